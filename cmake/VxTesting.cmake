@@ -1,0 +1,29 @@
+# vx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>]
+#             [TIMEOUT <s>] [LABELS <labels...>] [NO_OFFSCREEN] [COMMAND_PREFIX <cmd...>])
+#
+# Builds a Qt Test executable and registers it with CTest. Every test process
+# gets its own private XDG_RUNTIME_DIR (mode 0700) and no D-Bus autolaunch;
+# GUI tests run on the offscreen platform unless NO_OFFSCREEN is given (then
+# the test sets up its own display, e.g. through xvfb-run).
+function(vx_add_test name)
+  cmake_parse_arguments(T "NO_OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
+  qt_add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  set(rt ${CMAKE_BINARY_DIR}/test-runtime/${name})
+  file(MAKE_DIRECTORY ${rt})
+  file(CHMOD ${rt} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+  set(env "XDG_RUNTIME_DIR=${rt}" "DBUS_SESSION_BUS_ADDRESS=disabled:" "QT_LOGGING_TO_CONSOLE=1"
+          "VX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "VX_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  if(NOT T_NO_OFFSCREEN)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  list(APPEND env ${T_ENV})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing the client
+# need. Idempotent: does nothing when everything is present, and runs
+# `apt-get update` once only when something is missing.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkgconf ccache git
+  # Qt 6.4
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-websockets-dev qt6-httpserver-dev qt6-networkauth-dev qt6-webchannel-dev
+  qt6-scxml-dev qt6-multimedia-dev qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-l10n-tools libqt6sql6-sqlite libqt6svg6
+  # QML runtime modules (the -dev packages do not pull them in)
+  qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls
+  qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
+  qml6-module-qtqml-workerscript qml6-module-qtquick-shapes qml6-module-qtqml-models
+  qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtquick-dialogs
+  qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qtquick-effects
+  # libraries
+  libprotobuf-dev protobuf-compiler libssl-dev openssl zlib1g-dev
+  # tests: SQLite shell, display, D-Bus
+  sqlite3 xvfb xauth libgl1-mesa-dri x11-utils dbus
+  # fonts of the user interface
+  fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
+echo "install-deps: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

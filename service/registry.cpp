@@ -1,0 +1,84 @@
+#include "registry.h"
+
+#include <QLoggingCategory>
+
+#include "data/account.h"
+
+Q_LOGGING_CATEGORY(lcRegistry, "service.serviceregistry")
+
+namespace service {
+
+Registry::Registry() : QObject(nullptr), m_account(data::Account::create()) {}
+
+Registry::~Registry()
+{
+    // The table owns the services; releasing it first deletes each service
+    // once, and each removes itself from our children before ~QObject runs.
+    const auto services = std::exchange(m_services, {});
+    Q_UNUSED(services);
+}
+
+void Registry::addObject(const QString &className, AbstractService *object)
+{
+    const QStringList parts = className.split(QStringLiteral("::"));
+    object->setObjectName(parts.last());
+    object->setParent(this);
+    m_services.insert(className, QSharedPointer<QObject>(object));
+}
+
+void Registry::missingService(const char *className)
+{
+    qFatal("No such service: %s", className);
+}
+
+QList<QSharedPointer<AbstractService>> Registry::sortedServices() const
+{
+    QList<QSharedPointer<AbstractService>> list;
+    list.reserve(m_services.size());
+    for (auto it = m_services.cbegin(); it != m_services.cend(); ++it)
+        list.append(it.value().staticCast<AbstractService>());
+    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
+        return a->priority() < b->priority();
+    });
+    return list;
+}
+
+void Registry::configure()
+{
+    if (m_configured)
+        return;
+    for (const auto &service : sortedServices()) {
+        service->setRegistry(this);
+        service->configure();
+        emit service->configured();
+    }
+    m_configured = true;
+    emit configured();
+}
+
+void Registry::initialize()
+{
+    if (m_initialized)
+        return;
+    if (!m_configured)
+        configure();
+    for (const auto &service : sortedServices()) {
+        service->initialize();
+        emit service->initialized();
+    }
+    m_initialized = true;
+    emit initialized();
+}
+
+void Registry::stop()
+{
+    qCInfo(lcRegistry) << "App is about to quit";
+    emit stopping();
+    const auto services = sortedServices();
+    for (auto it = services.crbegin(); it != services.crend(); ++it) {
+        emit (*it)->stopping();
+        (*it)->stop();
+    }
+}
+
+} // namespace service
