@@ -1,0 +1,131 @@
+#include "abstractstore.h"
+
+#include <QLoggingCategory>
+#include <QSqlError>
+
+#include "service/registry.h"
+#include "service/storeservice.h"
+#include "service/store/storetransaction.h"
+
+Q_LOGGING_CATEGORY(lcStore, "service.store")
+
+namespace service::store {
+
+namespace {
+constexpr int SqliteFull = 13;
+constexpr int SqliteCantOpen = 14;
+} // namespace
+
+QWeakPointer<StoreTransaction> AbstractStore::s_currentTransaction;
+
+AbstractStore::AbstractStore() = default;
+
+AbstractStore::~AbstractStore() = default;
+
+QSqlDatabase AbstractStore::database()
+{
+    return registry()->get<StoreService>()->database();
+}
+
+void AbstractStore::initialize() {}
+
+QSqlQuery AbstractStore::prepareQuery(const QString &sql)
+{
+    QSqlQuery query(database());
+    if (!query.prepare(sql))
+        qCDebug(lcStore) << "Preparing query failed:" << query.lastError().text() << sql;
+    return query;
+}
+
+bool AbstractStore::execQuery(QSqlQuery &query, bool quiet)
+{
+    const auto current = currentTransaction();
+    if (current && !current->isActive()) {
+        // Running it would commit it on its own, outside the unit it
+        // belongs to.
+        if (!quiet)
+            qCCritical(lcStore) << "SQL Query not run, the transaction could not be started. QUERY:"
+                                << query.lastQuery();
+        return false;
+    }
+
+    if (query.exec())
+        return true;
+
+    if (current)
+        current->addFailure();
+
+    const QSqlError error = query.lastError();
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    if (ok && (code == SqliteFull || code == SqliteCantOpen))
+        reportDiskFull();
+
+    if (!quiet) {
+        qCCritical(lcStore).nospace() << "SQL Query failed. Code:" << error.nativeErrorCode()
+                                      << " Message:" << error.text();
+        qCDebug(lcStore).noquote() << "QUERY: " << query.lastQuery();
+    }
+    return false;
+}
+
+QSharedPointer<StoreTransaction> AbstractStore::currentTransaction()
+{
+    return s_currentTransaction.toStrongRef();
+}
+
+QSharedPointer<StoreTransaction> AbstractStore::transaction()
+{
+    if (auto current = currentTransaction()) {
+        current->addUsage();
+        return current;
+    }
+    // The deleter ends the unit when the last holder lets go, then runs the
+    // after-commit actions once the object is gone, so that an action that
+    // starts a new step gets a fresh unit.
+    QSharedPointer<StoreTransaction> created(new StoreTransaction(database()), [](StoreTransaction *t) {
+        t->finish();
+        const auto actions = t->takeCommitActions();
+        delete t;
+        for (const auto &action : actions)
+            action();
+    });
+    s_currentTransaction = created;
+    return created;
+}
+
+bool AbstractStore::markSuccess(const QSharedPointer<StoreTransaction> &transaction)
+{
+    if (!transaction || !transaction->isActive())
+        return false;
+    transaction->addSuccess();
+    return true;
+}
+
+bool AbstractStore::runInTransaction(const std::function<bool()> &work)
+{
+    auto unit = transaction();
+    if (!unit->isActive())
+        return false;
+    const bool result = work();
+    if (result)
+        markSuccess(unit);
+    return result;
+}
+
+void AbstractStore::afterCommit(std::function<void()> action)
+{
+    if (!action)
+        return;
+    if (auto current = currentTransaction())
+        current->afterCommit(std::move(action));
+    else
+        action();
+}
+
+void AbstractStore::reportDiskFull()
+{
+    // The toast service is added in a later step.
+}
+
+} // namespace service::store

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QWeakPointer>
+
+#include <functional>
+
+#include "service/abstractservice.h"
+
+namespace service::store {
+
+class StoreTransaction;
+
+// Base of the stores of the client database. Gives them the connection of
+// the database service, prepared queries, one execution path that reports
+// failures, and the shared transaction: at most one database transaction is
+// open in the process, every store step joins it, and it commits only when
+// every step that joined it succeeded.
+//
+// A store step: take transaction() first and hold the pointer until the step
+// is done, run the statements through prepareQuery()/execQuery(), call
+// markSuccess() once when all of them succeeded, then let the pointer go.
+// Steps called while the pointer is held join the same unit.
+class AbstractStore : public AbstractService
+{
+    Q_OBJECT
+public:
+    AbstractStore();
+    ~AbstractStore() override;
+
+    // The connection of service::StoreService.
+    virtual QSqlDatabase database();
+
+public slots:
+    // Deliberately empty: each concrete store does its own set-up.
+    void initialize() override;
+
+protected:
+    QSqlQuery prepareQuery(const QString &sql);
+    // Executes a prepared query. On failure it shows the disk-full toast for
+    // SQLite's codes 13 and 14, logs the failure unless quiet, and marks the
+    // current shared transaction failed. Refuses to run while the current
+    // unit has no open transaction (its BEGIN failed).
+    bool execQuery(QSqlQuery &query, bool quiet = false);
+
+    QSharedPointer<StoreTransaction> transaction();
+    static bool markSuccess(const QSharedPointer<StoreTransaction> &transaction);
+    // Runs work inside the shared transaction and marks success when it
+    // returns true. Work does not run when the unit could not begin.
+    bool runInTransaction(const std::function<bool()> &work);
+
+    // Runs the action once the current unit has committed (dropped on roll
+    // back); without a current unit it runs at once.
+    static void afterCommit(std::function<void()> action);
+
+public:
+    // The live shared transaction, or null.
+    static QSharedPointer<StoreTransaction> currentTransaction();
+
+private:
+    void reportDiskFull();
+
+    static QWeakPointer<StoreTransaction> s_currentTransaction;
+};
+
+} // namespace service::store

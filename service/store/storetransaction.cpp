@@ -1,0 +1,68 @@
+#include "storetransaction.h"
+
+#include <QLoggingCategory>
+#include <QSqlError>
+
+Q_LOGGING_CATEGORY(lcStoreTransaction, "StoreTransaction")
+
+namespace service::store {
+
+StoreTransaction::StoreTransaction(const QSqlDatabase &database) : QObject(nullptr), m_database(database)
+{
+    m_active = m_database.transaction();
+    if (!m_active)
+        qCWarning(lcStoreTransaction) << "Creating transaction failed" << m_database.lastError().text();
+}
+
+StoreTransaction::~StoreTransaction()
+{
+    finish();
+}
+
+void StoreTransaction::afterCommit(std::function<void()> action)
+{
+    if (action)
+        m_commitActions.append(std::move(action));
+}
+
+bool StoreTransaction::finish()
+{
+    if (m_finished)
+        return m_committed;
+    m_finished = true;
+
+    if (!m_active) {
+        // BEGIN failed, so no statement of this unit ran: nothing to end.
+        qCWarning(lcStoreTransaction).nospace()
+            << "Transaction Failed: " << m_usageCount << " / " << m_successCount
+            << " usage/success Count. No transaction was started.";
+        m_commitActions.clear();
+        return false;
+    }
+
+    if (m_successCount == m_usageCount && !m_failed) {
+        m_committed = m_database.commit();
+        if (!m_committed) {
+            qCWarning(lcStoreTransaction) << "Transaction commit failed" << m_database.lastError().text();
+            // A failed COMMIT can leave the transaction open; end it so the
+            // next unit can begin.
+            m_database.rollback();
+        }
+    } else {
+        qCWarning(lcStoreTransaction).nospace()
+            << "Transaction Failed: " << m_usageCount << " / " << m_successCount
+            << " usage/success Count. Rolling back.";
+        if (!m_database.rollback())
+            qCWarning(lcStoreTransaction) << "Transaction rollback failed" << m_database.lastError().text();
+    }
+    if (!m_committed)
+        m_commitActions.clear();
+    return m_committed;
+}
+
+QList<std::function<void()>> StoreTransaction::takeCommitActions()
+{
+    return std::exchange(m_commitActions, {});
+}
+
+} // namespace service::store
