@@ -395,7 +395,7 @@ int journalLabelsObject340(MigrationContext &context)
         " WHEN labels IS NULL OR NOT json_valid(labels) THEN '{}'"
         " WHEN json_type(labels) = 'object' THEN labels"
         " WHEN json_type(labels) <> 'array' THEN '{}'"
-        " ELSE (SELECT json_group_object(dn, label) FROM ("
+        " ELSE (SELECT json_group_object(dn, json(label)) FROM ("
         "   SELECT CAST(el.dn AS TEXT) AS dn,"
         "          json_object('n', json_extract(el.value, '$.n'), 't', json_extract(el.value, '$.t'),"
         "                      'v', json_extract(el.value, '$.v'), 'val', json_extract(el.value, '$.val')) AS label"

@@ -1,0 +1,359 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "currentschema.h"
+#include "service/store/migrationmanager.h"
+#include "service/store/migrationutil.h"
+#include "storetestutil.h"
+
+using vx::migration::MigrationManager;
+using namespace storetest;
+
+namespace {
+const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340, 360, 370};
+
+QJsonObject jsonObject(const QVariant &value)
+{
+    return QJsonDocument::fromJson(value.toString().toUtf8()).object();
+}
+} // namespace
+
+class TestMigrationManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void parseVersion_data();
+    void parseVersion();
+
+    void newDatabaseHasCurrentSchema_data();
+    void newDatabaseHasCurrentSchema();
+    void newDatabaseRecordsEveryStep();
+
+    void schema200MigratesStepByStep();
+    void schema330ConvertsLabelsAndTranscriptions();
+    void databaseWithoutVersionTableKeepsSettings_data();
+    void databaseWithoutVersionTableKeepsSettings();
+
+    void stepsRunAgainOnCurrentSchema();
+    void failingStepStopsRunAndRollsBackItsWork();
+    void stepThatFailedRunsAgainAndReplacesItsRow();
+
+private:
+    MigrationManager::MigrationResult migrate();
+    void loadFixture(const QStringList &scripts);
+    void verifyCurrentSchema();
+
+    QTemporaryDir m_dir;
+    QSqlDatabase m_db;
+    int m_round = 0;
+};
+
+void TestMigrationManager::init()
+{
+    QVERIFY(m_dir.isValid());
+    const QString name = QStringLiteral("migration-%1").arg(++m_round);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    m_db.setDatabaseName(m_dir.filePath(name + QStringLiteral(".db")));
+    QVERIFY(m_db.open());
+}
+
+void TestMigrationManager::cleanup()
+{
+    const QString name = m_db.connectionName();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+MigrationManager::MigrationResult TestMigrationManager::migrate()
+{
+    MigrationManager manager;
+    QSignalSpy finished(&manager, &MigrationManager::finished);
+    manager.doMigration(m_db);
+    // The run is synchronous: the result is there when doMigration returns.
+    if (finished.count() != 1)
+        return MigrationManager::AlreadyMigrated;
+    return finished.first().first().value<MigrationManager::MigrationResult>();
+}
+
+void TestMigrationManager::loadFixture(const QStringList &scripts)
+{
+    for (const QString &script : scripts)
+        QCOMPARE(runSqlScript(m_db, script), QString());
+}
+
+void TestMigrationManager::verifyCurrentSchema()
+{
+    const auto columns = currentColumns();
+    const auto indexes = currentIndexes();
+    QCOMPARE(tablesOf(m_db), columns.keys());
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        QCOMPARE(columnsOf(m_db, it.key()), it.value());
+        QCOMPARE(indexesOf(m_db, it.key()), indexes.value(it.key()));
+    }
+}
+
+void TestMigrationManager::parseVersion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVersionNumber>("expected");
+    QTest::newRow("release with suffix") << "120.R5110_abc0c33ae" << QVersionNumber(120, 1, 5110);
+    QTest::newRow("release") << "66.R0" << QVersionNumber(66, 1, 0);
+    QTest::newRow("development") << "121.D1" << QVersionNumber(121, 0, 1);
+    QTest::newRow("build too large") << "5.R99999999999" << QVersionNumber(5, 1, 0);
+    QTest::newRow("garbage") << "garbage" << QVersionNumber();
+    QTest::newRow("empty") << "" << QVersionNumber();
+    QTest::newRow("other letter") << "120.X1" << QVersionNumber();
+}
+
+void TestMigrationManager::parseVersion()
+{
+    QFETCH(QString, text);
+    QFETCH(QVersionNumber, expected);
+    QCOMPARE(vx::migration::parseVersion(text), expected);
+    // A development build is older than the release of the same number.
+    QVERIFY(vx::migration::parseVersion("121.D1") < vx::migration::parseVersion("121.R1"));
+}
+
+void TestMigrationManager::newDatabaseHasCurrentSchema_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const QString &table : currentColumns().keys())
+        QTest::newRow(qPrintable(table)) << table;
+}
+
+void TestMigrationManager::newDatabaseHasCurrentSchema()
+{
+    QFETCH(QString, table);
+    QCOMPARE(migrate(), MigrationManager::Success);
+    QCOMPARE(tablesOf(m_db), currentColumns().keys());
+    QCOMPARE(columnsOf(m_db, table), currentColumns().value(table));
+    QCOMPARE(indexesOf(m_db, table), currentIndexes().value(table));
+}
+
+void TestMigrationManager::newDatabaseRecordsEveryStep()
+{
+    QCOMPARE(migrate(), MigrationManager::Success);
+    QSqlQuery query(m_db);
+    QVERIFY(query.exec("SELECT key, result, tmstmp FROM version ORDER BY key"));
+    QList<int> keys;
+    while (query.next()) {
+        keys.append(query.value(0).toInt());
+        QCOMPARE(query.value(1).toInt(), query.value(0).toInt() == 230 ? 2 : 0);
+        QVERIFY(query.value(2).toLongLong() > 1600000000);
+    }
+    QCOMPARE(keys, AllSteps);
+    // No legacy keys to fold in a new file; the compaction was stamped.
+    QVERIFY(scalar(m_db, "SELECT value FROM settings WHERE key='client~actions'").isNull());
+    QVERIFY(scalar(m_db, "SELECT value FROM settings WHERE key='client~lastVacuum'").toLongLong() > 1600000000);
+
+    // Everything has run: a second run has nothing left but the compaction.
+    QCOMPARE(migrate(), MigrationManager::Success);
+    QCOMPARE(scalar(m_db, "SELECT count(*) FROM version").toInt(), AllSteps.size());
+}
+
+void TestMigrationManager::schema200MigratesStepByStep()
+{
+    loadFixture({"schema-200.sql", "rows-200.sql"});
+    QCOMPARE(migrate(), MigrationManager::Success);
+    verifyCurrentSchema();
+
+    // 200 is not run again: its cached rows stay.
+    QCOMPARE(scalar(m_db, "SELECT tmstmp FROM version WHERE key=200").toLongLong(), 1500000000LL);
+    QCOMPARE(scalar(m_db, "SELECT content FROM chatmessage WHERE event_id='events/event-10'").toString(), "hello");
+    QCOMPARE(scalar(m_db, "SELECT display_name FROM roster WHERE id=1").toString(), "Alice");
+    QCOMPARE(scalar(m_db, "SELECT has_waba FROM roster WHERE id=1").toInt(), 0);
+    QCOMPARE(scalar(m_db, "SELECT event_time FROM roster WHERE id=2").toInt(), 0);
+
+    // 230: folder ids become folder objects, the ids stay.
+    QCOMPARE(scalar(m_db, "SELECT result FROM version WHERE key=230").toInt(), 0);
+    const QJsonArray folders =
+        QJsonDocument::fromJson(scalar(m_db, "SELECT value FROM settings WHERE key='outlook~folders'").toByteArray())
+            .array();
+    QCOMPARE(folders.size(), 2);
+    QCOMPARE(folders.at(0).toObject().value("displayName").toString(), "Migrated Outlook Folder 1");
+    QCOMPARE(folders.at(0).toObject().value("entryId").toString(), "A");
+    QCOMPARE(folders.at(1).toObject().value("displayName").toString(), "Migrated Outlook Folder 2");
+    QCOMPARE(folders.at(1).toObject().value("entryId").toString(), "B");
+    QCOMPARE(folders.at(1).toObject().value("storeId").toString(), "");
+    QVERIFY(!scalar(m_db, "SELECT value FROM settings WHERE key='outlook~folderids'").isNull());
+    // 240
+    QVERIFY(scalar(m_db, "SELECT count(*) FROM settings WHERE key='client~audioDevices'").toInt() == 0);
+    QCOMPARE(scalar(m_db, "SELECT value FROM settings WHERE key='mainForm~width'").toString(), "800");
+
+    // 250 marks every entry handled and not annotatable, so 330 leaves it.
+    QCOMPARE(scalar(m_db, "SELECT handled FROM journal WHERE name='journal/entry-1'").toInt(), 1);
+    QCOMPARE(scalar(m_db, "SELECT annotatable FROM journal WHERE name='journal/entry-1'").toInt(), 0);
+    QCOMPARE(scalar(m_db, "SELECT transcriptionMode FROM journal WHERE name='journal/entry-1'").toInt(), 0);
+
+    // 340: labels become an object keyed by display name.
+    QCOMPARE(jsonObject(scalar(m_db, "SELECT labels FROM journal WHERE name='journal/entry-1'")),
+             QJsonObject({{"A", QJsonObject{{"n", "x"}, {"t", 1}, {"v", 2}, {"val", "y"}}}}));
+    QCOMPARE(scalar(m_db, "SELECT labels FROM journal WHERE name='journal/entry-2'").toString(), "{}");
+    // Duplicate names: exactly one member, the last one written; the
+    // element without a name is left out and the text is valid JSON.
+    const QString entry3 = scalar(m_db, "SELECT labels FROM journal WHERE name='journal/entry-3'").toString();
+    QCOMPARE(scalar(m_db, "SELECT json_valid(labels) FROM journal WHERE name='journal/entry-3'").toInt(), 1);
+    QCOMPARE(entry3.count("\"B\""), 1);
+    QCOMPARE(jsonObject(entry3), QJsonObject({{"B", QJsonObject{{"n", "new"}, {"t", 1}, {"v", 0}, {"val", "2"}}},
+                                              {"C", QJsonObject{{"n", "c"}, {"t", 2}, {"v", 0}, {"val", ""}}}}));
+}
+
+void TestMigrationManager::schema330ConvertsLabelsAndTranscriptions()
+{
+    loadFixture({"schema-330.sql", "rows-330.sql"});
+    QCOMPARE(migrate(), MigrationManager::Success);
+    verifyCurrentSchema();
+
+    const QJsonObject vm1 = jsonObject(scalar(m_db, "SELECT annotations FROM journal WHERE name='journal/vm-1'"));
+    QCOMPARE(vm1.value("notes").toArray(), QJsonArray({QJsonObject{{"text", "n"}}}));
+    QCOMPARE(vm1.value("transcriptionRecords").toArray(),
+             QJsonArray({QJsonObject{{"record", "records/r-1"},
+                                     {"transcriptionResult", 0},
+                                     {"transcription", "T"},
+                                     {"segmentIndex", 0},
+                                     {"timeStamp", 100500},
+                                     {"type", 1}}}));
+    // Nothing to move: the annotations stay as they were.
+    QCOMPARE(scalar(m_db, "SELECT annotations FROM journal WHERE name='journal/plain-1'").toString(),
+             "{\"notes\":[]}");
+    // A failed transcription is moved too; annotations that were no object
+    // are replaced.
+    const QJsonObject vm2 = jsonObject(scalar(m_db, "SELECT annotations FROM journal WHERE name='journal/vm-2'"));
+    QCOMPARE(vm2.keys(), QStringList{"transcriptionRecords"});
+    QCOMPARE(vm2.value("transcriptionRecords").toArray().at(0).toObject().value("transcriptionResult").toInt(), 3);
+    QCOMPARE(vm2.value("transcriptionRecords").toArray().at(0).toObject().value("timeStamp").toInteger(), 300000);
+
+    QCOMPARE(scalar(m_db, "SELECT labels FROM journal WHERE name='journal/vm-1'").toString(), "{}");
+    QCOMPARE(scalar(m_db, "SELECT labels FROM journal WHERE name='journal/plain-1'").toString(), "{}");
+    QCOMPARE(jsonObject(scalar(m_db, "SELECT labels FROM journal WHERE name='journal/vm-2'")),
+             QJsonObject({{"A", QJsonObject{{"n", "x"}, {"t", 1}, {"v", 2}, {"val", "y"}}}}));
+    // Steps 340 to 370 ran; 230 had nothing to do and is not run again.
+    QCOMPARE(scalar(m_db, "SELECT count(*) FROM version").toInt(), AllSteps.size());
+    QCOMPARE(scalar(m_db, "SELECT tmstmp FROM version WHERE key=230").toLongLong(), 1500000000LL);
+}
+
+void TestMigrationManager::databaseWithoutVersionTableKeepsSettings_data()
+{
+    QTest::addColumn<QString>("storedVersion");
+    QTest::addColumn<bool>("headsetKeyKept");
+    QTest::newRow("no version") << QString() << false;
+    QTest::newRow("60.R12") << "60.R12" << false;
+    QTest::newRow("66.R0") << "66.R0" << false;
+    QTest::newRow("70.R1") << "70.R1" << true;
+}
+
+void TestMigrationManager::databaseWithoutVersionTableKeepsSettings()
+{
+    QFETCH(QString, storedVersion);
+    QFETCH(bool, headsetKeyKept);
+    loadFixture({"legacy-settings.sql"});
+    if (!storedVersion.isEmpty()) {
+        QSqlQuery insert(m_db);
+        insert.prepare("INSERT INTO settings (key, value) VALUES ('client~version', :v)");
+        insert.bindValue(":v", storedVersion);
+        QVERIFY(insert.exec());
+    }
+
+    QCOMPARE(migrate(), MigrationManager::Success);
+    verifyCurrentSchema();
+
+    // The cached tables were re-created empty; the settings stay.
+    QCOMPARE(scalar(m_db, "SELECT count(*) FROM chatmessage").toInt(), 0);
+    QCOMPARE(scalar(m_db, "SELECT count(*) FROM journal").toInt(), 0);
+    QCOMPARE(scalar(m_db, "SELECT value FROM settings WHERE key='loginDetails~server'").toString(),
+             "pbx.example.invalid");
+    QCOMPARE(scalar(m_db, "SELECT count(*) FROM settings WHERE key='headset~1151'").toInt(), headsetKeyKept ? 1 : 0);
+
+    // The legacy program and URL actions are folded into one object.
+    QCOMPARE(scalar(m_db, "SELECT count(*) FROM settings WHERE key LIKE 'actions%'").toInt(), 0);
+    const QJsonObject actions =
+        QJsonDocument::fromJson(scalar(m_db, "SELECT value FROM settings WHERE key='client~actions'").toByteArray())
+            .object();
+    QCOMPARE(actions.size(), 2);
+    QJsonObject program, url;
+    for (const auto &key : actions.keys()) {
+        QVERIFY(QUuid::fromString(key).isNull() == false);
+        QVERIFY(key.startsWith('{'));
+        const QJsonObject action = actions.value(key).toObject();
+        (action.value("type").toInt() == 0 ? program : url) = action;
+    }
+    QCOMPARE(program.value("name").toString(), "/usr/bin/app");
+    QCOMPARE(program.value("internal").toInt(), 1);
+    QCOMPARE(program.value("external").toInt(), 1);
+    QCOMPARE(program.value("enabled").toInt(), 1);
+    QCOMPARE(program.value("action").toObject(),
+             QJsonObject({{"appPath", "/usr/bin/app"}, {"appParameters", "--call %n"}}));
+    QCOMPARE(url.value("type").toInt(), 1);
+    QCOMPARE(url.value("internal").toInt(), 0);
+    QCOMPARE(url.value("external").toInt(), 1);
+    QCOMPARE(url.value("action").toObject(), QJsonObject({{"url", "https://example.invalid/?n=%n"}}));
+    QVERIFY(url.value("timestamp").toInteger() > 1600000000000LL);
+}
+
+void TestMigrationManager::stepsRunAgainOnCurrentSchema()
+{
+    // Every step but the initial one finds its own work already done (as
+    // after a run that an older client did not record) and must not fail.
+    QCOMPARE(migrate(), MigrationManager::Success);
+    QVERIFY(exec(m_db, "INSERT INTO journal (name, time, handled, annotatable, labels) "
+                       "VALUES ('j', 1000, 1, 1, '{\"A\":{\"n\":\"x\",\"t\":1,\"v\":2,\"val\":\"y\"}}')"));
+    QVERIFY(exec(m_db, "DELETE FROM version WHERE key <> 200"));
+
+    QCOMPARE(migrate(), MigrationManager::Success);
+    verifyCurrentSchema();
+    QCOMPARE(scalar(m_db, "SELECT count(*) FROM version WHERE result = 1").toInt(), 0);
+    // Labels that are an object already stay as they are.
+    QCOMPARE(jsonObject(scalar(m_db, "SELECT labels FROM journal WHERE name='j'")).keys(), QStringList{"A"});
+}
+
+void TestMigrationManager::failingStepStopsRunAndRollsBackItsWork()
+{
+    loadFixture({"schema-200.sql"});
+    // A view named like the messenger table: step 360 adds has_waba, then
+    // cannot index the view and fails.
+    QVERIFY(exec(m_db, "CREATE VIEW whatsapp AS SELECT 1 AS name"));
+
+    MigrationManager manager;
+    QSignalSpy finished(&manager, &MigrationManager::finished);
+    manager.doMigration(m_db);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().value<MigrationManager::MigrationResult>(), MigrationManager::Failure);
+
+    QCOMPARE(scalar(m_db, "SELECT result FROM version WHERE key=360").toInt(), 1);
+    QCOMPARE(scalar(m_db, "SELECT count(*) FROM version WHERE key=370").toInt(), 0);
+    // The steps before are committed, nothing of the failed one remains.
+    QCOMPARE(scalar(m_db, "SELECT result FROM version WHERE key=340").toInt(), 0);
+    QVERIFY(!columnsOf(m_db, "roster").join(',').contains("user_state"));
+    QVERIFY(!columnsOf(m_db, "roster").join(',').contains("has_waba"));
+    QVERIFY(columnsOf(m_db, "journal").join(',').contains("transcription|"));
+    // No compaction after a failure.
+    QVERIFY(scalar(m_db, "SELECT value FROM settings WHERE key='client~lastVacuum'").isNull());
+}
+
+void TestMigrationManager::stepThatFailedRunsAgainAndReplacesItsRow()
+{
+    loadFixture({"schema-200.sql"});
+    QVERIFY(exec(m_db, "CREATE VIEW whatsapp AS SELECT 1 AS name"));
+    QCOMPARE(migrate(), MigrationManager::Failure);
+    QCOMPARE(scalar(m_db, "SELECT result FROM version WHERE key=360").toInt(), 1);
+
+    QVERIFY(exec(m_db, "DROP VIEW whatsapp"));
+    QCOMPARE(migrate(), MigrationManager::Success);
+    verifyCurrentSchema();
+    QCOMPARE(scalar(m_db, "SELECT result FROM version WHERE key=360").toInt(), 0);
+    QCOMPARE(scalar(m_db, "SELECT result FROM version WHERE key=370").toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestMigrationManager)
+#include "tst_migrationmanager.moc"
