@@ -1,0 +1,215 @@
+#include "proto/redaction.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <QHash>
+#include <QUrl>
+
+#include <memory>
+
+namespace vx::proto {
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+enum class Mask {
+    Text,           // "<<TEXT Length: %1>>", length in UTF-8 bytes
+    Fixed,          // a fixed marker
+    ApiToken,       // keep the token without its signature
+    UrlCredentials, // user information of a URL
+    UrlQuery,       // user information and query of a URL
+};
+
+struct FieldRule
+{
+    const char *field;
+    Mask mask;
+    const char *marker = nullptr;
+};
+
+using Rules = QHash<QByteArray, QList<FieldRule>>;
+
+// Keyed by the full type name as the descriptors give it.
+const Rules &rules()
+{
+    static const Rules table = {
+        {"vx.proto.asset.FileAsset", {{"description", Mask::Text}}},
+        {"vx.proto.chat.TextMessage", {{"message", Mask::Text}}},
+        {"vx.proto.call.TranscriptionRecord", {{"transcription", Mask::Text}}},
+        {"vx.proto.legacy.Phonedevice",
+         {{"peeruser", Mask::Fixed, "<<PEERUSER>>"}, {"peerpass", Mask::Fixed, "<<PEERPASS>>"}}},
+        {"vx.proto.user.GetPinResponse", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+        {"vx.proto.user.ChangePinRequest", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+        {"vx.proto.legacy.UserEntry", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+        {"vx.proto.user.ChangePasswordRequest", {{"password", Mask::Fixed, "<<PASSWORD>>"}}},
+        {"vx.proto.legacy.StartPairingResponse", {{"password", Mask::Fixed, "<<PASSWORD>>"}}},
+        {"vx.proto.login.FinishMobilePairingRequest", {{"credential", Mask::Fixed, "<<PASSWORD>>"}}},
+        {"vx.proto.login.FinishMobilePairingResponse", {{"local_token", Mask::Fixed, "<<TOKEN>>"}}},
+        {"vx.proto.legacy.PushInfo",
+         {{"token", Mask::Fixed, "<<TOKEN>>"}, {"secret", Mask::Fixed, "<<SECRET>>"}}},
+        {"vx.proto.rtc.IceServer", {{"credential", Mask::Fixed, "<<PASSWORD>>"}}},
+        {"vx.proto.api.ApiTokenRefreshEvent", {{"api_token", Mask::ApiToken}}},
+        {"vx.proto.auth.AuthResponseV3", {{"api_token", Mask::ApiToken}}},
+        {"vx.proto.session.BecomeSessionEvent", {{"api_token", Mask::ApiToken}}},
+        {"vx.proto.telephony.Doorbell",
+         {{"image_url", Mask::UrlCredentials}, {"video_url", Mask::UrlCredentials}}},
+        {"vx.proto.contact.Contact.DoorbellContact",
+         {{"image_url", Mask::UrlCredentials}, {"video_url", Mask::UrlCredentials}}},
+        {"vx.proto.telephony.BlfSet.KeyDefinition.UrlKey", {{"url", Mask::UrlCredentials}}},
+        {"vx.proto.http.Request", {{"url", Mask::UrlCredentials}}},
+        {"vx.proto.asset.CreateAssetResponse", {{"url", Mask::UrlQuery}}},
+        {"vx.proto.asset.GetAssetResponse", {{"url", Mask::UrlQuery}}},
+        {"vx.proto.datev.UploadSddPhonebookRequest", {{"target_url", Mask::UrlQuery}}},
+    };
+    return table;
+}
+
+// Header lines of the HTTP relay whose values are credentials.
+bool isCredentialHeader(const std::string &key)
+{
+    const QByteArray name = QByteArray::fromStdString(key).trimmed().toLower();
+    return name == "authorization" || name == "proxy-authorization" || name == "cookie"
+           || name == "set-cookie";
+}
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string masked(const std::string &value, const FieldRule &rule)
+{
+    switch (rule.mask) {
+    case Mask::Text:
+        return QStringLiteral("<<TEXT Length: %1>>").arg(value.size()).toStdString();
+    case Mask::Fixed:
+        return rule.marker;
+    case Mask::ApiToken:
+        return redactApiToken(fromStd(value)).toStdString();
+    case Mask::UrlCredentials:
+        return redactUrlCredentials(fromStd(value)).toStdString();
+    case Mask::UrlQuery:
+        return redactUrlQuery(fromStd(value)).toStdString();
+    }
+    return value;
+}
+
+// Rewrites one string field, or the `value` of a set string wrapper; an empty
+// or absent value stays as it is.
+void applyRule(Message &msg, const FieldRule &rule)
+{
+    const auto *field = msg.GetDescriptor()->FindFieldByName(rule.field);
+    if (!field || field->is_repeated())
+        return;
+    const auto *reflection = msg.GetReflection();
+    if (field->type() == FieldDescriptor::TYPE_MESSAGE) {
+        if (!reflection->HasField(msg, field))
+            return;
+        Message *wrapper = reflection->MutableMessage(&msg, field);
+        applyRule(*wrapper, FieldRule{"value", rule.mask, rule.marker});
+        return;
+    }
+    if (field->cpp_type() != FieldDescriptor::CPPTYPE_STRING)
+        return;
+    const std::string value = reflection->GetString(msg, field);
+    if (value.empty())
+        return;
+    reflection->SetString(&msg, field, masked(value, rule));
+}
+
+void redactHeader(Message &header)
+{
+    const auto *descriptor = header.GetDescriptor();
+    const auto *key = descriptor->FindFieldByName("key");
+    const auto *value = descriptor->FindFieldByName("value");
+    const auto *reflection = header.GetReflection();
+    if (key && value && isCredentialHeader(reflection->GetString(header, key))
+        && !reflection->GetString(header, value).empty())
+        reflection->SetString(&header, value, "<<CREDENTIALS>>");
+}
+
+} // namespace
+
+void redactMessage(Message &msg)
+{
+    const auto *descriptor = msg.GetDescriptor();
+    const auto *reflection = msg.GetReflection();
+
+    const QByteArray typeName = QByteArray::fromStdString(descriptor->full_name());
+    const auto it = rules().constFind(typeName);
+    if (it != rules().cend()) {
+        for (const FieldRule &rule : *it)
+            applyRule(msg, rule);
+    }
+    if (typeName == "vx.proto.http.Header")
+        redactHeader(msg);
+
+    std::vector<const FieldDescriptor *> fields;
+    reflection->ListFields(msg, &fields);
+    for (const FieldDescriptor *field : fields) {
+        if (field->type() == FieldDescriptor::TYPE_BYTES) {
+            if (field->is_repeated()) {
+                for (int i = 0; i < reflection->FieldSize(msg, field); ++i) {
+                    const std::string value = reflection->GetRepeatedString(msg, field, i);
+                    if (value.size() > 10)
+                        reflection->SetRepeatedString(
+                            &msg, field, i,
+                            QStringLiteral("<<BYTES Length: %1>>").arg(value.size()).toStdString());
+                }
+            } else {
+                const std::string value = reflection->GetString(msg, field);
+                if (value.size() > 10)
+                    reflection->SetString(
+                        &msg, field,
+                        QStringLiteral("<<BYTES Length: %1>>").arg(value.size()).toStdString());
+            }
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (field->is_repeated()) {
+                for (int i = 0; i < reflection->FieldSize(msg, field); ++i)
+                    redactMessage(*reflection->MutableRepeatedMessage(&msg, field, i));
+            } else {
+                redactMessage(*reflection->MutableMessage(&msg, field));
+            }
+        }
+    }
+}
+
+QString redactedDebugString(const Message &msg)
+{
+    std::unique_ptr<Message> copy(msg.New());
+    copy->CopyFrom(msg);
+    redactMessage(*copy);
+    return fromStd(copy->DebugString());
+}
+
+QString redactUrlCredentials(const QString &url)
+{
+    QUrl parsed(url, QUrl::TolerantMode);
+    if (!parsed.isValid() || parsed.userInfo().isEmpty())
+        return url;
+    if (!parsed.userName().isEmpty())
+        parsed.setUserName(QStringLiteral("REDACTED_USER"));
+    if (!parsed.password().isEmpty())
+        parsed.setPassword(QStringLiteral("REDACTED_PW"));
+    return parsed.toString();
+}
+
+QString redactUrlQuery(const QString &url)
+{
+    const QString withoutCredentials = redactUrlCredentials(url);
+    const qsizetype query = withoutCredentials.indexOf(u'?');
+    if (query < 0)
+        return withoutCredentials;
+    return withoutCredentials.left(query) + QStringLiteral("?<<QUERY>>");
+}
+
+QString redactApiToken(const QString &token)
+{
+    const qsizetype lastDot = token.lastIndexOf(u'.');
+    return QStringLiteral("REDACTED:%1.NOSIG").arg(lastDot < 0 ? QString() : token.left(lastDot));
+}
+
+} // namespace vx::proto

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace vx::proto {
+
+// Masks, in place and recursively, the values of a message that must never
+// reach a log: passwords, PINs, SIP peer credentials, tokens and their
+// signatures, chat and file texts, transcriptions, credentials inside URLs
+// and HTTP relay headers, the query of signed asset URLs, and every bytes
+// field longer than 10 bytes. Apply it to a copy only, never to a message that
+// is still to be sent or handed on.
+void redactMessage(google::protobuf::Message &msg);
+
+// A masked copy of `msg`, leaving `msg` unchanged.
+template<typename T>
+T redactedCopy(const T &msg)
+{
+    T copy(msg);
+    redactMessage(copy);
+    return copy;
+}
+
+// The library's multi-line debug text of a masked copy of `msg`.
+QString redactedDebugString(const google::protobuf::Message &msg);
+
+// A URL text with a non-empty user name replaced by "REDACTED_USER" and a
+// non-empty password by "REDACTED_PW"; texts that are no valid URL, or carry
+// no user information, come back unchanged.
+QString redactUrlCredentials(const QString &url);
+
+// As redactUrlCredentials, and a query (which authorises signed URLs) replaced
+// by "<<QUERY>>"; the fragment is dropped with it.
+QString redactUrlQuery(const QString &url);
+
+// "REDACTED:%1.NOSIG" with the token up to its last "." in place of %1.
+QString redactApiToken(const QString &token);
+
+} // namespace vx::proto
