@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace util::platform {
+
+// The machine's host name.
+QString hostName();
+// Always "linux".
+QString osName();
+
+} // namespace util::platform
