@@ -1,0 +1,98 @@
+// JSON of AppInfo, message comparison and Timestamp conversion.
+
+#include "proto/json.h"
+#include "proto/timestamps.h"
+
+#include "api.pb.h"
+
+#include <google/protobuf/timestamp.pb.h>
+
+#include <QDateTime>
+#include <QTest>
+
+using namespace vx::proto;
+
+namespace {
+api::AppInfo linuxAppInfo()
+{
+    api::AppInfo info;
+    info.mutable_linux_app_info()->set_os("linux");
+    info.mutable_linux_app_info()->set_os_version("12");
+    return info;
+}
+} // namespace
+
+class TstConversions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void appInfoFromJson_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("json mapping names") << QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"12"}})") << true << true;
+        QTest::newRow("proto field names") << QByteArray(R"({"linux_app_info":{"os":"linux","os_version":"12"}})") << true << true;
+        QTest::newRow("unknown fields ignored")
+            << QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"12","kernel":"6.1"},"future":{"x":1}})") << true << true;
+        QTest::newRow("known field differs") << QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"13"}})") << true << false;
+        QTest::newRow("other platform") << QByteArray(R"({"macAppInfo":{"os":"linux","osVersion":"12"}})") << true << false;
+        QTest::newRow("not json") << QByteArray("{linux") << false << false;
+    }
+
+    void appInfoFromJson()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, ok);
+        QFETCH(bool, equal);
+        api::AppInfo parsedInfo;
+        QString error;
+        QCOMPARE(fromJson(json, &parsedInfo, &error), ok);
+        QCOMPARE(error.isEmpty(), ok);
+        QCOMPARE(equals(parsedInfo, linuxAppInfo()), equal);
+    }
+
+    void jsonRoundTrip()
+    {
+        api::AppInfo back;
+        QVERIFY(fromJson(toJson(linuxAppInfo()), &back));
+        QVERIFY(equals(back, linuxAppInfo()));
+        QCOMPARE(toJson(linuxAppInfo()), QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"12"}})"));
+    }
+
+    void timestamps_data()
+    {
+        QTest::addColumn<qint64>("msecs");
+        QTest::addColumn<qint64>("secs");
+        QTest::addColumn<QString>("rfc3339");
+        QTest::newRow("epoch") << qint64(0) << qint64(0) << "1970-01-01T00:00:00Z";
+        QTest::newRow("millis") << qint64(1700000000250) << qint64(1700000000) << "2023-11-14T22:13:20.250Z";
+        QTest::newRow("before epoch") << qint64(-1500) << qint64(-2) << "1969-12-31T23:59:58.500Z";
+    }
+
+    void timestamps()
+    {
+        QFETCH(qint64, msecs);
+        QFETCH(qint64, secs);
+        QFETCH(QString, rfc3339);
+        const auto ts = timestampFromMSecs(msecs);
+        QCOMPARE(timestampToMSecs(ts), msecs);
+        QCOMPARE(timestampToSecs(ts), secs);
+        QCOMPARE(timestampToRfc3339(ts), rfc3339);
+        QCOMPARE(timestampToDateTime(ts).toMSecsSinceEpoch(), msecs);
+        QCOMPARE(timestampToMSecs(timestampFromDateTime(QDateTime::fromMSecsSinceEpoch(msecs))), msecs);
+    }
+
+    void currentTimeIsNow()
+    {
+        // Two clocks read one after the other: allow a generous margin.
+        const qint64 qtNow = QDateTime::currentMSecsSinceEpoch();
+        const qint64 now = timestampToMSecs(currentTimestamp());
+        QVERIFY2(qAbs(now - qtNow) < 60000, qPrintable(QStringLiteral("%1 vs %2").arg(now).arg(qtNow)));
+        QCOMPARE(timestampToMSecs(google::protobuf::Timestamp()), qint64(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstConversions)
+#include "tst_conversions.moc"
