@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "cmd/command.h"
+
+namespace vx::cmd::mobile {
+
+class Unpair : public Command
+{
+public:
+    Unpair()
+        : Command(QStringLiteral("mobile"), QStringLiteral("Unpair"))
+    {
+    }
+
+    QString device() const { return m_device; }
+    void setDevice(const QString &device) { m_device = device; }
+
+    bool toProto(vx::proto::message::ClientMessage *message) const override;
+
+private:
+    QString m_device;
+};
+
+} // namespace vx::cmd::mobile
