@@ -101,10 +101,80 @@ int MigrationManager::runStep(int key, const Step &step)
     return StepFailed;
 }
 
+namespace {
+
+// Connection settings for the length of a run. The steps rewrite whole
+// tables: a large page cache keeps them from spilling in the middle of a
+// step, and write-ahead logging writes each changed page once instead of
+// copying the old page into a rollback journal first. A commit in WAL mode
+// with synchronous=NORMAL may be lost on power failure but never leaves the
+// file inconsistent, and a lost step is simply run again next start.
+class RunSettings
+{
+public:
+    explicit RunSettings(const QSqlDatabase &db) : m_db(db)
+    {
+        m_cacheSize = pragma(QStringLiteral("cache_size"));
+        m_synchronous = pragma(QStringLiteral("synchronous"));
+        m_journalMode = pragma(QStringLiteral("journal_mode"));
+        exec(QStringLiteral("PRAGMA cache_size = -65536"));
+        if (!isWal(m_journalMode) && isWal(pragma(QStringLiteral("journal_mode = WAL")))) {
+            m_walSwitched = true;
+            exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        }
+    }
+    ~RunSettings()
+    {
+        restoreJournal();
+        if (m_cacheSize.isValid())
+            exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_cacheSize.toLongLong()));
+    }
+
+    // Back to the journal the file had (this checkpoints the log into it).
+    void restoreJournal()
+    {
+        if (!m_walSwitched)
+            return;
+        m_walSwitched = false;
+        if (!exec(QStringLiteral("PRAGMA journal_mode = %1").arg(m_journalMode.toString())))
+            qCWarning(lcMigrationManager) << "Could not restore the journal mode" << m_journalMode.toString();
+        if (m_synchronous.isValid())
+            exec(QStringLiteral("PRAGMA synchronous = %1").arg(m_synchronous.toInt()));
+    }
+
+private:
+    static bool isWal(const QVariant &mode)
+    {
+        return mode.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    }
+    // Reads a pragma, or sets one and reads what it answers.
+    QVariant pragma(const QString &name)
+    {
+        QSqlQuery query(m_db);
+        if (query.exec(QStringLiteral("PRAGMA %1").arg(name)) && query.next())
+            return query.value(0);
+        return {};
+    }
+    bool exec(const QString &sql)
+    {
+        QSqlQuery query(m_db);
+        return query.exec(sql);
+    }
+
+    QSqlDatabase m_db;
+    QVariant m_cacheSize;
+    QVariant m_synchronous;
+    QVariant m_journalMode;
+    bool m_walSwitched = false;
+};
+
+} // namespace
+
 void MigrationManager::doMigration(QSqlDatabase db)
 {
     qCDebug(lcMigrationManager) << "Migration worker started";
     m_context.db = db;
+    RunSettings settings(db);
 
     const auto steps = migrationSteps();
     for (const auto &[key, step] : steps) {
@@ -114,11 +184,15 @@ void MigrationManager::doMigration(QSqlDatabase db)
         qCDebug(lcMigrationManager) << "Migration step" << key << "finished with result" << result;
         if (result == StepFailed) {
             qCCritical(lcMigrationManager) << "Migration worker finished with failure";
+            settings.restoreJournal();
             emit finished(Failure);
             return;
         }
     }
 
+    // VACUUM rewrites the whole file; through the rollback journal that is
+    // one pass instead of a pass into the log and another out of it.
+    settings.restoreJournal();
     vacuumAndStamp();
     qCDebug(lcMigrationManager) << "Migration worker finished successfully";
     emit finished(Success);

@@ -294,9 +294,7 @@ int journalHandled250(MigrationContext &context)
                            {{QStringLiteral("handled"), QStringLiteral("INTEGER")},
                             {QStringLiteral("annotatable"), QStringLiteral("BOOLEAN")}}))
         return Failed;
-    if (!execSql(db, QStringLiteral("UPDATE journal SET handled = 1")))
-        return Failed;
-    return execSql(db, QStringLiteral("UPDATE journal SET annotatable = 0")) ? Done : Failed;
+    return execSql(db, QStringLiteral("UPDATE journal SET handled = 1, annotatable = 0")) ? Done : Failed;
 }
 
 int extensionSwitchTable260(MigrationContext &context)
@@ -381,33 +379,108 @@ int journalAnnotations330(MigrationContext &context)
         : Failed;
 }
 
+namespace {
+
+// The display name under which a label is keyed; empty when the element
+// has none (it cannot be keyed and is left out).
+QString labelKey(const QJsonValue &element)
+{
+    const QJsonValue dn = element.toObject().value(QStringLiteral("dn"));
+    if (dn.isString())
+        return dn.toString();
+    if (dn.isDouble())
+        return QString::number(dn.toDouble(), 'g', 17);
+    return {};
+}
+
+QJsonValue labelMember(const QJsonObject &element, const QString &name)
+{
+    const QJsonValue value = element.value(name);
+    return value.isUndefined() ? QJsonValue(QJsonValue::Null) : value;
+}
+
+// The labels text of one row in its object form, or a null string when the
+// text stays as it is (it is an object already).
+QString labelsAsObject(const QString &stored)
+{
+    static const QString empty = QStringLiteral("{}");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(stored.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return empty;
+    if (document.isObject())
+        return {};
+    if (!document.isArray())
+        return empty;
+
+    // Elements with the same display name: the last one written wins.
+    QJsonObject labels;
+    const QJsonArray elements = document.array();
+    for (const QJsonValue &element : elements) {
+        if (!element.isObject())
+            continue;
+        const QString key = labelKey(element);
+        if (key.isEmpty())
+            continue;
+        const QJsonObject object = element.toObject();
+        labels.insert(key, QJsonObject{
+                               {QStringLiteral("n"), labelMember(object, QStringLiteral("n"))},
+                               {QStringLiteral("t"), labelMember(object, QStringLiteral("t"))},
+                               {QStringLiteral("v"), labelMember(object, QStringLiteral("v"))},
+                               {QStringLiteral("val"), labelMember(object, QStringLiteral("val"))},
+                           });
+    }
+    return QString::fromUtf8(QJsonDocument(labels).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
 int journalLabelsObject340(MigrationContext &context)
 {
     // Labels were an array of objects with a display name "dn"; they become
-    // one object keyed by that name. json_group_object would keep every
-    // duplicate key, so only the last element of each name takes part.
-    // Elements without a name cannot be keyed (a NULL key would make the
-    // text invalid JSON) and are left out. Text that is already an object
-    // (the step ran before) stays; NULL and text that is not JSON become
-    // an empty object.
-    static const QString sql = QStringLiteral(
-        "UPDATE journal SET labels = CASE"
-        " WHEN labels IS NULL OR NOT json_valid(labels) THEN '{}'"
-        " WHEN json_type(labels) = 'object' THEN labels"
-        " WHEN json_type(labels) <> 'array' THEN '{}'"
-        " ELSE (SELECT json_group_object(dn, json(label)) FROM ("
-        "   SELECT CAST(el.dn AS TEXT) AS dn,"
-        "          json_object('n', json_extract(el.value, '$.n'), 't', json_extract(el.value, '$.t'),"
-        "                      'v', json_extract(el.value, '$.v'), 'val', json_extract(el.value, '$.val')) AS label"
-        "   FROM (SELECT e.key AS key, e.value AS value,"
-        "                CASE WHEN e.type = 'object' THEN json_extract(e.value, '$.dn') END AS dn"
-        "         FROM json_each(journal.labels) AS e) AS el"
-        "   WHERE el.dn IS NOT NULL"
-        "     AND el.key = (SELECT max(l.key) FROM json_each(journal.labels) AS l"
-        "                   WHERE l.type = 'object' AND json_extract(l.value, '$.dn') = el.dn)"
-        "   ORDER BY el.key))"
-        " END");
-    return execSql(context.db, sql) ? Done : Failed;
+    // one object keyed by that name whose members hold "n", "t", "v" and
+    // "val". NULL and text that is not JSON become an empty object; text
+    // that is an object already (the step ran before) stays.
+    //
+    // Journals repeat the same few label sets over and over, so each
+    // distinct text is converted once and the table is rewritten by one
+    // statement that looks the new text up.
+    const QSqlDatabase &db = context.db;
+    if (!execSql(db, QStringLiteral("UPDATE journal SET labels = '{}' WHERE labels IS NULL")))
+        return Failed;
+
+    QSqlQuery select(db);
+    select.setForwardOnly(true);
+    select.prepare(QStringLiteral("SELECT DISTINCT CAST(labels AS TEXT) FROM journal"));
+    if (!execStep(select))
+        return Failed;
+    QList<QPair<QString, QString>> changes;
+    while (select.next()) {
+        const QString stored = select.value(0).toString();
+        const QString converted = labelsAsObject(stored);
+        if (!converted.isNull() && converted != stored)
+            changes.append({stored, converted});
+    }
+    select.finish();
+    if (changes.isEmpty())
+        return Done;
+
+    if (!execSql(db, QStringLiteral("DROP TABLE IF EXISTS temp.migrated_labels"))
+        || !execSql(db, QStringLiteral("CREATE TEMP TABLE migrated_labels (old TEXT PRIMARY KEY, new TEXT NOT NULL)")))
+        return Failed;
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO temp.migrated_labels (old, new) VALUES (:old, :new)"));
+    for (const auto &[stored, converted] : std::as_const(changes)) {
+        insert.bindValue(QStringLiteral(":old"), stored);
+        insert.bindValue(QStringLiteral(":new"), converted);
+        if (!execStep(insert))
+            return Failed;
+    }
+    if (!execSql(db, QStringLiteral("UPDATE journal SET labels = (SELECT m.new FROM temp.migrated_labels AS m"
+                                    " WHERE m.old = CAST(journal.labels AS TEXT))"
+                                    " WHERE CAST(labels AS TEXT) IN (SELECT old FROM temp.migrated_labels)")))
+        return Failed;
+    return execSql(db, QStringLiteral("DROP TABLE temp.migrated_labels")) ? Done : Failed;
 }
 
 int whatsappTable360(MigrationContext &context)

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -153,6 +154,9 @@ void TestMigrationManager::newDatabaseRecordsEveryStep()
         QVERIFY(query.value(2).toLongLong() > 1600000000);
     }
     QCOMPARE(keys, AllSteps);
+    // The run leaves the file in its own journal mode, without a log beside it.
+    QCOMPARE(scalar(m_db, "PRAGMA journal_mode").toString(), "delete");
+    QVERIFY(!QFile::exists(m_db.databaseName() + "-wal"));
     // No legacy keys to fold in a new file; the compaction was stamped.
     QVERIFY(scalar(m_db, "SELECT value FROM settings WHERE key='client~actions'").isNull());
     QVERIFY(scalar(m_db, "SELECT value FROM settings WHERE key='client~lastVacuum'").toLongLong() > 1600000000);
@@ -197,9 +201,13 @@ void TestMigrationManager::schema200MigratesStepByStep()
     QCOMPARE(scalar(m_db, "SELECT transcriptionMode FROM journal WHERE name='journal/entry-1'").toInt(), 0);
 
     // 340: labels become an object keyed by display name.
-    QCOMPARE(jsonObject(scalar(m_db, "SELECT labels FROM journal WHERE name='journal/entry-1'")),
-             QJsonObject({{"A", QJsonObject{{"n", "x"}, {"t", 1}, {"v", 2}, {"val", "y"}}}}));
+    const QJsonObject labelA({{"A", QJsonObject{{"n", "x"}, {"t", 1}, {"v", 2}, {"val", "y"}}}});
+    for (const char *entry : {"journal/entry-1", "journal/entry-4", "journal/entry-5"}) {
+        const QString sql = QStringLiteral("SELECT labels FROM journal WHERE name='%1'").arg(entry);
+        QCOMPARE(jsonObject(scalar(m_db, sql)), labelA);
+    }
     QCOMPARE(scalar(m_db, "SELECT labels FROM journal WHERE name='journal/entry-2'").toString(), "{}");
+    QCOMPARE(scalar(m_db, "SELECT labels FROM journal WHERE name='journal/entry-6'").toString(), "{}");
     // Duplicate names: exactly one member, the last one written; the
     // element without a name is left out and the text is valid JSON.
     const QString entry3 = scalar(m_db, "SELECT labels FROM journal WHERE name='journal/entry-3'").toString();
@@ -337,6 +345,7 @@ void TestMigrationManager::failingStepStopsRunAndRollsBackItsWork()
     QVERIFY(!columnsOf(m_db, "roster").join(',').contains("user_state"));
     QVERIFY(!columnsOf(m_db, "roster").join(',').contains("has_waba"));
     QVERIFY(columnsOf(m_db, "journal").join(',').contains("transcription|"));
+    QCOMPARE(scalar(m_db, "PRAGMA journal_mode").toString(), "delete");
     // No compaction after a failure.
     QVERIFY(scalar(m_db, "SELECT value FROM settings WHERE key='client~lastVacuum'").isNull());
 }
