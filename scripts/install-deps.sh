@@ -17,11 +17,13 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
   qml6-module-qtqml-workerscript qml6-module-qtquick-shapes qml6-module-qtqml-models
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtquick-dialogs
-  qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qtquick-effects
+  qml6-module-qtwebchannel qml6-module-qtmultimedia
   # libraries
   libprotobuf-dev protobuf-compiler libssl-dev openssl zlib1g-dev
   # tests: SQLite shell, display, D-Bus
   sqlite3 xvfb xauth libgl1-mesa-dri x11-utils dbus
+  # benchmarks: start-up measurement
+  libx11-dev libxdamage-dev
   # fonts of the user interface
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
 )

@@ -1,0 +1,202 @@
+#include "kxapplication.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QQmlContext>
+#include <QSocketNotifier>
+#include <QSslSocket>
+#include <QSysInfo>
+#include <QUrl>
+
+#include <csignal>
+#include <exception>
+#include <fcntl.h>
+#include <typeinfo>
+#include <unistd.h>
+
+#include "compositionroot.h"
+#include "data/account.h"
+#include "data/environment.h"
+#include "service/ipcservice.h"
+#include "service/log/loggingservice.h"
+#include "service/registry.h"
+#include "service/settingsstore.h"
+#include "ui/mainformcontroller.h"
+#include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
+
+Q_LOGGING_CATEGORY(lcApp, "KxApplication")
+
+#ifndef VX_VERSION_TEXT
+#define VX_VERSION_TEXT "0"
+#endif
+
+namespace {
+
+int s_signalPipe[2] = {-1, -1};
+
+void quitOnSignal(int signal)
+{
+    // Only async-signal-safe work here: the event loop does the quit.
+    const char byte = char(signal);
+    [[maybe_unused]] const auto written = ::write(s_signalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+KxApplication::KxApplication(int &argc, char **argv)
+    : QApplication(argc, argv), m_registry(new service::Registry())
+{
+    connect(this, &QGuiApplication::applicationStateChanged, this, &KxApplication::onApplicationStateChanged);
+}
+
+KxApplication::~KxApplication() = default;
+
+bool KxApplication::event(QEvent *event)
+{
+    return QApplication::event(event);
+}
+
+bool KxApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        qCCritical(lcApp, "Error %s sending event %s to object %s (%s)", e.what(), typeid(*event).name(),
+                   qPrintable(receiver->objectName()), typeid(*receiver).name());
+    } catch (...) {
+        qCCritical(lcApp, "Error <unknown> sending event %s to object %s (%s)", typeid(*event).name(),
+                   qPrintable(receiver->objectName()), typeid(*receiver).name());
+    }
+    return false;
+}
+
+void KxApplication::installSignalHandlers(const QList<int> &quitSignals, const QList<int> &ignoreSignals)
+{
+    for (int sig : ignoreSignals)
+        std::signal(sig, SIG_IGN);
+    if (s_signalPipe[0] < 0) {
+        if (::pipe2(s_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        auto *notifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, qApp);
+        connect(notifier, &QSocketNotifier::activated, qApp, [] {
+            char buffer[16];
+            while (::read(s_signalPipe[0], buffer, sizeof buffer) > 0) {
+            }
+            QCoreApplication::quit();
+        });
+    }
+    for (int sig : quitSignals) {
+        struct sigaction action {};
+        action.sa_handler = quitOnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(sig, &action, nullptr);
+    }
+}
+
+void KxApplication::addCommandLineOptions(QCommandLineParser &parser)
+{
+    parser.addHelpOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("exec"),
+        QStringLiteral("Execute a command instead of starting a client instance. Example: --exec dial,*104 (Calls your own Voicemailbox)")));
+    parser.addOption(QCommandLineOption(QStringLiteral("noUpdate"),
+                                        QStringLiteral("Disable automatic update. Via Environment: Set VX_NO_UPDATE to any value.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("forceTouchMode"), QStringLiteral("Show UI like touchscreen is enabled")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("logcat"),
+        QStringLiteral("Writes the entire client log to stdout. Optionally takes a path to a sqlite database. If not, the default of 'current user dir' is used.")));
+    QCommandLineOption script(QStringLiteral("script"),
+                              QStringLiteral("load QML File for scripting on Startup. Via Environment: set VX_SCRIPT to desired value"),
+                              QStringLiteral("script"));
+    script.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(script);
+    QCommandLineOption crash(QStringLiteral("crash"), QStringLiteral("Crash the client after 10s"));
+    crash.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(crash);
+    parser.setApplicationDescription(QStringLiteral("vesmor Client " VX_VERSION_TEXT "\n"));
+}
+
+void KxApplication::createDesktopServices()
+{
+    createServices(m_registry);
+    auto add = [this](auto *object, int priority) {
+        object->setPriority(priority);
+        m_registry->add(object);
+    };
+    add(new service::log::LoggingService(), 1);
+    add(new service::IpcService(), 100);
+}
+
+void KxApplication::setup()
+{
+    Q_INIT_RESOURCE(vx_resources);
+    ui::VesmorTheme::loadFonts(this);
+    installSignalHandlers({SIGQUIT, SIGINT, SIGTERM, SIGHUP}, {});
+    if (!QSslSocket::supportsSsl())
+        qFatal("Missing ssl support!");
+
+    setProperty("RESOURCE_PATH", QStringLiteral(":"));
+    setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));
+    setProperty("CLIENTINFO_APPLICATION", QStringLiteral("desktop"));
+    setProperty("CLIENTINFO_OS", QStringLiteral("Linux ") + QSysInfo::productType() + QLatin1Char(' ')
+                                     + QSysInfo::productVersion());
+    setProperty("CLIENTINFO_OS_USER", qgetenv("USER"));
+
+    connect(m_registry, &service::Registry::initialized, this, &KxApplication::finishSetup);
+    createDesktopServices();
+    addCommandLineOptions(service::SettingsStore::commandLineParser());
+    setOrganizationDomain(QStringLiteral("vesmor.net"));
+    setApplicationName(QStringLiteral("vesmor"));
+    m_registry->initialize();
+}
+
+void KxApplication::finishSetup()
+{
+    const auto settings = m_registry->get<service::SettingsStore>();
+    const QString script =
+        settings->resolveValue(QStringLiteral("script"), {}, QStringLiteral("SCRIPT"), QVariant()).toString();
+    const auto loader = m_registry->get<ui::UILoader>();
+    QQmlContext *context = loader->rootContext();
+    if (!script.isEmpty() && QFile::exists(script))
+        context->setContextProperty(QStringLiteral("UserScript"), QUrl::fromLocalFile(script));
+    else
+        context->setContextProperty(QStringLiteral("UserScript"), QString());
+
+    if (lcApp().isInfoEnabled())
+        qCInfo(lcApp) << "installationid:" << service::SettingsStore::installationId().toString(QUuid::WithBraces);
+
+    loader->startQmlMain();
+    setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.png")));
+    if (settings->isSet(QStringLiteral("forceTouchMode"), {}, QStringLiteral("FORCE_TOUCH_MODE")))
+        m_registry->account()->environment()->setHasTouchInput(true);
+}
+
+void KxApplication::restart()
+{
+    QCoreApplication::quit();
+    const QStringList args = arguments();
+    if (args.isEmpty())
+        return;
+    QProcess process;
+    process.setProgram(args.first());
+    process.setArguments(args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kRestartEnv), QString::number(QCoreApplication::applicationPid()));
+    process.setProcessEnvironment(env);
+    process.startDetached();
+}
+
+void KxApplication::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive)
+        return;
+    const auto controller = m_registry->get<ui::MainFormController>();
+    if (!controller->isMainFormVisible())
+        emit controller->showMainForm();
+}

@@ -1,0 +1,473 @@
+#include "settingsstore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLockFile>
+#include <QLoggingCategory>
+#include <QSqlError>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+#include "data/account.h"
+#include "data/environment.h"
+#include "service/registry.h"
+#include "service/storeservice.h"
+#include "service/store/storetransaction.h"
+
+Q_LOGGING_CATEGORY(lcSettings, "service.SettingsStore")
+
+namespace service {
+
+namespace {
+
+struct ProcessState
+{
+    QCommandLineParser parser;
+    QProcessEnvironment environment{QProcessEnvironment::InheritFromParent};
+    QDir userDirectory;
+    bool determined = false;
+    ProcessState() { environment.clear(); }
+};
+
+ProcessState &state()
+{
+    static ProcessState s;
+    return s;
+}
+
+const QString kLockFile = QStringLiteral("client.lock");
+const QString kInstallationIdFile = QStringLiteral("installationid");
+
+QString envKey(const QString &name)
+{
+    return QStringLiteral("VX_") + name;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::~SettingsStore()
+{
+    delete m_lock;
+}
+
+QCommandLineParser &SettingsStore::commandLineParser()
+{
+    return state().parser;
+}
+
+QProcessEnvironment SettingsStore::processEnvironment()
+{
+    return state().environment;
+}
+
+QDir SettingsStore::userDirectory()
+{
+    ProcessState &s = state();
+    if (s.determined)
+        return s.userDirectory;
+
+    s.environment = QProcessEnvironment::systemEnvironment();
+    const QCommandLineOption userDirOption(
+        QStringLiteral("userDir"),
+        QStringLiteral("Set user directory. Via Environment: Set VX_USERDIR to desired value"),
+        QStringLiteral("userDir"));
+    s.parser.addOption(userDirOption);
+    s.parser.parse(QCoreApplication::arguments());
+
+    QString path;
+    if (s.parser.isSet(userDirOption)) {
+        path = s.parser.value(userDirOption);
+    } else if (s.environment.contains(QStringLiteral("VX_USERDIR"))) {
+        path = s.environment.value(QStringLiteral("VX_USERDIR"));
+    } else {
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (!appData.isEmpty()) {
+            QString stripped = appData;
+            stripped.remove(QLatin1Char('/'));
+            if (stripped.endsWith(QStringLiteral("vesmor Client"), Qt::CaseInsensitive)) {
+                path = appData;
+            } else {
+                QDir parent(appData);
+                parent.cdUp();
+                path = parent.filePath(QStringLiteral("vesmor Client"));
+            }
+        }
+        const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        if (path.isEmpty() && !temp.isEmpty())
+            path = temp + QStringLiteral("/vesmor");
+    }
+
+    if (path.isEmpty()) {
+        qCCritical(lcSettings) << "Could not find a suitable userdir";
+        std::exit(7);
+    }
+
+    QDir dir(path);
+    if (!dir.exists()) {
+        qCInfo(lcSettings) << "Userdir does not exist, create it";
+        QDir().mkpath(dir.absolutePath());
+    }
+    s.userDirectory = QDir(dir.absolutePath());
+    s.determined = true;
+    return s.userDirectory;
+}
+
+bool SettingsStore::isUserDirectoryLocked()
+{
+    QLockFile lock(userDirectory().absoluteFilePath(kLockFile));
+    if (!lock.tryLock(0))
+        return true;
+    lock.unlock();
+    return false;
+}
+
+QUuid SettingsStore::installationId()
+{
+    const QString path = userDirectory().absoluteFilePath(kInstallationIdFile);
+    QFile file(path);
+    if (file.exists() && file.open(QIODevice::ReadOnly)) {
+        const QUuid id = QUuid::fromString(QString::fromUtf8(file.readAll()).trimmed());
+        file.close();
+        if (!id.isNull())
+            return id;
+        // A file that holds no id would report the null id forever: replace it.
+    }
+    const QUuid id = QUuid::createUuid();
+    qCInfo(lcSettings) << "could not determine installationId, created new:" << id.toString(QUuid::WithBraces);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(id.toString(QUuid::WithBraces).toUtf8());
+        file.close();
+    }
+    return id;
+}
+
+void SettingsStore::configure()
+{
+    userDirectory();
+    commandLineParser().addOption(QCommandLineOption(
+        QStringLiteral("debugMode"), QStringLiteral("Debug Mode. Via Environment: Set VX_DEBUGMODE to any value.")));
+}
+
+void SettingsStore::initialize()
+{
+    AbstractService::initialize();
+    m_storeService = registry()->get<StoreService>();
+    lockUserDirectory();
+    commandLineParser().process(QCoreApplication::arguments());
+}
+
+void SettingsStore::stop() {}
+
+void SettingsStore::lockUserDirectory()
+{
+    if (qApp && qApp->property("HELP_FLAG_SET").toBool())
+        return;
+    auto *lock = new QLockFile(userDirectory().absoluteFilePath(kLockFile));
+    if (!lock->tryLock(0)) {
+        delete lock;
+        qCDebug(lcSettings) << "userDir is already used";
+        std::exit(1);
+    }
+    m_lock = lock;
+    if (qApp) {
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_lock) {
+                m_lock->unlock();
+                delete m_lock;
+                m_lock = nullptr;
+            }
+        });
+    }
+}
+
+bool SettingsStore::isOpen() const
+{
+    return m_storeService && m_storeService->isOpen();
+}
+
+QVariant SettingsStore::value(const QString &key, const QVariant &defaultValue)
+{
+    if (!isOpen())
+        return defaultValue;
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT value FROM settings WHERE key=(:key)"));
+    query.bindValue(QStringLiteral(":key"), key);
+    if (!execQuery(query)) {
+        qCCritical(lcSettings).noquote() << "Can't query value for key " + key + ", error:" << query.lastError().text();
+        return defaultValue;
+    }
+    if (query.next())
+        return query.value(0);
+    return defaultValue;
+}
+
+QVariant SettingsStore::lastUpdated(const QString &key)
+{
+    if (!isOpen())
+        return {};
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT updated FROM settings WHERE key=(:key)"));
+    query.bindValue(QStringLiteral(":key"), key);
+    if (!execQuery(query)) {
+        qCCritical(lcSettings).noquote() << "Can't query updated for key " + key + ", error:" << query.lastError().text();
+        return {};
+    }
+    if (query.next())
+        return query.value(0);
+    return {};
+}
+
+bool SettingsStore::contains(const QString &key)
+{
+    if (!isOpen())
+        return false;
+    const auto tx = transaction();
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT * FROM settings WHERE key=(:key)"));
+    query.bindValue(QStringLiteral(":key"), key);
+    const bool found = execQuery(query) && query.next();
+    markSuccess(tx);
+    return found;
+}
+
+QJsonObject SettingsStore::jsonObject(const QString &key)
+{
+    const QByteArray bytes = value(key, QByteArray()).toByteArray();
+    if (bytes.isEmpty())
+        return {};
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+QStringList SettingsStore::stringList(const QString &key, const QStringList &defaultList)
+{
+    const QString text = value(key, QString()).toString();
+    if (text.isEmpty())
+        return defaultList;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    QStringList list;
+    if (!doc.isArray())
+        return list;
+    const QJsonArray array = doc.array();
+    for (const QJsonValue &v : array)
+        list.append(v.toString());
+    return list;
+}
+
+bool SettingsStore::cacheContains(const QString &key)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT * FROM cache WHERE key=(:key)"));
+    query.bindValue(QStringLiteral(":key"), key);
+    return query.exec() && query.next();
+}
+
+QString SettingsStore::cacheValue(const QString &key, const QString &defaultValue)
+{
+    if (!isOpen())
+        return defaultValue;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT value FROM cache WHERE key=(:key)"));
+    query.bindValue(QStringLiteral(":key"), key);
+    if (!query.exec()) {
+        qCCritical(lcSettings).noquote() << "Can't query value for key " + key + ", error:" << query.lastError().text();
+        return defaultValue;
+    }
+    if (query.next())
+        return query.value(0).toString();
+    return defaultValue;
+}
+
+bool SettingsStore::isSet(const QString &option, const QString &key, const QString &envName)
+{
+    if (!option.isEmpty() && commandLineParser().isSet(option))
+        return true;
+    if (!envName.isEmpty() && state().environment.contains(envKey(envName)))
+        return true;
+    return !key.isEmpty() && contains(key);
+}
+
+QVariant SettingsStore::resolve(const QString &option, const QString &key, const QString &envName,
+                                const QVariant &defaultValue, const QVariant &emptyOptionDefault)
+{
+    QCommandLineParser &parser = commandLineParser();
+    if (!option.isEmpty() && parser.isSet(option)) {
+        const QStringList values = parser.values(option);
+        const QString value = values.isEmpty() ? QString() : values.last();
+        if (value.isEmpty())
+            return emptyOptionDefault;
+        return value;
+    }
+    if (!envName.isEmpty() && state().environment.contains(envKey(envName)))
+        return state().environment.value(envKey(envName));
+    if (!key.isEmpty() && contains(key))
+        return value(key, QVariant());
+    if (!key.isEmpty() && cacheContains(key))
+        return cacheValue(key, QString());
+    return defaultValue;
+}
+
+QVariantMap SettingsStore::groupVariantValues(const QString &group, const QVariantMap &defaults)
+{
+    if (!isOpen())
+        return defaults;
+    const auto tx = transaction();
+    const QString prefix = group + QLatin1Char('~');
+    // Prefix match by substring: LIKE would fold case and treat "_" as a wildcard.
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT value, key FROM settings WHERE substr(key, 1, length(:keyPref)) = :keyPref;"));
+    query.bindValue(QStringLiteral(":keyPref"), prefix);
+    QVariantMap result;
+    if (!execQuery(query)) {
+        qCCritical(lcSettings).noquote() << "Can't query values for prefix " + group + ", error:"
+                                         << query.lastError().text();
+        markSuccess(tx);
+        return defaults;
+    }
+    while (query.next()) {
+        QString name = query.value(1).toString();
+        name.remove(prefix, Qt::CaseSensitive);
+        result.insert(name, query.value(0));
+    }
+    markSuccess(tx);
+    return result.isEmpty() ? defaults : result;
+}
+
+QMap<QString, QString> SettingsStore::groupValues(const QString &group, const QMap<QString, QString> &defaults)
+{
+    QVariantMap variantDefaults;
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
+        variantDefaults.insert(it.key(), it.value());
+    const QVariantMap values = groupVariantValues(group, variantDefaults);
+    QMap<QString, QString> result;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        result.insert(it.key(), it.value().toString());
+    return result;
+}
+
+bool SettingsStore::setValue(const QString &key, const QVariant &value)
+{
+    if (!isOpen())
+        return false;
+    const auto tx = transaction();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QSqlQuery query = prepareQuery(
+        contains(key)
+            ? QStringLiteral("UPDATE settings SET value=(:value), updated=(:updated) WHERE key=(:key);")
+            : QStringLiteral("INSERT OR IGNORE INTO settings (key, value, updated) values(:key, :value, :updated);"));
+    query.bindValue(QStringLiteral(":key"), key);
+    query.bindValue(QStringLiteral(":value"), value);
+    query.bindValue(QStringLiteral(":updated"), now);
+    const bool ok = execQuery(query);
+    if (!ok)
+        qCWarning(lcSettings) << "Updating value failed:" << query.lastError().text();
+    markSuccess(tx);
+    return ok;
+}
+
+bool SettingsStore::setString(const QString &key, const QString &value)
+{
+    return value.isEmpty() ? remove(key) : setValue(key, value);
+}
+
+bool SettingsStore::setBool(const QString &key, bool value)
+{
+    return setValue(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool SettingsStore::setInteger(const QString &key, qint64 value)
+{
+    return setValue(key, QString::number(value));
+}
+
+bool SettingsStore::setUnsigned(const QString &key, quint64 value)
+{
+    return setValue(key, QString::number(value));
+}
+
+bool SettingsStore::setStringList(const QString &key, const QStringList &value)
+{
+    return setValue(key, QJsonDocument(QJsonArray::fromStringList(value)).toJson(QJsonDocument::Compact));
+}
+
+bool SettingsStore::setJsonObject(const QString &key, const QJsonObject &value)
+{
+    return setValue(key, QJsonDocument(value).toJson(QJsonDocument::Compact));
+}
+
+bool SettingsStore::setJsonArray(const QString &key, const QJsonArray &value)
+{
+    return setValue(key, QJsonDocument(value).toJson(QJsonDocument::Compact));
+}
+
+bool SettingsStore::setBytes(const QString &key, const QByteArray &value)
+{
+    return value.isEmpty() ? remove(key) : setValue(key, value);
+}
+
+bool SettingsStore::remove(const QString &key)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery query(database());
+    if (key.endsWith(QLatin1Char('~'))) {
+        query.prepare(QStringLiteral("DELETE FROM settings WHERE substr(key, 1, length(:key)) = :key"));
+    } else {
+        query.prepare(QStringLiteral("DELETE FROM settings WHERE key = :key"));
+    }
+    query.bindValue(QStringLiteral(":key"), key);
+    return query.exec();
+}
+
+bool SettingsStore::setValues(const QMap<QString, QString> &values)
+{
+    if (values.isEmpty())
+        return true;
+    const auto tx = transaction();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!setString(it.key(), it.value()))
+            return false;
+    }
+    markSuccess(tx);
+    return true;
+}
+
+bool SettingsStore::setIntegers(const QMap<QString, qint64> &values)
+{
+    if (values.isEmpty())
+        return true;
+    const auto tx = transaction();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!setInteger(it.key(), it.value()))
+            return false;
+    }
+    markSuccess(tx);
+    return true;
+}
+
+bool SettingsStore::clearCacheTables()
+{
+    static const char *const tables[] = {"chatmarker", "chatmessage", "groupparticipant", "roster",
+                                         "journal",    "extensionswitch", "whatsapp"};
+    // The tables and the event position go together: a position that
+    // survives emptied tables would never fetch their rows again.
+    const auto tx = transaction();
+    for (const char *table : tables) {
+        QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        if (!execQuery(query))
+            return false;
+    }
+    const bool ok = setValues({{QStringLiteral("eventsEvent~lastCached"), QStringLiteral("0")},
+                               {QStringLiteral("contacts~lastChangedEvent"), QStringLiteral("0")},
+                               {QStringLiteral("client~isInitialized"), QStringLiteral("0")}});
+    if (!ok)
+        return false;
+    markSuccess(tx);
+    if (account())
+        account()->environment()->setIsInitialized(false);
+    return true;
+}
+
+} // namespace service

@@ -1,0 +1,143 @@
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// The real program, started as a process on a fresh user directory.
+class TstStartup : public QObject
+{
+    Q_OBJECT
+
+    QString m_program;
+
+    QProcessEnvironment environment(const QString &userDir) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VX_USERDIR"), userDir);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("FONTCONFIG_PATH"));
+        return env;
+    }
+
+    void start(QProcess &process, const QString &userDir, const QStringList &args = {})
+    {
+        process.setProcessEnvironment(environment(userDir));
+        process.start(m_program, args);
+        QVERIFY(process.waitForStarted(10000));
+    }
+
+    static bool waitForOutput(QProcess &process, const QByteArray &text, QByteArray *all, int timeoutMs = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            *all += process.readAllStandardOutput();
+            if (all->contains(text))
+                return true;
+            if (process.state() == QProcess::NotRunning)
+                return false;
+            process.waitForReadyRead(200);
+        }
+        return false;
+    }
+
+    static QStringList logMessages(const QString &userDir)
+    {
+        QStringList messages;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
+            db.setDatabaseName(QDir(userDir).filePath(QStringLiteral("log.db")));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.exec(QStringLiteral("SELECT message FROM log ORDER BY rowid"));
+                while (query.next())
+                    messages << query.value(0).toString();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("read"));
+        return messages;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_program = qEnvironmentVariable("VX_TEST_BINARY_DIR") + QStringLiteral("/desktop-app/vesmor_Client");
+        QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
+    }
+
+    void helpListsOptionsAndTakesNoLock()
+    {
+        QTemporaryDir dir;
+        QProcess process;
+        start(process, dir.path(), {QStringLiteral("--help")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
+        for (const char *text : {"--exec", "--noUpdate", "--forceTouchMode", "--logcat", "--userDir",
+                                 "Via Environment: Set VX_DEBUGMODE to any value.", "vesmor Client"})
+            QVERIFY2(help.contains(QLatin1String(text)), text);
+        QVERIFY(!help.contains(QLatin1String("--script")));
+        QVERIFY(!help.contains(QLatin1String("--crash")));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("client.lock"))));
+    }
+
+    void runsRefusesASecondCopyAndQuitsOnSigterm()
+    {
+        QTemporaryDir dir;
+        QProcess first;
+        start(first, dir.path());
+        QByteArray output;
+        QVERIFY2(waitForOutput(first, "Initialized shared memory IPC", &output) || waitForOutput(first, "installationid:", &output),
+                 output.constData());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("client.db"))));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("client.lock"))));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("installationid"))));
+
+        QProcess second;
+        start(second, dir.path());
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().contains("Client is already running, activating main window")
+                || second.readAllStandardOutput().contains("Client is already running"));
+
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        output += first.readAllStandardOutput();
+        QVERIFY(output.contains("App is about to quit"));
+        QVERIFY(output.contains("App exits with return code:  0"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("client.lock"))));
+
+        const QStringList messages = logMessages(dir.path());
+        QVERIFY(messages.contains(QStringLiteral("App is about to quit")));
+        QVERIFY2(std::any_of(messages.cbegin(), messages.cend(),
+                             [](const QString &m) { return m.startsWith(QLatin1String("App exits with return code:")); }),
+                 "the last line of the run is kept");
+
+        QProcess logcat;
+        start(logcat, dir.path(), {QStringLiteral("--logcat")});
+        QVERIFY(logcat.waitForFinished(30000));
+        QCOMPARE(logcat.exitCode(), 0);
+        const QList<QByteArray> lines = logcat.readAllStandardOutput().split('\n');
+        QVERIFY(lines.size() > 3);
+        QVERIFY(lines.first().contains("] ["));
+        QVERIFY(lines.at(lines.size() - 2).contains("App exits with return code:"));
+    }
+
+    void logcatOfAMissingFilePrintsNothing()
+    {
+        QTemporaryDir dir;
+        QProcess process;
+        start(process, dir.path(), {QStringLiteral("--logcat"), dir.filePath(QStringLiteral("nothing.db"))});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,189 @@
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "data/account.h"
+#include "data/environment.h"
+#include "service/abstractservice.h"
+#include "service/registry.h"
+
+namespace {
+
+QStringList s_journal;
+
+class Recorder : public service::AbstractService
+{
+    Q_OBJECT
+public:
+    void configure() override { s_journal << QStringLiteral("configure ") + objectName(); }
+    void initialize() override
+    {
+        AbstractService::initialize();
+        s_journal << QStringLiteral("initialize ") + objectName();
+    }
+    void stop() override { s_journal << QStringLiteral("stop ") + objectName(); }
+};
+
+// Distinct classes: the registry keys by class name.
+class Alpha : public Recorder { Q_OBJECT };
+class Beta : public Recorder { Q_OBJECT };
+class Gamma : public Recorder { Q_OBJECT };
+class Delta : public Recorder { Q_OBJECT };
+class NeverAdded : public Recorder { Q_OBJECT };
+
+class Dynamic : public service::AbstractDynamicService
+{
+    Q_OBJECT
+public:
+    QString enabling, disabling;
+    int activations = 0, deactivations = 0;
+    QString enablingFeatureFlag() override { return enabling; }
+    QString disablingFeatureFlag() override { return disabling; }
+    void activate() override { ++activations; }
+    void deactivate() override { ++deactivations; }
+};
+
+} // namespace
+
+namespace ns::inner {
+class Nested : public service::AbstractService
+{
+    Q_OBJECT
+};
+} // namespace ns::inner
+
+class TstRegistry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { s_journal.clear(); }
+
+    void phasesFollowPriority()
+    {
+        service::Registry registry;
+        auto *a = new Alpha;
+        a->setPriority(20);
+        auto *b = new Beta;
+        b->setPriority(10);
+        auto *c = new Gamma;
+        c->setPriority(20);
+        auto *d = new Delta; // keeps the default 100
+        QCOMPARE(d->priority(), 100);
+        registry.add(a);
+        registry.add(b);
+        registry.add(c);
+        registry.add(d);
+
+        QSignalSpy configured(&registry, &service::Registry::configured);
+        QSignalSpy initialized(&registry, &service::Registry::initialized);
+        registry.initialize();
+        QCOMPARE(configured.count(), 1);
+        QCOMPARE(initialized.count(), 1);
+        QCOMPARE(a->registry(), &registry);
+
+        // Configure all, then initialize all, each in ascending priority.
+        QCOMPARE(s_journal.size(), 8);
+        QCOMPARE(s_journal.at(0), QStringLiteral("configure Beta"));
+        QCOMPARE(s_journal.at(3), QStringLiteral("configure Delta"));
+        QCOMPARE(s_journal.at(4), QStringLiteral("initialize Beta"));
+        QCOMPARE(s_journal.at(7), QStringLiteral("initialize Delta"));
+        const QString firstOf20 = s_journal.at(1).section(QLatin1Char(' '), 1);
+        QCOMPARE(s_journal.at(5).section(QLatin1Char(' '), 1), firstOf20);
+
+        // A second initialize does nothing.
+        registry.initialize();
+        registry.configure();
+        QCOMPARE(s_journal.size(), 8);
+        QCOMPARE(initialized.count(), 1);
+
+        // Stop runs in exactly the reverse order, every time it is called.
+        s_journal.clear();
+        registry.stop();
+        QCOMPARE(s_journal, (QStringList{QStringLiteral("stop Delta"),
+                                         QStringLiteral("stop ") + s_journal.at(1).section(QLatin1Char(' '), 1),
+                                         QStringLiteral("stop ") + firstOf20, QStringLiteral("stop Beta")}));
+        registry.stop();
+        QCOMPARE(s_journal.size(), 8);
+    }
+
+    void lookupByExactClassAndObjectNames()
+    {
+        service::Registry registry;
+        auto *nested = new ns::inner::Nested;
+        registry.add(nested);
+        QCOMPARE(nested->objectName(), QStringLiteral("Nested"));
+        QCOMPARE(nested->parent(), &registry);
+        QCOMPARE(registry.get<ns::inner::Nested>().data(), nested);
+        QVERIFY(!registry.contains<Alpha>());
+
+        auto *replacement = new ns::inner::Nested;
+        registry.add(replacement);
+        QCOMPARE(registry.get<ns::inner::Nested>().data(), replacement);
+    }
+
+    void missingServiceEndsTheProcess()
+    {
+        if (qEnvironmentVariableIsSet("VX_REGISTRY_CHILD")) {
+            service::Registry registry;
+            registry.add(new Alpha);
+            registry.get<NeverAdded>();
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VX_REGISTRY_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("missingServiceEndsTheProcess")});
+        QVERIFY(child.waitForFinished(20000));
+        QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+        QVERIFY2(child.readAllStandardError().contains("No such service: "), "fatal message missing");
+    }
+
+    void dynamicServiceSwitchesOnFlags_data()
+    {
+        QTest::addColumn<QString>("enabling");
+        QTest::addColumn<QString>("disabling");
+        QTest::addColumn<QList<QStringList>>("updates");
+        QTest::addColumn<int>("activations");
+        QTest::addColumn<int>("deactivations");
+        QTest::newRow("no names: first update activates, once")
+            << QString() << QString() << QList<QStringList>{{}, {QStringLiteral("x")}} << 1 << 0;
+        QTest::newRow("enabling flag present")
+            << QStringLiteral("on") << QString() << QList<QStringList>{{QStringLiteral("a")}, {QStringLiteral("on")}} << 1 << 0;
+        QTest::newRow("removal of the enabling flag keeps it active")
+            << QStringLiteral("on") << QString() << QList<QStringList>{{QStringLiteral("on")}, {}} << 1 << 0;
+        QTest::newRow("disabling flag while inactive does nothing")
+            << QStringLiteral("on") << QStringLiteral("off") << QList<QStringList>{{QStringLiteral("off")}} << 0 << 0;
+        QTest::newRow("disabling flag while active deactivates")
+            << QStringLiteral("on") << QStringLiteral("off")
+            << QList<QStringList>{{QStringLiteral("on")}, {QStringLiteral("off")}} << 1 << 1;
+        QTest::newRow("names compare case-sensitively")
+            << QStringLiteral("on") << QString() << QList<QStringList>{{QStringLiteral("ON")}} << 0 << 0;
+    }
+
+    void dynamicServiceSwitchesOnFlags()
+    {
+        QFETCH(QString, enabling);
+        QFETCH(QString, disabling);
+        QFETCH(QList<QStringList>, updates);
+        QFETCH(int, activations);
+        QFETCH(int, deactivations);
+
+        service::Registry registry;
+        auto *dynamic = new Dynamic;
+        dynamic->enabling = enabling;
+        dynamic->disabling = disabling;
+        registry.add(dynamic);
+        // An update before initialize reaches no slot.
+        registry.account()->environment()->setServerFeatureFlags(QStringList{QStringLiteral("on")});
+        registry.initialize();
+        QCOMPARE(dynamic->activations, 0);
+        for (const QStringList &flags : updates)
+            registry.account()->environment()->setServerFeatureFlags(flags);
+        QCOMPARE(dynamic->activations, activations);
+        QCOMPARE(dynamic->deactivations, deactivations);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRegistry)
+#include "tst_registry.moc"
