@@ -241,26 +241,19 @@ QString decryptPassword(const QString &stored)
                        reinterpret_cast<const std::uint8_t *>(iv.constData()))) {
         return {};
     }
-    // The first zero code unit ends the password; it must sit in the last block
-    // and be followed only by zero bytes. Anything else was not written by
-    // encryptPassword with these parameters and counts as no password.
-    qsizetype terminator = -1;
-    for (qsizetype i = 0; i + 1 < plain.size(); i += 2) {
-        if (plain.at(i) == 0 && plain.at(i + 1) == 0) {
-            terminator = i;
+    // The first zero code unit ends the password; what follows it is filler
+    // whose value earlier writers did not fix, so it is not looked at.
+    qsizetype units = plain.size() / 2;
+    for (qsizetype i = 0; i < plain.size() / 2; ++i) {
+        if (plain.at(2 * i) == 0 && plain.at(2 * i + 1) == 0) {
+            units = i;
             break;
         }
     }
-    bool valid = terminator >= plain.size() - kBlock && terminator >= 0;
-    for (qsizetype i = terminator + 2; valid && i < plain.size(); ++i)
-        valid = plain.at(i) == 0;
-    QString password;
-    if (valid) {
-        password.resize(terminator / 2);
-        for (qsizetype i = 0; i < password.size(); ++i) {
-            password[i] = QChar(char16_t(std::uint8_t(plain.at(2 * i))
-                                         | (std::uint8_t(plain.at(2 * i + 1)) << 8)));
-        }
+    QString password(units, Qt::Uninitialized);
+    for (qsizetype i = 0; i < units; ++i) {
+        password[i] = QChar(char16_t(std::uint8_t(plain.at(2 * i))
+                                     | (std::uint8_t(plain.at(2 * i + 1)) << 8)));
     }
     plain.fill('\0');
     return password;

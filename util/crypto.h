@@ -38,9 +38,10 @@ void aesDecryptBlock(const std::uint8_t *input, const std::uint8_t *key, std::ui
 
 // Empty text for an empty password.
 QString encryptPassword(const QString &password);
-// Empty text for empty stored text, and for text that does not decrypt to a
-// zero-terminated password followed only by zero bytes (wrong key phrase or
-// vector, damaged or hand-edited text).
+// Empty text for empty stored text and for text that is not whole blocks of
+// hexadecimal. The password ends at the first zero code unit; the filler after
+// it is ignored. Text written with another key phrase or vector reads back as
+// some other text, without an error: the login or proxy then rejects it.
 QString decryptPassword(const QString &stored);
 
 } // namespace util::crypto

@@ -161,26 +161,28 @@ private slots:
         QCOMPARE(cipher.size(), other.size());
         QCOMPARE(crypto::decryptPassword(QString::fromLatin1(cipher.toHex())), QStringLiteral("from openssl"));
 
-        // Filler that is not all zeros: not a value this format produces.
+        // Filler of any value after the zero unit: other writers of this
+        // format did not fix it, and their values must still read back.
         QByteArray dirty = utf16le(QStringLiteral("abc")) + QByteArray(2, '\0');
         dirty.append(QByteArray(16 - dirty.size(), 'x'));
         QCOMPARE(crypto::decryptPassword(QString::fromLatin1(opensslEnc(true, keyHex, ivHex, dirty).toHex())),
-                 QString());
-        // No terminator at all.
+                 QStringLiteral("abc"));
+        // No terminator at all: the password runs to the end.
         const QByteArray unterminated = utf16le(QStringLiteral("abcdefgh"));
         QCOMPARE(crypto::decryptPassword(
                      QString::fromLatin1(opensslEnc(true, keyHex, ivHex, unterminated).toHex())),
-                 QString());
+                 QStringLiteral("abcdefgh"));
     }
 
-    void otherParametersReadAsNoPassword()
+    void otherParametersReadAsAnotherText()
     {
         const QString stored = crypto::encryptPassword(QStringLiteral("secret"));
         QVERIFY(crypto::setCipherParameters(phrase, ivHex));
-        QCOMPARE(crypto::decryptPassword(stored), QString());
+        QVERIFY(crypto::decryptPassword(stored) != QStringLiteral("secret"));
         crypto::resetCipherParameters();
+        // A different vector only changes the first block of plaintext.
         QVERIFY(crypto::setCipherParameters(crypto::keyPhrase(), QByteArrayLiteral("another-16-bytes")));
-        QCOMPARE(crypto::decryptPassword(stored), QString());
+        QVERIFY(crypto::decryptPassword(stored) != QStringLiteral("secret"));
         crypto::resetCipherParameters();
         QCOMPARE(crypto::decryptPassword(stored), QStringLiteral("secret"));
     }
@@ -190,7 +192,7 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("not whole blocks") << "00112233";
         QTest::newRow("no hex digits") << "zzzz";
-        QTest::newRow("garbage block") << "000102030405060708090a0b0c0d0e0f";
+        QTest::newRow("odd digit count") << "000102030405060708090a0b0c0d0e0f0";
     }
 
     void damagedTextReadsAsNoPassword()
@@ -199,11 +201,21 @@ private slots:
         QCOMPARE(crypto::decryptPassword(stored), QString());
     }
 
-    void embeddedZeroUnitReadsAsNoPassword()
+    void embeddedZeroUnitCutsThePassword()
     {
         const QString stored = crypto::encryptPassword(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
         QCOMPARE(stored.size(), 32);
-        QCOMPARE(crypto::decryptPassword(stored), QString());
+        QCOMPARE(crypto::decryptPassword(stored), QStringLiteral("ab"));
+        // A zero unit in an earlier block than the last one cuts it as well.
+        const QString longer = QStringLiteral("abc") + QChar(0) + QStringLiteral("0123456789abcdef");
+        QCOMPARE(crypto::decryptPassword(crypto::encryptPassword(longer)), QStringLiteral("abc"));
+    }
+
+    void readsSeparatorsBetweenHexDigits()
+    {
+        QString stored = crypto::encryptPassword(QStringLiteral("geheim"));
+        stored.insert(16, QStringLiteral(" \n-"));
+        QCOMPARE(crypto::decryptPassword(stored), QStringLiteral("geheim"));
     }
 
     void rejectsMalformedParameters_data()
