@@ -1,0 +1,167 @@
+#include "util/fileutil.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcFileUtil)
+
+namespace util {
+
+namespace {
+
+QByteArray writeJpeg(const QImage &image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpg", quality);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray FileUtil::encodeJpeg(const QImage &image, int maxEdge, int quality)
+{
+    if (image.isNull())
+        return {};
+    if (maxEdge < image.width() || maxEdge < image.height()) {
+        return writeJpeg(image.scaled(maxEdge, maxEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                         quality);
+    }
+    return writeJpeg(image, quality);
+}
+
+QByteArray FileUtil::compressImage(const QImage &image, int maxEdge, std::uint32_t targetSize,
+                                   std::uint8_t startQuality, unsigned qualityStep)
+{
+    int edge = qMin(maxEdge, 1024);
+    std::uint8_t quality = startQuality;
+    for (;;) {
+        if (quality == 0 || edge < 100) {
+            qWarning() << "Failed to compress image within the target size of" << targetSize << "bytes";
+            return {};
+        }
+        const QByteArray result = encodeJpeg(image, edge, quality);
+        quality = std::uint8_t(quality - qualityStep);
+        edge = int(edge * 0.95);
+        if (std::uint32_t(result.size()) <= targetSize)
+            return result;
+    }
+}
+
+QByteArray FileUtil::encodeJpegWithin(const QImage &image, int quality, int byteLimit)
+{
+    const QByteArray bytes = writeJpeg(image, qBound(1, quality, 100));
+    if (bytes.size() > byteLimit)
+        return {};
+    return bytes;
+}
+
+QByteArray FileUtil::createThumbnailFromImage(const QImage &image)
+{
+    if (image.isNull()) {
+        qCWarning(lcFileUtil) << "Cannot create thumbnail";
+        return {};
+    }
+    QImage copy = image;
+    if (copy.width() > 128 || copy.height() > 128)
+        copy = copy.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int quality = 51; quality >= 1; quality -= 5) {
+            QByteArray bytes = encodeJpegWithin(copy, quality, 1024);
+            if (!bytes.isEmpty())
+                return bytes;
+        }
+        if (pass == 0)
+            copy = boxBlur(copy, 1);
+    }
+    return {};
+}
+
+QByteArray FileUtil::createThumbnail(const QByteArray &encoded)
+{
+    if (encoded.isEmpty()) {
+        qCWarning(lcFileUtil) << "Cannot create thumbnail: input QByteArray is empty";
+        return {};
+    }
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        qCWarning(lcFileUtil) << "Failed to decode image bytes:" << reader.errorString();
+        return {};
+    }
+    return createThumbnailFromImage(image);
+}
+
+QImage FileUtil::boxBlur(const QImage &image, int radius)
+{
+    if (radius <= 0 || image.isNull())
+        return image.copy();
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    return boxBlurVertical(boxBlurHorizontal(argb, radius), radius);
+}
+
+namespace {
+
+// One pass of the box blur along rows (horizontal) or columns (vertical) of an
+// ARGB32 image; edge pixels repeat.
+QImage blurPass(const QImage &source, int radius, bool horizontal)
+{
+    const QImage src = source.convertToFormat(QImage::Format_ARGB32);
+    QImage out(src.size(), QImage::Format_ARGB32);
+    const int w = src.width();
+    const int h = src.height();
+    const int lines = horizontal ? h : w;
+    const int length = horizontal ? w : h;
+    const int window = 2 * radius + 1;
+    auto pixel = [&](int line, int pos) -> QRgb {
+        pos = qBound(0, pos, length - 1);
+        return horizontal ? reinterpret_cast<const QRgb *>(src.constScanLine(line))[pos]
+                          : reinterpret_cast<const QRgb *>(src.constScanLine(pos))[line];
+    };
+    for (int line = 0; line < lines; ++line) {
+        int a = 0, r = 0, g = 0, b = 0;
+        for (int k = -radius; k <= radius; ++k) {
+            const QRgb p = pixel(line, k);
+            a += qAlpha(p);
+            r += qRed(p);
+            g += qGreen(p);
+            b += qBlue(p);
+        }
+        for (int pos = 0; pos < length; ++pos) {
+            const QRgb value = qRgba(r / window, g / window, b / window, a / window);
+            if (horizontal)
+                reinterpret_cast<QRgb *>(out.scanLine(line))[pos] = value;
+            else
+                reinterpret_cast<QRgb *>(out.scanLine(pos))[line] = value;
+            const QRgb leaving = pixel(line, pos - radius);
+            const QRgb entering = pixel(line, pos + radius + 1);
+            a += qAlpha(entering) - qAlpha(leaving);
+            r += qRed(entering) - qRed(leaving);
+            g += qGreen(entering) - qGreen(leaving);
+            b += qBlue(entering) - qBlue(leaving);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QImage FileUtil::boxBlurHorizontal(const QImage &image, int radius)
+{
+    return blurPass(image, radius, true);
+}
+
+QImage FileUtil::boxBlurVertical(const QImage &image, int radius)
+{
+    return blurPass(image, radius, false);
+}
+
+} // namespace util
