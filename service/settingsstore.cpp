@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include "util/crypto.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -150,6 +152,15 @@ void SettingsStore::configure()
     userDirectory();
     commandLineParser().addOption(QCommandLineOption(
         QStringLiteral("debugMode"), QStringLiteral("Debug Mode. Via Environment: Set VX_DEBUGMODE to any value.")));
+    commandLineParser().addOption(QCommandLineOption(
+        QStringLiteral("cryptoKeyPhrase"),
+        QStringLiteral("Key phrase of stored passwords. Via Environment: set VX_CRYPTO_KEY_PHRASE to desired value"),
+        QStringLiteral("phrase")));
+    commandLineParser().addOption(QCommandLineOption(
+        QStringLiteral("cryptoIv"),
+        QStringLiteral("Initialisation vector of stored passwords, 32 hexadecimal digits. "
+                       "Via Environment: set VX_CRYPTO_IV to desired value"),
+        QStringLiteral("iv")));
 }
 
 void SettingsStore::initialize()
@@ -158,6 +169,26 @@ void SettingsStore::initialize()
     m_storeService = registry()->get<StoreService>();
     lockUserDirectory();
     commandLineParser().process(QCoreApplication::arguments());
+    // The stored passwords' cipher parameters are deployment settings; they
+    // are in force before anybody reads a stored password at store-ready.
+    connect(account(), &data::Account::storeStateChanged, this, [this] {
+        if (account()->storeState() == data::Account::StoreReady)
+            applyCipherParameters();
+    });
+}
+
+void SettingsStore::applyCipherParameters()
+{
+    const QString phrase = resolveValue(QStringLiteral("cryptoKeyPhrase"), QStringLiteral("crypto~keyPhrase"),
+                                        QStringLiteral("CRYPTO_KEY_PHRASE"), QString())
+                               .toString();
+    const QString iv =
+        resolveValue(QStringLiteral("cryptoIv"), QStringLiteral("crypto~iv"), QStringLiteral("CRYPTO_IV"), QString())
+            .toString();
+    if (phrase.isEmpty() && iv.isEmpty())
+        return;
+    util::crypto::setCipherParameters(phrase.isEmpty() ? util::crypto::keyPhrase() : phrase,
+                                      iv.isEmpty() ? util::crypto::initialisationVector() : iv.toLatin1());
 }
 
 void SettingsStore::stop() {}

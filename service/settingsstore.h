@@ -76,6 +76,9 @@ public:
     bool setIntegers(const QMap<QString, qint64> &values);
 
     bool clearCacheTables();
+    // Hands the configured key phrase and vector of stored passwords to the
+    // cipher; the built-in ones stay when none is configured.
+    void applyCipherParameters();
 
 public slots:
     void initialize() override;

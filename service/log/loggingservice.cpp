@@ -15,6 +15,10 @@
 
 #include "adapter.pb.h"
 #include "data/account.h"
+#include "data/call/phonecalllist.h"
+#include "message.pb.h"
+#include "service/connectionservice.h"
+#include "service/websocketconnectiontransport.h"
 #include "logging.pb.h"
 #include "proto/timestamps.h"
 #include "data/environment.h"
@@ -286,10 +290,40 @@ void LoggingService::resetDatabase()
 
 bool LoggingService::hasActiveCall() const
 {
-    return false;
+    // Uploads wait while any call of the user exists.
+    const data::call::PhonecallList *calls = account() ? account()->calls() : nullptr;
+    return calls && calls->callsCount() > 0;
 }
 
-void LoggingService::sendLogs() {}
+void LoggingService::sendLogs()
+{
+    if (hasActiveCall()) {
+        m_sendTimer.start(10000);
+        return;
+    }
+    auto *transport = qobject_cast<WebSocketConnectionTransport *>(
+        registry()->get<ConnectionService>()->transport());
+    if (!transport || !transport->isConnected())
+        return;
+    for (LogDbConfig &config : m_readConfigs) {
+        if (!config.database.isOpen())
+            continue;
+        const qint64 last =
+            data::LogWriteWorker::readSetting(config.database, config.logDbKey, 0).toLongLong();
+        vx::proto::message::ClientMessage message;
+        auto *event = message.mutable_log_messages_event();
+        const qint64 max = getLogs(config, event->mutable_messages(), last);
+        if (max < 0) {
+            m_sendTimer.start(10000);
+            continue;
+        }
+        // Only records the transport really took count as sent; otherwise
+        // the next pass offers the same batch again.
+        if (transport->sendRequestUnlogged(message).isEmpty())
+            continue;
+        emit setLastSentRowIdAsync(max, config.logDbKey);
+    }
+}
 
 int LoggingService::adapterLevel(int level)
 {
