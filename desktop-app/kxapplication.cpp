@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "compositionroot.h"
+#include "desktopqmltypes.h"
 #include "data/account.h"
 #include "data/environment.h"
 #include "service/ipcservice.h"
@@ -150,6 +151,7 @@ void KxApplication::setup()
 
     connect(m_registry, &service::Registry::initialized, this, &KxApplication::finishSetup);
     createDesktopServices();
+    registerDesktopQmlTypes();
     addCommandLineOptions(service::SettingsStore::commandLineParser());
     setOrganizationDomain(QStringLiteral("vesmor.net"));
     setApplicationName(QStringLiteral("vesmor"));
