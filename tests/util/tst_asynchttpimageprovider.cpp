@@ -442,6 +442,13 @@ private slots:
                      return r.version == "HTTP/1.0" && r.authorization().startsWith("Basic ");
                  }),
                  rawWithBasic);
+        // The raw request names the host alone and asks to close.
+        for (const Request &r : std::as_const(server.requests)) {
+            if (r.version != "HTTP/1.0")
+                continue;
+            QCOMPARE(r.headers.value("host"), QByteArray("127.0.0.1"));
+            QCOMPARE(r.headers.value("connection"), QByteArray("close"));
+        }
         // A managed request never sends Basic to the digest server either.
         QCOMPARE(server.count([](const Request &r) {
                      return r.target == "/digest.png" && r.authorization().startsWith("Basic ");
