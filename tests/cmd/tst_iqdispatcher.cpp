@@ -334,6 +334,22 @@ private slots:
         QCOMPARE(probe.succeeded->size(), 1);
     }
 
+    // A frame with the request's id that could not be read ends the request
+    // at once instead of leaving it to the time-out.
+    void unreadableAnswerFails()
+    {
+        Probe probe = makeDispatcher();
+        probe.dispatcher->addListener<base::Success>();
+        probe.dispatcher->send(holdCommand());
+        emit m_transport->unparsableMessageReceived(QStringLiteral("5"));
+        QCOMPARE(probe.done->size(), 0);
+        QTest::ignoreMessage(QtWarningMsg, "Unparsable answer for iqId: 3 cmd: phone::Hold");
+        emit m_transport->unparsableMessageReceived(QStringLiteral("3"));
+        QCOMPARE(probe.failed->size(), 1);
+        QCOMPARE(probe.failed->at(0).at(0).toString(), QStringLiteral("Could not read the server's answer"));
+        QCOMPARE(probe.failed->at(0).at(1).toInt(), 0);
+    }
+
     void secondSendIsDiscarded()
     {
         Probe probe = makeDispatcher();
