@@ -1,35 +1,26 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+
 #include "util/token/jwt.h"
+
+namespace vx::proto::api {
+class AppInfo;
+}
 
 namespace util::token {
 
-// The API token with which the client opens its websocket, with its claims.
-// A plain value, copied whole.
+// The API token with which the client opens its websocket, with the claims
+// of its payload. A plain value, copied whole; a token whose payload cannot
+// be read gives an empty record, its text included.
 class ApiTokenClaims
 {
 public:
     ApiTokenClaims() = default;
-    explicit ApiTokenClaims(const QString &token)
-    {
-        const QJsonDocument payload = decodeJwtPayload(token);
-        if (payload.isNull() || !payload.isObject())
-            return;
-        const QJsonObject claims = payload.object();
-        const auto text = [&claims](const char *claim) { return claims.value(QLatin1StringView(claim)).toString(); };
-        m_token = token;
-        m_wsUrl = text("ws_url");
-        m_expiry = readExpiry(payload);
-        m_clientIdentifier = text("client_identifier");
-        m_instance = text("instance");
-        m_tokenDurability = text("token_durability");
-        m_workstation = text("workstation");
-        m_clientVersion = text("client_version");
-        m_clientFeatures = text("client_features");
-        m_applianceId = text("appliance_id");
-        m_identity = text("identity");
-        m_appInfo = QJsonDocument(claims.value(QStringLiteral("app_info")).toObject()).toJson(QJsonDocument::Compact);
-    }
+    explicit ApiTokenClaims(const QString &token);
 
     QString token() const { return m_token; }
     bool isEmpty() const { return m_token.isEmpty(); }
@@ -43,14 +34,21 @@ public:
     QString applianceId() const { return m_applianceId; }
     QString workstation() const { return m_workstation; }
     QString clientVersion() const { return m_clientVersion; }
+    // Feature ids joined by ",", as issued.
     QString clientFeatures() const { return m_clientFeatures; }
+    // The "app_info" object as JSON text.
     QByteArray appInfo() const { return m_appInfo; }
 
-    bool isValidAt(const QDateTime &time) const { return hasToken() && time < m_expiry; }
-    bool matches(const QString &instance, const QString &applianceId, const QString &identity) const
-    {
-        return instance == m_instance && applianceId == m_applianceId && identity == m_identity;
-    }
+    // A token is held and `time` lies strictly before its expiry.
+    bool isValidAt(const QDateTime &time) const;
+    // Whether the token was issued for this account (exact comparison).
+    bool matches(const QString &instance, const QString &applianceId, const QString &identity) const;
+    // Whether this very client may use the token again: unexpired at `now`,
+    // and issued for the same instance, host, version, durability, feature
+    // set (order and repetitions aside) and app info.
+    bool isValidFor(const QString &instance, const QString &workstation, const vx::proto::api::AppInfo &appInfo,
+                    const QString &clientVersion, const QString &tokenDurability,
+                    const QSet<QString> &clientFeatures, const QDateTime &now) const;
 
 private:
     QString m_token;

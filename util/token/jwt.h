@@ -1,50 +1,25 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QString>
-#include <QStringList>
 
 namespace util::token {
 
-inline const QLoggingCategory &lcToken()
-{
-    static const QLoggingCategory category("util.token");
-    return category;
-}
+Q_DECLARE_LOGGING_CATEGORY(lcToken)
 
-// The payload of a JSON Web Token; the header and the signature are not
-// looked at. A null document when the token is malformed.
-inline QJsonDocument decodeJwtPayload(const QString &token)
-{
-    const QStringList parts = token.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    if (parts.size() < 3) {
-        qCWarning(lcToken()) << "jwt not in expected format";
-        return QJsonDocument();
-    }
-    const QByteArray payload =
-        QByteArray::fromBase64(parts.at(1).toUtf8(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    const QJsonDocument document = QJsonDocument::fromJson(payload);
-    if (document.isNull())
-        qCWarning(lcToken()) << "Failed to parse jwt payload";
-    return document;
-}
+// The payload of a JSON Web Token; the header and the signature are neither
+// parsed nor verified. A null document when the token is malformed.
+QJsonDocument decodeJwtPayload(const QString &token);
 
-// "exp" in seconds since the epoch, as UTC; the epoch when missing.
-inline QDateTime readExpiry(const QJsonDocument &payload)
-{
-    const QJsonValue exp = payload.object().value(QStringLiteral("exp"));
-    qint64 seconds = 0;
-    if (exp.isDouble()) {
-        const double value = exp.toDouble();
-        if (value == double(qint64(value)))
-            seconds = qint64(value);
-    }
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-}
+// "exp" in seconds since the epoch, as UTC; the epoch when the claim is
+// missing or not an integer.
+QDateTime readExpiry(const QJsonDocument &payload);
+
+// The token for a log line: header and payload without the signature, as
+// "REDACTED:<header>.<payload>.NOSIG"; empty for a text without any ".",
+// which must then not be logged at all.
+QString redactedToken(const QString &token);
 
 } // namespace util::token

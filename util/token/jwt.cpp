@@ -1,0 +1,45 @@
+#include "util/token/jwt.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QStringList>
+
+namespace util::token {
+
+Q_LOGGING_CATEGORY(lcToken, "util.token")
+
+QJsonDocument decodeJwtPayload(const QString &token)
+{
+    const QStringList parts = token.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() < 3) {
+        qCWarning(lcToken) << "jwt not in expected format";
+        return QJsonDocument();
+    }
+    // The lenient decoder skips characters outside the alphabet and accepts
+    // missing padding.
+    const QByteArray payload =
+            QByteArray::fromBase64(parts.at(1).toUtf8(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QJsonDocument document = QJsonDocument::fromJson(payload);
+    if (document.isNull()) {
+        qCWarning(lcToken) << "Failed to parse jwt payload";
+        return QJsonDocument();
+    }
+    return document;
+}
+
+QDateTime readExpiry(const QJsonDocument &payload)
+{
+    const qint64 seconds = payload.object().value(QLatin1StringView("exp")).toInteger(0);
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
+
+QString redactedToken(const QString &token)
+{
+    const qsizetype dot = token.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QString();
+    return QStringLiteral("REDACTED:%1.NOSIG").arg(token.left(dot));
+}
+
+} // namespace util::token
