@@ -22,11 +22,21 @@ PACKAGES=(
   libprotobuf-dev protobuf-compiler libssl-dev openssl zlib1g-dev
   # tests: SQLite shell, display, D-Bus
   sqlite3 xvfb xauth libgl1-mesa-dri x11-utils dbus
+  # secrets at rest in the desktop's Secret Service
+  qtkeychain-qt6-dev libqt6keychain1 libsecret-1-0
+  # sign-in tests: HTTP proxy, keyring daemon on a private bus, test OpenID provider (npm)
+  tinyproxy gnome-keyring
   # benchmarks: start-up measurement
   libx11-dev libxdamage-dev
   # fonts of the user interface
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
 )
+
+# The test OpenID provider runs on Node.js; a Node.js from elsewhere that
+# already brings npm is kept.
+if ! command -v npm >/dev/null 2>&1; then
+  PACKAGES+=(nodejs npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

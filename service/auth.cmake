@@ -1,0 +1,7 @@
+# Sign-in: secrets at rest, proxy, token authentication and the browser
+# sign-in with its local reply listener.
+find_package(Qt6Keychain REQUIRED GLOBAL)
+target_sources(vx_service PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/secretstore.h ${CMAKE_CURRENT_LIST_DIR}/secretstore.cpp
+)
+target_link_libraries(vx_service PUBLIC Qt6::Network Qt6::DBus Qt6Keychain::Qt6Keychain)

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace service {
+
+class SettingsStore;
+
+// Where the client keeps its secrets at rest: the API token
+// ("connection~apitoken"), the legacy login password ("loginDetails~password")
+// and the proxy password ("proxyDetails~password").
+//
+// With a Secret Service on the session bus they live in the desktop's keyring
+// (through QtKeychain, never with its plain-text fallback), under the
+// installation id of the user directory, so two user directories of one
+// desktop user keep apart. Without one they live in the settings table in the
+// stored-password format. A value found in the settings table while a keyring
+// is available is moved into the keyring when it is read.
+//
+// Keyring calls are asynchronous underneath; the calls here wait for the
+// answer in a local event loop with a bound, since the loaders that need a
+// secret run at start-up and cannot go on without it. GUI thread only.
+class SecretStore
+{
+public:
+    static QString apiTokenKey() { return QStringLiteral("connection~apitoken"); }
+    static QString loginPasswordKey() { return QStringLiteral("loginDetails~password"); }
+    static QString proxyPasswordKey() { return QStringLiteral("proxyDetails~password"); }
+    static QStringList secretKeys() { return {apiTokenKey(), loginPasswordKey(), proxyPasswordKey()}; }
+
+    // Empty when nothing is stored (or the keyring did not answer in time).
+    static QString read(SettingsStore &settings, const QString &key);
+    // An empty value removes the secret from both places. Returns false when
+    // it could be kept nowhere.
+    static bool write(SettingsStore &settings, const QString &key, const QString &value);
+    // Moves every secret found in the settings table into the keyring, when
+    // one is available.
+    static void migrate(SettingsStore &settings);
+
+    // Whether a Secret Service runs on, or can be started by, the session bus.
+    static bool keyringAvailable();
+    // How long a keyring call may take before the caller goes on without it.
+    static int keyringTimeout();
+    static void setKeyringTimeout(int milliseconds);
+
+    // The stored-password format: lowercase hexadecimal of the AES-128-CBC
+    // ciphertext of the UTF-16LE code units, a zero code unit and zero bytes to
+    // the end of the block. Empty for an empty password.
+    static QString encodeStoredPassword(const QString &password);
+    // Empty (no password) unless the decryption holds a zero code unit
+    // followed only by zero bytes, the form the writer produces: text of
+    // another format, another key phrase or vector, or damaged text is not
+    // mistaken for a password.
+    static QString decodeStoredPassword(const QString &stored);
+};
+
+} // namespace service

@@ -1,0 +1,151 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <qt6keychain/keychain.h>
+
+#include "authfixture.h"
+#include "service/secretstore.h"
+#include "util/crypto.h"
+
+using service::SecretStore;
+
+// Secrets at rest. The same cases run twice: on a private session bus with a
+// real gnome-keyring (VX_EXPECT_KEYRING=1) and on a bus that cannot start a
+// Secret Service (VX_EXPECT_KEYRING=0), where the settings table in the
+// stored-password format takes their place.
+class TstSecretStore : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    AuthFixture *m_fixture = nullptr;
+    bool m_keyring = false;
+
+    // What the keyring holds for a key of this user directory, read straight
+    // through the keychain library.
+    static QString keyringValue(const QString &key)
+    {
+        QKeychain::ReadPasswordJob job(QStringLiteral("vesmor_Client"));
+        job.setAutoDelete(false);
+        job.setKey(service::SettingsStore::installationId().toString(QUuid::WithoutBraces) + QLatin1Char('/') + key);
+        QSignalSpy done(&job, &QKeychain::Job::finished);
+        job.start();
+        if (!done.wait(5000) || job.error() != QKeychain::NoError)
+            return QString();
+        return job.textData();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_keyring = qEnvironmentVariable("VX_EXPECT_KEYRING") == QLatin1String("1");
+        QCOMPARE(SecretStore::keyringAvailable(), m_keyring);
+        m_fixture = new AuthFixture(m_dir.path());
+        m_fixture->start();
+    }
+
+    void cleanupTestCase() { delete m_fixture; }
+
+    void init() { util::crypto::resetCipherParameters(); }
+
+    void storedFormatRoundTrip_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("hexDigits");
+        QTest::newRow("7 characters") << QStringLiteral("seven77") << 32;
+        QTest::newRow("8 characters") << QStringLiteral("eight888") << 64;
+        QTest::newRow("exactly one block without terminator") << QStringLiteral("12345678") << 64;
+        QTest::newRow("outside Latin-1") << QStringLiteral("p\u00e4ss\u20ac\U0001F511") << 32;
+        QTest::newRow("one character") << QStringLiteral("x") << 32;
+    }
+
+    void storedFormatRoundTrip()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, hexDigits);
+        const QString stored = SecretStore::encodeStoredPassword(password);
+        QCOMPARE(stored.size(), hexDigits);
+        QCOMPARE(stored, stored.toLower());
+        QCOMPARE(SecretStore::decodeStoredPassword(stored), password);
+        QCOMPARE(SecretStore::decodeStoredPassword(stored.toUpper()), password);
+    }
+
+    void malformedStoredTextReadsAsNoPassword_data()
+    {
+        QTest::addColumn<QString>("stored");
+        const QString good = SecretStore::encodeStoredPassword(QStringLiteral("secret"));
+        QTest::newRow("empty") << QString();
+        QTest::newRow("no hex digits") << QStringLiteral("zzzz");
+        QTest::newRow("one damaged digit") << QString(good).replace(0, 1, good.at(0) == QLatin1Char('0') ? "1" : "0");
+        QTest::newRow("second block appended") << good + good;
+        QTest::newRow("truncated to half a block") << good.left(16);
+    }
+
+    void malformedStoredTextReadsAsNoPassword()
+    {
+        QFETCH(QString, stored);
+        QCOMPARE(SecretStore::decodeStoredPassword(stored), QString());
+    }
+
+    void otherCipherParametersReadAsNoPassword()
+    {
+        const QString stored = SecretStore::encodeStoredPassword(QStringLiteral("secret"));
+        QVERIFY(util::crypto::setCipherParameters(QStringLiteral("another phrase!!"), util::crypto::initialisationVector()));
+        QCOMPARE(SecretStore::decodeStoredPassword(stored), QString());
+        util::crypto::resetCipherParameters();
+        QCOMPARE(SecretStore::decodeStoredPassword(stored), QStringLiteral("secret"));
+    }
+
+    void writeReadAndRemove_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("proxy password") << SecretStore::proxyPasswordKey() << QStringLiteral("pr\u00f6xy");
+        QTest::newRow("login password") << SecretStore::loginPasswordKey() << QStringLiteral("login-pw");
+        QTest::newRow("api token") << SecretStore::apiTokenKey() << QStringLiteral("aaa.bbb.ccc");
+    }
+
+    void writeReadAndRemove()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        service::SettingsStore &settings = m_fixture->settings();
+        QVERIFY(SecretStore::write(settings, key, value));
+        QCOMPARE(SecretStore::read(settings, key), value);
+        if (m_keyring) {
+            QVERIFY(AuthFixture::tableValue(key).isNull());
+            QCOMPARE(keyringValue(key), value);
+        } else {
+            const QString stored = AuthFixture::tableValue(key).toString();
+            QVERIFY(!stored.contains(value));
+            QCOMPARE(SecretStore::decodeStoredPassword(stored), value);
+        }
+        QVERIFY(SecretStore::write(settings, key, QString()));
+        QVERIFY(AuthFixture::tableValue(key).isNull());
+        QCOMPARE(SecretStore::read(settings, key), QString());
+        if (m_keyring)
+            QCOMPARE(keyringValue(key), QString());
+    }
+
+    void valuesInTheSettingsMoveToTheKeyring()
+    {
+        service::SettingsStore &settings = m_fixture->settings();
+        const QString key = SecretStore::loginPasswordKey();
+        QVERIFY(settings.setString(key, SecretStore::encodeStoredPassword(QStringLiteral("legacy"))));
+        // A token that earlier versions kept in clear.
+        QVERIFY(settings.setString(SecretStore::apiTokenKey(), QStringLiteral("hdr.payload.sig")));
+        SecretStore::migrate(settings);
+        QCOMPARE(SecretStore::read(settings, key), QStringLiteral("legacy"));
+        QCOMPARE(SecretStore::read(settings, SecretStore::apiTokenKey()), QStringLiteral("hdr.payload.sig"));
+        QCOMPARE(AuthFixture::tableValue(key).isNull(), m_keyring);
+        QCOMPARE(AuthFixture::tableValue(SecretStore::apiTokenKey()).isNull(), m_keyring);
+        if (m_keyring)
+            QCOMPARE(keyringValue(key), QStringLiteral("legacy"));
+        QVERIFY(SecretStore::write(settings, key, QString()));
+        QVERIFY(SecretStore::write(settings, SecretStore::apiTokenKey(), QString()));
+    }
+};
+
+QTEST_MAIN(TstSecretStore)
+#include "tst_secretstore.moc"
