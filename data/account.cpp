@@ -1,22 +1,72 @@
 #include "account.h"
 
-#include "environment.h"
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include "cmd/xmppuser/userinfo.h"
+#include "data/call/phonecalllist.h"
+#include "data/environment.h"
+#include "data/locationlist.h"
+#include "data/profile/profileslist.h"
+#include "data/profile/profileslistproxymodel.h"
+#include "data/roster/rosterlist.h"
 
 namespace data {
 
-Account::Account() : m_environment(new Environment(this)) {}
+Q_LOGGING_CATEGORY(lcAccount, "account")
+
+Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd::xmppuser::UserInfo>())
+{
+    // The sub-models are children of the account: they die after the
+    // account's own members, so their destructors must not call back into it.
+    m_environment = new Environment(this);
+    m_locations = new LocationList(this);
+    m_roster = new roster::RosterList(this);
+    m_calls = new call::PhonecallList(this);
+    m_profiles = new profile::ProfilesList(this);
+    m_profilesProxy = new profile::ProfilesListProxyModel(this);
+    m_profilesProxy->setSourceModel(m_profiles);
+    connect(m_profiles, &profile::ProfilesList::listChanged, this, &Account::resortProfiles);
+
+    clear();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &Account::clear);
+    m_connectionState = ConnectionInitial;
+}
 
 Account::~Account() = default;
 
-QSharedPointer<Account> Account::create()
+AccountPtr Account::create()
 {
-    return QSharedPointer<Account>(new Account());
+    AccountPtr account(new Account());
+    account->m_self = account;
+    return account;
+}
+
+bool Account::isOnline() const
+{
+    return m_connectionState == ConnectionSyncing || m_connectionState == ConnectionFastForward
+        || m_connectionState == ConnectionLoss;
 }
 
 void Account::setConnectionState(const ConnectionStateEnum &state)
 {
-    if (m_storeState == StoreFailure || state == m_connectionState)
+    // Once the database failed the views stay on the store-failure pane.
+    if (m_storeState == StoreFailure)
         return;
+
+    const bool online = isOnline();
+    if (!online && state != m_connectionState && state == ConnectionFailed && m_connectionFailureCount < 255) {
+        const quint8 before = m_connectionFailureCount++;
+        qCDebug(lcAccount) << "connection attempt failed, increase failure counter from" << before << "to"
+                           << m_connectionFailureCount;
+    } else if (online || state == ConnectionDisconnected) {
+        m_connectionFailureCount = 0;
+    }
+
+    if (state == m_connectionState)
+        return;
+    qCInfo(lcAccount) << "New connection state:" << state;
     m_connectionState = state;
     emit connectionStateChanged();
 }
@@ -25,8 +75,98 @@ void Account::setStoreState(StoreState state)
 {
     if (state == m_storeState)
         return;
+    qCDebug(lcAccount) << "New store state:" << state;
     m_storeState = state;
     emit storeStateChanged();
+}
+
+void Account::setSyncPercentage(quint16 percentage)
+{
+    if (percentage == m_syncPercentage)
+        return;
+    m_syncPercentage = percentage;
+    emit syncPercentageChanged();
+}
+
+void Account::setRoles(const QList<RolePtr> &roles)
+{
+    m_roles = roles;
+    Role::sortByDisplayName(m_roles);
+    emit rolesChanged();
+}
+
+vx::cmd::xmppuser::UserInfo Account::userInfo() const
+{
+    return *m_userInfo;
+}
+
+void Account::setUserInfo(const vx::cmd::xmppuser::UserInfo &userInfo)
+{
+    *m_userInfo = userInfo;
+    const vx::cmd::base::Identity &identity = m_userInfo->identity();
+    setPhoneNumber(identity.attribute(QStringLiteral("db_009ext_extension")));
+    m_locations->setLocationList(m_userInfo->locationList());
+
+    const vx::cmd::faxserver::Faxdevice &fax = m_userInfo->faxdevice();
+    const QString faxExtension = QStringLiteral("extension");
+    setFaxNumber(fax.hasAttribute(faxExtension) ? fax.attribute(faxExtension) : QString());
+
+    m_calls->setCallWaitingEnabled(identity.attribute(QStringLiteral("db_011acc_callwaiting")).toLower()
+                                   == QLatin1StringView("true"));
+    // The proxy's filter reads canEditProfiles, which may have changed.
+    resortProfiles();
+
+    const QString features = m_userInfo->features();
+    if (!features.isEmpty())
+        m_environment->setServerFeatureFlags(features.split(QLatin1Char(','), Qt::SkipEmptyParts));
+}
+
+QString Account::groupExternalNumber() const
+{
+    return m_userInfo->systemConfiguration().groupExternalNumber();
+}
+
+QString Account::externalFqdn() const
+{
+    return m_userInfo->systemConfiguration().externalFqdn();
+}
+
+bool Account::isPhonebookManager() const
+{
+    const QString authRole = m_userInfo->identity().attribute(QStringLiteral("db_003use_authrole"));
+    return !authRole.isEmpty() && authRole != QLatin1StringView("ROLE_GRAFANA_VIEWER");
+}
+
+bool Account::isSupervisor() const
+{
+    for (const vx::cmd::base::Role &role : m_userInfo->roleList().list()) {
+        const vx::cmd::base::RoletypeList types = role.roletypeList();
+        for (const vx::cmd::base::Roletype &type : types.list()) {
+            if (type.name() == QLatin1StringView("xmpp.supervisor"))
+                return true;
+        }
+    }
+    return false;
+}
+
+void Account::resortProfiles()
+{
+    m_profilesProxy->invalidate();
+    m_profilesProxy->sort(0, Qt::AscendingOrder);
+}
+
+void Account::clear()
+{
+    Contact::clearAvatarRegistry();
+    m_environment->clear();
+    m_roles.clear();
+    *m_userInfo = vx::cmd::xmppuser::UserInfo();
+    setBareJid(QString());
+    setName(QString());
+    setAvatar(QByteArray());
+    m_profiles->clear();
+    m_canEditProfiles = false;
+    emit clearData();
 }
 
 } // namespace data

@@ -1,16 +1,86 @@
 #pragma once
 
-#include <QObject>
+#include <QList>
 #include <QSharedPointer>
+#include <QWeakPointer>
+
+#include <memory>
+
+#include "role.h"
+#include "rosteruser.h"
+
+namespace util::ui {
+class Callback;
+}
+
+namespace vx::cmd::xmppuser {
+class UserInfo;
+}
 
 namespace data {
 
 class Environment;
+class LocationList;
+namespace roster {
+class RosterList;
+}
+namespace call {
+class PhonecallList;
+}
+namespace profile {
+class ProfilesList;
+class ProfilesListProxyModel;
+}
 
-// The root object of the signed-in user.
-class Account : public QObject
+class Account;
+using AccountPtr = QSharedPointer<Account>;
+
+// QML value wrapper of the shared account.
+class AccountQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::Account *item READ item CONSTANT)
+public:
+    AccountQmlProxy() = default;
+    explicit AccountQmlProxy(const AccountPtr &account) : m_item(account) {}
+    Account *item() const { return m_item.data(); }
+    bool operator==(const AccountQmlProxy &other) const { return m_item == other.m_item; }
+
+private:
+    AccountPtr m_item;
+};
+
+// The root object of the signed-in user's data model, itself the roster
+// user that stands for the signed-in user. One per process: the registry
+// creates it through create() and keeps the only owning shared pointer; it
+// has no QObject parent. Its sub-models are its QObject children and live
+// exactly as long as it does.
+//
+// The sub-models of later areas (devices, conversation, file transfers,
+// phonebooks, pickups, labels, journal, outbound rules) join the account
+// together with their classes.
+class Account : public RosterUser
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/environment.h")
+    Q_MOC_INCLUDE("data/roster/rosterlist.h")
+    Q_MOC_INCLUDE("data/call/phonecalllist.h")
+    Q_MOC_INCLUDE("data/profile/profileslistproxymodel.h")
+    Q_MOC_INCLUDE("util/ui/callback.h")
+    Q_PROPERTY(data::roster::RosterList *roster READ roster CONSTANT)
+    Q_PROPERTY(data::call::PhonecallList *calls READ calls CONSTANT)
+    Q_PROPERTY(QString groupExternalNumber READ groupExternalNumber CONSTANT)
+    Q_PROPERTY(QString externalFqdn READ externalFqdn CONSTANT)
+    Q_PROPERTY(StoreState storeState READ storeState NOTIFY storeStateChanged)
+    Q_PROPERTY(data::Environment *environment READ environment CONSTANT)
+    Q_PROPERTY(ConnectionStateEnum connectionState READ connectionState)
+    Q_PROPERTY(bool isOnline READ isOnline NOTIFY connectionStateChanged)
+    Q_PROPERTY(bool isOffline READ isOffline NOTIFY connectionStateChanged)
+    Q_PROPERTY(bool isSyncing READ isSyncing NOTIFY connectionStateChanged)
+    Q_PROPERTY(data::profile::ProfilesListProxyModel *profilesListProxyModel READ profilesListProxyModel CONSTANT)
+    Q_PROPERTY(data::AccountQmlProxy proxy READ proxy CONSTANT)
+    Q_PROPERTY(quint16 syncPercentage READ syncPercentage NOTIFY syncPercentageChanged)
+
 public:
     enum ConnectionStateEnum {
         ConnectionInitial = 0,
@@ -38,27 +108,91 @@ public:
     };
     Q_ENUM(StoreState)
 
-    static QSharedPointer<Account> create();
+    static AccountPtr create();
     ~Account() override;
 
+    // A strong reference to this account, null during construction and once
+    // no owner is left.
+    AccountPtr self() const { return m_self.toStrongRef(); }
+    AccountQmlProxy proxy() const { return AccountQmlProxy(self()); }
+
     Environment *environment() const { return m_environment; }
+    LocationList *locations() const { return m_locations; }
+    roster::RosterList *roster() const { return m_roster; }
+    call::PhonecallList *calls() const { return m_calls; }
+    profile::ProfilesList *profilesList() const { return m_profiles; }
+    profile::ProfilesListProxyModel *profilesListProxyModel() const { return m_profilesProxy; }
 
     ConnectionStateEnum connectionState() const { return m_connectionState; }
     ConnectionStateEnum currentConnectionState() const { return m_connectionState; }
+    // Called only by the connection state machine.
     void setConnectionState(const ConnectionStateEnum &state);
+    bool isOnline() const;
+    bool isOffline() const { return !isOnline(); }
+    bool isSyncing() const { return m_connectionState == ConnectionSyncing; }
+    quint8 connectionFailureCount() const { return m_connectionFailureCount; }
 
     StoreState storeState() const { return m_storeState; }
     void setStoreState(StoreState state);
 
+    quint16 syncPercentage() const { return m_syncPercentage; }
+    void setSyncPercentage(quint16 percentage);
+
+    void setCanEditProfiles(bool canEdit) { m_canEditProfiles = canEdit; }
+
+    // The legacy user record of the last handshake. Setting it fills the
+    // phone and fax number, the locations, call waiting and the server's
+    // feature flags.
+    vx::cmd::xmppuser::UserInfo userInfo() const;
+    void setUserInfo(const vx::cmd::xmppuser::UserInfo &userInfo);
+    // Read from the user record's system configuration at every call.
+    QString groupExternalNumber() const;
+    QString externalFqdn() const;
+
+    QList<RolePtr> roles() const { return m_roles; }
+    // Replaces the roles, sorted by display name, and emits rolesChanged.
+    void setRoles(const QList<RolePtr> &roles);
+
+public slots:
+    // Resets the per-login state and tells every list to reset (clearData).
+    void clear();
+    bool isPhonebookManager() const;
+    bool isSupervisor() const;
+    bool canEditProfiles() const { return m_canEditProfiles; }
+
 signals:
+    void rolesChanged();
+    void syncPercentageChanged();
     void storeStateChanged();
+    void clearData();
     void connectionStateChanged();
+    void doRedirect(QString targetNumber, util::ui::Callback *callback);
+    void doGenerateAvatar();
+    void doChangePassword(QString newPassword, util::ui::Callback *callback);
+    void doGetPin(util::ui::Callback *callback);
+    void doActivateAutoAway();
+    void doDeactivateAutoAway();
 
 private:
     Account();
-    Environment *m_environment;
+    void resortProfiles();
+
+    quint8 m_connectionFailureCount = 0;
+    Environment *m_environment = nullptr;
+    QList<RolePtr> m_roles;
+    std::unique_ptr<vx::cmd::xmppuser::UserInfo> m_userInfo;
+    LocationList *m_locations = nullptr;
+    roster::RosterList *m_roster = nullptr;
+    call::PhonecallList *m_calls = nullptr;
     ConnectionStateEnum m_connectionState = ConnectionInitial;
+    QWeakPointer<Account> m_self;
+    profile::ProfilesList *m_profiles = nullptr;
+    profile::ProfilesListProxyModel *m_profilesProxy = nullptr;
+    bool m_canEditProfiles = false;
+    quint16 m_syncPercentage = 0;
     StoreState m_storeState = StoreInitial;
 };
 
 } // namespace data
+
+Q_DECLARE_METATYPE(data::AccountPtr)

@@ -1,0 +1,39 @@
+#include "phonestate.h"
+
+#include "contact.h"
+
+namespace data {
+
+PhoneState::PhoneState() : QObject(nullptr)
+{
+    keepCppOwnership(this);
+}
+
+PhoneStatePtr PhoneState::create()
+{
+    return PhoneStatePtr(new PhoneState());
+}
+
+void PhoneState::setType(int type)
+{
+    m_type = type;
+    emit typeChanged();
+}
+
+void PhoneState::setRedirection(const QString &redirection)
+{
+    if (redirection == m_redirection)
+        return;
+    m_redirection = redirection;
+    emit redirectionChanged();
+}
+
+void PhoneState::setIsPaired(bool isPaired)
+{
+    if (isPaired == m_isPaired)
+        return;
+    m_isPaired = isPaired;
+    emit isPairedChanged();
+}
+
+} // namespace data

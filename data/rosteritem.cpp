@@ -1,0 +1,110 @@
+#include "rosteritem.h"
+
+#include <QLoggingCategory>
+#include <QSqlRecord>
+
+namespace data {
+
+Q_LOGGING_CATEGORY(lcRosterItem, "data.RosterItem")
+
+RosterItem::RosterItem(const QString &name) : Contact(name), m_username(name)
+{
+    connect(this, &RosterItem::doDial, this,
+            [this] { qCDebug(lcRosterItem) << "dial rosteritem:" << this << fullName(); });
+}
+
+RosterItem::~RosterItem() = default;
+
+void RosterItem::setUsername(const QString &username)
+{
+    if (username == m_username)
+        return;
+    m_username = username;
+    emit usernameChanged();
+}
+
+void RosterItem::setBareJid(const QString &bareJid)
+{
+    if (bareJid == m_bareJid)
+        return;
+    m_bareJid = bareJid;
+    if (name().isEmpty())
+        setName(bareJid);
+    emit bareJidChanged();
+}
+
+void RosterItem::setIsFavorite(bool isFavorite)
+{
+    if (isFavorite == m_isFavorite)
+        return;
+    m_isFavorite = isFavorite;
+    emit isFavoriteChanged(isFavorite);
+}
+
+void RosterItem::setIsHidden(bool isHidden)
+{
+    if (isHidden == m_isHidden)
+        return;
+    m_isHidden = isHidden;
+    emit isHiddenChanged();
+}
+
+void RosterItem::setUnreadMessages(int count)
+{
+    if (count == m_unreadMessages)
+        return;
+    m_unreadMessages = count;
+    emit unreadMessagesChanged();
+}
+
+void RosterItem::setUnreadCalls(int count)
+{
+    if (count == m_unreadCalls)
+        return;
+    m_unreadCalls = count;
+    emit unreadCallsChanged();
+}
+
+void RosterItem::setLastActivity(const QDateTime &time)
+{
+    // Compares instants; two null date-times are equal.
+    if (time == m_lastActivity)
+        return;
+    m_lastActivity = time;
+    emit lastActivityChanged();
+}
+
+void RosterItem::setEventTime(qint64 time)
+{
+    if (time == m_eventTime)
+        return;
+    m_eventTime = time;
+    emit eventTimeChanged();
+}
+
+void RosterItem::updateEventTime(qint64 time)
+{
+    setEventTime(qMax(time, m_eventTime));
+}
+
+void RosterItem::setRoleNames(const QSet<QString> &roleNames)
+{
+    m_roleNames = roleNames;
+    emit roleNamesChanged();
+}
+
+void RosterItem::updateFromRecord(const QSqlRecord &record)
+{
+    Contact::updateFromRecord(record);
+    setIsFavorite(record.value(QStringLiteral("favorite")).toLongLong() != 0);
+    setUsername(record.value(QStringLiteral("username")).toString());
+    setName(record.value(QStringLiteral("name")).toString());
+    // 0 or no value means no activity and reads as the epoch.
+    setLastActivity(QDateTime::fromMSecsSinceEpoch(record.value(QStringLiteral("last_activity")).toLongLong(),
+                                                   Qt::UTC)
+                        .toLocalTime());
+    setIsHidden(record.value(QStringLiteral("hidden")).toLongLong() != 0);
+    setEventTime(record.value(QStringLiteral("event_time")).toLongLong());
+}
+
+} // namespace data

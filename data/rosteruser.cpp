@@ -1,0 +1,134 @@
+#include "rosteruser.h"
+
+#include <QSqlRecord>
+
+#include "resource.h"
+
+namespace data {
+
+RosterUser::RosterUser(const QString &name)
+    : RosterItem(name), m_phoneState(PhoneState::create()), m_clientState(ClientState::create())
+{
+}
+
+RosterUser::~RosterUser() = default;
+
+RosterUserPtr RosterUser::create(const QString &name)
+{
+    return RosterUserPtr(new RosterUser(name));
+}
+
+void RosterUser::setPhoneState(const PhoneStatePtr &phoneState)
+{
+    m_phoneState = phoneState;
+    emit phoneStateChanged();
+    emit presenceChanged();
+}
+
+void RosterUser::setClientState(const ClientStatePtr &clientState)
+{
+    m_clientState = clientState;
+    emit clientStateChanged();
+    emit presenceChanged();
+}
+
+void RosterUser::setLocation(const QString &location)
+{
+    if (location == m_location)
+        return;
+    m_location = location;
+    emit locationChanged();
+}
+
+void RosterUser::setActivityDescription(const QString &description)
+{
+    if (description == m_activityDescription)
+        return;
+    m_activityDescription = description;
+    emit activityDescriptionChanged();
+}
+
+void RosterUser::setStatusIcon(profile::Profile::StatusIcon icon)
+{
+    if (icon == m_statusIcon)
+        return;
+    m_statusIcon = icon;
+    emit statusIconChanged();
+}
+
+void RosterUser::setStatusColor(profile::Profile::StatusColor color)
+{
+    if (color == m_statusColor)
+        return;
+    m_statusColor = color;
+    emit statusColorChanged();
+}
+
+QString RosterUser::translatedProfileDisplayName() const
+{
+    return resource::translatedProfileName(m_profileDisplayName);
+}
+
+void RosterUser::setProfileDisplayName(const QString &name)
+{
+    if (name == m_profileDisplayName)
+        return;
+    m_profileDisplayName = name;
+    emit profileDisplayNameChanged();
+}
+
+void RosterUser::setStatusText(const QString &text)
+{
+    if (text == m_statusText)
+        return;
+    m_statusText = text;
+    emit statusTextChanged();
+}
+
+void RosterUser::setPublishIcon(bool publish)
+{
+    if (publish == m_publishIcon)
+        return;
+    m_publishIcon = publish;
+    emit publishIconChanged();
+}
+
+int RosterUser::presence() const
+{
+    switch (m_clientState ? int(m_clientState->type()) : int(ClientState::Offline)) {
+    case ClientState::Standby:
+        return 3;
+    case ClientState::Abandoned:
+        return 1;
+    case ClientState::AvailableOnDesktop:
+    case ClientState::AvailableOnMobile:
+    case ClientState::AvailableOnWeb:
+        return 0;
+    default:
+        return 4;
+    }
+}
+
+void RosterUser::updateFromRecord(const QSqlRecord &record)
+{
+    RosterItem::updateFromRecord(record);
+    setLocation(record.value(QStringLiteral("location_name")).toString());
+    setActivityDescription(record.value(QStringLiteral("activity_description")).toString());
+
+    const PhoneStatePtr phoneState = PhoneState::create();
+    phoneState->setType(record.value(QStringLiteral("phone_state")).toInt());
+    phoneState->setRedirection(record.value(QStringLiteral("redirection")).toString());
+    setPhoneState(phoneState);
+
+    const ClientStatePtr clientState = ClientState::create();
+    clientState->setType(ClientState::ClientStateTypeEnum(record.value(QStringLiteral("client_state")).toInt()));
+    setClientState(clientState);
+
+    setStatusText(record.value(QStringLiteral("status_text")).toString());
+    setStatusIcon(profile::Profile::StatusIcon(record.value(QStringLiteral("status_icon")).toInt()));
+    setStatusColor(profile::Profile::StatusColor(record.value(QStringLiteral("status_color")).toInt()));
+    setProfileDisplayName(record.value(QStringLiteral("profile_displayName")).toString());
+    setPublishIcon(record.value(QStringLiteral("publish_icon")).toLongLong() != 0);
+}
+
+} // namespace data

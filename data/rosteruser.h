@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QList>
+#include <QUrl>
+
+#include "clientstate.h"
+#include "phonestate.h"
+#include "profile/profile.h"
+#include "rosteritem.h"
+
+namespace data {
+
+class RosterUser;
+using RosterUserPtr = QSharedPointer<RosterUser>;
+
+// A user of the telephony system in the roster: phone and client state,
+// location, call activity and the published status.
+class RosterUser : public RosterItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QString username READ username CONSTANT)
+    Q_PROPERTY(QString bareJid READ bareJid CONSTANT)
+    Q_PROPERTY(data::PhoneStateQmlProxy phoneState READ phoneState NOTIFY phoneStateChanged)
+    Q_PROPERTY(data::ClientStateQmlProxy clientState READ clientState NOTIFY clientStateChanged)
+    Q_PROPERTY(QString location READ location NOTIFY locationChanged)
+    Q_PROPERTY(QString activityDescription READ activityDescription NOTIFY activityDescriptionChanged)
+    Q_PROPERTY(data::profile::Profile::StatusIcon statusIcon READ statusIcon NOTIFY statusIconChanged)
+    Q_PROPERTY(data::profile::Profile::StatusColor statusColor READ statusColor NOTIFY statusColorChanged)
+    Q_PROPERTY(QString translatedProfileDisplayName READ translatedProfileDisplayName NOTIFY profileDisplayNameChanged)
+    Q_PROPERTY(QString profileDisplayName READ profileDisplayName NOTIFY profileDisplayNameChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(bool publishIcon READ publishIcon NOTIFY publishIconChanged)
+
+public:
+    explicit RosterUser(const QString &name);
+    ~RosterUser() override;
+
+    static RosterUserPtr create(const QString &name);
+
+    PhoneStateQmlProxy phoneState() const { return PhoneStateQmlProxy(m_phoneState); }
+    PhoneStatePtr phoneStatePtr() const { return m_phoneState; }
+    // Replaces the held state; emits phoneStateChanged and presenceChanged
+    // on every call.
+    void setPhoneState(const PhoneStatePtr &phoneState);
+
+    ClientStateQmlProxy clientState() const { return ClientStateQmlProxy(m_clientState); }
+    ClientStatePtr clientStatePtr() const { return m_clientState; }
+    // Replaces the held state; emits clientStateChanged and presenceChanged
+    // on every call.
+    void setClientState(const ClientStatePtr &clientState);
+
+    QString location() const { return m_location; }
+    void setLocation(const QString &location);
+    QString activityDescription() const { return m_activityDescription; }
+    void setActivityDescription(const QString &description);
+    profile::Profile::StatusIcon statusIcon() const { return m_statusIcon; }
+    void setStatusIcon(profile::Profile::StatusIcon icon);
+    profile::Profile::StatusColor statusColor() const { return m_statusColor; }
+    void setStatusColor(profile::Profile::StatusColor color);
+    QString translatedProfileDisplayName() const;
+    QString profileDisplayName() const { return m_profileDisplayName; }
+    void setProfileDisplayName(const QString &name);
+    QString statusText() const { return m_statusText; }
+    void setStatusText(const QString &text);
+    bool publishIcon() const { return m_publishIcon; }
+    void setPublishIcon(bool publish);
+
+public slots:
+    void updateFromRecord(const QSqlRecord &record) override;
+    int presence() const override;
+
+signals:
+    void phoneStateChanged();
+    void clientStateChanged();
+    void locationChanged();
+    void activityDescriptionChanged();
+    void doSendFiles(QList<QUrl> urls);
+    void doPickupCall();
+    void doCallback();
+    void statusIconChanged();
+    void statusColorChanged();
+    void profileDisplayNameChanged();
+    void statusTextChanged();
+    void publishIconChanged();
+
+private:
+    PhoneStatePtr m_phoneState;
+    ClientStatePtr m_clientState;
+    QString m_location;
+    QString m_activityDescription;
+    profile::Profile::StatusIcon m_statusIcon = profile::Profile::Available;
+    profile::Profile::StatusColor m_statusColor = profile::Profile::Green;
+    QString m_profileDisplayName;
+    QString m_statusText;
+    bool m_publishIcon = false;
+};
+
+class RosterUserQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::RosterUser *item READ item CONSTANT)
+public:
+    RosterUserQmlProxy() = default;
+    explicit RosterUserQmlProxy(const RosterUserPtr &user) : m_item(user) {}
+    RosterUser *item() const { return m_item.data(); }
+    bool operator==(const RosterUserQmlProxy &other) const { return m_item == other.m_item; }
+
+private:
+    RosterUserPtr m_item;
+};
+
+} // namespace data
+
+Q_DECLARE_METATYPE(data::RosterUserPtr)

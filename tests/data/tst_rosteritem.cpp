@@ -1,0 +1,380 @@
+#include <QSignalSpy>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <memory>
+
+#include "data/aiagent.h"
+#include "data/doorbell.h"
+#include "data/extensionswitch.h"
+#include "data/role.h"
+#include "data/rosteruser.h"
+
+using namespace data;
+
+namespace {
+
+QSqlRecord record(const QVariantMap &values)
+{
+    QSqlRecord r;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        r.append(QSqlField(it.key(), it.value().metaType()));
+        r.setValue(it.key(), it.value());
+    }
+    return r;
+}
+
+QVariantMap userRow()
+{
+    return {{"display_name", "Anna Smith"},
+            {"extension", "201"},
+            {"name", "users/user-1"},
+            {"username", "anna"},
+            {"favorite", 1},
+            {"hidden", 0},
+            {"last_activity", qint64(1700000000000)},
+            {"event_time", qint64(5000)},
+            {"location_name", "Office"},
+            {"activity_description", "0301234"},
+            {"phone_state", 3},
+            {"redirection", "555"},
+            {"client_state", 3},
+            {"status_text", "busy"},
+            {"status_icon", 7},
+            {"status_color", 2},
+            {"profile_displayName", "DND"},
+            {"publish_icon", 1}};
+}
+
+// Counts every signal an object declares beyond QObject's; emitted() lists
+// the names of the signals seen, one entry per emission, sorted.
+class SignalRecorder
+{
+public:
+    explicit SignalRecorder(QObject *target)
+    {
+        const QMetaObject *meta = target->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                m_spies.append({QString::fromLatin1(method.name()), std::make_shared<QSignalSpy>(target, method)});
+        }
+    }
+
+    QStringList emitted() const
+    {
+        QStringList names;
+        for (const auto &[name, spy] : m_spies)
+            for (int i = 0; i < spy->count(); ++i)
+                names.append(name);
+        names.sort();
+        return names;
+    }
+
+private:
+    QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> m_spies;
+};
+
+} // namespace
+
+class TestRosterItem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newRosterUserDefaults()
+    {
+        const RosterUserPtr user = RosterUser::create(QStringLiteral("users/user-1"));
+        QCOMPARE(user->username(), QStringLiteral("users/user-1"));
+        QVERIFY(user->bareJid().isEmpty());
+        QCOMPARE(user->statusIcon(), profile::Profile::Available);
+        QCOMPARE(user->statusColor(), profile::Profile::Green);
+        QCOMPARE(user->phoneStatePtr()->type(), int(PhoneState::Offline));
+        QCOMPARE(user->clientStatePtr()->type(), ClientState::Offline);
+        QCOMPARE(user->presence(), 4);
+        QVERIFY(user->isRosterUser());
+        QVERIFY(!user->isTeamEntry());
+        QVERIFY(!user->parent());
+    }
+
+    void presenceFollowsTheClientState_data()
+    {
+        QTest::addColumn<int>("clientState");
+        QTest::addColumn<int>("presence");
+        QTest::newRow("offline") << 0 << 4;
+        QTest::newRow("standby") << 1 << 3;
+        QTest::newRow("abandoned") << 2 << 1;
+        QTest::newRow("desktop") << 3 << 0;
+        QTest::newRow("mobile") << 4 << 0;
+        QTest::newRow("web") << 5 << 0;
+        QTest::newRow("unknown value") << 7 << 4;
+    }
+
+    void presenceFollowsTheClientState()
+    {
+        QFETCH(int, clientState);
+        QFETCH(int, presence);
+        const RosterUserPtr user = RosterUser::create(QStringLiteral("users/user-1"));
+        const ClientStatePtr state = ClientState::create();
+        state->setType(ClientState::ClientStateTypeEnum(clientState));
+        QSignalSpy stateSpy(user.data(), &RosterUser::clientStateChanged);
+        QSignalSpy presenceSpy(user.data(), &RosterItem::presenceChanged);
+        user->setClientState(state);
+        QCOMPARE(user->presence(), presence);
+        QCOMPARE(stateSpy.count(), 1);
+        QCOMPARE(presenceSpy.count(), 1);
+    }
+
+    // Reloading from a row: which signals come, and how often.
+    void updateFromRecordSignals_data()
+    {
+        QTest::addColumn<bool>("loadTwice");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("first load") << false
+                                    << QStringList{"activityDescriptionChanged",
+                                                   "clientStateChanged",
+                                                   "emailChanged",
+                                                   "eventTimeChanged",
+                                                   "fullNameChanged",
+                                                   "isFavoriteChanged",
+                                                   "lastActivityChanged",
+                                                   "locationChanged",
+                                                   "phoneNumberChanged",
+                                                   "phoneStateChanged",
+                                                   "presenceChanged",
+                                                   "presenceChanged",
+                                                   "profileDisplayNameChanged",
+                                                   "publishIconChanged",
+                                                   "statusColorChanged",
+                                                   "statusIconChanged",
+                                                   "statusTextChanged",
+                                                   "usernameChanged"};
+        QTest::newRow("unchanged row") << true
+                                       << QStringList{"clientStateChanged", "phoneStateChanged", "presenceChanged",
+                                                      "presenceChanged"};
+    }
+
+    void updateFromRecordSignals()
+    {
+        QFETCH(bool, loadTwice);
+        QFETCH(QStringList, expected);
+        const RosterUserPtr user = RosterUser::create(QStringLiteral("users/user-1"));
+        QVariantMap row = userRow();
+        row.insert("email", "anna@example.org");
+        if (loadTwice)
+            user->updateFromRecord(record(row));
+        SignalRecorder recorder(user.data());
+        user->updateFromRecord(record(row));
+        QCOMPARE(recorder.emitted(), expected);
+
+        QCOMPARE(user->fullName(), QStringLiteral("Anna Smith"));
+        QCOMPARE(user->username(), QStringLiteral("anna"));
+        QVERIFY(user->isFavorite());
+        QCOMPARE(user->lastActivity(), QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC));
+        QCOMPARE(user->eventTime(), qint64(5000));
+        QCOMPARE(user->location(), QStringLiteral("Office"));
+        QCOMPARE(user->phoneStatePtr()->type(), int(PhoneState::Busy));
+        QCOMPARE(user->phoneStatePtr()->redirection(), QStringLiteral("555"));
+        QCOMPARE(user->presence(), 0);
+        QCOMPARE(user->statusIcon(), profile::Profile::Coffee);
+        QCOMPARE(user->statusColor(), profile::Profile::Red);
+        QVERIFY(user->publishIcon());
+        QVERIFY(user->translatedProfileDisplayName() == QStringLiteral("DND"));
+    }
+
+    void rowWithoutColumnsGivesOfflineDefaults()
+    {
+        const RosterUserPtr user = RosterUser::create(QStringLiteral("users/user-1"));
+        user->updateFromRecord(QSqlRecord());
+        QCOMPARE(int(user->statusIcon()), 0);
+        QCOMPARE(int(user->statusColor()), 0);
+        QCOMPARE(user->presence(), 4);
+        QCOMPARE(user->lastActivity(), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
+        // The roster item's name is always taken from the row, also when empty.
+        QVERIFY(user->name().isEmpty());
+    }
+
+    void rosterItemTakesNamesWithAt()
+    {
+        const RosterUserPtr user = RosterUser::create(QStringLiteral("users/user-1"));
+        user->updateFromRecord(record({{"name", "anna@example.org"}}));
+        QCOMPARE(user->name(), QStringLiteral("anna@example.org"));
+    }
+
+    void eventTime()
+    {
+        const RosterUserPtr user = RosterUser::create(QStringLiteral("users/user-1"));
+        user->setEventTime(1000);
+        QSignalSpy spy(user.data(), &RosterItem::eventTimeChanged);
+        user->updateEventTime(500);
+        QCOMPARE(user->eventTime(), qint64(1000));
+        QCOMPARE(spy.count(), 0);
+        user->updateEventTime(2000);
+        QCOMPARE(user->eventTime(), qint64(2000));
+        // A row may lower it.
+        user->updateFromRecord(record({{"event_time", qint64(10)}}));
+        QCOMPARE(user->eventTime(), qint64(10));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void bareJidFillsAnEmptyName()
+    {
+        const RosterUserPtr unnamed = RosterUser::create(QString());
+        QStringList order;
+        connect(unnamed.data(), &Contact::nameChanged, this, [&order] { order << "name"; });
+        connect(unnamed.data(), &RosterItem::bareJidChanged, this, [&order] { order << "bareJid"; });
+        unnamed->setBareJid(QStringLiteral("anna@example.org"));
+        QCOMPARE(unnamed->name(), QStringLiteral("anna@example.org"));
+        QCOMPARE(order, QStringList({"name", "bareJid"}));
+
+        const RosterUserPtr named = RosterUser::create(QStringLiteral("users/user-1"));
+        named->setBareJid(QStringLiteral("anna@example.org"));
+        QCOMPARE(named->name(), QStringLiteral("users/user-1"));
+    }
+
+    void roleNamesAlwaysNotify()
+    {
+        const RosterUserPtr user = RosterUser::create(QStringLiteral("users/user-1"));
+        QSignalSpy spy(user.data(), &RosterItem::roleNamesChanged);
+        user->setRoleNames({QStringLiteral("roles/role-1")});
+        user->setRoleNames({QStringLiteral("roles/role-1")});
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void kindTests()
+    {
+        QVERIFY(Doorbell::create(QStringLiteral("telephony/doorbell-1"))->isDoorbell());
+        QVERIFY(ExtensionSwitch::create(QStringLiteral("telephony/extensionswitch-1"))->isExtensionSwitch());
+        const AiAgentPtr agent = AiAgent::create(QStringLiteral("aiagents/aiagent-1"));
+        QVERIFY(agent->isAiAgent());
+        QVERIFY(!agent->isRosterUser());
+        QCOMPARE(agent->presence(), 0);
+    }
+
+    void doorbellReload_data()
+    {
+        QTest::addColumn<QVariantMap>("row");
+        QTest::addColumn<QStringList>("expectedOwnSignals");
+        const QVariantMap full{{"name", "telephony/doorbell-1"},
+                               {"doorbell_image_url", "http://cam/still.jpg"},
+                               {"doorbell_video_url", "rtsp://cam/stream"},
+                               {"doorbell_can_open_door", 1},
+                               {"phone_state", 2}};
+        QTest::newRow("unchanged row") << full << QStringList{"phoneStateChanged"};
+        QVariantMap changed = full;
+        changed.insert("doorbell_can_open_door", 0);
+        QTest::newRow("door no longer opens") << changed << QStringList{"canOpenChanged", "phoneStateChanged"};
+        QTest::newRow("row without doorbell columns")
+            << QVariantMap{{"name", "telephony/doorbell-1"}}
+            << QStringList{"canOpenChanged", "imageUrlChanged", "phoneStateChanged", "videoUrlChanged"};
+    }
+
+    void doorbellReload()
+    {
+        QFETCH(QVariantMap, row);
+        QFETCH(QStringList, expectedOwnSignals);
+        const DoorbellPtr doorbell = Doorbell::create(QStringLiteral("telephony/doorbell-1"));
+        doorbell->updateFromRecord(record({{"name", "telephony/doorbell-1"},
+                                           {"doorbell_image_url", "http://cam/still.jpg"},
+                                           {"doorbell_video_url", "rtsp://cam/stream"},
+                                           {"doorbell_can_open_door", 1},
+                                           {"phone_state", 2}}));
+        const PhoneStatePtr before = doorbell->phoneStatePtr();
+        SignalRecorder recorder(doorbell.data());
+        doorbell->updateFromRecord(record(row));
+        const QStringList own{"canOpenChanged", "imageUrlChanged", "phoneStateChanged", "videoUrlChanged"};
+        QStringList emitted;
+        for (const QString &name : recorder.emitted())
+            if (own.contains(name))
+                emitted << name;
+        QCOMPARE(emitted, expectedOwnSignals);
+        QVERIFY(doorbell->phoneStatePtr() != before);
+        QCOMPARE(doorbell->phoneStatePtr()->type(), row.value("phone_state").toInt());
+    }
+
+    void doorbellKeepsCameraCredentialsInMemoryOnly_data()
+    {
+        QTest::addColumn<QString>("serverUrl");
+        QTest::addColumn<QString>("videoUrl");
+        QTest::newRow("with user and password") << "rtsp://admin:secret@cam.local:554/stream"
+                                                << "rtsp://cam.local:554/stream";
+        QTest::newRow("user only") << "http://admin@cam.local/mjpg" << "http://cam.local/mjpg";
+        QTest::newRow("without credentials") << "rtsp://cam.local/stream" << "rtsp://cam.local/stream";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void doorbellKeepsCameraCredentialsInMemoryOnly()
+    {
+        QFETCH(QString, serverUrl);
+        QFETCH(QString, videoUrl);
+        const DoorbellPtr doorbell = Doorbell::create(QStringLiteral("telephony/doorbell-1"));
+        QSignalSpy spy(doorbell.data(), &Doorbell::videoUrlChanged);
+        doorbell->setVideoUrl(serverUrl);
+        QCOMPARE(doorbell->videoUrl(), videoUrl);
+        QCOMPARE(doorbell->fullVideoUrl(), serverUrl);
+        QVERIFY(!doorbell->prettyVideoUrl().contains(QStringLiteral("secret")));
+        QVERIFY(!doorbell->prettyVideoUrl().contains(QStringLiteral("admin")));
+        QCOMPARE(spy.count(), serverUrl.isEmpty() ? 0 : 1);
+
+        // Reloading the stored row (which holds the URL without credentials)
+        // keeps the full URL for the video window.
+        doorbell->updateFromRecord(record({{"name", "telephony/doorbell-1"}, {"doorbell_video_url", videoUrl}}));
+        QCOMPARE(doorbell->fullVideoUrl(), serverUrl);
+        QCOMPARE(spy.count(), serverUrl.isEmpty() ? 0 : 1);
+
+        // A row naming another camera wins.
+        doorbell->updateFromRecord(
+            record({{"name", "telephony/doorbell-1"}, {"doorbell_video_url", "rtsp://other/stream"}}));
+        QCOMPARE(doorbell->videoUrl(), QStringLiteral("rtsp://other/stream"));
+        QCOMPARE(doorbell->fullVideoUrl(), QStringLiteral("rtsp://other/stream"));
+    }
+
+    void extensionSwitchReloadOrder()
+    {
+        const ExtensionSwitchPtr sw = ExtensionSwitch::create(QStringLiteral("telephony/extensionswitch-1"));
+        QStringList order;
+        connect(sw.data(), &ExtensionSwitch::stateChanged, this, [&order] { order << "state"; });
+        connect(sw.data(), &ExtensionSwitch::extensionChanged, this, [&order] { order << "extension"; });
+        connect(sw.data(), &Contact::fullNameChanged, this, [&order] { order << "fullName"; });
+        sw->updateFromRecord(record({{"name", "telephony/extensionswitch-1"},
+                                     {"switch_state", 1},
+                                     {"extension", "77"},
+                                     {"display_name", "Night"}}));
+        // The switch's own columns come before the roster item's.
+        QCOMPARE(order, QStringList({"state", "extension", "fullName"}));
+        QVERIFY(sw->state());
+        QCOMPARE(sw->phoneNumber(), QStringLiteral("77"));
+
+        QSignalSpy extensionSpy(sw.data(), &ExtensionSwitch::extensionChanged);
+        sw->setExtension(QStringLiteral("78"));
+        sw->setExtension(QStringLiteral("78"));
+        QCOMPARE(extensionSpy.count(), 1);
+
+        // A request does not change the state by itself.
+        emit sw->doChangeState(false);
+        QVERIFY(sw->state());
+    }
+
+    void rolesSortCaseInsensitively()
+    {
+        QList<RolePtr> roles;
+        for (const char *name : {"c-team", "Beta", "", "alpha"}) {
+            const RolePtr role(new Role);
+            role->setDisplayName(QString::fromLatin1(name));
+            roles.append(role);
+        }
+        Role::sortByDisplayName(roles);
+        QStringList names;
+        for (const RolePtr &role : roles)
+            names << role->displayName();
+        QCOMPARE(names, QStringList({"", "alpha", "Beta", "c-team"}));
+
+        QSignalSpy spy(roles.first().data(), &Role::displayNameChanged);
+        roles.first()->setDisplayName(QString());
+        QCOMPARE(spy.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRosterItem)
+#include "tst_rosteritem.moc"
