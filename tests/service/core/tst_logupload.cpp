@@ -76,7 +76,8 @@ private slots:
     {
         m_path = m_dir.filePath(QStringLiteral("log%1.db").arg(++m_files));
         m_writer = std::make_unique<data::LogWriteWorker>();
-        const QString rw = QStringLiteral("rw%1").arg(m_files);
+        // The writer works on its one connection of this name.
+        const QString rw = QStringLiteral("mainLogRW");
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), rw);
         db.setDatabaseName(m_path);
         m_writer->init({LogDbConfig{db, m_path, rw, QStringLiteral("p~lastTransmitRowid"), true}});
@@ -89,6 +90,7 @@ private slots:
     {
         m_read.database.close();
         m_writer.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("mainLogRW"));
     }
 
     void batchesOf250OldestFirstUntilNothingIsLeft()

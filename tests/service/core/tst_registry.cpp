@@ -133,10 +133,13 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VX_REGISTRY_CHILD"), QStringLiteral("1"));
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("missingServiceEndsTheProcess")});
+        // Qt Test prints the child's messages on standard output.
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("-nocrashhandler"), QStringLiteral("missingServiceEndsTheProcess")});
         QVERIFY(child.waitForFinished(20000));
         QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
-        QVERIFY2(child.readAllStandardError().contains("No such service: "), "fatal message missing");
+        QVERIFY2(child.readAll().contains("No such service: NeverAdded"), "fatal message missing");
     }
 
     void dynamicServiceSwitchesOnFlags_data()
