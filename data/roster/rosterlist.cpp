@@ -317,8 +317,11 @@ bool RosterList::matchesSearchWords(const RosterItemPtr &item, const QStringList
 
 QSet<QString> RosterList::search(const QString &filter, int limit) const
 {
-    const QStringList words = splitSearchText(filter);
     QSet<QString> result;
+    // Checking the limit only after a row would let a limit of 0 return one.
+    if (limit <= 0)
+        return result;
+    const QStringList words = splitSearchText(filter);
     int matches = 0;
     for (const RosterItemPtr &item : m_rows) {
         if (!item->isHidden() && !item->isPhonebookEntry() && matchesSearchWords(item, words)) {

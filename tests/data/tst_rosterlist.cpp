@@ -372,6 +372,8 @@ private slots:
         QCOMPARE(found.size(), 30);
         for (int i = 2; i < 32; ++i)
             QVERIFY(found.contains(QStringLiteral("users/user-%1").arg(i)));
+        QCOMPARE(m_list->search(QStringLiteral("match"), 1), QSet<QString>({"users/user-2"}));
+        QVERIFY(m_list->search(QStringLiteral("match"), 0).isEmpty());
     }
 
     void splitSearchText()
