@@ -22,6 +22,8 @@ PACKAGES=(
   libprotobuf-dev protobuf-compiler libssl-dev openssl zlib1g-dev
   # tests: SQLite shell, display, D-Bus
   sqlite3 xvfb xauth libgl1-mesa-dri x11-utils dbus
+  # UI tests under Xvfb: key input and a system tray host
+  xdotool trayer
   # secrets at rest in the desktop's Secret Service
   qtkeychain-qt6-dev libqt6keychain1 libsecret-1-0
   # sign-in tests: HTTP proxy, keyring daemon on a private bus, test OpenID provider (npm)

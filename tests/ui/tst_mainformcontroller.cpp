@@ -1,0 +1,412 @@
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "logcapture.h"
+#include "ui/toastmodel.h"
+#include "uifixture.h"
+
+using data::Account;
+using ui::MainFormController;
+
+// Runs on an offscreen display of two screens side by side: "left" at 0,0
+// 1920x1080 and "right" at 1920,0 1280x1024 (twoscreens.json).
+class TstMainFormController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    UiFixture *m_fixture = nullptr;
+    QSharedPointer<MainFormController> m_controller;
+
+    Account *account() const { return m_fixture->account(); }
+
+    void store(const QString &name, const QString &value)
+    {
+        if (!value.isEmpty())
+            m_fixture->settings()->setString(QStringLiteral("mainForm~") + name, value);
+    }
+
+    QString stored(const QString &name) const
+    {
+        return m_fixture->settings()->value(QStringLiteral("mainForm~") + name).toString();
+    }
+
+    // Puts the controller into a layout mode and a view with a fresh history.
+    void prepare(int width, const QString &view)
+    {
+        m_controller->setWidth(width);
+        m_controller->setCurrentView(QStringLiteral("Other"));
+        m_controller->setCurrentView(view);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        // Started minimised: the window is not shown at start.
+        qputenv("VX_MINIMIZED", "");
+        m_fixture = new UiFixture(m_dir.path());
+        m_controller = m_fixture->get<MainFormController>();
+        QSignalSpy mainLayout(m_controller.data(), &MainFormController::loadMainLayout);
+        QSignalSpy reload(m_controller.data(), &MainFormController::reloadViewFromDatabase);
+        m_fixture->start();
+        QCOMPARE(mainLayout.count(), 1);
+        QCOMPARE(reload.count(), 1);
+        QCOMPARE(m_controller->currentView(), QStringLiteral("StartView"));
+        qunsetenv("VX_MINIMIZED");
+    }
+
+    void cleanupTestCase()
+    {
+        m_controller.reset();
+        delete m_fixture;
+    }
+
+    void startedMinimisedHidesTheWindow() { QCOMPARE(m_controller->mainFormMinimized(), false); }
+
+    void geometryIsLoadedAndPlacedOnAScreen_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QRect>("expected");
+        QTest::addColumn<QRect>("activeScreen");
+        const QRect left(0, 0, 1920, 1080);
+        const QRect right(1920, 0, 1280, 1024);
+        QTest::newRow("nothing stored") << "" << "" << "" << "" << "" << QRect(319, 179, 1280, 720) << left;
+        QTest::newRow("second screen centred") << "1000" << "800" << "1" << "" << ""
+                                               << QRect(2059, 111, 1000, 800) << right;
+        QTest::newRow("stored position") << "800" << "600" << "1" << "2100" << "50" << QRect(2100, 50, 800, 600)
+                                         << right;
+        QTest::newRow("screen index too high") << "800" << "600" << "5" << "" << "" << QRect(559, 239, 800, 600)
+                                               << left;
+        QTest::newRow("screen index negative") << "800" << "600" << "-1" << "" << "" << QRect(559, 239, 800, 600)
+                                               << left;
+        QTest::newRow("screen index text") << "800" << "600" << "abc" << "" << "" << QRect(559, 239, 800, 600)
+                                           << left;
+        QTest::newRow("width text") << "abc" << "600" << "0" << "" << "" << QRect(959, 239, 0, 600) << left;
+        QTest::newRow("centre off every screen") << "1280" << "720" << "0" << "5000" << "5000"
+                                                 << QRect(959, 539, 1280, 720) << left;
+        QTest::newRow("centre on another screen") << "800" << "600" << "0" << "2000" << "100"
+                                                  << QRect(959, 539, 800, 600) << left;
+        QTest::newRow("number too big") << "99999999999" << "600" << "0" << "" << "" << QRect(959, 239, 0, 600)
+                                        << left;
+    }
+
+    void geometryIsLoadedAndPlacedOnAScreen()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, screen);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QRect, expected);
+        QFETCH(QRect, activeScreen);
+        m_fixture->settings()->remove(QStringLiteral("mainForm~"));
+        store(QStringLiteral("width"), width);
+        store(QStringLiteral("height"), height);
+        store(QStringLiteral("activeScreen"), screen);
+        store(QStringLiteral("xPosition"), x);
+        store(QStringLiteral("yPosition"), y);
+        QSignalSpy sizeChanged(m_controller.data(), &MainFormController::sizeChanged);
+        m_controller->loadGeometry();
+        QCOMPARE(QRect(m_controller->xPosition(), m_controller->yPosition(), m_controller->width(),
+                       m_controller->height()),
+                 expected);
+        QCOMPARE(m_controller->activeScreen(), activeScreen);
+        QCOMPARE(sizeChanged.count(), 1);
+    }
+
+    void movingTheWindowFollowsTheScreenAndSavesOnce()
+    {
+        m_fixture->settings()->remove(QStringLiteral("mainForm~"));
+        m_controller->loadGeometry();
+        QElapsedTimer clock;
+        clock.start();
+        m_controller->setWidth(1000);
+        QTest::qWait(300);
+        m_controller->setWidth(1001);
+        QTest::qWait(300);
+        m_controller->setXPosition(2200);
+        QCOMPARE(m_controller->activeScreen(), QRect(1920, 0, 1280, 1024));
+        const qint64 lastChange = clock.elapsed();
+        QTest::qWait(800);
+        QCOMPARE(stored(QStringLiteral("width")), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("width")), QStringLiteral("1001"), 2000);
+        QVERIFY(clock.elapsed() - lastChange >= 1000);
+        QCOMPARE(stored(QStringLiteral("xPosition")), QStringLiteral("2200"));
+        QCOMPARE(stored(QStringLiteral("activeScreen")), QStringLiteral("1"));
+        QCOMPARE(stored(QStringLiteral("height")), QStringLiteral("720"));
+
+        // A centre outside every screen keeps the screen.
+        m_controller->setXPosition(90000);
+        QCOMPARE(m_controller->activeScreen(), QRect(1920, 0, 1280, 1024));
+    }
+
+    void withoutWindowSupportNothingIsSaved()
+    {
+        QTest::qWait(1100);
+        m_fixture->settings()->remove(QStringLiteral("mainForm~"));
+        account()->environment()->setHasWindowSupport(false);
+        m_controller->setHeight(701);
+        QTest::qWait(1300);
+        QCOMPARE(stored(QStringLiteral("height")), QString());
+        account()->environment()->setHasWindowSupport(true);
+    }
+
+    void layoutModeFollowsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("727") << 727 << "miniMode";
+        QTest::newRow("728") << 728 << "normalMode";
+        QTest::newRow("1194") << 1194 << "normalMode";
+        QTest::newRow("1195") << 1195 << "expandedMode";
+    }
+
+    void layoutModeFollowsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, mode);
+        m_controller->setWidth(width);
+        QCOMPARE(m_controller->appState(), mode);
+        QSignalSpy modeChanged(m_controller.data(), &MainFormController::appStateChanged);
+        m_controller->setWidth(width + (width == 727 ? -1 : 1));
+        QCOMPARE(modeChanged.count(), width == 1194 ? 1 : 0);
+    }
+
+    void settingsBoxWidthAndFooter_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("boxWidth");
+        QTest::addColumn<int>("footerFor300");
+        QTest::newRow("mini narrow") << 500 << 500 << 234;
+        QTest::newRow("mini wide") << 700 << 528 << 234;
+        QTest::newRow("normal") << 1000 << 528 << 300;
+        QTest::newRow("expanded") << 1400 << 560 << 300;
+    }
+
+    void settingsBoxWidthAndFooter()
+    {
+        QFETCH(int, width);
+        QFETCH(int, boxWidth);
+        QFETCH(int, footerFor300);
+        m_controller->setWidth(width);
+        QCOMPARE(m_controller->settingsBoxWidth(), boxWidth);
+        QSignalSpy footerChanged(m_controller.data(), &MainFormController::footerHeightChanged);
+        m_controller->onUpdateFooterHeight(300);
+        QCOMPARE(m_controller->footerHeight(), footerFor300);
+        m_controller->onUpdateFooterHeight(0);
+        QCOMPARE(m_controller->footerHeight(), 0);
+        m_controller->onUpdateFooterHeight(0);
+        QCOMPARE(footerChanged.count(), 3);
+    }
+
+    void historyAndBack()
+    {
+        QSignalSpy openView(m_controller.data(), &MainFormController::openView);
+        QSignalSpy openStart(m_controller.data(), &MainFormController::openStart);
+
+        prepare(1000, QStringLiteral("JournalView"));
+        QCOMPARE(m_controller->history(), QStringList{QStringLiteral("JournalView")});
+        m_controller->setCurrentView(QStringLiteral("JournalDetailsView"));
+        m_controller->pushToHistoryStack(QStringLiteral("JournalDetailsView"));
+        m_controller->pushToHistoryStack(QString());
+        QCOMPARE(m_controller->history(),
+                 (QStringList{QStringLiteral("JournalView"), QStringLiteral("JournalDetailsView")}));
+        m_controller->goBack();
+        QCOMPARE(openView.count(), 1);
+        QCOMPARE(openView.takeFirst(), (QVariantList{QStringLiteral("JournalView"), QString()}));
+
+        // The only entry removed: start page, or the roster in mini mode.
+        prepare(1000, QStringLiteral("StartView"));
+        m_controller->goBack();
+        QCOMPARE(openStart.count(), 1);
+        QCOMPARE(openStart.takeFirst().at(0).toBool(), false);
+        prepare(700, QStringLiteral("StartView"));
+        m_controller->goBack();
+        QCOMPARE(openView.takeFirst(), (QVariantList{QStringLiteral("RosterView"), QString()}));
+
+        // Empty history: the start page on the desktop.
+        m_controller->goBack();
+        QCOMPARE(openStart.count(), 1);
+        openStart.clear();
+
+        // Back to the roster outside mini mode opens the start page.
+        prepare(1000, QStringLiteral("RosterView"));
+        m_controller->setCurrentView(QStringLiteral("UserDetailsView"));
+        m_controller->goBack();
+        QCOMPARE(openStart.count(), 1);
+        openStart.clear();
+
+        // A chat view without an open conversation is not returned to.
+        prepare(1000, QStringLiteral("StartView"));
+        m_controller->setCurrentView(QStringLiteral("ConversationsView"));
+        m_controller->setCurrentView(QStringLiteral("UserDetailsView"));
+        m_controller->goBack();
+        QCOMPARE(openStart.count(), 1);
+        QCOMPARE(openView.count(), 0);
+    }
+
+    void clearDataResetsTheViewSilently()
+    {
+        m_controller->setCurrentView(QStringLiteral("JournalView"));
+        QSignalSpy viewChanged(m_controller.data(), &MainFormController::currentViewChanged);
+        emit account()->clearData();
+        QCOMPARE(m_controller->currentView(), QStringLiteral("RosterView"));
+        QCOMPARE(viewChanged.count(), 0);
+    }
+
+    void paneFollowsStoreAndConnectionStates()
+    {
+        QSignalSpy login(m_controller.data(), &MainFormController::loadLoginPane);
+        QSignalSpy closeAll(m_controller.data(), &MainFormController::closeAllDrawerIfNeccessary);
+        QSignalSpy sync(m_controller.data(), &MainFormController::loadClientSynchronizationPane);
+        QSignalSpy init(m_controller.data(), &MainFormController::loadClientInitializationPane);
+        QSignalSpy failed(m_controller.data(), &MainFormController::loadStoreFailedPane);
+        QSignalSpy mainLayout(m_controller.data(), &MainFormController::loadMainLayout);
+        QSignalSpy openView(m_controller.data(), &MainFormController::openView);
+
+        account()->environment()->setIsInitialized(false);
+        mainLayout.clear();
+        openView.clear();
+        account()->setConnectionState(Account::ConnectionConnecting);
+        QCOMPARE(sync.count(), 1);
+        account()->environment()->setIsInitialized(true);
+        account()->setConnectionState(Account::ConnectionDisconnected);
+        account()->setConnectionState(Account::ConnectionConnecting);
+        QCOMPARE(sync.count(), 1);
+
+        account()->setConnectionState(Account::ConnectionCredentialsInvalid);
+        QCOMPARE(login.count(), 1);
+        QCOMPARE(closeAll.count(), 1);
+        account()->setConnectionState(Account::ConnectionNoCredentials);
+        QCOMPARE(login.count(), 2);
+        m_controller->openMainLayout(QStringLiteral("JournalView"));
+        QCOMPARE(login.count(), 3);
+        QCOMPARE(mainLayout.count(), 0);
+
+        account()->setConnectionState(Account::ConnectionSyncing);
+        m_controller->openMainLayout(QStringLiteral("JournalView"));
+        QCOMPARE(mainLayout.count(), 1);
+        QCOMPARE(openView.takeLast(), (QVariantList{QStringLiteral("JournalView"), QString()}));
+
+        account()->setStoreState(Account::StoreMigrating);
+        QCOMPARE(init.count(), 1);
+        account()->setStoreState(Account::StoreFailure);
+        QCOMPARE(failed.count(), 1);
+        m_controller->openMainLayout();
+        QCOMPARE(failed.count(), 2);
+        QCOMPARE(mainLayout.count(), 1);
+        QSignalSpy viewChanged(m_controller.data(), &MainFormController::currentViewChanged);
+        account()->setStoreState(Account::StoreReady);
+        QCOMPARE(mainLayout.count(), 2);
+        QCOMPARE(m_controller->currentView(), QStringLiteral("StartView"));
+        // The history is reset before the view changes to the start page.
+        QCOMPARE(m_controller->history(), QStringList{QStringLiteral("RosterView")});
+        QCOMPARE(viewChanged.count(), 1);
+    }
+
+    void callButtonsAreBlockedFor500msAfterTheLastPress()
+    {
+        QElapsedTimer clock;
+        m_controller->restartCallButtonsCooldownTimer();
+        QVERIFY(m_controller->callButtonsBlocked());
+        QTest::qWait(300);
+        clock.start();
+        m_controller->restartCallButtonsCooldownTimer();
+        QTest::qWait(350);
+        QVERIFY(m_controller->callButtonsBlocked());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->callButtonsBlocked(), 1000);
+        QVERIFY(clock.elapsed() >= 490);
+    }
+
+    void overrideCursorOfTheSameShapeIsOneLayer()
+    {
+        m_controller->setOverrideCursor(Qt::PointingHandCursor);
+        m_controller->setOverrideCursor(Qt::PointingHandCursor);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+        m_controller->setOverrideCursor(Qt::IBeamCursor);
+        m_controller->restoreOverrideCursor();
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+        m_controller->restoreOverrideCursor();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void onlyWebMailAndTelephonyLinksLeaveTheProgram_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("openable");
+        QTest::newRow("https") << "https://example.org/a?b=c" << true;
+        QTest::newRow("http upper case") << "HTTP://example.org" << true;
+        QTest::newRow("mailto") << "mailto:someone@example.org" << true;
+        QTest::newRow("tel") << "tel:+4930123" << true;
+        QTest::newRow("sip") << "sip:100@example.org" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("relative path") << "/usr/bin/xterm" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("smb") << "smb://host/share" << false;
+    }
+
+    void onlyWebMailAndTelephonyLinksLeaveTheProgram()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, openable);
+        QCOMPARE(MainFormController::isOpenableUrl(QUrl(link, QUrl::TolerantMode)), openable);
+        if (openable)
+            return;
+        LogCapture log;
+        m_controller->openUrlExternally(link);
+        QCOMPARE(log.countContaining(QStringLiteral("Refused to open url")), 1);
+        QCOMPARE(m_fixture->get<ui::ToastController>()->toasts()->rowCount(), 0);
+    }
+
+    void emptyToastProxyOpensNoDetails()
+    {
+        QSignalSpy details(m_controller.data(), &MainFormController::openToastDetails);
+        m_controller->openToastPopup(data::ui::ToastQmlProxy());
+        QCOMPARE(details.count(), 0);
+    }
+
+    void rosterEntriesOpenTheirDetails()
+    {
+        QSignalSpy extension(m_controller.data(), &MainFormController::openExtensionSwitchDetails);
+        QSignalSpy doorbell(m_controller.data(), &MainFormController::openDoorbellDetails);
+        m_controller->openRosterEntry(QStringLiteral("extensionswitches/extensionswitch-4"));
+        m_controller->openRosterEntry(QStringLiteral("doorbells/doorbell-2"));
+        m_controller->openRosterEntry(QStringLiteral("things/thing-1"));
+        QCOMPARE(extension.count(), 1);
+        QCOMPARE(doorbell.count(), 1);
+        auto roster = m_fixture->get<ui::RosterController>();
+        QCOMPARE(roster->selectedExtensionSwitch(), QStringLiteral("extensionswitches/extensionswitch-4"));
+        QCOMPARE(roster->selectedDoorbell(), QStringLiteral("doorbells/doorbell-2"));
+    }
+
+    void popupsOpenByPath()
+    {
+        QSignalSpy popup(m_controller.data(), &MainFormController::openPopup);
+        m_controller->startPairing(QStringLiteral("phone"));
+        m_controller->openRequest(QStringLiteral("T"), QStringLiteral("Q?"), nullptr);
+        QCOMPARE(popup.at(0).at(0).toString(), QStringLiteral("mainContent/settings/pairing/PairingView.qml"));
+        QCOMPARE(popup.at(0).at(1).toMap().value(QStringLiteral("deviceName")).toString(), QStringLiteral("phone"));
+        QCOMPARE(popup.at(1).at(0).toString(), QStringLiteral("vxComponents/RequestPopup.qml"));
+        QCOMPARE(popup.at(1).at(1).toMap().value(QStringLiteral("question")).toString(), QStringLiteral("Q?"));
+    }
+
+    void showWindowShortcutShowsAHiddenWindow()
+    {
+        QSignalSpy show(m_controller.data(), &MainFormController::showMainForm);
+        emit m_fixture->get<service::PlatformService>()->globalShortcutPressed(QStringLiteral("showWindow"));
+        emit m_fixture->get<service::PlatformService>()->globalShortcutPressed(QStringLiteral("other"));
+        QCOMPARE(show.count(), 1);
+    }
+};
+
+QTEST_MAIN(TstMainFormController)
+#include "tst_mainformcontroller.moc"

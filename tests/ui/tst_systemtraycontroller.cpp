@@ -1,0 +1,178 @@
+#include <QAction>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "logcapture.h"
+#include "ui/systemtraycontroller.h"
+#include "uifixture.h"
+
+using data::Account;
+using ui::MainFormController;
+using ui::SystemTrayController;
+
+// Runs under Xvfb with a real tray host (xvfb-session.sh --tray).
+class TstSystemTrayController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    UiFixture *m_fixture = nullptr;
+    SystemTrayController *m_tray = nullptr;
+    QSharedPointer<MainFormController> m_mainForm;
+
+    Account *account() const { return m_fixture->account(); }
+    QSystemTrayIcon *icon() const { return qobject_cast<QSystemTrayIcon *>(m_tray->trayIcon()); }
+
+    QStringList visibleEntries() const
+    {
+        QStringList texts;
+        for (QAction *action : qobject_cast<QMenu *>(m_tray->menu())->actions()) {
+            if (action->isVisible())
+                texts.append(action->text());
+        }
+        return texts;
+    }
+
+    QAction *entry(int index) const { return qobject_cast<QMenu *>(m_tray->menu())->actions().at(index); }
+
+    static void xdotool(const QStringList &arguments)
+    {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::instance()->setProperty("RESOURCE_PATH", QStringLiteral(":"));
+        m_fixture = new UiFixture(m_dir.path());
+        m_tray = m_fixture->add(new SystemTrayController(), 100);
+        account()->setName(QStringLiteral("alice"));
+        account()->setUsername(QStringLiteral("alice"));
+        account()->environment()->setLoginDetailsInstanceName(QStringLiteral("acme"));
+        account()->environment()->setLoginDetailsServer(QStringLiteral("pbx.example.org"));
+        m_fixture->start();
+        m_mainForm = m_fixture->get<MainFormController>();
+    }
+
+    void cleanupTestCase()
+    {
+        m_mainForm.reset();
+        delete m_fixture;
+    }
+
+    void iconIsShownInTheTrayOnceEverythingIsInitialized()
+    {
+        QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        QVERIFY(icon()->isVisible());
+        QVERIFY(account()->environment()->systemTrayControllerAvailable());
+    }
+
+    void menuFollowsTheConnectionState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("toolTip");
+        const QString signedIn = QStringLiteral("alice@acme(pbx.example.org)");
+        QTest::newRow("syncing") << int(Account::ConnectionSyncing)
+                                 << QStringList{"Show Window", "Dial", "Search", "Change status", "Quit"} << signedIn;
+        QTest::newRow("no event replication") << int(Account::ConnectionNoEventReplication)
+                                              << QStringList{"Sign in", "Search", "Quit"} << QString();
+        QTest::newRow("loss") << int(Account::ConnectionLoss)
+                              << QStringList{"Show Window", "Dial", "Search", "Change status", "Quit"} << signedIn;
+        QTest::newRow("disconnected") << int(Account::ConnectionDisconnected)
+                                      << QStringList{"Sign in", "Search", "Quit"} << QString();
+    }
+
+    void menuFollowsTheConnectionState()
+    {
+        QFETCH(int, state);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, toolTip);
+        account()->setConnectionState(Account::ConnectionStateEnum(state));
+        QCOMPARE(visibleEntries(), entries);
+        QCOMPARE(icon()->toolTip(), toolTip);
+    }
+
+    void searchFollowsTheStoreState()
+    {
+        QVERIFY(entry(2)->isVisible());
+        account()->setStoreState(Account::StoreMigrating);
+        QVERIFY(!entry(2)->isVisible());
+        account()->setStoreState(Account::StoreReady);
+        QVERIFY(entry(2)->isVisible());
+    }
+
+    void entriesBringTheWindowForward()
+    {
+        QSignalSpy show(m_mainForm.data(), &MainFormController::showMainForm);
+        QSignalSpy closeAll(m_mainForm.data(), &MainFormController::closeAllDrawerIfNeccessary);
+        QSignalSpy openStart(m_mainForm.data(), &MainFormController::openStart);
+        QSignalSpy openView(m_mainForm.data(), &MainFormController::openView);
+        QSignalSpy statusMenu(m_mainForm.data(), &MainFormController::openStatusMenu);
+
+        entry(0)->trigger();
+        QCOMPARE(show.count(), 1);
+        QCOMPARE(closeAll.count(), 0);
+
+        entry(2)->trigger();
+        QCOMPARE(show.count(), 2);
+        QCOMPARE(closeAll.count(), 1);
+        QCOMPARE(openStart.count(), 1);
+
+        m_mainForm->setWidth(700);
+        openView.clear();
+        entry(3)->trigger();
+        QCOMPARE(openView.last(), (QVariantList{QStringLiteral("RosterView"), QString()}));
+        QCOMPARE(statusMenu.count(), 0);
+        QVERIFY(statusMenu.wait(500));
+    }
+
+    void doubleClickOnTheIconShowsTheWindow()
+    {
+        QSignalSpy show(m_mainForm.data(), &MainFormController::showMainForm);
+        QTRY_VERIFY(icon()->geometry().isValid());
+        const QPoint centre = icon()->geometry().center();
+        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTest::qWait(600);
+        QCOMPARE(show.count(), 0);
+        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                 QStringLiteral("80"), QStringLiteral("1")});
+        QTRY_COMPARE(show.count(), 1);
+    }
+
+    void quitLogsOnceAndStopsFollowingTheConnection()
+    {
+        LogCapture log;
+        account()->setConnectionState(Account::ConnectionSyncing);
+        entry(4)->trigger();
+        QCOMPARE(log.countContaining(QStringLiteral("App is closed from the ui")), 0);
+        QTRY_COMPARE(log.count(QStringLiteral("ui.SystemTrayController"), QStringLiteral("App is closed from the ui"),
+                               QtInfoMsg),
+                     1);
+        account()->setConnectionState(Account::ConnectionDisconnected);
+        QCOMPARE(entry(0)->text(), QStringLiteral("Show Window"));
+    }
+
+    void closingTheLastWindowEndsTheProgramOnlyWhileSignedOut()
+    {
+        account()->environment()->setIsInitialized(true);
+        QCOMPARE(QGuiApplication::quitOnLastWindowClosed(), false);
+        account()->environment()->setIsInitialized(false);
+        QCOMPARE(QGuiApplication::quitOnLastWindowClosed(), true);
+    }
+
+    void stopHidesTheIcon()
+    {
+        m_tray->stop();
+        QVERIFY(!icon()->isVisible());
+    }
+};
+
+QTEST_MAIN(TstSystemTrayController)
+#include "tst_systemtraycontroller.moc"

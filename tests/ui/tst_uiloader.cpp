@@ -1,0 +1,198 @@
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "logcapture.h"
+#include "ui/toastmodel.h"
+#include "uifixture.h"
+
+using ui::UILoader;
+
+class TstUILoader : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    UiFixture *m_fixture = nullptr;
+    QSharedPointer<UILoader> m_loader;
+
+    QString creationError(const QByteArray &document)
+    {
+        QQmlComponent component(m_loader->engine());
+        component.setData(document, QUrl());
+        if (component.isError())
+            return component.errorString();
+        QScopedPointer<QObject> object(component.create());
+        return object ? QString() : component.errorString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Q_INIT_RESOURCE(vx_resources);
+        QCoreApplication::instance()->setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));
+        m_fixture = new UiFixture(m_dir.path());
+        m_loader = m_fixture->get<UILoader>();
+        QVERIFY(!m_loader->mainFormWindow());
+        m_fixture->start();
+    }
+
+    void cleanupTestCase()
+    {
+        m_loader.reset();
+        delete m_fixture;
+    }
+
+    void engineIsSetUpWithControllersPublished()
+    {
+        QVERIFY(m_loader->engine());
+        QVERIFY(m_loader->engine()->importPathList().contains(QStringLiteral("qrc:/")));
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("vesmor"));
+        QQmlContext *root = m_loader->rootContext();
+        QCOMPARE(root->contextProperty(QStringLiteral("UILoader")).value<QObject *>(), m_loader.data());
+        QCOMPARE(root->contextProperty(QStringLiteral("account")).value<QObject *>(),
+                 static_cast<QObject *>(m_fixture->account()));
+        for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "RosterController"})
+            QVERIFY2(root->contextProperty(QString::fromLatin1(name)).value<QObject *>(), name);
+        QVERIFY(m_loader->engine()->imageProvider(QStringLiteral("asyncHttp")));
+    }
+
+    void mainQmlOpensTheMainWindowOnce()
+    {
+        QSignalSpy started(m_loader.data(), &UILoader::qmlMainStarted);
+        QSignalSpy opened(m_loader.data(), &UILoader::windowOpened);
+        QCOMPARE(m_loader->startQmlMain(), false);
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(m_loader->startQmlMain(), true);
+        QCOMPARE(started.count(), 1);
+
+        QWindow *mainForm = m_loader->mainFormWindow();
+        QVERIFY(mainForm);
+        QCOMPARE(static_cast<QObject *>(mainForm), opened.at(0).at(0).value<QObject *>());
+        QCOMPARE(mainForm->property("componentCompleted").toBool(), true);
+        // The window follows the pane choice of the controller.
+        QTRY_COMPARE(m_fixture->get<ui::MainFormController>()->layout(), QStringLiteral("MainLayout"));
+    }
+
+    void openWindowMakesANewWindowEachTime()
+    {
+        QSignalSpy opened(m_loader.data(), &UILoader::windowOpened);
+        QObject *first = m_loader->openWindow(QStringLiteral("view/MainForm.qml"));
+        QObject *second = m_loader->openWindow(QStringLiteral("view/MainForm.qml"));
+        QVERIFY(first && second && first != second);
+        QCOMPARE(opened.count(), 2);
+        QSignalSpy firstGone(first, &QObject::destroyed);
+        m_loader->destroyWindow(first);
+        m_loader->destroyWindow(second);
+        m_loader->destroyWindow(nullptr);
+        QVERIFY(firstGone.wait());
+    }
+
+    void aBrokenViewIsReportedAndTheProgramGoesOn()
+    {
+        LogCapture log;
+        QSignalSpy loaded(m_loader.data(), &UILoader::componentLoaded);
+        QCOMPARE(m_loader->loadQmlComponent(QStringLiteral("view/NoSuchView.qml")), nullptr);
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(log.count(QStringLiteral("service.UILoader"),
+                           QStringLiteral("Can't load component: view/NoSuchView.qml"), QtCriticalMsg),
+                 1);
+        const auto toasts = m_fixture->get<ui::ToastController>()->toasts()->toastList();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first()->type(), int(data::ui::Toast::Error));
+        QVERIFY(toasts.first()->message().contains(QStringLiteral("view/NoSuchView.qml")));
+        QVERIFY(m_loader->loadQmlComponent(QStringLiteral("view/StoreFailedPane.qml"), this));
+        QCOMPARE(loaded.count(), 1);
+    }
+
+    void entriesMovedToQmlLoseTheirParent()
+    {
+        QObject parent;
+        auto *entry = new QObject(&parent);
+        m_loader->moveEntryToQml(QVariant::fromValue(entry));
+        QCOMPARE(entry->parent(), nullptr);
+        QCOMPARE(QJSEngine::objectOwnership(entry), QJSEngine::JavaScriptOwnership);
+        m_loader->moveEntryToQml(QVariant());
+        m_loader->moveEntryToQml(QVariant::fromValue<QObject *>(nullptr));
+        delete entry;
+    }
+
+    void creatableTypesAreCreated()
+    {
+        QCOMPARE(creationError("import QtQml\nimport net.vesmor.callback\nCallback {}"), QString());
+        QCOMPARE(creationError("import QtQml\nimport net.vesmor.account\nQtObject {\n"
+                               "  property Account owner: null\n"
+                               "  property int ready: StoreState.StoreReady\n"
+                               "  Component.onCompleted: if (ready !== 4) throw new Error('enum')\n}"),
+                 QString());
+        QCOMPARE(creationError("import QtQml\nimport net.vesmor.connectionState\nQtObject {\n"
+                               "  property int state: ConnectionState.ConnectionFastForward\n"
+                               "  Component.onCompleted: if (state !== 10) throw new Error('enum')\n}"),
+                 QString());
+    }
+
+    void uncreatableTypesGiveTheirReason_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        auto row = [](const char *uri, const char *name, const char *reason) {
+            QTest::newRow(name) << QString::fromLatin1(uri) << QString::fromLatin1(name) << QString::fromUtf8(reason);
+        };
+        row("net.vesmor.account", "StoreState", "This is an enum");
+        row("net.vesmor.account", "Account", "Can't create Account from QML");
+        row("net.vesmor.connectionState", "ConnectionState", "It's not possible to create instance of ConnectionState");
+        row("net.vesmor.toastProxyModel", "ToastProxyModel", "It's not possible to create ToastProxyModel instance from QML");
+        row("net.vesmor.toast", "Toast", "A toast can't be created from QML, use ToastController instead");
+        row("net.vesmor.rosterUser", "RosterUser", "Can't create RosterUser from QML, use account");
+        row("net.vesmor.rosterItem", "RosterItem", "RosterItem is an abstract class and not creatable");
+        row("net.vesmor.phoneState", "PhoneState", "It's not possible to create instance of PhoneState");
+        row("net.vesmor.aiagent", "AiAgent", "Can't create AiAgent from QML, use account");
+        row("net.vesmor.clientState", "ClientState", "It's not possible to create instance of ClientState");
+        row("net.vesmor.rosterList", "RosterList", "Can't create RosterList from QML");
+        row("net.vesmor.extensionSwitch", "ExtensionSwitch",
+            "A extension switch can't be created from QML, use RosterController instead");
+        row("net.vesmor.doorbell", "Doorbell", "A doorbell can't be created from QML, use RosterController instead");
+    }
+
+    void uncreatableTypesGiveTheirReason()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString error = creationError(QStringLiteral("import %1\n%2 {}").arg(uri, name).toUtf8());
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    void contactIsATypeWithoutConstruction()
+    {
+        QCOMPARE(creationError("import QtQml\nimport net.vesmor.contact\nQtObject { property Contact c: null }"),
+                 QString());
+        QVERIFY(!creationError("import net.vesmor.contact\nContact {}").isEmpty());
+    }
+
+    void toastTypeTravelsUnderItsShortName()
+    {
+        QVERIFY(QMetaType::fromName("Toast::ToastType").isValid());
+        QCOMPARE(QMetaType::fromName("Toast::ToastType"), QMetaType::fromType<data::ui::Toast::ToastType>());
+        QCOMPARE(QMetaType::fromName("data::Account::ConnectionStateEnum"),
+                 QMetaType::fromType<data::Account::ConnectionStateEnum>());
+    }
+
+    void stopTwiceLeavesNoEngine()
+    {
+        m_loader->stop();
+        QVERIFY(!m_loader->engine());
+        m_loader->stop();
+        QVERIFY(!m_loader->engine());
+    }
+};
+
+QTEST_MAIN(TstUILoader)
+#include "tst_uiloader.moc"

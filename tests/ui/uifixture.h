@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "data/account.h"
+#include "data/environment.h"
+#include "service/chatservice.h"
+#include "service/platformservice.h"
+#include "service/registry.h"
+#include "service/settingsstore.h"
+#include "service/storeservice.h"
+#include "service/toastservice.h"
+#include "ui/mainformcontroller.h"
+#include "ui/rostercontroller.h"
+#include "ui/toastcontroller.h"
+#include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
+
+// The shell's services on a real client database in a temporary user
+// directory, registered with the priorities of the composition root.
+// Services a test does not want initialized (they would pull in the whole
+// connection layer) are registered and configured only.
+class UiFixture
+{
+public:
+    enum Services { Core, WithToastController, Shell };
+
+    // Core: the database, the loader, the toast service and the theme.
+    // WithToastController adds the toast controller, Shell the main window
+    // controller and what it looks up.
+    explicit UiFixture(const QString &userDir, Services services = Shell) : m_userDir(userDir)
+    {
+        qputenv("VX_USERDIR", userDir.toUtf8());
+        registry = new service::Registry();
+        add(new service::SettingsStore(), 10);
+        add(new service::StoreService(), 15);
+        add(new ui::UILoader(), 20);
+        if (services >= WithToastController)
+            add(new ui::ToastController(), 21);
+        add(new service::ToastService(), 22);
+        add(new service::PlatformService(), 50);
+        add(new ui::VesmorTheme(), 100);
+        if (services >= Shell) {
+            add(new service::ChatService(), 100);
+            add(new ui::MainFormController(), 100);
+            add(new ui::RosterController(), 120);
+        }
+    }
+
+    ~UiFixture()
+    {
+        // The registry is left to the end of the process: the settings store
+        // and the database service hold each other.
+        registry->stop();
+    }
+
+    template<typename T>
+    T *add(T *service, int priority)
+    {
+        service->setPriority(priority);
+        registry->add(service);
+        return service;
+    }
+
+    // Initializes the registry and waits for the database.
+    void start()
+    {
+        registry->initialize();
+        QTRY_COMPARE_WITH_TIMEOUT(account()->storeState(), data::Account::StoreReady, 10000);
+    }
+
+    // A service that joins after start-up, or that is only registered
+    // (initialize false) because initializing it would pull in the
+    // connection layer.
+    template<typename T>
+    T *addLate(T *service, int priority, bool initialize = true)
+    {
+        add(service, priority);
+        service->setRegistry(registry);
+        if (initialize)
+            service->initialize();
+        return service;
+    }
+
+    template<typename T>
+    QSharedPointer<T> get() const
+    {
+        return registry->get<T>();
+    }
+
+    data::Account *account() const { return registry->account().data(); }
+    QSharedPointer<service::SettingsStore> settings() const { return get<service::SettingsStore>(); }
+
+    service::Registry *registry = nullptr;
+
+private:
+    QString m_userDir;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QVariant>
+
+class QObject;
+
+namespace data {
+class Account;
+}
+
+namespace ui {
+
+// The shell reads the account environment's flags by their QML property
+// names, so that a flag the environment does not offer reads as the given
+// default instead of failing the build of the whole shell.
+bool environmentFlag(const data::Account *account, const char *name, bool defaultValue);
+
+// Sets a flag through the environment's invokable setter (for example
+// "setShortcutControllerAvailable") or else its writable property; returns
+// false when the environment offers neither.
+bool setEnvironmentFlag(data::Account *account, const char *property, const char *setter, bool value);
+
+// Connects the first signal of the sender named signalName, whatever its
+// arguments, to the receiver's method (a normalized signature such as
+// "onClearData()" or "openGroupDetails(int)"). For neighbours whose signals
+// join as their areas grow; returns false and connects nothing when the
+// sender has no such signal yet.
+bool connectSignalByName(QObject *sender, const char *signalName, QObject *receiver, const char *method);
+
+} // namespace ui

@@ -1,0 +1,120 @@
+#include "qmltypes.h"
+
+#include <QQmlEngine>
+#include <QQmlListProperty>
+
+#include "data/account.h"
+#include "data/aiagent.h"
+#include "data/clientstate.h"
+#include "data/contact.h"
+#include "data/doorbell.h"
+#include "data/extensionswitch.h"
+#include "data/phonestate.h"
+#include "data/roster/rosterlist.h"
+#include "data/rosteritem.h"
+#include "data/rosteruser.h"
+#include "data/ui/toast.h"
+#include "ui/toastproxymodel.h"
+#include "util/ui/callback.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kMajor = 1;
+constexpr int kMinor = 0;
+
+template<typename T>
+void objectList()
+{
+    qRegisterMetaType<QQmlListProperty<T>>();
+}
+
+template<typename T>
+void creatable(const char *uri, const char *name)
+{
+    qmlRegisterType<T>(uri, kMajor, kMinor, name);
+    objectList<T>();
+}
+
+template<typename T>
+void uncreatable(const char *uri, const char *name, const QString &reason)
+{
+    qmlRegisterUncreatableType<T>(uri, kMajor, kMinor, name, reason);
+    objectList<T>();
+}
+
+// The most common no-creation texts frame the QML name.
+QString notPossible(const char *name)
+{
+    return QStringLiteral("It's not possible to create %1 instance from QML").arg(QLatin1String(name));
+}
+
+QString notPossibleInstanceOf(const char *name)
+{
+    return QStringLiteral("It's not possible to create instance of %1").arg(QLatin1String(name));
+}
+
+QString cantCreate(const char *name, const char *end = " from QML")
+{
+    return QStringLiteral("Can't create %1%2").arg(QLatin1String(name), QLatin1String(end));
+}
+
+// Value wrappers travel by value in properties and signals; QML reads their
+// one property item.
+template<typename T>
+void valueType()
+{
+    qRegisterMetaType<T>();
+    qRegisterMetaType<QList<T>>();
+}
+
+} // namespace
+
+// Module URIs are "net.vesmor." and the QML name with a lower-case first
+// letter unless a registration below says otherwise. The types of the other
+// areas join this list, in its order, together with their classes.
+void registerQmlTypes()
+{
+    uncreatable<data::Account>("net.vesmor.account", "StoreState", QStringLiteral("This is an enum"));
+    uncreatable<data::Account>("net.vesmor.account", "Account", cantCreate("Account"));
+
+    qmlRegisterType<data::Contact>("net.vesmor.contact", kMajor, kMinor, "Contact");
+    objectList<data::Contact>();
+    valueType<data::ContactQmlProxy>();
+
+    uncreatable<ToastProxyModel>("net.vesmor.toastProxyModel", "ToastProxyModel", notPossible("ToastProxyModel"));
+
+    creatable<util::ui::Callback>("net.vesmor.callback", "Callback");
+
+    uncreatable<data::ui::Toast>("net.vesmor.toast", "Toast",
+                                 QStringLiteral("A toast can't be created from QML, use ToastController instead"));
+    qRegisterMetaType<data::ui::Toast::ToastType>("Toast::ToastType");
+    valueType<data::ui::ToastQmlProxy>();
+
+    uncreatable<data::RosterUser>("net.vesmor.rosterUser", "RosterUser", cantCreate("RosterUser", " from QML, use account"));
+    uncreatable<data::RosterItem>("net.vesmor.rosterItem", "RosterItem",
+                                  QStringLiteral("RosterItem is an abstract class and not creatable"));
+    valueType<data::RosterItemQmlProxy>();
+    valueType<data::RosterUserQmlProxy>();
+    uncreatable<data::PhoneState>("net.vesmor.phoneState", "PhoneState", notPossibleInstanceOf("PhoneState"));
+    uncreatable<data::AiAgent>("net.vesmor.aiagent", "AiAgent", cantCreate("AiAgent", " from QML, use account"));
+    uncreatable<data::ClientState>("net.vesmor.clientState", "ClientState", notPossibleInstanceOf("ClientState"));
+    valueType<data::ClientStateQmlProxy>();
+    qRegisterMetaType<data::ClientState::ClientStateTypeEnum>("ClientState::ClientStateTypeEnum");
+    uncreatable<data::roster::RosterList>("net.vesmor.rosterList", "RosterList", cantCreate("RosterList"));
+
+    uncreatable<data::ExtensionSwitch>(
+        "net.vesmor.extensionSwitch", "ExtensionSwitch",
+        QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
+    valueType<data::ExtensionSwitchQmlProxy>();
+    uncreatable<data::Doorbell>("net.vesmor.doorbell", "Doorbell",
+                                QStringLiteral("A doorbell can't be created from QML, use RosterController instead"));
+    valueType<data::DoorbellQmlProxy>();
+
+    uncreatable<data::Account>("net.vesmor.connectionState", "ConnectionState",
+                               notPossibleInstanceOf("ConnectionState"));
+    qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");
+}
+
+} // namespace ui

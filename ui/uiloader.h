@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+#include <QVariant>
+
+#include "ui/abstractcontroller.h"
+
+class QQmlComponent;
+class QQmlContext;
+class QWindow;
+
+namespace ui {
+
+// Owns the one QML engine: import path, image providers, control style,
+// root-context properties and type registration; loads Main.qml, further
+// components and top-level windows.
+class UILoader : public AbstractController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mainWindowObjectName READ mainWindowObjectName CONSTANT)
+public:
+    UILoader();
+    ~UILoader() override;
+
+    QString mainWindowObjectName() const { return QStringLiteral("mainWindow"); }
+
+    QQmlApplicationEngine *engine() const { return m_engine; }
+    QQmlContext *rootContext() const;
+    QWindow *mainFormWindow() const;
+
+    // The URL of a component path relative to the application's resource URL.
+    static QUrl resourceUrl(const QString &componentPath);
+
+    Q_INVOKABLE QQmlComponent *loadQmlComponent(const QString &componentPath, QObject *parent = nullptr);
+    Q_INVOKABLE QObject *openWindow(const QString &componentPath, QObject *parent = nullptr);
+    Q_INVOKABLE void destroyWindow(QObject *window);
+    Q_INVOKABLE void moveEntryToQml(const QVariant &entry);
+
+public slots:
+    bool startQmlMain();
+    void onObjectCreated(QObject *obj, const QUrl &url);
+
+    void initialize() override;
+    void stop() override;
+    void initController() override;
+
+signals:
+    void componentLoaded(QQmlComponent *component);
+    void windowOpened(QObject *window);
+    void qmlMainStarted();
+
+private:
+    void failedToLoad(const QString &componentPath, const QString &errors);
+
+    bool m_started = false;
+    QQmlApplicationEngine *m_engine = nullptr;
+    QMetaObject::Connection m_objectCreated;
+};
+
+} // namespace ui

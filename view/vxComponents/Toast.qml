@@ -1,0 +1,73 @@
+import QtQuick
+
+// The base toast bar. The toast is found as `toast` (its value wrapper) in
+// the context; each key of its options becomes a property of the bar.
+Item {
+    id: bar
+
+    property bool defaultMouseAreaEnabled: true
+    property string detailsPopupPath: "vxComponents/ToastPopup.qml"
+    property bool clickOnToastEnabled: true
+    property alias color: background.color
+    property alias text: label.text
+    property alias textColor: label.color
+    default property alias content: buttons.data
+
+    signal clickedOnToast()
+
+    function removeToast() {
+        if (toast.item)
+            ToastController.removeById(toast.item.id)
+    }
+
+    width: parent ? parent.width : 0
+    height: 35
+
+    Component.onCompleted: {
+        if (!toast.item)
+            return
+        const options = toast.item.options
+        for (const key in options)
+            bar[key] = options[key]
+    }
+
+    onClickedOnToast: {
+        if (defaultMouseAreaEnabled)
+            MainFormController.openToastPopup(toast, { "detailsPopupPath": detailsPopupPath })
+    }
+
+    Rectangle {
+        id: background
+        anchors.fill: parent
+        color: toast.item ? toast.item.color : "transparent"
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: bar.clickOnToastEnabled
+        onClicked: bar.clickedOnToast()
+    }
+
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.right: buttons.left
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        text: toast.item ? toast.item.message : ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        horizontalAlignment: MainFormController.appState === "miniMode" ? Text.AlignLeft : Text.AlignHCenter
+        color: Qt.colorEqual(background.color, VesmorTheme.highlightRed) ? VesmorTheme.text3 : VesmorTheme.darkGrey
+    }
+
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height
+        spacing: 10
+    }
+}
