@@ -91,8 +91,9 @@ int main(int argc, char **argv)
     });
     const int rc = app.exec();
     coordinator.join();
+    // The writer's timers live on its thread: it is deleted there.
+    QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
     writerThread.quit();
     writerThread.wait();
-    delete worker;
     return rc;
 }
