@@ -12,6 +12,7 @@
 #include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
 
 namespace {
 
@@ -37,5 +38,6 @@ void createServices(service::Registry *registry)
     create<service::ToastService>(registry, 22);
     create<ui::log::LoggingController>(registry, 25);
     create<service::PlatformService>(registry, 50);
+    create<ui::VesmorTheme>(registry, 100);
     create<ui::MainFormController>(registry, 100);
 }

@@ -24,6 +24,7 @@
 #include "data/environment.h"
 #include "service/ipcservice.h"
 #include "service/log/loggingservice.h"
+#include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/mainformcontroller.h"
@@ -32,9 +33,6 @@
 
 Q_LOGGING_CATEGORY(lcApp, "KxApplication")
 
-#ifndef VX_VERSION_TEXT
-#define VX_VERSION_TEXT "0"
-#endif
 
 namespace {
 
@@ -120,7 +118,8 @@ void KxApplication::addCommandLineOptions(QCommandLineParser &parser)
     QCommandLineOption crash(QStringLiteral("crash"), QStringLiteral("Crash the client after 10s"));
     crash.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(crash);
-    parser.setApplicationDescription(QStringLiteral("vesmor Client " VX_VERSION_TEXT "\n"));
+    parser.setApplicationDescription(QStringLiteral("vesmor Client ") + service::PlatformService::getClientVersion()
+                                     + QLatin1Char('\n'));
 }
 
 void KxApplication::createDesktopServices()

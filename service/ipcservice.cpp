@@ -175,6 +175,7 @@ void IpcService::onTimer()
     if (operation == IpcActivate) {
         operation = IpcNone;
         m_memory->unlock();
+        qCDebug(lcIpc) << "IPC Activate";
         emit registry()->get<ui::MainFormController>()->showMainForm();
         return;
     }

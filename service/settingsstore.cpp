@@ -217,7 +217,13 @@ void SettingsStore::lockUserDirectory()
 
 bool SettingsStore::isOpen() const
 {
-    return m_storeService && m_storeService->isOpen();
+    if (!m_storeService || !m_storeService->isOpen())
+        return false;
+    // A new database file gets its tables from the first migration step;
+    // reads before that find nothing instead of failing.
+    if (!m_settingsTableSeen)
+        m_settingsTableSeen = m_storeService->database().tables().contains(QStringLiteral("settings"));
+    return m_settingsTableSeen;
 }
 
 QVariant SettingsStore::value(const QString &key, const QVariant &defaultValue)

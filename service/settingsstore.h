@@ -90,6 +90,7 @@ private:
     void lockUserDirectory();
 
     QSharedPointer<StoreService> m_storeService;
+    mutable bool m_settingsTableSeen = false;
     QLockFile *m_lock = nullptr;
 };
 

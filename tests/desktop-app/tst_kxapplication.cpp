@@ -42,7 +42,7 @@ private slots:
     {
         QCommandLineParser parser;
         KxApplication::addCommandLineOptions(parser);
-        const QString help = parser.helpText();
+        const QString help = parser.helpText().simplified();
         QVERIFY(help.contains(QLatin1String("--exec")));
         QVERIFY(help.contains(QLatin1String("Via Environment: Set VX_NO_UPDATE to any value.")));
         QVERIFY(!help.contains(QLatin1String("--script")));

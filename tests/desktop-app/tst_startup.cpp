@@ -1,6 +1,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -75,7 +76,8 @@ private slots:
         start(process, dir.path(), {QStringLiteral("--help")});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
-        const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
+        // The help wraps its texts: compare with the white space folded.
+        const QString help = QString::fromLocal8Bit(process.readAllStandardOutput()).simplified();
         for (const char *text : {"--exec", "--noUpdate", "--forceTouchMode", "--logcat", "--userDir",
                                  "Via Environment: Set VX_DEBUGMODE to any value.", "vesmor Client"})
             QVERIFY2(help.contains(QLatin1String(text)), text);
@@ -88,10 +90,10 @@ private slots:
     {
         QTemporaryDir dir;
         QProcess first;
-        start(first, dir.path());
+        // Debug mode, so that the link's debug lines show what arrived.
+        start(first, dir.path(), {QStringLiteral("--debugMode")});
         QByteArray output;
-        QVERIFY2(waitForOutput(first, "Initialized shared memory IPC", &output) || waitForOutput(first, "installationid:", &output),
-                 output.constData());
+        QVERIFY2(waitForOutput(first, "Initialized shared memory IPC", &output), output.constData());
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("client.db"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("client.lock"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("installationid"))));
@@ -102,6 +104,17 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(second.readAllStandardError().contains("Client is already running, activating main window")
                 || second.readAllStandardOutput().contains("Client is already running"));
+        QVERIFY2(waitForOutput(first, "IPC Activate", &output, 3000), "the running copy was not activated");
+
+        // A dial handed over on the command line reaches the running copy.
+        QProcess dial;
+        start(dial, dir.path(), {QStringLiteral("--exec"), QStringLiteral("dial,0123")});
+        QVERIFY(dial.waitForFinished(10000));
+        QCOMPARE(dial.exitCode(), 0);
+        QElapsedTimer handOver;
+        handOver.start();
+        QVERIFY2(waitForOutput(first, "IPC Dial", &output, 3000), "the dial request did not arrive");
+        QVERIFY(handOver.elapsed() < 2000);
 
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(30000));
@@ -126,6 +139,16 @@ private slots:
         QVERIFY(lines.size() > 3);
         QVERIFY(lines.first().contains("] ["));
         QVERIFY(lines.at(lines.size() - 2).contains("App exits with return code:"));
+    }
+
+    void execWithoutARunningCopyFails()
+    {
+        QTemporaryDir dir;
+        QProcess dial;
+        start(dial, dir.path(), {QStringLiteral("--exec"), QStringLiteral("dial,0123")});
+        QVERIFY(dial.waitForFinished(30000));
+        QVERIFY(dial.exitCode() != 0);
+        QVERIFY(!dial.readAllStandardError().isEmpty());
     }
 
     void logcatOfAMissingFilePrintsNothing()
