@@ -227,8 +227,14 @@ void VesmorTheme::loadFonts(QGuiApplication *application)
             qCDebug(lcTheme) << "Font not loaded:" << file;
     }
     QFont font(QStringLiteral("Source Sans Pro"));
+    const QStringList families = QFontDatabase::families();
+    // Without the font files in the resources the family comes from the
+    // system; Noto Sans is the packaged face closest to it.
+    const QString packaged = QStringLiteral("Noto Sans");
+    if (!families.contains(font.family()) && families.contains(packaged))
+        QFont::insertSubstitution(font.family(), packaged);
     const QString emoji = QStringLiteral("Noto Color Emoji");
-    if (QFontDatabase::families().contains(emoji))
+    if (families.contains(emoji))
         QFont::insertSubstitution(font.family(), emoji);
     font.setPointSizeF(fontBasePointSize());
     QGuiApplication::setFont(font);

@@ -1,24 +1,19 @@
 import QtQuick
 
-// A toast that removes itself after its interval, counted from when it is
-// drawn; a toast that stays (-1) gets a close button instead.
+// A toast that removes itself after its interval, counted from when its
+// component is loaded; a toast that stays (-1) gets a close button instead.
 Toast {
     id: infoToast
 
-    Text {
-        objectName: "closeButton"
-        visible: toast.item ? toast.item.interval === -1 : false
+    CloseToastButton {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        text: "\u2715"
-        color: VesmorTheme.highlightRed
-        MouseArea {
-            anchors.fill: parent
-            onClicked: if (toast.item) ToastController.removeById(toast.item.id)
-        }
+        visible: toast.item ? toast.item.interval === -1 : false
+        onClicked: if (toast.item) ToastController.removeById(toast.item.id)
     }
 
     Timer {
         id: expiry
+        objectName: "expiryTimer"
         repeat: false
         onTriggered: if (toast.item) ToastController.removeById(toast.item.id)
     }

@@ -50,15 +50,20 @@ Item {
 
     Text {
         id: label
-        anchors.left: parent.left
-        anchors.right: buttons.left
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
+
+        readonly property real available: bar.width - buttons.width - 30
+        // A centred text that would run into the buttons is put on the left.
+        readonly property bool fitsCentred: implicitWidth + (bar.width - implicitWidth) / 2 <= available
+
+        objectName: "toastText"
+        x: horizontalAlignment === Text.AlignLeft ? 10 : 0
+        width: horizontalAlignment === Text.AlignLeft ? available : bar.width
         anchors.verticalCenter: parent.verticalCenter
         text: toast.item ? toast.item.message : ""
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        horizontalAlignment: MainFormController.appState === "miniMode" ? Text.AlignLeft : Text.AlignHCenter
+        horizontalAlignment: MainFormController.appState !== "miniMode" && fitsCentred ? Text.AlignHCenter
+                                                                                        : Text.AlignLeft
         color: Qt.colorEqual(background.color, VesmorTheme.highlightRed) ? VesmorTheme.text3 : VesmorTheme.darkGrey
     }
 

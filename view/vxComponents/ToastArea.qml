@@ -7,7 +7,9 @@ ListView {
     id: area
 
     z: Vesmor.ZToast
-    height: contentHeight
+    // Every row is 35 pixels high; a height taken from the content would
+    // stay 0, and an area of height 0 creates no rows.
+    height: count * 35
     interactive: false
     verticalLayoutDirection: ListView.BottomToTop
 

@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import net.vesmor.theme
+import "../../vesmor" as Style
+
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    Component { id: buttonComponent; Button { text: "Press"; checkable: true; hoverEnabled: true } }
+    Component { id: touchComponent; TouchButton { text: "Touch"; enabled: false } }
+    Component { id: switchComponent; Switch { text: "Switch" } }
+    Component { id: comboComponent; ComboBox { model: ["one", "", "three"] } }
+    Component { id: fieldComponent; TextField { text: "hello world" } }
+    Component { id: popupComponent; Popup { } }
+    Component { id: fullsizeComponent; Style.FullsizePopup { } }
+
+    TestCase {
+        name: "Style"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function cleanup() {
+            TestHelper.setDarkTheme(false)
+            TestHelper.setWidth(1000)
+        }
+
+        function test_controlsComeFromTheStyle() {
+            const button = createTemporaryObject(buttonComponent, root)
+            verify(findNamed(button.background, "buttonOverlay") !== null)
+            compare(button.padding, 8)
+            compare(button.topPadding, 4)
+        }
+
+        function test_buttonOverlayFollowsHoverAndCheck() {
+            const button = createTemporaryObject(buttonComponent, root)
+            const overlay = findNamed(button.background, "buttonOverlay")
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(() => button.hovered)
+            button.checked = true
+            tryVerify(() => Qt.colorEqual(overlay.color, VesmorTheme.highlightRed), 1000)
+            button.checked = false
+            wait(400)
+            verify(Qt.colorEqual(overlay.color, VesmorTheme.highlightRed))
+            mouseMove(root, root.width - 1, root.height - 1)
+            tryVerify(() => overlay.color.a === 0, 1000)
+        }
+
+        function test_disabledTouchButton_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+
+        function test_disabledTouchButton(data) {
+            TestHelper.setDarkTheme(data.dark)
+            const button = createTemporaryObject(touchComponent, root)
+            verify(Qt.colorEqual(button.background.color, VesmorTheme.background1))
+            verify(Qt.colorEqual(button.background.border.color, VesmorTheme.highlightGrey))
+            verify(Qt.colorEqual(button.contentItem.color, VesmorTheme.highlightGrey))
+        }
+
+        function test_switchKnobStaysOnTheTrack() {
+            const control = createTemporaryObject(switchComponent, root)
+            const knob = findNamed(control.indicator, "switchKnob")
+            compare(knob.x, 5)
+            control.checked = true
+            tryCompare(knob, "x", 23, 2000)
+        }
+
+        function test_comboBoxShowsStringItems() {
+            const box = createTemporaryObject(comboComponent, root)
+            compare(box.displayText, "one")
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            const list = box.popup.contentItem
+            tryCompare(list, "count", 3)
+            tryVerify(() => list.itemAtIndex(2) !== null)
+            compare(list.itemAtIndex(0).text, "one")
+            compare(list.itemAtIndex(1).text, "")
+            compare(list.itemAtIndex(2).text, "three")
+            box.popup.y = box.popup.y + 30
+            tryVerify(() => !box.popup.visible)
+        }
+
+        function test_popupInMiniModeIsNarrowerThanItsParent() {
+            TestHelper.setWidth(700)
+            const popup = createTemporaryObject(popupComponent, root)
+            compare(popup.width, root.width - 20)
+            TestHelper.setWidth(1000)
+            compare(popup.width, root.width / 2)
+            compare(popup.height, 700 / 3)
+        }
+
+        function test_fullsizePopupPlacement() {
+            const popup = createTemporaryObject(fullsizeComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            compare(popup.width, 1000 - 120)
+            compare(popup.height, 700 - 200)
+            compare(popup.y, 100)
+            TestHelper.setWidth(700)
+            compare(popup.width, root.width)
+            compare(popup.y, 0)
+        }
+
+        function test_contextMenuCopiesAndPastes() {
+            const field = createTemporaryObject(fieldComponent, root)
+            let contextMenu = null
+            for (let i = 0; i < field.data.length; ++i) {
+                if (field.data[i].objectName === "standardContextMenu")
+                    contextMenu = field.data[i]
+            }
+            verify(contextMenu !== null)
+            field.forceActiveFocus()
+            field.select(0, 5)
+            mouseClick(field, 10, field.height / 2, Qt.RightButton)
+            tryVerify(() => contextMenu.opened)
+            // The selection survives the menu taking the focus.
+            compare(field.selectedText, "hello")
+            contextMenu.itemAt(1).triggered()
+            contextMenu.close()
+            field.deselect()
+            field.cursorPosition = field.length
+            verify(field.canPaste)
+            contextMenu.popup(field, 0, 0)
+            verify(contextMenu.itemAt(2).enabled)
+            contextMenu.itemAt(2).triggered()
+            compare(field.text, "hello worldhello")
+        }
+    }
+}

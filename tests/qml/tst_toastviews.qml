@@ -1,0 +1,119 @@
+import QtQuick
+import QtTest
+import "../../view/vxComponents"
+
+Item {
+    id: root
+    width: 800
+    height: 400
+
+    Component {
+        id: infoArea
+        ToastArea { width: root.width; model: ToastController.infoToastProxyModel }
+    }
+    Component {
+        id: infiniteArea
+        ToastArea { width: root.width; model: ToastController.infiniteToastProxyModel }
+    }
+    Component {
+        id: errorArea
+        ToastArea { width: root.width; model: ToastController.errorToastProxyModel }
+    }
+
+    TestCase {
+        name: "ToastViews"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function init() { TestHelper.clearToasts() }
+
+        // The bar of the area's first row, once the area has laid it out.
+        function firstBar(area) {
+            tryVerify(() => area.itemAtIndex(0) !== null && area.itemAtIndex(0).item !== null)
+            return area.itemAtIndex(0).item
+        }
+
+        function test_expiryCountsFromTheLoadedComponent() {
+            TestHelper.raise(2, "later", 300)
+            wait(500)
+            compare(TestHelper.toastCount(), 1)
+            const area = createTemporaryObject(infoArea, root)
+            tryCompare(area, "count", 1)
+            wait(100)
+            compare(TestHelper.toastCount(), 1)
+            tryVerify(() => TestHelper.toastCount() === 0, 1000)
+        }
+
+        function test_zeroAndNegativeIntervalsExpireAtOnce_data() {
+            return [{ tag: "zero", interval: 0 }, { tag: "negative", interval: -5 }]
+        }
+
+        function test_zeroAndNegativeIntervalsExpireAtOnce(data) {
+            const area = createTemporaryObject(infoArea, root)
+            TestHelper.raise(0, "gone", data.interval)
+            tryVerify(() => TestHelper.toastCount() === 0, 500)
+        }
+
+        function test_lastingToastHasACloseButton() {
+            const area = createTemporaryObject(infiniteArea, root)
+            TestHelper.raise(2, "stays", -1)
+            tryCompare(area, "count", 1)
+            const bar = firstBar(area)
+            const close = findNamed(bar, "closeButton")
+            verify(close.visible)
+            verify(Qt.colorEqual(bar.color, "#fbbe2f"))
+            wait(300)
+            compare(TestHelper.toastCount(), 1)
+            mouseClick(close)
+            tryVerify(() => TestHelper.toastCount() === 0)
+        }
+
+        function test_errorToastStaysAndHasWhiteText() {
+            const area = createTemporaryObject(errorArea, root)
+            TestHelper.raise(3, "broken", 100)
+            tryCompare(area, "count", 1)
+            const bar = firstBar(area)
+            verify(findNamed(bar, "closeButton") === null)
+            verify(Qt.colorEqual(findNamed(bar, "toastText").color, VesmorTheme.text3))
+            wait(300)
+            compare(TestHelper.toastCount(), 1)
+        }
+
+        function test_restartToastOffersRestartAndClose() {
+            const area = createTemporaryObject(infiniteArea, root)
+            TestHelper.addRestartToast("Restart to apply")
+            tryCompare(area, "count", 1)
+            const bar = firstBar(area)
+            verify(findNamed(bar, "restartLink").visible)
+            compare(bar.detailsPopupPath, "vxComponents/RestartToastPopup.qml")
+            mouseClick(findNamed(bar, "closeButton"))
+            tryVerify(() => TestHelper.toastCount() === 0)
+        }
+
+        function test_longTextMovesLeftOfTheButtons() {
+            const area = createTemporaryObject(infiniteArea, root)
+            TestHelper.raise(1, "short", -1)
+            tryCompare(area, "count", 1)
+            const label = findNamed(firstBar(area), "toastText")
+            compare(label.horizontalAlignment, Text.AlignHCenter)
+            area.destroy()
+            TestHelper.clearToasts()
+            TestHelper.raise(1, "a very long message ".repeat(12), -1)
+            const longArea = createTemporaryObject(infiniteArea, root)
+            const longLabel = findNamed(firstBar(longArea), "toastText")
+            compare(longLabel.horizontalAlignment, Text.AlignLeft)
+            verify(longLabel.truncated)
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+
+ToastPopup {
+    Text {
+        Layout.fillWidth: true
+        text: qsTr("This means that it's acting as a remote control for another client. If you discard this message it will not reappear until you restart the client.")
+        color: VesmorTheme.text1
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+    }
+}
