@@ -63,8 +63,11 @@ public:
 
     static bool setCacheValue(const QString &key, const QString &value)
     {
+        // The legacy cache table exists only in databases of earlier versions.
         QSqlQuery query(QSqlDatabase::database());
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO cache (key, value) VALUES (?, ?)"));
+        if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS cache (key TEXT, value TEXT)")))
+            return false;
+        query.prepare(QStringLiteral("INSERT INTO cache (key, value) VALUES (?, ?)"));
         query.addBindValue(key);
         query.addBindValue(value);
         return query.exec();

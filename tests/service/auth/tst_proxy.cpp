@@ -1,0 +1,359 @@
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include "authfixture.h"
+#include "service/proxyservice.h"
+#include "service/secretstore.h"
+#include "service/toastservice.h"
+#include "tinyproxy.h"
+#include "ui/proxycontroller.h"
+#include "ui/uiloader.h"
+
+using service::ProxyService;
+
+namespace {
+
+// Answers every HTTP request with "ok" and keeps the request heads.
+class HttpResponder : public QTcpServer
+{
+public:
+    QList<QByteArray> requests;
+
+    HttpResponder()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    QByteArray &head = m_heads[socket];
+                    head += socket->readAll();
+                    if (!head.contains("\r\n\r\n"))
+                        return;
+                    requests.append(head);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+private:
+    QHash<QTcpSocket *, QByteArray> m_heads;
+};
+
+} // namespace
+
+// The proxy service and the proxy settings controller on a real database,
+// and a real tinyproxy between the client and a server it can only reach
+// through the application proxy.
+class TstProxy : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    AuthFixture *m_fixture = nullptr;
+    ProxyService *m_service = nullptr;
+    ui::ProxyController *m_controller = nullptr;
+
+    data::Environment *env() const { return m_fixture->environment(); }
+    service::SettingsStore &settings() const { return m_fixture->settings(); }
+
+    void parseOptions(const QStringList &options)
+    {
+        QVERIFY(service::SettingsStore::commandLineParser().parse(QStringList{QStringLiteral("client")} + options));
+    }
+
+    void clearProxySettings()
+    {
+        QVERIFY(settings().remove(QStringLiteral("proxyDetails~")));
+        QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("DROP TABLE IF EXISTS cache"));
+        QVERIFY(service::SecretStore::write(settings(), service::SecretStore::proxyPasswordKey(), QString()));
+    }
+
+    // Saves the proxy details through the controller, as the views do.
+    void saveProxy(const QString &server, quint16 port, const QString &user = QString(),
+                   const QString &password = QString())
+    {
+        env()->setProxyDetailsServer(server);
+        env()->setProxyDetailsPort(port);
+        env()->setProxyDetailsUser(user);
+        env()->setProxyDetailsPassword(password);
+        QSignalSpy changed(m_controller, &ui::ProxyController::proxySettingsChanged);
+        m_controller->persistProxySettings();
+        QCOMPARE(changed.count(), 1);
+    }
+
+    QNetworkReply::NetworkError fetch(const QUrl &url)
+    {
+        QNetworkAccessManager manager;
+        QNetworkReply *reply = manager.get(QNetworkRequest(url));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!finished.wait(10000))
+            return QNetworkReply::TimeoutError;
+        reply->deleteLater();
+        return reply->error();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_fixture = new AuthFixture(m_dir.path());
+        m_fixture->add(new ui::UILoader(), 20);
+        m_fixture->add(new service::ToastService(), 22);
+        m_service = m_fixture->add(new ProxyService(), 60);
+        m_controller = m_fixture->add(new ui::ProxyController(), 70);
+        m_fixture->start();
+    }
+
+    void cleanupTestCase() { delete m_fixture; }
+
+    void init()
+    {
+        if (!qEnvironmentVariableIsEmpty("VX_PROXYSERVER") && !QByteArray(QTest::currentTestFunction()).startsWith("precedence"))
+            QSKIP("this run only checks where the environment variable stands");
+        parseOptions({});
+        clearProxySettings();
+        env()->setLoginDetailsServer(QString());
+        m_service->reloadProxySettings();
+        m_service->updateConfiguredProxy(false);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    }
+
+    void helpListsTheProxyOptions()
+    {
+        const QString help = service::SettingsStore::commandLineParser().helpText();
+        for (const char *text : {"Use the given server as proxy. Via Environment: Set VX_PROXYSERVER",
+                                 "Use the given port for connecting to the proxy. Via Environment: Set VX_PROXYPORT, "
+                                 "default: 3128",
+                                 "Use the given user to authenticate against the proxy. Via Environment: Set "
+                                 "VX_PROXYUSER",
+                                 "Use the given password to authenticate against the proxy. Via Environment: Set "
+                                 "VX_PROXYPASSWORD"}) {
+            QVERIFY2(help.simplified().contains(QString::fromLatin1(text)), text);
+        }
+    }
+
+    void precedence_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("cache");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("port");
+        // The run with VX_PROXYSERVER set puts the environment between the
+        // option and the table.
+        const QString env = qEnvironmentVariable("VX_PROXYSERVER");
+        QTest::newRow("option over everything")
+                << QStringList{"--proxyServer", "opt.example", "--proxyUser", "opt.example"} << "table.example"
+                << "cache.example" << "opt.example" << 3128;
+        QTest::newRow("table over cache") << QStringList{} << "table.example" << "cache.example"
+                                          << (env.isEmpty() ? "table.example" : env) << 3128;
+        QTest::newRow("cache over default") << QStringList{} << "" << "cache.example"
+                                            << (env.isEmpty() ? "cache.example" : env) << 3128;
+        QTest::newRow("default") << QStringList{} << "" << "" << env << 3128;
+        QTest::newRow("port keeps its low 16 bits") << QStringList{"--proxyPort", "70000"} << "" << "" << env << 4464;
+        QTest::newRow("port that is no number") << QStringList{"--proxyPort", "http"} << "" << "" << env << 0;
+    }
+
+    // Server and user resolve alike; the server also takes the environment
+    // variable when one is set for this run.
+    void precedence()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, table);
+        QFETCH(QString, cache);
+        QFETCH(QString, expected);
+        QFETCH(int, port);
+        parseOptions(options);
+        for (const char *key : {"proxyDetails~server", "proxyDetails~user"}) {
+            QVERIFY(settings().setString(QLatin1String(key), table));
+            if (!cache.isEmpty())
+                QVERIFY(AuthFixture::setCacheValue(QLatin1String(key), cache));
+        }
+        ProxyService::loadProxySettings(settings(), *env());
+        QCOMPARE(env()->proxyDetailsServer(), expected);
+        const bool fromEnvironment = !qEnvironmentVariableIsEmpty("VX_PROXYSERVER") && expected != cache
+                && expected != table && !options.contains(expected);
+        QCOMPARE(env()->proxyDetailsUser(), fromEnvironment ? (table.isEmpty() ? cache : table) : expected);
+        QCOMPARE(int(env()->proxyDetailsPort()), port);
+    }
+
+    void passwordOptionWinsOverTheStoredOne()
+    {
+        saveProxy(QStringLiteral("p.example"), 3128, QStringLiteral("u"), QStringLiteral("st\u00f6red-\u20ac"));
+        QCOMPARE(ProxyService::readProxyPassword(settings()), QStringLiteral("st\u00f6red-\u20ac"));
+        parseOptions({QStringLiteral("--proxyPassword"), QStringLiteral("given")});
+        QCOMPARE(ProxyService::readProxyPassword(settings()), QStringLiteral("given"));
+        parseOptions({});
+        QCOMPARE(ProxyService::readProxyPassword(settings()), QStringLiteral("st\u00f6red-\u20ac"));
+    }
+
+    void persistWritesTheDetailsAndApplies()
+    {
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
+                "wrote updated proxy settings to database, server: \"proxy.example\" port: 3128 user: \"bob\" "
+                "with password: true")));
+        saveProxy(QStringLiteral("proxy.example"), 3128, QStringLiteral("bob"), QStringLiteral("pw7char"));
+        QCOMPARE(AuthFixture::tableValue(QStringLiteral("proxyDetails~server")).toString(),
+                 QStringLiteral("proxy.example"));
+        QCOMPARE(AuthFixture::tableValue(QStringLiteral("proxyDetails~port")).toString(), QStringLiteral("3128"));
+        QCOMPARE(AuthFixture::tableValue(QStringLiteral("proxyDetails~user")).toString(), QStringLiteral("bob"));
+        const QVariant storedPassword = AuthFixture::tableValue(QStringLiteral("proxyDetails~password"));
+        if (service::SecretStore::keyringAvailable())
+            QVERIFY(storedPassword.isNull());
+        else
+            QCOMPARE(storedPassword.toString().size(), 32);
+
+        // The service reloaded on proxySettingsChanged and installed the proxy.
+        const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+        QCOMPARE(proxy.type(), QNetworkProxy::HttpProxy);
+        QCOMPARE(proxy.hostName(), QStringLiteral("proxy.example"));
+        QCOMPARE(proxy.port(), quint16(3128));
+        QCOMPARE(proxy.user(), QStringLiteral("bob"));
+        QCOMPARE(proxy.password(), QStringLiteral("pw7char"));
+        QVERIFY(m_service->hasProxy());
+
+        // Cleared server and password: keys gone, nothing configured.
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("with password: false$")));
+        saveProxy(QString(), 3128);
+        QVERIFY(AuthFixture::tableValue(QStringLiteral("proxyDetails~server")).isNull());
+        QVERIFY(AuthFixture::tableValue(QStringLiteral("proxyDetails~password")).isNull());
+        QCOMPARE(m_service->configuredProxy().type(), QNetworkProxy::NoProxy);
+    }
+
+    void configuredProxyWithoutCredentials_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("type");
+        QTest::newRow("host") << "proxy.example" << int(QNetworkProxy::HttpProxy);
+        QTest::newRow("zero means none") << "0" << int(QNetworkProxy::NoProxy);
+        QTest::newRow("empty") << "" << int(QNetworkProxy::NoProxy);
+    }
+
+    void configuredProxyWithoutCredentials()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, type);
+        env()->setProxyDetailsServer(server);
+        env()->setProxyDetailsPort(8080);
+        env()->setProxyDetailsUser(QString());
+        env()->setProxyDetailsPassword(QString());
+        m_service->updateConfiguredProxy(false);
+        const QNetworkProxy proxy = m_service->configuredProxy();
+        QCOMPARE(int(proxy.type()), type);
+        QVERIFY(proxy.user().isNull());
+        QVERIFY(proxy.password().isNull());
+        // Without apply, the application proxy stays as it was.
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+    }
+
+    void applyProxyFalseSwitchesOff()
+    {
+        saveProxy(QStringLiteral("proxy.example"), 3128);
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
+        QSignalSpy updated(m_service, &ProxyService::proxyUpdated);
+        m_service->applyProxy(false);
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(updated.at(0).at(0).toBool(), false);
+        QCOMPARE(updated.at(0).at(1).value<QNetworkProxy>().hostName(), QStringLiteral("proxy.example"));
+        m_service->applyProxy(true);
+        QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("proxy.example"));
+    }
+
+    void detectionOnlyWhenNothingIsConfigured()
+    {
+        qputenv("https_proxy", "http://detected.example:8081");
+        qputenv("http_proxy", "http://detected.example:8081");
+        // A login server starts the detection, whose result is applied.
+        env()->setLoginDetailsServer(QStringLiteral("login.example"));
+        QTRY_COMPARE(m_service->detectedProxy().hostName(), QStringLiteral("detected.example"));
+        QTRY_COMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"));
+        QCOMPARE(m_service->effectiveProxy().port(), quint16(8081));
+
+        // A configured proxy wins over the detected one.
+        saveProxy(QStringLiteral("configured.example"), 3128);
+        QCOMPARE(m_service->effectiveProxy().hostName(), QStringLiteral("configured.example"));
+        QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("configured.example"));
+
+        // Removing it brings the detected proxy back.
+        saveProxy(QString(), 3128);
+        QTRY_COMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"));
+        qunsetenv("https_proxy");
+        qunsetenv("http_proxy");
+
+        // No detection for an unusable login server: the last result stays.
+        env()->setLoginDetailsServer(QStringLiteral("0.0.0.0"));
+        QTest::qWait(200);
+        QCOMPARE(m_service->detectedProxy().hostName(), QStringLiteral("detected.example"));
+    }
+
+    void failedWriteStopsWithAToast()
+    {
+        saveProxy(QStringLiteral("before.example"), 3128);
+        QSqlQuery query(QSqlDatabase::database());
+        QVERIFY(query.exec(QStringLiteral("CREATE TEMP TRIGGER vx_readonly BEFORE INSERT ON settings "
+                                          "BEGIN SELECT RAISE(ABORT, 'read only'); END")));
+        QVERIFY(query.exec(QStringLiteral("CREATE TEMP TRIGGER vx_readonly_u BEFORE UPDATE ON settings "
+                                          "BEGIN SELECT RAISE(ABORT, 'read only'); END")));
+        auto toasts = m_fixture->registry->get<service::ToastService>();
+        QSignalSpy errors(toasts.data(), &service::ToastService::error);
+        QSignalSpy changed(m_controller, &ui::ProxyController::proxySettingsChanged);
+        env()->setProxyDetailsServer(QStringLiteral("after.example"));
+        QTest::ignoreMessage(QtWarningMsg, "could not write the proxy settings to the database");
+        m_controller->persistProxySettings();
+        QVERIFY(query.exec(QStringLiteral("DROP TRIGGER vx_readonly")));
+        QVERIFY(query.exec(QStringLiteral("DROP TRIGGER vx_readonly_u")));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("before.example"));
+    }
+
+    void trafficGoesThroughTheProxy_data()
+    {
+        QTest::addColumn<QString>("proxyUser");
+        QTest::addColumn<QString>("storedPassword");
+        QTest::addColumn<bool>("reaches");
+        QTest::newRow("open proxy") << "" << "" << true;
+        QTest::newRow("proxy with authentication") << "vxuser" << "vx-pass" << true;
+        QTest::newRow("wrong proxy password") << "vxuser" << "not-it" << false;
+    }
+
+    void trafficGoesThroughTheProxy()
+    {
+        QFETCH(QString, proxyUser);
+        QFETCH(QString, storedPassword);
+        QFETCH(bool, reaches);
+        VX_REQUIRE_SERVER_ADDRESS(address);
+        TinyProxy proxy;
+        QVERIFY(proxy.start(proxyUser, proxyUser.isEmpty() ? QString() : QStringLiteral("vx-pass")));
+        HttpResponder server;
+        QVERIFY(server.listen(address, 0));
+
+        saveProxy(QStringLiteral("127.0.0.1"), proxy.port(), proxyUser, storedPassword);
+        // What the next start reads back.
+        ProxyService::loadProxySettings(settings(), *env());
+        QCOMPARE(env()->proxyDetailsPassword(), storedPassword);
+
+        const QUrl url(QStringLiteral("http://%1:%2/probe").arg(address.toString()).arg(server.serverPort()));
+        QCOMPARE(fetch(url) == QNetworkReply::NoError, reaches);
+        if (reaches) {
+            QCOMPARE(server.requests.size(), 1);
+            QVERIFY2(server.requests.first().contains("tinyproxy/"), server.requests.first().constData());
+        } else {
+            QCOMPARE(server.requests.size(), 0);
+        }
+
+        // Switched off, the same request goes straight to the server.
+        m_service->applyProxy(false);
+        QCOMPARE(int(fetch(url)), int(QNetworkReply::NoError));
+        QVERIFY(!server.requests.last().contains("tinyproxy"));
+    }
+};
+
+QTEST_MAIN(TstProxy)
+#include "tst_proxy.moc"

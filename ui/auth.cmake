@@ -1,0 +1,4 @@
+# Controllers of the sign-in: proxy settings and the login views.
+target_sources(vx_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/proxycontroller.h ${CMAKE_CURRENT_LIST_DIR}/proxycontroller.cpp
+)
