@@ -3,15 +3,31 @@
 #include <QMetaType>
 
 #include "data/transportstates.h"
+#include "service/chatservice.h"
+#include "service/eventservice.h"
+#include "service/identityservice.h"
+#include "service/oauthservice.h"
 #include "service/platformservice.h"
+#include "service/proxyservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "service/store/chatmessagestore.h"
+#include "service/store/extensionswitchstore.h"
+#include "service/store/journalstore.h"
+#include "service/store/rolestore.h"
+#include "service/store/rosterstore.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
+#include "service/transportstatemachine.h"
+#include "ui/journalcontroller.h"
 #include "ui/log/loggingcontroller.h"
+#include "ui/logincontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/proxycontroller.h"
+#include "ui/rostercontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
+#include "ui/uirequestcontroller.h"
 #include "ui/vesmortheme.h"
 
 namespace {
@@ -38,6 +54,22 @@ void createServices(service::Registry *registry)
     create<service::ToastService>(registry, 22);
     create<ui::log::LoggingController>(registry, 25);
     create<service::PlatformService>(registry, 50);
+    create<service::ProxyService>(registry, 60);
+    create<ui::ProxyController>(registry, 70);
+    create<service::store::ChatMessageStore>(registry, 100);
+    create<service::store::JournalStore>(registry, 100);
+    create<service::store::ExtensionSwitchStore>(registry, 100);
+    create<service::store::RosterStore>(registry, 100);
+    create<service::store::RoleStore>(registry, 100);
+    create<service::TransportStateMachine>(registry, 85);
+    create<service::OAuthService>(registry, 100);
+    create<service::ChatService>(registry, 100);
+    create<service::EventService>(registry, 100);
+    create<service::IdentityService>(registry, 100);
+    create<ui::LoginController>(registry, 100);
+    create<ui::JournalController>(registry, 100);
+    create<ui::UIRequestController>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
     create<ui::MainFormController>(registry, 100);
+    create<ui::RosterController>(registry, 120);
 }

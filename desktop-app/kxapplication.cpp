@@ -22,12 +22,16 @@
 #include "desktopqmltypes.h"
 #include "data/account.h"
 #include "data/environment.h"
+#include "service/connectionservice.h"
 #include "service/ipcservice.h"
+#include "service/websocketconnectiontransport.h"
 #include "service/log/loggingservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/mainformcontroller.h"
+#include "ui/shortcutcontroller.h"
+#include "ui/systemtraycontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 
@@ -129,7 +133,12 @@ void KxApplication::createDesktopServices()
         object->setPriority(priority);
         m_registry->add(object);
     };
+    // The transport is no service: the registry is only its parent.
+    auto *transport = new service::WebSocketConnectionTransport(m_registry);
+    add(new service::ConnectionService(transport), 90);
     add(new service::log::LoggingService(), 1);
+    add(new ui::ShortcutController(), 130);
+    add(new ui::SystemTrayController(), 100);
     add(new service::IpcService(), 100);
 }
 
