@@ -62,7 +62,7 @@ T.TextArea {
     StandardContextMenu {
         id: contextMenu
         objectName: "standardContextMenu"
-        target: control
+        control: control
     }
 
     background: Rectangle {

@@ -64,7 +64,7 @@ T.TextField {
     StandardContextMenu {
         id: contextMenu
         objectName: "standardContextMenu"
-        target: control
+        control: control
     }
 
     background: Item {

@@ -68,6 +68,12 @@ public slots:
         m_fixture->get<ui::VesmorTheme>()->setTheme(dark ? ui::VesmorTheme::Dark : ui::VesmorTheme::Light);
     }
 
+    Q_INVOKABLE void setSyncing(bool syncing)
+    {
+        m_fixture->account()->setConnectionState(syncing ? data::Account::ConnectionSyncing
+                                                         : data::Account::ConnectionFastForward);
+    }
+
     Q_INVOKABLE void setWidth(int width) { m_fixture->get<ui::MainFormController>()->setWidth(width); }
 
 private:

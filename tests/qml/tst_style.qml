@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import net.vesmor.theme
 import "../../vesmor" as Style
+import "../../view/vxComponents" as Components
 
 Item {
     id: root
@@ -16,6 +17,7 @@ Item {
     Component { id: fieldComponent; TextField { text: "hello world" } }
     Component { id: popupComponent; Popup { } }
     Component { id: fullsizeComponent; Style.FullsizePopup { } }
+    Component { id: badgeComponent; Components.UnreadMessagesBadge { } }
 
     TestCase {
         name: "Style"
@@ -113,6 +115,32 @@ Item {
             TestHelper.setWidth(700)
             compare(popup.width, root.width)
             compare(popup.y, 0)
+        }
+
+        function test_badgeCapsItsNumber_data() {
+            return [
+                { tag: "100", unread: 100, text: "99+", size: 10 },
+                { tag: "99", unread: 99, text: "99", size: 13 },
+                { tag: "1", unread: 1, text: "1", size: 13 },
+            ]
+        }
+
+        function test_badgeCapsItsNumber(data) {
+            const badge = createTemporaryObject(badgeComponent, root, { unreadMessages: data.unread })
+            const label = findNamed(badge, "badgeText")
+            compare(label.text, data.text)
+            compare(label.font.pixelSize, data.size)
+            verify(badge.visible)
+        }
+
+        function test_badgeIsHiddenWithoutUnreadAndNotDrawnWhileSyncing() {
+            const badge = createTemporaryObject(badgeComponent, root, { unreadMessages: 0 })
+            verify(!badge.visible)
+            badge.unreadMessages = 3
+            verify(findNamed(badge, "badgeBackground").visible)
+            TestHelper.setSyncing(true)
+            verify(!findNamed(badge, "badgeBackground").visible)
+            TestHelper.setSyncing(false)
         }
 
         function test_contextMenuCopiesAndPastes() {

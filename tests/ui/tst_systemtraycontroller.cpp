@@ -48,6 +48,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        // The tray host may still be starting; the controller looks once.
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         QCoreApplication::instance()->setProperty("RESOURCE_PATH", QStringLiteral(":"));
         m_fixture = new UiFixture(m_dir.path());
         m_tray = m_fixture->add(new SystemTrayController(), 100);

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+
+// The number of unread messages; "99+" above 99.
+Item {
+    id: badge
+
+    property int unreadMessages: 0
+    property string badgeText: ""
+    property bool invertColors: false
+    property string tooltip: ""
+    readonly property string shownText: unreadMessages === 0 && badgeText !== "" ? badgeText
+                                      : unreadMessages > 99 ? "99+" : String(unreadMessages)
+
+    signal clicked()
+
+    visible: unreadMessages > 0
+    implicitWidth: 20
+    implicitHeight: implicitWidth
+
+    Rectangle {
+        objectName: "badgeBackground"
+        anchors.fill: parent
+        radius: 3
+        visible: !account.isSyncing
+        color: badge.invertColors ? VesmorTheme.text3 : VesmorTheme.highlightGreen
+
+        Text {
+            objectName: "badgeText"
+            anchors.centerIn: parent
+            text: badge.shownText
+            textFormat: Text.PlainText
+            color: badge.invertColors ? VesmorTheme.highlightGreen : VesmorTheme.text3
+            font.pixelSize: badge.unreadMessages > 99 ? 10 : 13
+        }
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        // The click also reaches the items below.
+        onClicked: (mouseEvent) => {
+            badge.clicked()
+            mouseEvent.accepted = false
+        }
+        onPressed: (mouseEvent) => mouseEvent.accepted = true
+    }
+
+    ToolTip.text: tooltip
+    ToolTip.visible: mouse.containsMouse && tooltip !== "" && account.environment.toolTipsEnabled
+    ToolTip.delay: 1000
+}
