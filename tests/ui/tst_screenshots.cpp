@@ -68,8 +68,8 @@ private slots:
         const QImage image = m_window->grabWindow();
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), m_window->size() * m_window->devicePixelRatio());
-        // The window's own colour shows at the middle of the left edge.
-        const QColor sample = image.pixelColor(2, image.height() / 2);
+        // The empty middle column shows the window's own colour.
+        const QColor sample = image.pixelColor(image.width() / 2, image.height() / 2);
         QVERIFY2(qAbs(sample.red() - vesmorTheme->background1().red()) < 8,
                  qPrintable(sample.name() + QLatin1String(" vs ") + vesmorTheme->background1().name()));
         QVERIFY(image.save(outputDir() + QLatin1Char('/') + file));
