@@ -7,8 +7,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build}
 runs=${RUNS:-5}
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" --target vesmor_Client bench_bare_window
+if [ -z "${SKIP_BUILD:-}" ]; then
+  "$root/scripts/install-deps.sh"
+  "$root/scripts/build.sh" --target vesmor_Client bench_bare_window
+fi
 
 work=$(mktemp -d)
 cleanup() { [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
