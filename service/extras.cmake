@@ -1,0 +1,6 @@
+# Own account actions, own avatar and initials avatars, the HTTP relay, the
+# thin-client takeover and the websocket adapter.
+target_sources(vx_service PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/initialsavatar.h ${CMAKE_CURRENT_LIST_DIR}/initialsavatar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/websocketadapter.h ${CMAKE_CURRENT_LIST_DIR}/websocketadapter.cpp
+)
