@@ -12,8 +12,14 @@ Registry::Registry() : QObject(nullptr), m_account(data::Account::create()) {}
 
 Registry::~Registry()
 {
-    // The table owns the services; releasing it first deletes each service
-    // once, and each removes itself from our children before ~QObject runs.
+    // The table owns the services. Services hold shared pointers to each
+    // other, so ~QObject must not delete them as our children: a service
+    // deleted that way would be deleted again by the last shared pointer.
+    // They are released from our children first and go with their last
+    // shared pointer; services that hold each other live to the end of the
+    // process.
+    for (const auto &service : std::as_const(m_services))
+        service->setParent(nullptr);
     const auto services = std::exchange(m_services, {});
     Q_UNUSED(services);
 }

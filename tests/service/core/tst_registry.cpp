@@ -43,6 +43,30 @@ public:
     void deactivate() override { ++deactivations; }
 };
 
+// Services that keep each other, as real services keep the ones they use.
+int s_deletions = 0;
+class Used : public service::AbstractService
+{
+    Q_OBJECT
+public:
+    ~Used() override { ++s_deletions; }
+};
+class User : public service::AbstractService
+{
+    Q_OBJECT
+public:
+    ~User() override { ++s_deletions; }
+    void initialize() override { used = registry()->get<Used>(); }
+    QSharedPointer<Used> used;
+};
+class Mutual : public service::AbstractService
+{
+    Q_OBJECT
+public:
+    void initialize() override { other = registry()->get<User>(); }
+    QSharedPointer<User> other;
+};
+
 } // namespace
 
 namespace ns::inner {
@@ -119,6 +143,35 @@ private slots:
         auto *replacement = new ns::inner::Nested;
         registry.add(replacement);
         QCOMPARE(registry.get<ns::inner::Nested>().data(), replacement);
+    }
+
+    // A service kept by another must be deleted once, by its last owner,
+    // whatever the order of the registry's children.
+    void servicesThatKeepEachOtherAreDeletedOnce()
+    {
+        s_deletions = 0;
+        auto *registry = new service::Registry();
+        registry->add(new Used);
+        registry->add(new User);
+        registry->configure();
+        registry->initialize();
+        delete registry;
+        QCOMPARE(s_deletions, 2);
+
+        // Services that keep each other outlive the registry instead of
+        // being deleted twice.
+        s_deletions = 0;
+        registry = new service::Registry();
+        registry->add(new Used);
+        registry->add(new User);
+        registry->add(new Mutual);
+        registry->configure();
+        registry->initialize();
+        QSharedPointer<Mutual> mutual = registry->get<Mutual>();
+        delete registry;
+        QCOMPARE(s_deletions, 0);
+        mutual.reset();
+        QCOMPARE(s_deletions, 2);
     }
 
     void missingServiceEndsTheProcess()
