@@ -23,6 +23,7 @@
 #include "data/account.h"
 #include "data/environment.h"
 #include "service/connectionservice.h"
+#include "service/httpservice.h"
 #include "service/ipcservice.h"
 #include "service/websocketconnectiontransport.h"
 #include "service/log/loggingservice.h"
@@ -140,6 +141,7 @@ void KxApplication::createDesktopServices()
     add(new ui::ShortcutController(), 130);
     add(new ui::SystemTrayController(), 100);
     add(new service::IpcService(), 100);
+    add(new service::HttpService(), 100);
 }
 
 void KxApplication::setup()
