@@ -20,6 +20,9 @@ public:
     {
         qputenv("VX_USERDIR", userDir.toUtf8());
         registry = new service::Registry();
+        // Named by the log service in the program; a database without a
+        // file name would be a new empty one after each reopening.
+        account()->environment()->setClientDbPath(userDir + QStringLiteral("/client.db"));
         add(new service::SettingsStore(), 10);
         add(new service::StoreService(), 15);
     }
