@@ -1,5 +1,6 @@
 #include "vesmortheme.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -222,8 +223,14 @@ void VesmorTheme::loadFonts(QGuiApplication *application)
         ":/misc/source sans/SourceSansPro-SemiBoldItalic.ttf",
         ":/misc/MaterialIcons.ttf",
     };
+    // Only the faces shipped in the resources are added; the others come
+    // from the system through fontconfig (Debian packages Material Icons and
+    // the Noto faces, but not Source Sans Pro).
     for (const char *file : files) {
-        if (QFontDatabase::addApplicationFont(QString::fromUtf8(file)) < 0)
+        const QString path = QString::fromUtf8(file);
+        if (!QFile::exists(path))
+            continue;
+        if (QFontDatabase::addApplicationFont(path) < 0)
             qCDebug(lcTheme) << "Font not loaded:" << file;
     }
     QFont font(QStringLiteral("Source Sans Pro"));
@@ -233,6 +240,8 @@ void VesmorTheme::loadFonts(QGuiApplication *application)
     const QString packaged = QStringLiteral("Noto Sans");
     if (!families.contains(font.family()) && families.contains(packaged))
         QFont::insertSubstitution(font.family(), packaged);
+    if (!families.contains(QStringLiteral("Material Icons")))
+        qCWarning(lcTheme) << "The icon font \"Material Icons\" is not installed";
     const QString emoji = QStringLiteral("Noto Color Emoji");
     if (families.contains(emoji))
         QFont::insertSubstitution(font.family(), emoji);

@@ -1,3 +1,5 @@
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlComponent>
@@ -5,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "logcapture.h"
 #include "uifixture.h"
 
 using ui::VesmorTheme;
@@ -143,6 +146,27 @@ private slots:
         QCOMPARE(m_theme->property("fontBigger2").toDouble(), 11 * 1.4);
         QCOMPARE(m_theme->property("fontHuge").toDouble(), 11 * 3.2);
         QCOMPARE(VesmorTheme::highlightTransparent().alpha(), 0x50);
+    }
+
+    // The resources hold none of the font files; a normal start loads the
+    // faces from the system without complaining about the missing files.
+    void fontsComeFromTheSystemWithoutWarnings()
+    {
+        LogCapture log;
+        VesmorTheme::loadFonts();
+        for (const LogCapture::Line &line : log.lines())
+            QVERIFY2(!line.message.contains(QStringLiteral("Font not loaded")), qPrintable(line.message));
+        QCOMPARE(log.countContaining(QStringLiteral("Material Icons")), 0);
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
+        const QFont font = QGuiApplication::font();
+        QCOMPARE(font.family(), QStringLiteral("Source Sans Pro"));
+        QCOMPARE(font.pointSizeF(), 11.0);
+        // Without the specified face, text is drawn in the packaged Noto Sans
+        // with emoji from Noto Color Emoji.
+        // The font database keeps substitutes in lower case.
+        const QStringList substitutes = QFont::substitutes(QStringLiteral("Source Sans Pro"));
+        QCOMPARE(substitutes, QStringList({QStringLiteral("noto sans"), QStringLiteral("noto color emoji")}));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Noto Sans"));
     }
 
     void qmlSeesTheEnumsButCannotCreateTheType()
