@@ -17,7 +17,7 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
   qml6-module-qtqml-workerscript qml6-module-qtquick-shapes qml6-module-qtqml-models
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtquick-dialogs
-  qml6-module-qtwebchannel qml6-module-qtmultimedia
+  qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qt-labs-folderlistmodel
   # libraries
   libprotobuf-dev protobuf-compiler libssl-dev openssl zlib1g-dev
   # tests: SQLite shell, display, D-Bus

@@ -1,6 +1,8 @@
 #include "uiloader.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QLoggingCategory>
@@ -57,6 +59,30 @@ QUrl UILoader::resourceUrl(const QString &componentPath)
     if (base.isEmpty())
         base = QStringLiteral("qrc:/");
     return QUrl(base + componentPath, QUrl::TolerantMode);
+}
+
+bool UILoader::resourceExists(const QString &componentPath) const
+{
+    const QUrl url = resourceUrl(componentPath);
+    if (url.scheme() == QLatin1String("qrc"))
+        return QFile::exists(QLatin1Char(':') + url.path());
+    return url.isLocalFile() && QFile::exists(url.toLocalFile());
+}
+
+QVariantMap UILoader::writableLocations() const
+{
+    const auto location = [](QStandardPaths::StandardLocation type) {
+        return QUrl::fromLocalFile(QStandardPaths::writableLocation(type));
+    };
+    return {
+        {QStringLiteral("desktop"), location(QStandardPaths::DesktopLocation)},
+        {QStringLiteral("documents"), location(QStandardPaths::DocumentsLocation)},
+        {QStringLiteral("downloads"), location(QStandardPaths::DownloadLocation)},
+        {QStringLiteral("home"), location(QStandardPaths::HomeLocation)},
+        {QStringLiteral("music"), location(QStandardPaths::MusicLocation)},
+        {QStringLiteral("movies"), location(QStandardPaths::MoviesLocation)},
+        {QStringLiteral("pictures"), location(QStandardPaths::PicturesLocation)},
+    };
 }
 
 QQmlContext *UILoader::rootContext() const

@@ -37,6 +37,11 @@ public:
     Q_INVOKABLE QObject *openWindow(const QString &componentPath, QObject *parent = nullptr);
     Q_INVOKABLE void destroyWindow(QObject *window);
     Q_INVOKABLE void moveEntryToQml(const QVariant &entry);
+    // Whether a component path relative to the resource URL names a file;
+    // views of other areas join later and are loaded only once they exist.
+    Q_INVOKABLE bool resourceExists(const QString &componentPath) const;
+    // The writable standard folders offered as shortcuts by file dialogs.
+    Q_INVOKABLE QVariantMap writableLocations() const;
 
 public slots:
     bool startQmlMain();

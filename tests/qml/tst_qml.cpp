@@ -74,6 +74,11 @@ public slots:
                                                          : data::Account::ConnectionFastForward);
     }
 
+    Q_INVOKABLE void setConnectionState(int state)
+    {
+        m_fixture->account()->setConnectionState(data::Account::ConnectionStateEnum(state));
+    }
+
     Q_INVOKABLE void setWidth(int width) { m_fixture->get<ui::MainFormController>()->setWidth(width); }
 
 private:

@@ -28,10 +28,22 @@ Menu {
     }
 
     function copyToClipboard(text) {
-        if (typeof ClientController !== "undefined" && ClientController)
+        if (typeof ClientController !== "undefined" && ClientController) {
             ClientController.copyTextToClipboard(text, false)
-        else if (control && !copyIsCopyAll)
-            control.copy()
+            return
+        }
+        // Without the client controller the text goes through an edit of
+        // its own, which also copies text the control does not show.
+        clipboardHelper.text = text
+        clipboardHelper.selectAll()
+        clipboardHelper.copy()
+        clipboardHelper.text = ""
+    }
+
+    TextEdit {
+        id: clipboardHelper
+        visible: false
+        textFormat: TextEdit.PlainText
     }
 
     MenuItem {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.vesmor.theme
 
 // The number of unread messages; "99+" above 99.
 Item {
@@ -8,7 +9,9 @@ Item {
     property int unreadMessages: 0
     property string badgeText: ""
     property bool invertColors: false
-    property string tooltip: ""
+    property string tooltipText: ""
+    property alias font: label.font
+    property alias color: background.color
     readonly property string shownText: unreadMessages === 0 && badgeText !== "" ? badgeText
                                       : unreadMessages > 99 ? "99+" : String(unreadMessages)
 
@@ -19,6 +22,7 @@ Item {
     implicitHeight: implicitWidth
 
     Rectangle {
+        id: background
         objectName: "badgeBackground"
         anchors.fill: parent
         radius: 3
@@ -26,6 +30,7 @@ Item {
         color: badge.invertColors ? VesmorTheme.text3 : VesmorTheme.highlightGreen
 
         Text {
+            id: label
             objectName: "badgeText"
             anchors.centerIn: parent
             text: badge.shownText
@@ -47,7 +52,10 @@ Item {
         onPressed: (mouseEvent) => mouseEvent.accepted = true
     }
 
-    ToolTip.text: tooltip
-    ToolTip.visible: mouse.containsMouse && tooltip !== "" && account.environment.toolTipsEnabled
-    ToolTip.delay: 1000
+    ToolTip {
+        z: Vesmor.ZTooltip
+        delay: 1000
+        text: badge.tooltipText
+        visible: mouse.containsMouse && text !== "" && account.environment.toolTipsEnabled
+    }
 }

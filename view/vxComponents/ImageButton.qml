@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import net.vesmor.theme
+
+// A button made of an image or of an icon glyph.
+T.Button {
+    id: control
+
+    readonly property bool touch: account.environment.hasTouchInput
+    property real imageWidth: width
+    property real imageHeight: height
+    property real touchImageWidth: 24
+    property real touchImageHeight: touchImageWidth
+    property bool useSystemFocusVisuals: true
+    property url imageSource
+    property url checkedSource
+    property url disabledSource
+    property string tooltipText: ""
+    property color backgroundColor: "transparent"
+    property bool visualFeedback: false
+    property string iconName: ""
+    property string checkedIconName: iconName
+    property string disabledIconName: iconName
+    property color iconColor: VesmorTheme.text2
+    property color disabledIconColor: VesmorTheme.highlightTransparent
+    property int fillMode: Image.PreserveAspectFit
+    property alias cBorder: content.border
+    readonly property bool pressFeedback: account.environment.isMobile || visualFeedback
+    readonly property string shownIconName: !enabled ? disabledIconName
+                                           : checked && checkedIconName !== "" ? checkedIconName : iconName
+    readonly property url shownSource: !enabled ? (String(disabledSource) !== "" ? disabledSource : imageSource)
+                                       : checked && String(checkedSource) !== "" ? checkedSource : imageSource
+
+    implicitWidth: touch ? 44 : 24
+    implicitHeight: implicitWidth
+    padding: 0
+    hoverEnabled: true
+
+    function restoreBackground() {
+        backgroundRect.color = Qt.binding(() => control.backgroundColor)
+    }
+
+    onClicked: console.debug("ImageButton clicked:", tooltipText !== "" ? tooltipText : iconName)
+    onPressed: {
+        if (!pressFeedback)
+            return
+        backgroundRect.color = Qt.colorEqual(backgroundColor, "transparent") ? VesmorTheme.highlightTransparent
+                                                                             : Qt.lighter(backgroundColor, 1.2)
+    }
+    onReleased: if (pressFeedback) restoreBackground()
+    onCanceled: if (pressFeedback) restoreBackground()
+    onPressedChanged: if (!pressed && pressFeedback) restoreBackground()
+    onHoveredChanged: {
+        if (!account.environment.isDesktop)
+            return
+        if (hovered)
+            MainFormController.setOverrideCursor(Qt.PointingHandCursor)
+        else
+            MainFormController.restoreOverrideCursor()
+    }
+
+    Connections {
+        target: VesmorTheme
+        function onThemeChanged() { control.restoreBackground() }
+    }
+
+    contentItem: Rectangle {
+        id: content
+
+        readonly property real innerWidth: control.touch ? control.touchImageWidth
+                                                         : control.imageWidth - 2 * border.width
+        readonly property real innerHeight: control.touch ? control.touchImageHeight
+                                                          : control.imageHeight - 2 * border.width
+
+        color: "transparent"
+        border.width: 0
+        opacity: control.hovered ? 0.5 : 1.0
+        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutBounce } }
+
+        MaterialIcon {
+            objectName: "icon"
+            anchors.centerIn: parent
+            width: content.innerWidth
+            height: content.innerHeight
+            visible: control.iconName !== ""
+            icon: control.shownIconName
+            color: control.enabled ? control.iconColor : control.disabledIconColor
+        }
+
+        Image {
+            objectName: "image"
+            anchors.centerIn: parent
+            width: content.innerWidth
+            height: content.innerHeight
+            visible: control.iconName === ""
+            source: control.iconName === "" ? control.shownSource : ""
+            fillMode: control.fillMode
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+    }
+
+    background: Rectangle {
+        id: backgroundRect
+        color: control.backgroundColor
+        Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.Linear } }
+    }
+
+    ToolTip {
+        z: Vesmor.ZTooltip
+        delay: 1000
+        text: control.tooltipText
+        visible: control.enabled && control.hovered && text !== "" && account.environment.toolTipsEnabled
+    }
+}

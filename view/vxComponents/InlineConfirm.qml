@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.vesmor.theme
+
+// A confirmation box over the area it covers. The question may be styled
+// text: names inserted into it must be escaped by the caller.
+Item {
+    id: confirm
+
+    property var callback: null
+    property string title: ""
+    property string question: ""
+    property real innerWidth: width / 2
+    property string yesText: qsTr("Yes")
+    property string noText: qsTr("No")
+    property real defaultHeight: parent ? parent.height / 3 : 0
+    property int txtQuestionTextFormat: Text.PlainText
+
+    signal yes()
+    signal no()
+
+    // Dims what lies below and takes its clicks.
+    Rectangle {
+        anchors.fill: parent
+        opacity: 0.3
+        color: VesmorTheme.theme === Vesmor.Light ? "black" : "white"
+        MouseArea { anchors.fill: parent }
+    }
+
+    Rectangle {
+        id: box
+        objectName: "confirmBox"
+        anchors.centerIn: parent
+        radius: 5
+        color: VesmorTheme.background1
+        width: MainFormController.appState === "miniMode" ? confirm.width - 20 : confirm.innerWidth
+        height: confirm.visible ? Math.max(confirm.defaultHeight,
+                                           header.implicitHeight + questionText.implicitHeight
+                                                                + buttons.implicitHeight + 50) : 0
+        clip: true
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 10
+
+            ConfirmHeader {
+                id: header
+                Layout.fillWidth: true
+                Layout.preferredHeight: 50
+                title: confirm.title
+            }
+            Text {
+                id: questionText
+                objectName: "question"
+                Layout.fillWidth: true
+                text: confirm.question
+                textFormat: confirm.txtQuestionTextFormat
+                color: VesmorTheme.text1
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                elide: Text.ElideRight
+            }
+            Item { Layout.fillHeight: true }
+            RowLayout {
+                id: buttons
+                Layout.fillWidth: true
+                spacing: 30
+                Button {
+                    objectName: "noButton"
+                    Layout.preferredWidth: buttons.width / 2 - 20
+                    text: confirm.noText
+                    onClicked: confirm.no()
+                }
+                Button {
+                    objectName: "yesButton"
+                    Layout.preferredWidth: buttons.width / 2 - 20
+                    text: confirm.yesText
+                    onClicked: confirm.yes()
+                }
+            }
+        }
+    }
+}

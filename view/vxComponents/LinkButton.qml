@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import net.vesmor.theme
+
+// A text button with the look of a link.
+T.Button {
+    id: control
+
+    property bool useSystemFocusVisuals: true
+    property bool underline: true
+    property alias metrics: textMetrics
+    property color textColor: VesmorTheme.text2
+    property color hoverColor: VesmorTheme.highlightRed
+    property int colorDuration: 300
+    property string tooltipText: ""
+
+    padding: 8
+    topPadding: 4
+    bottomPadding: 4
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    hoverEnabled: true
+
+    onClicked: console.debug("LinkButton clicked:", text)
+    onHoveredChanged: {
+        if (hovered)
+            MainFormController.setOverrideCursor(Qt.PointingHandCursor)
+        else
+            MainFormController.restoreOverrideCursor()
+    }
+
+    TextMetrics {
+        id: textMetrics
+        text: control.text
+        font: label.font
+    }
+
+    contentItem: Text {
+        id: label
+        objectName: "label"
+        text: control.text
+        textFormat: Text.PlainText
+        font.underline: control.underline
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        opacity: control.enabled ? 1.0 : 0.2
+        color: control.hovered || control.checked ? control.hoverColor : control.textColor
+        Behavior on color { ColorAnimation { duration: control.colorDuration; easing.type: Easing.OutQuad } }
+    }
+
+    background: Item {
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 2
+            color: control.checked ? VesmorTheme.highlightRed : "transparent"
+        }
+    }
+
+    ToolTip {
+        z: Vesmor.ZTooltip
+        delay: 1000
+        text: control.tooltipText
+        visible: control.hovered && text !== "" && account.environment.toolTipsEnabled
+    }
+}
