@@ -41,7 +41,7 @@ public:
 
     void setConfiguration(const QSslConfiguration &configuration) { m_configuration = configuration; }
 
-    QString hostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(serverPort()); }
+    QString hostAndPort() const { return QStringLiteral("%1:%2").arg(serverAddress().toString()).arg(serverPort()); }
 
     int count(const QByteArray &method) const
     {
