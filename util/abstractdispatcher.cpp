@@ -12,7 +12,7 @@ Q_LOGGING_CATEGORY(lcAbstractDispatcher, "util.AbstractDispatcher")
 namespace util {
 
 namespace {
-constexpr int TickIntervalMs = 1000;
+int s_tickIntervalMs = 1000;
 constexpr quint16 TickCount = 30;
 constexpr int OfflineCode = 9584;
 } // namespace
@@ -33,7 +33,7 @@ AbstractDispatcher::AbstractDispatcher(const QSharedPointer<service::ConnectionS
     , d(new AbstractDispatcherPrivate)
 {
     qCDebug(lcAbstractDispatcher) << "new AbstractDispatcher()" << this;
-    d->timer.setInterval(TickIntervalMs);
+    d->timer.setInterval(s_tickIntervalMs);
     d->timer.setSingleShot(false);
     connect(&d->timer, &QTimer::timeout, this, &AbstractDispatcher::onTick);
     d->timer.start();
@@ -54,6 +54,16 @@ void AbstractDispatcher::connectCallback(util::ui::Callback *callback)
             [callback] { emit callback->success(QVariantMap()); });
     connect(this, &AbstractDispatcher::requestFailed, callback,
             [callback](const QString &reason, int) { emit callback->failure(reason); });
+}
+
+void AbstractDispatcher::setTickInterval(int ms)
+{
+    s_tickIntervalMs = ms > 0 ? ms : 1000;
+}
+
+int AbstractDispatcher::tickInterval()
+{
+    return s_tickIntervalMs;
 }
 
 bool AbstractDispatcher::isRequestInProgress() const

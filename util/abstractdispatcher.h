@@ -34,6 +34,11 @@ public:
     // Forwards the outcome to a view's callback; the code does not reach it.
     void connectCallback(util::ui::Callback *callback);
 
+    // Length of one tick in milliseconds for dispatchers created from now on
+    // (1000 by default); tests shorten it to reach the time-out quickly.
+    static void setTickInterval(int ms);
+    static int tickInterval();
+
     bool isRequestInProgress() const;
     // True once an outcome was reported; later outcomes and ticks are ignored.
     bool isFinished() const;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+
+#include "cmd/command.h"
+#include "message.pb.h"
+#include "proto/metatypes.h"
+
+namespace data {
+class Account;
+}
+namespace service {
+
+class Registry;
+
+// The carrier between the client and its server. The connection service
+// sends every outgoing envelope through it and receives every incoming one
+// from its signals. Created once by the composition step, never parented and
+// never deleted.
+class AbstractConnectionTransport : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AbstractConnectionTransport(QObject *registry);
+    ~AbstractConnectionTransport() override;
+
+    Registry *registry() const;
+    // Only while the registry lives.
+    data::Account *account() const;
+
+    // Info-level filters of the protocol log.
+    bool shouldLogClientMessage(const vx::proto::message::ClientMessage &msg) const;
+    bool shouldLogServerMessage(const vx::proto::message::ServerMessage &msg) const;
+
+public slots:
+    virtual QString sendRequest(vx::proto::message::ClientMessage &msg) = 0;
+    virtual void sendEvent(const vx::proto::message::ClientMessage &msg) = 0;
+    virtual void authenticate() = 0;
+    virtual void logout() = 0;
+    virtual bool isConnected() = 0;
+    virtual void setup();
+    virtual void reset();
+
+signals:
+    void binaryMessageReceived(QByteArray message);
+    void receivedResponse(QString id);
+    void commandReceived(CommandPtr command);
+    void serverMessageReceived(QString id, vx::proto::message::ServerMessage msg);
+    // A frame that did not parse; id is the envelope id when it could be read,
+    // otherwise empty. Nothing of such a frame reaches a listener.
+    void unparsableMessageReceived(QString id);
+
+private:
+    QPointer<QObject> m_registry;
+};
+
+} // namespace service

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QSignalTransition>
+#include <QTimer>
+
+#include <optional>
+
+#include "data/transportstates.h"
+#include "service/abstractservice.h"
+
+class QStateMachine;
+
+namespace data {
+class Account;
+class Environment;
+} // namespace data
+
+namespace service {
+
+class ConnectionService;
+class SettingsStore;
+class ToastService;
+
+// Leaves FailureTemporary only once the server's retry time has passed.
+class LeaveTemporaryFailureStateTransition : public QSignalTransition
+{
+    Q_OBJECT
+public:
+    using QSignalTransition::QSignalTransition;
+    QDateTime notBefore;
+
+protected:
+    bool eventTest(QEvent *event) override;
+};
+
+// Leaves FailurePermanent only when credentials exist to try with.
+class LeavePermanentFailureStateTransition : public QSignalTransition
+{
+    Q_OBJECT
+public:
+    using QSignalTransition::QSignalTransition;
+    data::Account *account = nullptr;
+
+protected:
+    bool eventTest(QEvent *event) override;
+};
+
+struct TransportStateMachinePrivate;
+
+// Owns the state machine of the server connection: when to authenticate,
+// hand-shake, synchronise, sleep, retry after failures and recover quickly
+// from a loss during calls. Publishes each step as the account's connection
+// state; never touches the socket itself.
+class TransportStateMachine : public AbstractService
+{
+    Q_OBJECT
+public:
+    TransportStateMachine();
+    ~TransportStateMachine() override;
+
+    static bool loadLoginDetails(SettingsStore &settings, data::Environment &environment);
+    static bool hasTokenCredentials(const data::Environment &environment);
+    static bool hasCompleteLoginDetails(const data::Environment &environment);
+
+    // The server name used when no setting names one.
+    static QString defaultServerDomain();
+
+    int lossCount() const;
+    bool isRunning() const;
+
+public slots:
+    void initialize() override;
+
+    void onFailure(data::transportstates::Failed failed);
+    void onInitialStateEntered();
+    void onConnectingStateEntered();
+    void onHandShakeStateEntered();
+    void onSyncingStateEntered();
+    void onFailureStateEntered();
+    void onFailureStateExited();
+    void onFailureTemporaryStateEntered();
+    void onFailurePermanentStateEntered();
+    void onSleepStateEntered();
+    void onLossStateEntered();
+
+signals:
+    void enterFailureState();
+    void enterFailureTemporaryState();
+    void enterFailurePermanentState();
+    void enterConnectingState();
+    void enterHandShakeState();
+    void enterSyncingState();
+    void enterFastForwardState();
+    void enterSleepState();
+    void enterWakeupState();
+    void enterLossState();
+    void scheduleImmediateUpdateCheck();
+
+private:
+    void setConnectionState(int state);
+    void showOfflineToast();
+
+    QScopedPointer<TransportStateMachinePrivate> d;
+};
+
+} // namespace service

@@ -1,0 +1,54 @@
+#include "service/websocketwatchdog.h"
+
+#include <QLoggingCategory>
+
+
+#include "util/random.h"
+
+Q_LOGGING_CATEGORY(lcWatchdog, "util.WebSocketWatchdog")
+
+namespace util {
+
+WebSocketWatchdog::WebSocketWatchdog(QObject *parent)
+    : QObject(parent)
+{
+    m_timeoutTimer.setSingleShot(false);
+    // A coarse timer may fire 5 % late, which would stretch the 6.5 s limit
+    // of a call past itself.
+    m_timeoutTimer.setTimerType(Qt::PreciseTimer);
+    m_pingTimer.setSingleShot(false);
+    connect(&m_timeoutTimer, &QTimer::timeout, this, &WebSocketWatchdog::watchdogTimeout);
+    connect(&m_pingTimer, &QTimer::timeout, this, &WebSocketWatchdog::pingRequested);
+}
+
+WebSocketWatchdog::~WebSocketWatchdog() = default;
+
+void WebSocketWatchdog::pet()
+{
+    qCDebug(lcWatchdog) << "pet the watchdog";
+    m_timeoutTimer.stop();
+    m_timeoutTimer.start();
+    if (!m_pingTimer.isActive())
+        m_pingTimer.start();
+}
+
+void WebSocketWatchdog::reconfigure(bool callsActive)
+{
+    qCDebug(lcWatchdog).noquote() << "Reconfiguring watchdog timers" << (callsActive ? "true" : "false");
+    if (callsActive) {
+        m_pingTimer.setInterval(util::randomInt(2500, 3000));
+        m_timeoutTimer.setInterval(6500);
+    } else {
+        m_pingTimer.setInterval(util::randomInt(40000, 50000));
+        m_timeoutTimer.setInterval(60000);
+    }
+    pet();
+}
+
+void WebSocketWatchdog::stop()
+{
+    m_timeoutTimer.stop();
+    m_pingTimer.stop();
+}
+
+} // namespace util

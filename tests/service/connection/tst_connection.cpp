@@ -1,0 +1,640 @@
+// The server connection end to end: the real client services against the
+// test server over wss:// on 127.0.0.1. One client lives for the whole
+// process (its user directory is locked per process), so the cases run in
+// order and each leaves the client synchronised for the next.
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QtTest>
+
+#include "base.pb.h"
+#include "chat.pb.h"
+#include "clientfixture.h"
+#include "cmd/base/success.h"
+#include "cmd/redirect/modifyown.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
+#include "event.pb.h"
+#include "legacy.pb.h"
+#include "service/iqdispatcher.h"
+#include "service/servermessagedispatcher.h"
+#include "service/store/abstractstore.h"
+#include "user.pb.h"
+#include "util/abstractdispatcher.h"
+
+using data::Account;
+using vx::proto::event::Event;
+using vx::proto::message::ClientMessage;
+using vx::proto::message::ServerMessage;
+
+namespace {
+
+constexpr quint64 ReplayCount = 100000;
+
+// A store step that fails on request: a statement that cannot run marks the
+// shared transaction failed, as a real store's failing write would.
+class FailingStore : public service::store::AbstractStore
+{
+    Q_OBJECT
+public:
+    QString failAt;
+    int failures = 0;
+
+    void onChatMessages(const QList<Event> &events)
+    {
+        for (const Event &event : events) {
+            if (!failAt.isEmpty() && QString::fromStdString(event.name()) == failAt) {
+                failAt.clear();
+                ++failures;
+                QSqlQuery query = prepareQuery(QStringLiteral("INSERT INTO no_such_table VALUES (1)"));
+                execQuery(query, true);
+            }
+        }
+    }
+};
+
+// Remembers what the event stream delivered.
+class Subscriber : public QObject
+{
+    Q_OBJECT
+public:
+    QMap<int, quint64> perCategory;
+    QList<int> listSizes;
+    bool mixedCategoryInOneList = false;
+    QString lastChatEvent;
+    QSharedPointer<service::SettingsStore> settings;
+
+    void record(int category, const QList<Event> &events)
+    {
+        perCategory[category] += quint64(events.size());
+        listSizes.append(int(events.size()));
+        for (const Event &event : events) {
+            if (service::EventService::categoryOf(int(event.payload().payload_case())) != category)
+                mixedCategoryInOneList = true;
+        }
+    }
+    void onChat(const QList<Event> &events)
+    {
+        record(service::EventService::PayloadChatMessage, events);
+        // Written in the slice's transaction, like a subscriber's own rows.
+        lastChatEvent = QString::fromStdString(events.last().name());
+        settings->setString(QStringLiteral("test~lastChatEvent"), lastChatEvent);
+    }
+    void onMarker(const QList<Event> &events) { record(service::EventService::PayloadChatMarker, events); }
+    void onJournal(const QList<Event> &events) { record(service::EventService::PayloadJournalEntry, events); }
+};
+
+// Payloads of three categories and a discard now and then.
+void generateEvent(quint64 number, Event &event)
+{
+    auto *payload = event.mutable_payload();
+    switch (number % 4) {
+    case 0:
+    case 1:
+        payload->mutable_chat_textmessage()->set_message("hello");
+        break;
+    case 2:
+        payload->mutable_chat_messagesseen();
+        break;
+    default:
+        if (number % 1000 == 3) {
+            payload->mutable_event_discard()->set_type(vx::proto::event::Discard::CHAT);
+            payload->mutable_event_discard()->set_last_deleted_event("events/event-1");
+        } else {
+            payload->mutable_call_journalentry();
+        }
+        break;
+    }
+}
+
+} // namespace
+
+class TstConnection : public QObject
+{
+    Q_OBJECT
+
+    vxtest::ClientFixture m_client;
+    Subscriber m_subscriber;
+    FailingStore *m_failingStore = nullptr;
+    QElapsedTimer m_replayClock;
+    QStringList m_order;
+
+    QSharedPointer<service::ConnectionService> connection() { return m_client.get<service::ConnectionService>(); }
+    QString setting(const QString &key)
+    {
+        return m_client.get<service::SettingsStore>()->value(key).toString();
+    }
+
+    // Waits until the client is synchronised again after a reconnect.
+    bool waitForFastForward(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (m_client.state() == Account::ConnectionFastForward && connection()->isConnected())
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    // A dispatcher whose outcome lands in the given variables.
+    service::ServerMessageDispatcher *dispatcher(QString *reason, int *code, bool *succeeded)
+    {
+        auto *d = new service::ServerMessageDispatcher(connection(), this);
+        connect(d, &service::ServerMessageDispatcher::requestSuccessful, this, [succeeded] { *succeeded = true; });
+        connect(d, &service::ServerMessageDispatcher::requestFailed, this, [reason, code](const QString &r, int c) {
+            *reason = r;
+            *code = c;
+        });
+        return d;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_client.server.setEventCount(ReplayCount);
+        m_client.server.setEventGenerator(&generateEvent);
+        m_client.server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
+                42, {QStringLiteral("chat.allowed"), QStringLiteral("profile.personal")}, false,
+                QStringLiteral("CL-1124_markdown,KX-4711_test")));
+        QVERIFY(m_client.start([this] {
+            auto events = m_client.get<service::EventService>();
+            m_subscriber.settings = m_client.get<service::SettingsStore>();
+            events->subscribe(&m_subscriber, &Subscriber::onChat, service::EventService::PayloadChatMessage);
+            events->subscribe(&m_subscriber, &Subscriber::onMarker, service::EventService::PayloadChatMarker);
+            events->subscribe(&m_subscriber, &Subscriber::onJournal, service::EventService::PayloadJournalEntry);
+            m_failingStore = new FailingStore();
+            m_client.registry->add(m_failingStore);
+            events->subscribe(m_failingStore, &FailingStore::onChatMessages, service::EventService::PayloadChatMessage);
+        }));
+        m_replayClock.start();
+    }
+
+    void cleanupTestCase() { m_client.stop(); }
+
+    void coldStartWithStoredTokenReachesFastForward()
+    {
+        QVERIFY(waitForFastForward(60000));
+        // The account starts Initial, so the Initial state announces nothing.
+        const QList<int> expected{Account::ConnectionConnecting, Account::ConnectionHandShake,
+                                  Account::ConnectionSyncing, Account::ConnectionFastForward};
+        QCOMPARE(m_client.states, expected);
+        qInfo() << "cold start with replay of" << ReplayCount << "events took" << m_replayClock.elapsed() << "ms";
+
+        // The token went in the opening request, and only over wss.
+        QCOMPARE(m_client.server.protocolHeaders().size(), 1);
+        QCOMPARE(m_client.server.protocolHeaders().first().replace(' ', QByteArray()),
+                 QByteArray("x-ws-authorization,") + m_client.token.toLatin1());
+
+        // The session request is the first frame, the event request follows;
+        // request ids run 3, 5.
+        const QList<ClientMessage> sent = m_client.server.received();
+        QVERIFY(sent.size() >= 2);
+        QCOMPARE(int(sent.at(0).msg_case()), int(ClientMessage::kCreateSessionRequest));
+        QCOMPARE(sent.at(0).id(), quint64(3));
+        QVERIFY(sent.at(0).createsessionrequest().runtime_app_info().has_linux_runtime_app_info());
+        QCOMPARE(int(sent.at(1).msg_case()), int(ClientMessage::kGetEventsRequest));
+        QCOMPARE(sent.at(1).id(), quint64(5));
+        QCOMPARE(sent.at(1).geteventsrequest().last_cached_event(), std::string("0"));
+
+        // What the session fixture says about the user.
+        Account *account = m_client.account();
+        data::Environment *environment = account->environment();
+        QCOMPARE(account->name(), QStringLiteral("users/user-42"));
+        QVERIFY(environment->chatAllowed());
+        QVERIFY(account->canEditProfiles());
+        QVERIFY(!environment->debugMode());
+        QVERIFY(environment->serverFeatureFlags().contains(QStringLiteral("CL-1124_markdown")));
+        QVERIFY(environment->featureFlagMarkdown());
+        QCOMPARE(environment->loginDetailsInstanceName(), QStringLiteral("testinstance"));
+
+        // ...and what the next start reads back.
+        QCOMPARE(setting(QStringLiteral("client~account")), QStringLiteral("users/user-42"));
+        QCOMPARE(setting(QStringLiteral("client~chatAllowed")), QStringLiteral("1"));
+        QCOMPARE(setting(QStringLiteral("connection~db_011acc_debug")), QStringLiteral("0"));
+        QStringList flags = m_client.get<service::SettingsStore>()->stringList(QStringLiteral("connection~featureFlags"));
+        flags.sort();
+        QCOMPARE(flags, (QStringList{QStringLiteral("CL-1124_markdown"), QStringLiteral("KX-4711_test")}));
+    }
+
+    void replayArrivesPerCategoryAndSlice()
+    {
+        // Of every four events two are chat texts, one a seen marker and one a
+        // journal entry, except every thousandth, which is a discard.
+        const quint64 discards = ReplayCount / 1000;
+        QCOMPARE(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), ReplayCount / 2);
+        QCOMPARE(m_subscriber.perCategory.value(service::EventService::PayloadChatMarker), ReplayCount / 4);
+        QCOMPARE(m_subscriber.perCategory.value(service::EventService::PayloadJournalEntry), ReplayCount / 4 - discards);
+        QVERIFY(!m_subscriber.mixedCategoryInOneList);
+
+        // One list per category and slice; the first slice holds 32 events,
+        // later ones grow while slices stay quick, never beyond 512.
+        QVERIFY(!m_subscriber.listSizes.isEmpty());
+        QVERIFY(m_subscriber.listSizes.first() <= 32);
+        const int largest = *std::max_element(m_subscriber.listSizes.cbegin(), m_subscriber.listSizes.cend());
+        QVERIFY2(largest > 32 && largest <= 512, qPrintable(QString::number(largest)));
+
+        // The position was committed together with the subscribers' writes.
+        QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(ReplayCount));
+        QCOMPARE(setting(QStringLiteral("test~lastChatEvent")), m_subscriber.lastChatEvent);
+        QCOMPARE(m_client.account()->syncPercentage(), quint16(100));
+        QVERIFY(m_client.get<service::EventService>()->fastForwardEventReceived());
+    }
+
+    void requestIdsAndReplyDispatch()
+    {
+        auto server = &m_client.server;
+        server->clearReceived();
+        server->setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            ServerMessage reply;
+            switch (msg.msg_case()) {
+            case ClientMessage::kGetPinRequest:
+                reply.mutable_getpinresponse()->set_pin("1234");
+                return reply;
+            case ClientMessage::kChangePasswordRequest:
+                reply.mutable_failure()->set_message("too short");
+                reply.mutable_failure()->set_reason(vx::proto::base::Failure::Reason(3));
+                return reply;
+            case ClientMessage::kUpdateUserContactRequest:
+                // An answer of a case nobody asked for.
+                reply.mutable_geteventsresponse();
+                return reply;
+            default:
+                return std::nullopt;
+            }
+        });
+
+        // The push handler of the connection service's listener runs before
+        // the dispatcher that waits for the same message.
+        // Push handlers live as long as the listener: this one writes to a
+        // member.
+        QStringList &order = m_order;
+        order.clear();
+        connection()->listener().addListener(ServerMessage::kGetPinResponse,
+                                             [this](const google::protobuf::MessageLite &) { m_order << "push"; });
+
+        QString pinReason, pwReason;
+        int pinCode = 1, pwCode = 1;
+        bool pinOk = false, pwOk = false;
+        auto *pin = dispatcher(&pinReason, &pinCode, &pinOk);
+        pin->listener().addListener<vx::proto::user::GetPinResponse>(
+                ServerMessage::kGetPinResponse,
+                std::function<void(const vx::proto::user::GetPinResponse &)>(
+                        [&order](const vx::proto::user::GetPinResponse &response) {
+                            order << QString::fromStdString("dispatcher:" + response.pin());
+                        }));
+        auto *password = dispatcher(&pwReason, &pwCode, &pwOk);
+        ClientMessage pinRequest;
+        pinRequest.mutable_getpinrequest();
+        ClientMessage passwordRequest;
+        passwordRequest.mutable_change_password_request()->set_password("abc");
+        pin->sendMessage(pinRequest);
+        password->sendMessage(passwordRequest);
+        QCOMPARE(pinRequest.id(), quint64(7));
+        QCOMPARE(passwordRequest.id(), quint64(9));
+        QTRY_VERIFY(pinOk);
+        QCOMPARE(order, (QStringList{QStringLiteral("push"), QStringLiteral("dispatcher:1234")}));
+        // A failure nobody registered for: its text, code -1.
+        QTRY_COMPARE(pwCode, -1);
+        QCOMPARE(pwReason, QStringLiteral("too short"));
+        QVERIFY(!pwOk);
+
+        // A failure with a registered handler: the handler runs, the code is
+        // the server's reason.
+        QString reason;
+        int code = 1;
+        bool ok = false;
+        bool failureSeen = false;
+        auto *handled = dispatcher(&reason, &code, &ok);
+        handled->listener().addListener<vx::proto::base::Failure>(
+                ServerMessage::kFailure, std::function<void(const vx::proto::base::Failure &)>(
+                                                 [&failureSeen](const vx::proto::base::Failure &) { failureSeen = true; }));
+        ClientMessage again = passwordRequest;
+        again.set_id(0);
+        handled->sendMessage(again);
+        QCOMPARE(again.id(), quint64(11));
+        QTRY_COMPARE(code, 3);
+        QVERIFY(failureSeen);
+        QVERIFY(!ok);
+
+        // An unexpected case fails with code 0 and names the case.
+        code = 1;
+        auto *unexpected = dispatcher(&reason, &code, &ok);
+        ClientMessage contact;
+        contact.mutable_updateusercontactrequest();
+        unexpected->sendMessage(contact);
+        QTRY_COMPARE(code, 0);
+        QCOMPARE(reason, QStringLiteral("Can't handle protobuf message for iq=13, ServerMessage=getEventsResponse"));
+        server->setHandler({});
+    }
+
+    void unparsableReplyFailsItsRequestAtOnce()
+    {
+        auto server = &m_client.server;
+        // The reply carries its id, then bytes that are no protobuf.
+        QMetaObject::Connection reply = connect(server, &vxtest::TestServer::messageReceived, this,
+                                                [server](const ClientMessage &msg) {
+                                                    if (msg.msg_case() != ClientMessage::kGetPinRequest)
+                                                        return;
+                                                    QByteArray bytes;
+                                                    bytes.append(char(0x08));
+                                                    quint64 id = msg.id();
+                                                    while (id >= 0x80) {
+                                                        bytes.append(char((id & 0x7f) | 0x80));
+                                                        id >>= 7;
+                                                    }
+                                                    bytes.append(char(id));
+                                                    bytes.append("\xff\xff\xff\xff", 4);
+                                                    server->pushRaw(bytes);
+                                                });
+        QSignalSpy relayed(connection().data(), &service::ConnectionService::serverMessageReceived);
+        QString reason;
+        int code = 1;
+        bool ok = false;
+        bool handlerRan = false;
+        auto *d = dispatcher(&reason, &code, &ok);
+        d->listener().addListener(ServerMessage::kGetPinResponse,
+                                  [&handlerRan](const google::protobuf::MessageLite &) { handlerRan = true; });
+        ClientMessage request;
+        request.mutable_getpinrequest();
+        QElapsedTimer clock;
+        clock.start();
+        d->sendMessage(request);
+        QTRY_VERIFY_WITH_TIMEOUT(code != 1, 5000);
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(code, 0);
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!ok);
+        QVERIFY(!handlerRan);
+        QCOMPARE(relayed.count(), 0);
+        disconnect(reply);
+        QVERIFY(connection()->isConnected());
+    }
+
+    void unansweredRequestTimesOutAfterThirtyTicks()
+    {
+        util::AbstractDispatcher::setTickInterval(50);
+        QString reason;
+        int code = 1;
+        bool ok = false;
+        auto *d = dispatcher(&reason, &code, &ok);
+        util::AbstractDispatcher::setTickInterval(1000);
+        QElapsedTimer clock;
+        clock.start();
+        ClientMessage request;
+        request.mutable_getpinrequest();
+        m_client.server.setHandler([](const ClientMessage &) { return std::optional<ServerMessage>(); });
+        // Silence for this one request: the server records, but does not
+        // answer (the built-in answers do not cover it).
+        d->sendMessage(request);
+        QTRY_VERIFY_WITH_TIMEOUT(code != 1, 10000);
+        QCOMPARE(code, 0);
+        QCOMPARE(reason, QStringLiteral("Request timeout"));
+        // 30 counted ticks and the one that finds none left.
+        QVERIFY2(clock.elapsed() >= 31 * 50 - 50, qPrintable(QString::number(clock.elapsed())));
+        m_client.server.setHandler({});
+    }
+
+    void legacyCommandRoundTripThroughTheTransport()
+    {
+        m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kModifyOwn)
+                return std::nullopt;
+            ServerMessage reply;
+            reply.mutable_success()->set_message("ok");
+            return reply;
+        });
+        auto *d = new service::IQDispatcher(connection(), this);
+        QString answer;
+        d->addListener<vx::cmd::base::Success>(
+                [&answer](const vx::cmd::base::Success &success) { answer = success.message(); });
+        QSignalSpy succeeded(d, &service::IQDispatcher::requestSuccessful);
+        auto *command = new vx::cmd::redirect::ModifyOwn();
+        command->setTarget(QStringLiteral("0301234"));
+        d->send(command);
+        QVERIFY(succeeded.wait(5000));
+        QCOMPARE(answer, QStringLiteral("ok"));
+        const auto sent = m_client.server.receivedOfCase(ClientMessage::kModifyOwn);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.first().id() % 2 == 1);
+        m_client.server.setHandler({});
+    }
+
+    void failedSliceResynchronisesAndReplaysFromTheStart()
+    {
+        // Live events after the fast-forward; the slice holding the marked
+        // one cannot be stored.
+        const quint64 liveCount = 2000;
+        m_client.server.setEventCount(ReplayCount + liveCount);
+        m_failingStore->failAt = QStringLiteral("events/event-%1").arg(ReplayCount + 1001);
+        m_subscriber.perCategory.clear();
+        m_client.states.clear();
+        ServerMessage live;
+        for (quint64 n = ReplayCount + 1; n <= ReplayCount + liveCount; ++n) {
+            Event *event = live.mutable_eventsevent()->add_events();
+            event->set_name(QStringLiteral("events/event-%1").arg(n).toStdString());
+            generateEvent(n, *event);
+        }
+        m_client.server.push(live);
+
+        // The failed slice is rolled back: the stored position never passes
+        // it, the cached data and the position are reset and the client
+        // resynchronises.
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionFailed), 10000);
+        QCOMPARE(m_failingStore->failures, 1);
+        const QString position = setting(QStringLiteral("eventsEvent~lastCached"));
+        QVERIFY2(position.isEmpty() || position.section(QLatin1Char('-'), -1).toULongLong() < ReplayCount + 1001,
+                 qPrintable(position));
+
+        // Reconnect now instead of after the 15 to 25 s of a temporary failure.
+        emit m_client.get<service::TransportStateMachine>()->enterConnectingState();
+        QVERIFY(waitForFastForward(60000));
+        const auto requests = m_client.server.receivedOfCase(ClientMessage::kGetEventsRequest);
+        QVERIFY(!requests.isEmpty());
+        QCOMPARE(requests.last().geteventsrequest().last_cached_event(), std::string("0"));
+        QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")),
+                 QStringLiteral("events/event-%1").arg(ReplayCount + liveCount));
+        // Nothing was skipped for good: the replay delivered every chat event.
+        QVERIFY(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage)
+                >= (ReplayCount + liveCount) / 2);
+    }
+
+    void droppedLinkDuringCallReconnectsWithinASecond()
+    {
+        auto *calls = data::call::PhonecallList::of(m_client.account());
+        calls->addPhonecall(data::call::PhonecallPtr::create());
+        m_client.states.clear();
+        m_client.stateTimes.clear();
+        const qint64 droppedAt = m_client.clock.elapsed();
+        m_client.server.dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionHandShake), 5000);
+        QVERIFY(m_client.states.contains(Account::ConnectionLoss));
+        const qint64 lossAt = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - droppedAt;
+        const qint64 handShakeAt = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionHandShake)) - droppedAt;
+        qInfo() << "loss after" << lossAt << "ms, handshake after" << handShakeAt << "ms";
+        QVERIFY2(handShakeAt - lossAt >= 900 && handShakeAt - lossAt < 2000,
+                 qPrintable(QString::number(handShakeAt - lossAt)));
+        QVERIFY(waitForFastForward(10000));
+        QCOMPARE(m_client.get<service::TransportStateMachine>()->lossCount(), 0);
+    }
+
+    void silentServerIsDetectedWithinTheCallTimeout()
+    {
+        // The call of the previous case is still active.
+        QVERIFY(data::call::PhonecallList::of(m_client.account())->callsCount() > 0);
+        m_client.states.clear();
+        m_client.stateTimes.clear();
+        const qint64 frozenAt = m_client.clock.elapsed();
+        m_client.server.freeze();
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionLoss), 9000);
+        const qint64 detectedAfter = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - frozenAt;
+        qInfo() << "silent server detected after" << detectedAfter << "ms";
+        m_client.server.thaw();
+        auto *calls = data::call::PhonecallList::of(m_client.account());
+        calls->removePhonecall(calls->phonecalls().first());
+        QVERIFY(waitForFastForward(30000));
+        // 6.5 s after the last sign of life, which came before the freeze.
+        QVERIFY2(detectedAfter <= 6500 + 20, qPrintable(QString::number(detectedAfter)));
+    }
+
+    void rateLimitIsHonouredForItsRetryTime()
+    {
+        m_client.states.clear();
+        m_client.server.sendApiError(vx::proto::api::ApiError::OUTCOME_RETRY_LATER, 3);
+        QTRY_COMPARE(m_client.state(), int(Account::ConnectionFailedRateLimit));
+        QElapsedTimer clock;
+        clock.start();
+        auto machine = m_client.get<service::TransportStateMachine>();
+        // A reconnect tick before the retry time leaves the client waiting...
+        emit machine->enterConnectingState();
+        QTest::qWait(200);
+        QCOMPARE(m_client.state(), int(Account::ConnectionFailedRateLimit));
+        QVERIFY(!connection()->isConnected());
+        // ...the first one after it connects.
+        QTest::qWait(int(3100 - clock.elapsed()));
+        emit machine->enterConnectingState();
+        QVERIFY(waitForFastForward(10000));
+    }
+
+    void sleepDisconnectsWithoutFailureAndWakeReconnects()
+    {
+        auto platform = m_client.get<service::PlatformService>();
+        m_client.states.clear();
+        emit platform->sleep();
+        QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
+        QTRY_VERIFY(!connection()->isConnected());
+        QTest::qWait(500);
+        QCOMPARE(m_client.states, QList<int>{Account::ConnectionDisconnected});
+
+        // Offline, a request fails at once.
+        QString reason;
+        int code = 1;
+        bool ok = false;
+        auto *d = dispatcher(&reason, &code, &ok);
+        ClientMessage request;
+        request.mutable_getpinrequest();
+        d->sendMessage(request);
+        QCOMPARE(code, 9584);
+        QCOMPARE(reason, QStringLiteral("You're offline"));
+
+        emit platform->wakeup();
+        QVERIFY(waitForFastForward(10000));
+        QCOMPARE(m_client.states.at(1), int(Account::ConnectionConnecting));
+    }
+
+    void failedEventRequestIsRetriedThenResynchronises()
+    {
+        m_client.server.setServeEvents(false);
+        m_client.server.clearReceived();
+        m_client.states.clear();
+        emit m_client.get<service::PlatformService>()->sleep();
+        QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
+        emit m_client.get<service::PlatformService>()->wakeup();
+        // Two retries after the first refusal, then a resynchronisation
+        // instead of staying in Syncing.
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionFailed), 15000);
+        QCOMPARE(m_client.server.receivedOfCase(ClientMessage::kGetEventsRequest).size(), 3);
+        QVERIFY(setting(QStringLiteral("eventsEvent~lastCached")).isEmpty());
+
+        m_client.server.setServeEvents(true);
+        emit m_client.get<service::TransportStateMachine>()->enterConnectingState();
+        QVERIFY(waitForFastForward(30000));
+        QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")),
+                 QStringLiteral("events/event-%1").arg(m_client.server.eventCount()));
+    }
+
+    void fullProtocolLogMasksSecrets()
+    {
+        // The server switches debug on for this user: from the next session
+        // on the whole messages are logged, masked.
+        m_client.server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
+                42, {QStringLiteral("chat.allowed")}, true, QStringLiteral("CL-1124_markdown")));
+        emit m_client.get<service::PlatformService>()->sleep();
+        QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
+        emit m_client.get<service::PlatformService>()->wakeup();
+        QVERIFY(waitForFastForward(10000));
+        QVERIFY(m_client.account()->environment()->debugMode());
+        QVERIFY(connection()->logMessages());
+        QCOMPARE(setting(QStringLiteral("connection~db_011acc_debug")), QStringLiteral("1"));
+
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("proto.ws.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext &context, const QString &text) {
+                    if (context.category && QByteArray(context.category) == "proto.ws")
+                        lines.append(text);
+                });
+        m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            ServerMessage reply;
+            if (msg.msg_case() == ClientMessage::kGetPinRequest)
+                reply.mutable_getpinresponse()->set_pin("98765");
+            else if (msg.msg_case() == ClientMessage::kChangePasswordRequest)
+                reply.mutable_change_password_response();
+            else
+                return std::nullopt;
+            return reply;
+        });
+        QString reason;
+        int code = 1;
+        bool pinOk = false, pwOk = false;
+        auto *pin = dispatcher(&reason, &code, &pinOk);
+        pin->listener().addListener(ServerMessage::kGetPinResponse, [](const google::protobuf::MessageLite &) {});
+        ClientMessage pinRequest;
+        pinRequest.mutable_getpinrequest();
+        pin->sendMessage(pinRequest);
+        auto *password = dispatcher(&reason, &code, &pwOk);
+        password->listener().addListener(ServerMessage::kChangePasswordResponse,
+                                         [](const google::protobuf::MessageLite &) {});
+        ClientMessage passwordRequest;
+        passwordRequest.mutable_change_password_request()->set_password("correct horse");
+        password->sendMessage(passwordRequest);
+        QTRY_VERIFY(pinOk && pwOk);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        m_client.server.setHandler({});
+
+        const QString all = lines.join(QLatin1Char('\n'));
+        QVERIFY(all.contains(QStringLiteral("S -> \"change_password_request\" id: ")));
+        QVERIFY(all.contains(QStringLiteral("<<PASSWORD>>")));
+        QVERIFY(all.contains(QStringLiteral("R <- \"getPinResponse\" content: ")));
+        QVERIFY(all.contains(QStringLiteral("<<PIN>>")));
+        QVERIFY(!all.contains(QStringLiteral("correct horse")));
+        QVERIFY(!all.contains(QStringLiteral("98765")));
+    }
+
+    void invalidCredentialsClearTheTokenAndAskForLogin()
+    {
+        m_client.server.sendApiError(vx::proto::api::ApiError::OUTCOME_REAUTHENTICATE, 0);
+        QTRY_COMPARE(m_client.state(), int(Account::ConnectionCredentialsInvalid));
+        QVERIFY(m_client.account()->environment()->apiToken().isEmpty());
+        QTRY_VERIFY(!connection()->isConnected());
+        // Without new credentials a login attempt leaves it there.
+        emit m_client.get<ui::LoginController>()->login();
+        QTest::qWait(300);
+        QCOMPARE(m_client.state(), int(Account::ConnectionCredentialsInvalid));
+    }
+};
+
+QTEST_MAIN(TstConnection)
+#include "tst_connection.moc"

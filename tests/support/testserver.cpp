@@ -1,0 +1,446 @@
+#include "testserver.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include "api.pb.h"
+#include "base.pb.h"
+#include "chat.pb.h"
+#include "legacy.pb.h"
+
+namespace vxtest {
+
+using vx::proto::message::ClientMessage;
+using vx::proto::message::ServerMessage;
+
+// Forwards raw bytes between clients and the websocket server. Frozen, it
+// neither reads nor writes, so the TLS link stays open but goes silent.
+class TcpRelay : public QObject
+{
+public:
+    explicit TcpRelay(quint16 targetPort)
+        : m_targetPort(targetPort)
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] { onNewConnection(); });
+    }
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
+    quint16 port() const { return m_server.serverPort(); }
+    bool frozen = false;
+
+    void setFrozen(bool value)
+    {
+        frozen = value;
+        if (!frozen) {
+            for (auto &pair : m_pairs)
+                pump(pair.first, pair.second), pump(pair.second, pair.first);
+        }
+    }
+
+    void dropAll()
+    {
+        const auto pairs = m_pairs;
+        m_pairs.clear();
+        for (auto &pair : pairs) {
+            if (pair.first)
+                pair.first->abort();
+            if (pair.second)
+                pair.second->abort();
+        }
+    }
+
+private:
+    void onNewConnection()
+    {
+        while (QTcpSocket *client = m_server.nextPendingConnection()) {
+            auto *upstream = new QTcpSocket(this);
+            client->setParent(this);
+            m_pairs.append(qMakePair(QPointer<QTcpSocket>(client), QPointer<QTcpSocket>(upstream)));
+            QPointer<QTcpSocket> c(client), u(upstream);
+            QObject::connect(client, &QTcpSocket::readyRead, this, [this, c, u] { pump(c, u); });
+            QObject::connect(upstream, &QTcpSocket::readyRead, this, [this, c, u] { pump(u, c); });
+            QObject::connect(upstream, &QTcpSocket::connected, this, [this, c, u] { pump(c, u); });
+            auto close = [c, u] {
+                if (c)
+                    c->disconnectFromHost();
+                if (u)
+                    u->disconnectFromHost();
+            };
+            QObject::connect(client, &QTcpSocket::disconnected, this, close);
+            QObject::connect(upstream, &QTcpSocket::disconnected, this, close);
+            upstream->connectToHost(QHostAddress::LocalHost, m_targetPort);
+        }
+    }
+
+    void pump(const QPointer<QTcpSocket> &from, const QPointer<QTcpSocket> &to)
+    {
+        if (frozen || !from || !to || to->state() != QAbstractSocket::ConnectedState)
+            return;
+        const QByteArray bytes = from->readAll();
+        if (!bytes.isEmpty())
+            to->write(bytes);
+    }
+
+    QTcpServer m_server;
+    quint16 m_targetPort;
+    QList<QPair<QPointer<QTcpSocket>, QPointer<QTcpSocket>>> m_pairs;
+};
+
+TestServer::TestServer(QObject *parent)
+    : QObject(parent)
+{
+    m_sessionResponse = makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString());
+}
+
+TestServer::~TestServer()
+{
+    if (m_relay)
+        m_relay->dropAll();
+}
+
+bool TestServer::makeCertificates(QString *error)
+{
+    const QString dir = m_dir.path();
+    auto run = [&](const QStringList &args) {
+        QProcess openssl;
+        openssl.setWorkingDirectory(dir);
+        openssl.start(QStringLiteral("openssl"), args);
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
+            if (error)
+                *error = QStringLiteral("openssl %1 failed: %2")
+                                 .arg(args.join(QLatin1Char(' ')), QString::fromLocal8Bit(openssl.readAllStandardError()));
+            return false;
+        }
+        return true;
+    };
+    QFile ext(dir + QStringLiteral("/ext.cnf"));
+    if (!ext.open(QIODevice::WriteOnly))
+        return false;
+    ext.write("subjectAltName=IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost\nextendedKeyUsage=serverAuth\n"
+              "basicConstraints=CA:FALSE\n");
+    ext.close();
+    const QStringList ec{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                         QStringLiteral("ec_paramgen_curve:prime256v1")};
+    if (!run(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
+             + QStringList{QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                           QStringLiteral("/CN=Test CA"), QStringLiteral("-addext"),
+                           QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                           QStringLiteral("keyUsage=critical,keyCertSign,cRLSign"), QStringLiteral("-keyout"),
+                           QStringLiteral("ca.key"), QStringLiteral("-out"), QStringLiteral("ca.pem")}))
+        return false;
+    if (!run(QStringList{QStringLiteral("req")} + ec
+             + QStringList{QStringLiteral("-nodes"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                           QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                           QStringLiteral("server.csr")}))
+        return false;
+    if (!run({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
+              QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+              QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
+              QStringLiteral("ext.cnf"), QStringLiteral("-out"), QStringLiteral("server.pem")}))
+        return false;
+    m_caCertificates = QSslCertificate::fromPath(dir + QStringLiteral("/ca.pem"));
+    const auto certs = QSslCertificate::fromPath(dir + QStringLiteral("/server.pem"));
+    QFile keyFile(dir + QStringLiteral("/server.key"));
+    if (certs.isEmpty() || m_caCertificates.isEmpty() || !keyFile.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("could not read the certificates");
+        return false;
+    }
+    m_certificate = certs.first();
+    m_key = QSslKey(keyFile.readAll(), QSsl::Ec);
+    return !m_key.isNull();
+}
+
+bool TestServer::start(QString *error)
+{
+    if (!m_dir.isValid() || !makeCertificates(error))
+        return false;
+    m_server = new QWebSocketServer(QStringLiteral("vx-testserver"), QWebSocketServer::SecureMode, this);
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(m_certificate);
+    config.setPrivateKey(m_key);
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server->setSslConfiguration(config);
+    if (!m_server->listen(QHostAddress::LocalHost, 0)) {
+        if (error)
+            *error = m_server->errorString();
+        return false;
+    }
+    connect(m_server, &QWebSocketServer::newConnection, this, &TestServer::onNewConnection);
+    m_relay = std::make_unique<TcpRelay>(m_server->serverPort());
+    if (!m_relay->listen()) {
+        if (error)
+            *error = QStringLiteral("relay could not listen");
+        return false;
+    }
+    return true;
+}
+
+void TestServer::trustInProcess() const
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.addCaCertificates(m_caCertificates);
+    QSslConfiguration::setDefaultConfiguration(config);
+}
+
+quint16 TestServer::port() const
+{
+    return m_relay ? m_relay->port() : 0;
+}
+
+QString TestServer::wsUrl() const
+{
+    return QStringLiteral("wss://127.0.0.1:%1/ws").arg(port());
+}
+
+QString TestServer::makeToken(const QJsonObject &payload)
+{
+    const auto encode = [](const QByteArray &bytes) {
+        return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const QByteArray header = encode(R"({"alg":"HS256","typ":"JWT"})");
+    const QByteArray body = encode(QJsonDocument(payload).toJson(QJsonDocument::Compact));
+    return QString::fromLatin1(header + '.' + body + '.' + encode("test-signature"));
+}
+
+QString TestServer::issueToken(const TokenClaims &claims)
+{
+    QJsonObject payload;
+    payload.insert(QStringLiteral("exp"), QDateTime::currentSecsSinceEpoch() + claims.validForSeconds);
+    payload.insert(QStringLiteral("ws_url"), wsUrl());
+    payload.insert(QStringLiteral("instance"), claims.instance);
+    payload.insert(QStringLiteral("workstation"), claims.workstation);
+    payload.insert(QStringLiteral("client_version"), claims.clientVersion);
+    payload.insert(QStringLiteral("token_durability"), claims.tokenDurability);
+    payload.insert(QStringLiteral("client_features"), claims.clientFeatures.join(QLatin1Char(',')));
+    payload.insert(QStringLiteral("app_info"), QJsonDocument::fromJson(claims.appInfoJson).object());
+    payload.insert(QStringLiteral("identity"), claims.identity);
+    payload.insert(QStringLiteral("appliance_id"), claims.applianceId);
+    payload.insert(QStringLiteral("client_identifier"), claims.clientIdentifier);
+    m_acceptedToken = makeToken(payload);
+    return m_acceptedToken;
+}
+
+void TestServer::setSessionResponse(const vx::proto::api::CreateSessionResponse &response)
+{
+    m_sessionResponse = response;
+}
+
+vx::proto::api::CreateSessionResponse TestServer::makeSessionResponse(int userId, const QStringList &roletypes,
+                                                                      bool debug, const QString &features)
+{
+    vx::proto::api::CreateSessionResponse response;
+    auto *user = response.mutable_user_info();
+    user->set_name("Alice Example");
+    user->mutable_identity()->set_userid(userId);
+    user->mutable_identity()->set_username("alice");
+    user->mutable_identity()->set_debug(debug ? "on" : "off");
+    user->mutable_identity()->set_authmethod(vx::proto::legacy::Identity::AUTH_METHOD_LOCAL);
+    auto *role = user->mutable_rolelist()->add_roles();
+    role->set_id(1);
+    role->set_name("user");
+    for (const QString &name : roletypes)
+        role->mutable_roletypelist()->add_roletypes()->set_name(name.toStdString());
+    user->set_features(features.toStdString());
+    return response;
+}
+
+void TestServer::onNewConnection()
+{
+    while (QWebSocket *socket = m_server->nextPendingConnection()) {
+        socket->setParent(this);
+        const QByteArray header = socket->request().rawHeader("Sec-WebSocket-Protocol");
+        m_protocolHeaders.append(header);
+        // Qt's client rewrites the header as "x-ws-authorization, <token>".
+        const QList<QByteArray> parts = header.split(',');
+        const bool accepted = parts.size() == 2 && parts.at(0).trimmed() == "x-ws-authorization"
+                && !m_acceptedToken.isEmpty() && parts.at(1).trimmed() == m_acceptedToken.toLatin1();
+        if (!accepted) {
+            ++m_rejectedCount;
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("not authorized"));
+            socket->deleteLater();
+            emit connectionRejected();
+            continue;
+        }
+        ++m_connectionCount;
+        m_clients.append(socket);
+        connect(socket, &QWebSocket::binaryMessageReceived, this,
+                [this, socket](const QByteArray &bytes) { onBinaryMessage(socket, bytes); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            m_clients.removeAll(socket);
+            socket->deleteLater();
+            emit clientDisconnected();
+        });
+        emit clientConnected();
+    }
+}
+
+int TestServer::openConnections() const
+{
+    int count = 0;
+    for (const auto &client : m_clients)
+        count += client && client->state() == QAbstractSocket::ConnectedState;
+    return count;
+}
+
+QList<ClientMessage> TestServer::receivedOfCase(int msgCase) const
+{
+    QList<ClientMessage> result;
+    for (const ClientMessage &msg : m_received) {
+        if (int(msg.msg_case()) == msgCase)
+            result.append(msg);
+    }
+    return result;
+}
+
+void TestServer::send(QWebSocket *socket, const ServerMessage &msg)
+{
+    if (!socket)
+        return;
+    const std::string bytes = msg.SerializeAsString();
+    socket->sendBinaryMessage(QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+void TestServer::push(const ServerMessage &msg)
+{
+    for (const auto &client : std::as_const(m_clients))
+        send(client, msg);
+}
+
+void TestServer::pushRaw(const QByteArray &bytes)
+{
+    for (const auto &client : std::as_const(m_clients)) {
+        if (client)
+            client->sendBinaryMessage(bytes);
+    }
+}
+
+void TestServer::sendApiError(int outcome, int retryLater)
+{
+    ServerMessage msg;
+    msg.mutable_apierror()->set_outcome(vx::proto::api::ApiError::Outcome(outcome));
+    msg.mutable_apierror()->set_retry_later(retryLater);
+    push(msg);
+}
+
+void TestServer::dropConnections()
+{
+    if (m_relay)
+        m_relay->dropAll();
+    for (const auto &client : std::as_const(m_clients)) {
+        if (client)
+            client->abort();
+    }
+}
+
+void TestServer::freeze()
+{
+    if (m_relay)
+        m_relay->setFrozen(true);
+}
+
+void TestServer::thaw()
+{
+    if (m_relay)
+        m_relay->setFrozen(false);
+}
+
+bool TestServer::isFrozen() const
+{
+    return m_relay && m_relay->frozen;
+}
+
+void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
+{
+    ClientMessage msg;
+    if (!msg.ParseFromArray(bytes.constData(), int(bytes.size())))
+        qWarning("test server: could not parse a client frame");
+    m_received.append(msg);
+    emit messageReceived(msg);
+
+    if (m_handler) {
+        if (auto reply = m_handler(msg)) {
+            reply->set_id(msg.id());
+            send(socket, *reply);
+            return;
+        }
+    }
+    switch (msg.msg_case()) {
+    case ClientMessage::kCreateSessionRequest:
+        if (m_answerSession) {
+            ServerMessage reply;
+            reply.set_id(msg.id());
+            *reply.mutable_createsessionresponse() = m_sessionResponse;
+            send(socket, reply);
+        }
+        break;
+    case ClientMessage::kGetEventsRequest:
+        if (m_serveEvents) {
+            serveEvents(socket, msg.id(), msg.geteventsrequest().last_cached_event());
+        } else {
+            ServerMessage reply;
+            reply.set_id(msg.id());
+            reply.mutable_failure()->set_message("events unavailable");
+            send(socket, reply);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TestServer::serveEvents(QWebSocket *socket, quint64 requestId, const std::string &lastCached)
+{
+    const QString lastKnownName = QStringLiteral("events/event-%1").arg(m_eventCount);
+    ServerMessage reply;
+    reply.set_id(requestId);
+    reply.mutable_geteventsresponse()->set_last_known_event(
+            (m_reportedLastKnown.isEmpty() ? lastKnownName : m_reportedLastKnown).toStdString());
+    send(socket, reply);
+
+    const QString cachedText = QString::fromStdString(lastCached);
+    const qsizetype dash = cachedText.lastIndexOf(QLatin1Char('-'));
+
+    // One frame per event-loop turn, as a server streams them.
+    QPointer<QWebSocket> target(socket);
+    auto next = std::make_shared<quint64>(dash > 0 ? cachedText.mid(dash + 1).toULongLong() + 1 : 1);
+    auto step = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> weakStep = step;
+    *step = [this, target, next, lastKnownName, weakStep] {
+        if (!target)
+            return;
+        if (*next > m_eventCount) {
+            ServerMessage done;
+            done.mutable_fastforwardevent()->set_last_known_event(lastKnownName.toStdString());
+            send(target, done);
+            emit replayFinished();
+            return;
+        }
+        ServerMessage frame;
+        auto *events = frame.mutable_eventsevent();
+        for (int i = 0; i < m_eventsPerFrame && *next <= m_eventCount; ++i, ++*next) {
+            auto *event = events->add_events();
+            event->set_name(QStringLiteral("events/event-%1").arg(*next).toStdString());
+            event->set_source("users/user-7");
+            event->set_target("users/user-42");
+            if (m_eventGenerator)
+                m_eventGenerator(*next, *event);
+            else
+                event->mutable_payload()->mutable_chat_textmessage()->set_message("hello");
+        }
+        send(target, frame);
+        if (auto self = weakStep.lock())
+            QTimer::singleShot(0, this, [self] { (*self)(); });
+    };
+    QTimer::singleShot(0, this, [step] { (*step)(); });
+}
+
+} // namespace vxtest

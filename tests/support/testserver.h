@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "event.pb.h"
+#include "message.pb.h"
+
+class QWebSocket;
+class QWebSocketServer;
+
+namespace vxtest {
+
+class TcpRelay;
+
+// Claims of the API token the test server issues. The defaults match
+// nothing; tests fill in what the client under test expects.
+struct TokenClaims
+{
+    QString instance = QStringLiteral("testinstance");
+    QString workstation;
+    QString clientVersion;
+    QString tokenDurability = QStringLiteral("DURABILITY_EXTENDED");
+    QStringList clientFeatures;
+    QByteArray appInfoJson = "{}";
+    QString identity = QStringLiteral("alice");
+    QString applianceId = QStringLiteral("appliance-1");
+    QString clientIdentifier = QStringLiteral("client-1");
+    qint64 validForSeconds = 3600;
+};
+
+// A server of the wire protocol for tests: wss:// on 127.0.0.1 with a
+// certificate made at start, reached through a relay that can freeze the
+// link. It checks the token in "Sec-WebSocket-Protocol", answers
+// createSessionRequest from a fixture, serves the event stream, answers other
+// requests through a scripted handler, pushes frames, records every frame
+// the client sent and drops or freezes the link on command.
+class TestServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestServer(QObject *parent = nullptr);
+    ~TestServer() override;
+
+    // Makes the certificate and starts listening; false with a reason on
+    // failure.
+    bool start(QString *error = nullptr);
+
+    // The CA that signed the server certificate; clients must trust it.
+    QList<QSslCertificate> caCertificates() const { return m_caCertificates; }
+    // Adds the CA to the process's default TLS configuration.
+    void trustInProcess() const;
+
+    quint16 port() const;
+    QString wsUrl() const;
+
+    // Issues a token for this server and accepts only it from now on.
+    QString issueToken(const TokenClaims &claims);
+    void setAcceptedToken(const QString &token) { m_acceptedToken = token; }
+    static QString makeToken(const QJsonObject &payload);
+
+    // --- session
+    void setSessionResponse(const vx::proto::api::CreateSessionResponse &response);
+    static vx::proto::api::CreateSessionResponse makeSessionResponse(int userId, const QStringList &roletypes,
+                                                                     bool debug, const QString &features);
+    // Off: createSessionRequest gets no answer (the client stays in HandShake).
+    void setAnswerSession(bool answer) { m_answerSession = answer; }
+
+    // --- event stream
+    // The event log: events/event-1 .. events/event-count; payloads from the
+    // generator (default: chat text messages).
+    void setEventCount(quint64 count) { m_eventCount = count; }
+    quint64 eventCount() const { return m_eventCount; }
+    void setEventGenerator(std::function<void(quint64 number, vx::proto::event::Event &event)> generator)
+    {
+        m_eventGenerator = std::move(generator);
+    }
+    void setEventsPerFrame(int count) { m_eventsPerFrame = qMax(1, count); }
+    // Off: getEventsRequest is answered with a Failure instead.
+    void setServeEvents(bool serve) { m_serveEvents = serve; }
+    // Overrides the last_known_event of the GetEventsResponse.
+    void setReportedLastKnown(const QString &name) { m_reportedLastKnown = name; }
+
+    // --- scripted answers: return a reply (its id is set by the server), or
+    // nothing to stay silent. Runs before the built-in answers; a reply
+    // replaces them.
+    using Handler = std::function<std::optional<vx::proto::message::ServerMessage>(
+            const vx::proto::message::ClientMessage &)>;
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
+
+    // --- commands
+    void push(const vx::proto::message::ServerMessage &msg);
+    void pushRaw(const QByteArray &bytes);
+    void sendApiError(int outcome, int retryLater);
+    // Drops every link without a close handshake.
+    void dropConnections();
+    // Stops and resumes the relay: while frozen nothing passes either way,
+    // pongs included.
+    void freeze();
+    void thaw();
+    bool isFrozen() const;
+
+    // --- records
+    QList<vx::proto::message::ClientMessage> received() const { return m_received; }
+    QList<vx::proto::message::ClientMessage> receivedOfCase(int msgCase) const;
+    void clearReceived() { m_received.clear(); }
+    int connectionCount() const { return m_connectionCount; }
+    int rejectedCount() const { return m_rejectedCount; }
+    int openConnections() const;
+    QList<QByteArray> protocolHeaders() const { return m_protocolHeaders; }
+
+signals:
+    void clientConnected();
+    void clientDisconnected();
+    void connectionRejected();
+    void messageReceived(vx::proto::message::ClientMessage msg);
+    void replayFinished();
+
+private:
+    void onNewConnection();
+    void onBinaryMessage(QWebSocket *socket, const QByteArray &bytes);
+    void send(QWebSocket *socket, const vx::proto::message::ServerMessage &msg);
+    void serveEvents(QWebSocket *socket, quint64 requestId, const std::string &lastCached);
+    bool makeCertificates(QString *error);
+
+    QTemporaryDir m_dir;
+    QList<QSslCertificate> m_caCertificates;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    QWebSocketServer *m_server = nullptr;
+    std::unique_ptr<TcpRelay> m_relay;
+    QList<QPointer<QWebSocket>> m_clients;
+    QString m_acceptedToken;
+    vx::proto::api::CreateSessionResponse m_sessionResponse;
+    bool m_answerSession = true;
+    quint64 m_eventCount = 0;
+    int m_eventsPerFrame = 500;
+    bool m_serveEvents = true;
+    QString m_reportedLastKnown;
+    std::function<void(quint64, vx::proto::event::Event &)> m_eventGenerator;
+    Handler m_handler;
+    QList<vx::proto::message::ClientMessage> m_received;
+    QList<QByteArray> m_protocolHeaders;
+    int m_connectionCount = 0;
+    int m_rejectedCount = 0;
+};
+
+} // namespace vxtest
