@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "vxComponents"
+import "menu"
 
 // The signed-in window: the menu bar and three columns. Every view of the
 // program opens through the functions below into its column, the drawer or
@@ -328,6 +329,42 @@ Item {
                 mainWindow.popup.item.close()
         }
         function onReloadViewFromDatabase() { mainLayout.openView(MainFormController.currentView, "") }
+        function onCloseInnermostDrawer() {
+            if (drawerLoader.item && drawerLoader.item.closeInnermost)
+                drawerLoader.item.closeInnermost()
+        }
+    }
+
+    Connections {
+        target: mainLayout.conversation
+        ignoreUnknownSignals: true
+        function onConversationCreated() {
+            if (!mainLayout.activeParticipant)
+                return
+            if (mainLayout.isGroupChat())
+                mainLayout.openGroup()
+            else
+                mainLayout.openConversations()
+        }
+    }
+
+    Connections {
+        target: typeof FaxController !== "undefined" ? FaxController : null
+        ignoreUnknownSignals: true
+        function onOpenFaxDialog() { mainLayout.openFax() }
+    }
+
+    Shortcut {
+        readonly property bool available: account.environment.shortcutControllerAvailable === true
+                                          && typeof ShortcutController !== "undefined" && ShortcutController !== null
+        objectName: "closeConversationShortcut"
+        sequence: available ? ShortcutController.closeCurrentConversation : ""
+        enabled: mainLayout.activeParticipant !== null && String(sequence) !== ""
+        context: Qt.ApplicationShortcut
+        onActivated: {
+            mainLayout.conversation.closeConversation()
+            MainFormController.goBack()
+        }
     }
 
     Rectangle {
@@ -338,6 +375,8 @@ Item {
         y: mainLayout.menuDockedLeft ? 0 : mainLayout.height - height
         width: mainLayout.menuDockedLeft ? VesmorTheme.menubarWidth : mainLayout.width
         height: mainLayout.menuDockedLeft ? mainLayout.height : VesmorTheme.menubarHeight
+
+        MainMenu { }
     }
 
     Item {

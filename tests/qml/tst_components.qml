@@ -288,6 +288,8 @@ Item {
             const yes = findNamed(confirm, "yesButton")
             const no = findNamed(confirm, "noButton")
             compare(findNamed(confirm, "title").text, "REALLY?")
+            // The row places its buttons when it is polished.
+            tryVerify(() => yes.x > no.x + no.width)
             spy.target = confirm
             spy.signalName = "yes"
             mouseClick(yes)

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import net.vesmor.theme
 
 // A confirmation box over the area it covers. The question may be styled
@@ -36,48 +35,53 @@ Item {
         color: VesmorTheme.background1
         width: MainFormController.appState === "miniMode" ? confirm.width - 20 : confirm.innerWidth
         height: confirm.visible ? Math.max(confirm.defaultHeight,
-                                           header.implicitHeight + questionText.implicitHeight
-                                                                + buttons.implicitHeight + 50) : 0
+                                           header.height + questionText.height
+                                                                + buttons.height + 50) : 0
         clip: true
 
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: 10
+        Column {
+            id: content
+            x: 10
+            y: 10
+            width: box.width - 20
             spacing: 10
 
             ConfirmHeader {
                 id: header
-                Layout.fillWidth: true
-                Layout.preferredHeight: 50
+                width: parent.width
+                height: 50
                 title: confirm.title
             }
             Text {
                 id: questionText
                 objectName: "question"
-                Layout.fillWidth: true
+                width: parent.width
                 text: confirm.question
                 textFormat: confirm.txtQuestionTextFormat
                 color: VesmorTheme.text1
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 elide: Text.ElideRight
             }
-            Item { Layout.fillHeight: true }
-            RowLayout {
-                id: buttons
-                Layout.fillWidth: true
-                spacing: 30
-                Button {
-                    objectName: "noButton"
-                    Layout.preferredWidth: buttons.width / 2 - 20
-                    text: confirm.noText
-                    onClicked: confirm.no()
-                }
-                Button {
-                    objectName: "yesButton"
-                    Layout.preferredWidth: buttons.width / 2 - 20
-                    text: confirm.yesText
-                    onClicked: confirm.yes()
-                }
+        }
+
+        Row {
+            id: buttons
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            width: content.width
+            spacing: 30
+            Button {
+                objectName: "noButton"
+                width: buttons.width / 2 - 20
+                text: confirm.noText
+                onClicked: confirm.no()
+            }
+            Button {
+                objectName: "yesButton"
+                width: buttons.width / 2 - 20
+                text: confirm.yesText
+                onClicked: confirm.yes()
             }
         }
     }

@@ -1,0 +1,155 @@
+import QtQuick
+import QtTest
+import net.vesmor.account
+import "../../view" as Views
+
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    Component { id: formComponent; Views.MainForm { } }
+    Component { id: syncComponent; Views.ClientSynchronizationPane { anchors.fill: parent } }
+
+    SignalSpy { id: drawerSpy; target: MainFormController; signalName: "closeInnermostDrawer" }
+    SignalSpy { id: closedSpy; target: MainFormController; signalName: "settingsClosed" }
+
+    TestCase {
+        name: "MainForm"
+        when: windowShown
+
+        property var form: null
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.data || item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function initTestCase() {
+            form = formComponent.createObject(null)
+            verify(form !== null)
+            tryVerify(() => MainFormController.settingsLoaded, 5000)
+        }
+
+        function cleanupTestCase() {
+            form.destroy()
+        }
+
+        function init() {
+            drawerSpy.clear()
+            closedSpy.clear()
+        }
+
+        function test_settingsLayerSlidesInAndOut() {
+            const layer = findNamed(form.contentItem, "settingsLoader")
+            tryCompare(layer, "y", -2 * form.height, 1000)
+            verify(!form.settingsOpen)
+            MainFormController.openSettings("")
+            wait(150)
+            verify(layer.y > -2 * form.height && layer.y < 0, String(layer.y))
+            tryVerify(() => form.settingsOpen, 1000)
+            compare(layer.y, 0)
+            MainFormController.closeSettings()
+            compare(closedSpy.count, 1)
+            tryCompare(layer, "y", -2 * form.height, 1000)
+            verify(!form.settingsOpen)
+            // Closed, the layer follows the window's height.
+            const height = form.height
+            form.height = height - 50
+            tryCompare(layer, "y", -2 * (height - 50))
+            form.height = height
+            tryCompare(MainFormController, "height", height)
+        }
+
+        function test_backClosesPopupThenSettingsThenDrawer() {
+            MainFormController.currentView = "StartView"
+            MainFormController.openSettings("")
+            tryVerify(() => form.settingsOpen, 1000)
+            form.openPopup("vxComponents/RequestPopup.qml", { "title": "Sure?", "question": "Really?" })
+            tryVerify(() => form.popupOpen)
+            MainFormController.drawerOpen = true
+
+            MainFormController.back()
+            verify(!form.popupOpen)
+            verify(form.settingsOpen)
+            compare(drawerSpy.count, 0)
+
+            MainFormController.back()
+            tryVerify(() => !form.settingsOpen, 1000)
+            compare(closedSpy.count, 1)
+            compare(drawerSpy.count, 0)
+
+            MainFormController.back()
+            compare(drawerSpy.count, 1)
+            MainFormController.drawerOpen = false
+            tryCompare(findNamed(form.contentItem, "settingsLoader"), "y", -2 * form.height, 1000)
+        }
+
+        function test_viewsThatHandleBackThemselves() {
+            MainFormController.currentView = "JournalView"
+            form.openPopup("vxComponents/RequestPopup.qml", { "title": "Sure?", "question": "Really?" })
+            tryVerify(() => form.popupOpen)
+            MainFormController.back()
+            verify(form.popupOpen)
+            form.handleOverlayOnBack()
+            verify(!form.popupOpen)
+        }
+
+        function test_restartConfirmationIsHidden() {
+            const confirm = findNamed(form.contentItem, "restartInlineConfirm")
+            verify(confirm !== null)
+            verify(!confirm.visible)
+        }
+    }
+
+    TestCase {
+        name: "ClientSynchronizationPane"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function cleanup() { TestHelper.setConnectionState(Account.ConnectionFastForward) }
+
+        function test_resetIsOfferedAfterFifteenSecondsOffline() {
+            TestHelper.setConnectionState(Account.ConnectionDisconnected)
+            const pane = createTemporaryObject(syncComponent, root)
+            const reset = findNamed(pane, "resetButton")
+            verify(pane.failureTimer.running)
+            verify(!reset.visible)
+            verify(findNamed(pane, "waitText").visible)
+            wait(14000)
+            verify(!reset.visible)
+            tryVerify(() => reset.visible, 2000)
+            verify(findNamed(pane, "wrongText").visible)
+            verify(!findNamed(pane, "waitText").visible)
+        }
+
+        function test_goingOnlineStopsTheTimer() {
+            TestHelper.setConnectionState(Account.ConnectionDisconnected)
+            const pane = createTemporaryObject(syncComponent, root)
+            TestHelper.setConnectionState(Account.ConnectionSyncing)
+            verify(!pane.failureTimer.running)
+            TestHelper.setConnectionState(Account.ConnectionDisconnected)
+            verify(pane.failureTimer.running)
+        }
+    }
+}
