@@ -1,5 +1,8 @@
 #include "service/identityservice.h"
 
+#include "service/initialsavatar.h"
+#include "service/ownaccountactions.h"
+
 #include <QCommandLineOption>
 #include <QLoggingCategory>
 
@@ -92,6 +95,26 @@ void IdentityService::initialize()
     m_connectionService->listener().addListener<vx::proto::session::ClientChangeEvents>(
             ServerMessage::kClientChangeEvents, this);
     connect(m_connectionService.data(), &ConnectionService::sendingRequest, this, &IdentityService::onSendingRequest);
+
+    // Password, PIN, redirection and avatar requests of the account.
+    m_ownAccountActions = new OwnAccountActions(m_connectionService, m_toastService, account(), this);
+    m_ownAccountActions->connectToAccount();
+}
+
+QByteArray IdentityService::generateAvatarImage(const QString &name, int hue)
+{
+    return initialsavatar::generateAvatarImage(name, hue);
+}
+
+void IdentityService::applyGeneratedAvatar(const QSharedPointer<data::Contact> &contact)
+{
+    initialsavatar::applyGeneratedAvatar(contact);
+}
+
+void IdentityService::generateMyAvatar()
+{
+    if (m_ownAccountActions)
+        m_ownAccountActions->generateMyAvatar();
 }
 
 void IdentityService::onMessage(const vx::proto::api::CreateSessionResponse &msg)

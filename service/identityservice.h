@@ -15,10 +15,14 @@ class ClientChangeEvents;
 namespace vx::cmd::xmppuser {
 class UserInfo;
 }
+namespace data {
+class Contact;
+}
 
 namespace service {
 
 class ConnectionService;
+class OwnAccountActions;
 class SettingsStore;
 class ToastService;
 
@@ -38,6 +42,13 @@ public:
     void sendSessionState(int state);
     int sessionState() const { return m_sessionState; }
 
+    // The initials avatar of a name, and one applied to a contact without
+    // a picture of its own.
+    static QByteArray generateAvatarImage(const QString &name, int hue);
+    static void applyGeneratedAvatar(const QSharedPointer<data::Contact> &contact);
+    // The user's own initials avatar, uploaded as the account's picture.
+    void generateMyAvatar();
+
 public slots:
     void initialize() override;
     void configure() override;
@@ -55,6 +66,7 @@ private:
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<SettingsStore> m_settingsStore;
     QSharedPointer<ToastService> m_toastService;
+    OwnAccountActions *m_ownAccountActions = nullptr;
     int m_sessionState = 0;
 };
 
