@@ -11,6 +11,9 @@ Q_LOGGING_CATEGORY(lcToken, "util.token")
 
 QJsonDocument decodeJwtPayload(const QString &token)
 {
+    // No token at all is no malformed token: nothing to report.
+    if (token.isEmpty())
+        return QJsonDocument();
     const QStringList parts = token.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (parts.size() < 3) {
         qCWarning(lcToken) << "jwt not in expected format";
