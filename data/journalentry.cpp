@@ -1,0 +1,218 @@
+#include "data/journalentry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <algorithm>
+
+#include "data/label.h"
+#include "util/threadparent.h"
+
+namespace data {
+
+namespace {
+
+const QString SystemAuthor = QStringLiteral("vesmor/system");
+
+QVariant column(const QSqlRecord &record, const char *name)
+{
+    return record.value(QString::fromLatin1(name));
+}
+
+QString text(const QSqlRecord &record, const char *name)
+{
+    return column(record, name).toString();
+}
+
+int integer(const QSqlRecord &record, const char *name)
+{
+    return column(record, name).toInt();
+}
+
+// True only for a stored integer 1; text, null and other numbers are false.
+bool isOne(const QSqlRecord &record, const char *name)
+{
+    const QVariant value = column(record, name);
+    if (value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return value.toLongLong() == 1;
+    default:
+        return false;
+    }
+}
+
+QJsonObject parseObject(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    return document.isObject() ? document.object() : QJsonObject();
+}
+
+JournalAnnotationPtr noteFromJson(const QJsonValue &value, JournalAnnotation::TranscriptionType type, bool rewriteAi)
+{
+    const QJsonObject note = value.toObject();
+    QString author = note.value(QStringLiteral("author")).toString();
+    if (rewriteAi && author.endsWith(QLatin1String("/ai")))
+        author = SystemAuthor;
+    return JournalAnnotationPtr::create(
+        author, note.value(QStringLiteral("message")).toString(), note.value(QStringLiteral("eventId")).toString(),
+        QDateTime::fromMSecsSinceEpoch(qint64(note.value(QStringLiteral("timestamp")).toDouble())), type,
+        JournalAnnotation::NoteSymbol(note.value(QStringLiteral("symbol")).toInt()));
+}
+
+} // namespace
+
+JournalEntry::JournalEntry() : QObject(util::threadParent()), m_labels(new LabelListModel(this)) {}
+
+QSharedPointer<JournalEntry> JournalEntry::create()
+{
+    return QSharedPointer<JournalEntry>(new JournalEntry);
+}
+
+void JournalEntry::setTranscriptionMode(int mode)
+{
+    m_transcriptionMode = mode;
+    m_transcriptionResult = mode == TranscriptionModeAuto ? TranscriptionInProgress : TranscriptionNone;
+}
+
+void JournalEntry::addAnnotation(const JournalAnnotationPtr &annotation)
+{
+    if (!annotation)
+        return;
+    if (!annotation->eventId().isEmpty()) {
+        for (const auto &present : std::as_const(m_annotations)) {
+            if (present->eventId() == annotation->eventId())
+                return;
+        }
+    }
+    m_annotations.append(annotation);
+}
+
+QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, Account *account)
+{
+    Q_UNUSED(account)
+    if (record.isEmpty())
+        return {};
+
+    auto entry = create();
+    entry->name = text(record, "name");
+    entry->source = text(record, "source");
+    entry->isSystemCall = entry->source == QLatin1String("extensions/unknown");
+    entry->internal = entry->source.startsWith(QLatin1String("users/"));
+    entry->callCompletedElsewhere = isOne(record, "cce");
+    entry->target = text(record, "target");
+    entry->setLastSymbol(integer(record, "last_symbol"));
+    entry->time = QDateTime::fromSecsSinceEpoch(column(record, "time").toLongLong());
+    entry->timeNanos = integer(record, "timeNanos");
+    entry->duration = integer(record, "duration");
+    entry->connected = integer(record, "connected");
+    entry->resultDetails = integer(record, "resultDetails");
+    entry->displayName = text(record, "displayName");
+    entry->setTranscriptionMode(integer(record, "transcriptionMode"));
+    entry->teamName = text(record, "teamName");
+    entry->number = text(record, "number");
+    entry->prefix = text(record, "prefix");
+    entry->result = integer(record, "result");
+    entry->via = integer(record, "via");
+    entry->viaDetails = integer(record, "viaDetails");
+    entry->recordId = text(record, "recordId");
+    entry->inbound = isOne(record, "inbound");
+    entry->voicemailId = text(record, "voicemailId");
+    entry->setHandled(integer(record, "handled"));
+    entry->setAnnotatable(isOne(record, "annotatable"));
+    entry->record = text(record, "record");
+    entry->sourceType = integer(record, "type");
+
+    const QString content = text(record, "content");
+    if (!content.isEmpty()) {
+        const QJsonObject object = parseObject(content);
+        const QString message = object.value(QStringLiteral("msg")).toString();
+        if (!message.isEmpty())
+            entry->whatsappMessage = message;
+        else if (object.isEmpty())
+            entry->whatsappMessage = content;
+        else if (object.value(QStringLiteral("preview")) == QJsonValue(QString()))
+            entry->whatsappMessage = tr("Sent a file");
+        else
+            entry->whatsappMessage = tr("Sent an image");
+    }
+
+    const bool systemSource = !entry->voicemailId.isEmpty() || !entry->recordId.isEmpty();
+    const auto systemAnnotation = [&] {
+        const QString message =
+            entry->transcriptionMode() == TranscriptionModeAuto
+                ? tr("Transcription in progress...")
+                : tr("Ask your Administrator to activate AI transcription to receive automated text transcriptions");
+        entry->addAnnotation(JournalAnnotationPtr::create(
+            SystemAuthor, message, QString(), entry->time,
+            entry->voicemailId.isEmpty() ? JournalAnnotation::Recording : JournalAnnotation::Voicemail,
+            JournalAnnotation::Record));
+    };
+
+    const QString annotations = text(record, "annotations");
+    if (!annotations.isEmpty()) {
+        const QJsonDocument document = QJsonDocument::fromJson(annotations.toUtf8());
+        if (document.isObject()) {
+            const QJsonObject object = document.object();
+            for (const QJsonValue &note : object.value(QStringLiteral("notes")).toArray())
+                entry->addAnnotation(noteFromJson(note, JournalAnnotation::TypeNote, true));
+            for (const QJsonValue &note : object.value(QStringLiteral("annotations")).toArray())
+                entry->addAnnotation(noteFromJson(note, JournalAnnotation::Annotation, false));
+            if (systemSource) {
+                const QJsonArray segments = object.value(QStringLiteral("transcriptionRecords")).toArray();
+                if (entry->transcriptionMode() == TranscriptionModeAuto && !segments.isEmpty()) {
+                    QStringList texts;
+                    JournalAnnotationPtr kept;
+                    for (const QJsonValue &value : segments) {
+                        const QJsonObject segment = value.toObject();
+                        texts.append(segment.value(QStringLiteral("transcription")).toString());
+                        entry->setTranscriptionResult(segment.value(QStringLiteral("transcriptionResult")).toInt());
+                        kept = JournalAnnotationPtr::create(
+                            segment.value(QStringLiteral("author")).toString(), QString(), QString(),
+                            QDateTime::fromMSecsSinceEpoch(qint64(segment.value(QStringLiteral("timeStamp")).toDouble())),
+                            JournalAnnotation::TranscriptionType(segment.value(QStringLiteral("type")).toInt()),
+                            JournalAnnotation::Record);
+                    }
+                    kept->setText(texts.join(QStringLiteral("\n\n")));
+                    entry->addAnnotation(kept);
+                } else {
+                    systemAnnotation();
+                }
+            }
+        }
+    } else if (systemSource) {
+        systemAnnotation();
+    }
+    std::stable_sort(entry->m_annotations.begin(), entry->m_annotations.end(),
+                     [](const JournalAnnotationPtr &a, const JournalAnnotationPtr &b) { return a->time() > b->time(); });
+    emit entry->annotationsChanged();
+
+    entry->labels()->clear();
+    const QJsonObject labels = parseObject(text(record, "labels"));
+    QStringList keys = labels.keys();
+    keys.sort();
+    for (const QString &key : std::as_const(keys)) {
+        const QJsonObject member = labels.value(key).toObject();
+        // Only the number 1 means visible.
+        const QJsonValue visible = member.value(QStringLiteral("v"));
+        auto label = Label::create(member.value(QStringLiteral("n")).toString(), key,
+                                   member.value(QStringLiteral("val")).toString(),
+                                   member.value(QStringLiteral("t")).toInt(), visible.isDouble() && visible.toDouble() == 1);
+        label->setSource(Label::Source(member.value(QStringLiteral("s")).toInt()));
+        entry->labels()->addLabel(label);
+    }
+    return entry;
+}
+
+} // namespace data

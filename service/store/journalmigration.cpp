@@ -1,0 +1,81 @@
+#include "service/store/journalmigration.h"
+
+#include "service/store/migrationcontext.h"
+#include "service/store/migrationutil.h"
+
+namespace vx::migration::steps {
+
+namespace {
+
+// The texts of a journal row that the searches test, one search table each
+// so that a word common in one text does not slow the search in another.
+// Documents that are not valid JSON give no text instead of failing the
+// write that fires the trigger.
+struct SearchTable
+{
+    const char *name;
+    const char *columns;
+    const char *values; // %1: the journal row
+};
+
+const SearchTable SearchTables[] = {
+    {"journal_search_name", "displayName, number", "%1.displayName, %1.number"},
+    {"journal_search_labels", "labels",
+     "CASE WHEN json_valid(%1.labels) AND json_type(%1.labels) = 'object' THEN (SELECT group_concat(key || ' ' || "
+     "ifnull(json_extract(value, '$.val'), ''), ' ') FROM json_each(%1.labels)) END"},
+    {"journal_search_notes", "notes",
+     "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.message'), ' ') FROM "
+     "json_each(%1.annotations -> '$.notes')) END"},
+    {"journal_search_transcriptions", "transcriptions",
+     "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.transcription'), ' ') "
+     "FROM json_each(%1.annotations -> '$.transcriptionRecords')) END"},
+};
+
+QString insertInto(const SearchTable &table, const QString &row)
+{
+    return QStringLiteral("INSERT INTO %1(rowid, %2) SELECT %3.rowid, %4")
+        .arg(QLatin1String(table.name), QLatin1String(table.columns), row,
+             QString::fromLatin1(table.values).arg(row));
+}
+
+} // namespace
+
+int journalSearchIndexes900(MigrationContext &context)
+{
+    const QSqlDatabase &db = context.db;
+    if (!tableExists(db, QStringLiteral("journal")) || !tableExists(db, QStringLiteral("whatsapp")))
+        return 1;
+    QStringList statements = {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_unhandled ON journal (annotatable, handled)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_number ON journal (number)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_time ON journal (time, timeNanos)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_handled ON whatsapp (handled)"),
+        QStringLiteral("DROP TRIGGER IF EXISTS journal_search_insert"),
+        QStringLiteral("DROP TRIGGER IF EXISTS journal_search_update"),
+        QStringLiteral("DROP TRIGGER IF EXISTS journal_search_delete"),
+    };
+    QStringList onInsert, onDelete;
+    for (const SearchTable &table : SearchTables) {
+        const QString name = QLatin1String(table.name);
+        statements.append(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name));
+        statements.append(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize = 'trigram')")
+                              .arg(name, QLatin1String(table.columns)));
+        statements.append(insertInto(table, QStringLiteral("journal")) + QStringLiteral(" FROM journal"));
+        onInsert.append(insertInto(table, QStringLiteral("NEW")) + QLatin1Char(';'));
+        onDelete.append(QStringLiteral("DELETE FROM %1 WHERE rowid = OLD.rowid;").arg(name));
+    }
+    statements.append(QStringLiteral("CREATE TRIGGER journal_search_insert AFTER INSERT ON journal BEGIN %1 END")
+                          .arg(onInsert.join(QLatin1Char(' '))));
+    statements.append(QStringLiteral("CREATE TRIGGER journal_search_update AFTER UPDATE OF displayName, number, labels, "
+                                     "annotations ON journal BEGIN %1 %2 END")
+                          .arg(onDelete.join(QLatin1Char(' ')), onInsert.join(QLatin1Char(' '))));
+    statements.append(QStringLiteral("CREATE TRIGGER journal_search_delete AFTER DELETE ON journal BEGIN %1 END")
+                          .arg(onDelete.join(QLatin1Char(' '))));
+    for (const QString &sql : std::as_const(statements)) {
+        if (!execSql(db, sql))
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace vx::migration::steps

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vx::migration {
+struct MigrationContext;
+}
+
+namespace vx::migration::steps {
+
+// Indexes of the journal's unread counters and number look-ups, and the
+// trigram search index that the journal searches use to narrow the rows they
+// test; triggers keep the search index in step with the journal.
+int journalSearchIndexes900(MigrationContext &context);
+
+} // namespace vx::migration::steps

@@ -1,0 +1,22 @@
+# The journal store, and the journal data types it writes and reads back.
+target_sources(vx_service PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/journalstore.h
+  ${CMAKE_CURRENT_LIST_DIR}/journalstoresql.h
+  ${CMAKE_CURRENT_LIST_DIR}/journalstore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journalstoresearch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journalstoreannotations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journalmigration.h
+  ${CMAKE_CURRENT_LIST_DIR}/journalmigration.cpp)
+target_sources(vx_data PRIVATE
+  ${PROJECT_SOURCE_DIR}/data/ui/journalfilteroptions.h
+  ${PROJECT_SOURCE_DIR}/data/label.h ${PROJECT_SOURCE_DIR}/data/label.cpp
+  ${PROJECT_SOURCE_DIR}/data/journalannotation.h ${PROJECT_SOURCE_DIR}/data/journalannotation.cpp
+  ${PROJECT_SOURCE_DIR}/data/journalentry.h ${PROJECT_SOURCE_DIR}/data/journalentry.cpp)
+# The filter condition reads the quick filter of the journal view's
+# controller. The controller is looked up in the registry like a service;
+# it is built here so that the store does not pull in the whole UI layer.
+target_sources(vx_service PRIVATE
+  ${PROJECT_SOURCE_DIR}/ui/journalcontroller.h ${PROJECT_SOURCE_DIR}/ui/journalcontroller.cpp)
+# The phone-number normalisation shapes the number search.
+target_link_libraries(vx_service PUBLIC vx_util)
+target_link_libraries(vx_data PUBLIC vx_util)

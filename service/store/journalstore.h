@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSharedPointer>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+#include "data/journalannotation.h"
+#include "data/journalentry.h"
+#include "data/label.h"
+#include "data/ui/journalfilteroptions.h"
+#include "service/eventservice.h"
+#include "service/store/abstractstore.h"
+
+namespace service {
+class SettingsStore;
+}
+
+namespace service::store {
+
+// The call journal of the signed-in user in the table `journal`: rows of the
+// server's journal events, their handled (read) state, their annotations and
+// labels, the journal searches and the unread counters. Messenger rows of
+// the table `whatsapp` take part in the counters and the combined queries.
+//
+// Times, durations and ids are bound as signed 64-bit integers throughout.
+class JournalStore : public AbstractStore
+{
+    Q_OBJECT
+
+public:
+    JournalStore();
+    ~JournalStore() override;
+
+    // Reads. Each gives its empty result when the database is closed.
+    data::JournalEntryPtr entryByEventId(const QString &eventId);
+    data::JournalEntryPtr entryByRecord(const QString &record);
+    data::JournalEntryPtr entryByName(const QString &name);
+    data::JournalEntryPtr entryByChainId(const QString &chainId);
+    QSqlQuery latestEntriesForNumber(const QString &number);
+    QString lastDialledNumber();
+    QString lastRecord();
+    int unhandledCount();
+
+    // Writes; each joins the shared transaction.
+    bool writeJournalEntry(const data::JournalEntryPtr &entry);
+    // All or nothing: one failed row fails the shared unit and the result.
+    bool writeJournalEntries(const QList<data::JournalEntryPtr> &entries);
+    bool updateHandledByRecord(const QString &record, qint64 handled);
+    bool updateHandledByEventId(const QString &name, qint64 handled);
+    bool purgeMessages(quint64 lastDeletedId);
+    // Deletes the rows whose time lies before the retention window.
+    bool purgeOlderThan(qint64 limitSeconds);
+
+    // Search and filter. Mode 0 builds the condition for journal rows,
+    // mode 1 for messenger rows (no journal-only columns).
+    QString filterCondition(const data::ui::JournalFilterOptions &options, int mode);
+    QSqlQuery searchQuery(const data::ui::JournalFilterOptions &options);
+    QSqlQuery providerSearchQuery(const QString &text, int limit);
+    int unreadEntriesCount(const data::ui::JournalFilterOptions &options);
+    int unreadCallsCount(const data::ui::JournalFilterOptions &options);
+    int unreadMessagesCount(const data::ui::JournalFilterOptions &options);
+    int unhandledCallCount(const data::ui::JournalFilterOptions &options);
+    int unhandledWhatsappCount(const data::ui::JournalFilterOptions &options);
+    QStringList unhandledEntryNames(const data::ui::JournalFilterOptions &options, const QString &target);
+
+    // The search words of a text: separators replaced by spaces, split,
+    // empty parts dropped.
+    static QStringList searchWords(const QString &text);
+
+    // Annotations and labels.
+    bool updateAnnotationByEventId(const QString &name, const QList<data::JournalAnnotationPtr> &annotations);
+    bool updateAnnotationsByRecord(const QString &record, const QList<data::JournalAnnotationPtr> &annotations);
+    bool updateTranscriptionByRecord(const QString &record, const QString &author, const QString &transcription,
+                                     int transcriptionResult, qint64 segmentIndex, qint64 timeStamp, int type);
+    bool updateNoteByEventId(const QString &eventId, const QString &text, int symbol);
+    bool updateLabelsByEventId(const QString &eventId, const QList<data::LabelPtr> &labels);
+    bool removeLabelsByEventId(const QString &eventId, const QStringList &displayNames);
+
+    static QJsonObject noteToJson(const data::JournalAnnotation &annotation);
+    static void mergeTranscriptionSegment(QJsonArray &segments, const QJsonObject &segment);
+    static QJsonObject labelToJson(const data::Label &label);
+
+    int limitJournalDays() const { return m_limitJournalDays; }
+
+public slots:
+    void configure() override;
+    void initialize() override;
+    // Runs only once the fast-forward event of the current synchronisation
+    // has arrived.
+    void purgeExpiredEntries();
+    void onDiscardEventsReceived(const QHash<service::EventService::DiscardType, uint64_t> &discards);
+
+signals:
+    void journalEntryWritten(data::JournalEntryPtr entry);
+
+private:
+    data::JournalEntryPtr singleEntry(const QString &sql, const QString &placeholder, const QString &value);
+    int count(const QString &sql, const QList<QPair<QString, QVariant>> &bindings, const QString &warning);
+    bool writeLabels(const QString &eventId, const std::function<void(QJsonObject &)> &change, const char *failure);
+
+    QSharedPointer<SettingsStore> m_settingsStore;
+    QSharedPointer<EventService> m_eventService;
+    int m_limitJournalDays = 0;
+};
+
+} // namespace service::store

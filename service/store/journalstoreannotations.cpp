@@ -1,0 +1,336 @@
+#include "service/store/journalstore.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+
+#include "service/store/journalstoresql.h"
+#include "service/store/storetransaction.h"
+
+namespace service::store {
+
+namespace {
+
+const QString NotesKey = QStringLiteral("notes");
+const QString AnnotationsKey = QStringLiteral("annotations");
+const QString LastSymbolKey = QStringLiteral("last_symbol");
+const QString TranscriptionsKey = QStringLiteral("transcriptionRecords");
+
+// The stored document: an empty object for an empty text, nothing for a
+// text that is not a JSON object.
+std::optional<QJsonObject> storedDocument(const QString &text)
+{
+    if (text.isEmpty())
+        return QJsonObject();
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+QString indented(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+void appendAnnotations(QJsonObject &document, const QList<data::JournalAnnotationPtr> &annotations,
+                       bool setLastSymbol)
+{
+    QJsonArray array = document.value(AnnotationsKey).toArray();
+    for (const auto &annotation : annotations)
+        array.append(JournalStore::noteToJson(*annotation));
+    document.insert(AnnotationsKey, array);
+    const int symbol = annotations.last()->symbol();
+    if (setLastSymbol && symbol != data::JournalAnnotation::None)
+        document.insert(LastSymbolKey, symbol);
+}
+
+// A label operation names a recording (all rows of that call) or one entry.
+QString keyColumnOf(const QString &eventId)
+{
+    return eventId.startsWith(QLatin1String("vxrs/")) ? QStringLiteral("record") : QStringLiteral("name");
+}
+
+} // namespace
+
+QJsonObject JournalStore::noteToJson(const data::JournalAnnotation &annotation)
+{
+    return QJsonObject{
+        {QStringLiteral("author"), annotation.author()},
+        {QStringLiteral("message"), annotation.text()},
+        {QStringLiteral("symbol"), int(annotation.symbol())},
+        {QStringLiteral("timestamp"), double(annotation.time().toMSecsSinceEpoch())},
+        {QStringLiteral("eventId"), annotation.eventId()},
+    };
+}
+
+QJsonObject JournalStore::labelToJson(const data::Label &label)
+{
+    // Visibility is stored as the number 1 or 0: the row reader and the
+    // label search both test for the number 1.
+    return QJsonObject{
+        {QStringLiteral("t"), label.type()},
+        {QStringLiteral("n"), label.name()},
+        {QStringLiteral("v"), label.visible() ? 1 : 0},
+        {QStringLiteral("val"), label.value()},
+        {QStringLiteral("s"), int(label.source())},
+    };
+}
+
+void JournalStore::mergeTranscriptionSegment(QJsonArray &segments, const QJsonObject &segment)
+{
+    const qint64 index = qint64(segment.value(QStringLiteral("segmentIndex")).toDouble());
+    const QString record = segment.value(QStringLiteral("record")).toString();
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QJsonObject present = segments.at(i).toObject();
+        if (present.value(QStringLiteral("record")).toString() == record
+            && qint64(present.value(QStringLiteral("segmentIndex")).toDouble()) == index) {
+            segments.replace(i, segment);
+            return;
+        }
+    }
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (qint64(segments.at(i).toObject().value(QStringLiteral("segmentIndex")).toDouble()) > index) {
+            segments.insert(i, segment);
+            return;
+        }
+    }
+    segments.append(segment);
+}
+
+bool JournalStore::updateAnnotationByEventId(const QString &name, const QList<data::JournalAnnotationPtr> &annotations)
+{
+    if (annotations.isEmpty())
+        return true;
+    QSqlQuery select = prepareQuery(QStringLiteral("SELECT annotations FROM journal WHERE name=:name;"));
+    select.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(select)) {
+        qCDebug(lcJournalStore) << "Failed to get annotations from journal:" << name;
+        return false;
+    }
+    auto unit = transaction();
+    if (!select.next())
+        return markSuccess(unit);
+
+    auto document = storedDocument(select.value(0).toString());
+    select.finish();
+    if (!document) {
+        qCWarning(lcJournalStore) << "Invalid annotations JSON format" << name;
+        return markSuccess(unit);
+    }
+    appendAnnotations(*document, annotations, true);
+
+    QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name;"));
+    update.bindValue(QStringLiteral(":annotations"), indented(*document));
+    update.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(update)) {
+        qCCritical(lcJournalStore) << "updateAnnotationByEventId failed";
+        return false;
+    }
+    return markSuccess(unit);
+}
+
+bool JournalStore::updateAnnotationsByRecord(const QString &record,
+                                             const QList<data::JournalAnnotationPtr> &annotations)
+{
+    if (annotations.isEmpty())
+        return true;
+    QSqlQuery select =
+        prepareQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE record=:record AND annotatable = 1;"));
+    select.bindValue(QStringLiteral(":record"), record);
+    if (!execQuery(select)) {
+        qCDebug(lcJournalStore) << "Failed to get annotations from journal:" << record;
+        return false;
+    }
+    QList<QPair<QString, QString>> rows;
+    while (select.next())
+        rows.append({select.value(0).toString(), select.value(1).toString()});
+    select.finish();
+
+    auto unit = transaction();
+    for (const auto &[name, text] : std::as_const(rows)) {
+        auto document = storedDocument(text);
+        if (!document) {
+            qCWarning(lcJournalStore) << "Invalid annotations JSON format" << name;
+            continue;
+        }
+        appendAnnotations(*document, annotations, false);
+        QSqlQuery update = prepareQuery(
+            QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name AND annotatable = 1;"));
+        update.bindValue(QStringLiteral(":annotations"), indented(*document));
+        update.bindValue(QStringLiteral(":name"), name);
+        if (!execQuery(update)) {
+            qCCritical(lcJournalStore) << "updateAnnotationsByRecord failed";
+            return false;
+        }
+    }
+    return markSuccess(unit);
+}
+
+bool JournalStore::updateTranscriptionByRecord(const QString &record, const QString &author,
+                                               const QString &transcription, int transcriptionResult,
+                                               qint64 segmentIndex, qint64 timeStamp, int type)
+{
+    if (record.isEmpty())
+        return false;
+    QSqlQuery select = prepareQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE record = :record"));
+    select.bindValue(QStringLiteral(":record"), record);
+    QList<QPair<QString, QString>> rows;
+    if (execQuery(select)) {
+        while (select.next())
+            rows.append({select.value(0).toString(), select.value(1).toString()});
+    }
+    select.finish();
+    if (rows.isEmpty()) {
+        qCDebug(lcJournalStore) << "Failed to fetch existing annotations for record:" << record;
+        return false;
+    }
+
+    auto unit = transaction();
+    const QJsonObject segment{
+        {QStringLiteral("author"), author},
+        {QStringLiteral("record"), record},
+        {QStringLiteral("transcription"), transcription},
+        {QStringLiteral("transcriptionResult"), transcriptionResult},
+        {QStringLiteral("segmentIndex"), double(segmentIndex)},
+        {QStringLiteral("timeStamp"), double(timeStamp)},
+        {QStringLiteral("type"), type},
+    };
+    // Every row of the call keeps its own notes and annotations; only the
+    // segments are shared.
+    for (const auto &[name, text] : std::as_const(rows)) {
+        QJsonObject document = storedDocument(text).value_or(QJsonObject());
+        QJsonArray segments = document.value(TranscriptionsKey).toArray();
+        mergeTranscriptionSegment(segments, segment);
+        document.insert(TranscriptionsKey, segments);
+        QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name"));
+        update.bindValue(QStringLiteral(":annotations"), indented(document));
+        update.bindValue(QStringLiteral(":name"), name);
+        if (!execQuery(update)) {
+            qCCritical(lcJournalStore) << "updateTranscriptionByRecord failed" << record;
+            return false;
+        }
+    }
+    markSuccess(unit);
+    if (const auto entry = entryByRecord(record)) {
+        afterCommit([this, entry] { emit journalEntryWritten(entry); });
+    }
+    return true;
+}
+
+bool JournalStore::updateNoteByEventId(const QString &eventId, const QString &text, int symbol)
+{
+    if (eventId.isEmpty() || text.isEmpty()) {
+        qCWarning(lcJournalStore) << "Cannot update temporary note: eventId or text is empty";
+        return false;
+    }
+    QSqlQuery select = prepareQuery(QStringLiteral(
+        "SELECT name, annotations FROM journal WHERE name = (SELECT DISTINCT j.name FROM journal as j, "
+        "json_each(j.annotations -> '$.notes') as notes WHERE json_extract(notes.value, '$.eventId') = :eventId "
+        "LIMIT 1)"));
+    select.bindValue(QStringLiteral(":eventId"), eventId);
+    if (!execQuery(select) || !select.next()) {
+        qCWarning(lcJournalStore) << "Failed to find journal entry for annotation:" << eventId;
+        return false;
+    }
+    const QString name = select.value(0).toString();
+    const QJsonDocument stored = QJsonDocument::fromJson(select.value(1).toString().toUtf8());
+    select.finish();
+
+    auto unit = transaction();
+    if (!stored.isObject()) {
+        qCWarning(lcJournalStore) << "Invalid annotations JSON format";
+        return false;
+    }
+    QJsonObject document = stored.object();
+    QJsonArray notes = document.value(NotesKey).toArray();
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        if (notes.at(i).toObject().value(QStringLiteral("eventId")).toString() == eventId) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) {
+        qCWarning(lcJournalStore) << "Note with eventId" << eventId << "not found in annotations";
+        return false;
+    }
+    QJsonObject note = notes.at(found).toObject();
+    note.insert(QStringLiteral("message"), text);
+    note.insert(QStringLiteral("symbol"), symbol);
+    note.insert(QStringLiteral("timestamp"), double(QDateTime::currentMSecsSinceEpoch()));
+    notes.replace(found, note);
+    document.insert(LastSymbolKey, symbol);
+    document.insert(NotesKey, notes);
+
+    QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name"));
+    update.bindValue(QStringLiteral(":annotations"), indented(document));
+    update.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(update)) {
+        qCCritical(lcJournalStore) << "Failed to update annotation text in DB";
+        return false;
+    }
+    qCDebug(lcJournalStore) << "Annotation text successfully updated in DB";
+    return markSuccess(unit);
+}
+
+bool JournalStore::writeLabels(const QString &eventId, const std::function<void(QJsonObject &)> &change,
+                               const char *failure)
+{
+    // Label names are user text: each row's document is changed here and
+    // written back whole, so a name never becomes part of a JSON path.
+    QSqlQuery select =
+        prepareQuery(QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :eventId").arg(keyColumnOf(eventId)));
+    select.bindValue(QStringLiteral(":eventId"), eventId);
+    if (!execQuery(select)) {
+        qCDebug(lcJournalStore) << "Failed to get labels from journal:" << eventId;
+        return false;
+    }
+    QList<QPair<QString, QString>> rows;
+    while (select.next())
+        rows.append({select.value(0).toString(), select.value(1).toString()});
+    select.finish();
+
+    auto unit = transaction();
+    for (const auto &[name, text] : std::as_const(rows)) {
+        const QJsonDocument stored = QJsonDocument::fromJson(text.toUtf8());
+        QJsonObject document = stored.isObject() ? stored.object() : QJsonObject();
+        change(document);
+        QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET labels = :labels WHERE name = :name"));
+        update.bindValue(QStringLiteral(":labels"),
+                         QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)));
+        update.bindValue(QStringLiteral(":name"), name);
+        if (!execQuery(update)) {
+            qCCritical(lcJournalStore) << failure;
+            return false;
+        }
+    }
+    return markSuccess(unit);
+}
+
+bool JournalStore::updateLabelsByEventId(const QString &eventId, const QList<data::LabelPtr> &labels)
+{
+    if (labels.isEmpty())
+        return true;
+    return writeLabels(
+        eventId,
+        [&labels](QJsonObject &document) {
+            for (const auto &label : labels)
+                document.insert(label->displayName(), labelToJson(*label));
+        },
+        "updateLabelsByEventId failed");
+}
+
+bool JournalStore::removeLabelsByEventId(const QString &eventId, const QStringList &displayNames)
+{
+    if (eventId.isEmpty() || displayNames.isEmpty())
+        return true;
+    return writeLabels(
+        eventId,
+        [&displayNames](QJsonObject &document) {
+            for (const QString &name : displayNames)
+                document.remove(name);
+        },
+        "removeLabelsByEventId failed");
+}
+
+} // namespace service::store

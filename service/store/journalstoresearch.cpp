@@ -1,0 +1,437 @@
+#include "service/store/journalstore.h"
+
+#include <QRegularExpression>
+
+#include "service/registry.h"
+#include "service/store/journalstoresql.h"
+#include "ui/journalcontroller.h"
+#include "util/phonenumberutil.h"
+
+namespace service::store {
+
+using namespace journalsql;
+
+namespace {
+
+// A search word as a LIKE pattern that finds it anywhere, with LIKE's own
+// characters taken literally.
+QString containsPattern(QString word)
+{
+    word.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    word.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    word.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QStringLiteral("%%1%").arg(word);
+}
+
+// `text` as the start of a LIKE pattern inside an SQL string literal.
+QString likePrefixLiteral(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return literal(text + QStringLiteral("/%"));
+}
+
+// One test per word, all of which must hold.
+QString wordTests(const QString &templ, qsizetype count)
+{
+    QString tests;
+    for (qsizetype i = 0; i < count; ++i)
+        tests += templ.arg(i).arg(i + 1 < count ? QStringLiteral("AND ") : QStringLiteral(" "));
+    return tests;
+}
+
+// Whether the trigram index can narrow a search: it finds only words of
+// three characters or more.
+bool indexable(const QStringList &words)
+{
+    for (const QString &word : words) {
+        if (word.toUcs4().size() < 3)
+            return false;
+    }
+    return !words.isEmpty();
+}
+
+// A search-index query for rows whose text in `column` holds every word.
+// The index matches substrings and folds case at least as widely as LIKE,
+// so it only narrows the rows; the exact tests still decide.
+QString indexMatch(const QString &column, const QStringList &words)
+{
+    QStringList terms;
+    for (QString word : words)
+        terms.append(QStringLiteral("{%1} : \"%2\"").arg(column, word.replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+    return terms.join(QStringLiteral(" AND "));
+}
+
+QString narrowedTo(const QString &table, const QString &placeholder)
+{
+    return QStringLiteral("j.rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH %2) AND ").arg(table, placeholder);
+}
+
+QString joins()
+{
+    return UserJoin + TeamJoin;
+}
+
+// One SELECT per word; a visible label whose display name or value holds
+// the word.
+QString labelSelects(qsizetype count, bool indexed)
+{
+    QStringList selects;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString narrowed = indexed ? narrowedTo(QStringLiteral("journal_search_labels"), QStringLiteral(":ftsLabel%1").arg(i)) : QString();
+        selects.append(JournalHead + QStringLiteral(", json_each(labels) ") + joins() + QStringLiteral("WHERE ")
+                       + narrowed + QStringLiteral("(json_each.key LIKE :labelFilter%1") .arg(i) + Escape
+                       + QStringLiteral("OR json_extract(json_each.value, '$.val') LIKE :labelFilter%1").arg(i) + Escape
+                       + QStringLiteral(") AND json_extract(json_each.value, '$.v') = 1 "));
+    }
+    return selects.join(QStringLiteral("UNION ALL "));
+}
+
+QString noteBranch(qsizetype count, bool indexed)
+{
+    return JournalHead + QStringLiteral(", json_each(annotations -> '$.notes') as notes ") + joins()
+           + QStringLiteral("WHERE ") + (indexed ? narrowedTo(QStringLiteral("journal_search_notes"), QStringLiteral(":ftsNotes")) : QString())
+           + wordTests(QStringLiteral("json_extract(notes.value, '$.message') LIKE :noteFilter%1") + Escape
+                           + QStringLiteral("%2"),
+                       count);
+}
+
+QString transcriptionBranch(qsizetype count, bool indexed)
+{
+    return JournalHead + QStringLiteral(", json_each(annotations -> '$.transcriptionRecords') as transcriptions ")
+           + joins() + QStringLiteral("WHERE ") + (indexed ? narrowedTo(QStringLiteral("journal_search_transcriptions"), QStringLiteral(":ftsTrans")) : QString())
+           + wordTests(QStringLiteral("json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1")
+                           + Escape + QStringLiteral("%2"),
+                       count);
+}
+
+QString nameTests(qsizetype count, bool indexed)
+{
+    const QString tests = wordTests(QStringLiteral("displayName LIKE :filter%1") + Escape + QStringLiteral("%2"), count);
+    return indexed ? QStringLiteral("(") + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsName")) + QStringLiteral("(") + tests
+                         + QStringLiteral(")) ")
+                   : tests;
+}
+
+bool isNumberSearch(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9+-\\/\\(\\)#\\s]*$"));
+    return number.match(text).hasMatch();
+}
+
+QString numberFilter(const QString &text)
+{
+    return isNumberSearch(text) ? QStringLiteral("%%1%").arg(util::PhoneNumberUtil::normalize(text)) : QString();
+}
+
+// "number LIKE :numFilter" in a form the indexes serve: an empty pattern
+// matches only empty numbers; a longer one is narrowed by the search index.
+QString numberTest(const QString &filter)
+{
+    if (filter.isEmpty())
+        return QStringLiteral("number = '' ");
+    if (filter.size() >= 5)
+        return QStringLiteral("(") + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsNumber"))
+               + QStringLiteral("number LIKE :numFilter) ");
+    return QStringLiteral("number LIKE :numFilter ");
+}
+
+void bindIndexMatches(QSqlQuery &query, const QStringList &words, bool indexed, const QString &numFilter)
+{
+    if (numFilter.size() >= 5)
+        query.bindValue(QStringLiteral(":ftsNumber"), indexMatch(QStringLiteral("number"), {numFilter.mid(1).chopped(1)}));
+    if (!indexed)
+        return;
+    query.bindValue(QStringLiteral(":ftsName"), indexMatch(QStringLiteral("displayName"), words));
+    query.bindValue(QStringLiteral(":ftsNotes"), indexMatch(QStringLiteral("notes"), words));
+    query.bindValue(QStringLiteral(":ftsTrans"), indexMatch(QStringLiteral("transcriptions"), words));
+    for (qsizetype i = 0; i < words.size(); ++i)
+        query.bindValue(QStringLiteral(":ftsLabel%1").arg(i), indexMatch(QStringLiteral("labels"), {words.at(i)}));
+}
+
+void bindWords(QSqlQuery &query, const QStringList &words, const QStringList &families)
+{
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString pattern = containsPattern(words.at(i));
+        for (const QString &family : families)
+            query.bindValue(family.arg(i), pattern);
+    }
+}
+
+// Rows of a team journal: the team itself or anything below it.
+QString teamRestriction(const QString &teamName)
+{
+    if (teamName.isEmpty())
+        return {};
+    const QString team = literal(teamName);
+    const QString below = likePrefixLiteral(teamName);
+    return QStringLiteral("AND (source = %1 OR target = %1 OR source LIKE %2%3OR target LIKE %2%3)")
+        .arg(team, below, Escape);
+}
+
+} // namespace
+
+QStringList JournalStore::searchWords(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[.,&+\\-/\\\\#:;()]"));
+    QString spaced = text;
+    spaced.replace(separators, QStringLiteral(" "));
+    return spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString JournalStore::filterCondition(const data::ui::JournalFilterOptions &options, int mode)
+{
+    static const QHash<QString, QString> predicates = {
+        {QStringLiteral("type:unread"), QStringLiteral("AND handled <= 0 AND annotatable = 1")},
+        {QStringLiteral("type:note"), QStringLiteral("AND last_symbol = 1")},
+        {QStringLiteral("type:exclamation"), QStringLiteral("AND last_symbol = 2")},
+        {QStringLiteral("type:clock"), QStringLiteral("AND last_symbol = 3")},
+        {QStringLiteral("type:question"), QStringLiteral("AND last_symbol = 4")},
+        {QStringLiteral("type:check"), QStringLiteral("AND last_symbol = 5")},
+        {QStringLiteral("type:whatsapp"), QStringLiteral("AND wamid IS NOT NULL")},
+    };
+    const QString predicate = registry()->get<ui::JournalController>()->selectedPredicate();
+    const auto it = predicates.constFind(predicate);
+    if (it != predicates.cend())
+        return *it;
+    if (options.showAll)
+        return {};
+
+    // Messenger rows have no call columns: outcome, call type, transfer,
+    // completed-elsewhere, voicemail and fax never apply to them, and their
+    // direction follows from their source.
+    const bool messenger = mode == 1;
+    const QString inbound =
+        messenger ? QStringLiteral("(CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END)") : QStringLiteral("inbound");
+
+    QStringList parts(13);
+    if (!options.showIncoming)
+        parts[0] = QStringLiteral("AND %1 != 1 ").arg(inbound);
+    if (!options.showOutgoing)
+        parts[1] = QStringLiteral("AND %1 != 0 ").arg(inbound);
+    if (!messenger) {
+        if (!options.showMissed)
+            parts[2] = QStringLiteral("AND (result != 2 OR wamid IS NOT NULL) ");
+        if (!options.showAccepted)
+            parts[3] = QStringLiteral("AND (result != 1 OR wamid IS NOT NULL) ");
+        if (options.showInternal && !options.showExternal)
+            parts[4] = QStringLiteral(
+                "AND ((target NOT LIKE 'trunks/%' AND source NOT LIKE 'trunks/%') OR wamid IS NOT NULL) ");
+        if (!options.showInternal && options.showExternal)
+            parts[5] = QStringLiteral("AND (target LIKE 'trunks/%' OR source LIKE 'trunks/%' OR wamid IS NOT NULL) ");
+        if (!options.showCompletedElsewhere && !options.showVoicemails) {
+            parts[6] = QStringLiteral("AND cce = 0 ");
+            parts[7] = QStringLiteral("AND resultDetails != 1 ");
+        } else if (!options.showCompletedElsewhere) {
+            parts[7] = QStringLiteral("AND (resultDetails == 1 OR (cce == 0 AND resultDetails != 1)) ");
+        } else if (!options.showVoicemails) {
+            parts[7] = QStringLiteral("AND resultDetails != 1 ");
+        }
+        if (!options.showTransfered)
+            parts[8] = QStringLiteral("AND result != 3 ");
+        if (!options.showFaxes)
+            parts[9] = QStringLiteral("AND via != 4 ");
+    }
+    if (!options.showSystemCalls)
+        parts[10] = QStringLiteral("AND source != 'extensions/unknown' ");
+    if (!options.showWhatsAppMessages)
+        parts[11] = QStringLiteral("AND wamid IS NULL ");
+    if (!messenger && options.teamName.isEmpty() && !options.showAllTeamCalls) {
+        QStringList clauses;
+        for (const QString &team : options.excludedTeams) {
+            const QString name = literal(team);
+            const QString below = likePrefixLiteral(team);
+            clauses.append(QStringLiteral("AND (source != %1 AND target != %1 AND source NOT LIKE %2%3AND target NOT "
+                                          "LIKE %2%3)")
+                               .arg(name, below, Escape));
+        }
+        if (!clauses.isEmpty())
+            parts[12] = clauses.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    }
+    // The parts in their fixed order; the text begins with "AND" or is
+    // empty.
+    return parts.join(QString());
+}
+
+QSqlQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions &options)
+{
+    if (!database().isOpen())
+        return QSqlQuery();
+    const QStringList words = searchWords(options.filter);
+    const qsizetype n = words.size();
+    const bool indexed = indexable(words);
+    const QString numFilter = numberFilter(options.filter);
+
+    QString sql = QStringLiteral("SELECT * FROM (SELECT * FROM (") + JournalHead + joins() + QStringLiteral("WHERE 1 ");
+    if (n == 0) {
+        sql += QStringLiteral(")");
+    } else {
+        sql += QStringLiteral("AND (") + nameTests(n, indexed) + QStringLiteral(")") + QStringLiteral("OR ")
+               + numberTest(numFilter) + QStringLiteral(") UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
+               + noteBranch(n, indexed) + QStringLiteral("UNION ") + transcriptionBranch(n, indexed);
+    }
+    sql += QStringLiteral(" ) WHERE 1 ") + filterCondition(options, 0)
+           + QStringLiteral(" %1 GROUP BY name ORDER BY time DESC, timeNanos DESC;").arg(teamRestriction(options.teamName));
+
+    QSqlQuery query = prepareQuery(sql);
+    if (n > 0) {
+        bindWords(query, words,
+                  {QStringLiteral(":filter%1"), QStringLiteral(":labelFilter%1"), QStringLiteral(":noteFilter%1"),
+                   QStringLiteral(":transFilter%1")});
+        bindIndexMatches(query, words, indexed, numFilter);
+        if (!numFilter.isEmpty())
+            query.bindValue(QStringLiteral(":numFilter"), numFilter);
+    }
+    if (!execQuery(query))
+        return QSqlQuery();
+    return query;
+}
+
+QSqlQuery JournalStore::providerSearchQuery(const QString &text, int limit)
+{
+    if (text.isEmpty() || !database().isOpen())
+        return QSqlQuery();
+    const QStringList words = searchWords(text);
+    const qsizetype n = words.size();
+    if (n == 0)
+        return QSqlQuery();
+    const bool indexed = indexable(words);
+    const QString numFilter = numberFilter(text);
+
+    // Messenger content may be plain text; only JSON content is searched
+    // as JSON, so one such row cannot fail the whole search.
+    const QString json = QStringLiteral("(CASE WHEN json_valid(content) THEN content END)");
+    const QString whatsappName =
+        WhatsappHead + QStringLiteral("WHERE ")
+        + wordTests(QStringLiteral("displayName LIKE :whatsappFilter%1") + Escape + QStringLiteral("%2"), n);
+    const QString whatsappNotes =
+        WhatsappHead + QStringLiteral(", json_each(%1 -> '$.notes') as notes WHERE ").arg(json)
+        + wordTests(QStringLiteral("json_extract(notes.value, '$.message') LIKE :whatsappMessagesFilter%1") + Escape
+                        + QStringLiteral("%2"),
+                    n);
+    const QString whatsappText =
+        WhatsappHead + QStringLiteral("WHERE ")
+        + wordTests(QStringLiteral("json_extract(%1, '$.msg') LIKE :whatsappNotesFilter%2").arg(json, QStringLiteral("%1"))
+                        + Escape + QStringLiteral("%2"),
+                    n);
+
+    const QString sql = QStringLiteral("SELECT * FROM (") + JournalHead + joins() + QStringLiteral("WHERE ")
+                        + nameTests(n, indexed) + QStringLiteral("OR ") + numberTest(numFilter) + QStringLiteral("UNION ")
+                        + labelSelects(n, indexed) + QStringLiteral("UNION ") + noteBranch(n, indexed) + QStringLiteral("UNION ")
+                        + whatsappName + QStringLiteral("UNION ") + whatsappNotes + QStringLiteral("UNION ")
+                        + whatsappText + QStringLiteral("UNION ") + transcriptionBranch(n, indexed)
+                        + QStringLiteral(") GROUP BY name ORDER BY time DESC, timeNanos DESC LIMIT :limit;");
+
+    QSqlQuery query = prepareQuery(sql);
+    bindWords(query, words,
+              {QStringLiteral(":filter%1"), QStringLiteral(":transFilter%1"), QStringLiteral(":labelFilter%1"),
+               QStringLiteral(":noteFilter%1"), QStringLiteral(":whatsappFilter%1"),
+               QStringLiteral(":whatsappMessagesFilter%1"), QStringLiteral(":whatsappNotesFilter%1")});
+    bindIndexMatches(query, words, indexed, numFilter);
+    if (!numFilter.isEmpty())
+        query.bindValue(QStringLiteral(":numFilter"), numFilter);
+    query.bindValue(QStringLiteral(":limit"), qint64(limit));
+    if (!execQuery(query))
+        return QSqlQuery();
+    return query;
+}
+
+namespace {
+const QString JournalCounter = QStringLiteral(
+    "SELECT count(1) as number, NULL as wamid, result, json_extract(annotations, '$.last_symbol') as last_symbol, "
+    "annotatable FROM journal WHERE ");
+const QString WhatsappCounter = QStringLiteral(
+    "SELECT count(1) as number, wamid, NULL as result, NULL as inbound, NULL as last_symbol, 1 as annotatable FROM "
+    "whatsapp WHERE ");
+} // namespace
+
+int JournalStore::count(const QString &sql, const QList<QPair<QString, QVariant>> &bindings, const QString &warning)
+{
+    if (!database().isOpen())
+        return 0;
+    QSqlQuery query = prepareQuery(sql);
+    for (const auto &[name, value] : bindings)
+        query.bindValue(name, value);
+    if (!execQuery(query) || !query.next()) {
+        qCWarning(lcJournalStore).noquote() << warning;
+        return 0;
+    }
+    return query.value(QStringLiteral("number")).toInt();
+}
+
+int JournalStore::unreadEntriesCount(const data::ui::JournalFilterOptions &options)
+{
+    if (!database().isOpen())
+        return 0;
+    const QString sql = QStringLiteral("SELECT a.number + b.number as number FROM (") + JournalCounter
+                        + QStringLiteral("annotatable = 1 AND handled <= 0 ") + filterCondition(options, 0)
+                        + QStringLiteral(") a, (") + WhatsappCounter + QStringLiteral("handled <= 0 ")
+                        + filterCondition(options, 1) + QStringLiteral(") b;");
+    return count(sql, {}, QStringLiteral("Load unread journal entries counter failed"));
+}
+
+int JournalStore::unreadCallsCount(const data::ui::JournalFilterOptions &options)
+{
+    if (!database().isOpen())
+        return 0;
+    return count(JournalCounter + QStringLiteral("annotatable = 1 AND handled <= 0 %1").arg(filterCondition(options, 0)),
+                 {}, QStringLiteral("Load unread calls counter failed"));
+}
+
+int JournalStore::unreadMessagesCount(const data::ui::JournalFilterOptions &options)
+{
+    if (!database().isOpen())
+        return 0;
+    return count(WhatsappCounter + QStringLiteral("handled <= 0 %1").arg(filterCondition(options, 1)), {},
+                 QStringLiteral("Load unread journal entries counter failed"));
+}
+
+int JournalStore::unhandledCallCount(const data::ui::JournalFilterOptions &options)
+{
+    if (!database().isOpen())
+        return 0;
+    return count(JournalCounter
+                     + QStringLiteral("(target = (:name) OR target LIKE (:voi)%1) AND annotatable = 1 AND handled <= 0 %2")
+                           .arg(Escape, filterCondition(options, 0)),
+                 {{QStringLiteral(":name"), options.teamName},
+                  {QStringLiteral(":voi"),
+                   QStringLiteral("%1/voicemails/voicemail-%").arg(containsPattern(options.teamName).mid(1).chopped(1))}},
+                 QStringLiteral("Load unread calls counter for %1 failed").arg(options.teamName));
+}
+
+int JournalStore::unhandledWhatsappCount(const data::ui::JournalFilterOptions &options)
+{
+    if (!database().isOpen())
+        return 0;
+    QString team = options.teamName;
+    team.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return count(WhatsappCounter + QStringLiteral("target LIKE :name%1AND handled <= 0 %2").arg(Escape, filterCondition(options, 1)),
+                 {{QStringLiteral(":name"), team}},
+                 QStringLiteral("Load unread messages counter for %1 failed").arg(options.teamName));
+}
+
+QStringList JournalStore::unhandledEntryNames(const data::ui::JournalFilterOptions &options, const QString &target)
+{
+    QStringList names;
+    if (!database().isOpen())
+        return names;
+    QString sql = QStringLiteral(
+        "SELECT name, NULL as wamid, json_extract(annotations, '$.last_symbol') as last_symbol, annotatable FROM "
+        "journal WHERE handled <= 0 AND annotatable = 1 ");
+    if (!target.isEmpty())
+        sql += QStringLiteral("AND target = :name ");
+    sql += filterCondition(options, 0);
+    QSqlQuery query = prepareQuery(sql);
+    if (!target.isEmpty())
+        query.bindValue(QStringLiteral(":name"), target);
+    if (!execQuery(query))
+        return names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+} // namespace service::store

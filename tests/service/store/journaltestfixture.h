@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QVariant>
+
+#include "data/journalentry.h"
+#include "data/label.h"
+#include "service/registry.h"
+#include "service/store/journalstore.h"
+#include "service/store/migrationmanager.h"
+#include "ui/journalcontroller.h"
+
+// A journal store on a migrated client database in a temporary directory,
+// registered with a journal controller whose quick filter the tests set.
+namespace journaltest {
+
+class TestJournalStore : public service::store::JournalStore
+{
+public:
+    QSqlDatabase db;
+    QSqlDatabase database() override { return db; }
+    using JournalStore::markSuccess;
+    using JournalStore::transaction;
+};
+
+class Fixture
+{
+public:
+    Fixture() : m_connection(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+            db.setDatabaseName(m_dir.filePath(QStringLiteral("client.db")));
+            db.open();
+            vx::migration::MigrationManager migrations;
+            migrations.doMigration(db);
+        }
+        store = new TestJournalStore;
+        store->db = QSqlDatabase::database(m_connection);
+        registry.add<service::store::JournalStore>(store);
+        store->setRegistry(&registry);
+        controller = new ui::JournalController;
+        registry.add<ui::JournalController>(controller);
+        controller->setRegistry(&registry);
+    }
+
+    ~Fixture()
+    {
+        store->db = QSqlDatabase();
+        store = nullptr;
+        controller = nullptr;
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+
+    QSqlDatabase db() const { return QSqlDatabase::database(m_connection); }
+
+    bool exec(const QString &sql, const QVariantMap &bindings = {}) const
+    {
+        QSqlQuery query(db());
+        query.prepare(sql);
+        for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)
+            query.bindValue(it.key(), it.value());
+        return query.exec();
+    }
+
+    QVariant scalar(const QString &sql, const QVariantMap &bindings = {}) const
+    {
+        QSqlQuery query(db());
+        query.prepare(sql);
+        for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)
+            query.bindValue(it.key(), it.value());
+        if (!query.exec() || !query.next())
+            return {};
+        return query.value(0);
+    }
+
+    QStringList names(const QString &sql) const
+    {
+        QStringList result;
+        QSqlQuery query(db());
+        query.exec(sql);
+        while (query.next())
+            result.append(query.value(0).toString());
+        return result;
+    }
+
+    bool addMessengerRow(const QString &name, qint64 time, qint64 handled, const QString &source = QStringLiteral("tel-49301/whatsapp"),
+                         const QString &target = QStringLiteral("queues/queue-1"), const QString &content = QString(),
+                         const QString &displayName = QString()) const
+    {
+        return exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, "
+                                   "handled, wamid, content) VALUES (:name, :source, :target, :time, 0, :displayName, "
+                                   "'+49301', :handled, :wamid, :content)"),
+                    {{QStringLiteral(":name"), name},
+                     {QStringLiteral(":source"), source},
+                     {QStringLiteral(":target"), target},
+                     {QStringLiteral(":time"), time},
+                     {QStringLiteral(":displayName"), displayName.isNull() ? QVariant() : QVariant(displayName)},
+                     {QStringLiteral(":handled"), handled},
+                     {QStringLiteral(":wamid"), QStringLiteral("wamid.") + name},
+                     {QStringLiteral(":content"), content.isNull() ? QVariant() : QVariant(content)}});
+    }
+
+    service::Registry registry;
+    TestJournalStore *store = nullptr;
+    ui::JournalController *controller = nullptr;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_connection;
+};
+
+struct EntrySpec
+{
+    QString name;
+    qint64 time = 1700000000;
+    QString displayName = QStringLiteral("Anna Schmidt");
+    QString number = QStringLiteral("+4930123456");
+    QString source = QStringLiteral("trunks/trunk-1");
+    QString target = QStringLiteral("users/user-2");
+    bool inbound = true;
+    int result = data::JournalEntry::ResultHangup;
+    int resultDetails = 0;
+    int via = 0;
+    bool cce = false;
+    int handled = 0;
+    bool annotatable = true;
+    QString record;
+};
+
+inline data::JournalEntryPtr entry(const EntrySpec &spec)
+{
+    auto e = data::JournalEntry::create();
+    e->name = spec.name;
+    e->time = QDateTime::fromSecsSinceEpoch(spec.time);
+    e->displayName = spec.displayName;
+    e->number = spec.number;
+    e->source = spec.source;
+    e->target = spec.target;
+    e->inbound = spec.inbound;
+    e->result = spec.result;
+    e->resultDetails = spec.resultDetails;
+    e->via = spec.via;
+    e->callCompletedElsewhere = spec.cce;
+    e->setHandled(spec.handled);
+    e->setAnnotatable(spec.annotatable);
+    e->record = spec.record;
+    return e;
+}
+
+inline data::JournalEntryPtr entry(const QString &name, qint64 time = 1700000000)
+{
+    EntrySpec spec;
+    spec.name = name;
+    spec.time = time;
+    return entry(spec);
+}
+
+} // namespace journaltest
