@@ -172,6 +172,9 @@ void SettingsStore::initialize()
     // The stored passwords' cipher parameters are deployment settings; they
     // are in force before anybody reads a stored password at store-ready.
     connect(account(), &data::Account::storeStateChanged, this, [this] {
+        // A reset database is a new file: its tables come back with the
+        // migration, so the table check starts again.
+        m_settingsTableSeen = false;
         if (account()->storeState() == data::Account::StoreReady)
             applyCipherParameters();
     });
