@@ -5,6 +5,7 @@
 
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
+#include "data/chat/conversation.h"
 #include "data/environment.h"
 #include "data/locationlist.h"
 #include "data/profile/profileslist.h"
@@ -23,6 +24,7 @@ Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd:
     m_locations = new LocationList(this);
     m_roster = new roster::RosterList(this);
     m_calls = new call::PhonecallList(this);
+    m_conversation = new Conversation(this);
     m_profiles = new profile::ProfilesList(this);
     m_profilesProxy = new profile::ProfilesListProxyModel(this);
     m_profilesProxy->setSourceModel(m_profiles);

@@ -20,6 +20,7 @@ class UserInfo;
 namespace data {
 
 class Environment;
+class Conversation;
 class LocationList;
 namespace roster {
 class RosterList;
@@ -119,6 +120,7 @@ public:
     Environment *environment() const { return m_environment; }
     LocationList *locations() const { return m_locations; }
     roster::RosterList *roster() const { return m_roster; }
+    Conversation *conversation() const { return m_conversation; }
     call::PhonecallList *calls() const { return m_calls; }
     profile::ProfilesList *profilesList() const { return m_profiles; }
     profile::ProfilesListProxyModel *profilesListProxyModel() const { return m_profilesProxy; }
@@ -183,6 +185,7 @@ private:
     std::unique_ptr<vx::cmd::xmppuser::UserInfo> m_userInfo;
     LocationList *m_locations = nullptr;
     roster::RosterList *m_roster = nullptr;
+    Conversation *m_conversation = nullptr;
     call::PhonecallList *m_calls = nullptr;
     ConnectionStateEnum m_connectionState = ConnectionInitial;
     QWeakPointer<Account> m_self;

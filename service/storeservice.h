@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QPointer>
 #include <QSqlDatabase>
+#include <QString>
 
 #include "service/abstractservice.h"
+#include "service/store/migrationmanager.h"
 
 namespace service {
+
+class SettingsStore;
 
 // Owns the connection to the client database (the application's default
 // connection), creates or migrates its schema at start, resets and compacts
@@ -16,11 +21,49 @@ public:
     StoreService();
     ~StoreService() override;
 
+    void initialize() override;
+
     bool isOpen() const;
     QSqlDatabase database() const { return m_database; }
 
+    // Deletes the database file, settings included, and builds a fresh one.
+    // For logout and the reset to the stable channel.
+    void resetDatabase();
+
+    // The running client version, compared with "client~version".
+    static QString clientVersion();
+    // The server name of the vendor's hosted service, exempt from the reset
+    // of databases written by very old clients.
+    static QString hostedServiceDomain();
+
+public slots:
+    void checkReady();
+    void onMigrationFinished(vx::migration::MigrationManager::MigrationResult result);
+    void clearCacheTables();
+
+signals:
+    void databaseReset();
+
 private:
+    enum class ResetKind { Delete, MoveAside };
+
+    void openDatabase();
+    void closeDatabase();
+    bool vacuum();
+    void reset(ResetKind kind);
+    void removeDatabaseFiles(ResetKind kind);
+    void applyDebugMode(bool resolvedDebugMode);
+    void setStoreState(int state);
+
     QSqlDatabase m_database;
+    // Not owning: the settings store holds this service, and a shared
+    // pointer back would keep both alive past the registry.
+    QPointer<SettingsStore> m_settings;
+    vx::migration::MigrationManager m_migrationManager;
+    QString m_databasePath;
+    int m_failureCount = 0;
+    bool m_migrated = true;
+    bool m_opened = false;
 };
 
 } // namespace service

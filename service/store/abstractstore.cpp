@@ -5,6 +5,7 @@
 
 #include "service/registry.h"
 #include "service/storeservice.h"
+#include "service/toastservice.h"
 #include "service/store/storetransaction.h"
 
 Q_LOGGING_CATEGORY(lcStore, "service.store")
@@ -125,7 +126,10 @@ void AbstractStore::afterCommit(std::function<void()> action)
 
 void AbstractStore::reportDiskFull()
 {
-    // The toast service is added in a later step.
+    const auto toasts = registry()->get<ToastService>();
+    // The tag makes a new toast replace the one shown before.
+    emit toasts->error(lcStore(), tr("Failed to store data, disk is nearly full"), QStringLiteral("diskfull"), -1,
+                       false);
 }
 
 } // namespace service::store

@@ -47,15 +47,18 @@ protected:
 
     QSharedPointer<StoreTransaction> transaction();
     static bool markSuccess(const QSharedPointer<StoreTransaction> &transaction);
-    // Runs work inside the shared transaction and marks success when it
-    // returns true. Work does not run when the unit could not begin.
-    bool runInTransaction(const std::function<bool()> &work);
 
     // Runs the action once the current unit has committed (dropped on roll
     // back); without a current unit it runs at once.
     static void afterCommit(std::function<void()> action);
 
 public:
+    // Runs work inside the shared transaction and marks success when it
+    // returns true; store steps that work calls join the same unit. Work
+    // does not run when the unit could not begin. The result is work's own;
+    // the unit commits when its last holder lets go.
+    bool runInTransaction(const std::function<bool()> &work);
+
     // The live shared transaction, or null.
     static QSharedPointer<StoreTransaction> currentTransaction();
 

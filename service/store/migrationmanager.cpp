@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "service/store/journalmigration.h"
 #include "service/store/migrationsteps.h"
 #include "service/store/migrationutil.h"
 
@@ -34,6 +35,8 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
         {340, journalLabelsObject340},
         {360, whatsappTable360},
         {370, voicemailTranscriptions370},
+        {380, queryIndexes380},
+        {900, journalSearchIndexes900},
     };
 }
 

@@ -569,4 +569,32 @@ int voicemailTranscriptions370(MigrationContext &context)
     return Done;
 }
 
+int queryIndexes380(MigrationContext &context)
+{
+    // For the queries of the stores:
+    // - a conversation's messages by direction, kind and event number:
+    //   counting what lies beyond a read marker without reading the rows
+    //   (the event id makes the index cover the count), reading a
+    //   conversation;
+    // - a group's messages by event number;
+    // - the newest message an entry sent or received, the newest journal
+    //   row of a source and the newest change of a switch: the last
+    //   activity of every roster entry.
+    static const char *const statements[] = {
+        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_conversation ON chatmessage"
+        " (sender_id, receiver_id, type, CAST(REPLACE(event_id, 'events/event-', '') AS INT), event_id)",
+        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_event ON chatmessage"
+        " (receiver_id, CAST(REPLACE(event_id, 'events/event-', '') AS INT))",
+        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_sender_time ON chatmessage (sender_id, tmstmp)",
+        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_time ON chatmessage (receiver_id, tmstmp)",
+        "CREATE INDEX IF NOT EXISTS Idx_journal_source_time ON journal (source, time)",
+        "CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target ON extensionswitch (target, updated)",
+    };
+    for (const char *statement : statements) {
+        if (!execSql(context.db, QString::fromLatin1(statement)))
+            return Failed;
+    }
+    return Done;
+}
+
 } // namespace vx::migration::steps

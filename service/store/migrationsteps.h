@@ -23,6 +23,7 @@ int journalAnnotations330(MigrationContext &context);
 int journalLabelsObject340(MigrationContext &context);
 int whatsappTable360(MigrationContext &context);
 int voicemailTranscriptions370(MigrationContext &context);
+int queryIndexes380(MigrationContext &context);
 
 // Folds the legacy "actions~..." program and URL actions into
 // "client~actions"; 2 when there is none.

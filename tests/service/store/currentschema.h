@@ -100,9 +100,15 @@ inline QMap<QString, QStringList> currentIndexes()
     t[QStringLiteral("chatmarker")] = {"Idx_chatmarker_receiver_id|0|c|receiver_id",
                                        "Idx_chatmarker_sender_id|0|c|sender_id",
                                        "sqlite_autoindex_chatmarker_1|1|u|receiver_id,sender_id"};
-    t[QStringLiteral("chatmessage")] = {"Idx_chatmessage_event_id|0|c|event_id",
+    // The conversation indexes end in an expression, which SQLite reports
+    // without a name.
+    t[QStringLiteral("chatmessage")] = {"Idx_chatmessage_conversation|0|c|sender_id,receiver_id,type,,event_id",
+                                        "Idx_chatmessage_event_id|0|c|event_id",
+                                        "Idx_chatmessage_receiver_event|0|c|receiver_id,",
                                         "Idx_chatmessage_receiver_id|0|c|receiver_id",
+                                        "Idx_chatmessage_receiver_time|0|c|receiver_id,tmstmp",
                                         "Idx_chatmessage_sender_id|0|c|sender_id",
+                                        "Idx_chatmessage_sender_time|0|c|sender_id,tmstmp",
                                         "sqlite_autoindex_chatmessage_1|1|u|event_id"};
     t[QStringLiteral("emojireaction")] = {"Idx_emojireaction_receiving_event_id|0|c|receiving_event_id",
                                           "sqlite_autoindex_emojireaction_1|1|pk|event_id",
@@ -110,11 +116,13 @@ inline QMap<QString, QStringList> currentIndexes()
     t[QStringLiteral("groupparticipant")] = {"sqlite_autoindex_groupparticipant_1|1|u|id",
                                              "sqlite_autoindex_groupparticipant_2|1|u|participant_id,group_id"};
     t[QStringLiteral("roster")] = {"sqlite_autoindex_roster_1|1|u|name"};
-    t[QStringLiteral("journal")] = {"Idx_journal_event_id|0|c|name", "sqlite_autoindex_journal_1|1|pk|name"};
+    t[QStringLiteral("journal")] = {"Idx_journal_event_id|0|c|name", "Idx_journal_source_time|0|c|source,time",
+                                    "sqlite_autoindex_journal_1|1|pk|name"};
     t[QStringLiteral("role")] = {};
     t[QStringLiteral("rosterrole")] = {"Idx_rosterrole_role_id|0|c|role_id", "Idx_rosterrole_roster_id|0|c|roster_id",
                                        "sqlite_autoindex_rosterrole_1|1|pk|roster_id,role_id"};
-    t[QStringLiteral("extensionswitch")] = {"sqlite_autoindex_extensionswitch_1|1|pk|name"};
+    t[QStringLiteral("extensionswitch")] = {"Idx_extensionswitch_target|0|c|target,updated",
+                                            "sqlite_autoindex_extensionswitch_1|1|pk|name"};
     t[QStringLiteral("whatsapp")] = {"Idx_whatsapp_name|0|c|name", "sqlite_autoindex_whatsapp_1|1|pk|name"};
     return t;
 }

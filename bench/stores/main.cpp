@@ -1,0 +1,171 @@
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+#include "data/account.h"
+#include "data/chat/chatmessage.h"
+#include "data/environment.h"
+#include "data/rosteruser.h"
+#include "service/registry.h"
+#include "service/settingsstore.h"
+#include "service/storeservice.h"
+#include "service/toastservice.h"
+#include "service/store/chatmessagestore.h"
+#include "service/store/extensionswitchstore.h"
+#include "service/store/rolestore.h"
+#include "service/store/rosterstore.h"
+
+using service::store::ChatMessageStore;
+using service::store::RosterStore;
+
+namespace {
+
+constexpr int RosterSize = 5000;
+constexpr int Conversations = 200;
+constexpr int Messages = 100000;
+constexpr int JournalRows = 100000;
+const QString Account = QStringLiteral("users/user-0");
+
+QString user(int i)
+{
+    return QStringLiteral("users/user-%1").arg(i);
+}
+
+data::ChatMessagePtr message(int event, const QString &sender, const QString &receiver, const QString &body,
+                             const QDateTime &time)
+{
+    auto message = data::ChatMessagePtr::create();
+    message->setEventId(QStringLiteral("events/event-%1").arg(event));
+    message->setSender(data::Contact::create(sender));
+    message->setReceiver(data::Contact::create(receiver));
+    message->setBody(body);
+    message->setTime(time);
+    return message;
+}
+
+// The median of five runs, in milliseconds.
+template<typename Work>
+double measure(Work work)
+{
+    QList<double> runs;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        runs.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs.at(runs.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    QTemporaryDir dir;
+    qputenv("VX_USERDIR", dir.path().toUtf8());
+
+    auto registry = std::make_unique<service::Registry>();
+    auto add = [&](auto *service, int priority) {
+        service->setPriority(priority);
+        registry->add(service);
+    };
+    add(new service::SettingsStore(), 10);
+    add(new service::StoreService(), 15);
+    add(new service::ToastService(), 22);
+    add(new ChatMessageStore(), 100);
+    add(new RosterStore(), 100);
+    registry->account()->environment()->setClientDbPath(QDir(dir.path()).filePath(QStringLiteral("client.db")));
+    registry->account()->setName(Account);
+    registry->initialize();
+    const auto roster = registry->get<RosterStore>();
+    const auto chat = registry->get<ChatMessageStore>();
+
+    // The roster through the store's own writes.
+    QElapsedTimer seeding;
+    seeding.start();
+    roster->insertUser(registry->account());
+    QList<data::RosterItemPtr> users;
+    for (int i = 1; i <= RosterSize; ++i) {
+        auto item = data::RosterUser::create(user(i));
+        item->setFullName(QStringLiteral("User %1").arg(i));
+        users.append(item);
+    }
+    roster->writeRosterItemList(users);
+
+    // Conversation k holds weight k+1: the largest one is with user 200.
+    QList<data::ChatMessagePtr> rows;
+    const int totalWeight = Conversations * (Conversations + 1) / 2;
+    int event = 1;
+    for (int k = 0; k < Conversations; ++k) {
+        const int count = k == Conversations - 1 ? Messages - (event - 1) : Messages * (k + 1) / totalWeight;
+        for (int i = 0; i < count; ++i, ++event) {
+            const bool inbound = i % 2 == 0;
+            rows.append(message(event, inbound ? user(k + 1) : Account, inbound ? Account : user(k + 1),
+                                QStringLiteral("message %1 of a conversation that goes on and on").arg(event),
+                                QDateTime::fromMSecsSinceEpoch(1600000000000LL + event * 1000LL)));
+        }
+    }
+    chat->writeMessage(rows);
+    // Every conversation read up to half of its messages.
+    for (int k = 1; k <= Conversations; ++k)
+        chat->setSeenMarker(user(k), Account, QStringLiteral("events/event-%1").arg(Messages / 2));
+    {
+        QSqlQuery journal(registry->get<service::StoreService>()->database());
+        journal.prepare(QStringLiteral("INSERT INTO journal (name, source, target, time, timeNanos, inbound)"
+                                       " VALUES (:name, :source, :target, :time, 0, 1)"));
+        registry->get<service::StoreService>()->database().transaction();
+        for (int i = 0; i < JournalRows; ++i) {
+            journal.bindValue(QStringLiteral(":name"), QStringLiteral("journal/entry-%1").arg(i));
+            journal.bindValue(QStringLiteral(":source"), user(1 + i % RosterSize));
+            journal.bindValue(QStringLiteral(":target"), Account);
+            journal.bindValue(QStringLiteral(":time"), 1600000000 + i);
+            journal.exec();
+        }
+        registry->get<service::StoreService>()->database().commit();
+    }
+    std::printf("seeded %d users, %d chat messages, %d journal rows in %.0f ms\n", RosterSize, Messages, JournalRows,
+                seeding.nsecsElapsed() / 1e6);
+
+    int rowsRead = 0;
+    const double open = measure([&] {
+        QSqlQuery query = chat->conversationMessages(Account, user(Conversations));
+        rowsRead = 0;
+        while (query.next())
+            ++rowsRead;
+    });
+    std::printf("open the largest conversation (%d rows): %.2f ms\n", rowsRead, open);
+
+    int unread = 0;
+    const double count = measure([&] {
+        chat->writeMessage({message(++event, user(7), Account, QStringLiteral("one more"),
+                                    QDateTime::currentDateTimeUtc())});
+        unread = chat->totalUnreadCount();
+    });
+    std::printf("count unread messages after one new message (%d unread): %.2f ms\n", unread, count);
+
+    int loaded = 0;
+    const double load = measure([&] { loaded = roster->loadRosterItems().size(); });
+    std::printf("loadRosterItems with %d journal rows (%d items): %.2f ms\n", JournalRows, loaded, load);
+    // The share of the database: the roster query with every row read,
+    // without building the model objects.
+    const double query = measure([&] {
+        QSqlQuery rows = roster->rosterQuery(QString());
+        rows.setForwardOnly(true);
+        rows.exec();
+        while (rows.next())
+            rows.record();
+    });
+    std::printf("  of which the roster query with its rows: %.2f ms\n", query);
+
+    registry->stop();
+    return 0;
+}

@@ -1,0 +1,289 @@
+#include "chatmessage.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSqlRecord>
+
+#include "data/account.h"
+#include "data/resource.h"
+#include "data/roster/rosterlist.h"
+
+Q_LOGGING_CATEGORY(lcChatMessage, "data::chatMessage")
+
+namespace data {
+
+namespace {
+
+QJsonObject jsonObjectOf(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+// The account itself, or the roster item of exactly that name.
+ContactPtr contactNamed(const QString &name, Account *account)
+{
+    if (!account)
+        return {};
+    if (name == account->name())
+        return account->self();
+    return account->roster()->find(name);
+}
+
+} // namespace
+
+ChatMessage::ChatMessage(QObject *parent) : QObject(parent) {}
+
+ChatMessage::~ChatMessage() = default;
+
+ChatMessage *ChatMessage::fromSqlRecord(const QSqlRecord &record, Account *account)
+{
+    if (record.isEmpty())
+        return nullptr;
+    auto *message = new ChatMessage();
+    message->setOutbound(record.value(QStringLiteral("outbound")).toBool());
+    message->setId(record.value(QStringLiteral("id")).toLongLong());
+    message->setType(Type(record.value(QStringLiteral("type")).toInt()));
+    message->setEventId(record.value(QStringLiteral("event_id")).toString());
+
+    const QString content = record.value(QStringLiteral("content")).toString();
+    switch (message->type()) {
+    case Message:
+    case DeletedMessage:
+    case OfflineMessage:
+    case OfflineDeleteAsset:
+    case OfflineDeleteMessage:
+    case OfflineEmojiReaction:
+        message->setBody(content);
+        if (jsonObjectOf(content).value(QStringLiteral("deleted")).toBool())
+            message->setIsDeleted(true);
+        break;
+    case JournalEntry:
+        message->setCallDuration(content);
+        break;
+    case FileAsset:
+    case DeletedFileAsset:
+    case OfflineFileAsset:
+    case SharedImageAsset:
+        message->readFileContent(content);
+        break;
+    case ParticipantAdded:
+    case ParticipantDeleted:
+        message->setBody(participantEventText(content, message->type(), account));
+        break;
+    }
+
+    message->setTime(
+        QDateTime::fromMSecsSinceEpoch(qint64(record.value(QStringLiteral("tmstmp")).toULongLong())).toLocalTime());
+    message->setResult(record.value(QStringLiteral("result")).toInt());
+
+    const QString senderName = record.value(QStringLiteral("sender")).toString();
+    const QString receiverName = record.value(QStringLiteral("receiver")).toString();
+    message->setSender(contactNamed(senderName, account));
+    message->setReceiver(contactNamed(receiverName, account));
+    if (!message->senderPtr() || !message->receiverPtr()) {
+        qCWarning(lcChatMessage) << "Sender or receiver is invalid. Sender name:" << senderName
+                                 << "Receiver name:" << receiverName;
+        message->deleteLater();
+        return nullptr;
+    }
+
+    const quint64 seen = quint64(resource::numericIdOf(record.value(QStringLiteral("seen_event_id")).toString()));
+    const quint64 displayed =
+        quint64(resource::numericIdOf(record.value(QStringLiteral("displayed_event_id")).toString()));
+    const quint64 own = quint64(resource::numericIdOf(message->eventId()));
+    if (seen >= own)
+        message->setMarker(Acknowledged);
+    else if (displayed < own)
+        message->setMarker(Received);
+    else
+        message->setMarker(Displayed);
+    return message;
+}
+
+void ChatMessage::readFileContent(const QString &content)
+{
+    const QJsonObject file = jsonObjectOf(content);
+    if (file.value(QStringLiteral("deleted")).toBool()) {
+        setIsDeleted(true);
+    } else {
+        setIsDeleted(false);
+        const QString displayName = file.value(QStringLiteral("displayName")).toString();
+        setFileName(displayName);
+        const int dot = displayName.lastIndexOf(QLatin1Char('.'));
+        setFileSuffix(dot < 0 ? QString() : displayName.mid(dot + 1));
+        const QString previewType = file.value(QStringLiteral("previewFileType")).toString();
+        const QString preview = file.value(QStringLiteral("preview")).toString();
+        if (!previewType.isEmpty() && !preview.isEmpty()) {
+            m_previewFileType = previewType;
+            setPreviewImage(preview);
+        } else {
+            setPreviewImage(QString());
+        }
+        const QByteArray thumbnail =
+            QByteArray::fromBase64(file.value(QStringLiteral("thumbnail")).toString().toLatin1());
+        if (!thumbnail.isEmpty())
+            setThumbnailImage(thumbnail);
+        const QString localFile = file.value(QStringLiteral("localFile")).toString();
+        if (!localFile.isEmpty())
+            setLocalFile(localFile);
+    }
+    if (m_type == OfflineFileAsset || m_type == SharedImageAsset)
+        m_localTmpFile = file.value(QStringLiteral("localTmpFile")).toString();
+}
+
+QString ChatMessage::participantEventText(const QString &content, Type type, Account *account)
+{
+    const QString name = jsonObjectOf(content).value(QStringLiteral("name")).toString();
+    QString display;
+    if (!name.isEmpty() && account) {
+        const QString key = resource::canonicalPath(name);
+        if (key == account->name())
+            display = account->fullName();
+        if (const auto item = account->roster()->find(key); item && !item->fullName().isEmpty())
+            display = item->fullName();
+    }
+    if (display.isEmpty() && !name.isEmpty() && !name.contains(QLatin1Char('/')))
+        display = name;
+    if (display.isEmpty())
+        return type == ParticipantAdded ? tr("Unknown participant joined") : tr("Unknown participant left");
+    return (type == ParticipantAdded ? tr("Participant %1 joined") : tr("Participant %1 left")).arg(display);
+}
+
+void ChatMessage::setId(qint64 id)
+{
+    if (id == m_id)
+        return;
+    m_id = id;
+    emit idChanged();
+}
+
+void ChatMessage::setEventId(const QString &eventId)
+{
+    if (eventId == m_eventId)
+        return;
+    m_eventId = eventId;
+    emit eventIdChanged();
+}
+
+void ChatMessage::setBody(const QString &body)
+{
+    if (body == m_body)
+        return;
+    m_body = body;
+    emit bodyChanged();
+}
+
+void ChatMessage::setFileName(const QString &fileName)
+{
+    if (fileName == m_fileName)
+        return;
+    m_fileName = fileName;
+    emit fileNameChanged();
+}
+
+void ChatMessage::setFileSuffix(const QString &suffix)
+{
+    if (suffix == m_fileSuffix)
+        return;
+    m_fileSuffix = suffix;
+    emit fileSuffixChanged();
+}
+
+void ChatMessage::setCallDuration(const QString &duration)
+{
+    if (duration == m_callDuration)
+        return;
+    m_callDuration = duration;
+    emit callDurationChanged();
+}
+
+void ChatMessage::setTime(const QDateTime &time)
+{
+    if (time == m_time && time.isValid() == m_time.isValid())
+        return;
+    m_time = time;
+    emit timeChanged();
+}
+
+void ChatMessage::setMarker(MarkerEnum marker)
+{
+    if (marker > m_marker)
+        m_marker = marker;
+    emit markerChanged();
+}
+
+void ChatMessage::setType(Type type)
+{
+    if (type == m_type)
+        return;
+    m_type = type;
+    emit typeChanged();
+}
+
+void ChatMessage::setOutbound(bool outbound)
+{
+    if (outbound == m_outbound)
+        return;
+    m_outbound = outbound;
+    emit outboundChanged();
+}
+
+void ChatMessage::setResult(int result)
+{
+    if (result == m_result)
+        return;
+    m_result = result;
+    emit resultChanged();
+}
+
+void ChatMessage::setIsDeleted(bool deleted)
+{
+    if (deleted == m_isDeleted)
+        return;
+    m_isDeleted = deleted;
+    emit isDeletedChanged();
+}
+
+void ChatMessage::setLocalFile(const QString &localFile)
+{
+    if (localFile == m_localFile)
+        return;
+    m_localFile = localFile;
+    emit localFileChanged();
+}
+
+void ChatMessage::setPreviewImage(const QString &base64)
+{
+    if (base64 == m_preview)
+        return;
+    m_preview = base64;
+    emit previewImageChanged();
+}
+
+void ChatMessage::setThumbnailImage(const QByteArray &thumbnail)
+{
+    if (thumbnail == m_thumbnail)
+        return;
+    m_thumbnail = thumbnail;
+    emit thumbnailImageChanged();
+}
+
+void ChatMessage::setSender(const ContactPtr &sender)
+{
+    if (sender == m_sender)
+        return;
+    m_sender = sender;
+    emit senderChanged();
+}
+
+void ChatMessage::setReceiver(const ContactPtr &receiver)
+{
+    if (receiver == m_receiver)
+        return;
+    m_receiver = receiver;
+    m_isGroupMessage = receiver && receiver->name().startsWith(QLatin1String("groups/group-"));
+    emit receiverChanged();
+}
+
+} // namespace data

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include "contact.h"
+
+namespace data {
+
+class GroupParticipant;
+using GroupParticipantPtr = QSharedPointer<GroupParticipant>;
+
+// One member of a chat group: the member's contact, the name under which the
+// group knows the member ("groups/group-N/participants/<kind-id>"), the
+// group's path and the member's conference PIN. Contact, names and the
+// anonymous flag are fixed at construction.
+class GroupParticipant : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString participantName READ participantName CONSTANT)
+    Q_PROPERTY(QString group READ group CONSTANT)
+    Q_PROPERTY(QString pin READ pin NOTIFY pinChanged)
+    Q_PROPERTY(bool isAnonymous READ isAnonymous CONSTANT)
+
+public:
+    GroupParticipant(const ContactPtr &contact, const QString &participantName, const QString &group,
+                     QObject *parent = nullptr);
+    ~GroupParticipant() override;
+
+    ContactPtr contactPtr() const { return m_contact; }
+    QString participantName() const { return m_participantName; }
+    QString group() const { return m_group; }
+    QString pin() const { return m_pin; }
+    void setPin(const QString &pin);
+    bool isAnonymous() const { return m_isAnonymous; }
+
+signals:
+    void pinChanged();
+
+protected:
+    // For the participants of a group call who are not in the roster.
+    void setAnonymous(bool anonymous) { m_isAnonymous = anonymous; }
+
+private:
+    const ContactPtr m_contact;
+    const QString m_participantName;
+    const QString m_group;
+    QString m_pin;
+    bool m_isAnonymous = false;
+};
+
+class GroupParticipantQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::GroupParticipant *item READ item CONSTANT)
+public:
+    GroupParticipantQmlProxy() = default;
+    explicit GroupParticipantQmlProxy(const GroupParticipantPtr &participant) : m_item(participant) {}
+    GroupParticipant *item() const { return m_item.data(); }
+    GroupParticipantPtr itemPtr() const { return m_item; }
+    bool operator==(const GroupParticipantQmlProxy &other) const { return m_item == other.m_item; }
+
+private:
+    GroupParticipantPtr m_item;
+};
+
+} // namespace data
+
+Q_DECLARE_METATYPE(data::GroupParticipantPtr)

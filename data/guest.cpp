@@ -1,0 +1,47 @@
+#include "guest.h"
+
+#include <QSqlRecord>
+
+namespace data {
+
+Guest::Guest(const QString &name) : RosterItem(name), m_clientState(ClientState::create()) {}
+
+Guest::~Guest() = default;
+
+GuestPtr Guest::createShared(const QString &name)
+{
+    return GuestPtr(new Guest(name));
+}
+
+void Guest::setClientState(const ClientStatePtr &clientState)
+{
+    m_clientState = clientState;
+    emit clientStateChanged();
+    emit presenceChanged();
+}
+
+int Guest::presence() const
+{
+    switch (m_clientState ? m_clientState->type() : ClientState::Offline) {
+    case ClientState::Standby:
+        return 3;
+    case ClientState::Abandoned:
+        return 1;
+    case ClientState::AvailableOnDesktop:
+    case ClientState::AvailableOnMobile:
+    case ClientState::AvailableOnWeb:
+        return 0;
+    default:
+        return 4;
+    }
+}
+
+void Guest::updateFromRecord(const QSqlRecord &record)
+{
+    RosterItem::updateFromRecord(record);
+    auto state = ClientState::create();
+    state->setType(ClientState::ClientStateTypeEnum(record.value(QStringLiteral("client_state")).toInt()));
+    setClientState(state);
+}
+
+} // namespace data

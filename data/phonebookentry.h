@@ -1,0 +1,50 @@
+#pragma once
+
+#include "rosteritem.h"
+
+namespace data {
+
+class PhonebookEntry;
+using PhonebookEntryPtr = QSharedPointer<PhonebookEntry>;
+
+// A person or company record of a phonebook, held as a roster item so that
+// it can stand wherever contacts stand. Read-only flag and source kind are
+// fixed at construction.
+class PhonebookEntry : public RosterItem
+{
+    Q_OBJECT
+    Q_PROPERTY(bool readOnly READ readOnly CONSTANT)
+    Q_PROPERTY(QString source READ source CONSTANT)
+    Q_PROPERTY(QString sourceName READ sourceName CONSTANT)
+    Q_PROPERTY(QString firstPhoneNumber READ firstPhoneNumber NOTIFY firstPhoneNumberChanged)
+
+public:
+    PhonebookEntry(const QString &name, bool readOnly, const QString &source);
+    ~PhonebookEntry() override;
+
+    static PhonebookEntryPtr createShared(const QString &name, bool readOnly = false,
+                                          const QString &source = QString());
+
+    bool readOnly() const { return m_readOnly; }
+    QString source() const { return m_source; }
+    // The translated kind of the source; empty for an unknown source.
+    QString sourceName() const;
+    // The first of phone, mobile and home number that is not empty.
+    QString firstPhoneNumber() const;
+
+public slots:
+    // The roster item's columns, then the id from the trailing number of
+    // the name.
+    void updateFromRecord(const QSqlRecord &record) override;
+
+signals:
+    void firstPhoneNumberChanged();
+
+private:
+    const bool m_readOnly;
+    const QString m_source;
+};
+
+} // namespace data
+
+Q_DECLARE_METATYPE(data::PhonebookEntryPtr)

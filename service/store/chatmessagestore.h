@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QSharedPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "service/store/abstractstore.h"
+
+namespace vx::proto::event {
+class Event;
+}
+
+namespace data {
+class ChatMessage;
+using ChatMessagePtr = QSharedPointer<ChatMessage>;
+} // namespace data
+
+namespace service::store {
+
+// The chat history: messages and chat events in `chatmessage`, read markers
+// in `chatmarker` and reactions in `emojireaction`. Participants are named
+// by their roster names; statements turn names into roster ids with
+// sub-selects. Events are ordered by the number in "events/event-N"; ids of
+// any other form (temporary ids of unsent messages, local UUIDs) count as 0.
+class ChatMessageStore : public AbstractStore
+{
+    Q_OBJECT
+public:
+    ChatMessageStore();
+    ~ChatMessageStore() override;
+
+    // Writing messages. The messages of one call either all carry a row id
+    // or none does.
+    bool writeMessage(const QList<data::ChatMessagePtr> &messages);
+    // The server named a sent text: the temporary row takes its event id.
+    void confirmOfflineMessage(const data::ChatMessagePtr &message, const QString &eventId);
+    bool updateMessageContent(const data::ChatMessagePtr &message);
+    bool deleteMessage(const QString &eventId);
+    void deleteMessages(const QSet<QString> &eventIds);
+    void insertAnonymousParticipantEvent(const QString &name, const QString &group, int type);
+    bool initChatMarkers(const QString &sender, const QString &receiver);
+    // The server discarded its chat events up to event number n.
+    bool purgeMessages(quint64 lastDeleted);
+    bool insertParticipantEvent(const vx::proto::event::Event &event, int type, const QJsonObject &content);
+    bool insertParticipantEvent(const vx::proto::event::Event &event, int type);
+    void onParticipantEvents(const QList<vx::proto::event::Event> &events);
+
+    // Read markers. The seen and displayed markers never move backwards.
+    bool setSeenMarker(const QString &sender, const QString &receiver, const QString &eventId);
+    bool setDisplayedMarker(const QString &sender, const QString &receiver, const QString &eventId);
+    bool setDisplayedMarkerForActiveClients(const QString &eventId);
+    bool markConversationSeenOffline(const QString &sender, const QString &receiver);
+    bool hasNoPendingOfflineRead(const QString &participant);
+    QStringList unseenConversations();
+    QHash<QString, QVariant> unreadCountsBySender();
+    int totalUnreadCount();
+    // The first text message of the conversation after the reader's seen
+    // marker; null when there is none.
+    data::ChatMessagePtr firstUnseenMessage(const QString &conversation, const QString &reader);
+    QString lastEventIdForReceiver(const QString &sender, const QString &receiver);
+
+    // Reactions.
+    bool insertEmojiReaction(const QString &receivingEventId, const QString &eventId, const QString &sender,
+                             const QString &reaction);
+    bool deleteEmojiReaction(const QString &receivingEventId, const QString &eventId, const QString &sender,
+                             const QString &reaction);
+    bool applyReceivedEmojiReaction(const QList<vx::proto::event::Event> &events);
+
+    // Queries; each is executed, and empty on failure.
+    QSqlQuery conversationMessages(const QString &participantA, const QString &participantB);
+    QSqlQuery groupConversationMessages(const QString &group);
+    QSqlQuery searchQuery(const QString &text, int limit);
+    int searchCount(const QString &text);
+    QList<data::ChatMessagePtr> findMessagesNotDisplayed();
+    // Owned by the caller; null when there is no such row.
+    data::ChatMessage *messageByName(const QString &eventId);
+    data::ChatMessagePtr oldestOfflineMessage();
+    data::ChatMessagePtr oldestSharedImageMessage();
+    bool hasOfflineMessages();
+    QDateTime lastMessageTime(const QString &participantA, const QString &participantB);
+    QDateTime firstMessageTime(const QString &participantA, const QString &participantB);
+
+    // The LIKE pattern that finds the text anywhere, its own wildcards and
+    // escape character taken literally (used with ESCAPE '\').
+    static QString containsPattern(const QString &text);
+
+public slots:
+    void initialize() override;
+    void updateDownloadPath(QString file, QString eventId);
+
+signals:
+    void fileAssetDeleted(QString eventId);
+    void chatMessageDeleted(QString eventId);
+    void downloadPathUpdated(QString path, QString eventId);
+
+private:
+    QString accountName() const;
+    bool updateMarker(const QString &column, const QString &sender, const QString &receiver, const QString &eventId);
+    QSqlRecord firstRecord(QSqlQuery &query);
+    data::ChatMessagePtr messageFromRecord(const QSqlRecord &record);
+    // Why a message was not stored although its insert ran.
+    void reportSkipped(const QString &eventId, const QString &sender, const QString &receiver);
+    void refreshConversationAfterCommit();
+};
+
+} // namespace service::store

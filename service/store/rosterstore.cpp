@@ -1,0 +1,748 @@
+#include "rosterstore.h"
+
+#include <QLoggingCategory>
+#include <QSqlError>
+
+#include "data/account.h"
+#include "data/aiagent.h"
+#include "data/chat/conversation.h"
+#include "data/clientstate.h"
+#include "data/doorbell.h"
+#include "data/environment.h"
+#include "data/extensionswitch.h"
+#include "data/group.h"
+#include "data/groupparticipant.h"
+#include "data/guest.h"
+#include "data/participantlistmodel.h"
+#include "data/phonebookentry.h"
+#include "data/phonestate.h"
+#include "data/resource.h"
+#include "data/teamentry.h"
+#include "data/roster/rosterlist.h"
+#include "data/rosteruser.h"
+#include "service/registry.h"
+#include "service/store/chatmessagestore.h"
+#include "service/store/storetransaction.h"
+#include "util/random.h"
+
+Q_LOGGING_CATEGORY(lcRosterStore, "RosterUserStore")
+
+namespace service::store {
+
+namespace {
+
+// Kinds of rows, the `type` column.
+enum RowType {
+    UserRow = 0,
+    GroupRow = 1,
+    TeamRow = 3,
+    PhonebookRow = 4,
+    GuestRow = 5,
+    ExtensionSwitchRow = 6,
+    DoorbellRow = 7,
+    AiAgentRow = 8,
+};
+
+// Every column of the row and its last activity in milliseconds: for a
+// group its newest message, for a switch its newest change, for a doorbell
+// its newest journal row, for any other entry the newest of the messages it
+// sent to a user or received, of its journal rows as source, and 0. Each part
+// is a lookup of the newest row through an index.
+const QString RosterQueryText = QStringLiteral(
+    "SELECT *, CASE type WHEN 1 THEN (SELECT max(tmstmp) FROM chatmessage WHERE receiver_id=r.id) WHEN 6 THEN (SELECT "
+    "max(updated) FROM extensionswitch WHERE target=r.name) WHEN 7 THEN (SELECT j.time FROM journal j WHERE "
+    "j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000 ELSE max(IFNULL((SELECT max(tmstmp) FROM chatmessage WHERE "
+    "receiver_id=r.id), 0), IFNULL((SELECT m.tmstmp FROM chatmessage m WHERE m.sender_id=r.id AND (SELECT type FROM "
+    "roster WHERE id=m.receiver_id) IN (0) ORDER BY m.tmstmp DESC LIMIT 1), 0), IFNULL((SELECT j.time FROM journal j "
+    "WHERE j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000, 0)) END last_activity FROM roster r ");
+
+QVariant seconds(const QDateTime &time)
+{
+    return time.isValid() ? QVariant(time.toSecsSinceEpoch()) : QVariant();
+}
+
+QString placeholder(const QString &column)
+{
+    return QLatin1Char(':') + column;
+}
+
+} // namespace
+
+RosterStore::RosterStore() = default;
+
+RosterStore::~RosterStore() = default;
+
+void RosterStore::initialize()
+{
+    m_chatMessageStore = registry()->get<ChatMessageStore>();
+    data::Account *account = this->account();
+    connect(account->roster(), &data::roster::RosterList::itemAdded, this,
+            [this](const data::RosterItemPtr &item) { followUnreadCount(item); });
+    // The account's own row holds what the last session knew of the user.
+    connect(account, &data::Account::storeStateChanged, this, [this, account] {
+        if (account->storeState() == data::Account::StoreReady)
+            refreshFromDatabase(account);
+    });
+}
+
+void RosterStore::followUnreadCount(const data::RosterItemPtr &item)
+{
+    if (!item || !(item->isRosterUser() || item->isGroup()))
+        return;
+    data::Conversation *conversation = account()->conversation();
+    data::RosterItem *raw = item.data();
+    raw->setUnreadMessages(conversation->unreadMessagesFor(raw->name()));
+    // The item is the context: the connection ends with it.
+    connect(conversation, &data::Conversation::unreadCountersChanged, raw,
+            [raw, conversation] { raw->setUnreadMessages(conversation->unreadMessagesFor(raw->name())); });
+}
+
+QString RosterStore::refusal(const data::RosterItemPtr &item)
+{
+    if (!item)
+        return {};
+    if (item->name().isEmpty()) {
+        if (item->isRosterUser())
+            return QStringLiteral("Can't write user without name");
+        if (item->isGroup())
+            return QStringLiteral("Can't write group without name");
+        if (item->isPhonebookEntry())
+            return QStringLiteral("Can't write phonebook without name");
+    }
+    return {};
+}
+
+bool RosterStore::writeRosterItem(const data::RosterItemPtr &item)
+{
+    // Checked before the unit is joined: an entry that cannot be stored
+    // fails on its own and leaves the caller's other writes alone.
+    const QString refused = refusal(item);
+    if (!refused.isEmpty()) {
+        qCWarning(lcRosterStore).noquote() << refused;
+        return false;
+    }
+    auto unit = transaction();
+    if (!writeItem(item))
+        return false;
+    return markSuccess(unit);
+}
+
+bool RosterStore::writeItem(const data::RosterItemPtr &item)
+{
+    if (!item)
+        return true;
+    if (auto user = item.dynamicCast<data::RosterUser>())
+        return insertUser(user);
+    if (auto group = item.dynamicCast<data::Group>())
+        return insertGroup(group, {});
+    if (auto team = item.dynamicCast<data::TeamEntry>()) {
+        QDateTime expiry;
+        return writeTeam(team, expiry);
+    }
+    if (auto entry = item.dynamicCast<data::PhonebookEntry>())
+        return writePhonebookEntry(entry);
+    if (auto guest = item.dynamicCast<data::Guest>())
+        return writeGuest(guest);
+    if (auto extensionSwitch = item.dynamicCast<data::ExtensionSwitch>())
+        return writeExtensionSwitch(extensionSwitch);
+    if (auto doorbell = item.dynamicCast<data::Doorbell>())
+        return writeDoorbell(doorbell);
+    if (auto agent = item.dynamicCast<data::AiAgent>())
+        return writeAiAgent(agent);
+    qCDebug(lcRosterStore) << "No row kind for" << item->metaObject()->className() << item->name();
+    return true;
+}
+
+bool RosterStore::writeRosterItemList(const QList<data::RosterItemPtr> &items)
+{
+    auto unit = transaction();
+    for (const auto &item : items)
+        writeRosterItem(item);
+    markSuccess(unit);
+    return true;
+}
+
+bool RosterStore::writeRoster(const QList<data::RosterItemPtr> &items, const QSet<QString> &changedNames)
+{
+    auto unit = transaction();
+    for (const auto &item : items) {
+        if (!item)
+            continue;
+        if (changedNames.contains(item->name()) || !rosterRowExists(item->name()))
+            writeRosterItem(item);
+    }
+    const bool hidden = hideMissingItems(items);
+    if (hidden)
+        markSuccess(unit);
+    return hidden;
+}
+
+bool RosterStore::hideMissingItems(const QList<data::RosterItemPtr> &items)
+{
+    auto unit = transaction();
+    QSet<QString> names;
+    names.reserve(items.size());
+    for (const auto &item : items) {
+        if (item)
+            names.insert(item->name());
+    }
+    data::roster::RosterList *roster = account()->roster();
+    const auto stored = roster->items();
+    for (const auto &item : stored) {
+        if (!item || names.contains(item->name()))
+            continue;
+        setHidden(item->name(), true);
+        deleteGroupParticipantsOf(item->name());
+        roster->hideItem(item->name());
+    }
+    markSuccess(unit);
+    return true;
+}
+
+RosterStore::Columns RosterStore::commonColumns(const data::RosterItem &item, bool withFavoriteAndAvatar)
+{
+    Columns columns{
+        // NOT NULL: an entry without a user name stores the empty text.
+        {QStringLiteral("username"), item.username().isNull() ? QString(QLatin1String("")) : item.username()},
+        {QStringLiteral("display_name"), item.fullName()},
+        {QStringLiteral("update_tmstmp"), seconds(item.updateTimestamp())},
+        {QStringLiteral("event_time"), item.eventTime()},
+    };
+    if (withFavoriteAndAvatar) {
+        columns.append({QStringLiteral("favorite"), item.isFavorite() ? 1 : 0});
+        columns.append({QStringLiteral("avatar"), item.avatar()});
+    }
+    return columns;
+}
+
+bool RosterStore::insertUser(const data::RosterUserPtr &user)
+{
+    if (!user || user->name().isEmpty()) {
+        qCWarning(lcRosterStore) << "Can't write user without name";
+        return false;
+    }
+    auto unit = transaction();
+
+    Columns columns = commonColumns(*user, true);
+    const data::ClientStatePtr clientState = user->clientStatePtr();
+    const data::PhoneStatePtr phoneState = user->phoneStatePtr();
+    columns += Columns{
+        {QStringLiteral("client_state"), clientState ? QVariant(int(clientState->type())) : QVariant()},
+        {QStringLiteral("status_text"), user->statusText()},
+        {QStringLiteral("phone_state"), phoneState ? QVariant(phoneState->type()) : QVariant()},
+        {QStringLiteral("redirection"), phoneState ? phoneState->redirection() : QString()},
+        {QStringLiteral("activity_description"), user->activityDescription()},
+        {QStringLiteral("location_name"), user->location()},
+        {QStringLiteral("extension"), user->phoneNumber()},
+        {QStringLiteral("fax_number"), user->faxNumber()},
+        {QStringLiteral("type"), int(UserRow)},
+        {QStringLiteral("hidden"), user->isHidden() ? 1 : 0},
+        {QStringLiteral("status_icon"), int(user->statusIcon())},
+        {QStringLiteral("status_color"), int(user->statusColor())},
+        {QStringLiteral("profile_displayName"), user->profileDisplayName()},
+        {QStringLiteral("publish_icon"), user->publishIcon() ? 1 : 0},
+    };
+    if (!writeRow(user->name(), columns, {}, Insert::Plain))
+        return false;
+
+    const QString accountName = account()->name();
+    if (user->name() != accountName) {
+        const auto chatMessageStore = registry()->get<ChatMessageStore>();
+        if (!chatMessageStore->initChatMarkers(accountName, user->name())) {
+            qCWarning(lcRosterStore) << "Initializing chat markers failed for user" << user->name();
+            return false;
+        }
+    }
+    return markSuccess(unit);
+}
+
+bool RosterStore::insertGroup(const data::GroupPtr &group, const QList<data::GroupParticipantPtr> &participants)
+{
+    if (!group || group->name().isEmpty()) {
+        qCWarning(lcRosterStore) << "Can't write group without name";
+        return false;
+    }
+    auto unit = transaction();
+    Columns columns = commonColumns(*group, true);
+    columns += Columns{
+        {QStringLiteral("type"), int(GroupRow)},
+        {QStringLiteral("muted"),
+         group->mutedUntil().isValid() ? QVariant(group->mutedUntil().toMSecsSinceEpoch()) : QVariant()},
+        {QStringLiteral("description"), group->description()},
+        {QStringLiteral("group_uuid"), group->uuid()},
+        {QStringLiteral("group_type"), QString::number(int(group->type()))},
+        {QStringLiteral("group_pin"), group->pin()},
+        {QStringLiteral("public_group_url"), group->publicUrl().toString()},
+    };
+    // A group that is written is in the roster again; a new row starts
+    // visible through the column's default.
+    if (!writeRow(group->name(), columns, {}, Insert::OrIgnore, {{QStringLiteral("hidden"), 0}}))
+        return false;
+    // A failure here fails the unit through its own step.
+    writeGroupParticipants(group->name(), participants, false);
+    return markSuccess(unit);
+}
+
+bool RosterStore::writeTeam(const data::TeamPtr &team, QDateTime &expiry)
+{
+    if (!team)
+        return false;
+    auto unit = transaction();
+    if (expiry.isNull()) {
+        const int spread = int(util::randomGenerator()() % 2147483648U) % 172800;
+        expiry = QDateTime::currentDateTimeUtc().addDays(3).addSecs(spread);
+    }
+    Columns columns = commonColumns(*team, true);
+    columns += Columns{
+        {QStringLiteral("extension"), team->phoneNumber()},
+        {QStringLiteral("expires_tmstmp"), expiry.toMSecsSinceEpoch()},
+        {QStringLiteral("type"), int(TeamRow)},
+        {QStringLiteral("hidden"), team->isHidden() ? 1 : 0},
+        {QStringLiteral("has_waba"), team->hasWaba() ? 1 : 0},
+    };
+    if (!writeRow(team->name(), columns, {}, Insert::OrIgnore))
+        return false;
+    return markSuccess(unit);
+}
+
+bool RosterStore::writePhonebookEntry(const data::PhonebookEntryPtr &entry)
+{
+    if (!entry || entry->name().isEmpty()) {
+        qCWarning(lcRosterStore) << "Can't write phonebook without name";
+        return false;
+    }
+    auto unit = transaction();
+    Columns columns = commonColumns(*entry, true);
+    columns += Columns{
+        {QStringLiteral("type"), int(PhonebookRow)},
+        {QStringLiteral("hidden"), entry->isHidden() ? 1 : 0},
+        {QStringLiteral("extension"), entry->phoneNumber()},
+        {QStringLiteral("fax_number"), entry->faxNumber()},
+        {QStringLiteral("mobile_number"), entry->mobileNumber()},
+        {QStringLiteral("home_number"), entry->homeNumber()},
+        {QStringLiteral("email"), entry->email()},
+    };
+    if (!writeRow(entry->name(), columns, {}, Insert::OrIgnore))
+        return false;
+    return markSuccess(unit);
+}
+
+bool RosterStore::writeGuest(const data::GuestPtr &guest)
+{
+    if (!guest)
+        return false;
+    auto unit = transaction();
+    const data::ClientStatePtr clientState = guest->clientStatePtr();
+    Columns columns = commonColumns(*guest, false);
+    columns += Columns{
+        {QStringLiteral("hidden"), guest->isHidden() ? 1 : 0},
+        {QStringLiteral("client_state"), clientState ? QVariant(int(clientState->type())) : QVariant()},
+    };
+    if (!writeRow(guest->name(), columns, {{QStringLiteral("type"), int(GuestRow)}}, Insert::Plain))
+        return false;
+
+    // A guest of the open group chat: its messages show the new name.
+    data::Conversation *conversation = account()->conversation();
+    if (auto *group = qobject_cast<data::Group *>(conversation->activeParticipantPtr())) {
+        if (group->participants()->participantByName(guest->name()))
+            afterCommit([conversation] { conversation->refreshMessages(); });
+    }
+    return markSuccess(unit);
+}
+
+bool RosterStore::writeExtensionSwitch(const data::ExtensionSwitchPtr &extensionSwitch)
+{
+    if (!extensionSwitch)
+        return false;
+    auto unit = transaction();
+    Columns columns = commonColumns(*extensionSwitch, true);
+    // A switch has no user name.
+    columns[0].second = QString(QLatin1String(""));
+    columns += Columns{
+        {QStringLiteral("hidden"), extensionSwitch->isHidden() ? 1 : 0},
+        {QStringLiteral("switch_state"), extensionSwitch->state() ? 1 : 0},
+        {QStringLiteral("extension"), extensionSwitch->extension()},
+    };
+    if (!writeRow(extensionSwitch->name(), columns, {{QStringLiteral("type"), int(ExtensionSwitchRow)}}, Insert::Plain))
+        return false;
+    return markSuccess(unit);
+}
+
+bool RosterStore::writeDoorbell(const data::DoorbellPtr &doorbell)
+{
+    if (!doorbell)
+        return false;
+    auto unit = transaction();
+    const data::PhoneStatePtr phoneState = doorbell->phoneStatePtr();
+    Columns columns = commonColumns(*doorbell, true);
+    columns += Columns{
+        {QStringLiteral("hidden"), doorbell->isHidden() ? 1 : 0},
+        {QStringLiteral("extension"), doorbell->phoneNumber()},
+        {QStringLiteral("doorbell_image_url"), doorbell->imageUrl()},
+        // Without the credentials a camera URL may carry.
+        {QStringLiteral("doorbell_video_url"), doorbell->videoUrl()},
+        {QStringLiteral("phone_state"), phoneState ? QVariant(phoneState->type()) : QVariant()},
+        {QStringLiteral("doorbell_can_open_door"), doorbell->canOpen() ? 1 : 0},
+    };
+    if (!writeRow(doorbell->name(), columns, {{QStringLiteral("type"), int(DoorbellRow)}}, Insert::Plain))
+        return false;
+    return markSuccess(unit);
+}
+
+bool RosterStore::writeAiAgent(const data::AiAgentPtr &agent)
+{
+    if (!agent)
+        return false;
+    auto unit = transaction();
+    Columns columns = commonColumns(*agent, true);
+    columns.append({QStringLiteral("hidden"), agent->isHidden() ? 1 : 0});
+    if (!writeRow(agent->name(), columns, {{QStringLiteral("type"), int(AiAgentRow)}}, Insert::Plain))
+        return false;
+    return markSuccess(unit);
+}
+
+bool RosterStore::writeRow(const QString &name, const Columns &columns, const Columns &insertOnly, Insert insert,
+                           const Columns &updateOnly)
+{
+    // Column names come from this file only; every value is bound.
+    QSqlQuery query;
+    if (rosterRowExists(name)) {
+        const Columns all = columns + updateOnly;
+        QStringList assignments;
+        for (const auto &column : all)
+            assignments.append(column.first + QLatin1Char('=') + placeholder(column.first));
+        query = prepareQuery(QStringLiteral("UPDATE roster SET %1 WHERE name=:name").arg(assignments.join(u',')));
+        for (const auto &column : all)
+            query.bindValue(placeholder(column.first), column.second);
+    } else {
+        const Columns all = columns + insertOnly;
+        QStringList names{QStringLiteral("name")};
+        QStringList values{QStringLiteral(":name")};
+        for (const auto &column : all) {
+            names.append(column.first);
+            values.append(placeholder(column.first));
+        }
+        query = prepareQuery(QStringLiteral("INSERT %1INTO roster (%2) VALUES (%3)")
+                                 .arg(insert == Insert::OrIgnore ? QStringLiteral("OR IGNORE ") : QString(),
+                                      names.join(u','), values.join(u',')));
+        for (const auto &column : all)
+            query.bindValue(placeholder(column.first), column.second);
+    }
+    query.bindValue(QStringLiteral(":name"), name);
+    return execQuery(query);
+}
+
+bool RosterStore::setHidden(const QString &name, bool hidden)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("UPDATE roster SET hidden=:hidden WHERE name=:name; "));
+    query.bindValue(QStringLiteral(":hidden"), hidden ? 1 : 0);
+    query.bindValue(QStringLiteral(":name"), name);
+    return execQuery(query);
+}
+
+bool RosterStore::rosterRowExists(const QString &name)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT id FROM roster WHERE name=:name"));
+    query.bindValue(QStringLiteral(":name"), name);
+    return execQuery(query) && query.next();
+}
+
+bool RosterStore::setExpires(const QString &name, const QDateTime &expiry)
+{
+    auto unit = transaction();
+    QSqlQuery query = prepareQuery(QStringLiteral("UPDATE roster SET expires_tmstmp=:expires WHERE name=:name"));
+    query.bindValue(QStringLiteral(":expires"), expiry.isValid() ? QVariant(expiry.toMSecsSinceEpoch()) : QVariant());
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(query))
+        return false;
+    return markSuccess(unit);
+}
+
+QDateTime RosterStore::expires(const QString &name)
+{
+    QDateTime expiry;
+    readExpires(name, &expiry);
+    return expiry;
+}
+
+bool RosterStore::readExpires(const QString &name, QDateTime *expiry)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT expires_tmstmp FROM roster WHERE name=:name"));
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(query) || !query.next())
+        return false;
+    if (expiry)
+        *expiry = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC);
+    return true;
+}
+
+bool RosterStore::writeGroupParticipant(const QString &groupName, const data::GroupParticipantPtr &participant)
+{
+    if (!participant)
+        return false;
+    // Callers outside the roster exist only for the running call.
+    if (participant->isAnonymous())
+        return true;
+    auto unit = transaction();
+    const data::ContactPtr contact = participant->contactPtr();
+    if (!contact) {
+        qCWarning(lcRosterStore).noquote()
+            << QStringLiteral("Can't write participant %1 because his contact is null").arg(participant->participantName());
+        return false;
+    }
+    if (groupParticipantExists(participant->participantName())) {
+        QSqlQuery update = prepareQuery(QStringLiteral("UPDATE groupparticipant SET pin=:pin where name=:name;"));
+        update.bindValue(QStringLiteral(":pin"), participant->pin());
+        update.bindValue(QStringLiteral(":name"), participant->participantName());
+        if (!execQuery(update))
+            return false;
+        return markSuccess(unit);
+    }
+    QSqlQuery insert = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO groupparticipant(name, participant_id, group_id, pin) VALUES(:name, (SELECT id FROM "
+        "roster WHERE name=:participantName), (SELECT id FROM roster WHERE name=:groupName), :pin);"));
+    insert.bindValue(QStringLiteral(":name"), participant->participantName());
+    insert.bindValue(QStringLiteral(":participantName"), contact->name());
+    insert.bindValue(QStringLiteral(":groupName"), groupName);
+    insert.bindValue(QStringLiteral(":pin"), participant->pin());
+    if (!execQuery(insert) || !m_chatMessageStore->initChatMarkers(contact->name(), groupName))
+        return false;
+    return markSuccess(unit);
+}
+
+bool RosterStore::writeGroupParticipants(const QString &groupName, const QList<data::GroupParticipantPtr> &participants,
+                                         bool fullSet)
+{
+    auto unit = transaction();
+    if (!fullSet) {
+        for (const auto &participant : participants) {
+            if (!writeGroupParticipant(groupName, participant))
+                return false;
+        }
+        return markSuccess(unit);
+    }
+
+    QSqlQuery stored = prepareQuery(QStringLiteral(
+        "SELECT name FROM groupparticipant WHERE group_id=(SELECT id FROM roster WHERE name=:groupName);"));
+    stored.bindValue(QStringLiteral(":groupName"), groupName);
+    if (!execQuery(stored))
+        return false;
+    QStringList storedNames;
+    while (stored.next())
+        storedNames.append(stored.value(0).toString());
+    stored.finish();
+
+    QSet<QString> wanted;
+    for (const auto &participant : participants) {
+        if (participant)
+            wanted.insert(participant->participantName());
+    }
+    for (const QString &name : std::as_const(storedNames)) {
+        if (!wanted.contains(name) && !deleteGroupParticipant(name))
+            return false;
+    }
+    for (const auto &participant : participants) {
+        if (participant && groupParticipantExists(participant->participantName()))
+            continue;
+        if (!writeGroupParticipant(groupName, participant))
+            return false;
+    }
+    return markSuccess(unit);
+}
+
+data::GroupParticipantPtr RosterStore::participantFromRecord(const QSqlRecord &record, const QString &groupName)
+{
+    const QString name = record.value(QStringLiteral("name")).toString();
+    const QString participantName = record.value(QStringLiteral("participant_name")).toString();
+    data::ContactPtr contact;
+    if (participantName == account()->name())
+        contact = account()->self();
+    else
+        contact = account()->roster()->find(participantName);
+    if (!contact)
+        return {};
+    auto participant = data::GroupParticipantPtr::create(contact, name, groupName, nullptr);
+    participant->setPin(record.value(QStringLiteral("pin")).toString());
+    return participant;
+}
+
+data::GroupParticipantPtr RosterStore::groupParticipant(const QString &participantName)
+{
+    // With the PIN: a participant read here and written back keeps it.
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT name, (SELECT name FROM roster WHERE id=participant_id) participant_name, pin FROM groupparticipant "
+        "WHERE name=:participantName;"));
+    query.bindValue(QStringLiteral(":participantName"), participantName);
+    if (!execQuery(query) || !query.next())
+        return {};
+    return participantFromRecord(query.record(), data::resource::groupPathOfParticipant(participantName));
+}
+
+QList<data::GroupParticipantPtr> RosterStore::loadGroupParticipants(const QString &groupName)
+{
+    QList<data::GroupParticipantPtr> participants;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT name, (SELECT name FROM roster WHERE id=participant_id) participant_name, pin FROM groupparticipant  "
+        "WHERE group_id=(SELECT id FROM roster WHERE name=:groupName);"));
+    query.bindValue(QStringLiteral(":groupName"), groupName);
+    if (!execQuery(query))
+        return participants;
+    while (query.next()) {
+        if (auto participant = participantFromRecord(query.record(), groupName))
+            participants.append(participant);
+    }
+    return participants;
+}
+
+bool RosterStore::deleteGroupParticipant(const QString &participantName)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM groupparticipant WHERE name=:participantName;"));
+    query.bindValue(QStringLiteral(":participantName"), participantName);
+    return execQuery(query);
+}
+
+bool RosterStore::deleteGroupParticipantsOf(const QString &name)
+{
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("DELETE FROM groupparticipant WHERE participant_id=(SELECT id FROM roster WHERE name=:name);"));
+    query.bindValue(QStringLiteral(":name"), name);
+    return execQuery(query);
+}
+
+bool RosterStore::groupParticipantExists(const QString &participantName)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT * FROM groupparticipant WHERE name=:name"));
+    query.bindValue(QStringLiteral(":name"), participantName);
+    return execQuery(query) && query.next();
+}
+
+QString RosterStore::groupParticipantName(const QString &groupName, const QString &contactName)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT name FROM groupparticipant WHERE participant_id=(SELECT roster.id FROM roster WHERE "
+        "name=:contactName LIMIT 1) AND group_id=(SELECT roster.id FROM roster WHERE name=:groupName LIMIT 1);"));
+    query.bindValue(QStringLiteral(":contactName"), contactName);
+    query.bindValue(QStringLiteral(":groupName"), groupName);
+    if (execQuery(query) && query.next())
+        return query.value(0).toString();
+    qCDebug(lcRosterStore) << "Load participant name failed";
+    return {};
+}
+
+QSqlQuery RosterStore::rosterQuery(const QString &name)
+{
+    if (!name.isEmpty()) {
+        QSqlQuery query = prepareQuery(RosterQueryText + QStringLiteral(" WHERE name=:name;"));
+        query.bindValue(QStringLiteral(":name"), name);
+        return query;
+    }
+    QSqlQuery query = prepareQuery(RosterQueryText + QStringLiteral(" WHERE name!=:accName;"));
+    query.bindValue(QStringLiteral(":accName"), account()->name());
+    return query;
+}
+
+bool RosterStore::refreshFromDatabase(data::Contact *contact)
+{
+    if (!contact)
+        return false;
+    QSqlQuery query = rosterQuery(contact->name());
+    if (!execQuery(query) || !query.next())
+        return false;
+    contact->updateFromRecord(query.record());
+    emit contact->updatedFromDBRecord();
+    return true;
+}
+
+data::RosterItemPtr RosterStore::rosterItemFromRecord(const QSqlRecord &record)
+{
+    bool isNumber = false;
+    const int type = record.value(QStringLiteral("type")).toInt(&isNumber);
+    if (!isNumber)
+        return {};
+    const QString name = record.value(QStringLiteral("name")).toString();
+    data::RosterItemPtr item;
+    bool withBareJid = false;
+    switch (type) {
+    case UserRow:
+        item = data::RosterUser::create(name);
+        withBareJid = true;
+        break;
+    case GroupRow:
+        item = data::Group::createShared(name, account());
+        break;
+    case TeamRow:
+        item = data::TeamEntry::createShared(name);
+        withBareJid = true;
+        break;
+    case PhonebookRow:
+        item = data::PhonebookEntry::createShared(data::resource::idStringOf(name), false, QString());
+        break;
+    case GuestRow:
+        item = data::Guest::createShared(name);
+        break;
+    case ExtensionSwitchRow:
+        item = data::ExtensionSwitch::create(name);
+        break;
+    case DoorbellRow:
+        item = data::Doorbell::create(name);
+        break;
+    case AiAgentRow:
+        item = data::AiAgent::create(name);
+        break;
+    default:
+        // 2 and unknown numbers name no kind.
+        return {};
+    }
+    item->updateFromRecord(record);
+    if (withBareJid) {
+        item->setBareJid(QStringLiteral("%1@%2").arg(record.value(QStringLiteral("username")).toString(),
+                                                     account()->environment()->loginDetailsInstanceName()));
+    }
+    emit item->updatedFromDBRecord();
+    return item;
+}
+
+QList<data::RosterItemPtr> RosterStore::loadRosterItems()
+{
+    QList<data::RosterItemPtr> items;
+    QSqlQuery query = rosterQuery(QString());
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return items;
+    while (query.next()) {
+        if (auto item = rosterItemFromRecord(query.record()))
+            items.append(item);
+    }
+    return items;
+}
+
+QHash<QString, QDateTime> RosterStore::lastActivities()
+{
+    QHash<QString, QDateTime> activities;
+    QSqlQuery query = rosterQuery(QString());
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return activities;
+    const int nameColumn = query.record().indexOf(QStringLiteral("name"));
+    const int activityColumn = query.record().indexOf(QStringLiteral("last_activity"));
+    while (query.next()) {
+        activities.insert(query.value(nameColumn).toString(),
+                          QDateTime::fromMSecsSinceEpoch(query.value(activityColumn).toLongLong(), Qt::UTC));
+    }
+    return activities;
+}
+
+void RosterStore::updateLastActivity(const QList<data::RosterItemPtr> &items)
+{
+    for (const auto &item : items) {
+        if (!item)
+            continue;
+        QSqlQuery query = rosterQuery(item->name());
+        if (execQuery(query) && query.next()) {
+            item->setLastActivity(QDateTime::fromMSecsSinceEpoch(
+                query.value(QStringLiteral("last_activity")).toLongLong(), Qt::UTC));
+        }
+    }
+}
+
+} // namespace service::store

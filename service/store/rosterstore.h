@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QSharedPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include "service/store/abstractstore.h"
+
+namespace data {
+class Contact;
+class RosterItem;
+class RosterUser;
+class Group;
+class TeamEntry;
+class PhonebookEntry;
+class Guest;
+class Doorbell;
+class ExtensionSwitch;
+class AiAgent;
+class GroupParticipant;
+using RosterItemPtr = QSharedPointer<RosterItem>;
+using RosterUserPtr = QSharedPointer<RosterUser>;
+using GroupPtr = QSharedPointer<Group>;
+using TeamPtr = QSharedPointer<TeamEntry>;
+using PhonebookEntryPtr = QSharedPointer<PhonebookEntry>;
+using GuestPtr = QSharedPointer<Guest>;
+using DoorbellPtr = QSharedPointer<Doorbell>;
+using ExtensionSwitchPtr = QSharedPointer<ExtensionSwitch>;
+using AiAgentPtr = QSharedPointer<AiAgent>;
+using GroupParticipantPtr = QSharedPointer<GroupParticipant>;
+} // namespace data
+
+namespace service::store {
+
+class ChatMessageStore;
+
+// The table `roster`: one row per roster entry and one for the account,
+// found by the entry's resource path in the unique column `name`. Rows are
+// updated in place and never deleted, so an entry keeps its id, which the
+// chat, participant and role tables refer to. Entries that leave the roster
+// are only marked hidden. Also keeps the participant rows of groups and
+// reads rows back into model objects with their computed last activity.
+class RosterStore : public AbstractStore
+{
+    Q_OBJECT
+public:
+    RosterStore();
+    ~RosterStore() override;
+
+    // Writers: each is a store step on the shared transaction.
+    bool writeRosterItem(const data::RosterItemPtr &item);
+    // Writes every entry in one unit. An entry that cannot be stored (it has
+    // no name) is logged and skipped; a failing statement fails the unit.
+    bool writeRosterItemList(const QList<data::RosterItemPtr> &items);
+    // Writes the entries that are new or named in changedNames, then hides
+    // the rows of entries that are not in the list.
+    bool writeRoster(const QList<data::RosterItemPtr> &items, const QSet<QString> &changedNames);
+    bool hideMissingItems(const QList<data::RosterItemPtr> &items);
+
+    // The account itself is a roster user: its row creates no chat markers.
+    bool insertUser(const data::RosterUserPtr &user);
+    // The group's row, then its participants as a change (rows of members
+    // missing from the list stay).
+    bool insertGroup(const data::GroupPtr &group, const QList<data::GroupParticipantPtr> &participants = {});
+    // A null expiry is replaced, in the caller's variable too, by a time 3 to
+    // 5 days ahead, so that teams written together do not expire together.
+    bool writeTeam(const data::TeamPtr &team, QDateTime &expiry);
+    bool writePhonebookEntry(const data::PhonebookEntryPtr &entry);
+    bool writeGuest(const data::GuestPtr &guest);
+    bool writeExtensionSwitch(const data::ExtensionSwitchPtr &extensionSwitch);
+    bool writeDoorbell(const data::DoorbellPtr &doorbell);
+    bool writeAiAgent(const data::AiAgentPtr &agent);
+
+    // Runs inside the caller's unit, if any; true also when no row has the name.
+    bool setHidden(const QString &name, bool hidden);
+    bool rosterRowExists(const QString &name);
+
+    bool setExpires(const QString &name, const QDateTime &expiry);
+    QDateTime expires(const QString &name);
+    bool readExpires(const QString &name, QDateTime *expiry);
+
+    // Participant rows of groups, by name. The writers are store steps; the
+    // deletions and reads run inside the caller's unit, if any.
+    bool writeGroupParticipant(const QString &groupName, const data::GroupParticipantPtr &participant);
+    // Full set: rows of members missing from the list are deleted and only
+    // new members are written. Otherwise every member of the list is written
+    // (the PIN of a stored one is updated) and the other rows stay.
+    bool writeGroupParticipants(const QString &groupName, const QList<data::GroupParticipantPtr> &participants,
+                                bool fullSet);
+    data::GroupParticipantPtr groupParticipant(const QString &participantName);
+    QList<data::GroupParticipantPtr> loadGroupParticipants(const QString &groupName);
+    // Null when the member is neither the account nor in the roster list.
+    data::GroupParticipantPtr participantFromRecord(const QSqlRecord &record, const QString &groupName);
+    bool deleteGroupParticipant(const QString &participantName);
+    bool deleteGroupParticipantsOf(const QString &name);
+    bool groupParticipantExists(const QString &participantName);
+    // The name under which the contact takes part in the group; null when
+    // it takes no part.
+    QString groupParticipantName(const QString &groupName, const QString &contactName);
+
+    // Reading back. For an empty name the query covers every row but the
+    // account's. Not executed yet.
+    QSqlQuery rosterQuery(const QString &name);
+    bool refreshFromDatabase(data::Contact *contact);
+    bool loadContact(data::Contact *contact) { return refreshFromDatabase(contact); }
+    // Null when the row's type names no kind that can be built.
+    data::RosterItemPtr rosterItemFromRecord(const QSqlRecord &record);
+    QList<data::RosterItemPtr> loadRosterItems();
+    QHash<QString, QDateTime> lastActivities();
+    void updateLastActivity(const QList<data::RosterItemPtr> &items);
+
+public slots:
+    void initialize() override;
+
+private:
+    using Columns = QList<QPair<QString, QVariant>>;
+    enum class Insert { Plain, OrIgnore };
+
+    // Why an entry cannot be written, or empty when it can.
+    static QString refusal(const data::RosterItemPtr &item);
+    bool writeItem(const data::RosterItemPtr &item);
+    // Updates the row of that name with `columns`, or inserts it with
+    // `columns` and `insertOnly`.
+    bool writeRow(const QString &name, const Columns &columns, const Columns &insertOnly, Insert insert,
+                  const Columns &updateOnly = {});
+    // Reads the unread count of a user or group from the conversation and
+    // follows its changes.
+    void followUnreadCount(const data::RosterItemPtr &item);
+    static Columns commonColumns(const data::RosterItem &item, bool withFavoriteAndAvatar);
+
+    QSharedPointer<ChatMessageStore> m_chatMessageStore;
+};
+
+} // namespace service::store
