@@ -95,7 +95,10 @@ inline QStringList tablesOf(const QSqlDatabase &db)
 {
     QStringList tables;
     QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
+    // The journal's full-text search index (a virtual table and the tables
+    // SQLite keeps for it) is derived data, not part of the stored schema.
+    query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                              "AND substr(name, 1, 14) != 'journal_search' ORDER BY name"));
     while (query.next())
         tables.append(query.value(0).toString());
     return tables;
