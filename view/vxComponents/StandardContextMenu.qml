@@ -34,16 +34,10 @@ Menu {
         }
         // Without the client controller the text goes through an edit of
         // its own, which also copies text the control does not show.
-        clipboardHelper.text = text
-        clipboardHelper.selectAll()
-        clipboardHelper.copy()
-        clipboardHelper.text = ""
-    }
-
-    TextEdit {
-        id: clipboardHelper
-        visible: false
-        textFormat: TextEdit.PlainText
+        // It has no parent: an item inside the menu would be one of its entries.
+        const helper = Qt.createComponent("ClipboardText.qml").createObject(null, { "text": text })
+        helper.copyAll()
+        helper.destroy()
     }
 
     MenuItem {
