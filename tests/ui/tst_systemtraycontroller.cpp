@@ -49,7 +49,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         // The tray host may still be starting; the controller looks once.
-        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 30000);
         QCoreApplication::instance()->setProperty("RESOURCE_PATH", QStringLiteral(":"));
         m_fixture = new UiFixture(m_dir.path());
         m_tray = m_fixture->add(new SystemTrayController(), 100);

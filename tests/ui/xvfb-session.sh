@@ -27,7 +27,7 @@ if [ "$tray" = 1 ]; then
   trayer --edge top --align right --widthtype pixel --width 200 --height 32 --transparent false >/dev/null 2>&1 &
   host=$!
   # The tray is there once its selection owner exists.
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 400); do
     if xdotool search --class trayer >/dev/null 2>&1; then break; fi
     sleep 0.05
   done
