@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QSqlRecord>
 
+#include "recordcolumns.h"
+
 namespace data {
 
 namespace {
@@ -269,14 +271,15 @@ qint64 Contact::avatarCacheTotalCost()
 
 void Contact::updateFromRecord(const QSqlRecord &record)
 {
-    setFullName(record.value(QStringLiteral("display_name")).toString());
-    setAvatar(record.value(QStringLiteral("avatar")).toByteArray());
-    setPhoneNumber(record.value(QStringLiteral("extension")).toString());
-    setFaxNumber(record.value(QStringLiteral("fax_number")).toString());
-    setMobileNumber(record.value(QStringLiteral("mobile_number")).toString());
-    setHomeNumber(record.value(QStringLiteral("home_number")).toString());
-    setEmail(record.value(QStringLiteral("email")).toString());
-    const QString name = record.value(QStringLiteral("name")).toString();
+    const RecordColumns columns(record);
+    setFullName(columns.value(QStringLiteral("display_name")).toString());
+    setAvatar(columns.value(QStringLiteral("avatar")).toByteArray());
+    setPhoneNumber(columns.value(QStringLiteral("extension")).toString());
+    setFaxNumber(columns.value(QStringLiteral("fax_number")).toString());
+    setMobileNumber(columns.value(QStringLiteral("mobile_number")).toString());
+    setHomeNumber(columns.value(QStringLiteral("home_number")).toString());
+    setEmail(columns.value(QStringLiteral("email")).toString());
+    const QString name = columns.value(QStringLiteral("name")).toString();
     if (!name.contains(QLatin1Char('@')))
         setName(name);
 }

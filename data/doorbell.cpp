@@ -3,6 +3,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include "recordcolumns.h"
+
 namespace data {
 
 Doorbell::Doorbell(const QString &name) : RosterItem(name), m_phoneState(PhoneState::create()) {}
@@ -63,17 +65,18 @@ void Doorbell::setPhoneState(const PhoneStatePtr &phoneState)
 
 void Doorbell::updateFromRecord(const QSqlRecord &record)
 {
+    const RecordColumns columns(record);
     RosterItem::updateFromRecord(record);
-    setImageUrl(record.value(QStringLiteral("doorbell_image_url")).toString());
+    setImageUrl(columns.value(QStringLiteral("doorbell_image_url")).toString());
     // The row holds the URL without credentials. When it still names the
     // camera of the full URL held in memory, keep that one for the video
     // window; otherwise the row wins.
-    const QString storedUrl = withoutUserInfo(record.value(QStringLiteral("doorbell_video_url")).toString());
+    const QString storedUrl = withoutUserInfo(columns.value(QStringLiteral("doorbell_video_url")).toString());
     if (storedUrl != m_videoUrl || withoutUserInfo(m_fullVideoUrl) != storedUrl)
         setVideoUrl(storedUrl);
-    setCanOpen(record.value(QStringLiteral("doorbell_can_open_door")).toLongLong() != 0);
+    setCanOpen(columns.value(QStringLiteral("doorbell_can_open_door")).toLongLong() != 0);
     const PhoneStatePtr phoneState = PhoneState::create();
-    phoneState->setType(record.value(QStringLiteral("phone_state")).toInt());
+    phoneState->setType(columns.value(QStringLiteral("phone_state")).toInt());
     setPhoneState(phoneState);
 }
 

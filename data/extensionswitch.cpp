@@ -2,6 +2,8 @@
 
 #include <QSqlRecord>
 
+#include "recordcolumns.h"
+
 namespace data {
 
 ExtensionSwitch::ExtensionSwitch(const QString &name) : RosterItem(name) {}
@@ -31,8 +33,9 @@ void ExtensionSwitch::setExtension(const QString &extension)
 
 void ExtensionSwitch::updateFromRecord(const QSqlRecord &record)
 {
-    setState(record.value(QStringLiteral("switch_state")).toLongLong() != 0);
-    setExtension(record.value(QStringLiteral("extension")).toString());
+    const RecordColumns columns(record);
+    setState(columns.value(QStringLiteral("switch_state")).toLongLong() != 0);
+    setExtension(columns.value(QStringLiteral("extension")).toString());
     RosterItem::updateFromRecord(record);
 }
 

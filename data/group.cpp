@@ -3,6 +3,7 @@
 #include <QSqlRecord>
 
 #include "participantlistmodel.h"
+#include "recordcolumns.h"
 
 namespace data {
 
@@ -80,12 +81,13 @@ void Group::checkIfMuted()
 
 void Group::updateFromRecord(const QSqlRecord &record)
 {
-    setMutedUntil(QDateTime::fromMSecsSinceEpoch(record.value(QStringLiteral("muted")).toLongLong(), Qt::UTC));
-    setDescription(record.value(QStringLiteral("description")).toString());
-    setUuid(record.value(QStringLiteral("group_uuid")).toString());
-    setPin(record.value(QStringLiteral("group_pin")).toString());
-    setType(GroupType(record.value(QStringLiteral("group_type")).toUInt()));
-    setPublicUrl(QUrl(record.value(QStringLiteral("public_group_url")).toString(), QUrl::TolerantMode));
+    const RecordColumns columns(record);
+    setMutedUntil(QDateTime::fromMSecsSinceEpoch(columns.value(QStringLiteral("muted")).toLongLong(), Qt::UTC));
+    setDescription(columns.value(QStringLiteral("description")).toString());
+    setUuid(columns.value(QStringLiteral("group_uuid")).toString());
+    setPin(columns.value(QStringLiteral("group_pin")).toString());
+    setType(GroupType(columns.value(QStringLiteral("group_type")).toUInt()));
+    setPublicUrl(QUrl(columns.value(QStringLiteral("public_group_url")).toString(), QUrl::TolerantMode));
     RosterItem::updateFromRecord(record);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QSqlRecord>
 
+#include "recordcolumns.h"
+
 namespace data {
 
 Guest::Guest(const QString &name) : RosterItem(name), m_clientState(ClientState::create()) {}
@@ -38,9 +40,10 @@ int Guest::presence() const
 
 void Guest::updateFromRecord(const QSqlRecord &record)
 {
+    const RecordColumns columns(record);
     RosterItem::updateFromRecord(record);
     auto state = ClientState::create();
-    state->setType(ClientState::ClientStateTypeEnum(record.value(QStringLiteral("client_state")).toInt()));
+    state->setType(ClientState::ClientStateTypeEnum(columns.value(QStringLiteral("client_state")).toInt()));
     setClientState(state);
 }
 

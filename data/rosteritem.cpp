@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 #include <QSqlRecord>
 
+#include "recordcolumns.h"
+
 namespace data {
 
 Q_LOGGING_CATEGORY(lcRosterItem, "data.RosterItem")
@@ -95,16 +97,17 @@ void RosterItem::setRoleNames(const QSet<QString> &roleNames)
 
 void RosterItem::updateFromRecord(const QSqlRecord &record)
 {
+    const RecordColumns columns(record);
     Contact::updateFromRecord(record);
-    setIsFavorite(record.value(QStringLiteral("favorite")).toLongLong() != 0);
-    setUsername(record.value(QStringLiteral("username")).toString());
-    setName(record.value(QStringLiteral("name")).toString());
+    setIsFavorite(columns.value(QStringLiteral("favorite")).toLongLong() != 0);
+    setUsername(columns.value(QStringLiteral("username")).toString());
+    setName(columns.value(QStringLiteral("name")).toString());
     // 0 or no value means no activity and reads as the epoch.
-    setLastActivity(QDateTime::fromMSecsSinceEpoch(record.value(QStringLiteral("last_activity")).toLongLong(),
+    setLastActivity(QDateTime::fromMSecsSinceEpoch(columns.value(QStringLiteral("last_activity")).toLongLong(),
                                                    Qt::UTC)
                         .toLocalTime());
-    setIsHidden(record.value(QStringLiteral("hidden")).toLongLong() != 0);
-    setEventTime(record.value(QStringLiteral("event_time")).toLongLong());
+    setIsHidden(columns.value(QStringLiteral("hidden")).toLongLong() != 0);
+    setEventTime(columns.value(QStringLiteral("event_time")).toLongLong());
 }
 
 } // namespace data

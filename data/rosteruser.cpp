@@ -2,6 +2,7 @@
 
 #include <QSqlRecord>
 
+#include "recordcolumns.h"
 #include "resource.h"
 
 namespace data {
@@ -111,24 +112,25 @@ int RosterUser::presence() const
 
 void RosterUser::updateFromRecord(const QSqlRecord &record)
 {
+    const RecordColumns columns(record);
     RosterItem::updateFromRecord(record);
-    setLocation(record.value(QStringLiteral("location_name")).toString());
-    setActivityDescription(record.value(QStringLiteral("activity_description")).toString());
+    setLocation(columns.value(QStringLiteral("location_name")).toString());
+    setActivityDescription(columns.value(QStringLiteral("activity_description")).toString());
 
     const PhoneStatePtr phoneState = PhoneState::create();
-    phoneState->setType(record.value(QStringLiteral("phone_state")).toInt());
-    phoneState->setRedirection(record.value(QStringLiteral("redirection")).toString());
+    phoneState->setType(columns.value(QStringLiteral("phone_state")).toInt());
+    phoneState->setRedirection(columns.value(QStringLiteral("redirection")).toString());
     setPhoneState(phoneState);
 
     const ClientStatePtr clientState = ClientState::create();
-    clientState->setType(ClientState::ClientStateTypeEnum(record.value(QStringLiteral("client_state")).toInt()));
+    clientState->setType(ClientState::ClientStateTypeEnum(columns.value(QStringLiteral("client_state")).toInt()));
     setClientState(clientState);
 
-    setStatusText(record.value(QStringLiteral("status_text")).toString());
-    setStatusIcon(profile::Profile::StatusIcon(record.value(QStringLiteral("status_icon")).toInt()));
-    setStatusColor(profile::Profile::StatusColor(record.value(QStringLiteral("status_color")).toInt()));
-    setProfileDisplayName(record.value(QStringLiteral("profile_displayName")).toString());
-    setPublishIcon(record.value(QStringLiteral("publish_icon")).toLongLong() != 0);
+    setStatusText(columns.value(QStringLiteral("status_text")).toString());
+    setStatusIcon(profile::Profile::StatusIcon(columns.value(QStringLiteral("status_icon")).toInt()));
+    setStatusColor(profile::Profile::StatusColor(columns.value(QStringLiteral("status_color")).toInt()));
+    setProfileDisplayName(columns.value(QStringLiteral("profile_displayName")).toString());
+    setPublishIcon(columns.value(QStringLiteral("publish_icon")).toLongLong() != 0);
 }
 
 } // namespace data

@@ -2,6 +2,8 @@
 
 #include <QSqlRecord>
 
+#include "recordcolumns.h"
+
 namespace data {
 
 TeamEntry::TeamEntry(const QString &name) : RosterItem(name) {}
@@ -23,8 +25,9 @@ void TeamEntry::setHasWaba(bool hasWaba)
 
 void TeamEntry::updateFromRecord(const QSqlRecord &record)
 {
+    const RecordColumns columns(record);
     RosterItem::updateFromRecord(record);
-    setHasWaba(record.value(QStringLiteral("has_waba")).toLongLong() != 0);
+    setHasWaba(columns.value(QStringLiteral("has_waba")).toLongLong() != 0);
 }
 
 } // namespace data

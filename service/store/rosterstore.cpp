@@ -16,6 +16,7 @@
 #include "data/participantlistmodel.h"
 #include "data/phonebookentry.h"
 #include "data/phonestate.h"
+#include "data/recordcolumns.h"
 #include "data/resource.h"
 #include "data/teamentry.h"
 #include "data/roster/rosterlist.h"
@@ -655,11 +656,12 @@ bool RosterStore::refreshFromDatabase(data::Contact *contact)
 
 data::RosterItemPtr RosterStore::rosterItemFromRecord(const QSqlRecord &record)
 {
+    const data::RecordColumns columns(record);
     bool isNumber = false;
-    const int type = record.value(QStringLiteral("type")).toInt(&isNumber);
+    const int type = columns.value(QStringLiteral("type")).toInt(&isNumber);
     if (!isNumber)
         return {};
-    const QString name = record.value(QStringLiteral("name")).toString();
+    const QString name = columns.value(QStringLiteral("name")).toString();
     data::RosterItemPtr item;
     bool withBareJid = false;
     switch (type) {
@@ -695,7 +697,7 @@ data::RosterItemPtr RosterStore::rosterItemFromRecord(const QSqlRecord &record)
     }
     item->updateFromRecord(record);
     if (withBareJid) {
-        item->setBareJid(QStringLiteral("%1@%2").arg(record.value(QStringLiteral("username")).toString(),
+        item->setBareJid(QStringLiteral("%1@%2").arg(columns.value(QStringLiteral("username")).toString(),
                                                      account()->environment()->loginDetailsInstanceName()));
     }
     emit item->updatedFromDBRecord();
@@ -709,8 +711,11 @@ QList<data::RosterItemPtr> RosterStore::loadRosterItems()
     query.setForwardOnly(true);
     if (!execQuery(query))
         return items;
+    const data::RecordColumns::Rows rows(query.record());
     while (query.next()) {
-        if (auto item = rosterItemFromRecord(query.record()))
+        const QSqlRecord record = query.record();
+        const data::RecordColumns::RowScope scope(record, rows);
+        if (auto item = rosterItemFromRecord(record))
             items.append(item);
     }
     return items;

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace data {
+
+// Reads the columns of one row by name, as QSqlRecord::value(name) does, but
+// without its linear, case-insensitive search for every name: the names of a
+// column layout are resolved once and kept, per thread, for the rows that
+// follow with the same layout.
+class RecordColumns
+{
+    struct Layout
+    {
+        QStringList names;
+        // Every name as it stands and case-folded, each to the first column
+        // that matches it regardless of case.
+        QHash<QString, int> exact;
+        QHash<QString, int> folded;
+    };
+
+    struct Pin
+    {
+        const QSqlRecord *record = nullptr;
+        std::shared_ptr<const Layout> layout;
+    };
+
+public:
+    explicit RecordColumns(const QSqlRecord &record)
+        : m_record(record)
+        , m_layout(pinned().record == &record ? pinned().layout : layoutOf(record))
+    {
+    }
+
+    // The value of the first column whose name equals name regardless of
+    // case; an invalid value when there is none.
+    QVariant value(const QString &name) const
+    {
+        if (name.contains(QLatin1Char('.')))
+            return m_record.value(name);
+        int index = m_layout->exact.value(name, -1);
+        if (index < 0)
+            index = m_layout->folded.value(name.toCaseFolded(), -1);
+        return index < 0 ? QVariant() : m_record.value(index);
+    }
+
+    // The rows of one query: they all have the columns of the query's
+    // record, whose names are resolved once here.
+    class Rows
+    {
+    public:
+        explicit Rows(const QSqlRecord &queryRecord)
+            : m_layout(layoutOf(queryRecord))
+        {
+        }
+
+    private:
+        friend class RecordColumns;
+        std::shared_ptr<const Layout> m_layout;
+    };
+
+    // While it lives, the columns of record, one of rows, are read without
+    // comparing its column names again. record outlives it unchanged.
+    class RowScope
+    {
+    public:
+        RowScope(const QSqlRecord &record, const Rows &rows)
+            : m_previous(pinned())
+        {
+            pinned() = {&record, rows.m_layout};
+        }
+        ~RowScope() { pinned() = m_previous; }
+        RowScope(const RowScope &) = delete;
+        RowScope &operator=(const RowScope &) = delete;
+
+    private:
+        Pin m_previous;
+    };
+
+private:
+    static Pin &pinned()
+    {
+        thread_local Pin pin;
+        return pin;
+    }
+
+    static std::shared_ptr<const Layout> layoutOf(const QSqlRecord &record)
+    {
+        struct Cache
+        {
+            // The record last resolved: the classes of one row each read it
+            // in turn, and a copy that shares its data compares equal at once.
+            QSqlRecord record;
+            // Few layouts are ever read; the most recent one comes first.
+            QList<std::shared_ptr<const Layout>> layouts;
+        };
+        thread_local Cache cache;
+        if (!cache.layouts.isEmpty() && cache.record == record)
+            return cache.layouts.first();
+        cache.record = record;
+        auto &layouts = cache.layouts;
+        const int count = record.count();
+        for (qsizetype i = 0; i < layouts.size(); ++i) {
+            const Layout &layout = *layouts.at(i);
+            if (layout.names.size() != count)
+                continue;
+            bool same = true;
+            for (int column = 0; same && column < count; ++column)
+                same = layout.names.at(column) == record.fieldName(column);
+            if (same) {
+                if (i != 0)
+                    layouts.move(i, 0);
+                return layouts.first();
+            }
+        }
+        auto layout = std::make_shared<Layout>();
+        for (int column = 0; column < count; ++column) {
+            const QString name = record.fieldName(column);
+            layout->names.append(name);
+            const QString folded = name.toCaseFolded();
+            const int first = layout->folded.value(folded, column);
+            layout->folded.insert(folded, first);
+            if (!layout->exact.contains(name))
+                layout->exact.insert(name, first);
+        }
+        layouts.prepend(std::move(layout));
+        if (layouts.size() > 8)
+            layouts.removeLast();
+        return layouts.first();
+    }
+
+    const QSqlRecord &m_record;
+    std::shared_ptr<const Layout> m_layout;
+};
+
+} // namespace data
