@@ -1,13 +1,35 @@
 #include "rosteritem.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSqlRecord>
+#include <QTimeZone>
 
 #include "recordcolumns.h"
 
 namespace data {
 
 Q_LOGGING_CATEGORY(lcRosterItem, "data.RosterItem")
+
+namespace {
+
+// Each conversion to Qt::LocalTime has the C library check the system's zone
+// file again. Rows come in bursts of thousands, so the system zone is looked
+// up at most once a second and each row converted with it.
+QDateTime localTimeOf(qint64 msecsSinceEpoch)
+{
+    thread_local QTimeZone zone;
+    thread_local QElapsedTimer age;
+    if (!age.isValid() || age.hasExpired(1000)) {
+        zone = QTimeZone::systemTimeZone();
+        age.start();
+    }
+    if (!zone.isValid())
+        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, zone);
+}
+
+} // namespace
 
 RosterItem::RosterItem(const QString &name) : Contact(name), m_username(name)
 {
@@ -103,9 +125,7 @@ void RosterItem::updateFromRecord(const QSqlRecord &record)
     setUsername(columns.value(QStringLiteral("username")).toString());
     setName(columns.value(QStringLiteral("name")).toString());
     // 0 or no value means no activity and reads as the epoch.
-    setLastActivity(QDateTime::fromMSecsSinceEpoch(columns.value(QStringLiteral("last_activity")).toLongLong(),
-                                                   Qt::UTC)
-                        .toLocalTime());
+    setLastActivity(localTimeOf(columns.value(QStringLiteral("last_activity")).toLongLong()));
     setIsHidden(columns.value(QStringLiteral("hidden")).toLongLong() != 0);
     setEventTime(columns.value(QStringLiteral("event_time")).toLongLong());
 }
