@@ -22,4 +22,20 @@ void ClientState::setType(ClientStateTypeEnum type)
     emit typeChanged();
 }
 
+int ClientState::presenceOf(const ClientState *state)
+{
+    switch (state ? state->type() : Offline) {
+    case Standby:
+        return 3;
+    case Abandoned:
+        return 1;
+    case AvailableOnDesktop:
+    case AvailableOnMobile:
+    case AvailableOnWeb:
+        return 0;
+    default:
+        return 4;
+    }
+}
+
 } // namespace data

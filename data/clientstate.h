@@ -31,6 +31,10 @@ public:
     ClientStateTypeEnum type() const { return m_type; }
     void setType(ClientStateTypeEnum type);
 
+    // The roster's presence value of a person with this client state (none
+    // counts as offline): 0 available, 1 abandoned, 3 standby, 4 offline.
+    static int presenceOf(const ClientState *state);
+
 signals:
     void typeChanged();
 

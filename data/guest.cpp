@@ -24,18 +24,7 @@ void Guest::setClientState(const ClientStatePtr &clientState)
 
 int Guest::presence() const
 {
-    switch (m_clientState ? m_clientState->type() : ClientState::Offline) {
-    case ClientState::Standby:
-        return 3;
-    case ClientState::Abandoned:
-        return 1;
-    case ClientState::AvailableOnDesktop:
-    case ClientState::AvailableOnMobile:
-    case ClientState::AvailableOnWeb:
-        return 0;
-    default:
-        return 4;
-    }
+    return ClientState::presenceOf(m_clientState.data());
 }
 
 void Guest::updateFromRecord(const QSqlRecord &record)

@@ -96,18 +96,7 @@ void RosterUser::setPublishIcon(bool publish)
 
 int RosterUser::presence() const
 {
-    switch (m_clientState ? int(m_clientState->type()) : int(ClientState::Offline)) {
-    case ClientState::Standby:
-        return 3;
-    case ClientState::Abandoned:
-        return 1;
-    case ClientState::AvailableOnDesktop:
-    case ClientState::AvailableOnMobile:
-    case ClientState::AvailableOnWeb:
-        return 0;
-    default:
-        return 4;
-    }
+    return ClientState::presenceOf(m_clientState.data());
 }
 
 void RosterUser::updateFromRecord(const QSqlRecord &record)
