@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 
 #include "util/emitter.h"
@@ -38,18 +39,21 @@ private slots:
 
         QObject *theirs = nullptr;
         QObject *theirsAgain = nullptr;
-        QPointer<QObject> child;
+        std::atomic<bool> childDeleted = false;
         std::unique_ptr<QThread> thread(QThread::create([&] {
             theirs = util::threadParent();
             theirsAgain = util::threadParent();
-            child = new QObject(util::threadParent());
+            auto *child = new QObject(util::threadParent());
+            QObject::connect(child, &QObject::destroyed, [&childDeleted] { childDeleted = true; });
         }));
         thread->start();
         QVERIFY(thread->wait(10000));
         QVERIFY(theirs);
         QCOMPARE(theirsAgain, theirs);
         QVERIFY(theirs != mine);
-        QVERIFY(child.isNull()); // deleted with its thread's parent
+        // Deleted with its thread's parent, when the thread's own objects
+        // go, which may be just after wait() has returned.
+        QTRY_VERIFY_WITH_TIMEOUT(childDeleted.load(), 5000);
     }
 
     void randomString_data()
