@@ -50,6 +50,17 @@ QString keyColumnOf(const QString &eventId)
     return eventId.startsWith(QLatin1String("vxrs/")) ? QStringLiteral("record") : QStringLiteral("name");
 }
 
+// The (name, document) rows of a run query, read in full before the rows'
+// documents are changed and written back in a unit.
+QList<QPair<QString, QString>> takeNamedDocuments(QSqlQuery &select)
+{
+    QList<QPair<QString, QString>> rows;
+    while (select.next())
+        rows.append({select.value(0).toString(), select.value(1).toString()});
+    select.finish();
+    return rows;
+}
+
 } // namespace
 
 QJsonObject JournalStore::noteToJson(const data::JournalAnnotation &annotation)
@@ -141,10 +152,7 @@ bool JournalStore::updateAnnotationsByRecord(const QString &record,
         qCDebug(lcJournalStore) << "Failed to get annotations from journal:" << record;
         return false;
     }
-    QList<QPair<QString, QString>> rows;
-    while (select.next())
-        rows.append({select.value(0).toString(), select.value(1).toString()});
-    select.finish();
+    const QList<QPair<QString, QString>> rows = takeNamedDocuments(select);
 
     auto unit = transaction();
     for (const auto &[name, text] : std::as_const(rows)) {
@@ -175,10 +183,8 @@ bool JournalStore::updateTranscriptionByRecord(const QString &record, const QStr
     QSqlQuery select = prepareQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE record = :record"));
     select.bindValue(QStringLiteral(":record"), record);
     QList<QPair<QString, QString>> rows;
-    if (execQuery(select)) {
-        while (select.next())
-            rows.append({select.value(0).toString(), select.value(1).toString()});
-    }
+    if (execQuery(select))
+        rows = takeNamedDocuments(select);
     select.finish();
     if (rows.isEmpty()) {
         qCDebug(lcJournalStore) << "Failed to fetch existing annotations for record:" << record;
@@ -285,10 +291,7 @@ bool JournalStore::writeLabels(const QString &eventId, const std::function<void(
         qCDebug(lcJournalStore) << "Failed to get labels from journal:" << eventId;
         return false;
     }
-    QList<QPair<QString, QString>> rows;
-    while (select.next())
-        rows.append({select.value(0).toString(), select.value(1).toString()});
-    select.finish();
+    const QList<QPair<QString, QString>> rows = takeNamedDocuments(select);
 
     auto unit = transaction();
     for (const auto &[name, text] : std::as_const(rows)) {
