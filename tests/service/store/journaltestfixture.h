@@ -114,7 +114,7 @@ private:
     QString m_connection;
 };
 
-struct EntrySpec
+struct EntryFields
 {
     QString name;
     qint64 time = 1700000000;
@@ -132,32 +132,32 @@ struct EntrySpec
     QString record;
 };
 
-inline data::JournalEntryPtr entry(const EntrySpec &spec)
+inline data::JournalEntryPtr entry(const EntryFields &fields)
 {
     auto e = data::JournalEntry::create();
-    e->name = spec.name;
-    e->time = QDateTime::fromSecsSinceEpoch(spec.time);
-    e->displayName = spec.displayName;
-    e->number = spec.number;
-    e->source = spec.source;
-    e->target = spec.target;
-    e->inbound = spec.inbound;
-    e->result = spec.result;
-    e->resultDetails = spec.resultDetails;
-    e->via = spec.via;
-    e->callCompletedElsewhere = spec.cce;
-    e->setHandled(spec.handled);
-    e->setAnnotatable(spec.annotatable);
-    e->record = spec.record;
+    e->name = fields.name;
+    e->time = QDateTime::fromSecsSinceEpoch(fields.time);
+    e->displayName = fields.displayName;
+    e->number = fields.number;
+    e->source = fields.source;
+    e->target = fields.target;
+    e->inbound = fields.inbound;
+    e->result = fields.result;
+    e->resultDetails = fields.resultDetails;
+    e->via = fields.via;
+    e->callCompletedElsewhere = fields.cce;
+    e->setHandled(fields.handled);
+    e->setAnnotatable(fields.annotatable);
+    e->record = fields.record;
     return e;
 }
 
 inline data::JournalEntryPtr entry(const QString &name, qint64 time = 1700000000)
 {
-    EntrySpec spec;
-    spec.name = name;
-    spec.time = time;
-    return entry(spec);
+    EntryFields fields;
+    fields.name = name;
+    fields.time = time;
+    return entry(fields);
 }
 
 } // namespace journaltest

@@ -57,10 +57,10 @@ private:
     void writeRow(const QString &name, const QString &record = {}, const QString &annotations = {},
                   const QList<data::LabelPtr> &labels = {})
     {
-        EntrySpec spec;
-        spec.name = name;
-        spec.record = record;
-        auto e = entry(spec);
+        EntryFields fields;
+        fields.name = name;
+        fields.record = record;
+        auto e = entry(fields);
         for (const auto &label : labels)
             e->labels()->addLabel(label);
         QVERIFY(f->store->writeJournalEntry(e));

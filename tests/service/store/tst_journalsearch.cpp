@@ -10,7 +10,7 @@ namespace {
 
 // "showFaxes=0 showAll=0 team=queues/queue-1 exclude=a|b" applied to the
 // defaults (everything shown).
-Options options(const QString &spec)
+Options options(const QString &optionText)
 {
     Options o;
     const QHash<QString, bool Options::*> flags = {
@@ -29,7 +29,7 @@ Options options(const QString &spec)
         {"showAllTeamCalls", &Options::showAllTeamCalls},
         {"showFaxes", &Options::showFaxes},
     };
-    for (const QString &item : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &item : optionText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString key = item.section(QLatin1Char('='), 0, 0);
         const QString value = item.section(QLatin1Char('='), 1);
         if (key == QLatin1String("none")) {
@@ -67,21 +67,21 @@ class TestJournalSearch : public QObject
 private:
     std::unique_ptr<Fixture> f;
 
-    void write(const EntrySpec &spec, const QString &annotations = QString(),
+    void write(const EntryFields &fields, const QString &annotations = QString(),
                const QList<data::LabelPtr> &labels = {})
     {
-        auto e = entry(spec);
+        auto e = entry(fields);
         for (const auto &label : labels)
             e->labels()->addLabel(label);
         QVERIFY(f->store->writeJournalEntry(e));
         if (!annotations.isEmpty())
             QVERIFY(f->exec("UPDATE journal SET annotations = :a WHERE name = :n",
-                            {{QStringLiteral(":a"), annotations}, {QStringLiteral(":n"), spec.name}}));
+                            {{QStringLiteral(":a"), annotations}, {QStringLiteral(":n"), fields.name}}));
     }
 
     void seedSearchRows()
     {
-        EntrySpec s;
+        EntryFields s;
         s.name = "events/event-1"; s.displayName = "Anna Müller"; s.number = "004989123"; s.time = 100;
         write(s);
         s.name = "events/event-2"; s.displayName = "Bernd Meier"; s.number = "1"; s.time = 200;
@@ -111,7 +111,7 @@ private slots:
     void filterConditionGoldenTexts_data()
     {
         QTest::addColumn<QString>("predicate");
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("optionText");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("expected");
 
@@ -169,11 +169,11 @@ private slots:
     void filterConditionGoldenTexts()
     {
         QFETCH(QString, predicate);
-        QFETCH(QString, spec);
+        QFETCH(QString, optionText);
         QFETCH(int, mode);
         QFETCH(QString, expected);
         f->controller->setSelectedPredicate(predicate);
-        const QString condition = f->store->filterCondition(options(spec), mode);
+        const QString condition = f->store->filterCondition(options(optionText), mode);
         QCOMPARE(condition.simplified(), expected);
         if (!expected.isEmpty())
             QVERIFY(condition.startsWith(QLatin1String("AND")));
@@ -200,7 +200,7 @@ private slots:
 
     void searchQueryFindsRows_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("optionText");
         QTest::addColumn<QStringList>("names");
         const QStringList all{"events/event-1", "events/event-10", "events/event-2", "events/event-3", "events/event-4",
                               "events/event-5", "events/event-6", "events/event-7", "events/event-8", "events/event-9"};
@@ -224,12 +224,12 @@ private slots:
 
     void searchQueryFindsRows()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, optionText);
         QFETCH(QStringList, names);
         seedSearchRows();
-        // Spaces separate the options of the spec; underscores stand for
+        // Spaces separate the options of the text; underscores stand for
         // spaces inside the text, except in the wildcard row.
-        Options o = options(spec);
+        Options o = options(optionText);
         if (!o.filter.contains(QLatin1Char('%')))
             o.filter.replace(QLatin1Char('_'), QLatin1Char(' '));
         QSqlQuery query = f->store->searchQuery(o);
@@ -286,7 +286,7 @@ private slots:
     void unreadCounters_data()
     {
         QTest::addColumn<QString>("predicate");
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("optionText");
         QTest::addColumn<int>("calls");
         QTest::addColumn<int>("messages");
 
@@ -307,11 +307,11 @@ private slots:
     void unreadCounters()
     {
         QFETCH(QString, predicate);
-        QFETCH(QString, spec);
+        QFETCH(QString, optionText);
         QFETCH(int, calls);
         QFETCH(int, messages);
 
-        EntrySpec s;
+        EntryFields s;
         s.name = "events/event-1"; s.via = data::JournalEntry::ViaFax; s.result = 1;
         write(s);
         s.name = "events/event-2"; s.via = 0; s.result = 2; s.resultDetails = 1;
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(f->addMessengerRow("whatsapp/m3", 3, 1700000000));
 
         f->controller->setSelectedPredicate(predicate);
-        const Options o = options(spec);
+        const Options o = options(optionText);
         QCOMPARE(f->store->unreadCallsCount(o), calls);
         QCOMPARE(f->store->unreadMessagesCount(o), messages);
         QCOMPARE(f->store->unreadEntriesCount(o), calls + messages);
@@ -335,7 +335,7 @@ private slots:
 
     void teamCounters()
     {
-        EntrySpec s;
+        EntryFields s;
         s.name = "events/event-1"; s.target = "queues/queue-3";
         write(s);
         s.name = "events/event-2"; s.target = "queues/queue-3/voicemails/voicemail-1";

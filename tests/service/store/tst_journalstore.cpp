@@ -26,17 +26,17 @@ private slots:
 
     void writtenEntryReadsBackWithEveryColumn()
     {
-        EntrySpec spec;
-        spec.name = QStringLiteral("events/event-5");
+        EntryFields fields;
+        fields.name = QStringLiteral("events/event-5");
         // Past 2038: a 32-bit binding would wrap.
-        spec.time = 4102444800;
-        spec.inbound = false;
-        spec.result = data::JournalEntry::ResultTransfer;
-        spec.via = data::JournalEntry::ViaQueue;
-        spec.cce = true;
-        spec.handled = 1700000123;
-        spec.record = QStringLiteral("vxrs/chain-77/rec");
-        auto e = entry(spec);
+        fields.time = 4102444800;
+        fields.inbound = false;
+        fields.result = data::JournalEntry::ResultTransfer;
+        fields.via = data::JournalEntry::ViaQueue;
+        fields.cce = true;
+        fields.handled = 1700000123;
+        fields.record = QStringLiteral("vxrs/chain-77/rec");
+        auto e = entry(fields);
         e->timeNanos = 999;
         e->duration = 125;
         e->prefix = QStringLiteral("0");
@@ -47,11 +47,11 @@ private slots:
                                                   QStringLiteral("x"), 2, false));
         QVERIFY(f->store->writeJournalEntry(e));
 
-        for (const auto &read : {f->store->entryByEventId(spec.name), f->store->entryByName(spec.name),
-                                 f->store->entryByRecord(spec.record), f->store->entryByChainId("chain-77")}) {
+        for (const auto &read : {f->store->entryByEventId(fields.name), f->store->entryByName(fields.name),
+                                 f->store->entryByRecord(fields.record), f->store->entryByChainId("chain-77")}) {
             QVERIFY(read);
-            QCOMPARE(read->name, spec.name);
-            QCOMPARE(read->timeSeconds(), spec.time);
+            QCOMPARE(read->name, fields.name);
+            QCOMPARE(read->timeSeconds(), fields.time);
             QCOMPARE(read->inbound, false);
             QCOMPARE(read->result, int(data::JournalEntry::ResultTransfer));
             QCOMPARE(read->via, int(data::JournalEntry::ViaQueue));
@@ -59,7 +59,7 @@ private slots:
             QCOMPARE(read->handled(), 1700000123);
             QCOMPARE(read->annotatable(), true);
             QCOMPARE(read->duration, 125);
-            QCOMPARE(read->record, spec.record);
+            QCOMPARE(read->record, fields.record);
             const auto labels = read->labels()->labels();
             QCOMPARE(labels.size(), 2);
             // Sorted by display name on reading.
@@ -235,16 +235,16 @@ private slots:
 
     void handledSetters()
     {
-        EntrySpec spec;
-        spec.record = QStringLiteral("vxrs/chain-1/rec");
-        spec.name = QStringLiteral("events/event-1");
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
-        spec.name = QStringLiteral("events/event-2");
-        spec.annotatable = false;
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
-        spec.name = QStringLiteral("events/event-3");
-        spec.record = QStringLiteral("vxrs/chain-2/rec");
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
+        EntryFields fields;
+        fields.record = QStringLiteral("vxrs/chain-1/rec");
+        fields.name = QStringLiteral("events/event-1");
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
+        fields.name = QStringLiteral("events/event-2");
+        fields.annotatable = false;
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
+        fields.name = QStringLiteral("events/event-3");
+        fields.record = QStringLiteral("vxrs/chain-2/rec");
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
 
         QVERIFY(!f->store->updateHandledByEventId(QString(), 1));
         QVERIFY(!f->store->updateHandledByRecord(QString(), 1));
@@ -266,26 +266,26 @@ private slots:
         QVERIFY(f->store->lastDialledNumber().isNull());
         QVERIFY(f->store->lastRecord().isNull());
 
-        EntrySpec spec;
-        spec.name = QStringLiteral("events/event-1");
-        spec.inbound = false;
-        spec.number = QStringLiteral("201");
-        spec.time = 1000;
-        spec.record = QStringLiteral("vxrs/a");
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
-        spec.name = QStringLiteral("events/event-2");
-        spec.number = QStringLiteral("fax-number");
-        spec.via = data::JournalEntry::ViaFax;
-        spec.time = 3000;
-        spec.record = QStringLiteral("vxrs/b");
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
-        spec.name = QStringLiteral("events/event-3");
-        spec.number = QStringLiteral("incoming");
-        spec.inbound = true;
-        spec.via = 0;
-        spec.time = 4000;
-        spec.record = QStringLiteral("vxrs/c");
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
+        EntryFields fields;
+        fields.name = QStringLiteral("events/event-1");
+        fields.inbound = false;
+        fields.number = QStringLiteral("201");
+        fields.time = 1000;
+        fields.record = QStringLiteral("vxrs/a");
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
+        fields.name = QStringLiteral("events/event-2");
+        fields.number = QStringLiteral("fax-number");
+        fields.via = data::JournalEntry::ViaFax;
+        fields.time = 3000;
+        fields.record = QStringLiteral("vxrs/b");
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
+        fields.name = QStringLiteral("events/event-3");
+        fields.number = QStringLiteral("incoming");
+        fields.inbound = true;
+        fields.via = 0;
+        fields.time = 4000;
+        fields.record = QStringLiteral("vxrs/c");
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
 
         QCOMPARE(f->store->lastDialledNumber(), QStringLiteral("201"));
         QCOMPARE(f->store->lastRecord(), QStringLiteral("vxrs/c"));
@@ -300,19 +300,19 @@ private slots:
 
     void unhandledCountSpansBothTables()
     {
-        EntrySpec spec;
-        spec.name = QStringLiteral("events/event-1");
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
-        spec.name = QStringLiteral("events/event-2");
-        spec.handled = -1;
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
-        spec.name = QStringLiteral("events/event-3");
-        spec.handled = 1700000000;
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
-        spec.name = QStringLiteral("events/event-4");
-        spec.handled = 0;
-        spec.annotatable = false;
-        QVERIFY(f->store->writeJournalEntry(entry(spec)));
+        EntryFields fields;
+        fields.name = QStringLiteral("events/event-1");
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
+        fields.name = QStringLiteral("events/event-2");
+        fields.handled = -1;
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
+        fields.name = QStringLiteral("events/event-3");
+        fields.handled = 1700000000;
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
+        fields.name = QStringLiteral("events/event-4");
+        fields.handled = 0;
+        fields.annotatable = false;
+        QVERIFY(f->store->writeJournalEntry(entry(fields)));
         QVERIFY(f->addMessengerRow(QStringLiteral("m1"), 1, 0));
         QVERIFY(f->addMessengerRow(QStringLiteral("m2"), 1, 1700000000));
         QCOMPARE(f->store->unhandledCount(), 3);
