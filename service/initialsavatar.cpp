@@ -40,13 +40,13 @@ QString lettersOf(const QString &name)
 
 int hueOfNumber(const QString &phoneNumber)
 {
-    QString piece;
+    QString digits;
     if (phoneNumber.size() >= 3)
-        piece = phoneNumber.right(3);
+        digits = phoneNumber.right(3);
     else if (phoneNumber.size() == 2)
-        piece = phoneNumber.left(1);
+        digits = phoneNumber.left(1);
     bool ok = false;
-    const int value = piece.toInt(&ok, 10);
+    const int value = digits.toInt(&ok, 10);
     return ok ? value % 360 : 0;
 }
 

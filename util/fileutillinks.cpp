@@ -57,18 +57,18 @@ QList<FileUtil::TextPiece> splitAddresses(const QString &text)
 {
     QList<FileUtil::TextPiece> pieces = FileUtil::splitByRegex(text, FileUtil::urlRegex());
     QList<FileUtil::TextPiece> out;
-    for (const FileUtil::TextPiece &piece : pieces) {
-        if (!piece.isMatch) {
+    for (const FileUtil::TextPiece &segment : pieces) {
+        if (!segment.isMatch) {
             if (!out.isEmpty() && !out.constLast().isMatch)
-                out.last().text += piece.text;
+                out.last().text += segment.text;
             else
-                out.append(piece);
+                out.append(segment);
             continue;
         }
-        const qsizetype cut = trailingPunctuation(piece.text);
-        out.append({piece.text.left(piece.text.size() - cut), true});
+        const qsizetype cut = trailingPunctuation(segment.text);
+        out.append({segment.text.left(segment.text.size() - cut), true});
         if (cut > 0)
-            out.append({piece.text.right(cut), false});
+            out.append({segment.text.right(cut), false});
     }
     return out;
 }
@@ -178,18 +178,18 @@ QString FileUtil::linkifyMarkdown(const QString &text)
     if (text.isEmpty())
         return text;
     QString out;
-    for (const TextPiece &piece : splitAddresses(text)) {
-        if (piece.isMatch) {
-            const QUrl url = addressTarget(piece.text);
+    for (const TextPiece &segment : splitAddresses(text)) {
+        if (segment.isMatch) {
+            const QUrl url = addressTarget(segment.text);
             if (url.isValid()) {
-                out += QStringLiteral("[%1](%2)").arg(escapeMarkdownLinkText(piece.text),
+                out += QStringLiteral("[%1](%2)").arg(escapeMarkdownLinkText(segment.text),
                                                       markdownDestination(url));
             } else {
-                out += neutralizeMarkdown(piece.text);
+                out += neutralizeMarkdown(segment.text);
             }
             continue;
         }
-        for (const TextPiece &sub : splitByRegex(piece.text, phoneRegex())) {
+        for (const TextPiece &sub : splitByRegex(segment.text, phoneRegex())) {
             if (!sub.isMatch) {
                 out += neutralizeMarkdown(sub.text);
                 continue;
@@ -208,16 +208,16 @@ QString FileUtil::linkifyHtml(const QString &text, const QString &linkColor)
     if (text.isEmpty())
         return text;
     QString out;
-    for (const TextPiece &piece : splitAddresses(text)) {
-        if (piece.isMatch) {
-            const QUrl url = addressTarget(piece.text);
+    for (const TextPiece &segment : splitAddresses(text)) {
+        if (segment.isMatch) {
+            const QUrl url = addressTarget(segment.text);
             if (url.isValid())
-                out += htmlLink(linkColor, url.toString(), piece.text);
+                out += htmlLink(linkColor, url.toString(), segment.text);
             else
-                out += piece.text.toHtmlEscaped();
+                out += segment.text.toHtmlEscaped();
             continue;
         }
-        for (const TextPiece &sub : splitByRegex(piece.text, phoneRegex())) {
+        for (const TextPiece &sub : splitByRegex(segment.text, phoneRegex())) {
             if (!sub.isMatch) {
                 out += sub.text.toHtmlEscaped();
                 continue;
