@@ -1,32 +1,15 @@
 #pragma once
 
-#include <QString>
-
-#include "cmd/command.h"
+#include "cmd/phone/channelcommand.h"
 
 namespace vx::cmd::phone {
 
-class Hold : public Command
+class Hold : public ChannelCommand
 {
 public:
-    Hold()
-        : Command(QStringLiteral("phone"), QStringLiteral("Hold"))
-    {
-    }
-
-    QString device() const { return m_device; }
-    void setDevice(const QString &device) { m_device = device; }
-    QString userName() const { return m_userName; }
-    void setUserName(const QString &userName) { m_userName = userName; }
-    QString channel() const { return m_channel; }
-    void setChannel(const QString &channel) { m_channel = channel; }
+    Hold() : ChannelCommand(QStringLiteral("Hold")) {}
 
     bool toProto(vx::proto::message::ClientMessage *message) const override;
-
-private:
-    QString m_device;
-    QString m_userName;
-    QString m_channel;
 };
 
 } // namespace vx::cmd::phone

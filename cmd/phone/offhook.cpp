@@ -6,10 +6,7 @@ namespace vx::cmd::phone {
 
 bool Offhook::toProto(vx::proto::message::ClientMessage *message) const
 {
-    auto *record = message->mutable_offhook();
-    record->set_device(m_device.toStdString());
-    record->set_username(m_userName.toStdString());
-    record->set_channel(m_channel.toStdString());
+    fill(message->mutable_offhook());
     return true;
 }
 

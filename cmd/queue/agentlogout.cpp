@@ -6,10 +6,7 @@ namespace vx::cmd::queue {
 
 bool AgentLogout::toProto(vx::proto::message::ClientMessage *message) const
 {
-    auto *agentLogout = message->mutable_agentlogout();
-    agentLogout->set_agent(m_agent.toStdString());
-    agentLogout->set_queue(m_queue.toStdString());
-    agentLogout->set_penalty(m_penalty.toStdString());
+    fill(message->mutable_agentlogout());
     return true;
 }
 

@@ -1,32 +1,15 @@
 #pragma once
 
-#include <QString>
-
-#include "cmd/command.h"
+#include "cmd/queue/agentpenaltycommand.h"
 
 namespace vx::cmd::queue {
 
-class AgentLogout : public Command
+class AgentLogout : public AgentPenaltyCommand
 {
 public:
-    AgentLogout()
-        : Command(QStringLiteral("queue"), QStringLiteral("AgentLogout"))
-    {
-    }
-
-    QString agent() const { return m_agent; }
-    void setAgent(const QString &agent) { m_agent = agent; }
-    QString queue() const { return m_queue; }
-    void setQueue(const QString &queue) { m_queue = queue; }
-    QString penalty() const { return m_penalty; }
-    void setPenalty(const QString &penalty) { m_penalty = penalty; }
+    AgentLogout() : AgentPenaltyCommand(QStringLiteral("AgentLogout")) {}
 
     bool toProto(vx::proto::message::ClientMessage *message) const override;
-
-private:
-    QString m_agent;
-    QString m_queue;
-    QString m_penalty;
 };
 
 } // namespace vx::cmd::queue

@@ -1,32 +1,15 @@
 #pragma once
 
-#include <QString>
-
-#include "cmd/command.h"
+#include "cmd/queue/agentreasoncommand.h"
 
 namespace vx::cmd::queue {
 
-class AgentPause : public Command
+class AgentPause : public AgentReasonCommand
 {
 public:
-    AgentPause()
-        : Command(QStringLiteral("queue"), QStringLiteral("AgentPause"))
-    {
-    }
-
-    QString agent() const { return m_agent; }
-    void setAgent(const QString &agent) { m_agent = agent; }
-    QString queue() const { return m_queue; }
-    void setQueue(const QString &queue) { m_queue = queue; }
-    QString reason() const { return m_reason; }
-    void setReason(const QString &reason) { m_reason = reason; }
+    AgentPause() : AgentReasonCommand(QStringLiteral("AgentPause")) {}
 
     bool toProto(vx::proto::message::ClientMessage *message) const override;
-
-private:
-    QString m_agent;
-    QString m_queue;
-    QString m_reason;
 };
 
 } // namespace vx::cmd::queue
