@@ -2,11 +2,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "service/ipcservice.h"
+#include "ui/systemtraycontroller.h"
 #include "uifixture.h"
 
 // Started with VX_MINIMIZED (set by the test's environment) the main window
 // is created but not shown; the panes and the geometry still follow the
-// controller, and showing it later works.
+// controller, and showing it later works. Every way of asking for the window
+// (the tray's entry, a second start) brings a hidden or minimised window back.
 class TstStartMinimized : public QObject
 {
     Q_OBJECT
@@ -44,13 +47,48 @@ private slots:
         QTRY_COMPARE(controller->width(), 700);
         QCOMPARE(controller->appState(), QStringLiteral("miniMode"));
 
-        // The desktop platform controller joins these two; it is not part
-        // of this fixture.
-        connect(controller.data(), &ui::MainFormController::showMainForm, controller.data(),
-                &ui::MainFormController::onShowMainForm);
         emit controller->showMainForm();
         QTRY_VERIFY(window->isVisible());
     }
+
+    void hiddenOrMinimisedWindowComesBack_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::addColumn<bool>("secondStart");
+        QTest::newRow("hidden, tray's entry") << false << false;
+        QTest::newRow("minimised, tray's entry") << true << false;
+        QTest::newRow("hidden, second start") << false << true;
+        QTest::newRow("minimised, second start") << true << true;
+    }
+
+    void hiddenOrMinimisedWindowComesBack()
+    {
+        QFETCH(bool, minimise);
+        QFETCH(bool, secondStart);
+        if (!m_tray) {
+            m_tray = m_fixture->addLate(new ui::SystemTrayController(), 100);
+            m_fixture->addLate(new service::IpcService(), 100);
+        }
+        QWindow *window = m_fixture->get<ui::UILoader>()->mainFormWindow();
+        QVERIFY(window);
+        window->show();
+        if (minimise) {
+            window->showMinimized();
+            QTRY_COMPARE(window->visibility(), QWindow::Minimized);
+        } else {
+            window->hide();
+            QTRY_VERIFY(!window->isVisible());
+        }
+
+        if (secondStart)
+            QVERIFY(service::IpcService::putActivate());
+        else
+            m_tray->onOpenWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->visibility() != QWindow::Minimized, 10000);
+    }
+
+private:
+    ui::SystemTrayController *m_tray = nullptr;
 };
 
 QTEST_MAIN(TstStartMinimized)

@@ -35,9 +35,6 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_fixture = new UiFixture(m_dir.path());
-        // The Linux platform controller reports no system theme before the
-        // theme initializes.
-        m_fixture->account()->environment()->setSystemThemeAvailable(false);
         m_fixture->start();
         m_theme = m_fixture->get<VesmorTheme>();
     }
@@ -50,6 +47,8 @@ private slots:
 
     void startsLightWithoutStoredSettings()
     {
+        // The Linux desktop reports no system theme.
+        QCOMPARE(m_fixture->account()->environment()->systemThemeAvailable(), false);
         QCOMPARE(m_theme->theme(), VesmorTheme::Light);
         QCOMPARE(m_theme->useSystemTheme(), false);
         QCOMPARE(m_theme->text1(), QColor(0x3b, 0x3b, 0x3b));

@@ -11,6 +11,7 @@
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
+#include "ui/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/rostercontroller.h"
 #include "ui/toastcontroller.h"
@@ -28,7 +29,7 @@ public:
 
     // Core: the database, the loader, the toast service and the theme.
     // WithToastController adds the toast controller, Shell the main window
-    // controller and what it looks up.
+    // controller, the desktop's platform controller and what they look up.
     explicit UiFixture(const QString &userDir, Services services = Shell) : m_userDir(userDir)
     {
         qputenv("VX_USERDIR", userDir.toUtf8());
@@ -43,6 +44,7 @@ public:
         add(new ui::VesmorTheme(), 100);
         if (services >= Shell) {
             add(new service::ChatService(), 100);
+            add(new ui::LinuxPlatformController(), 95);
             add(new ui::MainFormController(), 100);
             add(new ui::RosterController(), 120);
         }
