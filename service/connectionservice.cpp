@@ -40,6 +40,13 @@ ConnectionService::ConnectionService(AbstractConnectionTransport *transport)
 
 ConnectionService::~ConnectionService() = default;
 
+bool ConnectionService::isOffline(const ConnectionService *connectionService)
+{
+    const data::Account *account = connectionService ? connectionService->account() : nullptr;
+    const auto state = account ? account->connectionState() : data::Account::ConnectionInitial;
+    return state <= data::Account::ConnectionNoCredentials;
+}
+
 AbstractConnectionTransport *ConnectionService::transport() const
 {
     return m_transport.data();

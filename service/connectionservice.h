@@ -43,6 +43,10 @@ public:
     void sendResponse(const vx::cmd::Command &request, vx::cmd::Command *response);
 
     bool isConnected() const;
+    // Whether a request through connectionService finds the account offline:
+    // no service, no account yet, or no further than NoCredentials. The
+    // request dispatchers ask it at every tick.
+    static bool isOffline(const ConnectionService *connectionService);
     bool logMessages() const { return m_logMessages; }
     AbstractConnectionTransport *transport() const;
     vx::proto::ServerMessageListener &listener() { return m_listener; }

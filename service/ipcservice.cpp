@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "data/account.h"
+#include "service/mainwindowactivation.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "ui/mainformcontroller.h"
 
 Q_LOGGING_CATEGORY(lcIpc, "service.IpcService")
 
@@ -176,7 +176,12 @@ void IpcService::onTimer()
         operation = IpcNone;
         m_memory->unlock();
         qCDebug(lcIpc) << "IPC Activate";
-        emit registry()->get<ui::MainFormController>()->showMainForm();
+        for (const auto &service : registry()->sortedServices()) {
+            if (auto *activation = dynamic_cast<MainWindowActivation *>(service.data())) {
+                activation->activateMainWindow();
+                break;
+            }
+        }
         return;
     }
     m_memory->unlock();

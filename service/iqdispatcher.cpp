@@ -28,7 +28,9 @@ bool maySend(data::Account::ConnectionStateEnum state)
 } // namespace
 
 IQDispatcher::IQDispatcher(const QSharedPointer<ConnectionService> &connectionService, QObject *parent)
-    : util::AbstractDispatcher(connectionService, parent)
+    : util::AbstractDispatcher([connectionService] { return ConnectionService::isOffline(connectionService.data()); },
+                               parent)
+    , m_connectionService(connectionService)
 {
 }
 

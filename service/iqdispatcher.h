@@ -51,11 +51,13 @@ public slots:
     void onUnparsableMessage(const QString &iqId);
 
 protected:
+    QSharedPointer<ConnectionService> connectionService() const { return m_connectionService; }
     void onTimeout() override;
 
 private:
     bool isPendingId(const QString &iqId) const;
 
+    QSharedPointer<ConnectionService> m_connectionService;
     util::cmd::CommandDispatcher m_commandDispatcher;
     CommandPtr m_pendingCommand;
 };

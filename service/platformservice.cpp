@@ -20,7 +20,6 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
-#include "ui/uiloader.h"
 
 Q_LOGGING_CATEGORY(platformCategory, "service.PlatformService")
 
@@ -188,8 +187,6 @@ void PlatformService::configure()
 
 void PlatformService::initialize()
 {
-    auto loader = registry()->get<ui::UILoader>();
-    connect(loader.data(), &ui::UILoader::qmlMainStarted, this, &PlatformService::onQmlMainStarted);
     connect(account(), &data::Account::storeStateChanged, this, [this] {
         if (account()->storeState() == data::Account::StoreReady)
             onStoreReady();

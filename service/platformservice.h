@@ -37,6 +37,8 @@ public slots:
     void registerGlobalShortcut(const QString &actionName, const QString &sequence);
     void unregisterGlobalShortcut(const QString &actionName);
     void goToSleep();
+    // The main window exists: records whether it renders in hardware.
+    void onQmlMainStarted();
 
 signals:
     void quit();
@@ -50,7 +52,6 @@ signals:
 
 private:
     void onStoreReady();
-    void onQmlMainStarted();
 
     bool m_rdpModeStored = false;
 };

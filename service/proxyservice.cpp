@@ -9,7 +9,6 @@
 #include "service/registry.h"
 #include "service/secretstore.h"
 #include "service/settingsstore.h"
-#include "ui/proxycontroller.h"
 #include "util/proxydetector.h"
 
 Q_LOGGING_CATEGORY(lcProxyService, "service.ProxyService")
@@ -53,11 +52,6 @@ void ProxyService::initialize()
         updateConfiguredProxy(true);
     });
     connect(environment, &data::Environment::loginDetailsServerChanged, this, [this] { detectProxy(true); });
-    const auto controller = registry()->get<ui::ProxyController>();
-    connect(controller.data(), &ui::ProxyController::proxySettingsChanged, this, [this] {
-        reloadProxySettings();
-        updateConfiguredProxy(true);
-    });
     AbstractService::initialize();
 }
 

@@ -49,6 +49,21 @@ public:
         return m_services.contains(QString::fromUtf8(T::staticMetaObject.className()));
     }
 
+    // The one object that implements the interface T, an abstract service
+    // class a lower layer declares for something a higher layer provides
+    // (the store asks for the journal view's quick filter without knowing
+    // the view's controller).
+    template<typename T>
+    QSharedPointer<T> implementation() const
+    {
+        const char *className = T::staticMetaObject.className();
+        for (const auto &object : m_services) {
+            if (object->inherits(className))
+                return object.template staticCast<T>();
+        }
+        missingService(className);
+    }
+
     QList<QSharedPointer<AbstractService>> sortedServices() const;
 
     void configure();

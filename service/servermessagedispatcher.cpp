@@ -16,7 +16,8 @@ using vx::proto::message::ServerMessage;
 
 ServerMessageDispatcher::ServerMessageDispatcher(const QSharedPointer<ConnectionService> &connectionService,
                                                  QObject *parent)
-    : util::AbstractDispatcher(connectionService, parent)
+    : util::AbstractDispatcher([connectionService] { return ConnectionService::isOffline(connectionService.data()); },
+                               parent)
     , m_connectionService(connectionService)
 {
 }

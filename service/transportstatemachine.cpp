@@ -22,7 +22,6 @@
 #include "service/storeservice.h"
 #include "service/toastservice.h"
 #include "service/websocketconnectiontransport.h"
-#include "ui/logincontroller.h"
 #include "util/random.h"
 
 Q_LOGGING_CATEGORY(lcTransportStateMachine, "service.TransportStateMachine")
@@ -110,8 +109,6 @@ void TransportStateMachine::initialize()
     auto storeService = registry()->get<StoreService>();
     connect(storeService.data(), &StoreService::databaseReset, this,
             [this] { onFailure(Failed{Failed::NoCredentials, 0}); });
-    auto loginController = registry()->get<ui::LoginController>();
-    connect(loginController.data(), &ui::LoginController::login, this, &TransportStateMachine::enterConnectingState);
     connect(account(), &data::Account::storeStateChanged, this, [this] {
         if (account()->storeState() == data::Account::StoreReady && d->stateMachine && !d->stateMachine->isRunning())
             d->stateMachine->start();

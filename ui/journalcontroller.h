@@ -2,14 +2,13 @@
 
 #include <QString>
 
-#include "service/abstractservice.h"
+#include "service/store/journalquickfilter.h"
 
 namespace ui {
 
-// The journal view's controller. The journal store reads the quick filter
-// the view selected each time it builds a filter condition, so the
-// controller must be registered before any condition is built.
-class JournalController : public service::AbstractService
+// The journal view's controller: it keeps the quick filter the view
+// selected, which the journal store reads through its interface.
+class JournalController : public service::store::JournalQuickFilter
 {
     Q_OBJECT
     Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
@@ -19,7 +18,7 @@ public:
     JournalController();
     ~JournalController() override;
 
-    QString selectedPredicate() const { return m_selectedPredicate; }
+    QString selectedPredicate() const override { return m_selectedPredicate; }
     void setSelectedPredicate(const QString &predicate);
 
 signals:

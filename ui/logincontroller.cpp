@@ -13,6 +13,7 @@
 #include "service/oauthservice.h"
 #include "service/registry.h"
 #include "service/storeservice.h"
+#include "service/transportstatemachine.h"
 #include "ui/mainformcontroller.h"
 
 Q_LOGGING_CATEGORY(lcLoginController, "controller.LoginController")
@@ -41,6 +42,10 @@ void LoginController::setView(const QString &view)
 
 void LoginController::configure()
 {
+    // A sign-in from the views starts the connection.
+    if (registry()->contains<service::TransportStateMachine>())
+        connect(this, &LoginController::login, registry()->get<service::TransportStateMachine>().data(),
+                &service::TransportStateMachine::enterConnectingState);
     AbstractController::configure();
 }
 

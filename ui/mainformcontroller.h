@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include "data/ui/toast.h"
+#include "service/mainwindowactivation.h"
 #include "ui/abstractcontroller.h"
 
 class QScreen;
@@ -26,7 +27,7 @@ class UILoader;
 // the pane shown, the view in the main column with its history, the layout
 // mode, and the signals through which any part asks the window for a view,
 // a pane or a popup.
-class MainFormController : public AbstractController
+class MainFormController : public AbstractController, public service::MainWindowActivation
 {
     Q_OBJECT
     Q_PROPERTY(QRect activeScreen READ activeScreen NOTIFY activeScreenChanged)
@@ -106,6 +107,9 @@ public:
     Q_INVOKABLE void restoreOverrideCursor();
     Q_INVOKABLE void openUrlExternally(const QString &target);
     Q_INVOKABLE void restartCallButtonsCooldownTimer();
+
+    // A second start of the program asks for the window: showMainForm.
+    void activateMainWindow() override { emit showMainForm(); }
 
 public slots:
     void configure() override;

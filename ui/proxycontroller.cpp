@@ -31,6 +31,14 @@ void ProxyController::configure()
     add("proxyUser", "Use the given user to authenticate against the proxy. Via Environment: Set VX_PROXYUSER");
     add("proxyPassword",
         "Use the given password to authenticate against the proxy. Via Environment: Set VX_PROXYPASSWORD");
+    // The proxy service follows the settings saved here.
+    if (registry()->contains<service::ProxyService>()) {
+        service::ProxyService *proxyService = registry()->get<service::ProxyService>().data();
+        connect(this, &ProxyController::proxySettingsChanged, proxyService, [proxyService] {
+            proxyService->reloadProxySettings();
+            proxyService->updateConfiguredProxy(true);
+        });
+    }
     AbstractController::configure();
 }
 

@@ -14,6 +14,7 @@
 
 #include "data/account.h"
 #include "service/registry.h"
+#include "service/platformservice.h"
 #include "service/toastservice.h"
 #include "ui/qmltypes.h"
 
@@ -88,6 +89,15 @@ QVariantMap UILoader::writableLocations() const
 QQmlContext *UILoader::rootContext() const
 {
     return m_engine ? m_engine->rootContext() : nullptr;
+}
+
+void UILoader::configure()
+{
+    // The platform service learns how the main window renders.
+    if (registry()->contains<service::PlatformService>())
+        connect(this, &UILoader::qmlMainStarted, registry()->get<service::PlatformService>().data(),
+                &service::PlatformService::onQmlMainStarted);
+    AbstractController::configure();
 }
 
 void UILoader::initialize()

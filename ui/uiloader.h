@@ -47,6 +47,7 @@ public slots:
     bool startQmlMain();
     void onObjectCreated(QObject *obj, const QUrl &url);
 
+    void configure() override;
     void initialize() override;
     void stop() override;
     void initController() override;

@@ -3,8 +3,6 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
-#include "data/account.h"
-#include "service/connectionservice.h"
 #include "util/ui/callback.h"
 
 Q_LOGGING_CATEGORY(lcAbstractDispatcher, "util.AbstractDispatcher")
@@ -26,10 +24,9 @@ public:
     bool finished = false;
 };
 
-AbstractDispatcher::AbstractDispatcher(const QSharedPointer<service::ConnectionService> &connectionService,
-                                       QObject *parent)
+AbstractDispatcher::AbstractDispatcher(std::function<bool()> isOffline, QObject *parent)
     : QObject(parent)
-    , m_connectionService(connectionService)
+    , m_isOffline(std::move(isOffline))
     , d(new AbstractDispatcherPrivate)
 {
     qCDebug(lcAbstractDispatcher) << "new AbstractDispatcher()" << this;
@@ -120,9 +117,7 @@ void AbstractDispatcher::onTick()
 {
     if (d->finished)
         return;
-    const data::Account *account = m_connectionService ? m_connectionService->account() : nullptr;
-    const auto state = account ? account->connectionState() : data::Account::ConnectionInitial;
-    if (state <= data::Account::ConnectionNoCredentials) {
+    if (!m_isOffline || m_isOffline()) {
         d->timer.stop();
         onRequestFailed(tr("You're offline"), OfflineCode);
         return;

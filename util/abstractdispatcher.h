@@ -5,9 +5,7 @@
 #include <QSharedPointer>
 #include <QString>
 
-namespace service {
-class ConnectionService;
-}
+#include <functional>
 
 namespace util {
 
@@ -19,7 +17,7 @@ class AbstractDispatcherPrivate;
 
 // Base of the per-request dispatchers. It gives each request a time limit of
 // 30 one-second ticks counted from construction, fails it at the first tick
-// that finds the account offline, reports exactly one outcome (requestDone
+// at which `isOffline` (asked at every tick; none counts as offline) holds, reports exactly one outcome (requestDone
 // first, then requestSuccessful or requestFailed) and deletes itself with the
 // event loop afterwards. Derived classes send and match the answer; the base
 // sends nothing.
@@ -27,8 +25,7 @@ class AbstractDispatcher : public QObject
 {
     Q_OBJECT
 public:
-    AbstractDispatcher(const QSharedPointer<service::ConnectionService> &connectionService,
-                       QObject *parent = nullptr);
+    AbstractDispatcher(std::function<bool()> isOffline, QObject *parent = nullptr);
     ~AbstractDispatcher() override;
 
     // Forwards the outcome to a view's callback; the code does not reach it.
@@ -58,13 +55,11 @@ protected:
     // Runs once, just before the time-out failure is reported.
     virtual void onTimeout() = 0;
 
-    QSharedPointer<service::ConnectionService> connectionService() const { return m_connectionService; }
-
 private:
     void onTick();
     bool finish();
 
-    QSharedPointer<service::ConnectionService> m_connectionService;
+    std::function<bool()> m_isOffline;
     QScopedPointer<AbstractDispatcherPrivate> d;
 };
 

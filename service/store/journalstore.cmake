@@ -12,11 +12,9 @@ target_sources(vx_data PRIVATE
   ${PROJECT_SOURCE_DIR}/data/label.h ${PROJECT_SOURCE_DIR}/data/label.cpp
   ${PROJECT_SOURCE_DIR}/data/journalannotation.h ${PROJECT_SOURCE_DIR}/data/journalannotation.cpp
   ${PROJECT_SOURCE_DIR}/data/journalentry.h ${PROJECT_SOURCE_DIR}/data/journalentry.cpp)
-# The filter condition reads the quick filter of the journal view's
-# controller. The controller is looked up in the registry like a service;
-# it is built here so that the store does not pull in the whole UI layer.
-target_sources(vx_service PRIVATE
-  ${PROJECT_SOURCE_DIR}/ui/journalcontroller.h ${PROJECT_SOURCE_DIR}/ui/journalcontroller.cpp)
+# The filter condition reads the quick filter the journal view selected,
+# through an interface its controller implements.
+target_sources(vx_service PRIVATE ${CMAKE_CURRENT_LIST_DIR}/journalquickfilter.h)
 # The phone-number normalisation shapes the number search.
 target_link_libraries(vx_service PUBLIC vx_util)
 target_link_libraries(vx_data PUBLIC vx_util)

@@ -4,7 +4,7 @@
 
 #include "service/registry.h"
 #include "service/store/journalstoresql.h"
-#include "ui/journalcontroller.h"
+#include "service/store/journalquickfilter.h"
 #include "util/phonenumberutil.h"
 
 namespace service::store {
@@ -191,7 +191,7 @@ QString JournalStore::filterCondition(const data::ui::JournalFilterOptions &opti
         {QStringLiteral("type:check"), QStringLiteral("AND last_symbol = 5")},
         {QStringLiteral("type:whatsapp"), QStringLiteral("AND wamid IS NOT NULL")},
     };
-    const QString predicate = registry()->get<ui::JournalController>()->selectedPredicate();
+    const QString predicate = registry()->implementation<JournalQuickFilter>()->selectedPredicate();
     const auto it = predicates.constFind(predicate);
     if (it != predicates.cend())
         return *it;

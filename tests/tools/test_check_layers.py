@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""The include checker on small trees: which includes it reports and how."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "check-layers")
+
+# (including file, include line, other files of the tree, reported header or None)
+CASES = [
+    ("service/proxyservice.cpp", '#include "ui/proxycontroller.h"', [], "ui/proxycontroller.h"),
+    ("util/abstractdispatcher.cpp", '#include "data/account.h"', [], "data/account.h"),
+    ("util/abstractdispatcher.cpp", '#include "service/connectionservice.h"', [], "service/connectionservice.h"),
+    ("proto/json.h", '#  include <cmd/command.h>', [], "cmd/command.h"),
+    ("ui/rostercontroller.cpp", '#include "desktop-app/kxapplication.h"', [], "desktop-app/kxapplication.h"),
+    ("service/store/journalstore.cpp", '#include "../../ui/journalcontroller.h"', ["ui/journalcontroller.h"],
+     "ui/journalcontroller.h"),
+    ("platform/linux/tray.cpp", '#include "ui/uiloader.h"', [], "ui/uiloader.h"),
+    ("data/account.cpp", '#include "util/crypto.h"', [], None),
+    ("service/registry.cpp", '#include "data/account.h"', [], None),
+    ("service/ipcservice.cpp", '#include "platform/screenlock.h"', [], None),
+    ("platform/screenlock.cpp", '#include "service/registry.h"', [], None),
+    ("desktop-app/compositionroot.cpp", '#include "ui/uiloader.h"', [], None),
+    ("service/store/rosterstore.cpp", '#include "../storeservice.h"', ["service/storeservice.h"], None),
+    ("cmd/command.cpp", '#include "message.pb.h"', [], None),
+    ("util/textutil.cpp", '#include <QString>', [], None),
+    ("service/chatservice.cpp", '// #include "ui/mainformcontroller.h"', [], None),
+]
+
+
+def write(root, relpath, text=""):
+    path = os.path.join(root, relpath)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def run(root):
+    result = subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
+    return result.returncode, result.stdout.splitlines()
+
+
+class CheckLayers(unittest.TestCase):
+    def test_each_include(self):
+        for including, line, others, reported in CASES:
+            with self.subTest(including=including, line=line), tempfile.TemporaryDirectory() as root:
+                for other in others:
+                    write(root, other)
+                write(root, including, "#pragma once\n\n" + line + "\n")
+                code, out = run(root)
+                if reported is None:
+                    self.assertEqual((code, out), (0, []))
+                else:
+                    self.assertEqual(code, 1)
+                    self.assertEqual(len(out), 1, out)
+                    self.assertTrue(out[0].startswith(f"{including}:3: includes {reported} "), out[0])
+
+    def test_every_offence_of_a_tree_is_listed(self):
+        with tempfile.TemporaryDirectory() as root:
+            write(root, "util/dispatcher.cpp", '#include "util/dispatcher.h"\n#include "data/account.h"\n'
+                                               '#include "service/connectionservice.h"\n')
+            write(root, "service/ipcservice.cpp", '#include "ui/mainformcontroller.h"\n')
+            write(root, "ui/uiloader.cpp", '#include "service/registry.h"\n')
+            code, out = run(root)
+            self.assertEqual(code, 1)
+            self.assertEqual([o.split(": includes")[0] for o in out],
+                             ["util/dispatcher.cpp:2", "util/dispatcher.cpp:3", "service/ipcservice.cpp:1"])
+
+
+if __name__ == "__main__":
+    unittest.main()
