@@ -7,3 +7,5 @@ target_sources(vx_service PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/thinclientservice.h ${CMAKE_CURRENT_LIST_DIR}/thinclientservice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/websocketadapter.h ${CMAKE_CURRENT_LIST_DIR}/websocketadapter.cpp
 )
+# The websocket adapter compares its secrets in constant time.
+target_link_libraries(vx_service PRIVATE OpenSSL::Crypto)
