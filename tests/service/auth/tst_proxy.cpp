@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <memory>
+
 #include "authfixture.h"
 #include "service/proxyservice.h"
 #include "service/secretstore.h"
@@ -17,32 +19,40 @@ using service::ProxyService;
 
 namespace {
 
-// Answers every HTTP request with "ok" and keeps the request heads.
+// Answers every HTTP request with "ok" and keeps the request heads. Kept
+// alive, it answers any number of requests on one connection, as a proxy
+// that holds its client connections open does.
 class HttpResponder : public QTcpServer
 {
 public:
     QList<QByteArray> requests;
 
-    HttpResponder()
+    explicit HttpResponder(bool keepAlive = false)
     {
-        connect(this, &QTcpServer::newConnection, this, [this] {
+        connect(this, &QTcpServer::newConnection, this, [this, keepAlive] {
             while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    QByteArray &head = m_heads[socket];
-                    head += socket->readAll();
-                    if (!head.contains("\r\n\r\n"))
+                // The buffer lives with the connection: a later socket may
+                // reuse this one's address, never its bytes.
+                auto pending = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, pending, keepAlive] {
+                    *pending += socket->readAll();
+                    qsizetype end;
+                    while ((end = pending->indexOf("\r\n\r\n")) >= 0) {
+                        requests.append(pending->left(end + 4));
+                        pending->remove(0, end + 4);
+                        if (keepAlive) {
+                            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+                            continue;
+                        }
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+                        socket->disconnectFromHost();
                         return;
-                    requests.append(head);
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
-                    socket->disconnectFromHost();
+                    }
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
     }
-
-private:
-    QHash<QTcpSocket *, QByteArray> m_heads;
 };
 
 } // namespace
@@ -87,9 +97,8 @@ class TstProxy : public QObject
         QCOMPARE(changed.count(), 1);
     }
 
-    QNetworkReply::NetworkError fetch(const QUrl &url)
+    QNetworkReply::NetworkError fetch(QNetworkAccessManager &manager, const QUrl &url)
     {
-        QNetworkAccessManager manager;
         QNetworkReply *reply = manager.get(QNetworkRequest(url));
         QSignalSpy finished(reply, &QNetworkReply::finished);
         if (!finished.wait(10000))
@@ -339,8 +348,10 @@ private slots:
         ProxyService::loadProxySettings(settings(), *env());
         QCOMPARE(env()->proxyDetailsPassword(), storedPassword);
 
+        // One manager for both requests, as the services hold theirs.
+        QNetworkAccessManager manager;
         const QUrl url(QStringLiteral("http://%1:%2/probe").arg(address.toString()).arg(server.serverPort()));
-        QCOMPARE(fetch(url) == QNetworkReply::NoError, reaches);
+        QCOMPARE(fetch(manager, url) == QNetworkReply::NoError, reaches);
         if (reaches) {
             QCOMPARE(server.requests.size(), 1);
             QVERIFY2(server.requests.first().contains("tinyproxy/"), server.requests.first().constData());
@@ -350,8 +361,52 @@ private slots:
 
         // Switched off, the same request goes straight to the server.
         m_service->applyProxy(false);
-        QCOMPARE(int(fetch(url)), int(QNetworkReply::NoError));
+        QCOMPARE(int(fetch(manager, url)), int(QNetworkReply::NoError));
+        QCOMPARE(server.requests.size(), reaches ? 2 : 1);
         QVERIFY(!server.requests.last().contains("tinyproxy"));
+    }
+
+    void switchingTheProxyTakesEffectOnTheNextRequest_data()
+    {
+        // 0: no proxy, 1 and 2: two proxies that keep their client
+        // connections open, so a manager could be tempted to reuse them.
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("proxy switched off") << 1 << 0;
+        QTest::newRow("proxy switched on") << 0 << 1;
+        QTest::newRow("other proxy saved") << 1 << 2;
+    }
+
+    void switchingTheProxyTakesEffectOnTheNextRequest()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        VX_REQUIRE_SERVER_ADDRESS(address);
+        HttpResponder server(true);
+        HttpResponder first(true);
+        HttpResponder second(true);
+        QVERIFY(server.listen(address, 0));
+        QVERIFY(first.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(second.listen(QHostAddress::LocalHost, 0));
+        const QList<HttpResponder *> receivers{&server, &first, &second};
+        const QUrl url(QStringLiteral("http://%1:%2/probe").arg(address.toString()).arg(server.serverPort()));
+
+        saveProxy(QStringLiteral("127.0.0.1"), first.serverPort());
+        if (before == 0)
+            m_service->applyProxy(false);
+        QNetworkAccessManager manager;
+        QCOMPARE(int(fetch(manager, url)), int(QNetworkReply::NoError));
+        QCOMPARE(receivers.at(before)->requests.size(), 1);
+
+        if (after == 2)
+            saveProxy(QStringLiteral("127.0.0.1"), second.serverPort());
+        else
+            m_service->applyProxy(after == 1);
+        QCOMPARE(int(fetch(manager, url)), int(QNetworkReply::NoError));
+        for (int i = 0; i < receivers.size(); ++i)
+            QCOMPARE(receivers.at(i)->requests.size(), int(i == before) + int(i == after));
+        // A proxy is asked for the whole address, the server for its path.
+        QCOMPARE(receivers.at(after)->requests.last().startsWith("GET /probe "), after == 0);
     }
 };
 
