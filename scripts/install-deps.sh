@@ -11,6 +11,8 @@ PACKAGES=(
   python3
   # Qt 6.4
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  # the views compiled ahead of time include the engine's private headers
+  qt6-declarative-private-dev
   qt6-websockets-dev qt6-httpserver-dev qt6-networkauth-dev qt6-webchannel-dev
   qt6-scxml-dev qt6-multimedia-dev qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools libqt6sql6-sqlite libqt6svg6
