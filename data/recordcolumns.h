@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -30,12 +31,14 @@ class RecordColumns
     {
         const QSqlRecord *record = nullptr;
         std::shared_ptr<const Layout> layout;
+        const QSqlQuery *query = nullptr;
     };
 
 public:
     explicit RecordColumns(const QSqlRecord &record)
         : m_record(record)
         , m_layout(pinned().record == &record ? pinned().layout : layoutOf(record))
+        , m_query(pinned().record == &record ? pinned().query : nullptr)
     {
     }
 
@@ -44,11 +47,13 @@ public:
     QVariant value(const QString &name) const
     {
         if (name.contains(QLatin1Char('.')))
-            return m_record.value(name);
+            return m_query ? m_query->value(name) : m_record.value(name);
         int index = m_layout->exact.value(name, -1);
         if (index < 0)
             index = m_layout->folded.value(name.toCaseFolded(), -1);
-        return index < 0 ? QVariant() : m_record.value(index);
+        if (index < 0)
+            return QVariant();
+        return m_query ? m_query->value(index) : m_record.value(index);
     }
 
     // The rows of one query: they all have the columns of the query's
@@ -68,13 +73,18 @@ public:
 
     // While it lives, the columns of record, one of rows, are read without
     // comparing its column names again. record outlives it unchanged.
+    // Given a query, the values are read from the query's current row
+    // instead: record then only names the columns (the query's record taken
+    // before its first row), which spares building a record of every row
+    // and copying each field out of it again. Code that reads such a record
+    // reads it through RecordColumns only.
     class RowScope
     {
     public:
-        RowScope(const QSqlRecord &record, const Rows &rows)
+        RowScope(const QSqlRecord &record, const Rows &rows, const QSqlQuery *query = nullptr)
             : m_previous(pinned())
         {
-            pinned() = {&record, rows.m_layout};
+            pinned() = {&record, rows.m_layout, query};
         }
         ~RowScope() { pinned() = m_previous; }
         RowScope(const RowScope &) = delete;
@@ -138,6 +148,7 @@ private:
 
     const QSqlRecord &m_record;
     std::shared_ptr<const Layout> m_layout;
+    const QSqlQuery *m_query;
 };
 
 } // namespace data

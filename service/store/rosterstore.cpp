@@ -711,11 +711,12 @@ QList<data::RosterItemPtr> RosterStore::loadRosterItems()
     query.setForwardOnly(true);
     if (!execQuery(query))
         return items;
-    const data::RecordColumns::Rows rows(query.record());
+    // The column names once; each row's values straight from the query.
+    const QSqlRecord columns = query.record();
+    const data::RecordColumns::Rows rows(columns);
     while (query.next()) {
-        const QSqlRecord record = query.record();
-        const data::RecordColumns::RowScope scope(record, rows);
-        if (auto item = rosterItemFromRecord(record))
+        const data::RecordColumns::RowScope scope(columns, rows, &query);
+        if (auto item = rosterItemFromRecord(columns))
             items.append(item);
     }
     return items;
