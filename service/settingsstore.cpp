@@ -204,6 +204,7 @@ void SettingsStore::initialize()
     m_storeService = registry()->get<StoreService>();
     lockUserDirectory();
     commandLineParser().process(QCoreApplication::arguments());
+    warnAboutSecretOptions(commandLineParser());
     // The stored passwords' cipher parameters are deployment settings; they
     // are in force before anybody reads a stored password at store-ready.
     connect(account(), &data::Account::storeStateChanged, this, [this] {
@@ -213,6 +214,24 @@ void SettingsStore::initialize()
         if (account()->storeState() == data::Account::StoreReady)
             applyCipherParameters();
     });
+}
+
+void SettingsStore::warnAboutSecretOptions(const QCommandLineParser &parser)
+{
+    // Option name and the variable (without its prefix) that replaces it.
+    static const std::pair<const char *, const char *> secretOptions[] = {
+        {"proxyPassword", "PROXYPASSWORD"},
+        {"cryptoKeyPhrase", "CRYPTO_KEY_PHRASE"},
+    };
+    const QStringList given = parser.optionNames();
+    for (const auto &[option, variable] : secretOptions) {
+        if (!given.contains(QLatin1String(option)))
+            continue;
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("The option --%1 is readable by other local users in the process list; "
+                              "set the variable %2 instead")
+                   .arg(QLatin1String(option), envKey(QLatin1String(variable)));
+    }
 }
 
 void SettingsStore::applyCipherParameters()

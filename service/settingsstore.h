@@ -80,6 +80,11 @@ public:
     // cipher; the built-in ones stay when none is configured.
     void applyCipherParameters();
 
+    // Warns about every option of the parser that carries a password or key
+    // phrase: process arguments are readable by other local users, the
+    // environment variables are not.
+    static void warnAboutSecretOptions(const QCommandLineParser &parser);
+
 public slots:
     void initialize() override;
     void configure() override;
