@@ -506,8 +506,23 @@ bool SettingsStore::setBytes(const QString &key, const QByteArray &value)
     return value.isEmpty() ? remove(key) : setValue(key, value);
 }
 
+void SettingsStore::keepForThisRun(const QString &key, const QString &value)
+{
+    m_keptForThisRun.insert(key, value);
+}
+
+std::optional<QString> SettingsStore::keptForThisRun(const QString &key) const
+{
+    const auto it = m_keptForThisRun.constFind(key);
+    if (it == m_keptForThisRun.cend())
+        return std::nullopt;
+    return *it;
+}
+
 bool SettingsStore::remove(const QString &key)
 {
+    const bool group = key.endsWith(QLatin1Char('~'));
+    m_keptForThisRun.removeIf([&](const auto &entry) { return group ? entry.key().startsWith(key) : entry.key() == key; });
     if (!isOpen())
         return false;
     QSqlQuery query(database());
