@@ -92,15 +92,14 @@ bool OAuthFlow::setupListener()
     m_listener = VesmorQOAuthHttpServerReplyHandler::create(this);
     if (!m_listener->isListening())
         return false;
-    // Connected before the flow's own handler, so that the error Qt raises
-    // for a foreign redirect is recognised as such.
+    // Connected before Qt's own handler (which grant() connects), so that
+    // the error Qt raises for a foreign redirect is recognised as such.
     connect(m_listener, &QAbstractOAuthReplyHandler::callbackReceived, this, [this](const QVariantMap &values) {
         m_foreignCallback = values.value(QStringLiteral("state")).toString() != state();
         if (m_foreignCallback && !m_ended)
             qCWarning(lcOAuthFlow) << "Ignoring a redirect that does not belong to this sign-in";
     });
     setReplyHandler(m_listener);
-    // Connected after the flow's own handler, so it sees what the flow did.
     connect(m_listener, &QAbstractOAuthReplyHandler::callbackReceived, this, &OAuthFlow::onCallbackReceived);
     return true;
 }
@@ -120,11 +119,10 @@ void OAuthFlow::start()
 
 void OAuthFlow::onCallbackReceived(const QVariantMap &values)
 {
-    if (m_foreignCallback) {
-        // Another sign-in's (or a forged) redirect: this one goes on.
-        m_foreignCallback = false;
+    // Another sign-in's (or a forged) redirect: this one goes on. The flag
+    // stays until the next redirect, for the error Qt raises after us.
+    if (m_foreignCallback)
         return;
-    }
     if (m_ended)
         return;
     const QString error = values.value(QStringLiteral("error")).toString();
