@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include "util/privatefiles.h"
+
 Q_LOGGING_CATEGORY(lcLogWriter, "LogWriteWorker")
 
 QDebug operator<<(QDebug debug, const LogDbConfig &config)
@@ -237,6 +239,7 @@ void LogWriteWorker::initDatabases(QList<LogDbConfig> configs, bool recreate)
         QSqlDatabase db = config.keep ? QSqlDatabase::database(config.connection, false)
                                       : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), config.connection);
         db.setDatabaseName(config.file);
+        util::privatefiles::ensurePrivateFile(config.file);
         if (!db.open()) {
             qCCritical(lcLogWriter) << "Unable to open log database file:" << config.file << "error:" << db.lastError();
             continue;
@@ -327,6 +330,7 @@ void LogWriteWorker::writeDirect(const QString &file, const LogRecord &record)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
+        util::privatefiles::ensurePrivateFile(file);
         if (db.open()) {
             createTable(db, QStringLiteral("log"), kCreateLog);
             if (createTable(db, QStringLiteral("log_settings"), kCreateSettings))

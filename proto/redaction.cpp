@@ -54,12 +54,22 @@ const Rules &rules()
         {"vx.proto.api.ApiTokenRefreshEvent", {{"api_token", Mask::ApiToken}}},
         {"vx.proto.auth.AuthResponseV3", {{"api_token", Mask::ApiToken}}},
         {"vx.proto.session.BecomeSessionEvent", {{"api_token", Mask::ApiToken}}},
-        {"vx.proto.telephony.Doorbell",
-         {{"image_url", Mask::UrlCredentials}, {"video_url", Mask::UrlCredentials}}},
+        {"vx.proto.chat.Group", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+        {"vx.proto.chat.Participant", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+        {"vx.proto.contact.Contact.GroupContact", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+        // Template texts and the values put into them: an authentication
+        // template carries a one-time code as a placeholder value.
+        {"vx.proto.whatsapp.TemplatedMessage", {{"template_body", Mask::Text}}},
+        {"vx.proto.whatsapp.TemplatePlaceholderValue", {{"value", Mask::Text}}},
+        {"vx.proto.whatsapp.Template", {{"body", Mask::Text}}},
+        {"vx.proto.whatsapp.Template.Placeholder", {{"example", Mask::Text}}},
+        // Doorbell and relay URLs point at devices on the user's network and
+        // often carry their credentials in the query.
+        {"vx.proto.telephony.Doorbell", {{"image_url", Mask::UrlQuery}, {"video_url", Mask::UrlQuery}}},
         {"vx.proto.contact.Contact.DoorbellContact",
-         {{"image_url", Mask::UrlCredentials}, {"video_url", Mask::UrlCredentials}}},
+         {{"image_url", Mask::UrlQuery}, {"video_url", Mask::UrlQuery}}},
         {"vx.proto.telephony.BlfSet.KeyDefinition.UrlKey", {{"url", Mask::UrlCredentials}}},
-        {"vx.proto.http.Request", {{"url", Mask::UrlCredentials}}},
+        {"vx.proto.http.Request", {{"url", Mask::UrlQuery}}},
         {"vx.proto.asset.CreateAssetResponse", {{"url", Mask::UrlQuery}}},
         {"vx.proto.asset.GetAssetResponse", {{"url", Mask::UrlQuery}}},
         {"vx.proto.datev.UploadSddPhonebookRequest", {{"target_url", Mask::UrlQuery}}},
@@ -131,6 +141,22 @@ void redactHeader(Message &header)
         reflection->SetString(&header, value, "<<CREDENTIALS>>");
 }
 
+// A device's answer: its header values (cookies, session ids, serial numbers)
+// are never logged, only their names.
+void redactResponseHeaders(Message &response)
+{
+    const auto *headers = response.GetDescriptor()->FindFieldByName("headers");
+    if (!headers || !headers->is_repeated() || headers->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return;
+    const auto *reflection = response.GetReflection();
+    for (int i = 0; i < reflection->FieldSize(response, headers); ++i) {
+        Message *header = reflection->MutableRepeatedMessage(&response, headers, i);
+        const auto *value = header->GetDescriptor()->FindFieldByName("value");
+        if (value && !header->GetReflection()->GetString(*header, value).empty())
+            header->GetReflection()->SetString(header, value, "<<HEADER>>");
+    }
+}
+
 } // namespace
 
 void redactMessage(Message &msg)
@@ -146,6 +172,8 @@ void redactMessage(Message &msg)
     }
     if (typeName == "vx.proto.http.Header")
         redactHeader(msg);
+    if (typeName == "vx.proto.http.Response")
+        redactResponseHeaders(msg);
 
     std::vector<const FieldDescriptor *> fields;
     reflection->ListFields(msg, &fields);
@@ -185,10 +213,44 @@ QString redactedDebugString(const Message &msg)
     return fromStd(copy->DebugString());
 }
 
+namespace {
+
+// For texts Qt does not parse (a bad port, a space in the host): masks what
+// has the shape "scheme://user:password@" or "scheme://user@" by hand.
+QString redactUnparsedCredentials(const QString &url)
+{
+    const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
+    if (schemeEnd < 0)
+        return url;
+    const qsizetype authorityStart = schemeEnd + 3;
+    qsizetype authorityEnd = url.size();
+    for (const QChar end : {u'/', u'?', u'#'}) {
+        const qsizetype at = url.indexOf(end, authorityStart);
+        if (at >= 0 && at < authorityEnd)
+            authorityEnd = at;
+    }
+    // The last "@" of the authority ends the user information: a password
+    // may itself contain "@".
+    const qsizetype at = url.lastIndexOf(u'@', authorityEnd - 1);
+    if (at < authorityStart)
+        return url;
+    const QString userInfo = url.mid(authorityStart, at - authorityStart);
+    const qsizetype colon = userInfo.indexOf(u':');
+    const QString user = colon < 0 ? userInfo : userInfo.left(colon);
+    QString masked = user.isEmpty() ? QString() : QStringLiteral("REDACTED_USER");
+    if (colon >= 0)
+        masked += colon + 1 < userInfo.size() ? QStringLiteral(":REDACTED_PW") : QStringLiteral(":");
+    return url.left(authorityStart) + masked + url.mid(at);
+}
+
+} // namespace
+
 QString redactUrlCredentials(const QString &url)
 {
     QUrl parsed(url, QUrl::TolerantMode);
-    if (!parsed.isValid() || parsed.userInfo().isEmpty())
+    if (!parsed.isValid())
+        return redactUnparsedCredentials(url);
+    if (parsed.userInfo().isEmpty())
         return url;
     if (!parsed.userName().isEmpty())
         parsed.setUserName(QStringLiteral("REDACTED_USER"));

@@ -29,8 +29,9 @@ T redactedCopy(const T &msg)
 QString redactedDebugString(const google::protobuf::Message &msg);
 
 // A URL text with a non-empty user name replaced by "REDACTED_USER" and a
-// non-empty password by "REDACTED_PW"; texts that are no valid URL, or carry
-// no user information, come back unchanged.
+// non-empty password by "REDACTED_PW"; texts without user information come
+// back unchanged. A text Qt cannot parse is masked by its shape
+// ("scheme://user:password@").
 QString redactUrlCredentials(const QString &url);
 
 // As redactUrlCredentials, and a query (which authorises signed URLs) replaced

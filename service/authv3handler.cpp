@@ -195,6 +195,9 @@ void Authv3Handler::sendAuthRequest(bool useProxy, vx::proto::api::AppInfo &appI
     request.setRawHeader("Accept", "application/x-protobuf");
     request.setTransferTimeout(kTransferTimeout);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // The request carries the user's credentials: they go to this server
+    // only, never on to wherever it points.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_networkAccessManager.clearAccessCache();
     emit m_toastService->removeByTag(QStringLiteral("sslError"));
 
@@ -292,7 +295,7 @@ void Authv3Handler::onAuthRequestFinished(QNetworkReply *reply)
         qCDebug(lcAuthv3Handler) << "Auth request finished. Config:" << environment->loginDetailsUsername() << "@"
                                  << environment->loginDetailsInstanceName() << "," << environment->loginDetailsServer()
                                  << ", tryAgain:" << boolText(m_tryAgain) << "Response. Status Code:" << status
-                                 << "Headers:" << reply->rawHeaderPairs() << "Error:" << reply->error()
+                                 << "Headers:" << reply->rawHeaderList() << "Error:" << reply->error()
                                  << reply->errorString();
     }
     const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
@@ -306,6 +309,13 @@ void Authv3Handler::onAuthRequestFinished(QNetworkReply *reply)
             return;
         }
     } else if (status == 400) {
+        fail(Failed::UnspecifiedFailure);
+        return;
+    } else if (status >= 300 && status < 400) {
+        qCWarning(lcAuthv3Handler).noquote()
+                << "The authentication request was redirected (HTTP" << status << ") to"
+                << reply->header(QNetworkRequest::LocationHeader).toUrl().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                << "; not following it";
         fail(Failed::UnspecifiedFailure);
         return;
     } else if (status == 429 || status == 503) {

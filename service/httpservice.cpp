@@ -1,6 +1,7 @@
 #include "service/httpservice.h"
 
 #include <QAuthenticator>
+#include <QCryptographicHash>
 #include <QHostInfo>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -11,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -66,6 +68,21 @@ void insertJoined(QMap<QString, QString> &headers, const QString &name, const QS
         headers.insert(name, value);
     else
         *it += joinSeparator(name) + value;
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+// Cloud instance metadata services answer on these addresses inside the
+// private ranges; they hand out the host's credentials, never a device's page.
+bool isMetadataAddress(const QHostAddress &address)
+{
+    static const QPair<QHostAddress, int> metadataV4 = QHostAddress::parseSubnet(QStringLiteral("169.254.169.0/24"));
+    static const QHostAddress containerCredentials(QStringLiteral("169.254.170.2"));
+    static const QHostAddress metadataV6(QStringLiteral("fd00:ec2::254"));
+    return address.isInSubnet(metadataV4) || address == containerCredentials || address == metadataV6;
 }
 
 int defaultPort(const QUrl &url)
@@ -140,13 +157,22 @@ void HttpService::onMessage(quint64 id, const vx::proto::http::Request &message)
 
 void HttpService::sendRequest(const RequestData &request)
 {
+    // The query and the user information often carry the device's
+    // credentials; these lines reach the server when it enables debug mode.
     qCDebug(lcHttpService) << "Send HTTP request:" << request.method << "request URL"
-                           << request.url.toString(QUrl::RemovePassword);
+                           << request.url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
     const QString scheme = request.url.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         qCWarning(lcHttpService) << "Refusing request with scheme" << scheme;
         sendResponse(request, BadRequestStatus, BadRequestText);
         return;
+    }
+    for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it) {
+        if (hasLineBreak(it.key()) || hasLineBreak(it.value())) {
+            qCWarning(lcHttpService) << "Refusing request with a line break in a header";
+            sendResponse(request, BadRequestStatus, BadRequestText);
+            return;
+        }
     }
     resolve(request);
 }
@@ -174,7 +200,8 @@ bool HttpService::isAllowedDeviceAddress(const QHostAddress &address, const QLis
 {
     const QHostAddress candidate = normalized(address);
     if (candidate.isNull() || candidate.isLoopback() || candidate.isMulticast() || candidate.isBroadcast()
-        || candidate == QHostAddress(QHostAddress::AnyIPv4) || candidate == QHostAddress(QHostAddress::AnyIPv6))
+        || candidate == QHostAddress(QHostAddress::AnyIPv4) || candidate == QHostAddress(QHostAddress::AnyIPv6)
+        || isMetadataAddress(candidate))
         return false;
     for (const QHostAddress &own : ownAddresses) {
         if (normalized(own) == candidate)
@@ -241,7 +268,8 @@ void HttpService::checkReachable(const RequestData &request, const QList<QHostAd
     socket->connectToHost(address, quint16(port));
 }
 
-void HttpService::startRequest(const RequestData &request, const QHostAddress &address)
+void HttpService::startRequest(const RequestData &request, const QHostAddress &address,
+                               const QByteArray &authorization)
 {
     QUrl target = request.url;
     const bool byName = QHostAddress(request.url.host(QUrl::FullyDecoded)).isNull();
@@ -275,6 +303,8 @@ void HttpService::startRequest(const RequestData &request, const QHostAddress &a
         }
         networkRequest.setPeerVerifyName(request.url.host(QUrl::FullyDecoded));
     }
+    if (!authorization.isEmpty())
+        networkRequest.setRawHeader("Authorization", authorization);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
 
     QNetworkReply *reply = nullptr;
@@ -300,13 +330,6 @@ void HttpService::startRequest(const RequestData &request, const QHostAddress &a
         sendResponse(request, QStringLiteral("408"), QStringLiteral("Request Timeout"));
     });
 
-    if (!relayCredentials.isEmpty()) {
-        connect(&d->manager, &QNetworkAccessManager::authenticationRequired, reply,
-                [this, reply, relayCredentials](QNetworkReply *challenged, QAuthenticator *authenticator) {
-                    if (challenged == reply)
-                        onAuthenticationRequired(authenticator, relayCredentials);
-                });
-    }
 
     const QString scheme = target.scheme();
     const int port = target.port(defaultPort(target));
@@ -319,7 +342,141 @@ void HttpService::startRequest(const RequestData &request, const QHostAddress &a
         else
             refuseRedirect(reply, request);
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, request] { onHttpReplyFinished(reply, request); });
+    // The relay's credentials answer a Digest challenge only, once, with a
+    // request of our own: Qt's authenticator would also answer Basic and so
+    // send the device password in clear.
+    const bool answered = !authorization.isEmpty();
+    connect(reply, &QNetworkReply::finished, this, [this, reply, request, address, relayCredentials, answered, target] {
+        if (!answered && !relayCredentials.isEmpty()
+            && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401) {
+            const auto credentials = digestCredentials(relayCredentials);
+            QByteArray uri = target.path(QUrl::FullyEncoded).toUtf8();
+            if (uri.isEmpty())
+                uri = "/";
+            if (target.hasQuery())
+                uri += '?' + target.query(QUrl::FullyEncoded).toUtf8();
+            QByteArray cnonce(16, Qt::Uninitialized);
+            QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(cnonce.data()),
+                                                 reinterpret_cast<quint32 *>(cnonce.data() + cnonce.size()));
+            QByteArray header;
+            for (const auto &[name, value] : reply->rawHeaderPairs()) {
+                if (credentials && header.isEmpty() && name.compare("WWW-Authenticate", Qt::CaseInsensitive) == 0)
+                    header = digestAuthorization(value, credentials->first, credentials->second,
+                                                 request.method.toLatin1(), uri, cnonce.toHex());
+            }
+            if (!header.isEmpty()) {
+                disconnect(reply, nullptr, this, nullptr);
+                reply->deleteLater();
+                startRequest(request, address, header);
+                return;
+            }
+            qCInfo(lcHttpService) << "The device asked for no Digest authentication; its password is not sent";
+        }
+        onHttpReplyFinished(reply, request);
+    });
+}
+
+namespace {
+
+// The parameters of the Digest challenge in a WWW-Authenticate value, which
+// may hold several challenges ("Basic realm=x, Digest realm=y, nonce=z").
+std::optional<QMap<QByteArray, QByteArray>> digestChallenge(const QByteArray &challenges)
+{
+    const qsizetype n = challenges.size();
+    qsizetype i = 0;
+    bool inDigest = false;
+    QMap<QByteArray, QByteArray> params;
+    while (i < n) {
+        const char c = challenges.at(i);
+        if (c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r') {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < n && !QByteArrayView(" \t,=\"\r\n").contains(challenges.at(i)))
+            ++i;
+        const QByteArray token = challenges.mid(start, i - start);
+        qsizetype j = i;
+        while (j < n && (challenges.at(j) == ' ' || challenges.at(j) == '\t'))
+            ++j;
+        if (j < n && challenges.at(j) == '=') {
+            i = j + 1;
+            while (i < n && (challenges.at(i) == ' ' || challenges.at(i) == '\t'))
+                ++i;
+            QByteArray value;
+            if (i < n && challenges.at(i) == '"') {
+                for (++i; i < n && challenges.at(i) != '"'; ++i) {
+                    if (challenges.at(i) == '\\' && i + 1 < n)
+                        ++i;
+                    value += challenges.at(i);
+                }
+                ++i;
+            } else {
+                while (i < n && challenges.at(i) != ',' && challenges.at(i) != ' ')
+                    value += challenges.at(i++);
+            }
+            if (inDigest)
+                params.insert(token.toLower(), value);
+            continue;
+        }
+        if (token.isEmpty()) {
+            ++i;
+            continue;
+        }
+        // A new scheme: the Digest challenge ends where the next one starts.
+        if (inDigest)
+            break;
+        inDigest = token.compare("Digest", Qt::CaseInsensitive) == 0;
+    }
+    if (!inDigest || !params.contains("nonce"))
+        return std::nullopt;
+    return params;
+}
+
+QByteArray quoted(const QByteArray &value)
+{
+    QByteArray escaped = value;
+    escaped.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + escaped + '"';
+}
+
+} // namespace
+
+QByteArray HttpService::digestAuthorization(const QByteArray &challenges, const QString &user, const QString &password,
+                                            const QByteArray &method, const QByteArray &uri, const QByteArray &cnonce)
+{
+    const auto params = digestChallenge(challenges);
+    if (!params)
+        return {};
+    const QByteArray algorithm = params->value("algorithm", "MD5");
+    QCryptographicHash::Algorithm hash;
+    const QByteArray base = algorithm.toUpper().endsWith("-SESS") ? algorithm.toUpper().chopped(5) : algorithm.toUpper();
+    if (base == "MD5")
+        hash = QCryptographicHash::Md5;
+    else if (base == "SHA-256")
+        hash = QCryptographicHash::Sha256;
+    else
+        return {};
+    const auto h = [hash](const QByteArray &data) { return QCryptographicHash::hash(data, hash).toHex(); };
+    const QByteArray realm = params->value("realm");
+    const QByteArray nonce = params->value("nonce");
+    QByteArray ha1 = h(user.toUtf8() + ':' + realm + ':' + password.toUtf8());
+    if (algorithm.toUpper().endsWith("-SESS"))
+        ha1 = h(ha1 + ':' + nonce + ':' + cnonce);
+    const QByteArray ha2 = h(method + ':' + uri);
+    const QList<QByteArray> qops = params->value("qop").split(',');
+    const bool qopAuth = std::any_of(qops.cbegin(), qops.cend(), [](const QByteArray &q) { return q.trimmed() == "auth"; });
+    const QByteArray nc = "00000001";
+    const QByteArray response = qopAuth ? h(ha1 + ':' + nonce + ':' + nc + ':' + cnonce + ":auth:" + ha2)
+                                        : h(ha1 + ':' + nonce + ':' + ha2);
+    QByteArray header = "Digest username=" + quoted(user.toUtf8()) + ", realm=" + quoted(realm)
+            + ", nonce=" + quoted(nonce) + ", uri=" + quoted(uri) + ", algorithm=" + algorithm
+            + ", response=" + quoted(response);
+    if (params->contains("opaque"))
+        header += ", opaque=" + quoted(params->value("opaque"));
+    if (qopAuth)
+        header += ", qop=auth, nc=" + nc + ", cnonce=" + quoted(cnonce);
+    return header;
 }
 
 void HttpService::refuseRedirect(QNetworkReply *reply, const RequestData &request)

@@ -79,6 +79,12 @@ public:
     // User and password of the relay's "Digest <base64 of user:password>"
     // header; split at the first colon, so the password may hold colons.
     static std::optional<std::pair<QString, QString>> digestCredentials(const QByteArray &authHeader);
+    // The Authorization value answering the Digest challenge among
+    // `challenges` (one WWW-Authenticate value); empty when none of them is
+    // Digest with an algorithm this relay knows. The password never leaves
+    // in any other form.
+    static QByteArray digestAuthorization(const QByteArray &challenges, const QString &user, const QString &password,
+                                          const QByteArray &method, const QByteArray &uri, const QByteArray &cnonce);
 
 public slots:
     void initialize() override;
@@ -89,7 +95,8 @@ private:
     struct Private;
     void resolve(const RequestData &request);
     void checkReachable(const RequestData &request, const QList<QHostAddress> &candidates);
-    void startRequest(const RequestData &request, const QHostAddress &address);
+    void startRequest(const RequestData &request, const QHostAddress &address,
+                      const QByteArray &authorization = QByteArray());
     void refuseRedirect(QNetworkReply *reply, const RequestData &request);
 
     std::unique_ptr<Private> d;

@@ -3,13 +3,20 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLoggingCategory>
-#include <QSharedMemory>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "data/account.h"
@@ -24,26 +31,107 @@ namespace service {
 namespace {
 
 constexpr int kOperationOffset = 1020;
+constexpr int kConnectTimeoutMs = 3000;
+constexpr int kAnswerTimeoutMs = 5000;
+constexpr char kAccepted = '1';
+constexpr char kRefused = '0';
 
-qint32 &operationField(void *data)
+void reportFailure(const char *what)
 {
-    return *reinterpret_cast<qint32 *>(static_cast<char *>(data) + kOperationOffset);
+    std::fprintf(stderr, "%s\n", what);
 }
 
-// Attaches a sender's handle; false (with the error logged) when no copy
-// holds the segment or its lock cannot be taken.
-bool attachAndLock(QSharedMemory &memory)
+// A directory only this user can enter; the runtime directory of the
+// session when it is one, otherwise the (private) user directory.
+QString linkDirectory()
 {
-    if (!memory.attach(QSharedMemory::ReadWrite) || !memory.lock()) {
-        qCCritical(lcIpc).noquote() << "IPC Problem: " + memory.errorString();
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        struct stat info {};
+        if (::stat(runtime.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+            && (info.st_mode & 077) == 0)
+            return QFile::decodeName(runtime);
+    }
+    return SettingsStore::userDirectory().absolutePath();
+}
+
+// A socket file that someone else owns or others may open is not the
+// running copy's: nothing is handed to it.
+bool isPrivateSocket(const QString &path, QString *problem)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        *problem = QStringLiteral("no running copy listens at %1 (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    if (!S_ISSOCK(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
+        *problem = QStringLiteral("%1 is not a socket of this user only").arg(path);
         return false;
     }
     return true;
 }
 
-void reportFailure(const char *what)
+bool peerIsThisUser(const QLocalSocket *socket)
 {
-    std::fprintf(stderr, "%s\n", what);
+    struct ucred credentials {};
+    socklen_t length = sizeof credentials;
+    return ::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
+            && credentials.uid == ::getuid();
+}
+
+QByteArray encodeRequest(IpcService::IpcOperation operation, const QString &number)
+{
+    QByteArray record(IpcService::kSegmentSize, '\0');
+    const QList<uint> codePoints = number.toUcs4();
+    auto *target = reinterpret_cast<quint32 *>(record.data());
+    for (qsizetype i = 0; i < codePoints.size() && i < IpcService::kMaxNumberLength; ++i)
+        target[i] = codePoints.at(i);
+    const qint32 op = operation;
+    std::memcpy(record.data() + kOperationOffset, &op, sizeof op);
+    return record;
+}
+
+QString decodeNumber(const QByteArray &record)
+{
+    const auto *codePoints = reinterpret_cast<const quint32 *>(record.constData());
+    QString number;
+    for (int i = 0; i < IpcService::kMaxNumberLength && codePoints[i] != 0; ++i) {
+        const char32_t codePoint = codePoints[i];
+        number += QString::fromUcs4(&codePoint, 1);
+    }
+    return number;
+}
+
+// Hands one request to the running copy; false when none could be reached
+// or it refused the request (one is pending already, or it is malformed).
+bool send(IpcService::IpcOperation operation, const QString &number)
+{
+    const QString path = IpcService::segmentKey();
+    QString problem;
+    if (!isPrivateSocket(path, &problem)) {
+        qCCritical(lcIpc).noquote() << "IPC Problem: " + problem;
+        return false;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(kConnectTimeoutMs)) {
+        qCCritical(lcIpc).noquote() << "IPC Problem: " + socket.errorString();
+        return false;
+    }
+    socket.write(encodeRequest(operation, number));
+    if (!socket.waitForBytesWritten(kConnectTimeoutMs) && socket.bytesToWrite() > 0) {
+        qCCritical(lcIpc).noquote() << "IPC Problem: " + socket.errorString();
+        return false;
+    }
+    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(kAnswerTimeoutMs)) {
+        // Written whole: the running copy reads it when its event loop gets
+        // to it, even after this copy has ended.
+        qCWarning(lcIpc) << "The running copy did not confirm the request in time";
+        return true;
+    }
+    char answer = kRefused;
+    socket.getChar(&answer);
+    return answer == kAccepted;
 }
 
 } // namespace
@@ -52,12 +140,20 @@ QString IpcService::segmentKey()
 {
     const QByteArray dir = SettingsStore::userDirectory().absolutePath().toUtf8();
     const QByteArray hash = QCryptographicHash::hash(dir, QCryptographicHash::Sha256).toHex().left(24);
-    return QStringLiteral("vesmor-ipc-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+    return QDir(linkDirectory())
+            .absoluteFilePath(QStringLiteral("vesmor-ipc-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash)));
+}
+
+bool IpcService::isDialString(const QString &number)
+{
+    static const QRegularExpression dialString(QStringLiteral("^[0-9+*# ./()-]+$"));
+    return dialString.match(number).hasMatch();
 }
 
 IpcService::IpcService()
-    : m_memory(new QSharedMemory(segmentKey(), this)), m_timer(new QTimer(this))
+    : m_server(new QLocalServer(this)), m_timer(new QTimer(this))
 {
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_timer->setInterval(1000);
     m_timer->setSingleShot(false);
 }
@@ -72,38 +168,19 @@ bool IpcService::putDial(const QString &rawNumber)
         qCWarning(lcIpc) << "Will not dial, string to long";
         return false;
     }
-    QSharedMemory memory(segmentKey());
-    if (!attachAndLock(memory))
+    if (!isDialString(number)) {
+        qCWarning(lcIpc) << "Will not dial, not a phone number";
         return false;
-    bool put = false;
-    if (operationField(memory.data()) == IpcNone) {
-        std::memset(memory.data(), 0, kOperationOffset);
-        const QList<uint> codePoints = number.toUcs4();
-        auto *target = static_cast<quint32 *>(memory.data());
-        for (qsizetype i = 0; i < codePoints.size() && i < kMaxNumberLength; ++i)
-            target[i] = codePoints.at(i);
-        operationField(memory.data()) = IpcDial;
-        put = true;
     }
-    memory.unlock();
+    const bool put = send(IpcDial, number);
     qCInfo(lcIpc) << "Put operation to IPC memory: dial" << rawNumber;
-    memory.detach();
     return put;
 }
 
 bool IpcService::putActivate()
 {
-    QSharedMemory memory(segmentKey());
-    if (!attachAndLock(memory))
-        return false;
-    bool put = false;
-    if (operationField(memory.data()) == IpcNone) {
-        operationField(memory.data()) = IpcActivate;
-        put = true;
-    }
-    memory.unlock();
+    const bool put = send(IpcActivate, QString());
     qCInfo(lcIpc) << "Put operation to IPC memory: activate";
-    memory.detach();
     return put;
 }
 
@@ -134,17 +211,32 @@ int IpcService::runExecCommand()
     return 0;
 }
 
+bool IpcService::listen()
+{
+    const QString path = segmentKey();
+    if (m_server->listen(path))
+        return true;
+    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
+        return false;
+    // Left by a copy that crashed, unless a live one still answers there.
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(500)) {
+        probe.abort();
+        return false;
+    }
+    QLocalServer::removeServer(path);
+    return m_server->listen(path);
+}
+
 void IpcService::initialize()
 {
     AbstractService::initialize();
-    if (!m_memory->attach(QSharedMemory::ReadWrite) && !m_memory->create(kSegmentSize, QSharedMemory::ReadWrite)) {
-        qCCritical(lcIpc).noquote() << "IPC Problem" << m_memory->errorString();
+    if (!listen()) {
+        qCCritical(lcIpc).noquote() << "IPC Problem" << m_server->errorString();
         return;
     }
-    if (!m_memory->lock())
-        return;
-    operationField(m_memory->data()) = IpcNone;
-    m_memory->unlock();
+    connect(m_server, &QLocalServer::newConnection, this, &IpcService::onNewConnection);
     connect(m_timer, &QTimer::timeout, this, &IpcService::onTimer);
     connect(account(), &data::Account::storeStateChanged, this, [this] {
         if (account()->storeState() == data::Account::StoreReady)
@@ -155,26 +247,66 @@ void IpcService::initialize()
     qCDebug(lcIpc) << "Initialized shared memory IPC";
 }
 
-void IpcService::onTimer()
+void IpcService::onNewConnection()
 {
-    if (!m_memory->isAttached() || !m_memory->lock())
-        return;
-    qint32 &operation = operationField(m_memory->data());
-    if (operation == IpcDial) {
-        const auto *codePoints = static_cast<const quint32 *>(m_memory->constData());
-        int length = 0;
-        while (length < kMaxNumberLength && codePoints[length] != 0)
-            ++length;
-        const QString number = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints), length);
-        operation = IpcNone;
-        m_memory->unlock();
-        qCDebug(lcIpc) << "IPC Dial";
-        emit dialRequested(number);
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsThisUser(socket)) {
+            qCWarning(lcIpc) << "Refusing a request from another user";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        if (socket->bytesAvailable() > 0)
+            onReadyRead(socket);
+    }
+}
+
+void IpcService::onReadyRead(QLocalSocket *socket)
+{
+    if (socket->property("answered").toBool()) {
+        socket->readAll();
         return;
     }
-    if (operation == IpcActivate) {
-        operation = IpcNone;
-        m_memory->unlock();
+    if (socket->bytesAvailable() < kSegmentSize)
+        return;
+    const QByteArray record = socket->read(kSegmentSize);
+    socket->setProperty("answered", true);
+    qint32 operation = IpcNone;
+    std::memcpy(&operation, record.constData() + kOperationOffset, sizeof operation);
+    const QString number = decodeNumber(record);
+
+    bool accepted = false;
+    if (operation != IpcDial && operation != IpcActivate) {
+        qCWarning(lcIpc) << "Refusing a request with the unknown operation" << operation;
+    } else if (operation == IpcDial && !isDialString(number)) {
+        qCWarning(lcIpc) << "Refusing a dial request that is not a phone number";
+    } else if (m_pending != IpcNone) {
+        qCInfo(lcIpc) << "A request is pending, dropping the new one";
+    } else {
+        m_pending = IpcOperation(operation);
+        m_pendingNumber = operation == IpcDial ? number : QString();
+        accepted = true;
+    }
+    socket->putChar(accepted ? kAccepted : kRefused);
+    socket->flush();
+    socket->disconnectFromServer();
+    // Once the database is ready, a request is carried out right away.
+    if (accepted && m_timer->isActive())
+        QTimer::singleShot(0, this, &IpcService::onTimer);
+}
+
+void IpcService::onTimer()
+{
+    const IpcOperation operation = m_pending;
+    const QString number = m_pendingNumber;
+    m_pending = IpcNone;
+    m_pendingNumber.clear();
+    if (operation == IpcDial) {
+        qCDebug(lcIpc) << "IPC Dial";
+        emit dialRequested(number);
+    } else if (operation == IpcActivate) {
         qCDebug(lcIpc) << "IPC Activate";
         for (const auto &service : registry()->sortedServices()) {
             if (auto *activation = dynamic_cast<MainWindowActivation *>(service.data())) {
@@ -182,14 +314,13 @@ void IpcService::onTimer()
                 break;
             }
         }
-        return;
     }
-    m_memory->unlock();
 }
 
 void IpcService::stop()
 {
     m_timer->stop();
+    m_server->close();
     AbstractService::stop();
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "service/abstractservice.h"
 
-class QSharedMemory;
+class QLocalServer;
+class QLocalSocket;
 class QTimer;
 
 namespace service {
 
 // The link between running copies: a second start hands a dial or an
-// activation to the running copy through a shared-memory segment that the
-// running copy polls once a second.
+// activation to the running copy through a local socket that only the same
+// user can reach (in $XDG_RUNTIME_DIR, or the private user directory). The
+// running copy carries a request out at its next poll once its database is
+// ready; one request can be pending at a time.
 class IpcService : public AbstractService
 {
     Q_OBJECT
@@ -19,6 +23,8 @@ public:
     enum IpcOperation : qint32 { IpcNone = 0, IpcDial = 1, IpcActivate = 2 };
     Q_ENUM(IpcOperation)
 
+    // A request on the socket: the number as UCS-4 code points (zero after
+    // the last), then the operation at its end; native byte order.
     static constexpr int kSegmentSize = 1024;
     static constexpr int kMaxNumberLength = 255;
 
@@ -29,8 +35,13 @@ public:
     static bool putActivate();
     static int runExecCommand();
 
-    // The segment key: one link per OS user and user directory.
+    // The link's address: the path of its socket, one per OS user and user
+    // directory.
     static QString segmentKey();
+
+    // Digits, "+", "*", "#", spaces and the separators "-", ".", "/",
+    // "(", ")": what a dial request may carry.
+    static bool isDialString(const QString &number);
 
 public slots:
     void initialize() override;
@@ -42,8 +53,14 @@ signals:
     void dialRequested(const QString &number);
 
 private:
-    QSharedMemory *m_memory;
+    void onNewConnection();
+    void onReadyRead(QLocalSocket *socket);
+    bool listen();
+
+    QLocalServer *m_server;
     QTimer *m_timer;
+    IpcOperation m_pending = IpcNone;
+    QString m_pendingNumber;
 };
 
 } // namespace service

@@ -28,6 +28,16 @@ QString makeCodeVerifier()
     return verifier;
 }
 
+// 32 bytes of the system's cryptographic generator, base64url: a page that
+// guesses it cannot end or hijack the sign-in through the local listener.
+QString makeState()
+{
+    QByteArray bytes(32, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(bytes.data()),
+                                         reinterpret_cast<quint32 *>(bytes.data() + bytes.size()));
+    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
 } // namespace
 
 OAuthFlow::OAuthFlow(QObject *parent)
@@ -35,6 +45,7 @@ OAuthFlow::OAuthFlow(QObject *parent)
     , m_codeVerifier(makeCodeVerifier())
 {
     setNetworkAccessManager(new QNetworkAccessManager(this));
+    setState(makeState());
     setModifyParametersFunction([this](Stage stage, QMultiMap<QString, QVariant> *parameters) {
         if (stage == Stage::RequestingAuthorization) {
             parameters->insert(QStringLiteral("code_challenge"), QString::fromLatin1(codeChallenge(m_codeVerifier)));
@@ -47,6 +58,9 @@ OAuthFlow::OAuthFlow(QObject *parent)
     });
     connect(this, &QAbstractOAuth2::error, this,
             [this](const QString &error, const QString &description, const QUrl &) {
+                // Qt reports an error from any redirect, whatever its state.
+                if (m_foreignCallback)
+                    return;
                 fail(description.isEmpty() ? error : error + QStringLiteral(": ") + description);
             });
     connect(this, &QAbstractOAuth::granted, this, [this] { m_ended = true; });
@@ -78,8 +92,14 @@ bool OAuthFlow::setupListener()
     m_listener = VesmorQOAuthHttpServerReplyHandler::create(this);
     if (!m_listener->isListening())
         return false;
+    // Connected before Qt's own handler (which grant() connects), so that
+    // the error Qt raises for a foreign redirect is recognised as such.
+    connect(m_listener, &QAbstractOAuthReplyHandler::callbackReceived, this, [this](const QVariantMap &values) {
+        m_foreignCallback = values.value(QStringLiteral("state")).toString() != state();
+        if (m_foreignCallback && !m_ended)
+            qCWarning(lcOAuthFlow) << "Ignoring a redirect that does not belong to this sign-in";
+    });
     setReplyHandler(m_listener);
-    // Connected after the flow's own handler, so it sees what the flow did.
     connect(m_listener, &QAbstractOAuthReplyHandler::callbackReceived, this, &OAuthFlow::onCallbackReceived);
     return true;
 }
@@ -87,6 +107,10 @@ bool OAuthFlow::setupListener()
 void OAuthFlow::start()
 {
     connect(this, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl &url) {
+        if (url.scheme() != QLatin1String("https")) {
+            fail(tr("The sign-in service could not be reached."));
+            return;
+        }
         if (!QDesktopServices::openUrl(url))
             fail(tr("The web browser could not be opened."));
     });
@@ -95,14 +119,16 @@ void OAuthFlow::start()
 
 void OAuthFlow::onCallbackReceived(const QVariantMap &values)
 {
+    // Another sign-in's (or a forged) redirect: this one goes on. The flag
+    // stays until the next redirect, for the error Qt raises after us.
+    if (m_foreignCallback)
+        return;
     if (m_ended)
         return;
     const QString error = values.value(QStringLiteral("error")).toString();
     if (!error.isEmpty()) {
         const QString description = values.value(QStringLiteral("error_description")).toString();
         fail(description.isEmpty() ? error : error + QStringLiteral(": ") + description);
-    } else if (values.value(QStringLiteral("state")).toString() != state()) {
-        fail(tr("The answer of the sign-in service did not belong to this sign-in."));
     } else if (values.value(QStringLiteral("code")).toString().isEmpty()) {
         fail(tr("The sign-in service sent no authorization code."));
     }

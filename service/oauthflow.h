@@ -9,8 +9,9 @@ namespace service {
 // The authorization-code flow of the browser sign-in with what Qt's flow
 // leaves out: PKCE (S256), the optional "prompt=login", and a failure signal
 // for every way the sign-in can end without a token (a refusal or an error
-// in the redirect, a state mismatch, a failed token exchange, a browser that
-// cannot be opened), so that a sign-in never waits forever.
+// in the redirect, a failed token exchange, a browser that cannot be opened),
+// so that a sign-in never waits forever. A redirect carrying another state is
+// ignored; the browser is opened for an https address only.
 class OAuthFlow : public QOAuth2AuthorizationCodeFlow
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ private:
     QString m_codeVerifier;
     bool m_promptLogin = false;
     bool m_ended = false;
+    // The redirect being handled carries another state than this flow's.
+    bool m_foreignCallback = false;
     VesmorQOAuthHttpServerReplyHandler *m_listener = nullptr;
 };
 

@@ -150,6 +150,14 @@ void OAuthService::onDiscoveryFinished(QNetworkReply *reply, const QUrl &url, bo
     m_discoveryReply = nullptr;
     const OpenidConfiguration configuration = readConfiguration(reply);
     if (!configuration.authorizationEndpoint.isEmpty() && !configuration.tokenEndpoint.isEmpty()) {
+        // The code and the token cross these; never in the clear.
+        const bool secure = QUrl(configuration.authorizationEndpoint).scheme() == QLatin1String("https")
+                && QUrl(configuration.tokenEndpoint).scheme() == QLatin1String("https");
+        if (!secure) {
+            qCWarning(lcOAuthService) << "The openid configuration names endpoints that are not https:" << url;
+            endWithFailure(tr("The sign-in service could not be reached."));
+            return;
+        }
         setupFlow(configuration);
         return;
     }

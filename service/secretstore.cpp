@@ -1,5 +1,6 @@
 #include "service/secretstore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -11,7 +12,9 @@
 
 #include <qt6keychain/keychain.h>
 
+#include "service/registry.h"
 #include "service/settingsstore.h"
+#include "service/toastservice.h"
 #include "util/crypto.h"
 
 Q_LOGGING_CATEGORY(lcSecretStore, "service.SecretStore")
@@ -24,6 +27,24 @@ const QString kKeychainService = QStringLiteral("vesmor_Client");
 const QString kSecretServiceName = QStringLiteral("org.freedesktop.secrets");
 constexpr int kBlock = 16;
 int g_keyringTimeout = 5000;
+
+void warnNotStoredOnce(SettingsStore &settings)
+{
+    static bool warned = false;
+    if (warned)
+        return;
+    warned = true;
+    qCWarning(lcSecretStore) << "No keyring took the secret; it is kept for this run only";
+    Registry *registry = settings.registry();
+    if (!registry || !registry->contains<ToastService>())
+        return;
+    emit registry->get<ToastService>()->warning(
+            lcSecretStore(),
+            QCoreApplication::translate("service::SecretStore",
+                                        "The password could not be stored safely. You will have to sign in again "
+                                        "after a restart."),
+            QStringLiteral("secretNotStored"), -1);
+}
 
 QString keychainKey(const QString &key)
 {
@@ -133,6 +154,10 @@ bool SecretStore::keyringAvailable()
 
 QString SecretStore::read(SettingsStore &settings, const QString &key)
 {
+    // Secrets no keyring took live in memory for this run only, so the user
+    // signs in again after a restart.
+    if (const std::optional<QString> kept = settings.keptForThisRun(key))
+        return *kept;
     const QString stored = tableValue(settings, key);
     if (!keyringAvailable())
         return decodeSettingsValue(key, stored);
@@ -163,19 +188,16 @@ QString SecretStore::read(SettingsStore &settings, const QString &key)
 bool SecretStore::write(SettingsStore &settings, const QString &key, const QString &value)
 {
     const bool keyring = keyringAvailable();
-    if (value.isEmpty()) {
-        const bool removed = settings.remove(key);
+    // Also drops the copy kept for this run; an older copy in the settings
+    // table must not outlive the new value, wherever that goes.
+    const bool removed = settings.remove(key);
+    if (value.isEmpty())
         return (!keyring || keyringDelete(key)) && removed;
-    }
-    if (keyring && keyringWrite(key, value)) {
-        // A copy left from before the keyring was there must not outlive it.
-        settings.remove(key);
+    if (keyring && keyringWrite(key, value))
         return true;
-    }
-    if (keyring)
-        qCWarning(lcSecretStore) << "keeping" << key << "in the settings in the stored-password format";
-    const QString encoded = encodeStoredPassword(value);
-    return !encoded.isEmpty() && settings.setString(key, encoded);
+    settings.keepForThisRun(key, value);
+    warnNotStoredOnce(settings);
+    return true;
 }
 
 void SecretStore::migrate(SettingsStore &settings)

@@ -14,9 +14,11 @@ class SettingsStore;
 // With a Secret Service on the session bus they live in the desktop's keyring
 // (through QtKeychain, never with its plain-text fallback), under the
 // installation id of the user directory, so two user directories of one
-// desktop user keep apart. Without one they live in the settings table in the
-// stored-password format. A value found in the settings table while a keyring
-// is available is moved into the keyring when it is read.
+// desktop user keep apart. Without one (or when the keyring fails or does not
+// answer in time) a secret is kept in memory for this run only and the user
+// is told once; nothing is written to disk. Values that earlier versions left
+// in the settings table (in the stored-password format) are still read, and
+// moved into the keyring when one is available.
 //
 // Keyring calls are asynchronous underneath; the calls here wait for the
 // answer in a local event loop with a bound, since the loaders that need a
@@ -31,8 +33,8 @@ public:
 
     // Empty when nothing is stored (or the keyring did not answer in time).
     static QString read(SettingsStore &settings, const QString &key);
-    // An empty value removes the secret from both places. Returns false when
-    // it could be kept nowhere.
+    // An empty value removes the secret from every place. A value no keyring
+    // takes is kept for this run only (with a one-time toast).
     static bool write(SettingsStore &settings, const QString &key, const QString &value);
     // Moves every secret found in the settings table into the keyring, when
     // one is available.
@@ -44,7 +46,7 @@ public:
     static int keyringTimeout();
     static void setKeyringTimeout(int milliseconds);
 
-    // The stored-password format: lowercase hexadecimal of the AES-128-CBC
+    // The stored-password format, which is only read now: lowercase hexadecimal of the AES-128-CBC
     // ciphertext of the UTF-16LE code units, a zero code unit and zero bytes to
     // the end of the block. Empty for an empty password.
     static QString encodeStoredPassword(const QString &password);

@@ -1,6 +1,7 @@
 #include "settingsstore.h"
 
 #include "util/crypto.h"
+#include "util/privatefiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,9 +43,31 @@ ProcessState &state()
 const QString kLockFile = QStringLiteral("client.lock");
 const QString kInstallationIdFile = QStringLiteral("installationid");
 
+constexpr int kUserDirectoryExitCode = 7;
+
 QString envKey(const QString &name)
 {
     return QStringLiteral("VX_") + name;
+}
+
+[[noreturn]] void failUnwritableUserDirectory(const QString &path, const QString &reason)
+{
+    qCCritical(lcSettings).noquote() << QStringLiteral("The user directory %1 cannot be written: %2").arg(path, reason);
+    std::exit(kUserDirectoryExitCode);
+}
+
+QString lockErrorText(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::PermissionError:
+        return QStringLiteral("permission denied or read-only file system");
+    case QLockFile::UnknownError:
+        return QStringLiteral("the lock file cannot be written (is the disk full?)");
+    case QLockFile::NoError:
+    case QLockFile::LockFailedError:
+        break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -98,21 +121,25 @@ QDir SettingsStore::userDirectory()
                 path = parent.filePath(QStringLiteral("vesmor Client"));
             }
         }
-        const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        if (path.isEmpty() && !temp.isEmpty())
-            path = temp + QStringLiteral("/vesmor");
+        // Never the shared temporary directory: others could read or
+        // plant files there.
     }
 
     if (path.isEmpty()) {
         qCCritical(lcSettings) << "Could not find a suitable userdir";
-        std::exit(7);
+        std::exit(kUserDirectoryExitCode);
     }
 
     QDir dir(path);
-    if (!dir.exists()) {
+    if (!dir.exists())
         qCInfo(lcSettings) << "Userdir does not exist, create it";
-        QDir().mkpath(dir.absolutePath());
-    }
+    QString error;
+    if (!util::privatefiles::ensurePrivateDirectory(dir.absolutePath(), &error))
+        failUnwritableUserDirectory(dir.absolutePath(), error);
+    // Files an earlier version or a wider umask left readable to others.
+    for (const char *database : {"client.db", "log.db"})
+        util::privatefiles::restrictDatabaseFiles(dir.absoluteFilePath(QLatin1String(database)));
+    util::privatefiles::restrictExistingFile(dir.absoluteFilePath(kInstallationIdFile));
     s.userDirectory = QDir(dir.absolutePath());
     s.determined = true;
     return s.userDirectory;
@@ -120,11 +147,18 @@ QDir SettingsStore::userDirectory()
 
 bool SettingsStore::isUserDirectoryLocked()
 {
-    QLockFile lock(userDirectory().absoluteFilePath(kLockFile));
-    if (!lock.tryLock(0))
-        return true;
-    lock.unlock();
-    return false;
+    const QDir dir = userDirectory();
+    QLockFile lock(dir.absoluteFilePath(kLockFile));
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return false;
+    }
+    // Only a lock held by a live copy means "running"; a directory that
+    // refuses the file is not a second copy.
+    const QString problem = lockErrorText(lock.error());
+    if (!problem.isEmpty())
+        failUnwritableUserDirectory(dir.absolutePath(), problem);
+    return true;
 }
 
 QUuid SettingsStore::installationId()
@@ -140,6 +174,7 @@ QUuid SettingsStore::installationId()
     }
     const QUuid id = QUuid::createUuid();
     qCInfo(lcSettings) << "could not determine installationId, created new:" << id.toString(QUuid::WithBraces);
+    util::privatefiles::ensurePrivateFile(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(id.toString(QUuid::WithBraces).toUtf8());
         file.close();
@@ -169,6 +204,7 @@ void SettingsStore::initialize()
     m_storeService = registry()->get<StoreService>();
     lockUserDirectory();
     commandLineParser().process(QCoreApplication::arguments());
+    warnAboutSecretOptions(commandLineParser());
     // The stored passwords' cipher parameters are deployment settings; they
     // are in force before anybody reads a stored password at store-ready.
     connect(account(), &data::Account::storeStateChanged, this, [this] {
@@ -178,6 +214,24 @@ void SettingsStore::initialize()
         if (account()->storeState() == data::Account::StoreReady)
             applyCipherParameters();
     });
+}
+
+void SettingsStore::warnAboutSecretOptions(const QCommandLineParser &parser)
+{
+    // Option name and the variable (without its prefix) that replaces it.
+    static const std::pair<const char *, const char *> secretOptions[] = {
+        {"proxyPassword", "PROXYPASSWORD"},
+        {"cryptoKeyPhrase", "CRYPTO_KEY_PHRASE"},
+    };
+    const QStringList given = parser.optionNames();
+    for (const auto &[option, variable] : secretOptions) {
+        if (!given.contains(QLatin1String(option)))
+            continue;
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("The option --%1 is readable by other local users in the process list; "
+                              "set the variable %2 instead")
+                   .arg(QLatin1String(option), envKey(QLatin1String(variable)));
+    }
 }
 
 void SettingsStore::applyCipherParameters()
@@ -200,12 +254,17 @@ void SettingsStore::lockUserDirectory()
 {
     if (qApp && qApp->property("HELP_FLAG_SET").toBool())
         return;
-    auto *lock = new QLockFile(userDirectory().absoluteFilePath(kLockFile));
+    const QDir dir = userDirectory();
+    auto *lock = new QLockFile(dir.absoluteFilePath(kLockFile));
     if (!lock->tryLock(0)) {
+        const QString problem = lockErrorText(lock->error());
         delete lock;
+        if (!problem.isEmpty())
+            failUnwritableUserDirectory(dir.absolutePath(), problem);
         qCDebug(lcSettings) << "userDir is already used";
         std::exit(1);
     }
+    util::privatefiles::ensurePrivateFile(dir.absoluteFilePath(kLockFile));
     m_lock = lock;
     if (qApp) {
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -447,8 +506,23 @@ bool SettingsStore::setBytes(const QString &key, const QByteArray &value)
     return value.isEmpty() ? remove(key) : setValue(key, value);
 }
 
+void SettingsStore::keepForThisRun(const QString &key, const QString &value)
+{
+    m_keptForThisRun.insert(key, value);
+}
+
+std::optional<QString> SettingsStore::keptForThisRun(const QString &key) const
+{
+    const auto it = m_keptForThisRun.constFind(key);
+    if (it == m_keptForThisRun.cend())
+        return std::nullopt;
+    return *it;
+}
+
 bool SettingsStore::remove(const QString &key)
 {
+    const bool group = key.endsWith(QLatin1Char('~'));
+    m_keptForThisRun.removeIf([&](const auto &entry) { return group ? entry.key().startsWith(key) : entry.key() == key; });
     if (!isOpen())
         return false;
     QSqlQuery query(database());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QCommandLineParser>
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -72,6 +75,11 @@ public:
     // Removes exactly `key`; a prefix ending in "~" removes that whole group.
     bool remove(const QString &key);
 
+    // A value for this run only, never written (secrets no keyring took).
+    // remove() drops it like a stored row of the same key.
+    void keepForThisRun(const QString &key, const QString &value);
+    std::optional<QString> keptForThisRun(const QString &key) const;
+
     bool setValues(const QMap<QString, QString> &values);
     bool setIntegers(const QMap<QString, qint64> &values);
 
@@ -79,6 +87,11 @@ public:
     // Hands the configured key phrase and vector of stored passwords to the
     // cipher; the built-in ones stay when none is configured.
     void applyCipherParameters();
+
+    // Warns about every option of the parser that carries a password or key
+    // phrase: process arguments are readable by other local users, the
+    // environment variables are not.
+    static void warnAboutSecretOptions(const QCommandLineParser &parser);
 
 public slots:
     void initialize() override;
@@ -92,6 +105,7 @@ private:
     QSharedPointer<StoreService> m_storeService;
     mutable bool m_settingsTableSeen = false;
     QLockFile *m_lock = nullptr;
+    QHash<QString, QString> m_keptForThisRun;
 };
 
 } // namespace service

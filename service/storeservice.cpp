@@ -13,6 +13,7 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/store/migrationutil.h"
+#include "util/privatefiles.h"
 #include "util/random.h"
 
 #ifndef VX_CLIENT_VERSION
@@ -117,6 +118,7 @@ void StoreService::openDatabase()
     m_settings->userDir();
     if (!QFileInfo::exists(m_databasePath))
         qCInfo(lcStoreService) << "Database file" << m_databasePath << "not found, will create empty database";
+    util::privatefiles::ensurePrivateFile(m_databasePath);
 
     setStoreState(data::Account::StoreCreating);
 

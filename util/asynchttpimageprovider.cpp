@@ -126,8 +126,10 @@ QString AsyncHttpImageResponse::errorString() const
 void AsyncHttpImageResponse::run()
 {
     const QUrl url(m_id, QUrl::TolerantMode);
-    // QDebug shows a URL in display form, without its password.
-    qCDebug(lcAsyncHttpImageResponse) << "Fetching URL" << url;
+    // Neither the user information nor the query (which often carries a
+    // device's credentials) reaches the log.
+    qCDebug(lcAsyncHttpImageResponse).noquote()
+        << "Fetching URL" << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
     const QDeadlineTimer deadline(m_limits.deadlineMs);
 
     const QString scheme = url.scheme().toLower();
@@ -173,8 +175,18 @@ AsyncHttpImageResponse::ManagedResult AsyncHttpImageResponse::managedRequest(con
     QEventLoop loop;
     QNetworkAccessManager manager;
     // Runs in this thread: the manager lives here.
+    // The credentials belong to the address's own server: a redirect to
+    // another one gets none.
     QObject::connect(&manager, &QNetworkAccessManager::authenticationRequired, &manager,
-                     [&url](QNetworkReply *, QAuthenticator *authenticator) {
+                     [&url](QNetworkReply *challenged, QAuthenticator *authenticator) {
+                         const QUrl at = challenged->url();
+                         if (at.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0
+                             || at.host().compare(url.host(), Qt::CaseInsensitive) != 0
+                             || at.port(80) != url.port(80)) {
+                             qCDebug(lcAsyncHttpImageResponse) << "Not sending credentials after a redirect to"
+                                                               << at.host();
+                             return;
+                         }
                          authenticator->setUser(url.userName(QUrl::FullyDecoded));
                          authenticator->setPassword(url.password(QUrl::FullyDecoded));
                      },

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The real program, started as a process on a fresh user directory.
 class TstStartup : public QObject
@@ -139,6 +141,102 @@ private slots:
         QVERIFY(lines.size() > 3);
         QVERIFY(lines.first().contains("] ["));
         QVERIFY(lines.at(lines.size() - 2).contains("App exits with return code:"));
+    }
+
+    void userDirectoryAndItsFilesAreOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("existsWide");
+        QTest::newRow("created under umask 022") << false;
+        QTest::newRow("existing directory and database with wide rights") << true;
+    }
+
+    void userDirectoryAndItsFilesAreOwnerOnly()
+    {
+        QFETCH(bool, existsWide);
+        QTemporaryDir base;
+        const QString userDir = base.filePath(QStringLiteral("user"));
+        if (existsWide) {
+            QVERIFY(QDir().mkdir(userDir));
+            QVERIFY(::chmod(QFile::encodeName(userDir).constData(), 0755) == 0);
+            QFile db(userDir + QStringLiteral("/client.db"));
+            QVERIFY(db.open(QIODevice::WriteOnly));
+            db.close();
+            QVERIFY(::chmod(QFile::encodeName(db.fileName()).constData(), 0644) == 0);
+        }
+        const mode_t previous = ::umask(022);
+        QProcess process;
+        start(process, userDir, {QStringLiteral("--debugMode")});
+        ::umask(previous);
+        QByteArray output;
+        QVERIFY2(waitForOutput(process, "Initialized shared memory IPC", &output), output.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(userDir + QStringLiteral("/log.db")), 30000);
+
+        const auto mode = [](const QString &path) {
+            struct stat info {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+        };
+        QCOMPARE(mode(userDir), 0700);
+        QStringList checked;
+        const QStringList names = QDir(userDir).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : names) {
+            if (name.startsWith(QLatin1String("client.db")) || name.startsWith(QLatin1String("log.db"))
+                || name == QLatin1String("installationid") || name == QLatin1String("client.lock")) {
+                QVERIFY2(mode(userDir + QLatin1Char('/') + name) == 0600, qPrintable(name));
+                checked << name;
+            }
+        }
+        for (const char *name : {"client.db", "log.db", "installationid", "client.lock"})
+            QVERIFY2(checked.contains(QLatin1String(name)), name);
+
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(30000));
+    }
+
+    // The directory is made unwritable inside a mount namespace of the
+    // program's own (a tmpfs mounted read-only, or filled to the last page),
+    // which also works where the tests run as root.
+    void anUnwritableUserDirectoryIsReportedAsSuch_data()
+    {
+        QTest::addColumn<QString>("preparation");
+        QTest::addColumn<bool>("viaHome");
+        const QString readOnly =
+            QStringLiteral("mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" && mount -o remount,ro \"$1\"");
+        QTest::newRow("read-only") << readOnly << false;
+        QTest::newRow("full disk") << QStringLiteral("mount -t tmpfs -o size=16k,mode=0700 tmpfs \"$1\" && "
+                                                     "{ dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null; true; }")
+                                   << false;
+        // No usable home: the default location cannot be created, and no
+        // shared temporary directory is taken instead.
+        QTest::newRow("read-only home") << readOnly << true;
+    }
+
+    void anUnwritableUserDirectoryIsReportedAsSuch()
+    {
+        QFETCH(QString, preparation);
+        QFETCH(bool, viaHome);
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("no mount namespace available to build an unwritable directory");
+
+        QTemporaryDir dir;
+        QProcess process;
+        QProcessEnvironment env = environment(dir.path());
+        if (viaHome) {
+            env.remove(QStringLiteral("VX_USERDIR"));
+            env.remove(QStringLiteral("XDG_DATA_HOME"));
+            env.insert(QStringLiteral("HOME"), dir.path());
+        }
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("unshare"),
+                      {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                       preparation + QStringLiteral(" && exec \"$2\""), QStringLiteral("sh"), dir.path(), m_program});
+        QVERIFY(process.waitForFinished(30000));
+        const QByteArray output = process.readAllStandardError() + process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 7);
+        QVERIFY2(output.contains("cannot be written"), output.constData());
+        QVERIFY2(output.contains(QFile::encodeName(dir.path())), output.constData());
+        QVERIFY2(!output.contains("already running"), output.constData());
     }
 
     void execWithoutARunningCopyFails()

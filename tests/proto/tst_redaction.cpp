@@ -4,7 +4,11 @@
 
 #include "message.pb.h"
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 #include <google/protobuf/util/message_differencer.h>
+
+#include <memory>
 
 #include <QTest>
 
@@ -14,6 +18,28 @@ namespace {
 std::string s(const char *text)
 {
     return text;
+}
+
+// A message of the named type with one string field (or the value of a
+// string wrapper field) set, redacted; the field's value afterwards.
+QString redactedField(const QByteArray &typeName, const QByteArray &fieldName, const QString &value)
+{
+    using namespace google::protobuf;
+    const Descriptor *type = DescriptorPool::generated_pool()->FindMessageTypeByName(typeName.toStdString());
+    if (!type)
+        return QStringLiteral("<no such type>");
+    std::unique_ptr<Message> msg(MessageFactory::generated_factory()->GetPrototype(type)->New());
+    Message *holder = msg.get();
+    const FieldDescriptor *field = type->FindFieldByName(fieldName.toStdString());
+    if (!field)
+        return QStringLiteral("<no such field>");
+    if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+        holder = holder->GetReflection()->MutableMessage(holder, field);
+        field = holder->GetDescriptor()->FindFieldByName("value");
+    }
+    holder->GetReflection()->SetString(holder, field, value.toStdString());
+    redactMessage(*msg);
+    return QString::fromStdString(holder->GetReflection()->GetString(*holder, field));
 }
 } // namespace
 
@@ -82,6 +108,49 @@ private slots:
 
     }
 
+    void secretFieldsAreMasked_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("group pin") << QByteArray("vx.proto.chat.Group") << QByteArray("pin") << "4711"
+                                   << "<<PIN>>";
+        QTest::newRow("participant pin") << QByteArray("vx.proto.chat.Participant") << QByteArray("pin") << "4711"
+                                         << "<<PIN>>";
+        QTest::newRow("group contact pin") << QByteArray("vx.proto.contact.Contact.GroupContact")
+                                           << QByteArray("pin") << "4711" << "<<PIN>>";
+        QTest::newRow("messenger template text")
+            << QByteArray("vx.proto.whatsapp.TemplatedMessage") << QByteArray("template_body")
+            << "Your code is 123456" << "<<TEXT Length: 19>>";
+        QTest::newRow("one-time code placeholder")
+            << QByteArray("vx.proto.whatsapp.TemplatePlaceholderValue") << QByteArray("value") << "123456"
+            << "<<TEXT Length: 6>>";
+        QTest::newRow("template body") << QByteArray("vx.proto.whatsapp.Template") << QByteArray("body")
+                                       << "Hello {{1}}" << "<<TEXT Length: 11>>";
+        QTest::newRow("relay url query")
+            << QByteArray("vx.proto.http.Request") << QByteArray("url")
+            << "http://u:p@192.168.1.20/cgi?user=admin&pwd=secret"
+            << "http://REDACTED_USER:REDACTED_PW@192.168.1.20/cgi?<<QUERY>>";
+        QTest::newRow("doorbell image url query")
+            << QByteArray("vx.proto.telephony.Doorbell") << QByteArray("image_url")
+            << "http://10.0.0.5/snap.jpg?pwd=secret" << "http://10.0.0.5/snap.jpg?<<QUERY>>";
+        QTest::newRow("doorbell contact video url query")
+            << QByteArray("vx.proto.contact.Contact.DoorbellContact") << QByteArray("video_url")
+            << "rtsp://10.0.0.5/live?token=abc" << "rtsp://10.0.0.5/live?<<QUERY>>";
+        QTest::newRow("group name stays") << QByteArray("vx.proto.chat.Group") << QByteArray("name") << "team"
+                                          << "team";
+    }
+
+    void secretFieldsAreMasked()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, field);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        QCOMPARE(redactedField(type, field, value), expected);
+    }
+
     void apiTokenLosesItsSignature_data()
     {
         QTest::addColumn<QString>("token");
@@ -110,6 +179,14 @@ private slots:
         QTest::newRow("user only") << "http://admin@10.0.0.5/cam.jpg" << "http://REDACTED_USER@10.0.0.5/cam.jpg";
         QTest::newRow("no user info") << "http://10.0.0.5/cam.jpg" << "http://10.0.0.5/cam.jpg";
         QTest::newRow("not a url") << "::not a url::" << "::not a url::";
+        QTest::newRow("unparsable: bad port") << "http://admin:pw@10.0.0.5:99999/cam.jpg"
+                                              << "http://REDACTED_USER:REDACTED_PW@10.0.0.5:99999/cam.jpg";
+        QTest::newRow("unparsable: space in host") << "http://admin:pw@door bell/cam.jpg"
+                                                   << "http://REDACTED_USER:REDACTED_PW@door bell/cam.jpg";
+        QTest::newRow("unparsable: at sign in password") << "http://admin:p@ss@10.0.0.5:99999/x"
+                                                         << "http://REDACTED_USER:REDACTED_PW@10.0.0.5:99999/x";
+        QTest::newRow("unparsable: user only") << "http://admin@door bell/x" << "http://REDACTED_USER@door bell/x";
+        QTest::newRow("unparsable: at sign only in path") << "http://door bell/a@b" << "http://door bell/a@b";
     }
 
     void urlCredentials()
@@ -146,6 +223,18 @@ private slots:
         QCOMPARE(relay.httprequest().url(), s("http://REDACTED_USER:REDACTED_PW@192.168.1.20/api"));
         QCOMPARE(relay.httprequest().headers(0).value(), s("<<CREDENTIALS>>"));
         QCOMPARE(relay.httprequest().headers(1).value(), s("text/xml"));
+
+        message::ClientMessage answer;
+        auto *device = answer.mutable_httpresponse()->add_headers();
+        device->set_key("X-Session");
+        device->set_value("session=abc");
+        auto *serial = answer.mutable_httpresponse()->add_headers();
+        serial->set_key("X-Serial");
+        serial->set_value("0815");
+        redactMessage(answer);
+        QCOMPARE(answer.httpresponse().headers(0).key(), s("X-Session"));
+        QCOMPARE(answer.httpresponse().headers(0).value(), s("<<HEADER>>"));
+        QCOMPARE(answer.httpresponse().headers(1).value(), s("<<HEADER>>"));
 
         message::ServerMessage asset;
         asset.mutable_createassetresponse()->set_url("https://files.example/up/1?X-Signature=abc&exp=9");

@@ -17,6 +17,8 @@ Item {
     Component { id: favoriteComponent; Components.FavoriteEntryButton { } }
     Component { id: confirmComponent; Components.InlineConfirm { anchors.fill: parent } }
     Component { id: requestComponent; Components.RequestPopup { } }
+    Component { id: headerComponent; Components.ViewHeader { width: 400 } }
+    Component { id: controlImageComponent; Image { } }
     Component { id: lazyDialogComponent; Components.LazyFileDialog { } }
     Component { id: selectableComponent; Components.SelectableText { width: 400 } }
     Component { id: listComponent; Components.VxListView { width: 100; height: 100; model: 50; delegate: Item { width: 100; height: 20 } } }
@@ -87,6 +89,40 @@ Item {
         }
 
         // Every shared component builds in both themes without errors.
+        // Names from the server in a header or a question are shown as they
+        // are: no markup, no image fetched from the address they name.
+        function test_outsideTextIsShownLiterally_data() {
+            return [
+                { tag: "ViewHeader title", component: headerComponent, property: "title", textName: "title" },
+                { tag: "ViewHeader subtitle", component: headerComponent, property: "subTitle", textName: "subTitle" },
+                { tag: "RequestPopup question", component: requestComponent, property: "question", textName: "question" },
+                { tag: "RequestPopup title", component: requestComponent, property: "title", textName: "title" },
+            ]
+        }
+
+        function test_outsideTextIsShownLiterally(data) {
+            const port = TestHelper.startRequestCatcher()
+            const name = "<b>x</b><img src=http://127.0.0.1:" + port + "/injected.png>"
+            const properties = {}
+            properties[data.property] = name
+            const item = createTemporaryObject(data.component, root, properties)
+            verify(item !== null)
+            if (item.open)
+                item.open()
+            const text = findNamed(item, data.textName)
+            verify(text !== null, data.textName)
+            tryVerify(() => text.visible && text.width > 0)
+            compare(text.textFormat, Text.PlainText)
+            verify(text.text.indexOf(name) >= 0 || text.text.indexOf(name.toUpperCase()) >= 0, text.text)
+            waitForRendering(text)
+            // A request the test makes itself marks the point by which the
+            // header's own request would have arrived.
+            createTemporaryObject(controlImageComponent, root, { source: "http://127.0.0.1:" + port + "/control.png" })
+            tryVerify(() => TestHelper.caughtRequests().some(line => line.indexOf("/control.png") >= 0), 10000)
+            verify(!TestHelper.caughtRequests().some(line => line.indexOf("/injected.png") >= 0),
+                   TestHelper.caughtRequests().join(", "))
+        }
+
         function test_componentsBuild_data() {
             return ["Text", "Title", "SettingsHeadline", "MaterialIcon", "ImageButton", "LinkButton", "TextButton",
                     "UnderlinedTabButton", "CheckIndicator", "RoundedTextField", "RoundedTextArea",

@@ -1,6 +1,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -81,7 +83,36 @@ public slots:
 
     Q_INVOKABLE void setWidth(int width) { m_fixture->get<ui::MainFormController>()->setWidth(width); }
 
+    // A server on 127.0.0.1 that notes the request line of every request
+    // and answers 404; views must reach it only where a test points them.
+    Q_INVOKABLE int startRequestCatcher()
+    {
+        if (!m_catcher.isListening()) {
+            m_catcher.listen(QHostAddress::LocalHost, 0);
+            connect(&m_catcher, &QTcpServer::newConnection, this, [this] {
+                while (QTcpSocket *socket = m_catcher.nextPendingConnection()) {
+                    connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                        const QByteArray line = socket->readLine().trimmed();
+                        if (line.isEmpty())
+                            return;
+                        m_caught.append(QString::fromLatin1(line));
+                        socket->readAll();
+                        socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                        socket->disconnectFromHost();
+                    });
+                    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                }
+            });
+        }
+        m_caught.clear();
+        return m_catcher.serverPort();
+    }
+
+    Q_INVOKABLE QStringList caughtRequests() const { return m_caught; }
+
 private:
+    QTcpServer m_catcher;
+    QStringList m_caught;
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
 };

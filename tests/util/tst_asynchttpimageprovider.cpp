@@ -241,6 +241,13 @@ Answer route(const Request &request)
             return ok;
         return unauthorized("Basic realm=\"legacy, old\"");
     }
+    // Sends the client on to the address given as the query.
+    if (path.startsWith("/redirect?to=")) {
+        Answer redirect;
+        redirect.status = 302;
+        redirect.headers = {{"Location", QByteArray::fromPercentEncoding(path.mid(13))}};
+        return redirect;
+    }
     if (path == "/text") {
         Answer text;
         text.body = QByteArray(40, 'A') + QByteArray(4960, 'Z');
@@ -284,6 +291,7 @@ class TestAsyncHttpImageProvider : public QObject
 
     HttpServer m_http;
     HttpServer m_https;
+    HttpServer m_other; // a second origin on another port
     bool m_haveTls = false;
     QTemporaryDir m_dir;
 
@@ -315,7 +323,9 @@ private slots:
     {
         m_http.handler = route;
         m_https.handler = route;
+        m_other.handler = route;
         QVERIFY(m_http.listen());
+        QVERIFY(m_other.listen());
         QLoggingCategory::setFilterRules(QStringLiteral("util.AsyncHttpImageResponse.debug=true"));
         previousHandler = qInstallMessageHandler(captureMessage);
 
@@ -352,6 +362,7 @@ private slots:
     {
         m_http.requests.clear();
         m_https.requests.clear();
+        m_other.requests.clear();
         QMutexLocker lock(&logMutex);
         logged.clear();
     }
@@ -454,6 +465,33 @@ private slots:
                      return r.target == "/digest.png" && r.authorization().startsWith("Basic ");
                  }),
                  0);
+    }
+
+    void credentialsStayWithTheirServerAcrossRedirects_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("basic elsewhere") << "/basic.png";
+        QTest::newRow("digest elsewhere") << "/digest.png";
+    }
+
+    void credentialsStayWithTheirServerAcrossRedirects()
+    {
+        QFETCH(QString, target);
+        const QString good = QString::fromUtf8(kUser) + u':' + QString::fromUtf8(kPassword);
+        QUrl address(m_http.url(QStringLiteral("/redirect"), good));
+        address.setQuery(QStringLiteral("to=")
+                         + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(target))));
+        const Result result = load(address.toString(QUrl::FullyEncoded));
+        QVERIFY(result.image.isNull());
+        QVERIFY2(m_other.count([](const Request &r) { return r.target == "/basic.png" || r.target == "/digest.png"; }) > 0,
+                 "the redirect was not followed at all");
+        QCOMPARE(m_other.count([](const Request &r) { return !r.authorization().isEmpty(); }), 0);
+        // A query often authorises the request: it stays out of the log.
+        QMutexLocker lock(&logMutex);
+        QVERIFY(std::any_of(logged.cbegin(), logged.cend(),
+                            [](const QString &m) { return m.contains(QLatin1String("Fetching URL")); }));
+        for (const QString &message : std::as_const(logged))
+            QVERIFY2(!message.contains(QLatin1String("to=")), qPrintable(message));
     }
 
     void bodyThatIsNoImage()

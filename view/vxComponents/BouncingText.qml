@@ -1,4 +1,6 @@
 import QtQuick
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // One line of text that scrolls to and fro while it is wider than the item.
 // It moves in steps driven by a timer: a running animation would keep the

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The close button of a toast bar: the icon "close" in highlightRed.
 ToolButton {

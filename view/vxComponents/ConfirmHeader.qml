@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The red header of the confirmation boxes: a warning glyph at each end and
 // the title in capitals between them.

@@ -1,4 +1,6 @@
 import QtQuick
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // Takes files dropped on the item. Holding a drag over it for a moment
 // raises the main window, so that files can be dragged onto a covered

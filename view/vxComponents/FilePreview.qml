@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // A preview of the files chosen for sending with a strip of thumbnails.
 Rectangle {

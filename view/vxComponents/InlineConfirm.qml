@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import net.vesmor.theme
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // A confirmation box over the area it covers. The question may be styled
 // text: names inserted into it must be escaped by the caller.

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // One row of the shortcut settings: shows a shortcut's sequence and records
 // a new one from the keyboard. Only one row of a page records at a time: the

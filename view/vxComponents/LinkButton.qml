@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import net.vesmor.theme
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // A text button with the look of a link.
 T.Button {

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // Covers the window while a locking request is pending: a running bar at
 // first, a darkened cover with "Loading ..." once the user clicks into it.

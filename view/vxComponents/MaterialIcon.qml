@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import net.vesmor.theme
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // A glyph of the icon font "Material Icons". Without the text converter's
 // code point table the icon's name is drawn, which the font turns into the

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 ToastPopup {
     Text {

@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
-// The confirmation popup of the main window controller. The question is
-// styled text: names inserted into it must be escaped by the caller.
+// The confirmation popup of the main window controller. Title and question
+// are plain text; a caller that passes styled text on purpose sets
+// questionFormat and escapes what it inserts.
 Popup {
     id: popup
 
@@ -12,6 +15,7 @@ Popup {
     property string no: qsTr("No")
     property string yes: qsTr("Yes")
     property var callback: null
+    property int questionFormat: Text.PlainText
 
     modal: true
     bodyHeight: header.implicitHeight + questionText.implicitHeight + buttons.implicitHeight + 50
@@ -38,7 +42,7 @@ Popup {
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 text: popup.question
-                textFormat: Text.StyledText
+                textFormat: popup.questionFormat
                 color: VesmorTheme.text1
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 elide: Text.ElideRight

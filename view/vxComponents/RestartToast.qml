@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // Something takes effect only after a restart: a link restarts the client.
 Toast {

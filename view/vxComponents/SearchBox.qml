@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The search input with its clear button and context menu.
 Rectangle {

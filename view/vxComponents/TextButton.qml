@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import net.vesmor.theme
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // An icon or image above or beside a text, with its own hover and press
 // colours.

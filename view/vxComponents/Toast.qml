@@ -1,4 +1,6 @@
 import QtQuick
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The base toast bar. The toast is found as `toast` (its value wrapper) in
 // the context; each key of its options becomes a property of the bar.

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../vesmor"
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The details of a toast.
 FullsizePopup {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import net.vesmor.theme
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // A tab with a line under it while checked.
 T.TabButton {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import net.vesmor.theme
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The number of unread messages; "99+" above 99.
 Item {

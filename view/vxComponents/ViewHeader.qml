@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The header of a view: back button, title over subtitle, close button.
-// The title is styled text; callers escape names they insert into it.
+// Both are plain text; a caller that passes styled text on purpose sets
+// titleFormat and escapes what it inserts.
 Rectangle {
     id: header
 
@@ -14,6 +17,7 @@ Rectangle {
     property alias backButton: backButton
     property alias closeButton: closeButton
     property int titleRightMargin: 0
+    property int titleFormat: Text.PlainText
     property bool showBackButton: false
     property bool showCloseButton: false
 
@@ -48,7 +52,7 @@ Rectangle {
                 objectName: "title"
                 Layout.fillWidth: true
                 text: header.title
-                textFormat: Text.StyledText
+                textFormat: header.titleFormat
                 elide: Text.ElideRight
                 font.pointSize: header.subTitle !== "" ? VesmorTheme.fontBigger2 : VesmorTheme.fontBig
                 color: header.titleColor

@@ -414,6 +414,12 @@ private slots:
                                                << false << Failed::RateLimit << 0 << 1;
         QTest::newRow("503 with -5") << R{503, {{"Retry-After", "-5"}}, {}} << false << Failed::RateLimit << 0 << 1;
         QTest::newRow("404 is no answer") << R{404, {}, {}} << false << Failed::UnspecifiedFailure << 0 << 2;
+        // The credentials are not carried on: a redirect ends the attempt.
+        QTest::newRow("307 is not followed") << R{307, {{"Location", "/elsewhere"}}, {}} << false
+                                             << Failed::UnspecifiedFailure << 0 << 1;
+        QTest::newRow("302 with login details is not followed")
+                << R{302, {{"Location", "https://127.0.0.1:1/v3/auth"}}, {}} << true << Failed::UnspecifiedFailure << 0
+                << 1;
         // Qt's HTTP layer itself sends a request once more when the
         // connection closes before any answer: two attempts, four POSTs.
         QTest::newRow("connection closed") << R{200, {}, {}, true} << false << Failed::UnspecifiedFailure << 0 << 4;

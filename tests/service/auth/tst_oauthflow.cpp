@@ -179,6 +179,11 @@ private slots:
                  flow->listener()->callback());
         QCOMPARE(query.queryItemValue(QStringLiteral("prompt")),
                  promptLogin ? QStringLiteral("login") : QString());
+        const QByteArray state = query.queryItemValue(QStringLiteral("state")).toLatin1();
+        QCOMPARE(state, flow->state().toLatin1());
+        QCOMPARE(QByteArray::fromBase64(state, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors)
+                         .size(),
+                 32);
         // The browser was answered with the page that leads back to the client.
         QTRY_VERIFY(m_browser.text().contains("callback-page"));
     }
@@ -197,11 +202,54 @@ private slots:
         QCOMPARE(flow->status(), QAbstractOAuth::Status::NotAuthenticated);
     }
 
+    void aPlainHttpAuthorizationUrlOpensNoBrowser()
+    {
+        QObject parent;
+        OAuthFlow *flow = newFlow(&parent);
+        flow->setAuthorizationUrl(QUrl(QStringLiteral("http://127.0.0.1:1/auth")));
+        QVERIFY(flow->setupListener());
+        QSignalSpy failed(flow, &OAuthFlow::failed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("OAuth sign-in failed")));
+        flow->start();
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("The sign-in service could not be reached."));
+        QVERIFY(m_browser.text().isEmpty());
+    }
+
+    // A redirect that carries another state (a page guessing at the local
+    // port) neither ends nor finishes this sign-in.
+    void redirectsOfAnotherSignInAreIgnored_data()
+    {
+        QTest::addColumn<QString>("foreign");
+        QTest::newRow("code with a forged state") << "code=abc&state=forged";
+        QTest::newRow("error with a forged state") << "error=access_denied&state=forged";
+        QTest::newRow("code without a state") << "code=abc";
+    }
+
+    void redirectsOfAnotherSignInAreIgnored()
+    {
+        QFETCH(QString, foreign);
+        qputenv("VX_BROWSER_ACTION", "ignore");
+        QObject parent;
+        OAuthFlow *flow = newFlow(&parent);
+        QVERIFY(flow->setupListener());
+        QSignalSpy failed(flow, &OAuthFlow::failed);
+        QSignalSpy opened(flow, &QAbstractOAuth::authorizeWithBrowser);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        flow->start();
+        QTRY_COMPARE(opened.count(), 1);
+        get(QUrl(flow->listener()->callback() + QLatin1Char('?') + foreign));
+        // The flow's own redirect, without a code, is the one that ends it.
+        get(QUrl(flow->listener()->callback() + QStringLiteral("?state=") + flow->state()));
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("The sign-in service sent no authorization code."));
+        QVERIFY(flow->token().isEmpty());
+    }
+
     void redirectsThatCannotFinishFail_data()
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("reachableTokenEndpoint");
-        QTest::newRow("state of another sign-in") << "code=abc&state=forged" << true;
         QTest::newRow("no code") << "state=%1" << true;
         QTest::newRow("code the provider rejects") << "code=made-up&state=%1" << true;
         QTest::newRow("token endpoint unreachable") << "code=abc&state=%1" << false;

@@ -136,9 +136,15 @@ private slots:
         const QJsonObject both{{"authorization_endpoint", "https://idp.example/auth"},
                                {"token_endpoint", "https://idp.example/token"}};
         const QJsonObject noToken{{"authorization_endpoint", "https://idp.example/auth"}};
+        const QJsonObject plainAuthorization{{"authorization_endpoint", "http://idp.example/auth"},
+                                             {"token_endpoint", "https://idp.example/token"}};
+        const QJsonObject plainToken{{"authorization_endpoint", "https://idp.example/auth"},
+                                     {"token_endpoint", "http://idp.example/token"}};
         QTest::newRow("endpoints found") << 200 << both << false << true;
         QTest::newRow("not found") << 404 << both << false << false;
         QTest::newRow("no token endpoint") << 200 << noToken << false << false;
+        QTest::newRow("authorization endpoint not https") << 200 << plainAuthorization << false << false;
+        QTest::newRow("token endpoint not https") << 200 << plainToken << false << false;
         QTest::newRow("proxy refuses, direct retry finds them") << 200 << both << true << true;
         QTest::newRow("proxy refuses, direct retry fails") << 404 << both << true << false;
     }
@@ -174,10 +180,13 @@ private slots:
         Signals spies(m_service);
         m_service->startOAuthFlow();
         QCOMPARE(env()->loginDetailsServer(), server.hostAndPort());
-        if (flowStarts)
+        if (flowStarts) {
             QTRY_VERIFY_WITH_TIMEOUT(m_service->oAuthActive(), 15000);
-        else
+        } else {
             QTRY_COMPARE_WITH_TIMEOUT(spies.failed.count(), 1, 15000);
+            QCOMPARE(spies.failed.first().first().toString(), QStringLiteral("The sign-in service could not be reached."));
+            QVERIFY(m_browser.text().isEmpty());
+        }
         QCOMPARE(spies.activeChanged.count(), 1);
         QCOMPARE(m_service->oAuthActive(), flowStarts);
         // The proxy attempt never reached the server; the direct one did.

@@ -211,11 +211,9 @@ private slots:
                  QStringLiteral("proxy.example"));
         QCOMPARE(AuthFixture::tableValue(QStringLiteral("proxyDetails~port")).toString(), QStringLiteral("3128"));
         QCOMPARE(AuthFixture::tableValue(QStringLiteral("proxyDetails~user")).toString(), QStringLiteral("bob"));
-        const QVariant storedPassword = AuthFixture::tableValue(QStringLiteral("proxyDetails~password"));
-        if (service::SecretStore::keyringAvailable())
-            QVERIFY(storedPassword.isNull());
-        else
-            QCOMPARE(storedPassword.toString().size(), 32);
+        // In the keyring, or without one kept for this run only: never in
+        // the settings table.
+        QVERIFY(AuthFixture::tableValue(QStringLiteral("proxyDetails~password")).isNull());
 
         // The service reloaded on proxySettingsChanged and installed the proxy.
         const QNetworkProxy proxy = QNetworkProxy::applicationProxy();

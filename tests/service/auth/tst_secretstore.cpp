@@ -6,6 +6,7 @@
 
 #include "authfixture.h"
 #include "service/secretstore.h"
+#include "service/toastservice.h"
 #include "util/crypto.h"
 
 using service::SecretStore;
@@ -21,6 +22,21 @@ class TstSecretStore : public QObject
     QTemporaryDir m_dir;
     AuthFixture *m_fixture = nullptr;
     bool m_keyring = false;
+    service::ToastService *m_toasts = nullptr;
+    std::unique_ptr<QSignalSpy> m_warnings;
+
+    // Every byte of every file of the user directory.
+    QByteArray filesOfTheUserDirectory() const
+    {
+        QByteArray all;
+        const QStringList names = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : names) {
+            QFile file(m_dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                all += file.readAll();
+        }
+        return all;
+    }
 
     // What the keyring holds for a key of this user directory, read straight
     // through the keychain library.
@@ -42,6 +58,8 @@ private slots:
         m_keyring = qEnvironmentVariable("VX_EXPECT_KEYRING") == QLatin1String("1");
         QCOMPARE(SecretStore::keyringAvailable(), m_keyring);
         m_fixture = new AuthFixture(m_dir.path());
+        m_toasts = m_fixture->add(new service::ToastService(), 22);
+        m_warnings = std::make_unique<QSignalSpy>(m_toasts, &service::ToastService::warning);
         m_fixture->start();
     }
 
@@ -117,15 +135,48 @@ private slots:
             QVERIFY(AuthFixture::tableValue(key).isNull());
             QCOMPARE(keyringValue(key), value);
         } else {
-            const QString stored = AuthFixture::tableValue(key).toString();
-            QVERIFY(!stored.contains(value));
-            QCOMPARE(SecretStore::decodeStoredPassword(stored), value);
+            // Kept for this run only: nothing in the settings table.
+            QVERIFY(AuthFixture::tableValue(key).isNull());
         }
         QVERIFY(SecretStore::write(settings, key, QString()));
         QVERIFY(AuthFixture::tableValue(key).isNull());
         QCOMPARE(SecretStore::read(settings, key), QString());
         if (m_keyring)
             QCOMPARE(keyringValue(key), QString());
+    }
+
+    void withoutAKeyringNoSecretReachesTheDisk()
+    {
+        if (m_keyring)
+            QSKIP("only where no Secret Service runs");
+        service::SettingsStore &settings = m_fixture->settings();
+        const QString token = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.eyJpbnN0YW5jZSI6ImFjbWUifQ.c2lnbmF0dXJlMTIz");
+        const QString login = QStringLiteral("Login-Secret-4711");
+        const QString proxy = QStringLiteral("Proxy-Secret-0815");
+        QVERIFY(SecretStore::write(settings, SecretStore::apiTokenKey(), token));
+        QVERIFY(SecretStore::write(settings, SecretStore::loginPasswordKey(), login));
+        QVERIFY(SecretStore::write(settings, SecretStore::proxyPasswordKey(), proxy));
+        // For this run they are there.
+        QCOMPARE(SecretStore::read(settings, SecretStore::apiTokenKey()), token);
+        QCOMPARE(SecretStore::read(settings, SecretStore::loginPasswordKey()), login);
+        QCOMPARE(SecretStore::read(settings, SecretStore::proxyPasswordKey()), proxy);
+        for (const QString &key : SecretStore::secretKeys())
+            QVERIFY2(AuthFixture::tableValue(key).isNull(), qPrintable(key));
+
+        const QByteArray bytes = filesOfTheUserDirectory();
+        QVERIFY(!bytes.isEmpty());
+        for (const QString &secret : {token, login, proxy}) {
+            QVERIFY2(!bytes.contains(secret.toUtf8()), qPrintable(secret));
+            const QByteArray utf16(reinterpret_cast<const char *>(secret.utf16()), secret.size() * 2);
+            QVERIFY2(!bytes.contains(utf16), qPrintable(secret));
+            QVERIFY2(!bytes.contains(SecretStore::encodeStoredPassword(secret).toLatin1()), qPrintable(secret));
+        }
+        // The user is told once in the run, not once per secret.
+        QCOMPARE(m_warnings->count(), 1);
+        QCOMPARE(m_warnings->first().at(2).toString(), QStringLiteral("secretNotStored"));
+        for (const QString &key : SecretStore::secretKeys())
+            QVERIFY(SecretStore::write(settings, key, QString()));
+        QCOMPARE(SecretStore::read(settings, SecretStore::loginPasswordKey()), QString());
     }
 
     void valuesInTheSettingsMoveToTheKeyring()

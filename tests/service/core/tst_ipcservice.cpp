@@ -1,30 +1,91 @@
+#include <QLocalSocket>
+#include <QSharedMemory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "data/account.h"
 #include "service/ipcservice.h"
 #include "service/registry.h"
 
+namespace {
+
+// The senders block until the running copy answers, so in one process they
+// run on a thread of their own while this one serves the link.
+bool fromAnotherThread(const std::function<bool()> &send)
+{
+    std::atomic<int> result{-1};
+    std::thread sender([&] { result = send() ? 1 : 0; });
+    QDeadlineTimer deadline(20000);
+    while (result == -1 && !deadline.hasExpired())
+        QTest::qWait(5);
+    sender.join();
+    return result == 1;
+}
+
+QByteArray record(qint32 operation, const QString &number)
+{
+    QByteArray bytes(service::IpcService::kSegmentSize, '\0');
+    const QList<uint> codePoints = number.toUcs4();
+    std::memcpy(bytes.data(), codePoints.constData(), size_t(codePoints.size()) * sizeof(uint));
+    std::memcpy(bytes.data() + 1020, &operation, sizeof operation);
+    return bytes;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode) : -1;
+}
+
+} // namespace
+
 // Both sides of the link in one process: the static senders and the
-// receiving service on a segment of a temporary user directory.
+// receiving service on the socket of a temporary user directory.
 class TstIpcService : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_runtime;
     service::Registry *m_registry = nullptr;
     service::IpcService *m_service = nullptr;
+    QSharedMemory *m_foreignSegment = nullptr;
+
+    static QString oldSegmentKey(const QString &userDir)
+    {
+        const QByteArray hash =
+                QCryptographicHash::hash(QDir(userDir).absolutePath().toUtf8(), QCryptographicHash::Sha256).toHex();
+        return QStringLiteral("vesmor-ipc-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.left(24)));
+    }
 
 private slots:
     void initTestCase()
     {
         qputenv("VX_USERDIR", m_dir.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
         QVERIFY2(!service::IpcService::putActivate(), "no running copy yet: the request must fail");
+        // Someone else's shared-memory segment under the name the link used
+        // to have: it must not reach the running copy.
+        m_foreignSegment = new QSharedMemory(oldSegmentKey(m_dir.path()), this);
+        QVERIFY(m_foreignSegment->create(service::IpcService::kSegmentSize));
         m_registry = new service::Registry();
         m_service = new service::IpcService();
         m_registry->add(m_service);
         m_registry->initialize();
+    }
+
+    void cleanupTestCase()
+    {
+        m_registry->stop();
+        QVERIFY(!QFile::exists(service::IpcService::segmentKey()));
     }
 
     void dialRequestsArriveDecodedAndTrimmed_data()
@@ -34,7 +95,7 @@ private slots:
         QTest::newRow("plain") << "*100" << "*100";
         QTest::newRow("percent-encoded plus") << "%2B4930123" << "+4930123";
         QTest::newRow("trimmed") << "  0301234  " << "0301234";
-        QTest::newRow("non-BMP character survives") << QStringLiteral("12\U0001F600") << QStringLiteral("12\U0001F600");
+        QTest::newRow("separators") << "+49 (30) 123-45.6/7#" << "+49 (30) 123-45.6/7#";
         QTest::newRow("exactly 255") << QString(255, QLatin1Char('7')) << QString(255, QLatin1Char('7'));
     }
 
@@ -43,7 +104,7 @@ private slots:
         QFETCH(QString, sent);
         QFETCH(QString, received);
         QSignalSpy dial(m_service, &service::IpcService::dialRequested);
-        QVERIFY(service::IpcService::putDial(sent));
+        QVERIFY(fromAnotherThread([sent] { return service::IpcService::putDial(sent); }));
         m_service->onTimer();
         QCOMPARE(dial.count(), 1);
         QCOMPARE(dial.at(0).at(0).toString(), received);
@@ -51,11 +112,22 @@ private slots:
         QCOMPARE(dial.count(), 1);
     }
 
-    void tooLongNumbersAreRefused()
+    void numbersThatAreNoDialStringsAreRefused_data()
     {
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("letters") << "0301234abc";
+        QTest::newRow("non-BMP character") << QStringLiteral("12\U0001F600");
+        QTest::newRow("markup") << "<b>1</b>";
+        QTest::newRow("empty") << "";
+        QTest::newRow("too long") << QString(256, QLatin1Char('1'));
+    }
+
+    void numbersThatAreNoDialStringsAreRefused()
+    {
+        QFETCH(QString, sent);
         QSignalSpy dial(m_service, &service::IpcService::dialRequested);
-        QTest::ignoreMessage(QtWarningMsg, "Will not dial, string to long");
-        QVERIFY(!service::IpcService::putDial(QString(256, QLatin1Char('1'))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Will not dial, ")));
+        QVERIFY(!service::IpcService::putDial(sent));
         m_service->onTimer();
         QCOMPARE(dial.count(), 0);
     }
@@ -63,11 +135,111 @@ private slots:
     void aPendingRequestIsNotOverwritten()
     {
         QSignalSpy dial(m_service, &service::IpcService::dialRequested);
-        QVERIFY(service::IpcService::putDial(QStringLiteral("111")));
-        QVERIFY2(!service::IpcService::putDial(QStringLiteral("222")), "a dropped request is reported");
+        QVERIFY(fromAnotherThread([] { return service::IpcService::putDial(QStringLiteral("111")); }));
+        QVERIFY2(!fromAnotherThread([] { return service::IpcService::putDial(QStringLiteral("222")); }),
+                 "a dropped request is reported");
         m_service->onTimer();
         QCOMPARE(dial.count(), 1);
         QCOMPARE(dial.at(0).at(0).toString(), QStringLiteral("111"));
+    }
+
+    // What a sender that skips the checks of putDial may write.
+    void theRunningCopyRefusesMalformedRequests_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("unknown operation") << record(7, QStringLiteral("123")) << true;
+        QTest::newRow("no operation") << record(0, QStringLiteral("123")) << true;
+        QTest::newRow("dial of letters") << record(1, QStringLiteral("call me")) << true;
+        QTest::newRow("dial of a control character") << record(1, QStringLiteral("12\n3")) << true;
+        QTest::newRow("dial of nothing") << record(1, QString()) << true;
+        QTest::newRow("short record") << QByteArray(100, '1') << false;
+    }
+
+    void theRunningCopyRefusesMalformedRequests()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, answered);
+        QSignalSpy dial(m_service, &service::IpcService::dialRequested);
+        if (answered)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refusing a ")));
+        QLocalSocket socket;
+        socket.connectToServer(service::IpcService::segmentKey());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(bytes);
+        if (answered) {
+            QTRY_VERIFY(socket.bytesAvailable() > 0);
+            QCOMPARE(socket.read(1), QByteArray("0"));
+        } else {
+            QVERIFY(socket.waitForBytesWritten(5000));
+            socket.disconnectFromServer();
+        }
+        m_service->onTimer();
+        QCOMPARE(dial.count(), 0);
+        // The link still serves a proper request afterwards.
+        QVERIFY(fromAnotherThread([] { return service::IpcService::putDial(QStringLiteral("42")); }));
+        m_service->onTimer();
+        QCOMPARE(dial.count(), 1);
+    }
+
+    void theSocketIsThisUsersOnly()
+    {
+        const QString path = service::IpcService::segmentKey();
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(m_runtime.path()).absolutePath());
+        const int mode = modeOf(path);
+        QVERIFY(S_ISSOCK(mode));
+        QCOMPARE(mode & 077, 0);
+
+        // Opened up to others, the file is no longer taken for the link.
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0777) == 0);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^IPC Problem: .*this user only")));
+        QSignalSpy dial(m_service, &service::IpcService::dialRequested);
+        QVERIFY(!service::IpcService::putDial(QStringLiteral("123")));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0700) == 0);
+        m_service->onTimer();
+        QCOMPARE(dial.count(), 0);
+    }
+
+    void aForeignSegmentIsNotRead()
+    {
+        QSignalSpy dial(m_service, &service::IpcService::dialRequested);
+        QVERIFY(m_foreignSegment->lock());
+        const QByteArray bytes = record(1, QStringLiteral("0900666"));
+        std::memcpy(m_foreignSegment->data(), bytes.constData(), size_t(bytes.size()));
+        m_foreignSegment->unlock();
+        m_service->onTimer();
+        QCOMPARE(dial.count(), 0);
+    }
+
+    void theSocketLivesInAPrivateDirectory_data()
+    {
+        QTest::addColumn<QByteArray>("runtime");
+        QTest::addColumn<int>("runtimeMode");
+        QTest::addColumn<bool>("inRuntime");
+        QTest::newRow("private runtime directory") << QByteArray("runtime") << 0700 << true;
+        QTest::newRow("runtime directory open to others") << QByteArray("runtime") << 0755 << false;
+        QTest::newRow("no runtime directory") << QByteArray() << 0 << false;
+    }
+
+    void theSocketLivesInAPrivateDirectory()
+    {
+        QFETCH(QByteArray, runtime);
+        QFETCH(int, runtimeMode);
+        QFETCH(bool, inRuntime);
+        QTemporaryDir other;
+        const QString runtimeDir = other.filePath(QString::fromLatin1(runtime));
+        if (runtime.isEmpty()) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else {
+            QVERIFY(QDir().mkdir(runtimeDir));
+            QVERIFY(::chmod(QFile::encodeName(runtimeDir).constData(), mode_t(runtimeMode)) == 0);
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+        }
+        const QString path = service::IpcService::segmentKey();
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+        QCOMPARE(QFileInfo(path).absolutePath(),
+                 inRuntime ? QDir(runtimeDir).absolutePath() : QDir(m_dir.path()).absolutePath());
+        QVERIFY(QFileInfo(path).fileName().contains(QString::number(::getuid())));
     }
 
     void theKeyDependsOnTheUserDirectory()

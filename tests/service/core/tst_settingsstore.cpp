@@ -185,6 +185,35 @@ private slots:
         QVERIFY(m_store->isSet(QString(), QString(), QStringLiteral("EMPTY_ENV")));
     }
 
+    void secretsGivenAsOptionsAreAcceptedWithAWarning_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("warnedOption");
+        QTest::newRow("proxy password") << QStringList{QStringLiteral("--proxyPassword"), QStringLiteral("pw")}
+                                        << QStringLiteral("proxyPassword");
+        QTest::newRow("key phrase") << QStringList{QStringLiteral("--cryptoKeyPhrase=phrase")}
+                                    << QStringLiteral("cryptoKeyPhrase");
+        QTest::newRow("no secret option") << QStringList{QStringLiteral("--proxyUser"), QStringLiteral("u")}
+                                          << QString();
+    }
+
+    void secretsGivenAsOptionsAreAcceptedWithAWarning()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, warnedOption);
+        QCommandLineParser parser;
+        for (const char *name : {"proxyPassword", "proxyUser", "cryptoKeyPhrase"})
+            parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("v")));
+        QVERIFY(parser.parse(QStringList{QStringLiteral("program")} + arguments));
+        if (!warnedOption.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("--%1 is readable by other local users.*VX_")
+                                                        .arg(warnedOption)));
+        }
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        service::SettingsStore::warnAboutSecretOptions(parser);
+    }
+
     void cacheTableMayBeMissing()
     {
         QVERIFY(!m_store->cacheContains(QStringLiteral("anything")));

@@ -144,6 +144,7 @@ private slots:
 
         writeFile(QStringLiteral("www/cgi/echo.sh"), EchoScript);
         writeFile(QStringLiteral("www/secret/echo.sh"), EchoScript);
+        writeFile(QStringLiteral("www/basic/echo.sh"), EchoScript);
         writeFile(QStringLiteral("www/cgi/status204.sh"), R"(printf 'Status: 204 No Content\r\nX-Device: yes\r\n\r\n')");
         writeFile(QStringLiteral("www/cgi/slow.sh"), R"(sleep 4; printf 'Status: 200 OK\r\n\r\nlate')");
         writeFile(QStringLiteral("www/cgi/missing.sh"), R"(printf 'Status: 404\r\nContent-Type: text/plain\r\n\r\ngone')");
@@ -166,7 +167,8 @@ server.errorlog = "%1/error.log"
 cgi.assign = (".sh" => "/bin/sh")
 auth.backend = "htdigest"
 auth.backend.htdigest.userfile = "%1/htdigest"
-auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "require" => "valid-user"))
+auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "require" => "valid-user"),
+                "/basic/" => ("method" => "basic", "realm" => "device", "require" => "valid-user"))
 )").arg(dir, m_device).toUtf8());
 
         m_lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -223,6 +225,12 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         QTest::newRow("public v6") << "2001:4860:4860::8888" << false;
         QTest::newRow("own address") << "192.168.7.7" << false;
         QTest::newRow("own address, mapped") << "::ffff:192.168.7.7" << false;
+        QTest::newRow("cloud metadata v4") << "169.254.169.254" << false;
+        QTest::newRow("cloud metadata v4, other host of its /24") << "169.254.169.1" << false;
+        QTest::newRow("cloud metadata v4, mapped") << "::ffff:169.254.169.254" << false;
+        QTest::newRow("container credentials") << "169.254.170.2" << false;
+        QTest::newRow("link-local next to the container credentials") << "169.254.170.3" << true;
+        QTest::newRow("cloud metadata v6") << "fd00:ec2::254" << false;
     }
 
     void addressPolicy()
@@ -273,6 +281,39 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         }
     }
 
+    void digestAuthorization_data()
+    {
+        QTest::addColumn<QByteArray>("challenge");
+        QTest::addColumn<QByteArray>("expectedResponse"); // empty: no answer at all
+        const QByteArray rfc = "Digest realm=\"testrealm@host.com\", qop=\"auth,auth-int\", "
+                               "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"";
+        QTest::newRow("the textbook challenge") << rfc << QByteArray("6629fae49393a05397450978507c4ef1");
+        QTest::newRow("after a basic challenge") << "Basic realm=\"x\", " + rfc
+                                                 << QByteArray("6629fae49393a05397450978507c4ef1");
+        QTest::newRow("basic only") << QByteArray("Basic realm=\"testrealm@host.com\"") << QByteArray();
+        QTest::newRow("digest without nonce") << QByteArray("Digest realm=\"r\"") << QByteArray();
+        QTest::newRow("unknown algorithm") << QByteArray("Digest realm=\"r\", nonce=\"n\", algorithm=SHA-1024")
+                                           << QByteArray();
+    }
+
+    void digestAuthorization()
+    {
+        QFETCH(QByteArray, challenge);
+        QFETCH(QByteArray, expectedResponse);
+        const QByteArray header = service::HttpService::digestAuthorization(
+                challenge, QStringLiteral("Mufasa"), QStringLiteral("Circle Of Life"), "GET", "/dir/index.html",
+                "0a4f113b");
+        if (expectedResponse.isEmpty()) {
+            QCOMPARE(header, QByteArray());
+            return;
+        }
+        QVERIFY2(header.startsWith("Digest username=\"Mufasa\""), header.constData());
+        QVERIFY2(header.contains("response=\"" + expectedResponse + '"'), header.constData());
+        QVERIFY2(header.contains("opaque=\"5ccc069c403ebaf9f0171e9517f40e41\""), header.constData());
+        QVERIFY2(header.contains("qop=auth, nc=00000001, cnonce=\"0a4f113b\""), header.constData());
+        QVERIFY(!header.contains("Circle"));
+    }
+
     // Requests the relay refuses before it runs anything.
     void refusedAtOnce_data()
     {
@@ -285,6 +326,7 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         QTest::newRow("name of the loopback") << "http://localhost/" << 404 << "Device not found";
         QTest::newRow("file scheme") << "file:///etc/passwd" << 400 << "Bad Request";
         QTest::newRow("ftp scheme") << "ftp://10.1.2.3/" << 400 << "Bad Request";
+        QTest::newRow("cloud metadata") << "http://169.254.169.254/latest/meta-data/" << 404 << "Device not found";
     }
 
     void refusedAtOnce()
@@ -298,6 +340,25 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         QVERIFY(answer.headers.isEmpty());
         QVERIFY(answer.body.isEmpty());
         QCOMPARE(answer.id, quint64(7));
+    }
+
+    void headersWithLineBreaksAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("LF in value") << "X-Test" << "a\nInjected: yes";
+        QTest::newRow("CR LF in value") << "X-Test" << "a\r\nInjected: yes";
+        QTest::newRow("CR in name") << "X-Te\rst" << "a";
+        QTest::newRow("LF in name") << "X-Test\nInjected" << "a";
+    }
+
+    void headersWithLineBreaksAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        const Answer answer = relay(QStringLiteral("http://10.1.2.3/"), vx::proto::http::Request::GET, {{name, value}});
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.statusText, QStringLiteral("Bad Request"));
     }
 
     void answerKeepsTheServersId_data()
@@ -498,6 +559,9 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         QTest::newRow("basic goes through unchanged") << "/cgi/echo.sh" << "Basic Ym9iOng=" << 200
                                                       << QByteArray("HTTP_AUTHORIZATION=Basic Ym9iOng=\n");
         QTest::newRow("basic answers no challenge") << "/secret/echo.sh" << "Basic Ym9iOng=" << 401 << QByteArray();
+        // The device password never goes out in clear, not even to the
+        // device that asks for it that way.
+        QTest::newRow("relay credentials never answer basic") << "/basic/echo.sh" << good << 401 << QByteArray();
     }
 
     void authorization()
