@@ -19,12 +19,15 @@
 #include "service/storeservice.h"
 #include "service/toastservice.h"
 #include "service/transportstatemachine.h"
+#include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/logincontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "ui/proxycontroller.h"
 #include "ui/rostercontroller.h"
+#include "ui/supportinformationcontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/uirequestcontroller.h"
@@ -56,6 +59,8 @@ void createServices(service::Registry *registry)
     create<service::PlatformService>(registry, 50);
     create<service::ProxyService>(registry, 60);
     create<ui::ProxyController>(registry, 70);
+    create<ui::ClientController>(registry, 80);
+    create<ui::PlatformController>(registry, 90);
     create<service::store::ChatMessageStore>(registry, 100);
     create<service::store::JournalStore>(registry, 100);
     create<service::store::ExtensionSwitchStore>(registry, 100);
@@ -71,5 +76,6 @@ void createServices(service::Registry *registry)
     create<ui::UIRequestController>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
     create<ui::MainFormController>(registry, 100);
+    create<ui::SupportInformationController>(registry, 100);
     create<ui::RosterController>(registry, 120);
 }

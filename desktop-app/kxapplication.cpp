@@ -31,6 +31,7 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/linuxplatformcontroller.h"
+#include "ui/renderercontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/systemtraycontroller.h"
@@ -139,6 +140,7 @@ void KxApplication::createDesktopServices()
     auto *transport = new service::WebSocketConnectionTransport(m_registry);
     add(new service::ConnectionService(transport), 90);
     add(new service::log::LoggingService(), 1);
+    add(new ui::RendererController(), 30);
     add(new ui::ShortcutController(), 130);
     add(new ui::SystemTrayController(), 100);
     add(new ui::LinuxPlatformController(), 95);

@@ -36,6 +36,8 @@ PACKAGES=(
   lighttpd iproute2 util-linux
   # benchmarks: start-up measurement
   libx11-dev libxdamage-dev
+  # support archive; desktop D-Bus services mocked in tests
+  libquazip1-qt6-dev python3-dbusmock
   # fonts of the user interface
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
 )

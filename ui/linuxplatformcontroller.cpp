@@ -1,9 +1,13 @@
 #include "linuxplatformcontroller.h"
 
+#include <QDesktopServices>
 #include <QLoggingCategory>
+#include <QUrl>
 
 #include "data/account.h"
 #include "data/environment.h"
+#include "platform/linuxdesktophooks.h"
+#include "service/platformservice.h"
 #include "service/registry.h"
 #include "ui/mainformcontroller.h"
 
@@ -14,23 +18,78 @@ namespace ui {
 class LinuxPlatformControllerPrivate
 {
 public:
+    QSharedPointer<service::PlatformService> platformService;
+    platform::LinuxDesktopHooks hooks;
 };
 
 LinuxPlatformController::LinuxPlatformController() : d(new LinuxPlatformControllerPrivate) {}
 
 LinuxPlatformController::~LinuxPlatformController() = default;
 
+platform::LinuxDesktopHooks *LinuxPlatformController::hooks() const
+{
+    return &d->hooks;
+}
+
 void LinuxPlatformController::initController()
 {
     // The Linux desktop reports no system theme; the theme (initialized
     // after us) reads this for its default.
     account()->environment()->setSystemThemeAvailable(false);
+    d->platformService = registry()->get<service::PlatformService>();
+
+    connect(&d->hooks, &platform::LinuxDesktopHooks::screenSaverActiveChanged, this,
+            &LinuxPlatformController::onScreenSaverActiveChanged);
+    connect(&d->hooks, &platform::LinuxDesktopHooks::prepareForSleep, this,
+            &LinuxPlatformController::onPrepareForSleep);
+    d->hooks.subscribe();
 
     // Without this connection a minimised start, a second start and the
     // tray's "Open" would leave the window where it is.
     const auto mainForm = registry()->get<MainFormController>();
     connect(mainForm.data(), &MainFormController::showMainForm, mainForm.data(),
             &MainFormController::onShowMainForm);
+}
+
+void LinuxPlatformController::onScreenSaverActiveChanged(bool active)
+{
+    qCDebug(lcLinuxPlatform) << "Received screensaver active changed" << active;
+    if (active)
+        emit d->platformService->screenLock();
+    else
+        emit d->platformService->screenUnlock();
+}
+
+void LinuxPlatformController::onPrepareForSleep(bool value)
+{
+    if (value) {
+        d->platformService->goToSleep();
+        return;
+    }
+    // The layout is rebuilt before the connection is told to come back.
+    emit registry()->get<MainFormController>()->loadMainLayout(true);
+    emit d->platformService->wakeup();
+}
+
+void LinuxPlatformController::openVideoUrl(const QString &name, const QString &url)
+{
+    Q_UNUSED(name)
+    const QUrl parsed(url, QUrl::TolerantMode);
+    static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("rtsp"),
+                                     QStringLiteral("rtsps")};
+    if (!schemes.contains(parsed.scheme().toLower())) {
+        qCDebug(lcLinuxPlatform) << "Refusing to open video address with scheme" << parsed.scheme();
+        return;
+    }
+    QDesktopServices::openUrl(parsed);
+}
+
+void LinuxPlatformController::onHasAnyVideoInCallChanged(bool hasVideo)
+{
+    if (hasVideo && d->hooks.inhibitCookie().isEmpty())
+        d->hooks.inhibitScreenSaver();
+    else if (!hasVideo && !d->hooks.inhibitCookie().isEmpty())
+        d->hooks.unInhibitScreenSaver();
 }
 
 } // namespace ui

@@ -4,13 +4,18 @@
 
 #include "ui/abstractcontroller.h"
 
+namespace platform {
+class LinuxDesktopHooks;
+}
+
 namespace ui {
 
 class LinuxPlatformControllerPrivate;
 
-// Binds the client to the Linux desktop: the connections between other parts
-// that only the desktop build makes, and the desktop's own signals turned into
-// the platform service's.
+// Binds the client to the Linux desktop: the desktop's sleep, wake-up and
+// screensaver events become the platform service's signals, the screensaver
+// is kept off while a call has video, and the connections between other parts
+// that only the desktop build makes are made here.
 class LinuxPlatformController : public AbstractController
 {
     Q_OBJECT
@@ -18,8 +23,19 @@ public:
     LinuxPlatformController();
     ~LinuxPlatformController() override;
 
+    // For tests: the D-Bus side.
+    platform::LinuxDesktopHooks *hooks() const;
+
 public slots:
     void initController() override;
+
+    void onScreenSaverActiveChanged(bool active);
+    void onPrepareForSleep(bool value);
+    // Opens a doorbell's video address in the browser; only http(s) and
+    // rtsp(s) addresses are opened, since the address comes from the server.
+    void openVideoUrl(const QString &name, const QString &url);
+    // Whether any call has video: holds the screensaver inhibition while so.
+    void onHasAnyVideoInCallChanged(bool hasVideo);
 
 private:
     QScopedPointer<LinuxPlatformControllerPrivate> d;

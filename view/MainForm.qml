@@ -237,8 +237,7 @@ ApplicationWindow {
     }
 
     Connections {
-        target: typeof PlatformController !== "undefined" ? PlatformController : null
-        ignoreUnknownSignals: true
+        target: PlatformController
         // After the system wakes up the lasting toasts no longer push the
         // content up.
         function onWakeup() {

@@ -34,7 +34,8 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         QQmlContext *root = engine->rootContext();
-        for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader"}) {
+        for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+                                 "PlatformController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }

@@ -11,8 +11,10 @@
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
+#include "ui/clientcontroller.h"
 #include "ui/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "ui/rostercontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
@@ -44,6 +46,8 @@ public:
         add(new ui::VesmorTheme(), 100);
         if (services >= Shell) {
             add(new service::ChatService(), 100);
+            add(new ui::ClientController(), 80);
+            add(new ui::PlatformController(), 90);
             add(new ui::LinuxPlatformController(), 95);
             add(new ui::MainFormController(), 100);
             add(new ui::RosterController(), 120);

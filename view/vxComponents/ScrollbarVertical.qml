@@ -6,8 +6,7 @@ Flickable {
     id: area
 
     property bool scrollbarEnabled: true
-    readonly property bool inertiaReduced: typeof ClientController !== "undefined" && ClientController !== null
-                                           && ClientController.scrollInertiaReduced === true
+    readonly property bool inertiaReduced: ClientController.scrollInertiaReduced === true
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds

@@ -61,10 +61,7 @@ Item {
     function copySelection() {
         const end = Math.min(edit.selectionEnd, plainText.length)
         const selected = plainText.substring(edit.selectionStart, end)
-        if (typeof ClientController !== "undefined" && ClientController)
-            ClientController.copyTextToClipboard(selected, false)
-        else
-            edit.copy()
+        ClientController.copyTextToClipboard(selected, false)
     }
 
     TextMetrics {

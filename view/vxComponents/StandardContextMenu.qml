@@ -28,16 +28,7 @@ Menu {
     }
 
     function copyToClipboard(text) {
-        if (typeof ClientController !== "undefined" && ClientController) {
-            ClientController.copyTextToClipboard(text, false)
-            return
-        }
-        // Without the client controller the text goes through an edit of
-        // its own, which also copies text the control does not show.
-        // It has no parent: an item inside the menu would be one of its entries.
-        const helper = Qt.createComponent("ClipboardText.qml").createObject(null, { "text": text })
-        helper.copyAll()
-        helper.destroy()
+        ClientController.copyTextToClipboard(text, false)
     }
 
     MenuItem {

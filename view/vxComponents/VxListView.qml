@@ -8,8 +8,7 @@ ListView {
     property bool scrollbarEnabled: true
     readonly property real contentBottom: contentY + contentHeight
     property real savedPosition: 0
-    readonly property bool inertiaReduced: typeof ClientController !== "undefined" && ClientController !== null
-                                           && ClientController.scrollInertiaReduced === true
+    readonly property bool inertiaReduced: ClientController.scrollInertiaReduced === true
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds

@@ -16,11 +16,7 @@ Rectangle {
     readonly property bool leftButtonVisible: width < maxWidth
     property int defaultWidth: MainFormController.settingsBoxWidth
     property string activeSection: ""
-    readonly property var clientController: typeof ClientController !== "undefined" ? ClientController : null
-    // Kept here while the client controller does not exist.
-    property bool ownShowAdvancedSettings: false
-    readonly property bool showAdvancedSettings: clientController ? clientController.showAdvancedSettings === true
-                                                                  : ownShowAdvancedSettings
+    readonly property bool showAdvancedSettings: ClientController.showAdvancedSettings === true
     readonly property bool desktop: account.environment.isDesktop === true
     readonly property bool hasSoftphone: account.devices !== undefined && account.devices !== null
                                          && account.devices.hasSoftphone === true
@@ -126,10 +122,7 @@ Rectangle {
     function jumpToActionsSettings() { jumpToSettings(actionsSettings) }
     function jumpToAndroidNotificationSettings() { jumpToSettings(androidNotificationSettings) }
     function jumpToAdvancedSettings() {
-        if (clientController)
-            clientController.showAdvancedSettings = true
-        else
-            ownShowAdvancedSettings = true
+        ClientController.showAdvancedSettings = true
         jumpToSettings(advancedToggle)
     }
     function jumpToAboutSettings() { jumpToSettings(aboutSettings) }
@@ -353,11 +346,7 @@ Rectangle {
                         text: advancedSettings.visible ? qsTr("Hide advanced settings")
                                                        : qsTr("Show advanced settings")
                         onClicked: {
-                            const show = !settingsView.showAdvancedSettings
-                            if (settingsView.clientController)
-                                settingsView.clientController.showAdvancedSettings = show
-                            else
-                                settingsView.ownShowAdvancedSettings = show
+                            ClientController.showAdvancedSettings = !settingsView.showAdvancedSettings
                         }
                     }
 

@@ -1,0 +1,107 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include "ui/cleanupworker.h"
+
+// The clean-up pass over a real user directory whose files are aged with
+// their modification times.
+class TstCleanUpWorker : public QObject
+{
+    Q_OBJECT
+
+    // The user directory is fixed for the process; each case empties it.
+    QTemporaryDir m_dir;
+
+    void runOnce()
+    {
+        QThread thread;
+        ui::CleanUpWorker worker;
+        worker.moveToThread(&thread);
+        connect(&thread, &QThread::started, &worker, &ui::CleanUpWorker::run);
+        connect(&worker, &ui::CleanUpWorker::cleanupDone, &thread, &QThread::quit);
+        QSignalSpy done(&worker, &ui::CleanUpWorker::cleanupDone);
+        thread.start();
+        QVERIFY(done.wait(20000));
+        QVERIFY(thread.wait(20000));
+        QCOMPARE(done.count(), 1);
+    }
+
+    static void writeAged(const QString &path, int daysOld)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        // Noon keeps the calendar date stable around the test's own clock.
+        const QDateTime when(QDate::currentDate().addDays(-daysOld), QTime(12, 0));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    void clear()
+    {
+        QDir dir(m_dir.path());
+        const auto entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString &name : entries) {
+            QFileInfo info(dir.filePath(name));
+            if (info.isDir())
+                QDir(info.filePath()).removeRecursively();
+            else
+                QFile::remove(info.filePath());
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("VX_USERDIR", m_dir.path().toUtf8());
+    }
+
+    void cleanup() { clear(); }
+
+    void emptyDirectoryEndsAtOnce()
+    {
+        runOnce();
+        QVERIFY(QDir(m_dir.path()).isEmpty());
+    }
+
+    void oldLogAndDotFilesGo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("daysOld");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("log, 31 days") << "client.log" << 31 << true;
+        QTest::newRow("log, 30 days") << "kept.log" << 30 << false;
+        QTest::newRow("log, today") << "today.log" << 0 << false;
+        QTest::newRow("dot, 31 days") << "graph.dot" << 31 << true;
+        QTest::newRow("numbered dot copy") << "graph.dot.1" << 40 << true;
+        QTest::newRow("dotx") << "letter.dotx" << 31 << true;
+        QTest::newRow("dot, 30 days") << "fresh.dot" << 30 << false;
+        QTest::newRow("text file") << "notes.txt" << 90 << false;
+        QTest::newRow("log in a subfolder") << "sub/client.log" << 90 << false;
+        QTest::newRow("dot in a subfolder") << "sub/graph.dot" << 90 << false;
+    }
+
+    void oldLogAndDotFilesGo()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, daysOld);
+        QFETCH(bool, removed);
+        const QTemporaryDir &dir = m_dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        const QString path = dir.filePath(name);
+        writeAged(path, daysOld);
+        // A neighbour that always stays shows that the pass is per file.
+        writeAged(dir.filePath(QStringLiteral("stays.log")), 1);
+        runOnce();
+        QCOMPARE(QFile::exists(path), !removed);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("stays.log"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCleanUpWorker)
+#include "tst_cleanupworker.moc"

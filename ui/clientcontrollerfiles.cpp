@@ -1,0 +1,111 @@
+// The file actions of the client controller: opening files and folders with
+// the desktop's handlers, and the toast that reports a finished download.
+#include "clientcontroller.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include "data/chat/chatmessage.h"
+#include "data/ui/toast.h"
+#include "service/registry.h"
+#include "ui/toastcontroller.h"
+#include "util/fileutil.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcClientController)
+
+namespace ui {
+
+namespace {
+
+// A URL for the local file system: a bare path given as text is turned into
+// a file URL.
+QUrl localFileUrl(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("file"))
+        return url;
+    return QUrl::fromLocalFile(url.toString());
+}
+
+} // namespace
+
+void ClientController::doOpenFile(const QUrl &fileUrl)
+{
+    if (!fileUrl.isValid())
+        return;
+    openFileOrParentFolder(fileUrl);
+}
+
+void ClientController::openFileOrParentFolder(const QUrl &fileUrl)
+{
+    const QString suffix = QFileInfo(fileUrl.fileName(QUrl::FullyDecoded)).suffix();
+    // Only documents are started; anything else (programs, scripts, archives)
+    // is shown in its folder. The suffix counts whatever its case.
+    if (util::FileUtil::isDocument(suffix) || util::FileUtil::isDocument(suffix.toLower())) {
+        if (!QDesktopServices::openUrl(localFileUrl(fileUrl)))
+            qCCritical(lcClientController) << "Can't open file";
+        return;
+    }
+    doOpenFolder(fileUrl);
+}
+
+void ClientController::doOpenFolder(const QUrl &fileUrl)
+{
+    const QUrl url = localFileUrl(fileUrl);
+    if (!url.isValid())
+        return;
+    const QString text = url.toString();
+    const QUrl folder(text.left(text.lastIndexOf(QLatin1Char('/'))));
+    if (!QDesktopServices::openUrl(folder))
+        qCCritical(lcClientController) << "Can't open folder" << folder;
+}
+
+void ClientController::doOpenFileForChatMessage(data::ChatMessage *msg)
+{
+    if (!msg)
+        return;
+    const QString file = msg->localFile();
+    if (!file.isEmpty() && QFileInfo::exists(file)) {
+        doOpenFile(QUrl::fromLocalFile(file));
+        return;
+    }
+    qCDebug(lcClientController) << "File of message" << msg->eventId() << "is not on disk";
+}
+
+void ClientController::doOpenFolderForChatMessage(data::ChatMessage *msg)
+{
+    if (!msg)
+        return;
+    const QString file = msg->localFile();
+    if (!file.isEmpty() && QFileInfo::exists(file)) {
+        doOpenFolder(QUrl(file));
+        return;
+    }
+    qCDebug(lcClientController) << "File of message" << msg->eventId() << "is not on disk";
+}
+
+void ClientController::onOpenFile(const QString &file, const QString &eventId)
+{
+    if (!eventId.isEmpty()) {
+        qCDebug(lcClientController) << "Ignoring file open request, event id is not empty";
+        return;
+    }
+    qCDebug(lcClientController) << "Try to open file" << file << "with default application or its parent folder";
+    openFileOrParentFolder(QUrl(file));
+}
+
+void ClientController::onFileDownloaded(const QString &file, const QString &eventId)
+{
+    if (!eventId.isEmpty()) {
+        qCDebug(lcClientController) << "Ignoring file downloaded toast request, event id is not empty";
+        return;
+    }
+    // One toast per file: a second download of the same path replaces it.
+    registry()->get<ToastController>()->addCustomToast(lcClientController(), data::ui::Toast::Success,
+                                                      tr("Saved file %1").arg(QFileInfo(file).fileName()), -1,
+                                                      QStringLiteral("vxComponents/FileToast.qml"), QStringLiteral("downloadedFile") + file,
+                                                      {{QStringLiteral("fileUrl"), QStringLiteral("file:%1").arg(file)}}, false);
+}
+
+} // namespace ui
