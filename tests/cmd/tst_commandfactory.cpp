@@ -252,7 +252,7 @@ private slots:
         QTest::newRow("max seconds") << true << std::numeric_limits<qint64>::max() << 0 << qint64(253402300799000)
                                      << quint64(1) << qint64(1);
         QTest::newRow("min seconds") << true << std::numeric_limits<qint64>::min() << 999999999
-                                     << qint64(-62135596800000) << quint64(1) << qint64(1);
+                                     << qint64(-62135596799001) << quint64(1) << qint64(1);
         QTest::newRow("first second past milliseconds")
                 << true << std::numeric_limits<qint64>::max() / 1000 + 1 << 0 << qint64(253402300799000) << quint64(1)
                 << qint64(1);
