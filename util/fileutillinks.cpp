@@ -185,28 +185,39 @@ QString FileUtil::linkifyMarkdown(const QString &text)
     if (text.isEmpty())
         return text;
     QString out;
+    // Peer text between two links is neutralised as one piece: a backslash
+    // at the end of one piece (an address that is no valid URL, say) would
+    // otherwise pair with the escape added at the start of the next.
+    QString plain;
+    const auto flush = [&out, &plain] {
+        out += neutralizeMarkdown(plain);
+        plain.clear();
+    };
     for (const TextPiece &segment : splitAddresses(text)) {
         if (segment.isMatch) {
             const QUrl url = addressTarget(segment.text);
             if (url.isValid()) {
+                flush();
                 out += QStringLiteral("[%1](%2)").arg(escapeMarkdownLinkText(segment.text),
                                                       markdownDestination(url));
             } else {
-                out += neutralizeMarkdown(segment.text);
+                plain += segment.text;
             }
             continue;
         }
         for (const TextPiece &sub : splitByRegex(segment.text, phoneRegex())) {
             if (!sub.isMatch) {
-                out += neutralizeMarkdown(sub.text);
+                plain += sub.text;
                 continue;
             }
+            flush();
             QString target = QUrl(phoneTarget(sub.text), QUrl::TolerantMode).toString().simplified();
             target.remove(u' ');
             out += QStringLiteral("[%1](%2)").arg(escapeMarkdownLinkText(sub.text),
                                                   markdownDestination(QUrl(target, QUrl::TolerantMode)));
         }
     }
+    flush();
     return out;
 }
 

@@ -105,6 +105,9 @@ private slots:
         QTest::newRow("three backslashes") << "\\\\\\![x](y)" << "\\\\\\![x](y)";
         QTest::newRow("escaped html") << "\\<b>" << "\\<b>";
         QTest::newRow("escaped backslash before html") << "\\\\<b>" << "\\\\\\<b>";
+        // An address that is no valid URL stays text; a backslash at its end
+        // still escapes the '<' cut off behind it as sentence punctuation.
+        QTest::newRow("backslash ending a broken address") << "see http://a]\\<!> ok" << "see http://a]\\<!> ok";
         QTest::newRow("exclamation right before an address") << "\\\\!http://host/img"
                                                              << "\\\\\\![http://host/img](http://host/img)";
     }
