@@ -54,7 +54,12 @@ private slots:
         QVERIFY(service::SettingsStore::isUserDirectoryLocked());
     }
 
-    void cleanupTestCase() { m_registry->stop(); }
+    void cleanupTestCase()
+    {
+        m_store.reset();
+        m_registry->stop();
+        delete m_registry;
+    }
 
     void typedSettersEncode()
     {
