@@ -619,7 +619,8 @@ private slots:
 
         m_client.server.setServeEvents(true);
         emit m_client.get<service::TransportStateMachine>()->enterConnectingState();
-        QVERIFY(waitForFastForward(30000));
+        // A full replay from the start.
+        QVERIFY(waitForReplay());
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")),
                  QStringLiteral("events/event-%1").arg(m_client.server.eventCount()));
     }
