@@ -5,6 +5,10 @@
 # gets its own private XDG_RUNTIME_DIR (mode 0700) and no D-Bus autolaunch;
 # GUI tests run on the offscreen platform unless NO_OFFSCREEN is given (then
 # the test sets up its own display, e.g. through xvfb-run).
+# Sanitizer builds run several times slower: their build folder raises every
+# test's time-out by this factor.
+set(VX_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor applied to every test's time-out")
+
 function(vx_add_test name)
   cmake_parse_arguments(T "NO_OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
   qt_add_executable(${name} ${T_SOURCES})
@@ -22,6 +26,7 @@ function(vx_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
+  math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${VX_TEST_TIMEOUT_FACTOR}")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")

@@ -3,10 +3,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QSqlRecord>
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 
 #include "data/label.h"
 #include "util/threadparent.h"
@@ -22,6 +24,48 @@ QVariant column(const QSqlRecord &record, const char *name)
     return record.value(QString::fromLatin1(name));
 }
 
+// A stored number as a 64-bit integer. A real number outside the 64-bit range
+// (the store itself writes times as doubles, and double(INT64_MAX) is already
+// 2^63) or not finite counts as absent: 0.
+qint64 int64Of(double d)
+{
+    constexpr double Limit = 9223372036854775808.0; // 2^63
+    if (!(d >= -Limit && d < Limit))
+        return 0;
+    return qint64(d);
+}
+
+qint64 int64Of(const QJsonValue &value)
+{
+    return value.isDouble() ? int64Of(value.toDouble()) : 0;
+}
+
+qint64 int64Of(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return int64Of(value.toDouble());
+    bool ok = false;
+    const qint64 result = value.toLongLong(&ok);
+    return ok ? result : 0;
+}
+
+// A number outside the 32-bit range counts as absent: 0.
+int int32Of(qint64 value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? int(value) : 0;
+}
+
+// A stored number as one of the values an enum names; any other number,
+// or none, gives `absent`.
+template <typename Enum>
+Enum enumOf(const QJsonValue &value, Enum absent)
+{
+    const qint64 number = int64Of(value);
+    if (number != int32Of(number) || !QMetaEnum::fromType<Enum>().valueToKey(int(number)))
+        return absent;
+    return Enum(number);
+}
+
 QString text(const QSqlRecord &record, const char *name)
 {
     return column(record, name).toString();
@@ -29,7 +73,7 @@ QString text(const QSqlRecord &record, const char *name)
 
 int integer(const QSqlRecord &record, const char *name)
 {
-    return column(record, name).toInt();
+    return int32Of(int64Of(column(record, name)));
 }
 
 // True only for a stored integer 1; text, null and other numbers are false.
@@ -67,8 +111,8 @@ JournalAnnotationPtr noteFromJson(const QJsonValue &value, JournalAnnotation::Tr
         author = SystemAuthor;
     return JournalAnnotationPtr::create(
         author, note.value(QStringLiteral("message")).toString(), note.value(QStringLiteral("eventId")).toString(),
-        QDateTime::fromMSecsSinceEpoch(qint64(note.value(QStringLiteral("timestamp")).toDouble())), type,
-        JournalAnnotation::NoteSymbol(note.value(QStringLiteral("symbol")).toInt()));
+        QDateTime::fromMSecsSinceEpoch(int64Of(note.value(QStringLiteral("timestamp")))), type,
+        enumOf(note.value(QStringLiteral("symbol")), JournalAnnotation::None));
 }
 
 } // namespace
@@ -113,7 +157,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
     entry->callCompletedElsewhere = isOne(record, "cce");
     entry->target = text(record, "target");
     entry->setLastSymbol(integer(record, "last_symbol"));
-    entry->time = QDateTime::fromSecsSinceEpoch(column(record, "time").toLongLong());
+    entry->time = QDateTime::fromSecsSinceEpoch(int64Of(column(record, "time")));
     entry->timeNanos = integer(record, "timeNanos");
     entry->duration = integer(record, "duration");
     entry->connected = integer(record, "connected");
@@ -177,11 +221,12 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
                     for (const QJsonValue &value : segments) {
                         const QJsonObject segment = value.toObject();
                         texts.append(segment.value(QStringLiteral("transcription")).toString());
-                        entry->setTranscriptionResult(segment.value(QStringLiteral("transcriptionResult")).toInt());
+                        entry->setTranscriptionResult(
+                            int32Of(int64Of(segment.value(QStringLiteral("transcriptionResult")))));
                         kept = JournalAnnotationPtr::create(
                             segment.value(QStringLiteral("author")).toString(), QString(), QString(),
-                            QDateTime::fromMSecsSinceEpoch(qint64(segment.value(QStringLiteral("timeStamp")).toDouble())),
-                            JournalAnnotation::TranscriptionType(segment.value(QStringLiteral("type")).toInt()),
+                            QDateTime::fromMSecsSinceEpoch(int64Of(segment.value(QStringLiteral("timeStamp")))),
+                            enumOf(segment.value(QStringLiteral("type")), JournalAnnotation::NotSet),
                             JournalAnnotation::Record);
                     }
                     kept->setText(texts.join(QStringLiteral("\n\n")));
@@ -208,8 +253,9 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
         const QJsonValue visible = member.value(QStringLiteral("v"));
         auto label = Label::create(member.value(QStringLiteral("n")).toString(), key,
                                    member.value(QStringLiteral("val")).toString(),
-                                   member.value(QStringLiteral("t")).toInt(), visible.isDouble() && visible.toDouble() == 1);
-        label->setSource(Label::Source(member.value(QStringLiteral("s")).toInt()));
+                                   int32Of(int64Of(member.value(QStringLiteral("t")))),
+                                   visible.isDouble() && visible.toDouble() == 1);
+        label->setSource(enumOf(member.value(QStringLiteral("s")), Label::CallFlow));
         entry->labels()->addLabel(label);
     }
     return entry;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing the client
-# need. Idempotent: does nothing when everything is present, and runs
-# `apt-get update` once only when something is missing.
+# need; with --fuzz also what scripts/fuzz needs. Idempotent: does nothing
+# when everything is present, and runs `apt-get update` once only when
+# something is missing.
 set -euo pipefail
 
 PACKAGES=(
@@ -41,6 +42,15 @@ PACKAGES=(
   # fonts of the user interface
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
 )
+
+# scripts/fuzz asks for clang and its libFuzzer runtime; the normal build
+# and CI do without them.
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) PACKAGES+=(clang libclang-rt-14-dev) ;;
+    *) echo "install-deps: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
 
 # The test OpenID provider runs on Node.js; a Node.js from elsewhere that
 # already brings npm is kept.

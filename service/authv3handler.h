@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "data/transportstates.h"
+#include "util/serviceref.h"
 
 class QNetworkReply;
 
@@ -69,8 +70,8 @@ private:
     void fail(data::transportstates::Failed::Outcome outcome, int retryAfter = 0);
 
     QPointer<QObject> m_registry;
-    QSharedPointer<ToastService> m_toastService;
-    QSharedPointer<ProxyService> m_proxyService;
+    util::ServiceRef<ToastService> m_toastService;
+    util::ServiceRef<ProxyService> m_proxyService;
     bool m_useProxy = false;
     bool m_tryAgain = false;
     bool m_usedBasicAuth = false;

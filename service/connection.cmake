@@ -3,6 +3,7 @@
 target_sources(vx_service PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/abstractconnectiontransport.h ${CMAKE_CURRENT_LIST_DIR}/abstractconnectiontransport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/websocketconnectiontransport.h ${CMAKE_CURRENT_LIST_DIR}/websocketconnectiontransport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/websocketclient.h ${CMAKE_CURRENT_LIST_DIR}/websocketclient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/websocketwatchdog.h ${CMAKE_CURRENT_LIST_DIR}/websocketwatchdog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/protocollog.h ${CMAKE_CURRENT_LIST_DIR}/protocollog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/servermessagelistener.h ${CMAKE_CURRENT_LIST_DIR}/servermessagelistener.cpp

@@ -10,6 +10,7 @@
 #include "service/abstractservice.h"
 #include "service/servermessagelistener.h"
 #include "util/cmd/commanddispatcher.h"
+#include "util/serviceref.h"
 
 namespace service {
 
@@ -77,9 +78,9 @@ private:
     vx::proto::ServerMessageListener m_listener;
     util::cmd::CommandDispatcher m_commandDispatcher;
     bool m_logMessages = false;
-    QSharedPointer<ConnectionService> m_self;
-    QSharedPointer<SettingsStore> m_settingsStore;
-    QSharedPointer<EventService> m_eventService;
+    util::ServiceRef<ConnectionService> m_self;
+    util::ServiceRef<SettingsStore> m_settingsStore;
+    util::ServiceRef<EventService> m_eventService;
 };
 
 } // namespace service

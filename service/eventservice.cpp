@@ -248,8 +248,11 @@ void EventService::processPendingEvents()
         ++taken;
         if (event.payload().payload_case() == vx::proto::event::Payload::kEventDiscard) {
             const auto &discard = event.payload().event_discard();
-            const auto type = DiscardType(discard.type());
-            if (type == DiscardChat || type == DiscardJournal) {
+            // The wire enum is open: compare the number before it becomes a
+            // DiscardType, which holds only the values it names.
+            const int wireType = discard.type();
+            if (wireType == DiscardChat || wireType == DiscardJournal) {
+                const auto type = DiscardType(wireType);
                 const quint64 n = numberOf(discard.last_deleted_event());
                 m_discards[type] = qMax<uint64_t>(m_discards.value(type, 0), n);
             }

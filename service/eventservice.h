@@ -11,6 +11,7 @@
 
 #include "event.pb.h"
 #include "service/abstractservice.h"
+#include "util/serviceref.h"
 
 namespace service {
 
@@ -119,9 +120,9 @@ private:
     // store a position past events that were never applied.
     bool m_acceptEvents = true;
     QTimer m_retryTimer;
-    QSharedPointer<store::RosterStore> m_rosterStore;
-    QSharedPointer<ConnectionService> m_connectionService;
-    QSharedPointer<SettingsStore> m_settingsStore;
+    util::ServiceRef<store::RosterStore> m_rosterStore;
+    util::ServiceRef<ConnectionService> m_connectionService;
+    util::ServiceRef<SettingsStore> m_settingsStore;
 };
 
 } // namespace service

@@ -20,6 +20,7 @@
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/registry.h"
+#include "util/serviceref.h"
 
 Q_LOGGING_CATEGORY(lcHttpService, "service.HttpService")
 
@@ -107,7 +108,7 @@ ResponseData responseOf(QNetworkReply *reply)
 
 struct HttpService::Private
 {
-    QSharedPointer<ConnectionService> connectionService;
+    util::ServiceRef<ConnectionService> connectionService;
     QNetworkAccessManager manager;
 };
 

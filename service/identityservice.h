@@ -5,6 +5,7 @@
 
 #include "message.pb.h"
 #include "service/abstractservice.h"
+#include "util/serviceref.h"
 
 namespace vx::proto::api {
 class CreateSessionResponse;
@@ -63,9 +64,9 @@ private:
     void onConnectionStateChanged();
     void applyUserInfo(const vx::cmd::xmppuser::UserInfo &record);
 
-    QSharedPointer<ConnectionService> m_connectionService;
-    QSharedPointer<SettingsStore> m_settingsStore;
-    QSharedPointer<ToastService> m_toastService;
+    util::ServiceRef<ConnectionService> m_connectionService;
+    util::ServiceRef<SettingsStore> m_settingsStore;
+    util::ServiceRef<ToastService> m_toastService;
     OwnAccountActions *m_ownAccountActions = nullptr;
     int m_sessionState = 0;
 };

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int OfflineCode = 9584;
 
-data::Account::ConnectionStateEnum connectionStateOf(const QSharedPointer<ConnectionService> &connectionService)
+data::Account::ConnectionStateEnum connectionStateOf(const util::ServiceRef<ConnectionService> &connectionService)
 {
     const data::Account *account = connectionService ? connectionService->account() : nullptr;
     return account ? account->connectionState() : data::Account::ConnectionInitial;
@@ -27,7 +27,7 @@ bool maySend(data::Account::ConnectionStateEnum state)
 
 } // namespace
 
-IQDispatcher::IQDispatcher(const QSharedPointer<ConnectionService> &connectionService, QObject *parent)
+IQDispatcher::IQDispatcher(const util::ServiceRef<ConnectionService> &connectionService, QObject *parent)
     : util::AbstractDispatcher([connectionService] { return ConnectionService::isOffline(connectionService.data()); },
                                parent)
     , m_connectionService(connectionService)
@@ -72,7 +72,7 @@ void IQDispatcher::sendCommand(const CommandPtr &command, bool lockUi)
         return;
     m_pendingCommand = command;
 
-    const QSharedPointer<ConnectionService> service = connectionService();
+    const util::ServiceRef<ConnectionService> service = connectionService();
     if (!service || !maySend(connectionStateOf(service))) {
         onSendCommandFailed(command);
         return;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "util/serviceref.h"
 #include "cmd/command.h"
 #include "message.pb.h"
 #include "proto/metatypes.h"
@@ -26,7 +27,7 @@ class IQDispatcher : public util::AbstractDispatcher
 {
     Q_OBJECT
 public:
-    IQDispatcher(const QSharedPointer<ConnectionService> &connectionService, QObject *parent = nullptr);
+    IQDispatcher(const util::ServiceRef<ConnectionService> &connectionService, QObject *parent = nullptr);
     ~IQDispatcher() override;
 
     template<typename T>
@@ -51,13 +52,13 @@ public slots:
     void onUnparsableMessage(const QString &iqId);
 
 protected:
-    QSharedPointer<ConnectionService> connectionService() const { return m_connectionService; }
+    util::ServiceRef<ConnectionService> connectionService() const { return m_connectionService; }
     void onTimeout() override;
 
 private:
     bool isPendingId(const QString &iqId) const;
 
-    QSharedPointer<ConnectionService> m_connectionService;
+    util::ServiceRef<ConnectionService> m_connectionService;
     util::cmd::CommandDispatcher m_commandDispatcher;
     CommandPtr m_pendingCommand;
 };

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "service/abstractservice.h"
+#include "util/serviceref.h"
 
 class QNetworkReply;
 class QOAuth2AuthorizationCodeFlow;
@@ -70,9 +71,9 @@ private:
     void onGranted(QOAuth2AuthorizationCodeFlow *flow);
     void endWithFailure(const QString &message);
 
-    QSharedPointer<SettingsStore> m_settingsStore;
-    QSharedPointer<ToastService> m_toastService;
-    QSharedPointer<ProxyService> m_proxyService;
+    util::ServiceRef<SettingsStore> m_settingsStore;
+    util::ServiceRef<ToastService> m_toastService;
+    util::ServiceRef<ProxyService> m_proxyService;
     QPointer<OAuthFlow> m_flow;
     QPointer<QNetworkAccessManager> m_networkAccessManager;
     QPointer<QNetworkReply> m_discoveryReply;

@@ -41,8 +41,8 @@ QString trIdentity(const char *text)
 
 } // namespace
 
-OwnAccountActions::OwnAccountActions(const QSharedPointer<ConnectionService> &connectionService,
-                                     const QSharedPointer<ToastService> &toastService, data::Account *account,
+OwnAccountActions::OwnAccountActions(const util::ServiceRef<ConnectionService> &connectionService,
+                                     const util::ServiceRef<ToastService> &toastService, data::Account *account,
                                      QObject *parent)
     : QObject(parent)
     , m_connectionService(connectionService)
@@ -84,15 +84,17 @@ void OwnAccountActions::changePassword(QString newPassword, util::ui::Callback *
     // Parented to the view's callback: the pending request goes with it.
     QObject *owner = callback ? static_cast<QObject *>(callback) : this;
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, owner);
-    const QSharedPointer<ToastService> toasts = m_toastService;
+    const util::ServiceRef<ToastService> toasts = m_toastService;
     dispatcher->listener().addListener(ServerMessage::kChangePasswordResponse,
                                        [toasts](const google::protobuf::MessageLite &) {
-                                           emit toasts->success(lcOwnAccount(), trIdentity("Password has been changed"),
+                                           if (toasts)
+                                               emit toasts->success(lcOwnAccount(), trIdentity("Password has been changed"),
                                                                 QString(), ToastMs);
                                        });
     dispatcher->listener().addListener(
             ServerMessage::kFailure, [toasts](const google::protobuf::MessageLite &) {
-                emit toasts->warning(lcOwnAccount(),
+                if (toasts)
+                    emit toasts->warning(lcOwnAccount(),
                                      trIdentity("Failed to change the password. It may not comply with the password "
                                                 "complexity requirements"),
                                      QStringLiteral("passwordSecurity"), ToastMs);

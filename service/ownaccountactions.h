@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include "util/serviceref.h"
 
 namespace data {
 class Account;
@@ -34,8 +35,8 @@ public:
     static constexpr int AvatarByteLimit = 153600;
     static constexpr int AvatarEdgeLimit = 512;
 
-    OwnAccountActions(const QSharedPointer<ConnectionService> &connectionService,
-                      const QSharedPointer<ToastService> &toastService, data::Account *account,
+    OwnAccountActions(const util::ServiceRef<ConnectionService> &connectionService,
+                      const util::ServiceRef<ToastService> &toastService, data::Account *account,
                       QObject *parent = nullptr);
     ~OwnAccountActions() override;
 
@@ -53,8 +54,8 @@ public slots:
     void generateMyAvatar();
 
 private:
-    QSharedPointer<ConnectionService> m_connectionService;
-    QSharedPointer<ToastService> m_toastService;
+    util::ServiceRef<ConnectionService> m_connectionService;
+    util::ServiceRef<ToastService> m_toastService;
     QPointer<data::Account> m_account;
 };
 

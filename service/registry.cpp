@@ -12,16 +12,19 @@ Registry::Registry() : QObject(nullptr), m_account(data::Account::create()) {}
 
 Registry::~Registry()
 {
-    // The table owns the services. Services hold shared pointers to each
-    // other, so ~QObject must not delete them as our children: a service
-    // deleted that way would be deleted again by the last shared pointer.
-    // They are released from our children first and go with their last
-    // shared pointer; services that hold each other live to the end of the
-    // process.
+    // The table owns the services; they refer to each other without owning
+    // (util::ServiceRef). ~QObject must not delete them as our children: a
+    // service somebody else still holds a shared pointer to (a test, a
+    // pending call) would be deleted twice. They are released from our
+    // children first and go with their last shared pointer, in the reverse
+    // order of their start, so that a service outlives those started after
+    // it.
     for (const auto &service : std::as_const(m_services))
         service->setParent(nullptr);
-    const auto services = std::exchange(m_services, {});
-    Q_UNUSED(services);
+    QList<QSharedPointer<AbstractService>> services = sortedServices();
+    m_services.clear();
+    while (!services.isEmpty())
+        services.takeLast().reset();
 }
 
 void Registry::addObject(const QString &className, AbstractService *object)

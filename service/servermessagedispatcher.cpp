@@ -14,7 +14,7 @@ namespace service {
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
-ServerMessageDispatcher::ServerMessageDispatcher(const QSharedPointer<ConnectionService> &connectionService,
+ServerMessageDispatcher::ServerMessageDispatcher(const util::ServiceRef<ConnectionService> &connectionService,
                                                  QObject *parent)
     : util::AbstractDispatcher([connectionService] { return ConnectionService::isOffline(connectionService.data()); },
                                parent)

@@ -7,6 +7,7 @@
 #include "proto/metatypes.h"
 #include "service/servermessagelistener.h"
 #include "util/abstractdispatcher.h"
+#include "util/serviceref.h"
 
 namespace service {
 
@@ -20,7 +21,7 @@ class ServerMessageDispatcher : public util::AbstractDispatcher
 {
     Q_OBJECT
 public:
-    ServerMessageDispatcher(const QSharedPointer<ConnectionService> &connectionService, QObject *parent);
+    ServerMessageDispatcher(const util::ServiceRef<ConnectionService> &connectionService, QObject *parent);
     ~ServerMessageDispatcher() override;
 
     vx::proto::ServerMessageListener &listener() { return m_listener; }
@@ -37,7 +38,7 @@ protected:
     void onTimeout() override;
 
 private:
-    QSharedPointer<ConnectionService> m_connectionService;
+    util::ServiceRef<ConnectionService> m_connectionService;
     vx::proto::ServerMessageListener m_listener;
     QString m_requestId;
 };

@@ -8,7 +8,11 @@
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QLoggingCategory>
+#include <QDateTime>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -42,6 +46,63 @@ ProcessState &state()
 
 const QString kLockFile = QStringLiteral("client.lock");
 const QString kInstallationIdFile = QStringLiteral("installationid");
+// The second copy of the installation id, in the settings table: secrets in
+// the keyring are stored under the id, so losing the file alone must not
+// orphan them.
+const QString kInstallationIdKey = QStringLiteral("client~installationId");
+
+// Whether this run made a new id because the file held none (and whether a
+// file was there but unreadable): such an id gives way to the table's copy
+// once the database is open.
+struct InstallationIdState
+{
+    bool created = false;
+    bool fileWasDamaged = false;
+};
+
+InstallationIdState &installationIdState()
+{
+    static InstallationIdState s;
+    return s;
+}
+
+// The client database's connection, when the database service has opened
+// it and its settings table exists.
+QSqlDatabase openClientDatabase()
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (!db.isOpen() || !db.tables().contains(QStringLiteral("settings")))
+        return {};
+    return db;
+}
+
+QVariant settingsRow(const QSqlDatabase &db, const QString &key)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return {};
+    return query.value(0);
+}
+
+QUuid readInstallationIdFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QUuid::fromString(QString::fromUtf8(file.read(256)).trimmed());
+}
+
+void writeInstallationIdFile(const QString &path, const QUuid &id)
+{
+    util::privatefiles::ensurePrivateFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(id.toString(QUuid::WithBraces).toUtf8()) < 0) {
+        qCWarning(lcSettings) << "could not write installationId to" << path;
+    }
+}
 
 constexpr int kUserDirectoryExitCode = 7;
 
@@ -164,20 +225,46 @@ bool SettingsStore::isUserDirectoryLocked()
 QUuid SettingsStore::installationId()
 {
     const QString path = userDirectory().absoluteFilePath(kInstallationIdFile);
-    QFile file(path);
-    if (file.exists() && file.open(QIODevice::ReadOnly)) {
-        const QUuid id = QUuid::fromString(QString::fromUtf8(file.readAll()).trimmed());
-        file.close();
-        if (!id.isNull())
-            return id;
-        // A file that holds no id would report the null id forever: replace it.
+    InstallationIdState &idState = installationIdState();
+    QUuid id = readInstallationIdFile(path);
+    const QSqlDatabase db = openClientDatabase();
+    const QUuid copy = db.isValid() ? QUuid::fromString(settingsRow(db, kInstallationIdKey).toString()) : QUuid();
+
+    if (id.isNull() || (idState.created && !copy.isNull() && copy != id)) {
+        // No readable file, or one this run wrote before the database was
+        // open: the table's copy is the id the secrets were stored under.
+        if (id.isNull())
+            idState.fileWasDamaged = QFile::exists(path);
+        if (!copy.isNull()) {
+            qCWarning(lcSettings) << "installationId file" << path << "held no id, restored the stored copy"
+                                  << copy.toString(QUuid::WithBraces);
+            id = copy;
+            idState.created = false;
+        } else if (id.isNull()) {
+            id = QUuid::createUuid();
+            idState.created = true;
+            qCInfo(lcSettings) << "could not determine installationId, created new:" << id.toString(QUuid::WithBraces);
+        }
+        writeInstallationIdFile(path, id);
     }
-    const QUuid id = QUuid::createUuid();
-    qCInfo(lcSettings) << "could not determine installationId, created new:" << id.toString(QUuid::WithBraces);
-    util::privatefiles::ensurePrivateFile(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(id.toString(QUuid::WithBraces).toUtf8());
-        file.close();
+
+    if (db.isValid() && copy != id) {
+        // Neither the file nor the copy had an id although this directory
+        // was in use before: whatever was kept in the keyring is out of reach.
+        if (idState.created && copy.isNull()
+            && (idState.fileWasDamaged || !settingsRow(db, QStringLiteral("client~account")).toString().isEmpty())) {
+            qCWarning(lcSettings) << "installationId was lost: stored secrets cannot be found";
+        }
+        // From here on the new id has its copy and is the installation's.
+        idState.created = false;
+        idState.fileWasDamaged = false;
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value, updated) VALUES (?, ?, ?)"));
+        query.addBindValue(kInstallationIdKey);
+        query.addBindValue(id.toString(QUuid::WithBraces));
+        query.addBindValue(QDateTime::currentSecsSinceEpoch());
+        if (!query.exec())
+            qCWarning(lcSettings) << "could not keep a copy of the installationId:" << query.lastError().text();
     }
     return id;
 }
@@ -211,8 +298,11 @@ void SettingsStore::initialize()
         // A reset database is a new file: its tables come back with the
         // migration, so the table check starts again.
         m_settingsTableSeen = false;
-        if (account()->storeState() == data::Account::StoreReady)
+        if (account()->storeState() == data::Account::StoreReady) {
             applyCipherParameters();
+            // Restores a lost file from the table's copy, or keeps the copy.
+            installationId();
+        }
     });
 }
 

@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include "service/store/abstractstore.h"
+#include "util/serviceref.h"
 
 class QLockFile;
 
@@ -102,7 +103,7 @@ private:
     bool isOpen() const;
     void lockUserDirectory();
 
-    QSharedPointer<StoreService> m_storeService;
+    util::ServiceRef<StoreService> m_storeService;
     mutable bool m_settingsTableSeen = false;
     QLockFile *m_lock = nullptr;
     QHash<QString, QString> m_keptForThisRun;

@@ -45,6 +45,25 @@ const QString ResourceKey = QStringLiteral("connection~resource");
 // not migrated but rebuilt.
 constexpr int LastResetMajorVersion = 93;
 
+// What the user needs to stay signed in; carried over when a damaged or
+// outdated file is moved aside and a fresh one built. Secrets kept in the
+// keyring are found again through the installation id, which is kept too.
+bool isLoginKey(const QString &key)
+{
+    static const QStringList groups{QStringLiteral("loginDetails~"), QStringLiteral("proxyDetails~")};
+    static const QStringList keys{
+        QStringLiteral("connection~server"),       QStringLiteral("connection~instanceName"),
+        QStringLiteral("connection~applianceId"),  QStringLiteral("connection~identity"),
+        QStringLiteral("connection~apitoken"),     QStringLiteral("connection~useProxy"),
+        QStringLiteral("client~installationId"),
+    };
+    for (const QString &group : groups) {
+        if (key.startsWith(group))
+            return true;
+    }
+    return keys.contains(key);
+}
+
 qint64 oneMonthAgo()
 {
     return QDateTime::currentDateTimeUtc().addMonths(-1).toSecsSinceEpoch();
@@ -123,6 +142,10 @@ void StoreService::openDatabase()
     setStoreState(data::Account::StoreCreating);
 
     if (m_database.open()) {
+        if (isDamaged()) {
+            repairOrFail();
+            return;
+        }
         const bool resolvedDebugMode =
             m_settings
                 ->resolve(QStringLiteral("debugMode"), DebugModeKey, QStringLiteral("DEBUGMODE"), false, true)
@@ -144,7 +167,10 @@ void StoreService::openDatabase()
     if (!storedVersion.isEmpty() && !server.isEmpty()) {
         const QVersionNumber parsed = vx::migration::parseVersion(storedVersion);
         if ((parsed.isNull() || parsed.majorVersion() <= LastResetMajorVersion) && server != hostedServiceDomain()) {
-            reset(ResetKind::Delete);
+            // Too old (or unreadable) to migrate: rebuilt, but the file may
+            // be the user's only copy of what it holds.
+            qCInfo(lcStoreService) << "Database version" << storedVersion << "is not migrated, rebuilding";
+            reset(ResetKind::MoveAside);
             return;
         }
     }
@@ -202,35 +228,107 @@ void StoreService::resetDatabase()
 void StoreService::reset(ResetKind kind)
 {
     qCInfo(lcStoreService) << "Resetting local database";
+    const QList<QPair<QString, QVariant>> login =
+        kind == ResetKind::MoveAside ? readLoginRows() : QList<QPair<QString, QVariant>>();
     closeDatabase();
-    removeDatabaseFiles(kind);
+    if (!removeDatabaseFiles(kind)) {
+        // The old file is still in place: building on it would only fail
+        // again, and deleting it would lose it.
+        setStoreState(data::Account::StoreFailure);
+        return;
+    }
     openDatabase();
+    if (m_migrated)
+        restoreLoginRows(login);
     emit databaseReset();
 }
 
-void StoreService::removeDatabaseFiles(ResetKind kind)
+void StoreService::repairOrFail()
 {
-    if (QFile::exists(m_databasePath)) {
-        bool removed = false;
-        if (kind == ResetKind::MoveAside) {
-            // Kept for inspection; the fresh file is built in its place.
-            const QString aside = m_databasePath + QStringLiteral(".broken-")
-                + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-            removed = QFile::rename(m_databasePath, aside);
-            if (removed)
-                qCInfo(lcStoreService) << "Moved the database that failed to migrate to" << aside;
-            else
-                qCWarning(lcStoreService) << "Could not move the database aside to" << aside << ", deleting it";
+    ++m_failureCount;
+    if (m_failureCount > 1) {
+        setStoreState(data::Account::StoreFailure);
+        return;
+    }
+    reset(ResetKind::MoveAside);
+}
+
+// SQLite opens any file lazily; a damaged one shows only when a page is
+// read, often deep inside a later write. "PRAGMA quick_check" reads them all
+// once at start (it skips the index contents an integrity check compares).
+bool StoreService::isDamaged()
+{
+    QSqlQuery check(m_database);
+    QStringList problems;
+    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
+        problems << check.lastError().text();
+    } else {
+        while (check.next() && problems.size() < 5) {
+            const QString line = check.value(0).toString();
+            if (line != QLatin1String("ok"))
+                problems << line;
         }
-        if (!removed && !QFile::remove(m_databasePath))
-            qCCritical(lcStoreService) << "Could not remove the database file" << m_databasePath;
+    }
+    if (problems.isEmpty())
+        return false;
+    qCCritical(lcStoreService) << "Database file" << m_databasePath << "is damaged:" << problems;
+    return true;
+}
+
+QList<QPair<QString, QVariant>> StoreService::readLoginRows()
+{
+    QList<QPair<QString, QVariant>> rows;
+    if (!m_database.isOpen())
+        return rows;
+    // Read directly: whatever of the damaged file can still be read is kept.
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("SELECT key, value FROM settings")))
+        return rows;
+    while (query.next()) {
+        const QString key = query.value(0).toString();
+        if (isLoginKey(key))
+            rows.append({key, query.value(1)});
+    }
+    return rows;
+}
+
+void StoreService::restoreLoginRows(const QList<QPair<QString, QVariant>> &rows)
+{
+    if (rows.isEmpty() || !m_settings)
+        return;
+    for (const auto &[key, value] : rows)
+        m_settings->setValue(key, value);
+    qCInfo(lcStoreService) << "Kept" << rows.size() << "login settings in the rebuilt database";
+}
+
+bool StoreService::removeDatabaseFiles(ResetKind kind)
+{
+    static const char *const sideSuffixes[] = {"-journal", "-wal", "-shm"};
+    if (kind == ResetKind::MoveAside && QFile::exists(m_databasePath)) {
+        // Kept for inspection; the fresh file is built in its place. A
+        // journal beside it belongs to it and goes with it.
+        const QString aside = m_databasePath + QStringLiteral(".broken-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+        if (!QFile::rename(m_databasePath, aside)) {
+            qCCritical(lcStoreService) << "Could not move the database aside to" << aside << ", keeping it";
+            return false;
+        }
+        qCInfo(lcStoreService) << "Moved the database aside to" << aside;
+        for (const char *suffix : sideSuffixes) {
+            const QString side = m_databasePath + QLatin1String(suffix);
+            if (QFile::exists(side))
+                QFile::rename(side, aside + QLatin1String(suffix));
+        }
+    } else if (QFile::exists(m_databasePath) && !QFile::remove(m_databasePath)) {
+        qCCritical(lcStoreService) << "Could not remove the database file" << m_databasePath;
     }
     // A journal left next to the new file would be played back into it.
-    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+    for (const char *suffix : sideSuffixes) {
         const QString side = m_databasePath + QLatin1String(suffix);
         if (QFile::exists(side))
             QFile::remove(side);
     }
+    return true;
 }
 
 bool StoreService::vacuum()
@@ -249,13 +347,8 @@ void StoreService::onMigrationFinished(MigrationManager::MigrationResult result)
 {
     qCDebug(lcStoreService) << "MigrationManager finished migration database with result:" << result;
     if (result == MigrationManager::Failure) {
-        ++m_failureCount;
         qCCritical(lcStoreService) << "Database migration failed";
-        if (m_failureCount > 1) {
-            setStoreState(data::Account::StoreFailure);
-            return;
-        }
-        reset(ResetKind::MoveAside);
+        repairOrFail();
         return;
     }
     m_migrated = true;

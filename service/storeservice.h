@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QVariant>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -27,7 +30,8 @@ public:
     QSqlDatabase database() const { return m_database; }
 
     // Deletes the database file, settings included, and builds a fresh one.
-    // For logout and the reset to the stable channel.
+    // For logout and the reset to the stable channel: every other reset
+    // moves the file aside and keeps the stored login.
     void resetDatabase();
 
     // The running client version, compared with "client~version".
@@ -51,7 +55,13 @@ private:
     void closeDatabase();
     bool vacuum();
     void reset(ResetKind kind);
-    void removeDatabaseFiles(ResetKind kind);
+    // The first damage of a start moves the file aside and builds a fresh
+    // one; a second leaves the store failed for the rest of the run.
+    void repairOrFail();
+    bool isDamaged();
+    QList<QPair<QString, QVariant>> readLoginRows();
+    void restoreLoginRows(const QList<QPair<QString, QVariant>> &rows);
+    bool removeDatabaseFiles(ResetKind kind);
     void applyDebugMode(bool resolvedDebugMode);
     void setStoreState(int state);
 

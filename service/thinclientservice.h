@@ -5,6 +5,7 @@
 
 #include "data/device.h"
 #include "service/abstractservice.h"
+#include "util/serviceref.h"
 
 namespace vx::proto::session {
 class ClientChangeEvent;
@@ -42,7 +43,7 @@ protected:
 private:
     static bool matches(const vx::proto::session::ClientChangeEvent &event, const QString &name);
 
-    QSharedPointer<ConnectionService> m_connectionService;
+    util::ServiceRef<ConnectionService> m_connectionService;
 };
 
 } // namespace service

@@ -23,6 +23,7 @@
 #include "service/toastservice.h"
 #include "service/websocketconnectiontransport.h"
 #include "util/random.h"
+#include "util/serviceref.h"
 
 Q_LOGGING_CATEGORY(lcTransportStateMachine, "service.TransportStateMachine")
 
@@ -48,8 +49,8 @@ bool LeavePermanentFailureStateTransition::eventTest(QEvent *event)
 
 struct TransportStateMachinePrivate
 {
-    QSharedPointer<ToastService> toastService;
-    QSharedPointer<ConnectionService> connectionService;
+    util::ServiceRef<ToastService> toastService;
+    util::ServiceRef<ConnectionService> connectionService;
     QPointer<QStateMachine> stateMachine;
     QPointer<LeaveTemporaryFailureStateTransition> leaveTemporaryTransition;
     QTimer offlineToastTimer;

@@ -3,10 +3,8 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QNetworkProxy>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
-#include <QWebSocket>
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
@@ -24,7 +22,9 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
+#include "service/websocketclient.h"
 #include "service/websocketwatchdog.h"
+#include "util/serviceref.h"
 #include "util/token/apitokenclaims.h"
 
 Q_LOGGING_CATEGORY(lcWsTransport, "service.WebSocketConnectionTransport")
@@ -55,9 +55,9 @@ quint64 readEnvelopeId(const QByteArray &bytes)
 
 struct WebSocketConnectionTransportPrivate
 {
-    QWebSocket socket{QString(), QWebSocketProtocol::Version13, nullptr};
-    QSharedPointer<ConnectionService> connectionService;
-    QSharedPointer<ToastService> toastService;
+    WebSocketClient socket;
+    util::ServiceRef<ConnectionService> connectionService;
+    util::ServiceRef<ToastService> toastService;
     QPointer<Authv3Handler> authHandler;
     vx::proto::RequestId requestCounter;
     QPointer<QTimer> openTimeoutTimer;
@@ -81,13 +81,13 @@ WebSocketConnectionTransport::WebSocketConnectionTransport(QObject *registry)
     connect(d->authHandler, &Authv3Handler::finished, this, &WebSocketConnectionTransport::onAuthFinished);
     connect(d->authHandler, &Authv3Handler::failed, this, &WebSocketConnectionTransport::failed);
 
-    connect(&d->socket, &QWebSocket::connected, this, &WebSocketConnectionTransport::onWebSocketConnected);
-    connect(&d->socket, &QWebSocket::binaryMessageReceived, this,
+    connect(&d->socket, &WebSocketClient::connected, this, &WebSocketConnectionTransport::onWebSocketConnected);
+    connect(&d->socket, &WebSocketClient::binaryMessageReceived, this,
             &WebSocketConnectionTransport::onWebSocketBinaryMessageReceived);
-    connect(&d->socket, &QWebSocket::readChannelFinished, this,
+    connect(&d->socket, &WebSocketClient::readChannelFinished, this,
             [] { qCDebug(lcWsTransport) << "WebSocket readChannelFinished"; });
-    connect(&d->socket, &QWebSocket::aboutToClose, this, [] { qCDebug(lcWsTransport) << "WebSocket aboutToClose"; });
-    connect(&d->socket, &QWebSocket::sslErrors, this, &WebSocketConnectionTransport::onSslErrors);
+    connect(&d->socket, &WebSocketClient::aboutToClose, this, [] { qCDebug(lcWsTransport) << "WebSocket aboutToClose"; });
+    connect(&d->socket, &WebSocketClient::sslErrors, this, &WebSocketConnectionTransport::onSslErrors);
 }
 
 WebSocketConnectionTransport::~WebSocketConnectionTransport()
@@ -108,7 +108,7 @@ void WebSocketConnectionTransport::setup()
     listener.addListener<vx::proto::api::ApiTokenRefreshEvent>(ServerMessage::kApiTokenRefreshEvent, this);
     listener.addListener<vx::proto::api::ApiError>(ServerMessage::kApiError, this);
 
-    connect(&d->socket, &QWebSocket::pong, &d->watchdog, [this] { d->watchdog.pet(); });
+    connect(&d->socket, &WebSocketClient::pong, &d->watchdog, [this] { d->watchdog.pet(); });
     connect(&d->watchdog, &util::WebSocketWatchdog::pingRequested, this, [this] { d->socket.ping(QByteArray()); });
 
     auto *calls = data::call::PhonecallList::of(account());
@@ -187,8 +187,8 @@ void WebSocketConnectionTransport::openWebSocket()
         return;
     }
 
-    disconnect(&d->socket, &QWebSocket::disconnected, this, &WebSocketConnectionTransport::onWebSocketDisconnected);
-    disconnect(&d->socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &WebSocketConnectionTransport::onWebSocketError);
+    disconnect(&d->socket, &WebSocketClient::disconnected, this, &WebSocketConnectionTransport::onWebSocketDisconnected);
+    disconnect(&d->socket, &WebSocketClient::error, this, &WebSocketConnectionTransport::onWebSocketError);
 
     d->openTimeoutTimer = new QTimer(this);
     d->openTimeoutTimer->setSingleShot(true);
@@ -213,12 +213,11 @@ void WebSocketConnectionTransport::openSocket(const QString &wsUrl, const QStrin
     // the proxy service sets; otherwise it goes direct.
     d->socket.setProxy(useProxy ? QNetworkProxy(QNetworkProxy::DefaultProxy)
                                 : QNetworkProxy(QNetworkProxy::NoProxy));
-    QNetworkRequest request(QUrl(wsUrl, QUrl::TolerantMode));
-    request.setRawHeader("Sec-WebSocket-Protocol", QByteArray("x-ws-authorization,") + token.toUtf8());
     qCDebug(lcWsTransport) << "Opening websocket. Current proxy configuration: " << d->socket.proxy();
     if (d->openTimeoutTimer)
         d->openTimeoutTimer->start();
-    d->socket.open(request);
+    // The protocol header exactly so: no space after the comma.
+    d->socket.open(QUrl(wsUrl, QUrl::TolerantMode), QByteArray("x-ws-authorization,") + token.toUtf8());
 }
 
 void WebSocketConnectionTransport::onOpenTimeout()
@@ -250,10 +249,9 @@ void WebSocketConnectionTransport::onWebSocketConnected()
 {
     qCInfo(lcWsTransport) << "WebSocket connected";
     discardOpenTimeoutTimer();
-    connect(&d->socket, &QWebSocket::disconnected, this, &WebSocketConnectionTransport::onWebSocketDisconnected,
+    connect(&d->socket, &WebSocketClient::disconnected, this, &WebSocketConnectionTransport::onWebSocketDisconnected,
             Qt::UniqueConnection);
-    // Qt 6.4 names the error signal error(); errorOccurred() came later.
-    connect(&d->socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &WebSocketConnectionTransport::onWebSocketError,
+    connect(&d->socket, &WebSocketClient::error, this, &WebSocketConnectionTransport::onWebSocketError,
             Qt::UniqueConnection);
     d->watchdog.reconfigure(callsActive());
     emit connected();
@@ -295,7 +293,7 @@ void WebSocketConnectionTransport::onSslErrors(const QList<QSslError> &errors)
 void WebSocketConnectionTransport::logout()
 {
     qCInfo(lcWsTransport) << "logout()";
-    d->socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+    d->socket.close();
     discardOpenTimeoutTimer();
     d->watchdog.stop();
 }

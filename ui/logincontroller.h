@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ui/abstractcontroller.h"
+#include "util/serviceref.h"
 
 namespace service {
 class ConnectionService;
@@ -70,10 +71,10 @@ private:
     void setupStateMachine(bool invalid);
     void onConnectionStateChanged();
 
-    QSharedPointer<service::ConnectionService> m_connectionService;
-    QSharedPointer<service::StoreService> m_storeService;
-    QSharedPointer<MainFormController> m_mainFormController;
-    QSharedPointer<service::OAuthService> m_oauthService;
+    util::ServiceRef<service::ConnectionService> m_connectionService;
+    util::ServiceRef<service::StoreService> m_storeService;
+    util::ServiceRef<MainFormController> m_mainFormController;
+    util::ServiceRef<service::OAuthService> m_oauthService;
     QPointer<QStateMachine> m_machine;
     QString m_view = QStringLiteral("NoCredentials");
     QString m_failureMessage;

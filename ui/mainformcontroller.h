@@ -10,6 +10,7 @@
 #include "data/ui/toast.h"
 #include "service/mainwindowactivation.h"
 #include "ui/abstractcontroller.h"
+#include "util/serviceref.h"
 
 class QScreen;
 
@@ -286,10 +287,10 @@ private:
     QObject *activeCall() const;
 
     QPointer<QScreen> m_activeScreen;
-    QSharedPointer<service::SettingsStore> m_settings;
-    QSharedPointer<RosterController> m_rosterController;
-    QSharedPointer<ToastController> m_toastController;
-    QSharedPointer<UILoader> m_uiLoader;
+    util::ServiceRef<service::SettingsStore> m_settings;
+    util::ServiceRef<RosterController> m_rosterController;
+    util::ServiceRef<ToastController> m_toastController;
+    util::ServiceRef<UILoader> m_uiLoader;
     int m_xPosition = 0;
     int m_yPosition = 0;
     int m_width = 0;

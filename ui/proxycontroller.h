@@ -3,6 +3,7 @@
 #include <QSharedPointer>
 
 #include "ui/abstractcontroller.h"
+#include "util/serviceref.h"
 
 namespace service {
 class SettingsStore;
@@ -38,7 +39,7 @@ private slots:
     void onStoreReady();
 
 private:
-    QSharedPointer<service::SettingsStore> m_settingsStore;
+    util::ServiceRef<service::SettingsStore> m_settingsStore;
 };
 
 } // namespace ui

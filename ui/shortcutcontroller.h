@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ui/abstractcontroller.h"
+#include "util/serviceref.h"
 
 namespace service {
 class PlatformService;
@@ -143,9 +144,9 @@ private:
     void emitChanged(int shortcut);
 
     std::array<QString, ShortcutCount> m_sequences;
-    QSharedPointer<service::SettingsStore> m_settings;
-    QSharedPointer<service::ToastService> m_toastService;
-    QSharedPointer<service::PlatformService> m_platformService;
+    util::ServiceRef<service::SettingsStore> m_settings;
+    util::ServiceRef<service::ToastService> m_toastService;
+    util::ServiceRef<service::PlatformService> m_platformService;
 };
 
 } // namespace ui

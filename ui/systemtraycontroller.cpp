@@ -13,6 +13,7 @@
 #include "data/environment.h"
 #include "service/registry.h"
 #include "ui/mainformcontroller.h"
+#include "util/serviceref.h"
 
 Q_LOGGING_CATEGORY(lcSystemTray, "ui.SystemTrayController")
 
@@ -22,7 +23,7 @@ class SystemTrayControllerPrivate
 {
 public:
     QSystemTrayIcon icon;
-    QSharedPointer<MainFormController> mainForm;
+    util::ServiceRef<MainFormController> mainForm;
     // Without a parent: a menu owned by nobody but us, deleted in stop().
     QPointer<QMenu> menu;
     QPointer<QAction> windowAction;

@@ -7,6 +7,7 @@
 
 #include "data/ui/toast.h"
 #include "ui/abstractcontroller.h"
+#include "util/serviceref.h"
 
 namespace service {
 class ToastService;
@@ -96,8 +97,8 @@ private:
     ToastProxyModel *m_error;
     ToastProxyModel *m_info;
     ToastProxyModel *m_infinite;
-    QSharedPointer<VesmorTheme> m_theme;
-    QSharedPointer<service::ToastService> m_toastService;
+    util::ServiceRef<VesmorTheme> m_theme;
+    util::ServiceRef<service::ToastService> m_toastService;
 };
 
 } // namespace ui

@@ -12,7 +12,9 @@ class ToastProxyModel : public QSortFilterProxyModel
     Q_PROPERTY(FilterMode filterMode READ filterMode WRITE setFilterMode NOTIFY filterModeChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
 public:
-    enum FilterMode {
+    // Fixed to int: a mode outside the four (from QML, or a caller's number)
+    // is a value of the type and filters out every toast.
+    enum FilterMode : int {
         Critical = 0,
         Error = 1,
         Info = 2,

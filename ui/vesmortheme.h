@@ -5,6 +5,7 @@
 #include <QSharedPointer>
 
 #include "ui/abstractcontroller.h"
+#include "util/serviceref.h"
 
 class QGuiApplication;
 
@@ -159,7 +160,7 @@ private:
     Theme m_systemTheme = Light;
     Theme m_userTheme = Light;
     bool m_useSystemTheme = true;
-    QSharedPointer<service::SettingsStore> m_settings;
+    util::ServiceRef<service::SettingsStore> m_settings;
 
     static Theme s_lastSystemTheme;
     static double s_fontScaleFactor;

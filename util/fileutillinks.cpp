@@ -110,16 +110,23 @@ QString escapeMarkdownLinkText(const QString &text)
 
 // Peer text keeps its Markdown, but raw HTML (and autolinks) must not render
 // and no image may load: every '<' is escaped, and every '!' that could open
-// an image, including one right before a link made here.
+// an image, including one right before a link made here. The peer's own
+// backslashes count: after an odd run the character is already escaped and
+// stays as it is; after an even run (each pair an escaped backslash) it gets
+// one more, since a backslash added after "\\" would only pair with the
+// peer's last one and leave the character active.
 QString neutralizeMarkdown(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 8);
+    qsizetype backslashes = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == u'<' || (c == u'!' && (i + 1 == text.size() || text.at(i + 1) == u'[')))
+        const bool active = c == u'<' || (c == u'!' && (i + 1 == text.size() || text.at(i + 1) == u'['));
+        if (active && backslashes % 2 == 0)
             out.append(u'\\');
         out.append(c);
+        backslashes = c == u'\\' ? backslashes + 1 : 0;
     }
     return out;
 }
@@ -178,28 +185,39 @@ QString FileUtil::linkifyMarkdown(const QString &text)
     if (text.isEmpty())
         return text;
     QString out;
+    // Peer text between two links is neutralised as one piece: a backslash
+    // at the end of one piece (an address that is no valid URL, say) would
+    // otherwise pair with the escape added at the start of the next.
+    QString plain;
+    const auto flush = [&out, &plain] {
+        out += neutralizeMarkdown(plain);
+        plain.clear();
+    };
     for (const TextPiece &segment : splitAddresses(text)) {
         if (segment.isMatch) {
             const QUrl url = addressTarget(segment.text);
             if (url.isValid()) {
+                flush();
                 out += QStringLiteral("[%1](%2)").arg(escapeMarkdownLinkText(segment.text),
                                                       markdownDestination(url));
             } else {
-                out += neutralizeMarkdown(segment.text);
+                plain += segment.text;
             }
             continue;
         }
         for (const TextPiece &sub : splitByRegex(segment.text, phoneRegex())) {
             if (!sub.isMatch) {
-                out += neutralizeMarkdown(sub.text);
+                plain += sub.text;
                 continue;
             }
+            flush();
             QString target = QUrl(phoneTarget(sub.text), QUrl::TolerantMode).toString().simplified();
             target.remove(u' ');
             out += QStringLiteral("[%1](%2)").arg(escapeMarkdownLinkText(sub.text),
                                                   markdownDestination(QUrl(target, QUrl::TolerantMode)));
         }
     }
+    flush();
     return out;
 }
 

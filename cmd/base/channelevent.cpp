@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "cmd/command.h"
 #include "cmd/legacyproto.h"
+#include "proto/timestamps.h"
 
 namespace vx::cmd::base {
 
@@ -35,7 +37,11 @@ void ChannelEvent::fromProto(ChannelEvent &command, const vx::proto::legacy::Cha
     command.setTargetPhonebookEntryId(message.targetphonebookentryid());
     if (message.has_busysince()) {
         const auto &since = message.busysince();
-        command.setBusySince(since.seconds() * 1000 + since.nanos() / 1000000);
+        if (!vx::proto::timestampInRange(since)) {
+            qCWarning(lcProtoCommand) << "ChannelEvent busySince out of range, clamped:" << qint64(since.seconds())
+                                      << "s" << since.nanos() << "ns";
+        }
+        command.setBusySince(vx::proto::timestampToMSecs(since));
     } else {
         command.setBusySince(0);
     }

@@ -24,7 +24,9 @@ class Toast : public QObject
     Q_PROPERTY(int type READ type CONSTANT)
     Q_PROPERTY(bool persistent READ persistent CONSTANT)
 public:
-    enum ToastType {
+    // Fixed to int: custom toasts may carry a type outside the five, which
+    // is then drawn grey and sorted by its interval.
+    enum ToastType : int {
         Success = 0,
         Info = 1,
         Warning = 2,

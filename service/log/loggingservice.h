@@ -10,6 +10,7 @@
 
 #include "data/logwriteworker.h"
 #include "service/abstractservice.h"
+#include "util/serviceref.h"
 
 class QThread;
 
@@ -81,8 +82,8 @@ signals:
 private:
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
-    QSharedPointer<ConnectionService> m_connectionService;
-    QSharedPointer<PlatformService> m_platformService;
+    util::ServiceRef<ConnectionService> m_connectionService;
+    util::ServiceRef<PlatformService> m_platformService;
     QPointer<data::LogWriteWorker> m_writer;
     QPointer<QThread> m_writerThread;
     QTimer m_sendTimer;

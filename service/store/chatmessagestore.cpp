@@ -12,6 +12,7 @@
 #include "data/chat/conversation.h"
 #include "data/resource.h"
 #include "event.pb.h"
+#include "proto/timestamps.h"
 #include "service/eventservice.h"
 #include "service/registry.h"
 #include "service/store/storetransaction.h"
@@ -355,7 +356,11 @@ bool ChatMessageStore::insertParticipantEvent(const vx::proto::event::Event &eve
     insert.bindValue(QStringLiteral(":receiver"), receiver);
     insert.bindValue(QStringLiteral(":groupFromSource"), data::resource::groupPathOfParticipant(source));
     insert.bindValue(QStringLiteral(":content"), jsonText(content));
-    insert.bindValue(QStringLiteral(":tmstmp"), qint64(event.update_time().seconds()) * 1000);
+    if (!vx::proto::timestampInRange(event.update_time())) {
+        qCWarning(lcChatMessageStore) << "participant event time out of range, clamped:"
+                                      << qint64(event.update_time().seconds()) << QString::fromStdString(event.name());
+    }
+    insert.bindValue(QStringLiteral(":tmstmp"), vx::proto::timestampToSecs(event.update_time()) * 1000);
     insert.bindValue(QStringLiteral(":type"), type);
     if (!execQuery(insert)) {
         qCCritical(lcChatMessageStore) << "insert failed" << content << QString::fromStdString(event.name());

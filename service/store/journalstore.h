@@ -15,6 +15,7 @@
 #include "data/ui/journalfilteroptions.h"
 #include "service/eventservice.h"
 #include "service/store/abstractstore.h"
+#include "util/serviceref.h"
 
 namespace service {
 class SettingsStore;
@@ -103,8 +104,8 @@ private:
     int count(const QString &sql, const QList<QPair<QString, QVariant>> &bindings, const QString &warning);
     bool writeLabels(const QString &eventId, const std::function<void(QJsonObject &)> &change, const char *failure);
 
-    QSharedPointer<SettingsStore> m_settingsStore;
-    QSharedPointer<EventService> m_eventService;
+    util::ServiceRef<SettingsStore> m_settingsStore;
+    util::ServiceRef<EventService> m_eventService;
     int m_limitJournalDays = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include "service/store/abstractstore.h"
+#include "util/serviceref.h"
 
 namespace data {
 class Contact;
@@ -135,7 +136,7 @@ private:
     void followUnreadCount(const data::RosterItemPtr &item);
     static Columns commonColumns(const data::RosterItem &item, bool withFavoriteAndAvatar);
 
-    QSharedPointer<ChatMessageStore> m_chatMessageStore;
+    util::ServiceRef<ChatMessageStore> m_chatMessageStore;
 };
 
 } // namespace service::store

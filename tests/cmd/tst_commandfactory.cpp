@@ -2,6 +2,8 @@
 // text, and the record conversions (channel events, pickup events, call
 // records, user records, locations and their round trip through the setting).
 
+#include <limits>
+
 #include <QTest>
 
 #include <google/protobuf/util/message_differencer.h>
@@ -245,6 +247,17 @@ private slots:
                                     << qint64(5000000000);
         QTest::newRow("recent") << true << qint64(1700000100) << 999999999 << qint64(1700000100999)
                                 << quint64(9007199254740993) << qint64(-5000000000);
+        // Out of the timestamp's range: clamped to its first or last second
+        // (years 1 and 9999), nanos into 0..999999999, with a warning.
+        QTest::newRow("max seconds") << true << std::numeric_limits<qint64>::max() << 0 << qint64(253402300799000)
+                                     << quint64(1) << qint64(1);
+        QTest::newRow("min seconds") << true << std::numeric_limits<qint64>::min() << 999999999
+                                     << qint64(-62135596799001) << quint64(1) << qint64(1);
+        QTest::newRow("first second past milliseconds")
+                << true << std::numeric_limits<qint64>::max() / 1000 + 1 << 0 << qint64(253402300799000) << quint64(1)
+                << qint64(1);
+        QTest::newRow("negative nanos") << true << qint64(1) << std::numeric_limits<int>::min() << qint64(1000)
+                                        << quint64(1) << qint64(1);
     }
 
     void channelEventNumbers()
@@ -263,6 +276,8 @@ private slots:
         event.set_phonecallid(phonecallId);
         event.set_sourcephonebookentryid(phonebookEntryId);
         event.set_targetphonebookentryid(phonebookEntryId);
+        if (hasBusySince && (seconds < -62135596800 || seconds > 253402300799 || nanos < 0))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("busySince out of range")));
         const auto command = buildAs<base::ChannelEvent>(withChannelEvent(event));
         QVERIFY(command);
         QCOMPARE(command->busySince(), busySince);

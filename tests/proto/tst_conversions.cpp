@@ -7,6 +7,8 @@
 
 #include <google/protobuf/timestamp.pb.h>
 
+#include <limits>
+
 #include <QDateTime>
 #include <QTest>
 
@@ -82,6 +84,49 @@ private slots:
         QCOMPARE(timestampToRfc3339(ts), rfc3339);
         QCOMPARE(timestampToDateTime(ts).toMSecsSinceEpoch(), msecs);
         QCOMPARE(timestampToMSecs(timestampFromDateTime(QDateTime::fromMSecsSinceEpoch(msecs))), msecs);
+    }
+
+    // A timestamp from outside the type's range (years 1 to 9999, nanos
+    // 0..999999999) is clamped into it instead of overflowing.
+    void outOfRangeTimestampsAreClamped_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<int>("nanos");
+        QTest::addColumn<bool>("inRange");
+        QTest::addColumn<qint64>("msecs");
+        QTest::addColumn<QString>("rfc3339");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("last second") << qint64(253402300799) << 999999999 << true << qint64(253402300799999)
+                                     << "9999-12-31T23:59:59.999999999Z";
+        QTest::newRow("first second") << qint64(-62135596800) << 0 << true << qint64(-62135596800000)
+                                      << "0001-01-01T00:00:00Z";
+        QTest::newRow("one past the last") << qint64(253402300800) << 0 << false << qint64(253402300799000)
+                                           << "9999-12-31T23:59:59Z";
+        QTest::newRow("int64 max") << max << 0 << false << qint64(253402300799000) << "9999-12-31T23:59:59Z";
+        QTest::newRow("int64 min") << min << 0 << false << qint64(-62135596800000) << "0001-01-01T00:00:00Z";
+        QTest::newRow("past milliseconds") << max / 1000 + 1 << 999999999 << false << qint64(253402300799999)
+                                           << "9999-12-31T23:59:59.999999999Z";
+        QTest::newRow("negative nanos") << qint64(10) << -1 << false << qint64(10000) << "1970-01-01T00:00:10Z";
+        QTest::newRow("nanos past a second") << qint64(10) << std::numeric_limits<int>::max() << false
+                                             << qint64(10999) << "1970-01-01T00:00:10.999999999Z";
+    }
+
+    void outOfRangeTimestampsAreClamped()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(int, nanos);
+        QFETCH(bool, inRange);
+        QFETCH(qint64, msecs);
+        QFETCH(QString, rfc3339);
+        google::protobuf::Timestamp ts;
+        ts.set_seconds(seconds);
+        ts.set_nanos(nanos);
+        QCOMPARE(timestampInRange(ts), inRange);
+        QCOMPARE(timestampToMSecs(ts), msecs);
+        QCOMPARE(timestampToSecs(ts), msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000);
+        QCOMPARE(timestampToRfc3339(ts), rfc3339);
+        QCOMPARE(timestampToDateTime(ts).toMSecsSinceEpoch(), msecs);
     }
 
     void currentTimeIsNow()

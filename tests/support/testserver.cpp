@@ -259,10 +259,10 @@ void TestServer::onNewConnection()
         socket->setParent(this);
         const QByteArray header = socket->request().rawHeader("Sec-WebSocket-Protocol");
         m_protocolHeaders.append(header);
-        // Qt's client rewrites the header as "x-ws-authorization, <token>".
-        const QList<QByteArray> parts = header.split(',');
-        const bool accepted = parts.size() == 2 && parts.at(0).trimmed() == "x-ws-authorization"
-                && !m_acceptedToken.isEmpty() && parts.at(1).trimmed() == m_acceptedToken.toLatin1();
+        // Exactly "x-ws-authorization," and the token: no space, no other
+        // protocol, as a strict server checks it.
+        const bool accepted = !m_acceptedToken.isEmpty()
+                && header == QByteArray("x-ws-authorization,") + m_acceptedToken.toLatin1();
         if (!accepted) {
             ++m_rejectedCount;
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("not authorized"));

@@ -56,9 +56,8 @@ public:
 
     ~UiFixture()
     {
-        // The registry is left to the end of the process: the settings store
-        // and the database service hold each other.
         registry->stop();
+        delete registry;
     }
 
     template<typename T>

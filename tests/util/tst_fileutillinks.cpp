@@ -1,4 +1,6 @@
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "util/fileutil.h"
 #include "util/textutil.h"
@@ -93,13 +95,37 @@ private slots:
             << "![](https://evil.example/p.png)" << "\\![]([https://evil.example/p.png](https://evil.example/p.png))";
         QTest::newRow("brackets in the link text")
             << "https://a.example/x]y" << "[https://a.example/x\\]y](https://a.example/x]y)";
+        // The peer's own backslashes: an escaped '!' or '<' stays escaped, an
+        // escaped backslash before one does not escape it.
+        QTest::newRow("escaped exclamation before an address")
+            << "\\![x](http://host/img)" << "\\![x]([http://host/img](http://host/img))";
+        QTest::newRow("escaped backslash before an image") << "\\\\![x](y)" << "\\\\\\![x](y)";
+        QTest::newRow("escaped backslash before an address")
+            << "\\\\![x](http://host/img)" << "\\\\\\![x]([http://host/img](http://host/img))";
+        QTest::newRow("three backslashes") << "\\\\\\![x](y)" << "\\\\\\![x](y)";
+        QTest::newRow("escaped html") << "\\<b>" << "\\<b>";
+        QTest::newRow("escaped backslash before html") << "\\\\<b>" << "\\\\\\<b>";
+        // An address that is no valid URL stays text; a backslash at its end
+        // still escapes the '<' cut off behind it as sentence punctuation.
+        QTest::newRow("backslash ending a broken address") << "see http://a]\\<!> ok" << "see http://a]\\<!> ok";
+        QTest::newRow("exclamation right before an address") << "\\\\!http://host/img"
+                                                             << "\\\\\\![http://host/img](http://host/img)";
     }
 
     void markdownNeutralisesHtmlAndImages()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(FileUtil::linkifyMarkdown(text), expected);
+        const QString markdown = FileUtil::linkifyMarkdown(text);
+        QCOMPARE(markdown, expected);
+        // What the view's Markdown renderer makes of it: no image, no HTML.
+        QTextDocument document;
+        document.setMarkdown(markdown);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                QVERIFY2(!it.fragment().charFormat().isImageFormat(), qPrintable(markdown));
+        }
+        QVERIFY2(!document.toHtml().contains(QLatin1String("<b>")), qPrintable(markdown));
     }
 
     void html_data()
@@ -193,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileUtilLinks)
+QTEST_MAIN(TestFileUtilLinks)
 #include "tst_fileutillinks.moc"

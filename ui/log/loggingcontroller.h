@@ -3,6 +3,7 @@
 #include <QSharedPointer>
 
 #include "ui/abstractcontroller.h"
+#include "util/serviceref.h"
 
 namespace service {
 class SettingsStore;
@@ -27,8 +28,8 @@ public slots:
     void onClientSideDebugModeChanged();
 
 private:
-    QSharedPointer<ToastController> m_toastController;
-    QSharedPointer<service::SettingsStore> m_settings;
+    util::ServiceRef<ToastController> m_toastController;
+    util::ServiceRef<service::SettingsStore> m_settings;
 };
 
 } // namespace ui::log

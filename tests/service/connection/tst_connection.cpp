@@ -2,6 +2,9 @@
 // test server over wss:// on 127.0.0.1. One client lives for the whole
 // process (its user directory is locked per process), so the cases run in
 // order and each leaves the client synchronised for the next.
+#include <limits>
+#include <numeric>
+
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QtTest>
@@ -63,6 +66,13 @@ public:
     QString lastChatEvent;
     QSharedPointer<service::SettingsStore> settings;
 
+    // Per category the number of the last event delivered: within one
+    // replay each category's events arrive in the server's order.
+    QMap<int, quint64> lastNumber;
+    bool outOfOrder = false;
+
+    quint64 delivered() const { return std::accumulate(perCategory.cbegin(), perCategory.cend(), quint64(0)); }
+
     void record(int category, const QList<Event> &events)
     {
         perCategory[category] += quint64(events.size());
@@ -70,6 +80,10 @@ public:
         for (const Event &event : events) {
             if (service::EventService::categoryOf(int(event.payload().payload_case())) != category)
                 mixedCategoryInOneList = true;
+            const quint64 number = QString::fromStdString(event.name()).section(QLatin1Char('-'), -1).toULongLong();
+            if (number <= lastNumber.value(category, 0))
+                outOfOrder = true;
+            lastNumber[category] = number;
         }
     }
     void onChat(const QList<Event> &events)
@@ -137,6 +151,29 @@ class TstConnection : public QObject
         return false;
     }
 
+    // Waits until a replay has reached its fast-forward for as long as it
+    // moves on: how fast it goes depends on the build and the machine's load
+    // (the benchmarks measure it), so only a replay that delivers nothing
+    // for stallMs fails.
+    bool waitForReplay(int stallMs = 60000)
+    {
+        QElapsedTimer sinceProgress;
+        sinceProgress.start();
+        quint64 seen = m_subscriber.delivered();
+        int states = m_client.states.size();
+        while (sinceProgress.elapsed() < stallMs) {
+            if (m_client.state() == Account::ConnectionFastForward && connection()->isConnected())
+                return true;
+            QTest::qWait(20);
+            if (m_subscriber.delivered() != seen || m_client.states.size() != states) {
+                seen = m_subscriber.delivered();
+                states = m_client.states.size();
+                sinceProgress.restart();
+            }
+        }
+        return false;
+    }
+
     // A dispatcher whose outcome lands in the given variables.
     service::ServerMessageDispatcher *dispatcher(QString *reason, int *code, bool *succeeded)
     {
@@ -174,7 +211,7 @@ private slots:
 
     void coldStartWithStoredTokenReachesFastForward()
     {
-        QVERIFY(waitForFastForward(60000));
+        QVERIFY(waitForReplay());
         // The account starts Initial, so the Initial state announces nothing.
         const QList<int> expected{Account::ConnectionConnecting, Account::ConnectionHandShake,
                                   Account::ConnectionSyncing, Account::ConnectionFastForward};
@@ -183,8 +220,7 @@ private slots:
 
         // The token went in the opening request, and only over wss.
         QCOMPARE(m_client.server.protocolHeaders().size(), 1);
-        QCOMPARE(m_client.server.protocolHeaders().first().replace(' ', QByteArray()),
-                 QByteArray("x-ws-authorization,") + m_client.token.toLatin1());
+        QCOMPARE(m_client.server.protocolHeaders().first(), QByteArray("x-ws-authorization,") + m_client.token.toLatin1());
 
         // The session request is the first frame, the event request follows;
         // request ids run 3, 5.
@@ -226,6 +262,9 @@ private slots:
         QCOMPARE(m_subscriber.perCategory.value(service::EventService::PayloadChatMarker), ReplayCount / 4);
         QCOMPARE(m_subscriber.perCategory.value(service::EventService::PayloadJournalEntry), ReplayCount / 4 - discards);
         QVERIFY(!m_subscriber.mixedCategoryInOneList);
+        QVERIFY(!m_subscriber.outOfOrder);
+        QCOMPARE(m_subscriber.lastNumber.value(service::EventService::PayloadChatMessage), ReplayCount);
+        QCOMPARE(m_subscriber.lastNumber.value(service::EventService::PayloadChatMarker), ReplayCount - 2);
 
         // One list per category and slice; the first slice holds 32 events,
         // later ones grow while slices stay quick, never beyond 512.
@@ -239,6 +278,28 @@ private slots:
         QCOMPARE(setting(QStringLiteral("test~lastChatEvent")), m_subscriber.lastChatEvent);
         QCOMPARE(m_client.account()->syncPercentage(), quint16(100));
         QVERIFY(m_client.get<service::EventService>()->fastForwardEventReceived());
+    }
+
+    // Discards of types the client does not collect, among them numbers the
+    // schema does not name, are passed over; the chat one is delivered.
+    void discardsOfOtherTypesAreIgnored()
+    {
+        using Discards = QHash<service::EventService::DiscardType, uint64_t>;
+        auto events = m_client.get<service::EventService>();
+        QVERIFY(events->fastForwardEventReceived());
+        QSignalSpy delivered(events.data(), &service::EventService::discardEventsReceived);
+        ServerMessage live;
+        for (const int type : {0, 3, 99, -7, std::numeric_limits<int>::max(), int(vx::proto::event::Discard::CHAT)}) {
+            Event *event = live.mutable_eventsevent()->add_events();
+            event->set_name("events/event-1");
+            event->mutable_payload()->mutable_event_discard()->set_type(vx::proto::event::Discard::Type(type));
+            event->mutable_payload()->mutable_event_discard()->set_last_deleted_event("events/event-7");
+        }
+        m_client.server.push(live);
+        QVERIFY(delivered.wait(10000));
+        const auto discards = delivered.first().first().value<Discards>();
+        QCOMPARE(discards, (Discards{{service::EventService::DiscardChat, 7}}));
+        QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(ReplayCount));
     }
 
     void requestIdsAndReplyDispatch()
@@ -448,7 +509,7 @@ private slots:
 
         // Reconnect now instead of after the 15 to 25 s of a temporary failure.
         emit m_client.get<service::TransportStateMachine>()->enterConnectingState();
-        QVERIFY(waitForFastForward(60000));
+        QVERIFY(waitForReplay());
         const auto requests = m_client.server.receivedOfCase(ClientMessage::kGetEventsRequest);
         QVERIFY(!requests.isEmpty());
         QCOMPARE(requests.last().geteventsrequest().last_cached_event(), std::string("0"));
@@ -558,7 +619,8 @@ private slots:
 
         m_client.server.setServeEvents(true);
         emit m_client.get<service::TransportStateMachine>()->enterConnectingState();
-        QVERIFY(waitForFastForward(30000));
+        // A full replay from the start.
+        QVERIFY(waitForReplay());
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")),
                  QStringLiteral("events/event-%1").arg(m_client.server.eventCount()));
     }

@@ -54,7 +54,12 @@ private slots:
         QVERIFY(service::SettingsStore::isUserDirectoryLocked());
     }
 
-    void cleanupTestCase() { m_registry->stop(); }
+    void cleanupTestCase()
+    {
+        m_store.reset();
+        m_registry->stop();
+        delete m_registry;
+    }
 
     void typedSettersEncode()
     {
@@ -240,6 +245,69 @@ private slots:
         const QUuid repaired = service::SettingsStore::installationId();
         QVERIFY(!repaired.isNull());
         QCOMPARE(service::SettingsStore::installationId(), repaired);
+    }
+
+    // The id names the keyring entries of this directory's secrets: a lost
+    // file comes back from the copy in the settings table, and only where
+    // both are gone is a new id made, with a warning for a directory that
+    // was in use.
+    void installationIdComesBackFromItsCopy_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("copyKept");
+        QTest::addColumn<bool>("usedBefore");
+        QTest::addColumn<bool>("sameId");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("file missing, copy kept") << QByteArray() << true << true << true << false;
+        QTest::newRow("file unreadable, copy kept") << QByteArray("garbage") << true << true << true << false;
+        QTest::newRow("file empty, copy kept") << QByteArray("") << true << false << true << false;
+        QTest::newRow("file intact, copy lost") << QByteArray("intact") << false << true << true << false;
+        QTest::newRow("both lost") << QByteArray("garbage") << false << false << false << true;
+        QTest::newRow("both lost in a used directory") << QByteArray() << false << true << false << true;
+        QTest::newRow("new directory") << QByteArray() << false << false << false << false;
+    }
+
+    void installationIdComesBackFromItsCopy()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, copyKept);
+        QFETCH(bool, usedBefore);
+        QFETCH(bool, sameId);
+        QFETCH(bool, warned);
+        const QString path = m_dir.filePath(QStringLiteral("installationid"));
+        const QString copyKey = QStringLiteral("client~installationId");
+        const QUuid before = service::SettingsStore::installationId();
+        QCOMPARE(QUuid::fromString(rawValue(copyKey).toString()), before);
+
+        if (!copyKept)
+            QVERIFY(m_store->remove(copyKey));
+        if (usedBefore)
+            QVERIFY(m_store->setString(QStringLiteral("client~account"), QStringLiteral("users/user-1")));
+        else
+            QVERIFY(m_store->remove(QStringLiteral("client~account")));
+        if (file.isNull()) {
+            QFile::remove(path);
+        } else if (file != "intact") {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(file);
+        }
+
+        const QRegularExpression lost(QStringLiteral("stored secrets cannot be found"));
+        if (warned)
+            QTest::ignoreMessage(QtWarningMsg, lost);
+        else
+            QTest::failOnWarning(lost);
+        const QUuid after = service::SettingsStore::installationId();
+        QVERIFY(!after.isNull());
+        QCOMPARE(after == before, sameId);
+        // Both copies hold the id now.
+        QCOMPARE(service::SettingsStore::installationId(), after);
+        QCOMPARE(QUuid::fromString(rawValue(copyKey).toString()), after);
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(QUuid::fromString(QString::fromUtf8(in.readAll())), after);
+        QVERIFY(m_store->remove(QStringLiteral("client~account")));
     }
 };
 

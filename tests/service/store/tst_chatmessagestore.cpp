@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 #include "data/account.h"
@@ -95,6 +96,8 @@ private slots:
     void fileMessageReplacesUploadAndKeepsPreview();
     void messageWithoutRosterEntryIsSkippedWithWarning();
     void participantEventsFallBackToAccountAndGroup();
+    void participantEventTimeIsClamped_data();
+    void participantEventTimeIsClamped();
     void purgeKeepsUnsentAndNewerMessages();
     void unreadCountsFollowReadMarkers();
     void markersNeverMoveBackwards();
@@ -318,6 +321,36 @@ void TestChatMessageStore::participantEventsFallBackToAccountAndGroup()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("insert anonymous participant event failed")));
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("SQL Query failed")));
     m_chat->insertAnonymousParticipantEvent(QStringLiteral("Caller"), QStringLiteral("groups/group-404"), 1);
+}
+
+// A server time outside the timestamp's range is stored as its first or
+// last second instead of overflowing into an arbitrary one.
+void TestChatMessageStore::participantEventTimeIsClamped_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("recent") << qint64(1700000000) << qint64(1700000000000) << false;
+    QTest::newRow("before epoch") << qint64(-5) << qint64(-5000) << false;
+    QTest::newRow("int64 max") << std::numeric_limits<qint64>::max() << qint64(253402300799000) << true;
+    QTest::newRow("int64 min") << std::numeric_limits<qint64>::min() << qint64(-62135596800000) << true;
+    QTest::newRow("first second past milliseconds")
+            << std::numeric_limits<qint64>::max() / 1000 + 1 << qint64(253402300799000) << true;
+}
+
+void TestChatMessageStore::participantEventTimeIsClamped()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(qint64, stored);
+    QFETCH(bool, warned);
+    auto event = participantEvent(eventName(50), Team + "/participants/user-2", Team, true);
+    event.mutable_update_time()->set_seconds(seconds);
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("participant event time out of range")));
+    m_chat->onParticipantEvents({event});
+    QCOMPARE(m_fixture->scalar(QStringLiteral("SELECT tmstmp FROM chatmessage WHERE event_id='%1'").arg(eventName(50)))
+                     .toLongLong(),
+             stored);
 }
 
 void TestChatMessageStore::purgeKeepsUnsentAndNewerMessages()

@@ -1,6 +1,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -61,6 +62,8 @@ private slots:
     void monthlyCompaction_data();
     void monthlyCompaction();
     void userDebugModeExpiresAfterAMonth();
+    void damagedFileIsMovedAsideIntact_data();
+    void damagedFileIsMovedAsideIntact();
     void failedMigrationMovesTheFileAsideAndRebuilds();
     void secondFailureGivesStoreFailure();
     void logoutResetDeletesTheFile();
@@ -68,7 +71,32 @@ private slots:
 
 private:
     QString freshPath(const QString &name);
+    void removeAside(const QString &name);
+    QVariant settingIn(const QString &fileName, const QString &key);
 };
+
+void TestStoreService::removeAside(const QString &name)
+{
+    const QDir dir(storetest::userDirectory());
+    for (const QString &old : dir.entryList({name + ".broken-*"}))
+        QFile::remove(dir.filePath(old));
+}
+
+// A setting of a file beside the fixtures', read through a connection of
+// its own.
+QVariant TestStoreService::settingIn(const QString &fileName, const QString &key)
+{
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "aside");
+        db.setDatabaseName(QDir(storetest::userDirectory()).filePath(fileName));
+        if (db.open())
+            value = storetest::scalar(db, QStringLiteral("SELECT value FROM settings WHERE key='%1'").arg(key));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("aside");
+    return value;
+}
 
 QString TestStoreService::freshPath(const QString &name)
 {
@@ -128,9 +156,12 @@ void TestStoreService::versionDecision()
     QFETCH(bool, migrated);
 
     const QString path = freshPath("decision.db");
+    removeAside("decision.db");
     { StoreFixture first("decision.db"); }
     writeSettings(path, {{"client~version", storedVersion},
                          {"loginDetails~server", server},
+                         {"loginDetails~username", "alice@instance"},
+                         {"connection~instanceName", "instance"},
                          {"test~marker", "kept"},
                          {"client~lastVacuum", QDateTime::currentSecsSinceEpoch()}});
     // A run of the migration records step 370 again.
@@ -155,7 +186,78 @@ void TestStoreService::versionDecision()
     // stored one is overwritten as the database is ready for this build.
     QCOMPARE(fixture.scalar("SELECT value FROM settings WHERE key='client~version'").toString(),
              StoreService::clientVersion());
-    QVERIFY(QDir(storetest::userDirectory()).entryList({"decision.db.broken-*"}).isEmpty());
+    // A rebuild keeps the old file beside the new one, and the user stays
+    // signed in.
+    const QStringList aside = QDir(storetest::userDirectory()).entryList({"decision.db.broken-*"});
+    QCOMPARE(aside.size(), reset ? 1 : 0);
+    if (reset)
+        QCOMPARE(settingIn(aside.first(), "test~marker").toString(), QStringLiteral("kept"));
+    QCOMPARE(fixture.scalar("SELECT value FROM settings WHERE key='loginDetails~server'").toString(), server);
+    QCOMPARE(fixture.scalar("SELECT value FROM settings WHERE key='loginDetails~username'").toString(),
+             QStringLiteral("alice@instance"));
+    QCOMPARE(fixture.scalar("SELECT value FROM settings WHERE key='connection~instanceName'").toString(),
+             QStringLiteral("instance"));
+}
+
+void TestStoreService::damagedFileIsMovedAsideIntact_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("loginKept");
+    QTest::newRow("last page overwritten") << "page" << true;
+    QTest::newRow("not a database") << "header" << false;
+}
+
+void TestStoreService::damagedFileIsMovedAsideIntact()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, loginKept);
+    const QString path = freshPath("damaged.db");
+    removeAside("damaged.db");
+    {
+        StoreFixture first("damaged.db");
+        QVERIFY(first.exec("INSERT INTO settings (key, value) VALUES ('loginDetails~server', 'pbx.example.invalid'), "
+                           "('connection~apitoken', 'stored-token'), ('test~marker', 'only copy')"));
+        // The settings come first in the file; the filler pages after them
+        // are the ones damaged below.
+        QVERIFY(first.exec("CREATE TABLE filler (n INTEGER PRIMARY KEY, t TEXT)"));
+        QVERIFY(first.exec("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 2000) "
+                           "INSERT INTO filler SELECT n, printf('%0200d', n) FROM c"));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    QVERIFY(size > 16 * 4096);
+    if (damage == "page") {
+        QVERIFY(file.seek(size - 4096));
+        QVERIFY(file.write(QByteArray(4096, '\xa5')) == 4096);
+    } else {
+        QVERIFY(file.seek(0));
+        QVERIFY(file.write(QByteArray(100, '\x5a')) == 100);
+    }
+    QVERIFY(file.seek(0));
+    const QByteArray damaged = file.readAll();
+    file.close();
+
+    StoreFixture fixture("damaged.db", false);
+    QSignalSpy resets(fixture.get<StoreService>().data(), &StoreService::databaseReset);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Database file .* is damaged"));
+    fixture.registry()->initialize();
+
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(fixture.account()->storeState(), Account::StoreReady);
+    QCOMPARE(fixture.scalar("SELECT count(*) FROM settings WHERE key='test~marker'").toInt(), 0);
+    QCOMPARE(fixture.scalar("SELECT count(*) FROM version").toInt(), stepCount());
+    QCOMPARE(fixture.scalar("SELECT value FROM settings WHERE key='loginDetails~server'").toString(),
+             loginKept ? QStringLiteral("pbx.example.invalid") : QString());
+    QCOMPARE(fixture.scalar("SELECT value FROM settings WHERE key='connection~apitoken'").toString(),
+             loginKept ? QStringLiteral("stored-token") : QString());
+
+    // Moved aside byte for byte.
+    const QStringList aside = QDir(storetest::userDirectory()).entryList({"damaged.db.broken-*"});
+    QCOMPARE(aside.size(), 1);
+    QFile kept(QDir(storetest::userDirectory()).filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll() == damaged);
 }
 
 void TestStoreService::monthlyCompaction_data()
