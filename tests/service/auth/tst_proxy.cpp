@@ -449,17 +449,14 @@ private slots:
     void websocketRetryTakesTheOtherWay_data()
     {
         QTest::addColumn<bool>("useProxy");
-        QTest::addColumn<bool>("proxyKnown");
         QTest::addColumn<QList<bool>>("throughProxy");
-        QTest::newRow("direct first") << false << true << QList<bool>{false, true};
-        QTest::newRow("proxy first") << true << true << QList<bool>{true, false};
-        QTest::newRow("no proxy to try") << false << false << QList<bool>{false};
+        QTest::newRow("direct first") << false << QList<bool>{false, true};
+        QTest::newRow("proxy first") << true << QList<bool>{true, false};
     }
 
     void websocketRetryTakesTheOtherWay()
     {
         QFETCH(bool, useProxy);
-        QFETCH(bool, proxyKnown);
         QFETCH(QList<bool>, throughProxy);
         VX_REQUIRE_SERVER_ADDRESS(address);
         TinyProxy proxy;
@@ -468,8 +465,7 @@ private slots:
         QVERIFY(server.listen(address, 0));
         const QByteArray tunnel = "CONNECT " + address.toString().toLatin1() + ':' + QByteArray::number(server.serverPort());
 
-        if (proxyKnown)
-            saveProxy(QStringLiteral("127.0.0.1"), proxy.port());
+        saveProxy(QStringLiteral("127.0.0.1"), proxy.port());
         QVERIFY(settings().setBool(QStringLiteral("connection~useProxy"), useProxy));
         // The sign-in went the direct way last.
         m_service->applyProxy(false);

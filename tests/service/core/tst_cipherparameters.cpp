@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "data/account.h"
+#include "data/environment.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
@@ -31,6 +32,9 @@ int runChild(QCoreApplication &app)
     auto *store = new service::StoreService();
     store->setPriority(15);
     registry->add(store);
+    // The log service, not part of this process, names the file at start.
+    registry->account()->environment()->setClientDbPath(
+            service::SettingsStore::userDirectory().absoluteFilePath(QStringLiteral("client.db")));
     registry->initialize();
     if (registry->account()->storeState() != data::Account::StoreReady) {
         QSignalSpy ready(registry->account().data(), &data::Account::storeStateChanged);

@@ -16,6 +16,7 @@
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "service/storeservice.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ int runChild(const QString &mode)
     auto *settings = new service::SettingsStore();
     settings->setPriority(10);
     registry->add(settings);
+    auto *store = new service::StoreService();
+    store->setPriority(15);
+    registry->add(store);
     auto *platform = new HeadlessPlatformService();
     platform->setPriority(50);
     registry->add(static_cast<service::PlatformService *>(platform));
