@@ -188,7 +188,7 @@ void KxApplication::finishSetup()
         qCInfo(lcApp) << "installationid:" << service::SettingsStore::installationId().toString(QUuid::WithBraces);
 
     loader->startQmlMain();
-    setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.png")));
+    setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.svg")));
     if (settings->isSet(QStringLiteral("forceTouchMode"), {}, QStringLiteral("FORCE_TOUCH_MODE")))
         m_registry->account()->environment()->setHasTouchInput(true);
 }

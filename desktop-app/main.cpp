@@ -17,6 +17,7 @@
 #include "pendingupdate.h"
 #include "service/ipcservice.h"
 #include "service/log/loggingservice.h"
+#include "service/registry.h"
 #include "service/settingsstore.h"
 
 Q_LOGGING_CATEGORY(lcMain, "main")
@@ -127,5 +128,10 @@ int main(int argc, char *argv[])
     qCInfo(lcMain) << "App exits with return code: " << code;
     service::log::LoggingService::shutdown();
     google::protobuf::ShutdownProtobufLibrary();
+    // Last of all: the stop sequence that ran when the event loop quit has
+    // closed the database, and only now may the next copy take the user
+    // directory.
+    if (app.registry()->contains<service::SettingsStore>())
+        app.registry()->get<service::SettingsStore>()->releaseUserDirectory();
     return code;
 }

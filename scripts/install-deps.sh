@@ -33,6 +33,8 @@ PACKAGES=(
   qtkeychain-qt6-dev libqt6keychain1 libsecret-1-0
   # sign-in tests: HTTP proxy, keyring daemon on a private bus, test OpenID provider (npm)
   tinyproxy gnome-keyring
+  # the browser stand-in of the end-to-end sign-in and of scripts/demo
+  curl
   # HTTP relay tests: a web server with digest authentication, in network namespaces
   lighttpd iproute2 util-linux
   # benchmarks: start-up measurement

@@ -68,14 +68,14 @@ quint64 numberOf(const std::string &name)
     return data::resource::numericIdOf(QString::fromStdString(name));
 }
 
-int backoffMs(int failures)
+} // namespace
+
+int EventService::backoffMs(int failures)
 {
     if (failures <= 0)
         return 0;
     return int(qMin<qint64>(kMaxBackoffMs, qint64(1000) << qMin(failures - 1, 16)));
 }
-
-} // namespace
 
 EventService::EventService()
 {

@@ -81,6 +81,10 @@ public:
     quint32 sliceSize() const { return m_sliceSize; }
     int consecutiveFailures() const { return m_consecutiveFailures; }
 
+    // The wait before the next events request after that many failures in a
+    // row: none, then 1 s doubling up to 60 s.
+    static int backoffMs(int failures);
+
     void onMessage(const vx::proto::event::GetEventsResponse &msg);
     void onMessage(const vx::proto::event::EventsEvent &msg);
     void onMessage(const vx::proto::event::FastForwardEvent &msg);

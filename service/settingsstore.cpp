@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLockFile>
+
+#include <utility>
 #include <QLoggingCategory>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -356,15 +358,14 @@ void SettingsStore::lockUserDirectory()
     }
     util::privatefiles::ensurePrivateFile(dir.absoluteFilePath(kLockFile));
     m_lock = lock;
-    if (qApp) {
-        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-            if (m_lock) {
-                m_lock->unlock();
-                delete m_lock;
-                m_lock = nullptr;
-            }
-        });
-    }
+}
+
+void SettingsStore::releaseUserDirectory()
+{
+    if (!m_lock)
+        return;
+    m_lock->unlock();
+    delete std::exchange(m_lock, nullptr);
 }
 
 bool SettingsStore::isOpen() const

@@ -41,6 +41,11 @@ public:
     static bool isUserDirectoryLocked();
     static QUuid installationId();
 
+    // Gives the user directory up: the program's very last step, after the
+    // stop sequence has closed the database, so that a copy started next
+    // (a restart) never has client.db open at the same time as this one.
+    void releaseUserDirectory();
+
     QDir userDir() const { return userDirectory(); }
 
     QVariant value(const QString &key, const QVariant &defaultValue = {});

@@ -212,6 +212,14 @@ void StoreService::applyDebugMode(bool resolvedDebugMode)
     environment->setClientSideDebugMode(resolvedDebugMode);
 }
 
+void StoreService::stop()
+{
+    m_opened = false;
+    if (m_database.isOpen())
+        m_database.close();
+    AbstractService::stop();
+}
+
 void StoreService::closeDatabase()
 {
     m_opened = false;

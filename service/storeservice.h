@@ -25,6 +25,9 @@ public:
     ~StoreService() override;
 
     void initialize() override;
+    // Closes the database; the settings store gives up the user directory
+    // only afterwards.
+    void stop() override;
 
     bool isOpen() const;
     QSqlDatabase database() const { return m_database; }

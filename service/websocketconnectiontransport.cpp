@@ -19,6 +19,7 @@
 #include "service/authv3handler.h"
 #include "service/connectionservice.h"
 #include "service/protocollog.h"
+#include "service/proxyservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
@@ -209,9 +210,9 @@ void WebSocketConnectionTransport::openWebSocket()
 
 void WebSocketConnectionTransport::openSocket(const QString &wsUrl, const QString &token, bool useProxy)
 {
-    // With the proxy choice the socket follows the application proxy, which
-    // the proxy service sets; otherwise it goes direct.
-    d->socket.setProxy(useProxy ? QNetworkProxy(QNetworkProxy::DefaultProxy)
+    // The proxy is set on the socket itself: the application proxy follows
+    // the sign-in's last choice, which may have been the direct way.
+    d->socket.setProxy(useProxy ? registry()->get<ProxyService>()->effectiveProxy()
                                 : QNetworkProxy(QNetworkProxy::NoProxy));
     qCDebug(lcWsTransport) << "Opening websocket. Current proxy configuration: " << d->socket.proxy();
     if (d->openTimeoutTimer)
@@ -222,7 +223,12 @@ void WebSocketConnectionTransport::openSocket(const QString &wsUrl, const QStrin
 
 void WebSocketConnectionTransport::onOpenTimeout()
 {
-    if (!d->openRetried) {
+    // The retry takes the other way; when both choices lead the same way (no
+    // proxy is known) there is no other way to try.
+    const auto goesDirect = [this](bool useProxy) {
+        return !useProxy || registry()->get<ProxyService>()->effectiveProxy().type() == QNetworkProxy::NoProxy;
+    };
+    if (!d->openRetried && goesDirect(d->openUseProxy) != goesDirect(!d->openUseProxy)) {
         qCDebug(lcWsTransport) << "Timeout while establishing Websocket. Trying again";
         d->openRetried = true;
         d->openUseProxy = !d->openUseProxy;

@@ -65,7 +65,7 @@ void SystemTrayController::initController()
     d->mainForm = registry()->get<MainFormController>();
 
     const QString resourcePath = qApp->property("RESOURCE_PATH").toString();
-    d->icon.setIcon(QIcon(resourcePath + QStringLiteral("/icon/client.png")));
+    d->icon.setIcon(QIcon(resourcePath + QStringLiteral("/icon/client.svg")));
 
     d->menu = new QMenu();
     d->windowAction = d->menu->addAction(tr("Sign in"));

@@ -10,6 +10,7 @@ Item {
 
     Component { id: formComponent; Views.MainForm { } }
     Component { id: syncComponent; Views.ClientSynchronizationPane { anchors.fill: parent } }
+    Component { id: wrongCredentialsComponent; Views.WrongCredentials { anchors.fill: parent } }
 
     SignalSpy { id: drawerSpy; target: MainFormController; signalName: "closeInnermostDrawer" }
     SignalSpy { id: closedSpy; target: MainFormController; signalName: "settingsClosed" }
@@ -47,6 +48,17 @@ Item {
         function init() {
             drawerSpy.clear()
             closedSpy.clear()
+        }
+
+        // The pane the window loads by the name "WrongCredentials" (the
+        // loading by name is the window's, checked with the other panes).
+        function test_wrongCredentialsPaneLeadsBackToTheSignIn() {
+            const pane = createTemporaryObject(wrongCredentialsComponent, root)
+            compare(pane.objectName, "WrongCredentials")
+            const view = findNamed(pane, "wrongCredentialsView")
+            tryVerify(() => view.item !== null)
+            compare(view.item.objectName, "AuthInvalid")
+            verify(findNamed(view.item, "signInButton") !== null)
         }
 
         function test_settingsLayerSlidesInAndOut() {

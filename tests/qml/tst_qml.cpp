@@ -7,6 +7,8 @@
 #include <QtQuickTest>
 
 #include "../ui/uifixture.h"
+#include "ui/log/loggingcontroller.h"
+#include "ui/shortcutcontroller.h"
 #include "ui/toastmodel.h"
 
 Q_LOGGING_CATEGORY(lcQmlTest, "test.Qml")
@@ -26,6 +28,9 @@ public slots:
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
         m_fixture = new UiFixture(m_dir.path());
         m_fixture->start();
+        // Registered, not initialized: initializing marks the shortcuts as
+        // available to every view, which only the shortcut cases want.
+        m_shortcuts = m_fixture->addLate(new ui::ShortcutController(), 130, false);
         m_fixture->get<ui::MainFormController>()->setWidth(1000);
         m_fixture->get<ui::MainFormController>()->setHeight(700);
     }
@@ -40,6 +45,7 @@ public slots:
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
         root->setContextProperty(QStringLiteral("account"), m_fixture->account());
+        root->setContextProperty(QStringLiteral("ShortcutController"), m_shortcuts);
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
 
@@ -111,11 +117,34 @@ public slots:
 
     Q_INVOKABLE QStringList caughtRequests() const { return m_caught; }
 
+    // Initializes the shortcut controller once and loads the shortcuts, as
+    // a connection attempt does.
+    Q_INVOKABLE void loadShortcuts()
+    {
+        if (!m_shortcutsStarted) {
+            m_shortcuts->initialize();
+            m_shortcutsStarted = true;
+        }
+        m_shortcuts->onConnecting();
+    }
+
+    // The server's side of the debug mode, seen by the debug-mode controller
+    // (started on first use).
+    Q_INVOKABLE void setServerDebugMode(bool on)
+    {
+        if (!m_loggingController)
+            m_loggingController = m_fixture->addLate(new ui::log::LoggingController(), 25);
+        m_fixture->account()->environment()->setServerSideDebugMode(on);
+    }
+
 private:
     QTcpServer m_catcher;
     QStringList m_caught;
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
+    ui::ShortcutController *m_shortcuts = nullptr;
+    bool m_shortcutsStarted = false;
+    ui::log::LoggingController *m_loggingController = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_qml, Setup)

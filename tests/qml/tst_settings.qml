@@ -71,6 +71,55 @@ Item {
             compare(toggle.text, "Show advanced settings")
         }
 
+        function shortcutRows(item, rows) {
+            if (item.shortcut !== undefined && item.learned !== undefined)
+                rows.push(item)
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                shortcutRows(children[i], rows)
+            return rows
+        }
+
+        function test_shortcutSectionShowsRecordsAndResets() {
+            TestHelper.loadShortcuts()
+            const view = createTemporaryObject(viewComponent, root, { width: 1000 })
+            const loader = findNamed(view, "ShortcutSettings")
+            tryVerify(() => loader.item !== null)
+            const page = loader.item
+            compare(page.objectName, "ShortcutSettings")
+            compare(page.title, "Shortcuts")
+            const rows = shortcutRows(page, [])
+            compare(rows.length, 13)
+            const byName = {}
+            for (const row of rows)
+                byName[row.shortcut] = row
+            // Nothing reports a press of a global shortcut on Linux.
+            for (const global of ["smartOffhook", "clickToDial", "showWindow"])
+                compare(byName[global].visible, Qt.platform.os !== "linux", global)
+            compare(findNamed(page, "globalHeadline").visible, Qt.platform.os !== "linux")
+            verify(byName["openJournal"].visible)
+            compare(byName["openJournal"].name, "Open Journal")
+            compare(byName["openJournal"].sequence, "Alt+J")
+            compare(byName["openJournal"].defaultSequence, "Alt+J")
+            compare(byName["appMini"].sequence, "Ctrl+1")
+
+            byName["openJournal"].learned("Alt+K")
+            compare(ShortcutController.openJournal, "Alt+K")
+            compare(byName["openJournal"].sequence, "Alt+K")
+
+            // One row records at a time.
+            byName["dial"].startRecording()
+            verify(page.generalRecordingState)
+            byName["openRoster"].startRecording()
+            verify(!byName["openRoster"].recordingState)
+            byName["dial"].cancelRecording()
+            verify(!page.generalRecordingState)
+
+            findNamed(page, "resetAllButton").clicked()
+            compare(ShortcutController.openJournal, "Alt+J")
+            compare(byName["openJournal"].sequence, "Alt+J")
+        }
+
         function test_escapeClosesOnlyWhileVisible() {
             const view = createTemporaryObject(viewComponent, root, { width: 1000 })
             view.forceActiveFocus()

@@ -90,6 +90,22 @@ Item {
             compare(TestHelper.toastCount(), 1)
         }
 
+        function test_debugModeToastLastsWhileTheModeIsOn() {
+            const area = createTemporaryObject(errorArea, root)
+            TestHelper.setServerDebugMode(true)
+            tryCompare(area, "count", 1)
+            const bar = firstBar(area)
+            compare(findNamed(bar, "toastText").text, "Debug mode is active")
+            compare(bar.detailsPopupPath, "vxComponents/DebugModeToastPopup.qml")
+            verify(UILoader.resourceExists("view/" + bar.detailsPopupPath))
+            // Persistent: an account reset keeps it.
+            TestHelper.clearToasts()
+            wait(100)
+            compare(area.count, 1)
+            TestHelper.setServerDebugMode(false)
+            tryCompare(area, "count", 0)
+        }
+
         function test_restartToastOffersRestartAndClose() {
             const area = createTemporaryObject(infiniteArea, root)
             TestHelper.addRestartToast("Restart to apply")

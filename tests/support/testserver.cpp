@@ -32,7 +32,8 @@ public:
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] { onNewConnection(); });
     }
 
-    bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
+    bool listen(quint16 port = 0) { return m_server.listen(QHostAddress::LocalHost, port); }
+    void close() { m_server.close(); }
     quint16 port() const { return m_server.serverPort(); }
     bool frozen = false;
 
@@ -193,6 +194,8 @@ void TestServer::trustInProcess() const
 
 quint16 TestServer::port() const
 {
+    if (m_relay && m_stoppedPort != 0 && m_relay->port() == 0)
+        return m_stoppedPort;
     return m_relay ? m_relay->port() : 0;
 }
 
@@ -351,6 +354,29 @@ void TestServer::thaw()
 {
     if (m_relay)
         m_relay->setFrozen(false);
+}
+
+void TestServer::stopListening()
+{
+    if (!m_relay)
+        return;
+    m_stoppedPort = m_relay->port();
+    m_relay->close();
+    dropConnections();
+}
+
+bool TestServer::listenAgain()
+{
+    return m_relay && m_stoppedPort != 0 && m_relay->listen(m_stoppedPort);
+}
+
+QSslConfiguration TestServer::tlsConfiguration() const
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(m_certificate);
+    config.setPrivateKey(m_key);
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return config;
 }
 
 bool TestServer::isFrozen() const

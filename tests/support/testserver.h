@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QString>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ public:
     // Issues a token for this server and accepts only it from now on.
     QString issueToken(const TokenClaims &claims);
     void setAcceptedToken(const QString &token) { m_acceptedToken = token; }
+    QString acceptedToken() const { return m_acceptedToken; }
     static QString makeToken(const QJsonObject &payload);
 
     // --- session
@@ -110,6 +112,15 @@ public:
     void freeze();
     void thaw();
     bool isFrozen() const;
+    // Goes away as a server does when it stops: the port refuses new
+    // connections and every link drops. listenAgain takes the same port
+    // back, so tokens naming it stay good.
+    void stopListening();
+    bool listenAgain();
+
+    // The server side of TLS with the certificate the test CA signed, for
+    // further endpoints of the same server.
+    QSslConfiguration tlsConfiguration() const;
 
     // --- records
     QList<vx::proto::message::ClientMessage> received() const { return m_received; }
@@ -154,6 +165,7 @@ private:
     QList<QByteArray> m_protocolHeaders;
     int m_connectionCount = 0;
     int m_rejectedCount = 0;
+    quint16 m_stoppedPort = 0;
 };
 
 } // namespace vxtest

@@ -5,6 +5,9 @@
 //   --frame N         events per EventsEvent frame
 //   --claims JSON     token claims: instance, workstation, client_version,
 //                     client_features (array), app_info (object)
+//   --signin          also serve the browser sign-in and the token
+//                     authentication over HTTPS; prints "SIGNIN <host:port>"
+//                     before the READY line
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include "signinserver.h"
 #include "testserver.h"
 
 int main(int argc, char **argv)
@@ -24,6 +28,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("frame"), QStringLiteral("events per frame"), QStringLiteral("n"),
                       QStringLiteral("500")});
     parser.addOption({QStringLiteral("claims"), QStringLiteral("token claims"), QStringLiteral("json")});
+    parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -55,6 +60,14 @@ int main(int argc, char **argv)
                 file.write(cert.toPem());
             caPath = path;
         }
+    }
+    vxtest::SignInServer signIn(server);
+    if (parser.isSet(QStringLiteral("signin"))) {
+        if (!signIn.start(&error)) {
+            QTextStream(stderr) << "test server: " << error << Qt::endl;
+            return 1;
+        }
+        QTextStream(stdout) << "SIGNIN " << signIn.host() << Qt::endl;
     }
     QTextStream(stdout) << "READY " << server.port() << ' ' << caPath << ' ' << token << Qt::endl;
     const int rc = app.exec();

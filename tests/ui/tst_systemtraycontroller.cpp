@@ -72,6 +72,15 @@ private slots:
         QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
         QVERIFY(icon()->isVisible());
         QVERIFY(account()->environment()->systemTrayControllerAvailable());
+        // The icon is drawn, not merely named: a path without its image gives
+        // an icon object that paints nothing.
+        const QIcon shown = icon()->icon();
+        QVERIFY(!shown.isNull());
+        const QImage image = shown.pixmap(64).toImage();
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.width(), 64);
+        QVERIFY(qAlpha(image.pixel(32, 32)) > 0);
+        QVERIFY(qAlpha(image.pixel(2, 2)) < qAlpha(image.pixel(32, 32)));
     }
 
     void menuFollowsTheConnectionState_data()

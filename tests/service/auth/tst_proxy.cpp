@@ -1,4 +1,8 @@
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -8,12 +12,15 @@
 #include <memory>
 
 #include "authfixture.h"
+#include "service/connectionservice.h"
 #include "service/proxyservice.h"
 #include "service/secretstore.h"
 #include "service/toastservice.h"
 #include "tinyproxy.h"
 #include "ui/proxycontroller.h"
 #include "ui/uiloader.h"
+#include "service/websocketconnectiontransport.h"
+#include "util/token/apitokenclaims.h"
 
 using service::ProxyService;
 
@@ -55,6 +62,48 @@ public:
     }
 };
 
+// Takes connections and never answers, so that every TLS handshake with it
+// runs into the client's open time-out.
+class SilentServer : public QTcpServer
+{
+public:
+    int connections = 0;
+
+    SilentServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                ++connections;
+                m_held.append(socket);
+            }
+        });
+    }
+
+private:
+    QList<QTcpSocket *> m_held;
+};
+
+// The connection service only as the transport's listener owner.
+class BareConnectionService : public service::ConnectionService
+{
+public:
+    BareConnectionService()
+        : ConnectionService(nullptr)
+    {
+    }
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+QString apiToken(const QString &wsUrl)
+{
+    const auto part = [](const QByteArray &bytes) {
+        return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    };
+    const QJsonObject claims{{"exp", QDateTime::currentSecsSinceEpoch() + 3600}, {"ws_url", wsUrl}};
+    return part(R"({"alg":"RS256","typ":"JWT"})") + QLatin1Char('.')
+            + part(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + QStringLiteral(".c2ln");
+}
+
 } // namespace
 
 // The proxy service and the proxy settings controller on a real database,
@@ -68,6 +117,7 @@ class TstProxy : public QObject
     AuthFixture *m_fixture = nullptr;
     ProxyService *m_service = nullptr;
     ui::ProxyController *m_controller = nullptr;
+    service::WebSocketConnectionTransport *m_transport = nullptr;
 
     data::Environment *env() const { return m_fixture->environment(); }
     service::SettingsStore &settings() const { return m_fixture->settings(); }
@@ -115,7 +165,10 @@ private slots:
         m_fixture->add(new service::ToastService(), 22);
         m_service = m_fixture->add(new ProxyService(), 60);
         m_controller = m_fixture->add(new ui::ProxyController(), 70);
+        m_transport = new service::WebSocketConnectionTransport(m_fixture->registry);
+        m_fixture->add(static_cast<service::ConnectionService *>(new BareConnectionService()), 90);
         m_fixture->start();
+        m_transport->setup();
     }
 
     void cleanupTestCase() { delete m_fixture; }
@@ -405,6 +458,85 @@ private slots:
             QCOMPARE(receivers.at(i)->requests.size(), int(i == before) + int(i == after));
         // A proxy is asked for the whole address, the server for its path.
         QCOMPARE(receivers.at(after)->requests.last().startsWith("GET /probe "), after == 0);
+    }
+
+    // The API token opens the websocket; it goes only over TLS.
+    void websocketOpensOnlyEncryptedAddresses_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("wss") << "wss" << true;
+        QTest::newRow("upper-case WSS") << "WSS" << true;
+        QTest::newRow("ws") << "ws" << false;
+        QTest::newRow("https") << "https" << false;
+        QTest::newRow("http") << "http" << false;
+    }
+
+    void websocketOpensOnlyEncryptedAddresses()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, opened);
+        SilentServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(settings().setBool(QStringLiteral("connection~useProxy"), false));
+        env()->setApiToken(util::token::ApiTokenClaims(
+                apiToken(QStringLiteral("%1://127.0.0.1:%2/ws").arg(scheme).arg(server.serverPort()))));
+        QSignalSpy failed(m_transport, &service::WebSocketConnectionTransport::failed);
+        m_transport->openWebSocket();
+        if (opened) {
+            QTRY_COMPARE(server.connections, 1);
+            QCOMPARE(failed.count(), 0);
+            // The attempt runs into its time-out against the silent server.
+            QVERIFY(failed.wait(20000));
+        } else {
+            QCOMPARE(failed.count(), 1);
+            QTest::qWait(300);
+            QCOMPARE(server.connections, 0);
+        }
+    }
+
+    // An open attempt that times out is tried once more the other way: the
+    // proxy after the direct way and the direct way after the proxy, never
+    // the same way twice, also when the sign-in last switched the
+    // application's proxy off.
+    void websocketRetryTakesTheOtherWay_data()
+    {
+        QTest::addColumn<bool>("useProxy");
+        QTest::addColumn<QList<bool>>("throughProxy");
+        QTest::newRow("direct first") << false << QList<bool>{false, true};
+        QTest::newRow("proxy first") << true << QList<bool>{true, false};
+    }
+
+    void websocketRetryTakesTheOtherWay()
+    {
+        QFETCH(bool, useProxy);
+        QFETCH(QList<bool>, throughProxy);
+        VX_REQUIRE_SERVER_ADDRESS(address);
+        TinyProxy proxy;
+        QVERIFY(proxy.start());
+        SilentServer server;
+        QVERIFY(server.listen(address, 0));
+        const QByteArray tunnel = "CONNECT " + address.toString().toLatin1() + ':' + QByteArray::number(server.serverPort());
+
+        saveProxy(QStringLiteral("127.0.0.1"), proxy.port());
+        QVERIFY(settings().setBool(QStringLiteral("connection~useProxy"), useProxy));
+        // The sign-in went the direct way last.
+        m_service->applyProxy(false);
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+        env()->setApiToken(util::token::ApiTokenClaims(
+                apiToken(QStringLiteral("wss://%1:%2/ws").arg(address.toString()).arg(server.serverPort()))));
+
+        QSignalSpy failed(m_transport, &service::WebSocketConnectionTransport::failed);
+        m_transport->openWebSocket();
+        for (int attempt = 0; attempt < throughProxy.size(); ++attempt) {
+            // Each attempt gets 7 s before the next one starts.
+            QTRY_COMPARE_WITH_TIMEOUT(server.connections, attempt + 1, 12000);
+            QCOMPARE(int(proxy.log().count(tunnel)), int(std::count(throughProxy.cbegin(),
+                                                                    throughProxy.cbegin() + attempt + 1, true)));
+        }
+        QVERIFY(failed.wait(12000));
+        QCOMPARE(server.connections, throughProxy.size());
+        QCOMPARE(int(proxy.log().count(tunnel)), int(throughProxy.count(true)));
     }
 };
 

@@ -608,6 +608,14 @@ private slots:
         m_client.server.setServeEvents(false);
         m_client.server.clearReceived();
         m_client.states.clear();
+        QList<qint64> requestTimes;
+        QElapsedTimer clock;
+        clock.start();
+        const auto timing = connect(&m_client.server, &vxtest::TestServer::messageReceived, this,
+                                    [&](const ClientMessage &msg) {
+                                        if (msg.msg_case() == ClientMessage::kGetEventsRequest)
+                                            requestTimes.append(clock.elapsed());
+                                    });
         emit m_client.get<service::PlatformService>()->sleep();
         QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
         emit m_client.get<service::PlatformService>()->wakeup();
@@ -615,6 +623,11 @@ private slots:
         // instead of staying in Syncing.
         QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionFailed), 15000);
         QCOMPARE(m_client.server.receivedOfCase(ClientMessage::kGetEventsRequest).size(), 3);
+        disconnect(timing);
+        // The retries wait 1 s, then 2 s.
+        QCOMPARE(requestTimes.size(), 3);
+        QVERIFY2(requestTimes[1] - requestTimes[0] >= 950, qPrintable(QString::number(requestTimes[1] - requestTimes[0])));
+        QVERIFY2(requestTimes[2] - requestTimes[1] >= 1950, qPrintable(QString::number(requestTimes[2] - requestTimes[1])));
         QVERIFY(setting(QStringLiteral("eventsEvent~lastCached")).isEmpty());
 
         m_client.server.setServeEvents(true);
@@ -683,6 +696,58 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("<<PIN>>")));
         QVERIFY(!all.contains(QStringLiteral("correct horse")));
         QVERIFY(!all.contains(QStringLiteral("98765")));
+    }
+
+    // Events older than the stored position (a server replaying a batch)
+    // are handed on, but the position stays where it was.
+    void storedPositionNeverMovesBackwards()
+    {
+        QVERIFY(waitForFastForward(30000));
+        const quint64 newest = m_client.server.eventCount() + 1;
+        m_client.server.setEventCount(newest);
+        const quint64 before = m_subscriber.perCategory.value(service::EventService::PayloadChatMessage);
+        ServerMessage batch;
+        for (const quint64 number : {newest, quint64(5)}) {
+            Event *event = batch.mutable_eventsevent()->add_events();
+            event->set_name(QStringLiteral("events/event-%1").arg(number).toStdString());
+            event->mutable_payload()->mutable_chat_textmessage()->set_message("again");
+        }
+        m_client.server.push(batch);
+        QTRY_COMPARE(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 2);
+        QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(newest));
+
+        ServerMessage old;
+        Event *event = old.mutable_eventsevent()->add_events();
+        event->set_name("events/event-7");
+        event->mutable_payload()->mutable_chat_textmessage()->set_message("older still");
+        m_client.server.push(old);
+        QTRY_COMPARE(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 3);
+        QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(newest));
+    }
+
+    // An answer to a server request carries the request's id on the wire,
+    // so only a plain decimal id in range is answered.
+    void answersGoOnlyToDecimalServerIds()
+    {
+        QVERIFY(waitForFastForward(30000));
+        m_client.server.clearReceived();
+        const QStringList refused{QStringLiteral("12a"), QString(), QStringLiteral("0"), QStringLiteral(" 12"),
+                                  QStringLiteral("+12"), QStringLiteral("0x1f"), QStringLiteral("-3"),
+                                  QStringLiteral("18446744073709551616")};
+        for (const QString &id : refused) {
+            vx::cmd::base::Success request;
+            request.setId(id);
+            connection()->sendResponse(request, new vx::cmd::base::Success());
+        }
+        // Frames arrive in order: once this one is there, the refused ones
+        // would have been there too.
+        vx::cmd::base::Success marker;
+        marker.setId(QStringLiteral("18446744073709551615"));
+        connection()->sendResponse(marker, new vx::cmd::base::Success());
+        QTRY_VERIFY(!m_client.server.received().isEmpty());
+        const auto received = m_client.server.received();
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().id(), quint64(18446744073709551615ULL));
     }
 
     void invalidCredentialsClearTheTokenAndAskForLogin()

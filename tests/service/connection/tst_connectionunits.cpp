@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
+#include "service/eventservice.h"
+
 #include "api.pb.h"
 #include "base.pb.h"
 #include "chat.pb.h"
@@ -87,6 +89,27 @@ private slots:
         other.mutable_geteventsresponse();
         listener.handle(other);
         QVERIFY(calls.isEmpty());
+    }
+
+    void eventRequestBackoff_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("no failure") << 0 << 0;
+        QTest::newRow("first") << 1 << 1000;
+        QTest::newRow("second") << 2 << 2000;
+        QTest::newRow("third") << 3 << 4000;
+        QTest::newRow("sixth") << 6 << 32000;
+        QTest::newRow("seventh reaches the cap") << 7 << 60000;
+        QTest::newRow("many") << 40 << 60000;
+        QTest::newRow("beyond any shift") << 100000 << 60000;
+    }
+
+    void eventRequestBackoff()
+    {
+        QFETCH(int, failures);
+        QFETCH(int, waitMs);
+        QCOMPARE(service::EventService::backoffMs(failures), waitMs);
     }
 
     void watchdogIntervals_data()

@@ -54,10 +54,21 @@ private slots:
         QVERIFY(service::SettingsStore::isUserDirectoryLocked());
     }
 
+    // Runs last (cleanupTestCase): the stop sequence closes the database
+    // while the user directory stays taken; only the release afterwards
+    // lets another copy in, so two copies never hold client.db open at once.
     void cleanupTestCase()
     {
-        m_store.reset();
+        const auto database = m_registry->get<service::StoreService>();
         m_registry->stop();
+        QVERIFY(!database->isOpen());
+        QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+        QVERIFY(service::SettingsStore::isUserDirectoryLocked());
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("client.lock"))));
+        m_store->releaseUserDirectory();
+        QVERIFY(!service::SettingsStore::isUserDirectoryLocked());
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("client.lock"))));
+        m_store.reset();
         delete m_registry;
     }
 

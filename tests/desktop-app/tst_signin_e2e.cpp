@@ -1,0 +1,403 @@
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+#include "signinserver.h"
+#include "testserver.h"
+
+// The real program as a new user meets it: vesmor_Client started as a
+// process of its own on a fresh user directory, signing in through the login
+// views against the test server, which serves the browser sign-in and the
+// token authentication over HTTPS and the websocket. The client trusts the
+// test CA through its system trust store, as a deployment with a private CA
+// would: a mount namespace shows the certificate directory with the CA added. A user script (tests/support/e2eprobe.qml) reports what the window
+// shows on standard output and carries out the test's commands; every input
+// the user would give goes through X (xdotool) or a second process.
+class TstSignInE2e : public QObject
+{
+    Q_OBJECT
+
+    // One run of the client with what its probe reported so far.
+    struct Client
+    {
+        QProcess process;
+        QByteArray output;
+        int nextCommand = 1;
+        QString commandFile;
+
+        // The reports "E2E <what> <values>" so far, values only.
+        QStringList reports(const QString &what)
+        {
+            output += process.readAllStandardOutput();
+            QStringList found;
+            const QByteArray key = "E2E " + what.toUtf8() + ' ';
+            for (const QByteArray &line : output.split('\n')) {
+                const qsizetype at = line.indexOf(key);
+                if (at >= 0)
+                    found.append(QString::fromUtf8(line.mid(at + key.size())).trimmed());
+            }
+            return found;
+        }
+
+        // Waits until a report of that kind satisfies the condition; the
+        // matching values, or nothing when the deadline passed or the
+        // program ended.
+        // Only reports after the first `from` ones count.
+        std::optional<QString> waitFor(const QString &what, const std::function<bool(const QString &)> &condition,
+                                       int timeoutMs = 60000, int from = 0)
+        {
+            QElapsedTimer timer;
+            timer.start();
+            while (timer.elapsed() < timeoutMs) {
+                for (const QString &value : reports(what).mid(from)) {
+                    if (condition(value))
+                        return value;
+                }
+                if (process.state() == QProcess::NotRunning)
+                    break;
+                QTest::qWait(50);
+            }
+            qWarning().noquote() << "no report" << what << "as awaited; the program printed last:\n" << tail();
+            return std::nullopt;
+        }
+
+        std::optional<QString> waitFor(const QString &what, const QString &value, int timeoutMs = 60000)
+        {
+            return waitFor(what, [&](const QString &v) { return v == value; }, timeoutMs);
+        }
+
+        // Hands the probe a command and waits until it has been carried out.
+        bool command(const QString &text)
+        {
+            const int number = nextCommand++;
+            QFile file(commandFile);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            file.write(QStringLiteral("%1 %2\n").arg(number).arg(text).toUtf8());
+            file.close();
+            return waitFor(QStringLiteral("done"), QString::number(number), 20000).has_value();
+        }
+
+        // The end of what the program printed, for failure messages.
+        QByteArray tail(int lines = 60)
+        {
+            output += process.readAllStandardOutput();
+            const QList<QByteArray> all = output.split('\n');
+            return all.mid(qMax(0, int(all.size()) - lines)).join('\n');
+        }
+
+        // The last window report: visible, active, visibility, geometry.
+        QStringList window()
+        {
+            const QStringList all = reports(QStringLiteral("window"));
+            return all.isEmpty() ? QStringList() : all.last().split(QLatin1Char(' '));
+        }
+    };
+
+    QTemporaryDir m_dir;
+    QString m_program;
+    QString m_userDir;
+    QString m_caFile;
+    QString m_caDir;
+    QString m_browserDir;
+    QString m_probe;
+    QString m_shots;
+    vxtest::TestServer m_server;
+    std::unique_ptr<vxtest::SignInServer> m_signIn;
+    std::unique_ptr<Client> m_running;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VX_USERDIR"), m_userDir);
+        env.insert(QStringLiteral("VX_TEST_CA"), m_caFile);
+        env.insert(QStringLiteral("PATH"), m_browserDir + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        // The probe reads the test's commands from a file.
+        env.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
+        env.insert(QStringLiteral("VX_SCRIPT"), m_probe);
+        env.remove(QStringLiteral("FONTCONFIG_PATH"));
+        env.remove(QStringLiteral("BROWSER"));
+        return env;
+    }
+
+    std::unique_ptr<Client> startClient(const QStringList &arguments)
+    {
+        auto client = std::make_unique<Client>();
+        client->commandFile = m_dir.filePath(QStringLiteral("command"));
+        QFile::remove(client->commandFile);
+        client->process.setProcessEnvironment(environment());
+        client->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        start(client->process, arguments);
+        return client;
+    }
+
+    // Starts the program with the test CA in its system trust store: a mount
+    // namespace shows the certificate directory with the CA added at
+    // /etc/ssl/certs. unshare and the shell exec, so the process id is the
+    // program's.
+    void start(QProcess &process, const QStringList &arguments) const
+    {
+        process.start(QStringLiteral("unshare"),
+                      QStringList{QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""), m_caDir, m_program}
+                              + arguments);
+    }
+
+    static bool stop(Client &client)
+    {
+        if (client.process.state() == QProcess::NotRunning)
+            return false;
+        ::kill(pid_t(client.process.processId()), SIGTERM);
+        return client.process.waitForFinished(60000) && client.process.exitStatus() == QProcess::NormalExit
+                && client.process.exitCode() == 0;
+    }
+
+    QHash<QString, QString> storedSettings() const
+    {
+        QHash<QString, QString> values;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            db.setDatabaseName(QDir(m_userDir).filePath(QStringLiteral("client.db")));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.exec(QStringLiteral("SELECT key, value FROM settings"));
+                while (query.next())
+                    values.insert(query.value(0).toString(), query.value(1).toString());
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("settings"));
+        return values;
+    }
+
+    static bool isOnline(const QString &state) { return state.startsWith(QLatin1String("10 ")); }
+
+    // The window as X shows it, saved as a PNG.
+    void screenshot(Client &client, const QString &name)
+    {
+        const QStringList window = client.window();
+        QCOMPARE(window.size(), 7);
+        const QRect geometry(window[3].toInt(), window[4].toInt(), window[5].toInt(), window[6].toInt());
+        const QImage image = QGuiApplication::primaryScreen()->grabWindow(0, geometry.x(), geometry.y(),
+                                                                          geometry.width(), geometry.height())
+                                     .toImage();
+        QVERIFY(!image.isNull());
+        QVERIFY(QDir().mkpath(m_shots));
+        QVERIFY(image.save(QDir(m_shots).filePath(name)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_program = qEnvironmentVariable("VX_TEST_BINARY_DIR") + QStringLiteral("/desktop-app/vesmor_Client");
+        QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty(), "curl is needed as the browser");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is needed");
+        m_shots = qEnvironmentVariable("VX_TEST_BINARY_DIR") + QStringLiteral("/screenshots");
+        m_userDir = m_dir.filePath(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(m_userDir));
+
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        m_signIn = std::make_unique<vxtest::SignInServer>(m_server);
+        QVERIFY2(m_signIn->start(&error), qPrintable(error));
+        m_server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
+                42, {QStringLiteral("chat.allowed")}, false, QString()));
+        m_server.setEventCount(20);
+
+        m_caFile = m_dir.filePath(QStringLiteral("ca.pem"));
+        QFile ca(m_caFile);
+        QVERIFY(ca.open(QIODevice::WriteOnly));
+        for (const QSslCertificate &certificate : m_server.caCertificates())
+            ca.write(certificate.toPem());
+        ca.close();
+        // The system's certificate directory with the test CA added (named by
+        // its subject hash, as the TLS backend looks certificates up): the
+        // client sees it at /etc/ssl/certs in a mount namespace of its own.
+        m_caDir = m_dir.filePath(QStringLiteral("certs"));
+        QVERIFY(QDir().mkpath(m_caDir));
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), m_caDir}), 0);
+        if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
+            QSKIP("no mount namespace possible here (unshare -rm refused): the test CA cannot join the system's trust store");
+        QProcess hash;
+        hash.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-hash"), QStringLiteral("-noout"),
+                                              QStringLiteral("-in"), m_caFile});
+        QVERIFY(hash.waitForFinished(30000) && hash.exitCode() == 0);
+        const QString hashName = QString::fromLatin1(hash.readAllStandardOutput().trimmed()) + QStringLiteral(".0");
+        QVERIFY(QFile::copy(m_caFile, m_caDir + QLatin1Char('/') + hashName));
+
+        // The desktop's URL handler: follows the sign-in to the client's
+        // reply listener like a browser whose user is signed in already.
+        m_browserDir = m_dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(m_browserDir));
+        QFile browser(m_browserDir + QStringLiteral("/xdg-open"));
+        QVERIFY(browser.open(QIODevice::WriteOnly));
+        browser.write("#!/bin/sh\nexec curl -fsS -L --max-redirs 5 --cacert \"$VX_TEST_CA\" -o /dev/null \"$1\"\n");
+        browser.close();
+        browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QFile probeSource(qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/tests/support/e2eprobe.qml"));
+        QVERIFY(probeSource.open(QIODevice::ReadOnly));
+        m_probe = m_dir.filePath(QStringLiteral("probe.qml"));
+        QFile probe(m_probe);
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        probe.write(probeSource.readAll().replace("COMMAND_FILE", m_dir.filePath(QStringLiteral("command")).toUtf8()));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_running)
+            stop(*m_running);
+    }
+
+    void firstStartSignsInThroughTheLoginViews()
+    {
+        auto client = startClient({QStringLiteral("--server"), m_signIn->host()});
+        QVERIFY2(client->waitFor(QStringLiteral("pane"), QStringLiteral("LoginPane")), client->tail().constData());
+        QVERIFY(client->waitFor(QStringLiteral("view"), QStringLiteral("NoCredentials")));
+        const auto button = client->waitFor(QStringLiteral("signin"), [](const QString &) { return true; });
+        QVERIFY(button);
+        const QStringList centre = button->split(QLatin1Char(' '));
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), centre.value(0),
+                                                               centre.value(1), QStringLiteral("click"),
+                                                               QStringLiteral("1")}),
+                 0);
+
+        // Before the first handshake nothing is known about the account.
+        const auto handshake = client->waitFor(QStringLiteral("state"),
+                                               [](const QString &s) { return s.startsWith(QLatin1String("8 ")); });
+        QVERIFY2(handshake, client->tail().constData());
+        QVERIFY2(handshake->contains(QLatin1String("chatAllowed=false")), qPrintable(*handshake));
+        QVERIFY2(client->waitFor(QStringLiteral("state"), &isOnline), client->tail().constData());
+        QVERIFY(client->waitFor(QStringLiteral("pane"), QStringLiteral("MainLayout")));
+        QCOMPARE(m_signIn->authorizationCount(), 1);
+        QCOMPARE(m_signIn->tokenCount(), 1);
+        QCOMPARE(m_signIn->authCount(), 1);
+        QVERIFY(m_signIn->lastAuthorization().startsWith("Bearer "));
+        QCOMPARE(m_server.connectionCount(), 1);
+
+        // The signed-in window in both themes.
+        QVERIFY(client->waitFor(QStringLiteral("window"),
+                                [](const QString &w) { return w.startsWith(QLatin1String("true ")); }));
+        QVERIFY(client->command(QStringLiteral("theme light")));
+        screenshot(*client, QStringLiteral("signed-in-light.png"));
+        QVERIFY(client->command(QStringLiteral("theme dark")));
+        screenshot(*client, QStringLiteral("signed-in-dark.png"));
+        QVERIFY(client->command(QStringLiteral("theme light")));
+
+        const QStringList lastState = client->reports(QStringLiteral("state"));
+        QVERIFY(stop(*client));
+
+        const QHash<QString, QString> settings = storedSettings();
+        QCOMPARE(settings.value(QStringLiteral("connection~server")), m_signIn->host());
+        QCOMPARE(settings.value(QStringLiteral("connection~instanceName")), QStringLiteral("testinstance"));
+        QCOMPARE(settings.value(QStringLiteral("client~account")), QStringLiteral("users/user-42"));
+        QCOMPARE(settings.value(QStringLiteral("client~chatAllowed")), QStringLiteral("1"));
+        QVERIFY(settings.contains(QStringLiteral("connection~featureFlags")));
+        // The API token is a secret: never in the settings in clear.
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            QVERIFY2(!it.value().contains(m_server.acceptedToken()), qPrintable(it.key()));
+    }
+
+    void secondStartSignsInFromTheStoredDetails()
+    {
+        const int authorizations = m_signIn->authorizationCount();
+        m_running = startClient({});
+        Client &client = *m_running;
+        // The handshake's values of the last run are there before this
+        // run's handshake.
+        const auto handshake = client.waitFor(QStringLiteral("state"),
+                                              [](const QString &s) { return s.startsWith(QLatin1String("8 ")); });
+        QVERIFY2(handshake, client.tail().constData());
+        QVERIFY2(handshake->contains(QLatin1String("chatAllowed=true")), qPrintable(*handshake));
+        QVERIFY2(client.waitFor(QStringLiteral("state"), &isOnline), client.tail().constData());
+        QVERIFY(client.waitFor(QStringLiteral("pane"), QStringLiteral("MainLayout")));
+        QVERIFY2(!client.reports(QStringLiteral("pane")).contains(QStringLiteral("LoginPane")),
+                 "the login pane was shown although sign-in details were stored");
+        QCOMPARE(m_signIn->authorizationCount(), authorizations);
+        QCOMPARE(m_server.connectionCount(), 2);
+    }
+
+    // A second start, "--exec open" and the tray's open entry bring a hidden
+    // or minimised window back, shown and active.
+    void windowIsRaisedAndActivated_data()
+    {
+        QTest::addColumn<QString>("away");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("second start, hidden") << "hide" << "start";
+        QTest::newRow("second start, minimised") << "minimize" << "start";
+        QTest::newRow("exec open, hidden") << "hide" << "exec";
+        QTest::newRow("exec open, minimised") << "minimize" << "exec";
+        QTest::newRow("tray entry, hidden") << "hide" << "tray";
+    }
+
+    void windowIsRaisedAndActivated()
+    {
+        QFETCH(QString, away);
+        QFETCH(QString, request);
+        QVERIFY(m_running);
+        Client &client = *m_running;
+        const int shownBefore = client.reports(QStringLiteral("window")).size();
+        QVERIFY(client.command(away));
+        QVERIFY2(client.waitFor(
+                         QStringLiteral("window"),
+                         [](const QString &w) {
+                             return w.startsWith(QLatin1String("false ")) || w.section(QLatin1Char(' '), 2, 2) == QLatin1String("3");
+                         },
+                         10000, shownBefore),
+                 qPrintable(client.reports(QStringLiteral("window")).join(QLatin1Char('\n'))));
+
+        const int before = client.reports(QStringLiteral("window")).size();
+        if (request == QLatin1String("tray")) {
+            QVERIFY(client.command(QStringLiteral("tray open")));
+        } else {
+            QProcess second;
+            second.setProcessEnvironment(environment());
+            start(second, request == QLatin1String("exec")
+                                  ? QStringList{QStringLiteral("--exec"), QStringLiteral("open")}
+                                  : QStringList());
+            QVERIFY(second.waitForFinished(30000));
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.exitCode(), 0);
+        }
+        // Visible, active and neither hidden nor minimised (Windowed).
+        const auto shown = client.waitFor(
+                QStringLiteral("window"), [](const QString &w) { return w.startsWith(QLatin1String("true true 2 ")); },
+                15000, before);
+        QVERIFY2(shown, qPrintable(client.reports(QStringLiteral("window")).join(QLatin1Char('\n'))));
+    }
+
+    void offlineWhileTheServerIsAwayAndBackByItself()
+    {
+        QVERIFY(m_running);
+        Client &client = *m_running;
+        const int before = client.reports(QStringLiteral("state")).size();
+        m_server.stopListening();
+        m_signIn->stopListening();
+        const auto offline = client.waitFor(
+                QStringLiteral("state"), [](const QString &s) { return s.endsWith(QLatin1String("offline=true")); },
+                60000, before);
+        QVERIFY2(offline, client.tail().constData());
+        QVERIFY(m_server.listenAgain());
+        QVERIFY(m_signIn->listenAgain());
+        const int after = client.reports(QStringLiteral("state")).size();
+        QVERIFY2(client.waitFor(QStringLiteral("state"), &isOnline, 90000, after), client.tail().constData());
+        QCOMPARE(m_server.connectionCount(), 3);
+    }
+};
+
+QTEST_MAIN(TstSignInE2e)
+#include "tst_signin_e2e.moc"

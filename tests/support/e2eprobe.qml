@@ -1,0 +1,130 @@
+import QtQuick
+import net.vesmor.theme
+
+// A user script for the end-to-end tests: reports on standard output what
+// the window shows ("E2E <what> <values>") and carries out the test's
+// commands, which it reads from the file named by COMMAND_FILE below (the
+// test writes "<number> <command>"; each number runs once). The test
+// replaces the COMMAND_FILE placeholder when it copies this file.
+Item {
+    id: probe
+
+    readonly property string commandFile: "COMMAND_FILE"
+    property string lastPane: "-"
+    property string lastView: "-"
+    property string lastWindow: ""
+    property int lastCommand: 0
+    property bool signInReported: false
+    // A command whose effect must be on screen before it is reported.
+    property int drawnCommand: 0
+
+    function report(what, value) { console.info("E2E " + what + " " + value) }
+
+    function findNamed(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = findNamed(children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function run(command) {
+        const form = root.mainForm
+        if (command === "theme dark")
+            VesmorTheme.theme = Vesmor.Dark
+        else if (command === "theme light")
+            VesmorTheme.theme = Vesmor.Light
+        else if (command === "hide")
+            form.hide()
+        else if (command === "minimize")
+            form.showMinimized()
+        else if (command === "tray open")
+            SystemTrayController.onOpenWindow()
+    }
+
+    function readCommand() {
+        const request = new XMLHttpRequest()
+        request.onreadystatechange = function() {
+            if (request.readyState !== XMLHttpRequest.DONE)
+                return
+            const text = request.responseText.trim()
+            const space = text.indexOf(" ")
+            const number = parseInt(space > 0 ? text.substring(0, space) : text)
+            if (!(number > probe.lastCommand))
+                return
+            probe.lastCommand = number
+            const command = text.substring(space + 1)
+            probe.run(command)
+            if (command.startsWith("theme ")) {
+                // Reported once a frame drawn after it is on screen, so that
+                // a screenshot shows it.
+                probe.drawnCommand = number
+                root.mainForm.update()
+            } else {
+                Qt.callLater(() => probe.report("done", number))
+            }
+        }
+        request.open("GET", "file://" + commandFile)
+        request.send()
+    }
+
+    Connections {
+        target: root.mainForm
+        function onFrameSwapped() {
+            if (probe.drawnCommand > 0) {
+                probe.report("done", probe.drawnCommand)
+                probe.drawnCommand = 0
+            }
+        }
+    }
+
+    Connections {
+        target: account
+        function onConnectionStateChanged() {
+            probe.report("state", account.connectionState + " name=" + account.name + " chatAllowed="
+                         + account.environment.chatAllowed + " offline=" + account.isOffline)
+        }
+    }
+
+    Timer {
+        interval: 100
+        repeat: true
+        running: true
+        onTriggered: {
+            const form = root.mainForm
+            if (!form)
+                return
+            const pane = form.main ? form.main.objectName : ""
+            if (pane !== probe.lastPane) {
+                probe.lastPane = pane
+                probe.report("pane", pane)
+            }
+            const view = typeof LoginController !== "undefined" && LoginController !== null ? LoginController.view : ""
+            if (view !== probe.lastView) {
+                probe.lastView = view
+                probe.report("view", view)
+            }
+            const window = form.visible + " " + form.active + " " + form.visibility + " " + form.x + " " + form.y
+                    + " " + form.width + " " + form.height
+            if (window !== probe.lastWindow) {
+                probe.lastWindow = window
+                probe.report("window", window)
+            }
+            if (!probe.signInReported && pane === "LoginPane" && view === "NoCredentials") {
+                const button = probe.findNamed(form.main, "signInButton")
+                if (button && button.visible && button.width > 0) {
+                    probe.signInReported = true
+                    const centre = button.mapToGlobal(button.width / 2, button.height / 2)
+                    probe.report("signin", Math.round(centre.x) + " " + Math.round(centre.y))
+                }
+            }
+            probe.readCommand()
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class HttpsServer;
+
+namespace vxtest {
+
+class TestServer;
+
+// The HTTPS side of the test server, on a port of its own with the same
+// certificate: the browser sign-in (OpenID discovery, an authorization
+// endpoint that signs the user in at once and redirects to the client's
+// reply listener, a token endpoint that checks the PKCE verifier) and the
+// token authentication "/v3/auth", which answers with an API token of the
+// websocket server issued for exactly the client that asked.
+class SignInServer
+{
+public:
+    explicit SignInServer(TestServer &server);
+    ~SignInServer();
+
+    bool start(QString *error = nullptr);
+    // The server name the client is given ("host:port").
+    QString host() const;
+    quint16 port() const;
+    // Stops and resumes listening on the same port.
+    void stopListening();
+    bool listenAgain();
+
+    // The instances the access token names; one signs in without a choice.
+    void setInstances(const QStringList &instances) { m_instances = instances; }
+
+    int authorizationCount() const { return m_authorizations; }
+    int tokenCount() const { return m_tokens; }
+    int authCount() const { return m_auths; }
+    // Authorization header of the last "/v3/auth" request.
+    QByteArray lastAuthorization() const { return m_lastAuthorization; }
+
+private:
+    struct Pending
+    {
+        QString challenge;
+        QString redirectUri;
+    };
+
+    std::unique_ptr<HttpsServer> m_https;
+    TestServer &m_server;
+    QStringList m_instances{QStringLiteral("testinstance")};
+    QHash<QString, Pending> m_codes;
+    QString m_accessToken;
+    quint16 m_port = 0;
+    int m_authorizations = 0;
+    int m_tokens = 0;
+    int m_auths = 0;
+    QByteArray m_lastAuthorization;
+};
+
+} // namespace vxtest
