@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "../../service/auth/authfixture.h"
-#include "../../service/auth/httpsserver.h"
+#include "httpsserver.h"
 #include "../../service/auth/testca.h"
 #include "service/connectionservice.h"
 #include "service/oauthservice.h"
