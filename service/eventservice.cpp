@@ -257,8 +257,12 @@ void EventService::processPendingEvents()
                 m_discards[type] = qMax<uint64_t>(m_discards.value(type, 0), n);
             }
         } else {
-            lastProcessed = event.name();
-            lastName = &lastProcessed;
+            // The newest event of the slice, also when a replayed older one
+            // comes after it.
+            if (!lastName || numberOf(event.name()) >= numberOf(lastProcessed)) {
+                lastProcessed = event.name();
+                lastName = &lastProcessed;
+            }
             groups[categoryOf(int(event.payload().payload_case()))].append(std::move(event));
         }
         m_pendingEvents.pop_front();

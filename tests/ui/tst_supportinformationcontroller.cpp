@@ -134,7 +134,8 @@ private slots:
                              "systemInfo.txt"};
         // Whatever the fixture itself keeps there and the filter lets pass.
         for (const QString &name : before) {
-            if (SupportInformationController::isSupportFile(QFileInfo(user(name))) && QFileInfo(user(name)).isFile())
+            if (SupportInformationController::isSupportFile(QFileInfo(user(name))) && QFileInfo(user(name)).isFile()
+                && !expected.contains(name))
                 expected.append(name);
         }
         expected.sort();

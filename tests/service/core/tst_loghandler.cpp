@@ -46,9 +46,10 @@ int runChild(const QString &mode)
     auto *logging = new service::log::LoggingService();
     logging->setPriority(1);
     registry->add(logging);
+    registry->initialize();
+    // After start-up, as the stored setting or the server would switch it.
     if (mode == QLatin1String("debug"))
         registry->account()->environment()->setClientSideDebugMode(true);
-    registry->initialize();
 
     qCDebug(lcHandlerTest) << "debug line";
     qCInfo(lcHandlerTest).noquote() << "first\\nsecond";
