@@ -36,6 +36,8 @@ PACKAGES=(
   libx11-dev libxdamage-dev
   # fonts of the user interface
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
+  # tools/materialicons: builds the icon font resource from the Debian font
+  python3-fonttools
 )
 
 # The test OpenID provider runs on Node.js; a Node.js from elsewhere that
