@@ -1,5 +1,7 @@
 #include "ui/textconverter.h"
 
+#include <iterator>
+
 #include "data/account.h"
 #include "data/chat/conversation.h"
 #include "service/registry.h"
@@ -13,11 +15,28 @@ namespace {
 const QString recentEmojisKey = QStringLiteral("client~recentEmojis");
 constexpr qsizetype recentEmojisLimit = 25;
 
-// Icon names and the glyph text of the icon font resource: the font's
+struct IconEntry
+{
+    const char16_t *name;
+    char32_t codePoint;
+};
+
+// Icon names and the code points of the icon font resource: the font's
 // ligature names plus the client's own glyphs, generated with the font.
-const QHash<QString, QString> materialIconCodePoints = {
+const IconEntry iconEntries[] = {
 #include "ui/materialiconcodepoints.inc"
 };
+
+QHash<QString, QString> buildIconTable()
+{
+    QHash<QString, QString> table;
+    table.reserve(qsizetype(std::size(iconEntries)));
+    for (const IconEntry &entry : iconEntries)
+        table.insert(QString::fromUtf16(entry.name), QString::fromUcs4(&entry.codePoint, 1));
+    return table;
+}
+
+const QHash<QString, QString> materialIconCodePoints = buildIconTable();
 
 QStringList page(const char *name)
 {

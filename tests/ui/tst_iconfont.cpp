@@ -13,10 +13,26 @@
 
 namespace {
 
+struct IconEntry
+{
+    const char16_t *name;
+    char32_t codePoint;
+};
+
 // The same generated table the converter is built from.
-const QList<QPair<QString, QString>> iconTable = {
+const IconEntry iconEntries[] = {
 #include "ui/materialiconcodepoints.inc"
 };
+
+QList<QPair<QString, QString>> readIconTable()
+{
+    QList<QPair<QString, QString>> table;
+    for (const IconEntry &entry : iconEntries)
+        table.append({QString::fromUtf16(entry.name), QString::fromUcs4(&entry.codePoint, 1)});
+    return table;
+}
+
+const QList<QPair<QString, QString>> iconTable = readIconTable();
 
 const QString resourcePath = QStringLiteral(":/misc/MaterialIcons.ttf");
 const QString systemPath =
