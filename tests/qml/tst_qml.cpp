@@ -5,6 +5,8 @@
 #include <QtQuickTest>
 
 #include "../ui/uifixture.h"
+#include "service/settingsstore.h"
+#include "ui/textconverter.h"
 #include "ui/toastmodel.h"
 
 Q_LOGGING_CATEGORY(lcQmlTest, "test.Qml")
@@ -23,6 +25,7 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
         m_fixture = new UiFixture(m_dir.path());
+        m_fixture->add(new ui::TextConverter(), 90);
         m_fixture->start();
         m_fixture->get<ui::MainFormController>()->setWidth(1000);
         m_fixture->get<ui::MainFormController>()->setHeight(700);
@@ -32,7 +35,8 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         QQmlContext *root = engine->rootContext();
-        for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader"}) {
+        for (const char *name :
+             {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "TextConverter"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -77,6 +81,11 @@ public slots:
     Q_INVOKABLE void setConnectionState(int state)
     {
         m_fixture->account()->setConnectionState(data::Account::ConnectionStateEnum(state));
+    }
+
+    Q_INVOKABLE void setRecentEmojis(const QStringList &emojis)
+    {
+        m_fixture->settings()->setStringList(QStringLiteral("client~recentEmojis"), emojis);
     }
 
     Q_INVOKABLE void setWidth(int width) { m_fixture->get<ui::MainFormController>()->setWidth(width); }
