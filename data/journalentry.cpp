@@ -1,5 +1,6 @@
 #include "data/journalentry.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,18 @@
 #include "util/threadparent.h"
 
 namespace data {
+
+QString JournalEntry::formatDuration(quint64 seconds)
+{
+    const quint64 h = seconds / 3600;
+    const quint64 m = (seconds % 3600) / 60;
+    const quint64 s = seconds % 60;
+    if (seconds >= 3600)
+        return QCoreApplication::translate("QObject", "%1 hours %2 min %3 sec").arg(h).arg(m).arg(s);
+    if (seconds < 60)
+        return QCoreApplication::translate("QObject", "%1 sec").arg(s);
+    return QCoreApplication::translate("QObject", "%1 min %2 sec").arg(m).arg(s);
+}
 
 namespace {
 

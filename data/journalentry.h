@@ -68,6 +68,10 @@ public:
     bool isSystemCall = false;
     bool internal = false;
 
+    // "%1 hours %2 min %3 sec" from an hour on, "%1 min %2 sec" from a
+    // minute on, else "%1 sec"; translated in the context "QObject".
+    static QString formatDuration(quint64 seconds);
+
     qint64 timeSeconds() const { return time.isValid() ? time.toSecsSinceEpoch() : 0; }
 
     int handled() const { return m_handled; }

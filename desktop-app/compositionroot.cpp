@@ -28,6 +28,7 @@
 #include "ui/proxycontroller.h"
 #include "ui/rostercontroller.h"
 #include "ui/supportinformationcontroller.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/uirequestcontroller.h"
@@ -75,6 +76,7 @@ void createServices(service::Registry *registry)
     create<ui::JournalController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
+    create<ui::TextConverter>(registry, 90);
     create<ui::MainFormController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::RosterController>(registry, 120);

@@ -43,6 +43,8 @@ PACKAGES=(
   libquazip1-qt6-dev python3-dbusmock
   # fonts of the user interface
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
+  # tools/materialicons: builds the icon font resource from the Debian font
+  python3-fonttools
 )
 
 # scripts/fuzz asks for clang and its libFuzzer runtime; the normal build

@@ -226,6 +226,11 @@ void VesmorTheme::loadFonts(QGuiApplication *application)
     // Only the faces shipped in the resources are added; the others come
     // from the system through fontconfig (Debian packages Material Icons and
     // the Noto faces, but not Source Sans Pro).
+    // The icon font of the resources has the family, style and foundry of
+    // the system's "Material Icons", and for equal faces the font database
+    // keeps the one registered last. Reading the system's faces first makes
+    // the resources' fonts come after them.
+    QFontDatabase::families();
     for (const char *file : files) {
         const QString path = QString::fromUtf8(file);
         if (!QFile::exists(path))

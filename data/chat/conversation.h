@@ -43,6 +43,8 @@ signals:
     void activeParticipantChanged();
     void unreadCountersChanged();
     void doRefreshMessages();
+    // A chat message typed by the user is to be sent to the named participant.
+    void doSendMessage(const QString &name, const QString &text);
 
 private:
     Account *m_account;

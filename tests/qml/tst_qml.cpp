@@ -7,8 +7,10 @@
 #include <QtQuickTest>
 
 #include "../ui/uifixture.h"
+#include "service/settingsstore.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/shortcutcontroller.h"
+#include "ui/textconverter.h"
 #include "ui/toastmodel.h"
 
 Q_LOGGING_CATEGORY(lcQmlTest, "test.Qml")
@@ -27,6 +29,7 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
         m_fixture = new UiFixture(m_dir.path());
+        m_fixture->add(new ui::TextConverter(), 90);
         m_fixture->start();
         // Registered, not initialized: initializing marks the shortcuts as
         // available to every view, which only the shortcut cases want.
@@ -40,7 +43,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController"}) {
+                                 "PlatformController", "TextConverter"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -86,6 +89,11 @@ public slots:
     Q_INVOKABLE void setConnectionState(int state)
     {
         m_fixture->account()->setConnectionState(data::Account::ConnectionStateEnum(state));
+    }
+
+    Q_INVOKABLE void setRecentEmojis(const QStringList &emojis)
+    {
+        m_fixture->settings()->setStringList(QStringLiteral("client~recentEmojis"), emojis);
     }
 
     Q_INVOKABLE void setWidth(int width) { m_fixture->get<ui::MainFormController>()->setWidth(width); }

@@ -81,6 +81,7 @@ Rectangle {
                     Text {
                         Layout.fillWidth: true
                         text: qsTr("Filename: %1").arg(preview.fileName)
+                        textFormat: Text.PlainText
                         elide: Text.ElideMiddle
                         font.pointSize: VesmorTheme.fontBasePointSize
                         color: VesmorTheme.text1
