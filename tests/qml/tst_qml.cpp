@@ -66,6 +66,13 @@ public slots:
         }
     }
 
+    // Raises a toast drawn by a component of its own, as the connection does.
+    Q_INVOKABLE void raiseCustom(int type, const QString &message, const QString &qmlPath, const QString &tag)
+    {
+        m_fixture->get<ui::ToastController>()->addCustomToast(
+            lcQmlTest(), static_cast<data::ui::Toast::ToastType>(type), message, -1, qmlPath, tag, {}, true);
+    }
+
     Q_INVOKABLE void addRestartToast(const QString &text)
     {
         m_fixture->get<ui::ToastController>()->addRestartToast(text);

@@ -16,6 +16,10 @@ Item {
         ToastArea { width: root.width; model: ToastController.infiniteToastProxyModel }
     }
     Component {
+        id: criticalArea
+        ToastArea { width: root.width; model: ToastController.criticalToastProxyModel }
+    }
+    Component {
         id: errorArea
         ToastArea { width: root.width; model: ToastController.errorToastProxyModel }
     }
@@ -103,6 +107,31 @@ Item {
             wait(100)
             compare(area.count, 1)
             TestHelper.setServerDebugMode(false)
+            tryCompare(area, "count", 0)
+        }
+
+        // The connection's own components: a persistent bar that only code
+        // removes, in the area of its type.
+        function test_connectionToastsStayUntilRemoved_data() {
+            return [
+                { tag: "offline", type: 3, area: errorArea, path: "vxComponents/OfflineToast.qml",
+                  toastTag: "connectionOfflineError", message: "You appear to be offline" },
+                { tag: "connection error", type: 4, area: criticalArea, path: "vxComponents/ConnectionErrorToast.qml",
+                  toastTag: "ConnectionError", message: "Server instance not available" }
+            ]
+        }
+
+        function test_connectionToastsStayUntilRemoved(data) {
+            const area = createTemporaryObject(data.area, root)
+            TestHelper.raiseCustom(data.type, data.message, data.path, data.toastTag)
+            tryCompare(area, "count", 1)
+            const bar = firstBar(area)
+            compare(findNamed(bar, "toastText").text, data.message)
+            verify(findNamed(bar, "closeButton") === null)
+            TestHelper.clearToasts()
+            wait(300)
+            compare(area.count, 1)
+            ToastController.removeByTag(data.toastTag)
             tryCompare(area, "count", 0)
         }
 

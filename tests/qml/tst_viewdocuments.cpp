@@ -56,8 +56,7 @@ class TstViewDocuments : public QObject
             "view/roster/ExtensionSwitchDetails.qml", "view/roster/RosterView.qml",
             "view/roster/SelectFileTransferTarget.qml", "view/roster/SelectUserGroupTarget.qml",
             "view/roster/TeamJournalFilterView.qml", "view/roster/TeamView.qml",
-            "view/vxComponents/ConnectionErrorToast.qml", "view/vxComponents/DoorbellPopup.qml",
-            "view/vxComponents/OfflineToast.qml"
+            "view/vxComponents/DoorbellPopup.qml"
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));
