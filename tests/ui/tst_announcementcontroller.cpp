@@ -1,7 +1,6 @@
 // The announcement feed against a real web server: lighttpd over TLS on
 // 127.0.0.1 serving "/jsonfeed.json", with a certificate of the test's own
-// CA. The server answers the feed only to the client's "User-Agent" (403 to
-// any other), so every case that stores something also shows the header.
+// CA. Its access log notes the "User-Agent" of every request.
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,6 +72,16 @@ class TstAnnouncementController : public QObject
         QFile file(m_serverDir.filePath(QStringLiteral("www/jsonfeed.json")));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
+    }
+
+    // Request line and user agent of each request lighttpd has logged
+    // (it writes its log every few seconds).
+    QStringList accessLog() const
+    {
+        QFile file(m_serverDir.filePath(QStringLiteral("access.log")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     static bool canConnect(quint16 port)
@@ -188,10 +197,6 @@ private slots:
                 m_storeReadyAt = LogCapture::now();
         });
 
-        // The feed is answered only to this client's user agent.
-        const QString userAgent = m_fixture->get<ui::PlatformController>()->userAgent(
-            service::PlatformService::getClientVersion());
-        QVERIFY(!userAgent.contains(QLatin1Char('"')) && !userAgent.contains(QLatin1Char('\\')));
         // A port that another process takes between the probe and lighttpd's
         // bind makes lighttpd exit; another port is tried then.
         for (int attempt = 0; attempt < 5 && m_lighttpd.state() != QProcess::Running; ++attempt) {
@@ -199,7 +204,7 @@ private slots:
             QFile config(m_serverDir.filePath(QStringLiteral("lighttpd.conf")));
             QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
             config.write(QStringLiteral(R"(
-server.modules = ("mod_access", "mod_openssl")
+server.modules = ("mod_accesslog", "mod_openssl")
 server.document-root = "%1/www"
 server.bind = "127.0.0.1"
 server.port = %2
@@ -209,11 +214,11 @@ mimetype.assign = (".json" => "application/feed+json")
 ssl.engine = "enable"
 ssl.pemfile = "%1/server.pem"
 ssl.privkey = "%1/server.key"
-$HTTP["useragent"] != "%3" { url.access-deny = ("") }
+accesslog.filename = "%1/access.log"
+accesslog.format = "%U|%{User-Agent}i"
 )")
                              .arg(m_serverDir.path())
                              .arg(m_port)
-                             .arg(userAgent)
                              .toUtf8());
             config.close();
             m_lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -252,6 +257,9 @@ $HTTP["useragent"] != "%3" { url.access-deny = ("") }
                 QVERIFY2(line.at - m_storeReadyAt >= 900, "a fetch came before its delay");
         }
         QCOMPARE(countStarting(QStringLiteral("Stored 1 IDs at")), 2);
+        const QString request = QStringLiteral("/jsonfeed.json|")
+            + m_fixture->get<ui::PlatformController>()->userAgent(service::PlatformService::getClientVersion());
+        QTRY_COMPARE_WITH_TIMEOUT(accessLog(), QStringList(2, request), 20000);
         QVERIFY(m_controller->hasNew());
         QCOMPARE(settings()->stringList(kDataKey), QStringList{QStringLiteral("1")});
         QCOMPARE(settings()->value(kHasNewKey).toString(), QStringLiteral("1"));
