@@ -19,6 +19,7 @@
 #include "service/storeservice.h"
 #include "service/toastservice.h"
 #include "service/transportstatemachine.h"
+#include "ui/announcementcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
 #include "ui/log/loggingcontroller.h"
@@ -78,6 +79,7 @@ void createServices(service::Registry *registry)
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<ui::MainFormController>(registry, 100);
+    create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::RosterController>(registry, 120);
 }

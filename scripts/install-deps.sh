@@ -37,6 +37,8 @@ PACKAGES=(
   curl
   # HTTP relay tests: a web server with digest authentication, in network namespaces
   lighttpd iproute2 util-linux
+  # announcement tests: the feed served over TLS
+  lighttpd-mod-openssl
   # benchmarks: start-up measurement
   libx11-dev libxdamage-dev
   # support archive; desktop D-Bus services mocked in tests

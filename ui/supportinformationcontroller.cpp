@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -32,34 +33,119 @@ const QString kToastTag = QStringLiteral("supportinfo");
 constexpr int kCompressionLevel = 1;
 constexpr qint64 kChunkSize = 1 << 20;
 
-bool addFile(QuaZip &zip, const QString &path, const QString &name, QByteArray &buffer)
+// Writes the archive's entries straight from where the files lie, so that
+// nothing is copied first; an entry name is written once, the first one wins.
+class ArchiveWriter
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QuaZipNewInfo info(name, path);
-    info.setFilePermissions(path);
-    QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, kCompressionLevel))
-        return false;
-    while (!source.atEnd()) {
-        const qint64 read = source.read(buffer.data(), buffer.size());
-        if (read < 0 || entry.write(buffer.constData(), read) != read)
-            return false;
+public:
+    explicit ArchiveWriter(const QString &archive)
+        : m_zip(archive)
+        , m_buffer(kChunkSize, Qt::Uninitialized)
+    {
+        m_ok = m_zip.open(QuaZip::mdCreate);
     }
-    entry.close();
-    return entry.getZipError() == ZIP_OK;
-}
 
-bool addDirectory(QuaZip &zip, const QString &path, const QString &name)
-{
-    QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name + QLatin1Char('/'), path), nullptr, 0, Z_DEFLATED,
-                    kCompressionLevel))
-        return false;
-    entry.close();
-    return entry.getZipError() == ZIP_OK;
-}
+    bool ok() const { return m_ok; }
+
+    // False only when the archive itself fails; a source file that cannot
+    // be read is left out, as a failed copy would have been.
+    bool addFile(const QString &path, const QString &name)
+    {
+        if (!m_ok || m_names.contains(name))
+            return m_ok;
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            return true;
+        m_names.insert(name);
+        QuaZipNewInfo info(name, path);
+        info.setFilePermissions(path);
+        QuaZipFile entry(&m_zip);
+        if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, kCompressionLevel))
+            return m_ok = false;
+        while (!source.atEnd()) {
+            const qint64 read = source.read(m_buffer.data(), m_buffer.size());
+            if (read < 0)
+                break;
+            if (entry.write(m_buffer.constData(), read) != read)
+                return m_ok = false;
+        }
+        entry.close();
+        return m_ok = entry.getZipError() == ZIP_OK;
+    }
+
+    bool addDirectory(const QString &path, const QString &name)
+    {
+        const QString entryName = name + QLatin1Char('/');
+        if (!m_ok || m_names.contains(entryName))
+            return m_ok;
+        m_names.insert(entryName);
+        QuaZipFile entry(&m_zip);
+        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(entryName, path), nullptr, 0, Z_DEFLATED,
+                        kCompressionLevel))
+            return m_ok = false;
+        entry.close();
+        return m_ok = entry.getZipError() == ZIP_OK;
+    }
+
+    // Everything below `folder`, hidden entries included, named relative
+    // to it.
+    bool addFolder(const QString &folder)
+    {
+        const QDir root(folder);
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (m_ok && it.hasNext()) {
+            const QString path = it.next();
+            const QFileInfo info = it.fileInfo();
+            const QString name = root.relativeFilePath(path);
+            if (info.isDir())
+                addDirectory(path, name);
+            else if (info.isFile())
+                addFile(path, name);
+        }
+        return m_ok;
+    }
+
+    // The entries of `source` that pass the support-file filter, recursively,
+    // under `prefix`; hidden entries are not listed. A folder whose content
+    // is filtered out entirely is still written, empty.
+    bool addSupportFiles(const QString &source, const QString &prefix)
+    {
+        const QDir dir(source);
+        if (!dir.exists())
+            return m_ok;
+        const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QFileInfo &info : folders) {
+            if (!m_ok)
+                return false;
+            if (!SupportInformationController::isSupportFile(info))
+                continue;
+            const QString name = prefix + info.fileName();
+            addDirectory(info.filePath(), name);
+            addSupportFiles(info.filePath(), name + QLatin1Char('/'));
+        }
+        const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Unsorted);
+        for (const QFileInfo &info : files) {
+            if (!m_ok)
+                return false;
+            if (SupportInformationController::isSupportFile(info))
+                addFile(info.filePath(), prefix + info.fileName());
+        }
+        return m_ok;
+    }
+
+    bool close()
+    {
+        m_zip.close();
+        return m_ok = m_ok && m_zip.getZipError() == ZIP_OK;
+    }
+
+private:
+    QuaZip m_zip;
+    QByteArray m_buffer;
+    QSet<QString> m_names;
+    bool m_ok = false;
+};
 
 } // namespace
 
@@ -101,46 +187,16 @@ QString SupportInformationController::archiveName(const QString &folder)
     return name;
 }
 
-void SupportInformationController::copyFolder(const QString &source, const QString &destination)
+bool SupportInformationController::writeArchive(const QString &archive, const QString &workFolder,
+                                                const QString &logDb, const QString &userDir)
 {
-    const QDir dir(source);
-    if (!dir.exists())
-        return;
-    const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo &info : folders) {
-        if (!isSupportFile(info))
-            continue;
-        const QString target = destination + QLatin1Char('/') + info.fileName();
-        QDir().mkpath(target);
-        copyFolder(source + QLatin1Char('/') + info.fileName(), target);
-    }
-    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Unsorted);
-    for (const QFileInfo &info : files) {
-        if (isSupportFile(info))
-            QFile::copy(info.filePath(), destination + QLatin1Char('/') + info.fileName());
-    }
-}
-
-bool SupportInformationController::compressFolder(const QString &folder, const QString &archive)
-{
-    QuaZip zip(archive);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    const QDir root(folder);
-    QByteArray buffer(kChunkSize, Qt::Uninitialized);
-    bool ok = true;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (ok && it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString name = root.relativeFilePath(path);
-        if (info.isDir())
-            ok = addDirectory(zip, path, name);
-        else if (info.isFile())
-            ok = addFile(zip, path, name, buffer);
-    }
-    zip.close();
-    if (!ok || zip.getZipError() != ZIP_OK) {
+    ArchiveWriter writer(archive);
+    // What the working folder holds (the system description, platform logs)
+    // takes precedence over a file of the same name in the user directory.
+    writer.addFolder(workFolder);
+    writer.addFile(logDb, QStringLiteral("log.db"));
+    writer.addSupportFiles(userDir, QString());
+    if (!writer.close()) {
         QFile::remove(archive);
         return false;
     }
@@ -174,8 +230,9 @@ void SupportInformationController::createSupportInformation(const QString &folde
         return;
     }
 
-    copyFolder(userDir, work);
-    QFile::copy(account()->environment()->logDbPath(), work + QStringLiteral("/log.db"));
+    // The user directory and the log database go into the archive straight
+    // from where they lie; the working folder holds only what is written
+    // for the archive.
     QFile info(work + QStringLiteral("/systemInfo.txt"));
     if (info.open(QIODevice::WriteOnly)) {
         info.write(m_platform->systemInformation().toUtf8());
@@ -184,7 +241,7 @@ void SupportInformationController::createSupportInformation(const QString &folde
     emit gatherPlatformSpecificLogs(workDir);
 
     const QString archive = archiveName(target);
-    const bool written = compressFolder(work, archive);
+    const bool written = writeArchive(archive, work, account()->environment()->logDbPath(), userDir);
     workDir.removeRecursively();
 
     if (!written) {

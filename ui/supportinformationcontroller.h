@@ -31,11 +31,12 @@ public:
 
     // Whether an entry of the user directory goes into the archive.
     static bool isSupportFile(const QFileInfo &info);
-    // Writes every file and folder below `folder` into a new zip archive,
-    // named relative to `folder`. False when the archive could not be made.
-    static bool compressFolder(const QString &folder, const QString &archive);
-    // Copies the entries of `source` that pass isSupportFile, recursively.
-    static void copyFolder(const QString &source, const QString &destination);
+    // Writes the archive: everything in `workFolder` (hidden entries too),
+    // the log database as "log.db" and the entries of `userDir` that pass
+    // isSupportFile, recursively, all named relative to their folder. False
+    // (and no file left) when the archive could not be written.
+    static bool writeArchive(const QString &archive, const QString &workFolder, const QString &logDb,
+                             const QString &userDir);
     // The first archive name in `folder` that does not exist yet.
     static QString archiveName(const QString &folder);
 

@@ -1,6 +1,6 @@
 // The support archive of a user directory with a 150 MB log database and 2000
-// small files: how long the window waits (copy into the working folder,
-// compression, clean-up) and how large the archive is.
+// small files: how long the window waits (compression straight from the
+// user directory, clean-up) and how large the archive is.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,16 +65,14 @@ int main(int argc, char **argv)
     }
 
     // The steps of createSupportInformation that take the time; the live log
-    // database sits under the user directory, left out of the copy by its
-    // suffix and added as "log.db".
+    // database sits under the user directory, left out by its suffix and
+    // written as "log.db".
     QElapsedTimer clock;
     clock.start();
     const QString work = userDir.filePath(QStringLiteral("vesmorSupportInfo"));
     QDir().mkdir(work);
-    ui::SupportInformationController::copyFolder(userDir.path(), work);
-    QFile::copy(logDb, work + QStringLiteral("/log.db"));
     const QString archive = ui::SupportInformationController::archiveName(target.path());
-    const bool ok = ui::SupportInformationController::compressFolder(work, archive);
+    const bool ok = ui::SupportInformationController::writeArchive(archive, work, logDb, userDir.path());
     QDir(work).removeRecursively();
     const double seconds = clock.nsecsElapsed() / 1e9;
 

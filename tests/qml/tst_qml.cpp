@@ -1,3 +1,4 @@
+#include <QDesktopServices>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -8,6 +9,7 @@
 
 #include "../ui/uifixture.h"
 #include "service/settingsstore.h"
+#include "ui/announcementcontroller.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/textconverter.h"
@@ -36,6 +38,13 @@ public slots:
         m_shortcuts = m_fixture->addLate(new ui::ShortcutController(), 130, false);
         m_fixture->get<ui::MainFormController>()->setWidth(1000);
         m_fixture->get<ui::MainFormController>()->setHeight(700);
+        // Joins after the database is ready, so no fetch follows at start;
+        // one that a connection schedules goes to a closed local port.
+        m_announcements = new ui::AnnouncementController();
+        m_announcements->setFeedUrlForTesting(QUrl(QStringLiteral("https://127.0.0.1:1/jsonfeed.json")));
+        m_fixture->addLate(m_announcements, 100);
+        // Web pages the views open are noted instead of reaching a browser.
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "noteOpenedUrl");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -43,7 +52,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController", "TextConverter"}) {
+                                 "PlatformController", "TextConverter", "AnnouncementController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -52,7 +61,13 @@ public slots:
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
 
-    void cleanupTestCase() { delete m_fixture; }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        delete m_fixture;
+    }
+
+    void noteOpenedUrl(const QUrl &url) { m_openedUrls.append(url.toString()); }
 
     // Raises a toast the way a service does.
     Q_INVOKABLE void raise(int type, const QString &message, int interval)
@@ -132,6 +147,20 @@ public slots:
 
     Q_INVOKABLE QStringList caughtRequests() const { return m_caught; }
 
+    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
+    Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+
+    // Unseen announcements as a restart finds them in the settings (a
+    // stored fetch time ahead keeps the connection from fetching).
+    Q_INVOKABLE void setAnnouncementsUnseen()
+    {
+        auto settings = m_fixture->settings();
+        settings->setBool(QStringLiteral("client~announcement~hasNew"), true);
+        settings->setInteger(QStringLiteral("client~announcement~lastFetch"),
+                             QDateTime::currentSecsSinceEpoch() + 3600);
+        m_announcements->onConnected();
+    }
+
     // Initializes the shortcut controller once and loads the shortcuts, as
     // a connection attempt does.
     Q_INVOKABLE void loadShortcuts()
@@ -154,6 +183,8 @@ public slots:
 
 private:
     QTcpServer m_catcher;
+    QStringList m_openedUrls;
+    ui::AnnouncementController *m_announcements = nullptr;
     QStringList m_caught;
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;

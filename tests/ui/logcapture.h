@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -14,7 +15,16 @@ public:
         QtMsgType type;
         QString category;
         QString message;
+        qint64 at = 0; // now() when the line was written
     };
+
+    // A monotonic clock in milliseconds.
+    static qint64 now()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        return clock.msecsSinceReference();
+    }
 
     LogCapture()
     {
@@ -49,7 +59,7 @@ private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         if (s_current)
-            s_current->m_lines.append({type, QString::fromLatin1(context.category), message});
+            s_current->m_lines.append({type, QString::fromLatin1(context.category), message, now()});
     }
 
     static inline LogCapture *s_current = nullptr;

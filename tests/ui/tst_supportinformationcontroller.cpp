@@ -157,6 +157,33 @@ private slots:
         QVERIFY(info.readAll().startsWith("Version: "));
     }
 
+    // What listeners add to the working folder goes into the archive and
+    // wins over a file of the same name in the user directory, as the
+    // system description does.
+    void workingFolderAdditionsAreArchived()
+    {
+        write(user(QStringLiteral("systemInfo.txt")), "stale description");
+        const auto connection = connect(m_controller, &SupportInformationController::gatherPlatformSpecificLogs, this,
+                                        [](const QDir &dir) {
+                                            write(dir.filePath(QStringLiteral("platform/desktop.log")), "desktop");
+                                        });
+        QTemporaryDir target;
+        m_controller->createSupportInformation(target.path());
+        disconnect(connection);
+        QFile::remove(user(QStringLiteral("systemInfo.txt")));
+
+        const QString archive = target.filePath(QStringLiteral("vesmorSupportInfo.zip"));
+        const QStringList names = entries(archive);
+        QVERIFY2(names.contains(QStringLiteral("platform/desktop.log")), qPrintable(names.join(QLatin1Char(' '))));
+        QCOMPARE(names.count(QStringLiteral("systemInfo.txt")), 1);
+        QuaZip zip(archive);
+        QVERIFY(zip.open(QuaZip::mdUnzip));
+        QVERIFY(zip.setCurrentFile(QStringLiteral("systemInfo.txt")));
+        QuaZipFile info(&zip);
+        QVERIFY(info.open(QIODevice::ReadOnly));
+        QVERIFY(info.readAll().startsWith("Version: "));
+    }
+
     void earlierArchivesAreKept()
     {
         QTemporaryDir target;
