@@ -624,10 +624,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionFailed), 15000);
         QCOMPARE(m_client.server.receivedOfCase(ClientMessage::kGetEventsRequest).size(), 3);
         disconnect(timing);
-        // The retries wait 1 s, then 2 s.
+        // The retries wait 1 s, then 2 s; a coarse timer may fire up to 5 %
+        // early, and that is all the margin allowed.
         QCOMPARE(requestTimes.size(), 3);
         QVERIFY2(requestTimes[1] - requestTimes[0] >= 950, qPrintable(QString::number(requestTimes[1] - requestTimes[0])));
-        QVERIFY2(requestTimes[2] - requestTimes[1] >= 1950, qPrintable(QString::number(requestTimes[2] - requestTimes[1])));
+        QVERIFY2(requestTimes[2] - requestTimes[1] >= 1900, qPrintable(QString::number(requestTimes[2] - requestTimes[1])));
         QVERIFY(setting(QStringLiteral("eventsEvent~lastCached")).isEmpty());
 
         m_client.server.setServeEvents(true);
