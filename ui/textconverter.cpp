@@ -107,10 +107,17 @@ void TextConverter::insertEmoji(const QString &text)
 
 void TextConverter::addToRecent(const QString &text)
 {
+    addAllToRecent({text});
+}
+
+void TextConverter::addAllToRecent(const QStringList &emojis)
+{
     const auto settings = registry()->get<service::SettingsStore>();
     QStringList recent = settings->stringList(recentEmojisKey);
-    recent.removeAll(text);
-    recent.prepend(text);
+    for (const QString &emoji : emojis) {
+        recent.removeAll(emoji);
+        recent.prepend(emoji);
+    }
     while (recent.size() > recentEmojisLimit)
         recent.removeLast();
     settings->setStringList(recentEmojisKey, recent);
@@ -119,6 +126,9 @@ void TextConverter::addToRecent(const QString &text)
 QString TextConverter::translateEmojis(const QString &text)
 {
     QStringList parts = text.split(u' ');
+    // The recent list is stored once, with the emoji in the order they were
+    // put in.
+    QStringList used;
     for (QString &part : parts) {
         // Web addresses are never touched.
         if (part.startsWith(QLatin1String("http")) || part.startsWith(QLatin1String("www")))
@@ -129,10 +139,12 @@ QString TextConverter::translateEmojis(const QString &text)
         for (const auto &[pattern, emoji] : std::as_const(m_emoticonPatterns)) {
             if (!pattern.match(part).hasMatch())
                 continue;
-            addToRecent(emoji);
+            used.append(emoji);
             part.replace(pattern, emoji);
         }
     }
+    if (!used.isEmpty())
+        addAllToRecent(used);
     return parts.join(u' ');
 }
 

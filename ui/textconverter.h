@@ -82,6 +82,9 @@ signals:
 
 private:
     void updateLinkColor();
+    // Moves each emoji in turn to the front of the recent list, which is
+    // read and stored once.
+    void addAllToRecent(const QStringList &emojis);
     bool markdownEnabled() const;
     int textWidthFor(const QString &text, bool markdown, bool onlyEmojis) const;
     util::PhoneNumberUtil::FormattedNumber cleanupAndFormatNumberInfo(const QString &number) const;

@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <limits>
 
 #include "data/account.h"
 #include "data/environment.h"
@@ -44,6 +47,85 @@ QString neutralizeReceivedMarkdown(const QString &text)
     return out;
 }
 
+// Characters that Markdown may read as syntax anywhere in a line (emphasis,
+// code, links, raw HTML, entities, escapes, tables, strikethrough), or that
+// the document would not keep as the one character they are.
+bool isMarkdownSensitive(char16_t c)
+{
+    switch (c) {
+    case u'*': case u'_': case u'`': case u'~': case u'[': case u']': case u'<': case u'>':
+    case u'&': case u'\\': case u'|': case u'#': case u'@':
+    case 0x2028: case 0x2029: case 0xFDD0: case 0xFDD1: case 0xFEFF: case 0xFFFC:
+        return true;
+    default:
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    }
+}
+
+// Whether a line, started at the given position, could open a block: list
+// items, headings underlined with "=" or "-", rules, indented code.
+bool opensBlock(QStringView text, qsizetype start)
+{
+    const QChar first = text.at(start);
+    if (first == u' ' || first == u'-' || first == u'+' || first == u'=')
+        return true;
+    qsizetype i = start;
+    while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 0x80)
+        ++i;
+    return i > start && i < text.size() && (text.at(i) == u'.' || text.at(i) == u')');
+}
+
+// Whether the GitHub dialect shows the text as one paragraph made of exactly
+// its own characters, its lines joined by one space: nothing in it is
+// syntax, no web or mail address turns into a link, no line opens a block,
+// and no white space at a line's ends is dropped or read as a line break.
+bool isPlainParagraph(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    if (text.contains(u"://") || text.contains(u"www.", Qt::CaseInsensitive))
+        return false;
+    bool lineStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\n') {
+            if (lineStart || text.at(i - 1) == u' ' || i + 1 == text.size())
+                return false;
+            lineStart = true;
+            continue;
+        }
+        if (isMarkdownSensitive(c))
+            return false;
+        if (QChar::isSurrogate(c)) {
+            // Only whole pairs survive the document's conversion unchanged.
+            if (!QChar::isHighSurrogate(c) || i + 1 == text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode()))
+                return false;
+            ++i;
+        } else if (lineStart && opensBlock(text, i)) {
+            return false;
+        }
+        lineStart = false;
+    }
+    return text.back() != u' ';
+}
+
+// The width the Markdown document gives a plain paragraph, without building
+// the document: the same text engine lays out the paragraph as one unwrapped
+// line in the document's default font (the application font), and the
+// document adds its margin on both sides.
+int plainParagraphWidth(QStringView text)
+{
+    static const qreal documentMargin = QTextDocument().documentMargin();
+    QString joined = text.toString();
+    joined.replace(u'\n', u' ');
+    QTextLayout layout(joined, QGuiApplication::font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<qreal>::max());
+    layout.endLayout();
+    return qRound(line.naturalTextWidth() + 2 * documentMargin);
+}
+
 } // namespace
 
 bool TextConverter::isOnlyEmojis(const QString &text)
@@ -71,6 +153,8 @@ bool TextConverter::markdownEnabled() const
 int TextConverter::textWidthFor(const QString &text, bool markdown, bool onlyEmojis) const
 {
     if (markdown) {
+        if (isPlainParagraph(text))
+            return plainParagraphWidth(text);
         QTextDocument document;
         document.setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
         return qRound(document.size().width());

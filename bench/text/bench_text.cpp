@@ -62,6 +62,9 @@ double median(std::vector<qint64> values)
 
 int main(int argc, char *argv[])
 {
+    // Text measurement needs fonts, not a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     UiFixture fixture(dir.path(), UiFixture::Core);

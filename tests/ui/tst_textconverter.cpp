@@ -449,6 +449,98 @@ private slots:
         QCOMPARE(md.textWidth, markdownWidth(text));
     }
 
+    // The Markdown width of a received body is what the Markdown document
+    // measures, for bodies without syntax (measured without a document) as
+    // for bodies whose syntax, line structure or special characters change
+    // what the document shows; in the application font and in others.
+    void markdownWidthIsTheDocumentWidth_data()
+    {
+        QTest::addColumn<QString>("body");
+        // Plain paragraphs.
+        QTest::newRow("word") << "ok";
+        QTest::newRow("sentence") << "See you tomorrow at 10, the room is booked.";
+        QTest::newRow("question and number") << "Can you call me back? 030 1234567";
+        QTest::newRow("exclamation and colons") << "Thanks a lot! Meeting moved to 14:30 :)";
+        QTest::newRow("soft line breaks") << "Line one\nline two\nline three";
+        QTest::newRow("inner spaces") << "a  b   c";
+        QTest::newRow("kerning and ligatures") << "AVAVAV WA Te. fi fl ffi";
+        QTest::newRow("quotes, brackets, signs") << "\"O'Brien\" (Smith, 5 + 3 = 8 - 1; 50%) $4 {x}";
+        QTest::newRow("number markers inside lines") << "Room 10. Floor 2) ok\n2024 was good";
+        QTest::newRow("emoji") << e("1F44D");
+        QTest::newRow("emoji pair") << e("1F600 1F602");
+        QTest::newRow("toned emoji in text") << "ok " + e("1F44D 1F3FD") + " fine";
+        QTest::newRow("ZWJ sequence") << e("1F468 200D 1F469 200D 1F467");
+        QTest::newRow("Cyrillic") << QString::fromUtf8("Привет, как дела?");
+        QTest::newRow("Greek") << QString::fromUtf8("Γειά σου κόσμε");
+        QTest::newRow("CJK") << QString::fromUtf8("日本語のテキスト");
+        QTest::newRow("Arabic") << QString::fromUtf8("مرحبا بالعالم");
+        QTest::newRow("Hebrew and Latin") << QString::fromUtf8("שלום world");
+        QTest::newRow("Devanagari") << QString::fromUtf8("नमस्ते दुनिया");
+        QTest::newRow("Thai") << QString::fromUtf8("สวัสดีครับ");
+        QTest::newRow("combining marks") << QString::fromUtf8("e\u0301te\u0301 a\u0308");
+        QTest::newRow("no-break space, soft hyphen") << QString::fromUtf8("a\u00A0b co\u00ADoperate");
+        // Bodies the document shows otherwise than their characters.
+        QTest::newRow("emphasis") << "**Important**: the build is *green* again";
+        QTest::newRow("list") << "- first\n- second";
+        QTest::newRow("plus list") << "+ first";
+        QTest::newRow("ordered list") << "1. first\n2. second";
+        QTest::newRow("ordered list, parenthesis") << "1) first";
+        QTest::newRow("heading") << "# Title";
+        QTest::newRow("setext heading") << "Title\n=====";
+        QTest::newRow("setext heading, dashes") << "Title\n---";
+        QTest::newRow("rule") << "***";
+        QTest::newRow("hard break, spaces") << "first  \nsecond";
+        QTest::newRow("hard break, backslash") << "first\\\nsecond";
+        QTest::newRow("two paragraphs") << "first\n\nsecond, a longer line";
+        QTest::newRow("indented code") << "    code";
+        QTest::newRow("leading space") << " lead";
+        QTest::newRow("trailing space") << "trail ";
+        QTest::newRow("indented second line") << "first\n    second";
+        QTest::newRow("code span") << "`code` and more";
+        QTest::newRow("link") << "a [link](https://example.org)";
+        QTest::newRow("web address") << "see https://example.com/docs?id=1";
+        QTest::newRow("www address") << "see WWW.example.com";
+        QTest::newRow("mail address") << "mail me@example.com";
+        QTest::newRow("entities") << "Smith &amp; Sons &#65;";
+        QTest::newRow("escapes") << "a \\*b\\*";
+        QTest::newRow("raw HTML") << "a <b>b</b>";
+        QTest::newRow("strikethrough") << "~~gone~~ kept";
+        QTest::newRow("underscores") << "_under_ line";
+        QTest::newRow("table") << "a | b\n--|--\n1 | 2";
+        QTest::newRow("task list") << "- [x] done";
+        QTest::newRow("tab") << "a\tb";
+        QTest::newRow("carriage return") << "ab\r\ncd";
+        QTest::newRow("line separator") << QString::fromUtf8("ab\u2028cd");
+        QTest::newRow("paragraph separator") << QString::fromUtf8("ab\u2029cd");
+        QTest::newRow("object replacement") << QString::fromUtf8("ab\uFFFCcd");
+        QTest::newRow("byte order mark") << QString::fromUtf8("\uFEFFab");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + QLatin1String("x");
+        QTest::newRow("NUL") << QLatin1String("a") + QChar(0) + QLatin1String("b");
+        QTest::newRow("empty") << "";
+        QTest::newRow("newline only") << "\n";
+        QTest::newRow("trailing newline") << "a\n";
+    }
+
+    void markdownWidthIsTheDocumentWidth()
+    {
+        QFETCH(QString, body);
+        setMarkdown(true);
+        const QFont appFont = QGuiApplication::font();
+        const auto restore = qScopeGuard([&appFont] { QGuiApplication::setFont(appFont); });
+        QFont italic = appFont;
+        italic.setItalic(true);
+        italic.setPointSizeF(13.7);
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setPointSizeF(ui::VesmorTheme::fontBig());
+        for (const QFont &font : {appFont, italic, serif}) {
+            QGuiApplication::setFont(font);
+            const int width = converted(m_converter->fromConvertedText(body)).textWidth;
+            const int expected = markdownWidth(body);
+            QVERIFY2(width == expected, qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                                       .arg(font.toString()).arg(width).arg(expected)));
+        }
+    }
+
     // A received Markdown body shows no raw HTML and loads no image, also
     // when the sender escaped part of it already.
     void receivedMarkdownRendersNoHtmlAndNoImage_data()
