@@ -1,6 +1,7 @@
 #include "ui/pairdevicecontroller.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include "cmd/base/success.h"
 #include "cmd/mobile/startpairing.h"
@@ -38,7 +39,12 @@ void PairDeviceController::startPairing(const QString &device, util::ui::Callbac
     auto *command = new vx::cmd::mobile::StartPairing();
     command->setDevice(device);
     dispatcher->addListener<vx::cmd::mobile::StartPairingResponse>(
-            [this](const vx::cmd::mobile::StartPairingResponse &response) { onCommand(response); });
+            [self = QPointer<PairDeviceController>(this)](const vx::cmd::mobile::StartPairingResponse &response) {
+                // The dispatcher has no parent and may outlive the controller
+                // at shutdown.
+                if (self)
+                    self->onCommand(response);
+            });
     dispatcher->send(command, true);
 }
 
