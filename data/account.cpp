@@ -6,6 +6,7 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
+#include "data/devicelist.h"
 #include "data/environment.h"
 #include "data/locationlist.h"
 #include "data/profile/profileslist.h"
@@ -22,6 +23,7 @@ Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd:
     // account's own members, so their destructors must not call back into it.
     m_environment = new Environment(this);
     m_locations = new LocationList(this);
+    m_devices = new DeviceList(this);
     m_roster = new roster::RosterList(this);
     m_calls = new call::PhonecallList(this);
     m_conversation = new Conversation(this);

@@ -22,6 +22,7 @@ namespace data {
 class Environment;
 class Conversation;
 class LocationList;
+class DeviceList;
 namespace roster {
 class RosterList;
 }
@@ -119,6 +120,7 @@ public:
 
     Environment *environment() const { return m_environment; }
     LocationList *locations() const { return m_locations; }
+    DeviceList *devices() const { return m_devices; }
     roster::RosterList *roster() const { return m_roster; }
     Conversation *conversation() const { return m_conversation; }
     call::PhonecallList *calls() const { return m_calls; }
@@ -184,6 +186,7 @@ private:
     QList<RolePtr> m_roles;
     std::unique_ptr<vx::cmd::xmppuser::UserInfo> m_userInfo;
     LocationList *m_locations = nullptr;
+    DeviceList *m_devices = nullptr;
     roster::RosterList *m_roster = nullptr;
     Conversation *m_conversation = nullptr;
     call::PhonecallList *m_calls = nullptr;

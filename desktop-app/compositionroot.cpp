@@ -25,6 +25,7 @@
 #include "ui/log/loggingcontroller.h"
 #include "ui/logincontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/pairdevicecontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/proxycontroller.h"
 #include "ui/rostercontroller.h"
@@ -76,6 +77,7 @@ void createServices(service::Registry *registry)
     create<ui::LoginController>(registry, 100);
     create<ui::JournalController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
+    create<ui::PairDeviceController>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<ui::MainFormController>(registry, 100);

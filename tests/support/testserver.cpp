@@ -385,9 +385,48 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
             send(socket, reply);
         }
         break;
+    case ClientMessage::kStartPairing: {
+        ServerMessage reply;
+        reply.set_id(msg.id());
+        if (!m_pairingFailure.isEmpty()) {
+            reply.mutable_failure()->set_message(m_pairingFailure.toStdString());
+        } else {
+            auto *answer = reply.mutable_startpairingresponse();
+            answer->set_qrcode(m_pairingQrCode.toStdString());
+            answer->set_lifetime(m_pairingLifetime);
+        }
+        send(socket, reply);
+        break;
+    }
+    case ClientMessage::kUnpair: {
+        ServerMessage reply;
+        reply.set_id(msg.id());
+        if (!m_unpairFailure.isEmpty())
+            reply.mutable_failure()->set_message(m_unpairFailure.toStdString());
+        else
+            reply.mutable_success()->set_message("ok");
+        send(socket, reply);
+        break;
+    }
     default:
         break;
     }
+}
+
+QStringList TestServer::pairingRequests() const
+{
+    QStringList devices;
+    for (const ClientMessage &msg : receivedOfCase(ClientMessage::kStartPairing))
+        devices.append(QString::fromStdString(msg.startpairing().device()));
+    return devices;
+}
+
+QStringList TestServer::unpairRequests() const
+{
+    QStringList devices;
+    for (const ClientMessage &msg : receivedOfCase(ClientMessage::kUnpair))
+        devices.append(QString::fromStdString(msg.unpair().device()));
+    return devices;
 }
 
 void TestServer::serveEvents(QWebSocket *socket, quint64 requestId, const std::string &lastCached)

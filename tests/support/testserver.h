@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -101,6 +102,21 @@ public:
             const vx::proto::message::ClientMessage &)>;
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
+    // --- mobile pairing: StartPairing is answered with this code and
+    // lifetime (in seconds), Unpair with a success; a non-empty failure text
+    // answers either with a Failure instead.
+    void setPairingAnswer(const QString &qrCode, int lifetime)
+    {
+        m_pairingQrCode = qrCode;
+        m_pairingLifetime = lifetime;
+    }
+    void setPairingFailure(const QString &message) { m_pairingFailure = message; }
+    void setUnpairFailure(const QString &message) { m_unpairFailure = message; }
+    // The device names of the StartPairing and Unpair requests received, in
+    // order.
+    QStringList pairingRequests() const;
+    QStringList unpairRequests() const;
+
     // --- commands
     void push(const vx::proto::message::ServerMessage &msg);
     void pushRaw(const QByteArray &bytes);
@@ -166,6 +182,10 @@ private:
     int m_connectionCount = 0;
     int m_rejectedCount = 0;
     quint16 m_stoppedPort = 0;
+    QString m_pairingQrCode;
+    int m_pairingLifetime = 300;
+    QString m_pairingFailure;
+    QString m_unpairFailure;
 };
 
 } // namespace vxtest
