@@ -1,0 +1,192 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "cmd/location/locationlist.h"
+#include "data/account.h"
+#include "data/devicelist.h"
+#include "data/devicelistmodel.h"
+#include "data/locationlist.h"
+
+using namespace data;
+using vx::cmd::location::DeviceEntry;
+using vx::cmd::location::Location;
+using LegacyLocationList = vx::cmd::location::LocationList;
+
+namespace {
+
+DeviceEntry entry(int id, const QString &name, const QString &type = QStringLiteral("desk"),
+                  const QString &user = QString(), const QString &pass = QString())
+{
+    DeviceEntry e;
+    e.phonedevice().setId(id);
+    e.phonedevice().setName(name);
+    e.phonedevice().setType(type);
+    e.phonedevice().setPeeruser(user);
+    e.phonedevice().setPeerpass(pass);
+    return e;
+}
+
+Location location(bool isStatic, const QString &name, const QList<DeviceEntry> &entries)
+{
+    Location l;
+    l.setIsstatic(isStatic);
+    l.setName(name);
+    l.setId(QStringLiteral("locations/location-%1").arg(name));
+    l.list() = entries;
+    return l;
+}
+
+LegacyLocationList list(const QList<Location> &locations)
+{
+    LegacyLocationList l;
+    l.list() = locations;
+    return l;
+}
+
+QStringList names(const QList<DevicePtr> &devices)
+{
+    QStringList result;
+    for (const DevicePtr &device : devices)
+        result << device->name();
+    return result;
+}
+
+} // namespace
+
+class TstDeviceList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void credentialsSurviveRefreshes_data()
+    {
+        QTest::addColumn<QString>("oldUser");
+        QTest::addColumn<QString>("oldPass");
+        QTest::addColumn<QString>("newUser");
+        QTest::addColumn<QString>("newPass");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("pass");
+        QTest::newRow("empty refresh keeps them") << "u" << "p" << "" << "" << "u" << "p";
+        QTest::newRow("other credentials keep them") << "u" << "p" << "v" << "q" << "u" << "p";
+        QTest::newRow("none before takes the new") << "" << "" << "v" << "q" << "v" << "q";
+        QTest::newRow("half before takes the new") << "u" << "" << "v" << "q" << "v" << "q";
+    }
+
+    void credentialsSurviveRefreshes()
+    {
+        QFETCH(QString, oldUser);
+        QFETCH(QString, oldPass);
+        QFETCH(QString, newUser);
+        QFETCH(QString, newPass);
+        Device device(entry(1, "soft", "Integrated Softphone", oldUser, oldPass), nullptr);
+        QSignalSpy changed(&device, &Device::deviceEntryChanged);
+        device.update(entry(1, "soft", "Integrated Softphone", newUser, newPass));
+        QTEST(device.peeruser(), "user");
+        QTEST(device.peerpass(), "pass");
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void deviceKindsAndFollowMe()
+    {
+        Device soft(entry(1, "soft", "Integrated Softphone", "u", "p"), nullptr);
+        Device mobile(entry(2, "mobile", "Integrated External Phone"), nullptr);
+        Device wrongCase(entry(3, "x", "integrated softphone"), nullptr);
+        QVERIFY(soft.isIntegratedSoftphone() && soft.isSoftphone() && soft.hasSipCredentials());
+        QVERIFY(mobile.isIntegratedExternalPhone() && mobile.isSoftphone() && !mobile.hasSipCredentials());
+        QVERIFY(!wrongCase.isSoftphone());
+        QCOMPARE(wrongCase.caption(), QStringLiteral("x"));
+
+        QCOMPARE(soft.enabledInternal(), 0);
+        soft.setEnabledInternal(true);
+        QCOMPARE(soft.timeoutInternal(), 20);
+        soft.setTimeoutInternal(35);
+        soft.setEnabledInternal(false);
+        QCOMPARE(soft.timeoutInternal(), -35);
+        soft.setEnabledInternal(true);
+        QCOMPARE(soft.timeoutInternal(), 35);
+
+        DeviceEntry written;
+        soft.toDeviceEntry(&written);
+        QVERIFY(written.phonedevice().peerpass().isEmpty());
+        QCOMPARE(written.timeoutinternal(), 35);
+    }
+
+    void locationUpdateKeepsDeviceObjects()
+    {
+        const StaticLocationPtr office = StaticLocation::create(location(true, "Office", {entry(1, "A")}));
+        const DevicePtr a = office->findDevice(QStringLiteral("A"));
+        QVERIFY(a);
+        office->update(location(true, "Office", {entry(1, "A"), entry(2, "B")}));
+        QCOMPARE(names(office->devices()), QStringList({"A", "B"}));
+        QCOMPARE(office->devices().first(), a);
+        office->update(location(true, "Office", {entry(2, "B")}));
+        QCOMPARE(names(office->devices()), QStringList({"B"}));
+        // Whoever still holds a removed device keeps a valid object.
+        QCOMPARE(a->name(), QStringLiteral("A"));
+    }
+
+    // The device list follows the current locations: static devices first,
+    // then the dynamic ones; unchanged objects stay, dropped ones go.
+    void deviceListFollowsCurrentLocations()
+    {
+        const AccountPtr account = Account::create();
+        DeviceList *devices = account->devices();
+        // Every role answers a (possibly empty) device wrapper, which the
+        // model tester rejects for the standard roles: rows are checked here.
+        QSignalSpy inserted(devices->deviceListModel(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(devices->deviceListModel(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy listChanged(devices, &DeviceList::listChanged);
+
+        account->locations()->setCurrentLocations(
+                list({location(false, "Home", {entry(3, "C")}),
+                      location(true, "Office", {entry(1, "A", "Integrated Softphone", "u", "p"), entry(2, "B")})}));
+        QCOMPARE(names(devices->devices()), QStringList({"A", "B", "C"}));
+        QCOMPARE(devices->deviceListModel()->rowCount(), 3);
+        QCOMPARE(inserted.size(), 3);
+        const QModelIndex first = devices->deviceListModel()->index(0, 0);
+        QCOMPARE(first.data(DeviceListModel::DeviceRole).value<DeviceQmlProxy>().item()->name(), QStringLiteral("A"));
+        QVERIFY(!first.data(Qt::DisplayRole).value<DeviceQmlProxy>().item());
+        QCOMPARE(devices->softphoneDevice()->name(), QStringLiteral("A"));
+        QVERIFY(account->locations()->hasDynamicLocation());
+        const DevicePtr a = devices->deviceAt(0);
+
+        account->locations()->setCurrentLocations(
+                list({location(true, "Office", {entry(1, "A", "Integrated Softphone"), entry(2, "B")})}));
+        QCOMPARE(names(devices->devices()), QStringList({"A", "B"}));
+        QCOMPARE(devices->deviceAt(0), a);
+        QVERIFY(a->hasSipCredentials());
+        // The dynamic location stays, emptied.
+        QVERIFY(account->locations()->hasDynamicLocation());
+        QVERIFY(account->locations()->dynamicLocation()->displayName().isEmpty());
+        QCOMPARE(listChanged.size(), 2);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(devices->deviceListModel()->rowCount(), 2);
+        QVERIFY(!devices->deviceAt(-1) && !devices->deviceAt(2));
+    }
+
+    void selectDeviceByNameOrId()
+    {
+        const AccountPtr account = Account::create();
+        DeviceList *devices = account->devices();
+        // One device's id text is another's name; within one location the two
+        // entries would be merged, so they come from two locations.
+        account->locations()->setCurrentLocations(
+                list({location(true, "Office", {entry(7, "A")}), location(false, "Home", {entry(8, "7")})}));
+        QSignalSpy selected(devices, &DeviceList::selectedDeviceChanged);
+
+        devices->selectDevice(QStringLiteral("7"));
+        QCOMPARE(devices->selectedDeviceName(), QStringLiteral("A"));
+        devices->selectDevice(QStringLiteral("A"));
+        QCOMPARE(selected.size(), 1);
+        devices->selectDevice(QStringLiteral("nothing"));
+        QVERIFY(!devices->isDeviceSelected());
+        QCOMPARE(selected.size(), 2);
+
+        devices->selectDevice(QStringLiteral("A"));
+        account->clear();
+        QVERIFY(!devices->isDeviceSelected());
+        QCOMPARE(devices->size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDeviceList)
+#include "tst_devicelist.moc"
