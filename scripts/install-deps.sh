@@ -37,6 +37,8 @@ PACKAGES=(
   curl
   # HTTP relay tests: a web server with digest authentication, in network namespaces
   lighttpd iproute2 util-linux
+  # softphone: the SIP stack; tests: a TLS registrar, SIP peers, null audio devices
+  liblinphone-dev linphone-cli kamailio kamailio-tls-modules pulseaudio pulseaudio-utils
   # benchmarks: start-up measurement
   libx11-dev libxdamage-dev
   # support archive; desktop D-Bus services mocked in tests
