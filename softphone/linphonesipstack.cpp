@@ -119,6 +119,11 @@ bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
     linphone_factory_set_data_dir(factory, directory.constData());
     linphone_factory_set_config_dir(factory, directory.constData());
     linphone_factory_set_download_dir(factory, directory.constData());
+    // The packaged media plugins are video renderers built on another Qt
+    // major version, which cannot share this process: none is loaded.
+    const QString plugins = QDir(settings.dataDirectory).filePath(QStringLiteral("plugins"));
+    QDir().mkpath(plugins);
+    linphone_factory_set_msplugins_dir(factory, utf8(plugins).constData());
 
     // No configuration file is read or written.
     m_core = linphone_factory_create_core_3(factory, nullptr, nullptr, nullptr);

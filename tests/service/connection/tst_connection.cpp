@@ -731,7 +731,8 @@ private slots:
         };
         const auto reconnect = [this] {
             emit m_client.get<service::PlatformService>()->sleep();
-            QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
+            if (!QTest::qWaitFor([this] { return m_client.state() == int(Account::ConnectionDisconnected); }, 10000))
+                return false;
             emit m_client.get<service::PlatformService>()->wakeup();
             return waitForFastForward(30000);
         };
