@@ -11,6 +11,7 @@
 
 #include "softphone/linphonesipstack.h"
 #include "softphonefixture.h"
+#include "testregistrar.h"
 
 using data::Account;
 using Device = SoftphoneFixture::Device;
@@ -32,14 +33,6 @@ QString allLines()
     return s_lines.join(QLatin1Char('\n'));
 }
 
-bool run(const QString &dir, const QStringList &arguments)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.start(QStringLiteral("openssl"), arguments);
-    return process.waitForFinished(30000) && process.exitCode() == 0;
-}
-
 } // namespace
 
 // Registration of the softphone over TLS with the real SIP stack against a
@@ -48,90 +41,17 @@ class TstSipRegistration : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_certs;
+    TestRegistrar m_registrar;
     QTemporaryDir m_userDir;
-    QSslCertificate m_testCa;
-    std::unique_ptr<QTemporaryDir> m_kamailioDir;
-    std::unique_ptr<QProcess> m_kamailio;
-    int m_port = 0;
     SoftphoneFixture *f = nullptr;
 
-    // A CA and a server certificate it signs for the given names.
-    bool makeCertificates(const QString &ca, const QString &server, const QString &subjectAltNames)
-    {
-        const QString dir = m_certs.path();
-        const QStringList key{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-        if (!QFile::exists(m_certs.filePath(ca + ".pem"))
-            && !run(dir, QStringList{"req", "-x509"} + key
-                            + QStringList{"-days", "2", "-subj", "/CN=" + ca, "-addext",
-                                          "basicConstraints=critical,CA:TRUE", "-addext",
-                                          "keyUsage=critical,keyCertSign,cRLSign", "-keyout", ca + ".key", "-out",
-                                          ca + ".pem"}))
-            return false;
-        QFile ext(m_certs.filePath(server + ".cnf"));
-        if (!ext.open(QIODevice::WriteOnly))
-            return false;
-        ext.write(("subjectAltName=" + subjectAltNames + "\nextendedKeyUsage=serverAuth\nbasicConstraints=CA:FALSE\n")
-                          .toUtf8());
-        ext.close();
-        return run(dir, QStringList{"req"} + key
-                                + QStringList{"-subj", "/CN=" + server, "-keyout", server + ".key", "-out",
-                                              server + ".csr"})
-            && run(dir, {"x509", "-req", "-in", server + ".csr", "-CA", ca + ".pem", "-CAkey", ca + ".key",
-                         "-CAcreateserial", "-days", "2", "-extfile", server + ".cnf", "-out", server + ".pem"});
-    }
-
-    static int freePort()
-    {
-        QTcpServer probe;
-        return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-    }
-
-    bool startKamailio(const QString &server)
-    {
-        m_kamailioDir = std::make_unique<QTemporaryDir>();
-        const QString dir = m_kamailioDir->path();
-        QFile::copy(m_certs.filePath(server + ".pem"), dir + "/server.pem");
-        QFile::copy(m_certs.filePath(server + ".key"), dir + "/server.key");
-        m_port = freePort();
-        const QString source = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + "/tests/softphone/sip/";
-        for (const QString name : {QStringLiteral("kamailio.cfg"), QStringLiteral("tls.cfg")}) {
-            QFile in(source + name + ".in");
-            QFile out(dir + "/" + name);
-            if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-                return false;
-            out.write(QString::fromUtf8(in.readAll())
-                              .replace("@TESTDIR@", dir)
-                              .replace("@PORT@", QString::number(m_port))
-                              .toUtf8());
-        }
-        m_kamailio = std::make_unique<QProcess>();
-        m_kamailio->setProcessChannelMode(QProcess::MergedChannels);
-        m_kamailio->setStandardOutputFile(dir + "/kamailio.log");
-        m_kamailio->start(QStringLiteral("kamailio"),
-                          {"-f", dir + "/kamailio.cfg", "-DD", "-E", "-m", "64", "-M", "8", "-Y", dir, "-P",
-                           dir + "/kamailio.pid"});
-        if (!m_kamailio->waitForStarted(10000))
-            return false;
-        return QTest::qWaitFor(
-                [this] {
-                    QTcpSocket socket;
-                    socket.connectToHost(QHostAddress::LocalHost, quint16(m_port));
-                    return socket.waitForConnected(200);
-                },
-                20000);
-    }
-
-    QString kamailioLog() const
-    {
-        QFile log(m_kamailioDir->path() + "/kamailio.log");
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
+    bool startKamailio(const QString &server) { return m_registrar.start(server); }
+    QString kamailioLog() const { return m_registrar.log(); }
 
     void goOnline(const QString &host, const QString &peer)
     {
         f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
-        f->environment()->setCurrentServerAddress(host + ":" + QString::number(m_port));
+        f->environment()->setCurrentServerAddress(host + ":" + QString::number(m_registrar.port()));
         f->setDevices({{QStringLiteral("soft"), QStringLiteral("Integrated Softphone"), true}}, peer);
         f->account()->devices()->selectDevice(QStringLiteral("soft"));
         f->account()->setConnectionState(Account::ConnectionSyncing);
@@ -140,12 +60,12 @@ class TstSipRegistration : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_certs.isValid() && m_userDir.isValid());
-        QVERIFY(makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
-        QVERIFY(makeCertificates("otherca", "foreign", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
-        QVERIFY(makeCertificates("testca", "othername", "DNS:other.example"));
+        QVERIFY(m_userDir.isValid());
+        QVERIFY(m_registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
+        QVERIFY(m_registrar.makeCertificates("otherca", "foreign", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
+        QVERIFY(m_registrar.makeCertificates("testca", "othername", "DNS:other.example"));
         // The process trusts the test CA, as the client trusts its server's.
-        const auto cas = QSslCertificate::fromPath(m_certs.filePath("testca.pem"));
+        const auto cas = QSslCertificate::fromPath(m_registrar.certificate("testca"));
         QCOMPARE(cas.size(), 1);
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
         config.addCaCertificate(cas.first());
@@ -168,11 +88,7 @@ private slots:
         delete f;
         f = nullptr;
         qInstallMessageHandler(nullptr);
-        if (m_kamailio) {
-            m_kamailio->terminate();
-            m_kamailio->waitForFinished(10000);
-            m_kamailio.reset();
-        }
+        m_registrar.stop();
         QCOMPARE(vx::SipStack::offThreadCalls(), 0);
     }
 
