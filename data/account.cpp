@@ -23,7 +23,7 @@ Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd:
     // account's own members, so their destructors must not call back into it.
     m_environment = new Environment(this);
     m_locations = new LocationList(this);
-    m_devices = new DeviceList(this);
+    m_devices = new DeviceList(this, m_locations);
     m_roster = new roster::RosterList(this);
     m_calls = new call::PhonecallList(this);
     m_conversation = new Conversation(this);
@@ -109,7 +109,7 @@ void Account::setUserInfo(const vx::cmd::xmppuser::UserInfo &userInfo)
     *m_userInfo = userInfo;
     const vx::cmd::base::Identity &identity = m_userInfo->identity();
     setPhoneNumber(identity.attribute(QStringLiteral("db_009ext_extension")));
-    m_locations->setLocationList(m_userInfo->locationList());
+    m_locations->setCurrentLocations(m_userInfo->locationList());
 
     const vx::cmd::faxserver::Faxdevice &fax = m_userInfo->faxdevice();
     const QString faxExtension = QStringLiteral("extension");

@@ -58,17 +58,20 @@ private:
 // has no QObject parent. Its sub-models are its QObject children and live
 // exactly as long as it does.
 //
-// The sub-models of later areas (devices, conversation, file transfers,
-// phonebooks, pickups, labels, journal, outbound rules) join the account
-// together with their classes.
+// The sub-models of later areas (file transfers, phonebooks, pickups, labels,
+// journal, outbound rules) join the account together with their classes.
 class Account : public RosterUser
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/environment.h")
+    Q_MOC_INCLUDE("data/locationlist.h")
+    Q_MOC_INCLUDE("data/devicelist.h")
     Q_MOC_INCLUDE("data/roster/rosterlist.h")
     Q_MOC_INCLUDE("data/call/phonecalllist.h")
     Q_MOC_INCLUDE("data/profile/profileslistproxymodel.h")
     Q_MOC_INCLUDE("util/ui/callback.h")
+    Q_PROPERTY(data::LocationList *locations READ locations CONSTANT)
+    Q_PROPERTY(data::DeviceList *devices READ devices CONSTANT)
     Q_PROPERTY(data::roster::RosterList *roster READ roster CONSTANT)
     Q_PROPERTY(data::call::PhonecallList *calls READ calls CONSTANT)
     Q_PROPERTY(QString groupExternalNumber READ groupExternalNumber CONSTANT)

@@ -1,78 +1,45 @@
 #include "data/devicelist.h"
 
+#include "data/account.h"
+#include "data/devicelistmodel.h"
+#include "data/locationlist.h"
+
 namespace data {
 
-DeviceListModel::DeviceListModel(QObject *parent)
-    : QAbstractListModel(parent)
+DeviceList::DeviceList(Account *account, LocationList *locations)
+    : QObject(account), m_account(account), m_locations(locations), m_model(new DeviceListModel(this))
 {
+    connect(m_locations, &LocationList::currentLocationChanged, this, &DeviceList::onCurrentLocationChanged);
+    connect(m_account, &Account::clearData, this, &DeviceList::onClearData);
 }
 
-DeviceListModel::~DeviceListModel() = default;
+DeviceList::~DeviceList() = default;
 
-int DeviceListModel::rowCount(const QModelIndex &parent) const
+DevicePtr DeviceList::deviceAt(int index) const
 {
-    return parent.isValid() ? 0 : int(m_devices.size());
+    if (index < 0 || index >= m_devices.size())
+        return {};
+    return m_devices.at(index);
 }
 
-QVariant DeviceListModel::data(const QModelIndex &index, int role) const
+QString DeviceList::selectedDeviceName() const
 {
-    if (role != DeviceRole || !index.isValid() || index.row() >= m_devices.size())
-        return QVariant();
-    return QVariant::fromValue(static_cast<QObject *>(m_devices.at(index.row()).data()));
+    return m_selected ? m_selected->name() : QString();
 }
 
-QHash<int, QByteArray> DeviceListModel::roleNames() const
+bool DeviceList::isSelectedDeviceGsmOnly() const
 {
-    return {{DeviceRole, QByteArrayLiteral("device")}};
+    return m_selected && m_selected->gsmOnly();
 }
 
-void DeviceListModel::addDevice(const DevicePtr &device, int row)
-{
-    if (row < 0 || row > m_devices.size())
-        row = int(m_devices.size());
-    beginInsertRows(QModelIndex(), row, row);
-    m_devices.insert(row, device);
-    endInsertRows();
-    emit deviceAdded(device);
-}
-
-void DeviceListModel::removeDevice(const QString &name)
-{
-    for (int row = 0; row < m_devices.size(); ++row) {
-        if (m_devices.at(row)->name() == name) {
-            beginRemoveRows(QModelIndex(), row, row);
-            m_devices.removeAt(row);
-            endRemoveRows();
-            return;
-        }
-    }
-}
-
-void DeviceListModel::clear()
-{
-    if (m_devices.isEmpty())
-        return;
-    beginResetModel();
-    m_devices.clear();
-    endResetModel();
-}
-
-DevicePtr DeviceListModel::deviceByName(const QString &name) const
+DevicePtr DeviceList::softphoneDevice() const
 {
     for (const DevicePtr &device : m_devices) {
-        if (device->name() == name || QString::number(device->deviceId()) == name)
+        if (device->hasSipCredentials())
             return device;
     }
     return {};
 }
-
-DeviceList::DeviceList(QObject *parent)
-    : QObject(parent)
-    , m_model(new DeviceListModel(this))
-{
-}
-
-DeviceList::~DeviceList() = default;
 
 DevicePtr DeviceList::currentPairedDevice() const
 {
@@ -81,6 +48,52 @@ DevicePtr DeviceList::currentPairedDevice() const
             return device;
     }
     return {};
+}
+
+bool DeviceList::isCurrentPairedDeviceGsmOnly() const
+{
+    const DevicePtr device = currentPairedDevice();
+    return device && device->gsmOnly();
+}
+
+DevicePtr DeviceList::findDevice(const QString &nameOrId) const
+{
+    for (const DevicePtr &device : m_devices) {
+        if (device->name() == nameOrId || device->id() == nameOrId)
+            return device;
+    }
+    return {};
+}
+
+QString DeviceList::identifierFromDevice(const DevicePtr &device) const
+{
+    return device ? device->id() : QString();
+}
+
+QString DeviceList::identifierFromDevicePtr(Device *device) const
+{
+    return device ? device->id() : QString();
+}
+
+void DeviceList::selectDevice(const QString &name)
+{
+    const DevicePtr found = findDevice(name);
+    if (found == m_selected && found)
+        return;
+    if (!found && !m_selected)
+        return;
+    m_selected = found;
+    emit selectedDeviceChanged();
+}
+
+void DeviceList::onCurrentLocationChanged()
+{
+    QList<DevicePtr> collected;
+    if (const StaticLocationPtr location = m_locations->staticLocation())
+        collected += location->devices();
+    if (m_locations->hasDynamicLocation())
+        collected += m_locations->dynamicLocation()->devices();
+    rebuild(collected);
 }
 
 void DeviceList::rebuild(const QList<DevicePtr> &current)
@@ -102,6 +115,20 @@ void DeviceList::rebuild(const QList<DevicePtr> &current)
         }
     }
     emit listChanged();
+}
+
+void DeviceList::clear()
+{
+    m_devices.clear();
+    m_model->clear();
+    m_selected.reset();
+    emit selectedDeviceChanged();
+}
+
+void DeviceList::onClearData()
+{
+    m_currentPairedDeviceId = 0;
+    clear();
 }
 
 } // namespace data

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QObject>
 
@@ -8,67 +7,72 @@
 
 namespace data {
 
-// The devices of the device list as a list model for the views.
-class DeviceListModel : public QAbstractListModel
-{
-    Q_OBJECT
-public:
-    enum Roles { DeviceRole = Qt::UserRole };
+class Account;
+class DeviceListModel;
+class LocationList;
 
-    explicit DeviceListModel(QObject *parent = nullptr);
-    ~DeviceListModel() override;
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    // Inserts at the row; a row outside the list means the end.
-    void addDevice(const DevicePtr &device, int row = -1);
-    // Removes the first row whose device has that name.
-    void removeDevice(const QString &name);
-    void clear();
-    // The first device whose name, or else whose id, equals the text.
-    DevicePtr deviceByName(const QString &name) const;
-
-signals:
-    void deviceAdded(QSharedPointer<data::Device> device);
-
-private:
-    QList<DevicePtr> m_devices;
-};
-
-// The telephony devices of the user's current locations. It is rebuilt from
-// the devices the current locations hold; each rebuild is announced with
-// listChanged.
+// The devices of the user's current locations and the selected device, the
+// one the client remote-controls. It rebuilds itself on every change of the
+// current locations; the locations controller and the device controller
+// choose the selection.
 class DeviceList : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/devicelistmodel.h")
     Q_PROPERTY(int count READ size NOTIFY listChanged)
     Q_PROPERTY(data::DeviceListModel *deviceListModel READ deviceListModel CONSTANT)
+    Q_PROPERTY(bool hasSoftphone READ hasSoftphone NOTIFY listChanged)
+    Q_PROPERTY(data::DeviceQmlProxy selectedDevice READ selectedDevice NOTIFY selectedDeviceChanged)
+    Q_PROPERTY(bool isDeviceSelected READ isDeviceSelected NOTIFY selectedDeviceChanged)
+    Q_PROPERTY(QString selectedDeviceName READ selectedDeviceName WRITE selectDevice NOTIFY selectedDeviceChanged)
 public:
-    explicit DeviceList(QObject *parent = nullptr);
+    DeviceList(Account *account, LocationList *locations);
     ~DeviceList() override;
 
     Q_INVOKABLE int size() const { return int(m_devices.size()); }
     QList<DevicePtr> devices() const { return m_devices; }
+    DevicePtr deviceAt(int index) const;
     DeviceListModel *deviceListModel() const { return m_model; }
-
-    // The first device that stands for this client itself as a paired
-    // mobile app; null when none.
+    bool hasSoftphone() const { return !softphoneDevice().isNull(); }
+    DeviceQmlProxy selectedDevice() const { return DeviceQmlProxy(m_selected); }
+    DevicePtr selectedDevicePtr() const { return m_selected; }
+    bool isDeviceSelected() const { return !m_selected.isNull(); }
+    QString selectedDeviceName() const;
+    bool isSelectedDeviceGsmOnly() const;
+    // The first device that carries SIP credentials.
+    DevicePtr softphoneDevice() const;
     DevicePtr currentPairedDevice() const;
+    bool isCurrentPairedDeviceGsmOnly() const;
+    // The first device whose name, or else whose id text, equals the text.
+    DevicePtr findDevice(const QString &nameOrId) const;
+    QString identifierFromDevice(const DevicePtr &device) const;
+    Q_INVOKABLE QString identifierFromDevicePtr(data::Device *device) const;
+    QString selectedDeviceIdentifier() const { return identifierFromDevice(m_selected); }
     // Takes effect at the next rebuild.
     void setCurrentPairedDeviceId(int id) { m_currentPairedDeviceId = id; }
-
     // Takes the devices of the current locations, in their order: new ones
     // are appended, gone ones removed (both compared by identity), the
     // current paired device is marked, then listChanged is emitted.
     void rebuild(const QList<DevicePtr> &current);
 
+public slots:
+    void selectDevice(const QString &name);
+
 signals:
     void listChanged();
+    void doSaveConfiguration();
+    void selectedDeviceChanged();
+
+private slots:
+    void onCurrentLocationChanged();
+    void clear();
+    void onClearData();
 
 private:
+    Account *m_account = nullptr;
+    LocationList *m_locations = nullptr;
     QList<DevicePtr> m_devices;
+    DevicePtr m_selected;
     DeviceListModel *m_model = nullptr;
     int m_currentPairedDeviceId = 0;
 };

@@ -6,6 +6,7 @@
 #include "service/chatservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
+#include "service/locationsservice.h"
 #include "service/oauthservice.h"
 #include "service/platformservice.h"
 #include "service/proxyservice.h"
@@ -19,9 +20,11 @@
 #include "service/storeservice.h"
 #include "service/toastservice.h"
 #include "service/transportstatemachine.h"
+#include "softphone/kxsoftphone.h"
 #include "ui/announcementcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
+#include "ui/locationscontroller.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/logincontroller.h"
 #include "ui/mainformcontroller.h"
@@ -70,10 +73,13 @@ void createServices(service::Registry *registry)
     create<service::store::RosterStore>(registry, 100);
     create<service::store::RoleStore>(registry, 100);
     create<service::TransportStateMachine>(registry, 85);
+    create<vx::KxSoftphone>(registry, 95);
     create<service::OAuthService>(registry, 100);
     create<service::ChatService>(registry, 100);
     create<service::EventService>(registry, 100);
     create<service::IdentityService>(registry, 100);
+    create<service::LocationsService>(registry, 100);
+    create<ui::LocationsController>(registry, 100);
     create<ui::LoginController>(registry, 100);
     create<ui::JournalController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);

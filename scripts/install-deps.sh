@@ -39,6 +39,8 @@ PACKAGES=(
   lighttpd iproute2 util-linux
   # announcement tests: the feed served over TLS
   lighttpd-mod-openssl
+  # softphone: the SIP stack; tests: a TLS registrar, SIP peers, null audio devices
+  liblinphone-dev linphone-cli kamailio kamailio-tls-modules pulseaudio pulseaudio-utils
   # benchmarks: start-up measurement
   libx11-dev libxdamage-dev
   # support archive; desktop D-Bus services mocked in tests

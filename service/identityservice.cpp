@@ -151,7 +151,7 @@ void IdentityService::onMessage(const vx::proto::api::CreateSessionResponse &msg
     }
 
     rosterStore->loadContact(account);
-    applyUserInfo(record);
+    account->setUserInfo(record);
     account->setBareJid(QStringLiteral("%1@%2").arg(environment->loginDetailsUsername(),
                                                      environment->loginDetailsInstanceName()));
     account->setUsername(record.name());
@@ -167,13 +167,6 @@ void IdentityService::onMessage(const vx::proto::api::CreateSessionResponse &msg
                                    QStringList(serverFlags.cbegin(), serverFlags.cend()));
 
     emit handShakeCompleted();
-}
-
-void IdentityService::applyUserInfo(const vx::cmd::xmppuser::UserInfo &record)
-{
-    // The server's feature list arrives comma-separated; the environment
-    // merges it with the local flags and recomputes the flag properties.
-    account()->environment()->setServerFeatureFlags(record.features().split(QLatin1Char(','), Qt::SkipEmptyParts));
 }
 
 void IdentityService::onMessage(const vx::proto::session::ClientChangeEvents &msg)

@@ -62,7 +62,6 @@ signals:
 private:
     void onSendingRequest(const QString &id, vx::proto::message::ClientMessage::MsgCase msgCase);
     void onConnectionStateChanged();
-    void applyUserInfo(const vx::cmd::xmppuser::UserInfo &record);
 
     util::ServiceRef<ConnectionService> m_connectionService;
     util::ServiceRef<SettingsStore> m_settingsStore;

@@ -4,6 +4,7 @@
 
 #include "api.pb.h"
 #include "data/account.h"
+#include "data/devicelist.h"
 #include "data/environment.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
@@ -38,9 +39,7 @@ QString ThinClientService::clientName() const
 
 data::DevicePtr ThinClientService::selectedDevice() const
 {
-    // The account's device list supplies the selection once it exists; until
-    // then no device counts as selected and no takeover is attempted.
-    return {};
+    return account()->devices()->selectedDevicePtr();
 }
 
 bool ThinClientService::matches(const vx::proto::session::ClientChangeEvent &event, const QString &name)

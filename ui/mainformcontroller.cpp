@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "data/account.h"
+#include "data/devicelist.h"
 #include "data/environment.h"
 #include "service/chatservice.h"
 #include "service/platformservice.h"
@@ -613,11 +614,11 @@ void MainFormController::openCall(const QString &view)
 void MainFormController::openCallView(const QString &view)
 {
     QObject *list = calls();
-    QObject *devices = account()->property("devices").value<QObject *>();
+    const data::DeviceList *devices = account()->devices();
     const int callCount = list ? list->property("callsCount").toInt() : 0;
-    if (envFlag("isDesktop", true) && devices && devices->property("isSelectedDeviceGsmOnly").toBool()) {
+    if (envFlag("isDesktop", true) && devices->isSelectedDeviceGsmOnly()) {
         emit openNoPhoneView();
-    } else if (view == QLatin1String("NoPhoneView") || (devices && devices->property("size").toInt() == 0)) {
+    } else if (view == QLatin1String("NoPhoneView") || devices->size() == 0) {
         emit openNoPhoneView();
     } else if (view == QLatin1String("NoCallActiveView") || callCount == 0) {
         emit openNoCallActiveView();

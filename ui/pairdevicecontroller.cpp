@@ -8,6 +8,7 @@
 #include "cmd/mobile/unpair.h"
 #include "data/account.h"
 #include "data/devicelist.h"
+#include "data/devicelistmodel.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
 #include "service/registry.h"

@@ -16,6 +16,8 @@
 #include "cmd/redirect/modifyown.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/devicelist.h"
+#include "data/locationlist.h"
 #include "event.pb.h"
 #include "legacy.pb.h"
 #include "service/iqdispatcher.h"
@@ -697,6 +699,69 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("<<PIN>>")));
         QVERIFY(!all.contains(QStringLiteral("correct horse")));
         QVERIFY(!all.contains(QStringLiteral("98765")));
+    }
+
+    // Each handshake's user record reaches the account: numbers, call
+    // waiting and the current locations with their devices; the next
+    // handshake with another record replaces them and keeps the device
+    // objects that are still listed.
+    void handshakeRecordFillsTheAccount()
+    {
+        const auto record = [](const char *extension, const char *fax, bool callWaiting, const char *deviceName,
+                               const char *otherDevice) {
+            auto response = vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, true,
+                                                                    QStringLiteral("CL-1124_markdown"));
+            auto *user = response.mutable_user_info();
+            user->mutable_identity()->set_extension(extension);
+            user->mutable_identity()->set_callwaiting(callWaiting);
+            user->mutable_faxdevice()->set_extension(fax);
+            auto *office = user->mutable_locationlist()->add_locations();
+            office->set_id(3);
+            office->set_name("Office");
+            office->set_isstatic(true);
+            auto *soft = office->add_deviceentries()->mutable_phonedevice();
+            soft->set_id(11);
+            soft->set_name(deviceName);
+            soft->set_type("Integrated Softphone");
+            soft->set_peeruser("alice");
+            soft->set_peerpass("secret");
+            auto *other = office->add_deviceentries()->mutable_phonedevice();
+            other->set_id(12);
+            other->set_name(otherDevice);
+            return response;
+        };
+        const auto reconnect = [this] {
+            emit m_client.get<service::PlatformService>()->sleep();
+            if (!QTest::qWaitFor([this] { return m_client.state() == int(Account::ConnectionDisconnected); }, 10000))
+                return false;
+            emit m_client.get<service::PlatformService>()->wakeup();
+            return waitForFastForward(30000);
+        };
+        Account *account = m_client.account();
+
+        m_client.server.setSessionResponse(record("201", "299", true, "soft-1", "desk-1"));
+        QVERIFY(reconnect());
+        QCOMPARE(account->phoneNumber(), QStringLiteral("201"));
+        QCOMPARE(account->faxNumber(), QStringLiteral("299"));
+        QVERIFY(account->calls()->callWaitingEnabled());
+        QCOMPARE(account->locations()->staticLocation()->displayName(), QStringLiteral("Office"));
+        QCOMPARE(account->devices()->size(), 2);
+        const data::DevicePtr soft = account->devices()->softphoneDevice();
+        QVERIFY(soft);
+        QCOMPARE(soft->name(), QStringLiteral("soft-1"));
+
+        m_client.server.setSessionResponse(record("202", "", false, "soft-1", "desk-2"));
+        QVERIFY(reconnect());
+        QCOMPARE(account->phoneNumber(), QStringLiteral("202"));
+        QCOMPARE(account->faxNumber(), QString());
+        QVERIFY(!account->calls()->callWaitingEnabled());
+        QCOMPARE(account->devices()->size(), 2);
+        QCOMPARE(account->devices()->softphoneDevice(), soft);
+        QCOMPARE(account->devices()->deviceAt(1)->name(), QStringLiteral("desk-2"));
+        QVERIFY(!account->devices()->findDevice(QStringLiteral("desk-1")));
+
+        m_client.server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
+                42, {QStringLiteral("chat.allowed")}, true, QStringLiteral("CL-1124_markdown")));
     }
 
     // Events older than the stored position (a server replaying a batch)

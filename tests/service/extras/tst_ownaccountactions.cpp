@@ -13,7 +13,9 @@
 #include "contact.pb.h"
 #include "data/account.h"
 #include "data/contact.h"
-#include "data/device.h"
+#include "cmd/location/locationlist.h"
+#include "data/devicelist.h"
+#include "data/locationlist.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
 #include "extrasfixture.h"
@@ -87,12 +89,32 @@ class StandInThinClientService : public service::ThinClientService
 {
 public:
     QString name;
-    data::DevicePtr device;
 
 protected:
     QString clientName() const override { return name; }
-    data::DevicePtr selectedDevice() const override { return device; }
 };
+
+// Gives the account one static location with a softphone and a desk phone
+// and selects one of them, as the handshake and the locations controller do.
+void selectDevice(data::Account *account, bool softphone)
+{
+    vx::cmd::location::Location location;
+    location.setIsstatic(true);
+    location.setName(QStringLiteral("Office"));
+    const auto entry = [](int id, const char *name, const char *type) {
+        vx::cmd::location::DeviceEntry e;
+        e.phonedevice().setId(id);
+        e.phonedevice().setName(QString::fromLatin1(name));
+        e.phonedevice().setType(QString::fromLatin1(type));
+        return e;
+    };
+    location.list().append(entry(1, "soft", "Integrated Softphone"));
+    location.list().append(entry(2, "desk", "Yealink"));
+    vx::cmd::location::LocationList list;
+    list.list().append(location);
+    account->locations()->setCurrentLocations(list);
+    account->devices()->selectDevice(softphone ? QStringLiteral("soft") : QStringLiteral("desk"));
+}
 
 vx::proto::session::ClientChangeEvent *addEvent(vx::proto::session::ClientChangeEvents &events, const char *id,
                                                 const char *workstation, bool online, int platform, bool waiting)
@@ -570,9 +592,10 @@ private slots:
         auto *takeover = f->add(new StandInThinClientService());
         takeover->initialize();
         takeover->name = name;
-        takeover->device = data::DevicePtr::create();
-        takeover->device->setIsIntegratedSoftphone(softphone);
+        selectDevice(f->account(), softphone);
         f->account()->environment()->setIsRdpMode(rdp);
+        s_logLines.clear();
+        const auto previous = qInstallMessageHandler(captureLog);
 
         vx::proto::session::ClientChangeEvents events;
         addEvent(events, "offline-waiting", "ws-07", false, 1, true);
@@ -584,10 +607,18 @@ private slots:
         ServerMessage push;
         *push.mutable_clientchangeevents() = events;
         f->transport.deliver(0, push);
+        qInstallMessageHandler(previous);
 
         const auto sent = requestsOfCase(ClientMessage::kConnectThinClientRequest);
         if (expected.isEmpty()) {
             QVERIFY(sent.isEmpty());
+            // A desk phone ends the search before anything is logged.
+            if (rdp && !softphone) {
+                const bool silent = std::none_of(s_logLines.cbegin(), s_logLines.cend(), [](const QString &line) {
+                    return line.startsWith(QLatin1String("service.ThinClientService: "));
+                });
+                QVERIFY2(silent, qPrintable(s_logLines.join(u'\n')));
+            }
             return;
         }
         QCOMPARE(sent.size(), 1);
@@ -614,8 +645,7 @@ private slots:
         auto *takeover = f->add(new StandInThinClientService());
         takeover->initialize();
         takeover->name = QStringLiteral("ws-07");
-        takeover->device = data::DevicePtr::create();
-        takeover->device->setIsIntegratedSoftphone(true);
+        selectDevice(f->account(), true);
         f->account()->environment()->setIsRdpMode(true);
         ServerMessage push;
         addEvent(*push.mutable_clientchangeevents(), "mac-waiting", "WS-07", true, 2, true);

@@ -1,0 +1,8 @@
+#include "service/locationsservice.h"
+
+namespace service {
+
+LocationsService::LocationsService() = default;
+LocationsService::~LocationsService() = default;
+
+} // namespace service

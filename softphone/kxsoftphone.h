@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+#include <memory>
+
+#include "service/abstractservice.h"
+#include "softphone/sipstack.h"
+#include "softphone/workerthread.h"
+
+namespace vx::cmd::phone {
+class Register;
+}
+
+namespace vx {
+
+class KxAccount;
+
+// The name and id of the user's softphone device, taken when the SIP
+// account is built.
+struct KxSoftphoneConfig
+{
+    QString deviceName;
+    QString deviceId;
+};
+
+// Runs the built-in SIP phone: one SIP stack per process on its own thread
+// (the SIP thread), the SIP account of the user's softphone device and its
+// registration. Every call into the stack is a job on the SIP thread; the
+// stack's reports come back queued, so everything here runs on the GUI
+// thread and reads only the last reported values.
+class KxSoftphone : public service::AbstractService
+{
+    Q_OBJECT
+public:
+    KxSoftphone();
+    // Tests hand in their own stack.
+    explicit KxSoftphone(SipStackFactory stackFactory);
+    ~KxSoftphone() override;
+
+    KxSoftphoneConfig configuration() const;
+    QString callWavFile() const;
+    bool hdAudio() const;
+    void setHdAudio(bool hdAudio);
+    bool isThisClientRegistered() const;
+    // "%1@%2/%3": user, instance and installation id.
+    QString userAgent() const;
+    // Whether the stack is up: started and not yet stopped.
+    bool isStackRunning() const;
+    bool hasSipAccount() const { return m_account != nullptr; }
+    // Reports of an account that was removed meanwhile are dropped.
+    bool ownsAccount(const KxAccount *account) const { return account && account == m_account; }
+
+    // Hands a job to the SIP thread; dropped while the stack is down.
+    void postSipJob(WorkerThread::Job job);
+
+public slots:
+    void initialize() override;
+    void configure() override;
+    void stop() override;
+
+    void onCommand(const vx::cmd::phone::Register &reg);
+    bool registerSoftphone(bool newRegisterState);
+    bool isRegistered() const;
+    bool registrationErrorOccured() const;
+    bool isAcceptEnabled() const;
+    void setAcceptEnabled(bool enabled);
+    void reinitializeSipAccount();
+    void initPjsip();
+    bool initSipAccount();
+    void destroySipAccount();
+    void stopPjSip(bool silent);
+    // The account's report of a registration result, queued on this thread.
+    void onRegistrationStateChanged(bool isRegistered, int retryAfterSeconds);
+
+signals:
+    void registerStateChanged(bool isRegistered, bool thisClient, bool registrationError);
+    void callsCountChanged();
+    void pjSipReady();
+    void pjSipShutdown();
+    void sipAccountInitialized();
+    void acceptEnabledChanged();
+    void callStartedAudio();
+
+private:
+    void applyCodecPriorities();
+    void onStackStarted(quint64 generation, bool ok, const QString &error);
+    void onAccountCreated(KxAccount *account, bool ok, const QString &error);
+    void onRegistrationRefused(bool newRegisterState, int status, const QString &error);
+    void takeStackDown();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+    KxAccount *m_account = nullptr;
+};
+
+} // namespace vx
+
+Q_DECLARE_METATYPE(vx::KxSoftphoneConfig)

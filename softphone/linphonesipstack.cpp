@@ -1,0 +1,375 @@
+#include "softphone/linphonesipstack.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QLoggingCategory>
+#include <QUrl>
+
+#include <linphone/core.h>
+#include <linphone/logging.h>
+
+#include <bctoolbox/list.h>
+
+Q_LOGGING_CATEGORY(lcLinphoneStack, "service.KxSoftphone")
+
+namespace vx {
+
+namespace {
+
+// Long enough to never end a call: incoming calls ring until answered or
+// cancelled, and a call without RTP stays up.
+constexpr int NeverSeconds = 20 * 24 * 3600;
+
+const PjSipLogWriter s_logWriter;
+
+void writeLog(LinphoneLoggingService *, const char *, LinphoneLogLevel level, const char *message)
+{
+    PjSipLogWriter::Level mapped = PjSipLogWriter::Debug;
+    switch (level) {
+    case LinphoneLogLevelDebug:
+        mapped = PjSipLogWriter::Debug;
+        break;
+    case LinphoneLogLevelTrace:
+        mapped = PjSipLogWriter::Trace;
+        break;
+    case LinphoneLogLevelMessage:
+        mapped = PjSipLogWriter::Message;
+        break;
+    case LinphoneLogLevelWarning:
+        mapped = PjSipLogWriter::Warning;
+        break;
+    case LinphoneLogLevelError:
+        mapped = PjSipLogWriter::Error;
+        break;
+    case LinphoneLogLevelFatal:
+        mapped = PjSipLogWriter::Fatal;
+        break;
+    }
+    s_logWriter.write(mapped, QByteArray(message ? message : ""));
+}
+
+void onAccountRegistrationStateChanged(LinphoneCore *core, LinphoneAccount *account, LinphoneRegistrationState state,
+                                       const char *)
+{
+    auto *stack = static_cast<LinphoneSipStack *>(
+            linphone_core_cbs_get_user_data(linphone_core_get_current_callbacks(core)));
+    if (!stack)
+        return;
+    switch (state) {
+    case LinphoneRegistrationOk:
+        stack->reportRegistration(account, true, true);
+        break;
+    case LinphoneRegistrationCleared:
+    case LinphoneRegistrationFailed:
+        stack->reportRegistration(account, false, true);
+        break;
+    default:
+        break;
+    }
+}
+
+QByteArray utf8(const QString &text)
+{
+    return text.toUtf8();
+}
+
+} // namespace
+
+LinphoneSipStack::LinphoneSipStack() = default;
+
+LinphoneSipStack::~LinphoneSipStack()
+{
+    // The owner stops the stack on the SIP thread; this only catches a core
+    // that was left running.
+    if (m_core && onSipThread("~LinphoneSipStack"))
+        stop();
+}
+
+SipStackFactory LinphoneSipStack::factory()
+{
+    return [] { return std::unique_ptr<SipStack>(new LinphoneSipStack()); };
+}
+
+bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
+{
+    bindToCurrentThread();
+    LinphoneFactory *factory = linphone_factory_get();
+
+    // The writer is installed once per process, before any core exists,
+    // and stays: the logging service outlives every core.
+    static LinphoneLoggingServiceCbs *logCallbacks = [factory] {
+        LinphoneLoggingServiceCbs *cbs = linphone_factory_create_logging_service_cbs(factory);
+        linphone_logging_service_cbs_set_log_message_written(cbs, writeLog);
+        linphone_logging_service_add_callbacks(linphone_logging_service_get(), cbs);
+        return cbs;
+    }();
+    Q_UNUSED(logCallbacks)
+    const unsigned int mask = settings.debugLogging
+            ? (LinphoneLogLevelDebug | LinphoneLogLevelTrace | LinphoneLogLevelMessage | LinphoneLogLevelWarning
+               | LinphoneLogLevelError | LinphoneLogLevelFatal)
+            : LinphoneLogLevelFatal;
+    linphone_logging_service_set_log_level_mask(linphone_logging_service_get(), mask);
+
+    if (settings.dataDirectory.isEmpty()) {
+        *error = QStringLiteral("no private data directory");
+        return false;
+    }
+    // Prefixes, not folders: the trailing slash matters.
+    const QByteArray directory = utf8(QDir(settings.dataDirectory).absolutePath() + QLatin1Char('/'));
+    linphone_factory_set_data_dir(factory, directory.constData());
+    linphone_factory_set_config_dir(factory, directory.constData());
+    linphone_factory_set_download_dir(factory, directory.constData());
+    // The packaged media plugins are video renderers built on another Qt
+    // major version, which cannot share this process: none is loaded.
+    const QString plugins = QDir(settings.dataDirectory).filePath(QStringLiteral("plugins"));
+    QDir().mkpath(plugins);
+    linphone_factory_set_msplugins_dir(factory, utf8(plugins).constData());
+
+    // No configuration file is read or written.
+    m_core = linphone_factory_create_core_3(factory, nullptr, nullptr, nullptr);
+    if (!m_core) {
+        *error = QStringLiteral("the SIP core could not be created");
+        return false;
+    }
+    m_callbacks = linphone_factory_create_core_cbs(factory);
+    linphone_core_cbs_set_account_registration_state_changed(m_callbacks, onAccountRegistrationStateChanged);
+    linphone_core_cbs_set_user_data(m_callbacks, this);
+    linphone_core_add_callbacks(m_core, m_callbacks);
+
+    LinphoneConfig *config = linphone_core_get_config(m_core);
+    // Nothing of the user's is kept: no call log, no chat database, no
+    // cached registration.
+    linphone_config_set_int(config, "misc", "store_call_logs", 0);
+    linphone_config_set_int(config, "misc", "tone_indications", 0);
+    linphone_config_set_int(config, "sip", "session_expires_value", 0);
+    linphone_core_set_call_logs_database_path(m_core, nullptr);
+
+    linphone_core_set_user_agent(m_core, utf8(settings.userAgentName).constData(),
+                                 utf8(settings.userAgentVersion).constData());
+
+    LinphoneTransports *transports = linphone_factory_create_transports(factory);
+    linphone_transports_set_udp_port(transports, LC_SIP_TRANSPORT_DISABLED);
+    linphone_transports_set_tcp_port(transports, LC_SIP_TRANSPORT_DISABLED);
+    linphone_transports_set_dtls_port(transports, LC_SIP_TRANSPORT_DISABLED);
+    linphone_transports_set_tls_port(transports, LC_SIP_TRANSPORT_DONTBIND);
+    linphone_core_set_transports(m_core, transports);
+    linphone_transports_unref(transports);
+
+    if (!settings.rootCaFile.isEmpty())
+        linphone_core_set_root_ca(m_core, utf8(settings.rootCaFile).constData());
+    linphone_core_verify_server_certificates(m_core, TRUE);
+    linphone_core_verify_server_cn(m_core, TRUE);
+
+    linphone_core_set_media_encryption(m_core, LinphoneMediaEncryptionSRTP);
+    linphone_core_set_media_encryption_mandatory(m_core, TRUE);
+    linphone_core_set_sip_dscp(m_core, 24);
+    linphone_core_set_audio_dscp(m_core, 46);
+    linphone_core_enable_echo_cancellation(m_core, FALSE);
+    linphone_core_set_stun_server(m_core, nullptr);
+    linphone_core_set_ring(m_core, nullptr);
+    linphone_core_set_ringback(m_core, nullptr);
+    linphone_core_set_play_file(m_core, nullptr);
+    linphone_core_set_inc_timeout(m_core, NeverSeconds);
+    linphone_core_set_nortp_timeout(m_core, NeverSeconds);
+    linphone_core_enable_video_capture(m_core, FALSE);
+    linphone_core_enable_video_display(m_core, FALSE);
+
+    applyCodecPriorities(settings.hdAudio);
+
+    if (linphone_core_start(m_core) != 0) {
+        *error = QStringLiteral("the SIP core did not start");
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void LinphoneSipStack::closeTransports()
+{
+    if (!onSipThread("closeTransports") || !m_core)
+        return;
+    linphone_core_set_network_reachable(m_core, FALSE);
+}
+
+void LinphoneSipStack::stop()
+{
+    if (!onSipThread("stop") || !m_core)
+        return;
+    destroyAccount();
+    linphone_core_stop(m_core);
+    linphone_core_remove_callbacks(m_core, m_callbacks);
+    linphone_core_cbs_unref(m_callbacks);
+    m_callbacks = nullptr;
+    linphone_core_unref(m_core);
+    m_core = nullptr;
+}
+
+void LinphoneSipStack::iterate()
+{
+    if (!onSipThread("iterate") || !m_core)
+        return;
+    linphone_core_iterate(m_core);
+}
+
+void LinphoneSipStack::applyCodecPriorities(bool hdAudio)
+{
+    if (!onSipThread("applyCodecPriorities") || !m_core)
+        return;
+    // HD: Opus, G.711, G.722 last; otherwise G.711 alone. Nothing else.
+    bctbx_list_t *types = linphone_core_get_audio_payload_types(m_core);
+    LinphonePayloadType *opus = nullptr, *pcmu = nullptr, *pcma = nullptr, *g722 = nullptr;
+    bctbx_list_t *rest = nullptr;
+    for (bctbx_list_t *it = types; it; it = bctbx_list_next(it)) {
+        auto *type = static_cast<LinphonePayloadType *>(bctbx_list_get_data(it));
+        const QByteArray mime = QByteArray(linphone_payload_type_get_mime_type(type)).toLower();
+        if (mime == "opus" && !opus)
+            opus = type;
+        else if (mime == "pcmu" && !pcmu)
+            pcmu = type;
+        else if (mime == "pcma" && !pcma)
+            pcma = type;
+        else if (mime == "g722" && !g722)
+            g722 = type;
+        else {
+            // DTMF events stay; every other codec is off.
+            linphone_payload_type_enable(type, mime == "telephone-event");
+            rest = bctbx_list_append(rest, type);
+        }
+    }
+    bctbx_list_t *ordered = nullptr;
+    const auto add = [&ordered](LinphonePayloadType *type, bool enabled) {
+        if (!type)
+            return;
+        linphone_payload_type_enable(type, enabled);
+        ordered = bctbx_list_append(ordered, type);
+    };
+    add(opus, hdAudio);
+    add(pcmu, true);
+    add(pcma, true);
+    add(g722, hdAudio);
+    if (opus)
+        linphone_payload_type_set_recv_fmtp(opus, "maxplaybackrate=24000; sprop-maxcapturerate=24000; stereo=0; sprop-stereo=0");
+    ordered = bctbx_list_concat(ordered, rest);
+    linphone_core_set_audio_payload_types(m_core, ordered);
+    bctbx_list_free(ordered);
+    bctbx_list_free_with_data(types, (bctbx_list_free_func)linphone_payload_type_unref);
+}
+
+bool LinphoneSipStack::createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error)
+{
+    if (!onSipThread("createAccount"))
+        return false;
+    if (!m_core) {
+        *error = QStringLiteral("SIP stack is not running");
+        return false;
+    }
+    if (m_account)
+        destroyAccount();
+    LinphoneFactory *factory = linphone_factory_get();
+    LinphoneAddress *identity = linphone_factory_create_address(factory, utf8(settings.idUri).constData());
+    LinphoneAddress *route = linphone_factory_create_address(factory, utf8(settings.proxy).constData());
+    if (!identity || !route) {
+        *error = QStringLiteral("invalid SIP address: ") + (identity ? settings.proxy : settings.idUri);
+        if (identity)
+            linphone_address_unref(identity);
+        if (route)
+            linphone_address_unref(route);
+        return false;
+    }
+
+    // Belle-sip matches only DNS names of the server's certificate: for an
+    // address literal the chain alone is checked.
+    const QString host = QString::fromUtf8(linphone_address_get_domain(route));
+    const bool literal = !QHostAddress(host).isNull();
+    linphone_core_verify_server_cn(m_core, literal ? FALSE : TRUE);
+    if (literal)
+        qCInfo(lcLinphoneStack) << "SIP server is an address literal, its certificate name is not checked:" << host;
+    linphone_core_enable_ipv6(m_core, settings.ipv6 ? TRUE : FALSE);
+
+    LinphoneAccountParams *params = linphone_core_create_account_params(m_core);
+    linphone_account_params_set_identity_address(params, identity);
+    linphone_account_params_set_server_address(params, route);
+    bctbx_list_t *routes = bctbx_list_append(nullptr, route);
+    linphone_account_params_set_routes_addresses(params, routes);
+    bctbx_list_free(routes);
+    // liblinphone puts the separating ';' itself.
+    QString contactParams = settings.contactUriParams;
+    if (contactParams.startsWith(QLatin1Char(';')))
+        contactParams.remove(0, 1);
+    linphone_account_params_set_contact_uri_parameters(params, utf8(contactParams).constData());
+    linphone_account_params_enable_register(params, FALSE);
+    linphone_address_unref(identity);
+    linphone_address_unref(route);
+
+    m_account = linphone_core_create_account(m_core, params);
+    linphone_account_params_unref(params);
+    if (!m_account || linphone_core_add_account(m_core, m_account) != 0) {
+        *error = QStringLiteral("the SIP account was refused");
+        if (m_account)
+            linphone_account_unref(m_account);
+        m_account = nullptr;
+        return false;
+    }
+    linphone_core_set_default_account(m_core, m_account);
+
+    // Any realm: the server names its own.
+    LinphoneAuthInfo *auth = linphone_factory_create_auth_info(
+            factory, utf8(settings.authUser).constData(), utf8(settings.authUser).constData(),
+            utf8(settings.authPassword).constData(), nullptr, nullptr, nullptr);
+    linphone_core_add_auth_info(m_core, auth);
+    linphone_auth_info_unref(auth);
+    m_listener = listener;
+    return true;
+}
+
+void LinphoneSipStack::destroyAccount()
+{
+    if (!onSipThread("destroyAccount") || !m_core || !m_account)
+        return;
+    m_listener = nullptr;
+    linphone_core_remove_account(m_core, m_account);
+    linphone_account_unref(m_account);
+    m_account = nullptr;
+    linphone_core_clear_all_auth_info(m_core);
+}
+
+int LinphoneSipStack::setRegistration(bool registered, QString *error)
+{
+    if (!onSipThread("setRegistration"))
+        return ObjectBusy;
+    if (!m_core || !m_account) {
+        *error = QStringLiteral("no SIP account");
+        return Failed;
+    }
+    LinphoneAccountParams *params = linphone_account_params_clone(linphone_account_get_params(m_account));
+    linphone_account_params_enable_register(params, registered ? TRUE : FALSE);
+    const int result = linphone_account_set_params(m_account, params);
+    linphone_account_params_unref(params);
+    if (result != 0) {
+        // The library refuses a change it cannot make on this account; the
+        // account has to be built again.
+        *error = QStringLiteral("the SIP stack refused the registration change");
+        return ObjectBusy;
+    }
+    return Success;
+}
+
+void LinphoneSipStack::reportRegistration(LinphoneAccount *account, bool active, bool)
+{
+    if (account != m_account || !m_listener)
+        return;
+    const LinphoneErrorInfo *info = linphone_account_get_error_info(account);
+    int status = info ? linphone_error_info_get_protocol_code(info) : 0;
+    QString text = info && linphone_error_info_get_phrase(info)
+            ? QString::fromUtf8(linphone_error_info_get_phrase(info))
+            : QString();
+    if (active || (status == 0 && linphone_account_get_state(account) == LinphoneRegistrationCleared)) {
+        status = 200;
+        text = QStringLiteral("OK");
+    }
+    const char *retryAfter = linphone_account_get_custom_header(account, "Retry-After");
+    const QString header = retryAfter ? QStringLiteral("Retry-After: ") + QString::fromUtf8(retryAfter) : QString();
+    m_listener->onRegState(active, status, text, header);
+}
+
+} // namespace vx

@@ -1,0 +1,33 @@
+#include "softphone/sipstack.h"
+
+#include <QLoggingCategory>
+#include <QThread>
+
+Q_LOGGING_CATEGORY(lcSipStack, "service.KxSoftphone")
+
+namespace vx {
+
+std::atomic<int> SipStack::s_offThreadCalls = 0;
+
+SipStack::~SipStack() = default;
+
+int SipStack::offThreadCalls()
+{
+    return s_offThreadCalls.load();
+}
+
+void SipStack::bindToCurrentThread()
+{
+    m_thread = QThread::currentThread();
+}
+
+bool SipStack::onSipThread(const char *operation) const
+{
+    if (!m_thread || QThread::currentThread() == m_thread)
+        return true;
+    ++s_offThreadCalls;
+    qCCritical(lcSipStack) << "SIP stack called outside the SIP thread:" << operation;
+    return false;
+}
+
+} // namespace vx

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace vx {
+
+// Settings of the stack as a whole, fixed when it starts.
+struct SipStackSettings
+{
+    // The User-Agent header is "<userAgentName>/<userAgentVersion>".
+    QString userAgentName;
+    QString userAgentVersion;
+    // The stack's own log output and SIP message dumps.
+    bool debugLogging = false;
+    bool hdAudio = true;
+    // Private directory for whatever the stack keeps on disk; nothing in it
+    // outlives the stack.
+    QString dataDirectory;
+    // CA bundle that verifies the SIP server; empty for the system's.
+    QString rootCaFile;
+};
+
+// The one SIP account.
+struct SipAccountSettings
+{
+    QString idUri;
+    QString registrarUri;
+    // The route every request takes, "<registrar>;transport=tls".
+    QString proxy;
+    // Appended to the Contact URI, starting with ';'.
+    QString contactUriParams;
+    QString authUser;
+    QString authPassword;
+    bool ipv6 = false;
+    int retryIntervalSec = 40;
+    int randomRetryIntervalSec = 10;
+    int delayBeforeRefreshSec = 15;
+};
+
+// What the stack reports. Every call comes on the SIP thread.
+class SipStackListener
+{
+public:
+    virtual ~SipStackListener() = default;
+    // The end of a REGISTER transaction (or of one the stack gave up on):
+    // whether the registration is active, the final status, its phrase and
+    // the Retry-After header as received ("Retry-After: 120"), or empty.
+    virtual void onRegState(bool active, int statusCode, const QString &statusText, const QString &retryAfterHeader) = 0;
+};
+
+// The SIP stack behind the softphone. Every member is called on the SIP
+// thread only (the thread that ran start()); a call from another thread is
+// refused, logged and counted.
+class SipStack
+{
+public:
+    // Statuses setRegistration reports for a change the stack refuses; both
+    // mean the account must be built again.
+    enum Status {
+        Success = 0,
+        Failed = -1,
+        UnsupportedTransport = 171060,
+        ObjectBusy = 171001,
+    };
+
+    virtual ~SipStack();
+
+    virtual bool start(const SipStackSettings &settings, QString *error) = 0;
+    // Closes the connections at once (connection loss), before stop().
+    virtual void closeTransports() = 0;
+    // Takes down everything start() built; harmless when nothing runs.
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+    // Lets the stack do its work; called every 20 ms on the SIP thread.
+    virtual void iterate() = 0;
+    virtual void applyCodecPriorities(bool hdAudio) = 0;
+    // The listener hears of this account until destroyAccount() or stop().
+    virtual bool createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error) = 0;
+    virtual void destroyAccount() = 0;
+    // Starts a REGISTER (or un-REGISTER); a Status other than Success when
+    // the change is refused, with the reason in error.
+    virtual int setRegistration(bool registered, QString *error) = 0;
+
+    // Calls made from a thread other than the SIP thread, since the process
+    // started.
+    static int offThreadCalls();
+
+protected:
+    // True on the SIP thread; otherwise logs, counts and returns false.
+    bool onSipThread(const char *operation) const;
+    void bindToCurrentThread();
+
+private:
+    QThread *m_thread = nullptr;
+    static std::atomic<int> s_offThreadCalls;
+};
+
+using SipStackFactory = std::function<std::unique_ptr<SipStack>()>;
+
+} // namespace vx

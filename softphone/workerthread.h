@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace vx {
+
+// The SIP thread. Runs posted jobs one after another, in posting order, and
+// between them calls the stack's iterate function at its interval, so the
+// SIP stack is driven from this one thread and nothing else touches it.
+// post() and stop() belong to the owner's thread.
+class WorkerThread : public QThread
+{
+    Q_OBJECT
+public:
+    using Job = std::function<void()>;
+
+    // iterate may be empty; it then never runs and the idle worker sleeps
+    // until the next post.
+    explicit WorkerThread(Job iterate = {}, int iterateIntervalMs = 20);
+    // Destroys the jobs still queued without running them. The owner calls
+    // stop() first.
+    ~WorkerThread() override;
+
+    // Appends the job and starts the thread when it is not running.
+    void post(Job job);
+    int queuedJobs() const;
+
+public slots:
+    // Returns once the thread has ended; the jobs queued when it was called
+    // have run by then. Harmless on a worker that never started.
+    void stop();
+
+protected:
+    void run() override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace vx

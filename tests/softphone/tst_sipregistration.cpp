@@ -1,0 +1,166 @@
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "softphone/linphonesipstack.h"
+#include "softphonefixture.h"
+#include "testregistrar.h"
+
+using data::Account;
+using Device = SoftphoneFixture::Device;
+
+namespace {
+
+QStringList s_lines;
+QMutex s_linesMutex;
+
+void capture(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    QMutexLocker lock(&s_linesMutex);
+    s_lines.append(QString::fromUtf8(context.category) + QStringLiteral(": ") + text);
+}
+
+QString allLines()
+{
+    QMutexLocker lock(&s_linesMutex);
+    return s_lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+// Registration of the softphone over TLS with the real SIP stack against a
+// kamailio registrar on 127.0.0.1, whose certificate comes from a test CA.
+class TstSipRegistration : public QObject
+{
+    Q_OBJECT
+
+    TestRegistrar m_registrar;
+    QTemporaryDir m_userDir;
+    SoftphoneFixture *f = nullptr;
+
+    bool startKamailio(const QString &server) { return m_registrar.start(server); }
+    QString kamailioLog() const { return m_registrar.log(); }
+
+    void goOnline(const QString &host, const QString &peer)
+    {
+        f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        f->environment()->setCurrentServerAddress(host + ":" + QString::number(m_registrar.port()));
+        f->setDevices({{QStringLiteral("soft"), QStringLiteral("Integrated Softphone"), true}}, peer);
+        f->account()->devices()->selectDevice(QStringLiteral("soft"));
+        f->account()->setConnectionState(Account::ConnectionSyncing);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_userDir.isValid());
+        QVERIFY(m_registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
+        QVERIFY(m_registrar.makeCertificates("otherca", "foreign", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
+        QVERIFY(m_registrar.makeCertificates("testca", "othername", "DNS:other.example"));
+        // The process trusts the test CA, as the client trusts its server's.
+        const auto cas = QSslCertificate::fromPath(m_registrar.certificate("testca"));
+        QCOMPARE(cas.size(), 1);
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.addCaCertificate(cas.first());
+        QSslConfiguration::setDefaultConfiguration(config);
+        // The SIP messages go to the log, so the test sees what was sent.
+        qputenv("VX_SIP_DEBUG_LOGGING", "1");
+    }
+
+    void init()
+    {
+        {
+            QMutexLocker lock(&s_linesMutex);
+            s_lines.clear();
+        }
+        qInstallMessageHandler(capture);
+    }
+
+    void cleanup()
+    {
+        delete f;
+        f = nullptr;
+        qInstallMessageHandler(nullptr);
+        m_registrar.stop();
+        QCOMPARE(vx::SipStack::offThreadCalls(), 0);
+    }
+
+    void registersOverTls()
+    {
+        QVERIFY(startKamailio("server"));
+        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        QVERIFY(f->start());
+        QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
+        goOnline(QStringLiteral("127.0.0.1"), QStringLiteral("alice"));
+        QVERIFY2(QTest::qWaitFor([&] { return !state.isEmpty(); }, 30000), qPrintable(kamailioLog()));
+        QCOMPARE(state.last(), QVariantList({true, true, false}));
+
+        const QString log = kamailioLog();
+        const QString id = service::SettingsStore::installationId().toString(QUuid::Id128);
+        QVERIFY2(log.contains(QStringLiteral("ua=[%1]").arg(f->softphone->userAgent())), qPrintable(log));
+        QVERIFY(QRegularExpression(QStringLiteral("^Alice@testinstance/[0-9a-f]{32}$"))
+                        .match(f->softphone->userAgent())
+                        .hasMatch());
+        QVERIFY2(log.contains(QStringLiteral("SAVED REGISTER")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral(";p-xs=%1").arg(id)), qPrintable(log));
+        // The address literal's certificate is checked by its chain only.
+        QVERIFY(allLines().contains(QStringLiteral("its certificate name is not checked")));
+        // The digest went out, but not into the log.
+        const QString lines = allLines();
+        QVERIFY(lines.contains(QStringLiteral("proto.sip: ")));
+        QVERIFY(lines.contains(QStringLiteral("<<DIGEST RESPONSE>>")));
+        QVERIFY(!QRegularExpression(QStringLiteral("response=\"[0-9a-f]{32}\"")).match(lines).hasMatch());
+        // The password is "secret" (the stack's "zrtp-secrets.db" is a file name).
+        static const QRegularExpression password(QStringLiteral("\\bsecret\\b"));
+        QStringList leaks;
+        for (const QString &line : lines.split(QLatin1Char('\n')))
+            if (password.match(line).hasMatch())
+                leaks << line;
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
+    }
+
+    void serviceUnavailableReportsItsRetryAfter()
+    {
+        QVERIFY(startKamailio("server"));
+        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        QVERIFY(f->start());
+        QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
+        goOnline(QStringLiteral("127.0.0.1"), QStringLiteral("carol"));
+        QVERIFY2(QTest::qWaitFor([&] { return !state.isEmpty(); }, 30000), qPrintable(kamailioLog()));
+        QCOMPARE(state.last().at(0).toBool(), false);
+        QVERIFY2(allLines().contains(QStringLiteral("regStatus: 503")), qPrintable(allLines().right(3000)));
+        QVERIFY(allLines().contains(QStringLiteral("Retry-After: 120")));
+    }
+
+    void noRegisterToAnUntrustedServer_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("certificate of another CA") << "foreign" << "127.0.0.1";
+        QTest::newRow("certificate for another name") << "othername" << "localhost";
+    }
+
+    void noRegisterToAnUntrustedServer()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(QString, host);
+        QVERIFY(startKamailio(certificate));
+        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        QVERIFY(f->start());
+        QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
+        goOnline(host, QStringLiteral("alice"));
+        QVERIFY2(QTest::qWaitFor([&] { return !state.isEmpty(); }, 30000), qPrintable(allLines().right(3000)));
+        QCOMPARE(state.last().at(0).toBool(), false);
+        QVERIFY2(!kamailioLog().contains(QStringLiteral("SEEN REGISTER")), qPrintable(kamailioLog()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSipRegistration)
+#include "tst_sipregistration.moc"
