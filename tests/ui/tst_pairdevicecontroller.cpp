@@ -32,7 +32,7 @@ data::DevicePtr makeDevice(const QString &name, int id, bool paired)
     entry.phonedevice().setId(id);
     entry.phonedevice().setType(QStringLiteral("Integrated External Phone"));
     entry.phonedevice().setPaired(paired);
-    return data::DevicePtr::create(entry);
+    return data::DevicePtr::create(entry, nullptr);
 }
 
 void setPaired(const data::DevicePtr &device, bool paired)
