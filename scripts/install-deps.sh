@@ -37,8 +37,8 @@ PACKAGES=(
   curl
   # HTTP relay tests: a web server with digest authentication, in network namespaces
   lighttpd iproute2 util-linux
-  # benchmarks: start-up measurement
-  libx11-dev libxdamage-dev
+  # benchmarks: start-up measurement; CPU time of the build benchmark
+  libx11-dev libxdamage-dev time
   # support archive; desktop D-Bus services mocked in tests
   libquazip1-qt6-dev python3-dbusmock
   # fonts of the user interface

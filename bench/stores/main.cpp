@@ -152,8 +152,16 @@ int main(int argc, char *argv[])
     });
     std::printf("count unread messages after one new message (%d unread): %.2f ms\n", unread, count);
 
+    // The items of every run are kept until all runs are measured: the
+    // figure is the read, not the caller's list going away.
+    QList<QList<data::RosterItemPtr>> kept;
+    kept.reserve(5);
     int loaded = 0;
-    const double load = measure([&] { loaded = roster->loadRosterItems().size(); });
+    const double load = measure([&] {
+        kept.append(roster->loadRosterItems());
+        loaded = kept.last().size();
+    });
+    kept.clear();
     std::printf("loadRosterItems with %d journal rows (%d items): %.2f ms\n", JournalRows, loaded, load);
     // The share of the database: the roster query with every row read,
     // without building the model objects.
