@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds the tree in build/ (ccache keyed relative to the
-# checkout, so clean clones share the cache).
+# checkout, so clean clones share the cache). With CI=true a fresh build
+# folder gets line tables only for debug information (VX_DEBUG_INFO=lines):
+# CI needs file and line in a backtrace, not a debugger's view of every
+# variable, and the full form costs much of the compile and link time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -8,6 +11,8 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/vesmor-ccache}"
 BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  debug_info=full
+  if [ "${CI:-}" = true ]; then debug_info=lines; fi
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_DEBUG_INFO="${VX_DEBUG_INFO:-$debug_info}"
 fi
 cmake --build "$BUILD_DIR" "$@"

@@ -41,8 +41,8 @@ PACKAGES=(
   lighttpd-mod-openssl
   # softphone: the SIP stack; tests: a TLS registrar, SIP peers, null audio devices
   liblinphone-dev linphone-cli kamailio kamailio-tls-modules pulseaudio pulseaudio-utils
-  # benchmarks: start-up measurement
-  libx11-dev libxdamage-dev
+  # benchmarks: start-up measurement; CPU time of the build benchmark
+  libx11-dev libxdamage-dev time
   # support archive; desktop D-Bus services mocked in tests
   libquazip1-qt6-dev python3-dbusmock
   # fonts of the user interface

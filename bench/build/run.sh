@@ -11,7 +11,10 @@
 #   KEEP=0         1: keep the clone and cache (path printed at the end)
 #
 # Other work on the machine slows every figure: compare runs made under the
-# same load.
+# same load. The CPU time of the clean build (user + system, all processes)
+# barely depends on other load; half of it is what two cores alone need.
+# The build runs as CI's does (CI=true: line tables only, see
+# scripts/build.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cores=${CORES-0,1}
@@ -26,6 +29,7 @@ git clone -q --no-hardlinks "$root" "$work/src"
 git -C "$work/src" checkout -q --detach "$rev"
 mkdir -p "$work/ccache"
 export CCACHE_DIR=$work/ccache
+export CI=true
 
 pin=()
 if [ -n "$cores" ]; then pin=(taskset -c "$cores"); fi
@@ -35,16 +39,19 @@ elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", b - a }'; }
 
 "$root/scripts/install-deps.sh"
 log=$work/clean.log
+cpu=$work/clean.cpu
+timed=(/usr/bin/time -f "%U %S" -o "$cpu")
 start=$(now)
 if [ "$tests" = 1 ]; then
-  "${pin[@]}" "$work/src/scripts/test" >"$log" 2>&1 || { tail -40 "$log"; echo "scripts/test failed" >&2; exit 1; }
+  "${pin[@]}" "${timed[@]}" "$work/src/scripts/test" >"$log" 2>&1 || { tail -40 "$log"; echo "scripts/test failed" >&2; exit 1; }
 else
-  "${pin[@]}" "$work/src/scripts/build.sh" >"$log" 2>&1 || { tail -40 "$log"; echo "build failed" >&2; exit 1; }
+  "${pin[@]}" "${timed[@]}" "$work/src/scripts/build.sh" >"$log" 2>&1 || { tail -40 "$log"; echo "build failed" >&2; exit 1; }
 fi
 end=$(now)
 what="scripts/test"
 [ "$tests" = 1 ] || what="scripts/build.sh"
 echo "clean $what, ${cores:-all} cores, empty cache: $(elapsed "$start" "$end") s (goal with tests on 2 cores: < 720 s)"
+echo "  CPU time of it: $(awk '{ printf "%.0f", $1 + $2 }' "$cpu") s (user + system; / 2 = the wall time two free cores need)"
 
 # One edit per layer: a comment line appended to a header most files of the
 # layer (and the layers above) include, so the compiler cache cannot answer.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "data/account.h"
@@ -49,19 +50,37 @@ data::ChatMessagePtr message(int event, const QString &sender, const QString &re
     return message;
 }
 
-// The median of five runs, in milliseconds.
+// The median of five runs, in milliseconds: elapsed, and the CPU time of
+// this thread, which other load on the machine barely changes.
+struct Figure
+{
+    double elapsed;
+    double cpu;
+};
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 template<typename Work>
-double measure(Work work)
+Figure measure(Work work)
 {
     QList<double> runs;
+    QList<double> cpu;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
         timer.start();
         work();
         runs.append(timer.nsecsElapsed() / 1e6);
+        cpu.append(threadCpuMs() - cpuStart);
     }
     std::sort(runs.begin(), runs.end());
-    return runs.at(runs.size() / 2);
+    std::sort(cpu.begin(), cpu.end());
+    return {runs.at(runs.size() / 2), cpu.at(cpu.size() / 2)};
 }
 
 } // namespace
@@ -136,35 +155,45 @@ int main(int argc, char *argv[])
                 seeding.nsecsElapsed() / 1e6);
 
     int rowsRead = 0;
-    const double open = measure([&] {
+    const Figure open = measure([&] {
         QSqlQuery query = chat->conversationMessages(Account, user(Conversations));
         rowsRead = 0;
         while (query.next())
             ++rowsRead;
     });
-    std::printf("open the largest conversation (%d rows): %.2f ms\n", rowsRead, open);
+    std::printf("open the largest conversation (%d rows): %.2f ms (CPU %.2f ms)\n", rowsRead, open.elapsed, open.cpu);
 
     int unread = 0;
-    const double count = measure([&] {
+    const Figure count = measure([&] {
         chat->writeMessage({message(++event, user(7), Account, QStringLiteral("one more"),
                                     QDateTime::currentDateTimeUtc())});
         unread = chat->totalUnreadCount();
     });
-    std::printf("count unread messages after one new message (%d unread): %.2f ms\n", unread, count);
+    std::printf("count unread messages after one new message (%d unread): %.2f ms (CPU %.2f ms)\n", unread, count.elapsed,
+                count.cpu);
 
+    // The items of every run are kept until all runs are measured: the
+    // figure is the read, not the caller's list going away.
+    QList<QList<data::RosterItemPtr>> kept;
+    kept.reserve(5);
     int loaded = 0;
-    const double load = measure([&] { loaded = roster->loadRosterItems().size(); });
-    std::printf("loadRosterItems with %d journal rows (%d items): %.2f ms\n", JournalRows, loaded, load);
+    const Figure load = measure([&] {
+        kept.append(roster->loadRosterItems());
+        loaded = kept.last().size();
+    });
+    kept.clear();
+    std::printf("loadRosterItems with %d journal rows (%d items): %.2f ms (CPU %.2f ms)\n", JournalRows, loaded,
+                load.elapsed, load.cpu);
     // The share of the database: the roster query with every row read,
     // without building the model objects.
-    const double query = measure([&] {
+    const Figure query = measure([&] {
         QSqlQuery rows = roster->rosterQuery(QString());
         rows.setForwardOnly(true);
         rows.exec();
         while (rows.next())
             rows.record();
     });
-    std::printf("  of which the roster query with its rows: %.2f ms\n", query);
+    std::printf("  of which the roster query with its rows: %.2f ms (CPU %.2f ms)\n", query.elapsed, query.cpu);
 
     registry->stop();
     return 0;

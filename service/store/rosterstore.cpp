@@ -1,6 +1,7 @@
 #include "rosterstore.h"
 
 #include <QLoggingCategory>
+#include <QSignalBlocker>
 #include <QSqlError>
 
 #include "data/account.h"
@@ -695,10 +696,16 @@ data::RosterItemPtr RosterStore::rosterItemFromRecord(const QSqlRecord &record)
         // 2 and unknown numbers name no kind.
         return {};
     }
-    item->updateFromRecord(record);
-    if (withBareJid) {
-        item->setBareJid(QStringLiteral("%1@%2").arg(columns.value(QStringLiteral("username")).toString(),
-                                                     account()->environment()->loginDetailsInstanceName()));
+    {
+        // Nothing is connected to a new item yet: its setters need not
+        // announce each value they take (with the item known to QML, each
+        // announcement costs a look-up even without receivers).
+        const QSignalBlocker quiet(item.data());
+        item->updateFromRecord(record);
+        if (withBareJid) {
+            item->setBareJid(QStringLiteral("%1@%2").arg(columns.value(QStringLiteral("username")).toString(),
+                                                         account()->environment()->loginDetailsInstanceName()));
+        }
     }
     emit item->updatedFromDBRecord();
     return item;
