@@ -17,6 +17,14 @@ GroupPtr Group::createShared(const QString &name, Account *account)
     return GroupPtr(new Group(name));
 }
 
+void Group::setGroupState(GroupState state)
+{
+    if (state == m_groupState)
+        return;
+    m_groupState = state;
+    emit groupStateChanged();
+}
+
 void Group::setDescription(const QString &description)
 {
     if (description == m_description)

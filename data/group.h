@@ -25,6 +25,7 @@ class Group : public RosterItem
     Q_PROPERTY(GroupType type READ type NOTIFY typeChanged)
     Q_PROPERTY(QString pin READ pin NOTIFY pinChanged)
     Q_PROPERTY(QUrl publicUrl READ publicUrl NOTIFY publicUrlChanged)
+    Q_PROPERTY(GroupState groupState READ groupState NOTIFY groupStateChanged)
 
 public:
     enum GroupType {
@@ -33,6 +34,13 @@ public:
         Private = 2,
     };
     Q_ENUM(GroupType)
+    // Whether a conference of the group is running or waiting.
+    enum GroupState {
+        STATE_IDLE = 0,
+        STATE_ACTIVE = 1,
+        STATE_WAITING = 2,
+    };
+    Q_ENUM(GroupState)
 
     ~Group() override;
 
@@ -52,6 +60,8 @@ public:
     void setType(GroupType type);
     QUrl publicUrl() const { return m_publicUrl; }
     void setPublicUrl(const QUrl &url);
+    GroupState groupState() const { return m_groupState; }
+    void setGroupState(GroupState state);
     QDateTime mutedUntil() const { return m_mutedUntil; }
     // Also decides whether the mute is in force now.
     void setMutedUntil(const QDateTime &until);
@@ -68,6 +78,7 @@ signals:
     void pinChanged();
     void typeChanged();
     void publicUrlChanged();
+    void groupStateChanged();
     void mutedUntilChanged();
     void mutedChanged();
 
@@ -80,6 +91,7 @@ private:
     QString m_pin;
     GroupType m_type = Unknown;
     QUrl m_publicUrl;
+    GroupState m_groupState = STATE_IDLE;
     QDateTime m_mutedUntil;
     bool m_muted = false;
 };

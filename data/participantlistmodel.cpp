@@ -50,4 +50,30 @@ GroupParticipantPtr ParticipantListModel::participantByName(const QString &parti
     return {};
 }
 
+void ParticipantListModel::addParticipant(const GroupParticipantPtr &participant)
+{
+    if (!participant || participantByName(participant->participantName()))
+        return;
+    const int row = int(m_participants.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_participants.append(participant);
+    endInsertRows();
+    emit participantAdded(participant);
+    emit countChanged();
+}
+
+void ParticipantListModel::removeParticipant(const QString &participantName)
+{
+    for (int row = 0; row < m_participants.size(); ++row) {
+        if (m_participants.at(row)->participantName() != participantName)
+            continue;
+        beginRemoveRows(QModelIndex(), row, row);
+        const GroupParticipantPtr participant = m_participants.takeAt(row);
+        endRemoveRows();
+        emit participantRemoved(participant);
+        emit countChanged();
+        return;
+    }
+}
+
 } // namespace data

@@ -32,9 +32,14 @@ public:
     void setParticipants(const QList<GroupParticipantPtr> &participants);
     // Null when no member has that name.
     GroupParticipantPtr participantByName(const QString &participantName) const;
+    // Appends the member unless one of the same name is present.
+    void addParticipant(const GroupParticipantPtr &participant);
+    void removeParticipant(const QString &participantName);
 
 signals:
     void countChanged();
+    void participantAdded(data::GroupParticipantPtr participant);
+    void participantRemoved(data::GroupParticipantPtr participant);
 
 private:
     QList<GroupParticipantPtr> m_participants;

@@ -4,6 +4,7 @@
 
 #include "data/transportstates.h"
 #include "service/chatservice.h"
+#include "service/contactservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
 #include "service/locationsservice.h"
@@ -77,6 +78,7 @@ void createServices(service::Registry *registry)
     create<service::OAuthService>(registry, 100);
     create<service::ChatService>(registry, 100);
     create<service::EventService>(registry, 100);
+    create<service::ContactService>(registry, 100);
     create<service::IdentityService>(registry, 100);
     create<service::LocationsService>(registry, 100);
     create<ui::LocationsController>(registry, 100);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSharedPointer>
 
+#include "data/contact.h"
 #include "data/device.h"
 
 namespace data::call {
@@ -20,14 +21,21 @@ public:
     DevicePtr device() const { return m_device; }
     void setDevice(const DevicePtr &device) { m_device = device; }
 
+    // The other party: a contact, or a data::Group for a group call; null
+    // when not known yet.
+    ContactPtr participant() const { return m_participant; }
+    void setParticipant(const ContactPtr &participant);
+    bool isGroupCall() const;
     bool isLossRecoveryEnabled() const { return m_isLossRecoveryEnabled; }
     void setIsLossRecoveryEnabled(bool enabled);
 
 signals:
     void isLossRecoveryEnabledChanged();
+    void participantChanged();
 
 private:
     DevicePtr m_device;
+    ContactPtr m_participant;
     bool m_isLossRecoveryEnabled = false;
 };
 

@@ -22,6 +22,7 @@ void PhonecallList::addPhonecall(const PhonecallPtr &phonecall)
     if (!phonecall || m_phonecalls.contains(phonecall))
         return;
     m_phonecalls.append(phonecall);
+    emit newPhonecall(phonecall);
     emit newPhonecallInitialized(phonecall);
     emit callsCountChanged();
 }

@@ -37,6 +37,7 @@ public:
 signals:
     void callsCountChanged();
     void callWaitingEnabledChanged();
+    void newPhonecall(data::call::PhonecallPtr phonecall);
     void newPhonecallInitialized(data::call::PhonecallPtr phonecall);
 
 private:

@@ -120,10 +120,14 @@ void RosterList::emitItemAdded(const RosterItemPtr &item)
     emit itemAdded(item);
     if (item->isRosterUser())
         emit userAdded(item.staticCast<RosterUser>());
-    // Teams, groups, phonebook entries and guests are announced by
-    // itemAdded alone until their classes exist.
-    else if (item->isTeamEntry() || item->isGroup() || item->isPhonebookEntry() || item->inherits("data::Guest"))
-        return;
+    else if (item->isTeamEntry())
+        emit teamAdded(item.staticCast<TeamEntry>());
+    else if (item->isGroup())
+        emit groupAdded(item.staticCast<Group>());
+    else if (item->isPhonebookEntry())
+        emit phonebookEntryAdded(item.staticCast<PhonebookEntry>());
+    else if (item->inherits("data::Guest"))
+        emit guestAdded(item.staticCast<Guest>());
     else if (item->isExtensionSwitch())
         emit extensionSwitchAdded(item.staticCast<ExtensionSwitch>());
     else if (item->isDoorbell())

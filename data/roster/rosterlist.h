@@ -9,7 +9,11 @@
 #include "data/aiagent.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
+#include "data/group.h"
+#include "data/guest.h"
+#include "data/phonebookentry.h"
 #include "data/rosteruser.h"
+#include "data/teamentry.h"
 
 namespace data {
 class Account;
@@ -58,6 +62,7 @@ public:
     void addItem(const RosterItemPtr &item);
     void initialize(const QList<RosterItemPtr> &items);
     void applyDelta(QList<RosterItemPtr> items);
+    // itemAdded, then exactly one signal of the item's kind.
     void emitItemAdded(const RosterItemPtr &item);
     void watchItem(const RosterItemPtr &item);
 
@@ -72,6 +77,10 @@ public:
 signals:
     void itemAdded(data::RosterItemPtr item);
     void userAdded(data::RosterUserPtr user);
+    void teamAdded(data::TeamPtr team);
+    void groupAdded(data::GroupPtr group);
+    void phonebookEntryAdded(data::PhonebookEntryPtr entry);
+    void guestAdded(data::GuestPtr guest);
     void extensionSwitchAdded(data::ExtensionSwitchPtr extensionSwitch);
     void doorbellAdded(data::DoorbellPtr doorbell);
     void aiAgentAdded(data::AiAgentPtr aiAgent);

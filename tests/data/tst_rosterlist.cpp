@@ -6,6 +6,10 @@
 #include "data/aiagent.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
+#include "data/group.h"
+#include "data/guest.h"
+#include "data/phonebookentry.h"
+#include "data/teamentry.h"
 #include "data/roster/rosterlist.h"
 
 using namespace data;
@@ -95,6 +99,74 @@ private slots:
         QCOMPARE(switchSpy.count(), 1);
         QCOMPARE(agentSpy.count(), 1);
         QVERIFY(!first->parent());
+    }
+
+    // Every kind is announced by itemAdded and then by exactly its own kind
+    // signal, whether it arrives with the full fill or alone.
+    void eachKindGetsItsOwnSignalAfterItemAdded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kindSignal");
+        QTest::addColumn<bool>("byFill");
+        const QList<QPair<QString, QString>> kinds = {
+            {"users/user-5", "userAdded"},
+            {"queues/queue-5", "teamAdded"},
+            {"groups/group-5", "groupAdded"},
+            {"phonebooks/phonebook-5", "phonebookEntryAdded"},
+            {"guests/guest-5", "guestAdded"},
+            {"telephony/extensionswitch-5", "extensionSwitchAdded"},
+            {"telephony/doorbell-5", "doorbellAdded"},
+            {"aiagents/aiagent-5", "aiAgentAdded"},
+        };
+        for (const auto &[name, kindSignal] : kinds) {
+            QTest::addRow("%s by fill", qPrintable(kindSignal)) << name << kindSignal << true;
+            QTest::addRow("%s by addItem", qPrintable(kindSignal)) << name << kindSignal << false;
+        }
+    }
+
+    void eachKindGetsItsOwnSignalAfterItemAdded()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kindSignal);
+        QFETCH(bool, byFill);
+        RosterItemPtr item;
+        if (name.startsWith(QLatin1String("users/")))
+            item = RosterUser::create(name);
+        else if (name.startsWith(QLatin1String("queues/")))
+            item = TeamEntry::createShared(name);
+        else if (name.startsWith(QLatin1String("groups/")))
+            item = Group::createShared(name);
+        else if (name.startsWith(QLatin1String("phonebooks/")))
+            item = PhonebookEntry::createShared(name, true);
+        else if (name.startsWith(QLatin1String("guests/")))
+            item = Guest::createShared(name);
+        else if (name.contains(QLatin1String("extensionswitch")))
+            item = ExtensionSwitch::create(name);
+        else if (name.contains(QLatin1String("doorbell")))
+            item = Doorbell::create(name);
+        else
+            item = AiAgent::create(name);
+
+        QStringList heard;
+        connect(m_list, &RosterList::itemAdded, this, [&heard] { heard << QStringLiteral("itemAdded"); });
+        connect(m_list, &RosterList::userAdded, this, [&heard] { heard << QStringLiteral("userAdded"); });
+        connect(m_list, &RosterList::teamAdded, this, [&heard] { heard << QStringLiteral("teamAdded"); });
+        connect(m_list, &RosterList::groupAdded, this, [&heard] { heard << QStringLiteral("groupAdded"); });
+        connect(m_list, &RosterList::phonebookEntryAdded, this,
+                [&heard] { heard << QStringLiteral("phonebookEntryAdded"); });
+        connect(m_list, &RosterList::guestAdded, this, [&heard] { heard << QStringLiteral("guestAdded"); });
+        connect(m_list, &RosterList::extensionSwitchAdded, this,
+                [&heard] { heard << QStringLiteral("extensionSwitchAdded"); });
+        connect(m_list, &RosterList::doorbellAdded, this, [&heard] { heard << QStringLiteral("doorbellAdded"); });
+        connect(m_list, &RosterList::aiAgentAdded, this, [&heard] { heard << QStringLiteral("aiAgentAdded"); });
+
+        if (byFill) {
+            QTest::ignoreMessage(QtDebugMsg, "Init rosterlist with 1 items");
+            m_list->initialize({item});
+        } else {
+            m_list->addItem(item);
+        }
+        QCOMPARE(heard, QStringList({QStringLiteral("itemAdded"), kindSignal}));
     }
 
     void emptyFullFill()

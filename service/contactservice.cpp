@@ -1,0 +1,447 @@
+#include "service/contactservice.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include "contact.pb.h"
+#include "data/account.h"
+#include "data/call/phonecalllist.h"
+#include "data/chat/conversation.h"
+#include "data/environment.h"
+#include "data/group.h"
+#include "data/groupparticipant.h"
+#include "data/participantlistmodel.h"
+#include "data/phonebookentry.h"
+#include "data/resource.h"
+#include "data/role.h"
+#include "data/roster/rosterlist.h"
+#include "message.pb.h"
+#include "proto/timestamps.h"
+#include "service/contactservice_p.h"
+#include "service/identityservice.h"
+#include "service/registry.h"
+
+using vx::proto::message::ClientMessage;
+using vx::proto::message::ServerMessage;
+
+namespace service {
+
+Q_LOGGING_CATEGORY(lcContactService, "service.ContactService")
+
+namespace {
+
+const QString kLastChangedEventKey = QStringLiteral("contacts~lastChangedEvent");
+constexpr int kOwnAvatarDelayMs = 5000;
+constexpr int kOwnAvatarDelayPerContactMs = 100;
+
+bool isGroupFolder(const QString &folder)
+{
+    return data::resource::kindIdOf(folder).startsWith(QLatin1StringView("group-"));
+}
+
+bool isRoleFolder(const QString &folder)
+{
+    return data::resource::kindIdOf(folder).startsWith(QLatin1StringView("role-"));
+}
+
+QString canonicalOf(const std::string &path)
+{
+    return data::resource::canonicalPath(QString::fromStdString(path));
+}
+
+} // namespace
+
+ContactService::ContactService() : d(new ContactServicePrivate) {}
+
+ContactService::~ContactService() = default;
+
+void ContactService::initialize()
+{
+    AbstractService::initialize();
+    d->connectionService = registry()->get<ConnectionService>();
+    d->rosterStore = registry()->get<store::RosterStore>();
+    d->roleStore = registry()->get<store::RoleStore>();
+    d->settingsStore = registry()->get<SettingsStore>();
+
+    d->ownAvatarTimer.setSingleShot(true);
+    d->ownAvatarTimer.setInterval(kOwnAvatarDelayMs);
+    connect(&d->ownAvatarTimer, &QTimer::timeout, this, &ContactService::onCheckOwnAvatar);
+    d->subscriptionTimer.setSingleShot(true);
+    d->subscriptionTimer.setInterval(100);
+    connect(&d->subscriptionTimer, &QTimer::timeout, this, &ContactService::subscribeContactChanges);
+
+    auto &listener = d->connectionService->listener();
+    listener.addListener<vx::proto::contact::ContactsChangedEvent>(
+            ServerMessage::kContactContactsChangedEvent,
+            [this](const vx::proto::contact::ContactsChangedEvent &event) { onContactsChanged(event); });
+    listener.addListener<vx::proto::contact::ContactListEvent>(
+            ServerMessage::kContactListEvent,
+            [this](const vx::proto::contact::ContactListEvent &event) { onContactListEvent(event); });
+
+    d->factories = std::make_unique<factory::ContactFactoryList>(registry()->account());
+
+    data::Account *own = account();
+    connect(own, &data::Account::connectionStateChanged, this, [this] {
+        if (account()->currentConnectionState() == data::Account::ConnectionSyncing)
+            requestContactList();
+    });
+    connect(own, &data::Account::connectionStateChanged, this, [this] {
+        if (account()->currentConnectionState() == data::Account::ConnectionFastForward)
+            onReconnected();
+    });
+    connect(own, &data::Account::connectionStateChanged, this, [this] {
+        if (account()->currentConnectionState() == data::Account::ConnectionFastForward)
+            requestMissingDisplayNames();
+    });
+    connect(own, &data::Account::connectionStateChanged, this, [this] {
+        const auto state = account()->currentConnectionState();
+        if (state == data::Account::ConnectionDisconnected || state == data::Account::ConnectionFailed
+            || state == data::Account::ConnectionFailedRateLimit)
+            onDisconnected();
+    });
+
+    data::roster::RosterList *roster = own->roster();
+    connect(roster, &data::roster::RosterList::itemAdded, this,
+            [this](const data::RosterItemPtr &item) { onRosterItemAdded(item.data()); });
+    connect(roster, &data::roster::RosterList::refreshRosterList, this, &ContactService::onRefreshRosterList);
+
+    // The company and private phonebook services join here once they exist:
+    // their entryCreated goes to onPhonebookEntryAdded.
+
+    connect(own->calls(), &data::call::PhonecallList::newPhonecall, this,
+            [this](const data::call::PhonecallPtr &call) {
+                if (call && call->isGroupCall())
+                    subscribeGroupGuests(call->participant().dynamicCast<data::Group>());
+            });
+    connect(own->conversation(), &data::Conversation::activeParticipantChanged, this,
+            &ContactService::onActiveParticipantChanged);
+}
+
+QString ContactService::favoritesPath() const
+{
+    return QStringLiteral("%1/contactlist/favorites").arg(account()->name());
+}
+
+QHash<QString, QStringList> ContactService::folderTable() const
+{
+    return d->folders;
+}
+
+// --- the contact list
+
+void ContactService::requestContactList()
+{
+    if (account()->name().isEmpty())
+        return;
+    bool ok = false;
+    qint64 since = d->settingsStore->value(kLastChangedEventKey, 0).toLongLong(&ok);
+    if (!ok)
+        since = 0;
+    ClientMessage msg;
+    auto *request = msg.mutable_getcontactlistrequest();
+    request->set_name(QStringLiteral("%1/contactlist").arg(account()->name()).toStdString());
+    *request->mutable_latest_contact_update() = vx::proto::timestampFromMSecs(since);
+    auto *dispatcher = new ServerMessageDispatcher(d->connectionService, this);
+    dispatcher->listener().addListener<vx::proto::contact::GetContactListResponse>(
+            ServerMessage::kGetContactListResponse,
+            [this](const vx::proto::contact::GetContactListResponse &response) { onContactListReceived(response); });
+    dispatcher->sendMessage(msg);
+}
+
+void ContactService::onContactListReceived(const vx::proto::contact::GetContactListResponse &response)
+{
+    const auto &list = response.contactlist();
+    account()->setName(canonicalOf(list.me().contact()));
+    d->rosterStore->insertUser(registry()->account());
+    onContactListChanged(list);
+    account()->environment()->setIsInitialized(true);
+    emit contactsInitialized();
+}
+
+void ContactService::onContactListChanged(const vx::proto::contact::ContactList &list)
+{
+    d->folders.clear();
+    QHash<QString, QStringList> groups;
+    QList<data::RolePtr> newRoles;
+    const QList<data::RolePtr> oldRoles = account()->roles();
+    const QString ownName = account()->name();
+
+    for (const auto &folder : list.contactfolders()) {
+        const QString name = QString::fromStdString(folder.name());
+        const bool groupFolder = isGroupFolder(name);
+        const bool roleFolder = isRoleFolder(name);
+        const QString groupPath = groupFolder ? data::resource::canonicalPath(name) : QString();
+        if (groupFolder)
+            groups[groupPath].append(ownName);
+        data::RolePtr role;
+        if (roleFolder) {
+            role = data::RolePtr::create();
+            role->setName(name);
+            role->setId(data::resource::idStringOf(name));
+            const QString displayName = QString::fromStdString(folder.displayname());
+            role->setDisplayName(displayName == QLatin1StringView("default")
+                                         ? QCoreApplication::translate("service::ContactService", "default")
+                                         : displayName);
+            newRoles.append(role);
+        }
+        for (const auto &item : folder.contactitems()) {
+            const QString path = canonicalOf(item.contact());
+            if (groupFolder) {
+                d->folders[path];
+                groups[groupPath].append(path);
+            } else {
+                d->folders[path].append(name);
+            }
+            if (role)
+                role->addMemberName(path);
+        }
+    }
+
+    const bool stored = d->rosterStore->runInTransaction([&] {
+        QSet<QString> names;
+        names.reserve(d->folders.size() + groups.size());
+        for (auto it = d->folders.cbegin(); it != d->folders.cend(); ++it)
+            names.insert(it.key());
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+            names.insert(it.key());
+        if (!processContacts(names))
+            return false;
+        if (!processGroupParticipants(groups, true))
+            return false;
+        // A list whose roles could not be stored is not reported as applied.
+        for (const data::RolePtr &role : oldRoles) {
+            if (!d->roleStore->removeRole(role->name()))
+                return false;
+        }
+        if (!d->roleStore->storeRoles(newRoles))
+            return false;
+        account()->setRoles(d->roleStore->roles());
+        return true;
+    });
+    if (stored)
+        emit contactsUpdated();
+    else
+        qCCritical(lcContactService) << "Something went wrong with initializing contacts";
+}
+
+bool ContactService::processContacts(const QSet<QString> &names)
+{
+    data::roster::RosterList *roster = account()->roster();
+    const QString favorites = favoritesPath();
+    QList<data::RosterItemPtr> items;
+    items.reserve(names.size());
+    QSet<QString> changed;
+    for (const QString &name : names) {
+        const QString path = data::resource::canonicalPath(name);
+        data::RosterItemPtr item = roster->find(path);
+        if (!item) {
+            item = d->factories->create(path);
+            if (!item) {
+                qCWarning(lcContactService) << "Can't process contact" << name;
+                continue;
+            }
+        }
+        const QStringList &folders = d->folders[path];
+        const bool favorite = folders.contains(favorites);
+        const bool hidden = folders.isEmpty() && !data::resource::isGroup(path);
+        if (favorite != item->isFavorite() || hidden != item->isHidden()) {
+            item->setIsFavorite(favorite);
+            item->setIsHidden(hidden);
+            changed.insert(item->name());
+        }
+        items.append(item);
+    }
+    return d->rosterStore->writeRoster(items, changed);
+}
+
+bool ContactService::processGroupParticipants(const QHash<QString, QStringList> &groups, bool replace)
+{
+    data::roster::RosterList *roster = account()->roster();
+    const QString ownName = account()->name();
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        const QString &groupPath = it.key();
+        QList<data::GroupParticipantPtr> participants;
+        participants.reserve(it.value().size());
+        for (const QString &member : it.value()) {
+            const QString participantName = data::resource::participantPath(groupPath, member);
+            data::GroupParticipantPtr participant = d->rosterStore->groupParticipant(participantName);
+            if (!participant) {
+                data::ContactPtr contact;
+                if (member == ownName)
+                    contact = registry()->account();
+                else if (const data::RosterItemPtr item = roster->find(member))
+                    contact = item;
+                else
+                    contact = d->factories->create(member);
+                participant = data::GroupParticipantPtr::create(contact, participantName, groupPath);
+            }
+            participants.append(participant);
+        }
+        if (!d->rosterStore->writeGroupParticipants(groupPath, participants, replace)) {
+            qCWarning(lcContactService) << "Can't process participants for a group" << groupPath;
+            return false;
+        }
+        if (const auto group = roster->find(groupPath).dynamicCast<data::Group>()) {
+            data::ParticipantListModel *model = group->participants();
+            if (replace) {
+                if (model->rowCount() != participants.size())
+                    model->setParticipants(participants);
+            } else {
+                for (const auto &participant : std::as_const(participants))
+                    model->addParticipant(participant);
+            }
+        }
+    }
+    return true;
+}
+
+// --- contact details and favourites
+
+void ContactService::sendGetContactItemsRequest(const QSet<QString> &names)
+{
+    if (account()->currentConnectionState() != data::Account::ConnectionFastForward) {
+        qCDebug(lcContactService) << "client is not fast forward, will not request contact details";
+        return;
+    }
+    ClientMessage msg;
+    auto *request = msg.mutable_getcontactitemsrequest();
+    for (const QString &name : names)
+        request->add_contactitems()->set_contact(name.toStdString());
+    auto *dispatcher = new ServerMessageDispatcher(d->connectionService, this);
+    dispatcher->listener().addListener(ServerMessage::kGetContactItemsResponse,
+                                       [](const google::protobuf::MessageLite &) {});
+    dispatcher->sendMessage(msg);
+}
+
+void ContactService::requestMissingDisplayNames()
+{
+    QSet<QString> names;
+    const auto items = account()->roster()->items();
+    for (const data::RosterItemPtr &item : items) {
+        if (item->isHidden() || !item->fullName().isEmpty())
+            continue;
+        qCWarning(lcContactService).noquote()
+                << "Contact" << item->name() << "misses display name, will issue GetContactItems request";
+        names.insert(data::resource::contactPathOf(item->name()));
+    }
+    if (account()->avatar().isEmpty() || account()->fullName().isEmpty()) {
+        names.insert(data::resource::contactPathOf(account()->name()));
+        d->ownAvatarTimer.start(kOwnAvatarDelayMs + kOwnAvatarDelayPerContactMs * int(names.size()));
+    }
+    sendGetContactItemsRequest(names);
+}
+
+void ContactService::onRefreshRosterList()
+{
+    QSet<QString> names;
+    const auto items = account()->roster()->items();
+    for (const data::RosterItemPtr &item : items) {
+        if (!item->isHidden())
+            names.insert(data::resource::contactPathOf(item->name()));
+    }
+    names.insert(data::resource::contactPathOf(account()->name()));
+    sendGetContactItemsRequest(names);
+}
+
+void ContactService::onRosterItemAdded(data::RosterItem *item)
+{
+    if (!item)
+        return;
+    connect(item, &data::RosterItem::toggleFavorite, this, [this, item] { onToggleFavorite(item); });
+}
+
+void ContactService::onPhonebookEntryAdded(data::PhonebookEntryPtr item)
+{
+    if (!item)
+        return;
+    data::RosterItem *entry = item.data();
+    connect(entry, &data::RosterItem::toggleFavorite, this, [this, entry] { onToggleFavorite(entry); });
+}
+
+void ContactService::onToggleFavorite(data::RosterItem *item)
+{
+    const std::string contact = data::resource::contactPathOf(item->name()).toStdString();
+    const std::string parent = favoritesPath().toStdString();
+    ClientMessage msg;
+    auto *dispatcher = new ServerMessageDispatcher(d->connectionService, this);
+    // The flag follows when the server's event on the favourites folder
+    // arrives.
+    if (item->isFavorite()) {
+        auto *request = msg.mutable_removecontactrequest();
+        request->set_parent(parent);
+        request->set_contact(contact);
+        dispatcher->listener().addListener(ServerMessage::kRemoveContactResponse,
+                                           [](const google::protobuf::MessageLite &) {});
+    } else {
+        auto *request = msg.mutable_addcontactrequest();
+        request->set_parent(parent);
+        request->set_contact(contact);
+        dispatcher->listener().addListener(ServerMessage::kAddContactResponse,
+                                           [](const google::protobuf::MessageLite &) {});
+    }
+    dispatcher->sendMessage(msg);
+}
+
+// --- connection
+
+void ContactService::onDisconnected()
+{
+    d->ownAvatarTimer.stop();
+    resetSubscriptionState();
+}
+
+void ContactService::onReconnected()
+{
+    if (!d->subscriptionTimer.isActive())
+        d->subscriptionTimer.start();
+}
+
+// --- own status and avatar
+
+void ContactService::changeStatusText(const QString &status)
+{
+    qCDebug(lcContactService).noquote() << "Changing status text to " + status;
+    ClientMessage msg;
+    auto *request = msg.mutable_updateusercontactrequest();
+    request->set_name(data::resource::contactPathOf(account()->name()).toStdString());
+    request->mutable_status_text()->set_value(status.toStdString());
+    auto *dispatcher = new ServerMessageDispatcher(d->connectionService, nullptr);
+    dispatcher->listener().addListener(ServerMessage::kUpdateUserContactResponse,
+                                       [](const google::protobuf::MessageLite &) {});
+    dispatcher->sendMessage(msg);
+}
+
+void ContactService::changeProfile(const QString &name)
+{
+    qCDebug(lcContactService).noquote() << "Changing profile to " + name;
+    ClientMessage msg;
+    auto *request = msg.mutable_updateusercontactrequest();
+    request->set_name(data::resource::contactPathOf(account()->name()).toStdString());
+    request->mutable_profile()->set_value(name.toStdString());
+    // The server is told to clear the status text.
+    request->mutable_status_text()->set_value(std::string());
+    auto *dispatcher = new ServerMessageDispatcher(d->connectionService, nullptr);
+    dispatcher->listener().addListener(ServerMessage::kUpdateUserContactResponse,
+                                       [](const google::protobuf::MessageLite &) {});
+    dispatcher->sendMessage(msg);
+}
+
+void ContactService::onCheckOwnAvatar()
+{
+    if (!account()->avatar().isEmpty() || account()->fullName().isEmpty())
+        return;
+    qCDebug(lcContactService).noquote() << "generating new avatar for " + account()->fullName();
+    registry()->get<IdentityService>()->generateMyAvatar();
+}
+
+int ContactService::ownAvatarInterval() const
+{
+    return d->ownAvatarTimer.interval();
+}
+
+bool ContactService::isOwnAvatarTimerActive() const
+{
+    return d->ownAvatarTimer.isActive();
+}
+
+} // namespace service

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QHash>
+#include <QPair>
+#include <QScopedPointer>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include "service/abstractservice.h"
+
+namespace vx::proto::contact {
+class ContactFolder;
+class ContactList;
+class ContactListEvent;
+class ContactListEvent_ContactAdded;
+class ContactListEvent_ContactRemoved;
+class ContactsChangedEvent;
+class GetContactListResponse;
+class SubscribeContactChangedResponse;
+} // namespace vx::proto::contact
+
+namespace data {
+class RosterItem;
+class Group;
+class PhonebookEntry;
+using RosterItemPtr = QSharedPointer<RosterItem>;
+using PhonebookEntryPtr = QSharedPointer<PhonebookEntry>;
+} // namespace data
+
+namespace service {
+
+class ContactServicePrivate;
+
+// Keeps the signed-in user's roster in step with the server's contact list:
+// asks for the list at every synchronisation, turns folders and records into
+// roster items, stores them, applies the pushed list and contact events,
+// keeps the merged contact-detail subscription of every subscriber, and
+// sends the user's favourite toggles, status text and profile. The only
+// writer of the roster from the contact list; after each change written to
+// the client database it emits contactsUpdated.
+class ContactService : public AbstractService
+{
+    Q_OBJECT
+public:
+    ContactService();
+    ~ContactService() override;
+
+    // --- contact-detail subscriptions, by subscriber id
+    void subscribeContact(const QPair<int, QString> &subscription);
+    void subscribeContacts(int subscriberId, const QSet<QString> &contactIds);
+    void unsubscribeContacts(int subscriberId);
+    void unsubscribeContact(const QPair<int, QString> &subscription);
+    void addSubscriptions(const QSet<QPair<int, QString>> &subscriptions);
+    // The timer's handler: sends the merged list when it changed.
+    void subscribeContactChanges();
+    // The ids the merged request would carry: at most 100, the own name
+    // always among them.
+    QSet<QString> buildSubscriptionList(const QString &ownName) const;
+
+    // --- list state used by the pushed-event handlers
+    QString favoritesPath() const;
+    void onContactListChanged(const vx::proto::contact::ContactList &list);
+    bool processContacts(const QSet<QString> &names);
+    bool processGroupParticipants(const QHash<QString, QStringList> &groups, bool replace);
+    QHash<QString, QStringList> folderTable() const;
+
+    // --- pushed events
+    void onContactListEvent(const vx::proto::contact::ContactListEvent &event);
+    void onContactAdded(const vx::proto::contact::ContactListEvent_ContactAdded &added);
+    void onContactRemoved(const vx::proto::contact::ContactListEvent_ContactRemoved &removed);
+    void onFolderChanged(const vx::proto::contact::ContactFolder &folder);
+    void onContactsChanged(const vx::proto::contact::ContactsChangedEvent &event);
+
+    // The ids of the last request sent and of the last one the server
+    // accepted.
+    QSet<QString> requestedSubscriptions() const;
+    QSet<QString> confirmedSubscriptions() const;
+
+    // Interval of the own-avatar timer and whether it runs.
+    int ownAvatarInterval() const;
+    bool isOwnAvatarTimerActive() const;
+
+public slots:
+    void initialize() override;
+    void onRosterItemAdded(data::RosterItem *item);
+    void onPhonebookEntryAdded(data::PhonebookEntryPtr item);
+    void onDisconnected();
+    void onReconnected();
+    void onCheckOwnAvatar();
+    void sendGetContactItemsRequest(const QSet<QString> &names);
+    void requestContactList();
+    void changeStatusText(const QString &status);
+    void changeProfile(const QString &name);
+
+signals:
+    void contactsInitialized();
+    void contactsUpdated();
+
+private:
+    void onContactListReceived(const vx::proto::contact::GetContactListResponse &response);
+    void requestMissingDisplayNames();
+    void onRefreshRosterList();
+    void onToggleFavorite(data::RosterItem *item);
+    void onSubscriptionResponse(const vx::proto::contact::SubscribeContactChangedResponse &response);
+    void resetSubscriptionState();
+    void onActiveParticipantChanged();
+    void subscribeGroupGuests(const QSharedPointer<data::Group> &group);
+
+    QScopedPointer<ContactServicePrivate> d;
+};
+
+} // namespace service

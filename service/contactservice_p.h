@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QPair>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+#include "service/connectionservice.h"
+#include "service/factory/contactfactorylist.h"
+#include "service/servermessagedispatcher.h"
+#include "service/settingsstore.h"
+#include "service/store/rolestore.h"
+#include "service/store/rosterstore.h"
+#include "util/serviceref.h"
+
+namespace service {
+
+// State of the contact service shared by list synchronisation, pushed
+// events, subscriptions and the own avatar.
+class ContactServicePrivate
+{
+public:
+    std::unique_ptr<factory::ContactFactoryList> factories;
+    // Canonical contact path to the names of the folders that list it. Group
+    // folders are not entered; a group member in no other folder has an
+    // empty list.
+    QHash<QString, QStringList> folders;
+
+    util::ServiceRef<ConnectionService> connectionService;
+    util::ServiceRef<store::RosterStore> rosterStore;
+    util::ServiceRef<store::RoleStore> roleStore;
+    util::ServiceRef<SettingsStore> settingsStore;
+
+    QTimer ownAvatarTimer;
+
+    // (subscriber id, contact id) of every subscriber.
+    QSet<QPair<int, QString>> subscriptions;
+    QSet<QString> requestedSubscriptions;
+    QSet<QString> confirmedSubscriptions;
+    qint64 confirmationTime = 0;
+    QTimer subscriptionTimer;
+    QPointer<ServerMessageDispatcher> pendingSubscription;
+};
+
+} // namespace service

@@ -1,0 +1,706 @@
+// The contact service in a real client against the test server: the
+// server answers the contact requests from a script, pushes list and
+// contact events and records every request; the client keeps its roster in
+// a real client.db.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "../connection/clientfixture.h"
+#include "contact.pb.h"
+#include "data/call/phonecall.h"
+#include "data/clientstate.h"
+#include "data/call/phonecalllist.h"
+#include "data/group.h"
+#include "data/guest.h"
+#include "data/participantlistmodel.h"
+#include "data/resource.h"
+#include "data/roster/rosterlist.h"
+#include "message.pb.h"
+#include "service/contactservice.h"
+#include "service/store/rolestore.h"
+#include "util/abstractdispatcher.h"
+
+using data::Account;
+using vx::proto::message::ClientMessage;
+using vx::proto::message::ServerMessage;
+namespace contact = vx::proto::contact;
+
+namespace {
+
+const QString kOwn = QStringLiteral("users/user-42");
+const QString kFavorites = QStringLiteral("users/user-42/contactlist/favorites");
+const QString kGroupFolder = QStringLiteral("users/user-42/contactlist/group-3");
+const QString kRoleFolder = QStringLiteral("users/user-42/contactlist/role-1");
+const QString kColleagues = QStringLiteral("users/user-42/contactlist/colleagues");
+
+void addFolder(contact::ContactList &list, const QString &name, const QString &displayName, const QStringList &contacts)
+{
+    auto *folder = list.add_contactfolders();
+    folder->set_name(name.toStdString());
+    folder->set_displayname(displayName.toStdString());
+    for (const QString &c : contacts)
+        folder->add_contactitems()->set_contact(c.toStdString());
+}
+
+QStringList contactsOf(const contact::SubscribeContactChangedRequest &request)
+{
+    QStringList result;
+    for (const auto &item : request.contacts())
+        result << QString::fromStdString(item.contact());
+    return result;
+}
+
+} // namespace
+
+class TestContactService : public QObject
+{
+    Q_OBJECT
+
+private:
+    vxtest::ClientFixture m_client;
+    contact::ContactList m_list;
+    bool m_answerSubscriptions = true;
+    contact::SubscribeContactChangedResponse::Outcome m_outcome = contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS;
+    QStringList m_signals;
+    QSqlDatabase m_db;
+
+    service::ContactService *contacts() const { return m_client.get<service::ContactService>().data(); }
+    Account *account() const { return m_client.account(); }
+
+    QList<ClientMessage> sent(int msgCase) const { return m_client.server.receivedOfCase(msgCase); }
+
+    QVariant dbValue(const QString &sql)
+    {
+        QSqlQuery query(m_db);
+        if (!query.exec(sql) || !query.next())
+            return QVariant();
+        return query.value(0);
+    }
+    QString rosterFlags(const QString &name)
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("SELECT hidden, favorite FROM roster WHERE name = ?"));
+        query.addBindValue(name);
+        if (!query.exec() || !query.next())
+            return QStringLiteral("no row");
+        return QStringLiteral("hidden=%1 favorite=%2").arg(query.value(0).toInt()).arg(query.value(1).toInt());
+    }
+    int participantRows(const QString &group)
+    {
+        return dbValue(QStringLiteral("SELECT count(*) FROM groupparticipant WHERE group_id = "
+                                      "(SELECT id FROM roster WHERE name = '%1')")
+                               .arg(group))
+                .toInt();
+    }
+
+    bool waitForFastForward()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            if (m_client.state() == Account::ConnectionFastForward
+                && m_client.get<service::ConnectionService>()->isConnected())
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    // Waits until the server has recorded `count` requests of the case.
+    bool waitForRequests(int msgCase, int count, int timeoutMs = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (sent(msgCase).size() >= count)
+                return true;
+            QTest::qWait(5);
+        }
+        return false;
+    }
+
+    void push(const contact::ContactListEvent &event)
+    {
+        ServerMessage msg;
+        *msg.mutable_contactlistevent() = event;
+        m_client.server.push(msg);
+    }
+    void push(const contact::ContactsChangedEvent &event)
+    {
+        ServerMessage msg;
+        *msg.mutable_contact_contactschangedevent() = event;
+        m_client.server.push(msg);
+    }
+
+    // Pushes the event and waits for the contactsUpdated it must bring.
+    void pushAndWaitForUpdate(const contact::ContactListEvent &event)
+    {
+        const int before = m_signals.count(QStringLiteral("contactsUpdated"));
+        push(event);
+        QTRY_COMPARE_WITH_TIMEOUT(m_signals.count(QStringLiteral("contactsUpdated")), before + 1, 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_list.mutable_me()->set_contact("contacts/user-42");
+        addFolder(m_list, kFavorites, QStringLiteral("Favorites"), {"contacts/user-7", "contacts/group-3"});
+        // user-8 and guest-5 are listed only in the group folder.
+        addFolder(m_list, kGroupFolder, QStringLiteral("Team"),
+                  {"contacts/user-7", "contacts/user-8", "contacts/guest-5"});
+        // No factory makes a robot: the role is stored without it.
+        addFolder(m_list, kRoleFolder, QStringLiteral("default"), {"contacts/user-7", "contacts/robot-1"});
+        addFolder(m_list, kColleagues, QStringLiteral("Colleagues"),
+                  {"contacts/user-7", "contacts/user-9", "contacts/queue-2", "contacts/phonebook-4",
+                   "contacts/doorbell-3", "contacts/extensionswitch-4", "contacts/aiagent-1"});
+
+        m_client.server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
+                42, {QStringLiteral("chat.allowed")}, false, QString()));
+        m_client.server.setHandler([this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            ServerMessage reply;
+            switch (msg.msg_case()) {
+            case ClientMessage::kGetContactListRequest:
+                *reply.mutable_getcontactlistresponse()->mutable_contactlist() = m_list;
+                return reply;
+            case ClientMessage::kSubscribeContactChangedRequest:
+                if (!m_answerSubscriptions)
+                    return std::nullopt;
+                reply.mutable_subscribecontactchangedresponse()->set_outcome(m_outcome);
+                reply.mutable_subscribecontactchangedresponse()->set_text("too many");
+                return reply;
+            case ClientMessage::kAddContactRequest:
+                reply.mutable_addcontactresponse();
+                return reply;
+            case ClientMessage::kRemoveContactRequest:
+                reply.mutable_removecontactresponse();
+                return reply;
+            case ClientMessage::kGetContactItemsRequest:
+                reply.mutable_getcontactitemsresponse();
+                return reply;
+            case ClientMessage::kUpdateUserContactRequest:
+                reply.mutable_updateusercontactresponse();
+                return reply;
+            default:
+                return std::nullopt;
+            }
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Can't process contact.*robots/robot-1"));
+        QVERIFY(m_client.start([this] {
+            auto *roleStore = new service::store::RoleStore();
+            roleStore->setPriority(100);
+            m_client.registry->add(roleStore);
+            auto *contactService = new service::ContactService();
+            contactService->setPriority(100);
+            m_client.registry->add(contactService);
+            connect(contactService, &service::ContactService::contactsUpdated, this,
+                    [this] { m_signals << QStringLiteral("contactsUpdated"); });
+            connect(contactService, &service::ContactService::contactsInitialized, this,
+                    [this] { m_signals << QStringLiteral("contactsInitialized"); });
+        }));
+        QVERIFY(waitForFastForward());
+        QTRY_VERIFY_WITH_TIMEOUT(m_signals.contains(QStringLiteral("contactsInitialized")), 20000);
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        m_db.setDatabaseName(m_client.userDir.filePath(QStringLiteral("client.db")));
+        QVERIFY(m_db.open());
+    }
+
+    void cleanupTestCase()
+    {
+        m_db.close();
+        m_client.stop();
+    }
+
+    void firstListIsAskedFromTheEpochAndStoredInOneStep()
+    {
+        QTRY_COMPARE(m_signals, QStringList({"contactsUpdated", "contactsInitialized"}));
+        const auto requests = sent(ClientMessage::kGetContactListRequest);
+        QCOMPARE(requests.size(), 1);
+        const auto &request = requests.first().getcontactlistrequest();
+        QCOMPARE(QString::fromStdString(request.name()), QStringLiteral("users/user-42/contactlist"));
+        QVERIFY(request.has_latest_contact_update());
+        QCOMPARE(request.latest_contact_update().seconds(), 0);
+        QCOMPARE(request.latest_contact_update().nanos(), 0);
+        QVERIFY(account()->environment()->isInitialized());
+
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-7")), QStringLiteral("hidden=0 favorite=1"));
+        QCOMPARE(rosterFlags(QStringLiteral("groups/group-3")), QStringLiteral("hidden=0 favorite=1"));
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-9")), QStringLiteral("hidden=0 favorite=0"));
+        // Listed only in the group folder: hidden, as it is no group.
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-8")), QStringLiteral("hidden=1 favorite=0"));
+        QCOMPARE(rosterFlags(QStringLiteral("guests/guest-5")), QStringLiteral("hidden=1 favorite=0"));
+        for (const char *name : {"queues/queue-2", "phonebooks/phonebook-4", "telephony/doorbell-3",
+                                 "telephony/extensionswitch-4", "aiagents/aiagent-1"})
+            QCOMPARE(rosterFlags(QString::fromLatin1(name)), QStringLiteral("hidden=0 favorite=0"));
+        QCOMPARE(rosterFlags(QStringLiteral("robots/robot-1")), QStringLiteral("no row"));
+        QCOMPARE(rosterFlags(kOwn), QStringLiteral("hidden=0 favorite=0"));
+
+        // The own user and the three members.
+        QCOMPARE(participantRows(QStringLiteral("groups/group-3")), 4);
+
+        // The role with its translated display name, without the robot.
+        QCOMPARE(account()->roles().size(), 1);
+        QCOMPARE(account()->roles().first()->displayName(), QStringLiteral("default"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT display_name FROM role WHERE name = '%1'").arg(kRoleFolder)).toString(),
+                 QStringLiteral("default"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM rosterrole")).toInt(), 1);
+        QCOMPARE(dbValue(QStringLiteral("SELECT r.name FROM rosterrole rr JOIN roster r ON r.id = rr.roster_id"))
+                         .toString(),
+                 QStringLiteral("users/user-7"));
+    }
+
+    void fastForwardAsksForMissingNamesAndSubscribesTheOwnContact()
+    {
+        // Nothing is in the roster list yet: the details request goes out
+        // empty but for the own contact, which has no avatar.
+        QVERIFY(waitForRequests(ClientMessage::kGetContactItemsRequest, 1));
+        const auto items = sent(ClientMessage::kGetContactItemsRequest).first().getcontactitemsrequest();
+        QCOMPARE(items.contactitems_size(), 1);
+        QCOMPARE(items.contactitems(0).contact(), std::string("contacts/user-42"));
+        // An empty table still subscribes the own contact.
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, 1));
+        const auto request = sent(ClientMessage::kSubscribeContactChangedRequest).first();
+        QCOMPARE(contactsOf(request.subscribecontactchangedrequest()), QStringList({"contacts/user-42"}));
+        QTRY_COMPARE(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn}));
+    }
+
+    void favouriteToggleAsksTheServerAndWaitsForItsEvent()
+    {
+        const auto user = data::RosterUser::create(QStringLiteral("users/user-9"));
+        user->setFullName(QStringLiteral("Nine"));
+        account()->roster()->addItem(user);
+        emit user->toggleFavorite();
+        QVERIFY(waitForRequests(ClientMessage::kAddContactRequest, 1));
+        const auto add = sent(ClientMessage::kAddContactRequest).first().addcontactrequest();
+        QCOMPARE(QString::fromStdString(add.parent()), kFavorites);
+        QCOMPARE(add.contact(), std::string("contacts/user-9"));
+        QVERIFY(!user->isFavorite());
+
+        contact::ContactListEvent added;
+        added.mutable_contactadded()->set_folder(kFavorites.toStdString());
+        added.mutable_contactadded()->mutable_item()->set_contact("contacts/user-9");
+        pushAndWaitForUpdate(added);
+        QVERIFY(user->isFavorite());
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-9")), QStringLiteral("hidden=0 favorite=1"));
+
+        emit user->toggleFavorite();
+        QVERIFY(waitForRequests(ClientMessage::kRemoveContactRequest, 1));
+        const auto remove = sent(ClientMessage::kRemoveContactRequest).first().removecontactrequest();
+        QCOMPARE(QString::fromStdString(remove.parent()), kFavorites);
+        QCOMPARE(remove.contact(), std::string("contacts/user-9"));
+        QVERIFY(user->isFavorite());
+
+        contact::ContactListEvent removed;
+        removed.mutable_contactremoved()->set_folder(kFavorites.toStdString());
+        removed.mutable_contactremoved()->set_contact("contacts/user-9");
+        pushAndWaitForUpdate(removed);
+        QVERIFY(!user->isFavorite());
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-9")), QStringLiteral("hidden=0 favorite=0"));
+    }
+
+    void groupFolderEventsChangeParticipantsOnly()
+    {
+        const auto group = data::Group::createShared(QStringLiteral("groups/group-3"));
+        group->setFullName(QStringLiteral("Team"));
+        account()->roster()->addItem(group);
+        const QStringList foldersBefore = contacts()->folderTable().value(QStringLiteral("users/user-9"));
+
+        contact::ContactListEvent added;
+        added.mutable_contactadded()->set_folder(kGroupFolder.toStdString());
+        added.mutable_contactadded()->mutable_item()->set_contact("contacts/user-9");
+        pushAndWaitForUpdate(added);
+        QCOMPARE(participantRows(QStringLiteral("groups/group-3")), 5);
+        QVERIFY(group->participants()->participantByName(QStringLiteral("groups/group-3/participants/user-9")));
+        QCOMPARE(contacts()->folderTable().value(QStringLiteral("users/user-9")), foldersBefore);
+
+        // Leaving a group folder brings no contactsUpdated.
+        const int updates = m_signals.count(QStringLiteral("contactsUpdated"));
+        contact::ContactListEvent removed;
+        removed.mutable_contactremoved()->set_folder(kGroupFolder.toStdString());
+        removed.mutable_contactremoved()->set_contact("contacts/user-9");
+        push(removed);
+        QTRY_VERIFY(!group->participants()->participantByName(QStringLiteral("groups/group-3/participants/user-9")));
+        QCOMPARE(participantRows(QStringLiteral("groups/group-3")), 4);
+        // A later event that does bring the signal shows none came between.
+        contact::ContactListEvent again;
+        again.mutable_contactadded()->set_folder(kColleagues.toStdString());
+        again.mutable_contactadded()->mutable_item()->set_contact("contacts/user-9");
+        pushAndWaitForUpdate(again);
+        QCOMPARE(m_signals.count(QStringLiteral("contactsUpdated")), updates + 1);
+    }
+
+    void groupLeavingTheFavouritesIsWrittenAndNeverHidden()
+    {
+        const auto group = account()->roster()->find(QStringLiteral("groups/group-3"));
+        QVERIFY(group);
+        group->setIsFavorite(true);
+        contact::ContactListEvent removed;
+        removed.mutable_contactremoved()->set_folder(kFavorites.toStdString());
+        removed.mutable_contactremoved()->set_contact("contacts/group-3");
+        pushAndWaitForUpdate(removed);
+        QVERIFY(!group->isFavorite());
+        QVERIFY(!group->isHidden());
+        QVERIFY(contacts()->folderTable().value(QStringLiteral("groups/group-3")).isEmpty());
+        QCOMPARE(rosterFlags(QStringLiteral("groups/group-3")), QStringLiteral("hidden=0 favorite=0"));
+    }
+
+    void roleFolderEventsChangeMembers()
+    {
+        contact::ContactListEvent added;
+        added.mutable_contactadded()->set_folder(kRoleFolder.toStdString());
+        added.mutable_contactadded()->mutable_item()->set_contact("contacts/user-9");
+        pushAndWaitForUpdate(added);
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM rosterrole")).toInt(), 2);
+
+        contact::ContactListEvent removed;
+        removed.mutable_contactremoved()->set_folder(kRoleFolder.toStdString());
+        removed.mutable_contactremoved()->set_contact("contacts/user-9");
+        pushAndWaitForUpdate(removed);
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM rosterrole")).toInt(), 1);
+        QVERIFY(!contacts()->folderTable().value(QStringLiteral("users/user-9")).contains(kRoleFolder));
+    }
+
+    void folderChangeShowsAndHidesByStoredFlag()
+    {
+        // The colleagues folder now lists user-7 and user-8 instead of
+        // user-7, user-9 and the others.
+        contact::ContactListEvent changed;
+        auto *folder = changed.mutable_folderchanged();
+        folder->set_name(kColleagues.toStdString());
+        for (const char *c : {"contacts/user-7", "contacts/user-8"})
+            folder->add_contactitems()->set_contact(c);
+        pushAndWaitForUpdate(changed);
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-8")), QStringLiteral("hidden=0 favorite=0"));
+        QVERIFY(contacts()->folderTable().value(QStringLiteral("users/user-8")).contains(kColleagues));
+        // user-9 is in no folder any more; the doorbell neither.
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-9")), QStringLiteral("hidden=1 favorite=0"));
+        QCOMPARE(rosterFlags(QStringLiteral("telephony/doorbell-3")), QStringLiteral("hidden=1 favorite=0"));
+        // user-7 stays in its other folders and keeps its flags.
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-7")), QStringLiteral("hidden=0 favorite=1"));
+    }
+
+    void subscriptionBurstGivesOneRequestAfterTheFirstChange()
+    {
+        const int before = sent(ClientMessage::kSubscribeContactChangedRequest).size();
+        QElapsedTimer clock;
+        clock.start();
+        contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
+        contacts()->subscribeContacts(1, {QStringLiteral("users/user-7"), QStringLiteral("users/user-8")});
+        contacts()->subscribeContacts(5, {QStringLiteral("users/user-9")});
+        QVERIFY(clock.elapsed() < 50);
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
+        // A timer of 100 ms may fire a little early, never much.
+        QVERIFY2(clock.elapsed() >= 90, qPrintable(QString::number(clock.elapsed())));
+        const auto request = sent(ClientMessage::kSubscribeContactChangedRequest).last();
+        const QStringList ids = contactsOf(request.subscribecontactchangedrequest());
+        QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()),
+                 QSet<QString>({"contacts/user-7", "contacts/user-8", "contacts/user-9", "contacts/user-42"}));
+        QTRY_COMPARE(contacts()->confirmedSubscriptions().size(), 4);
+
+        // An unchanged list sends nothing: the next request on the wire is
+        // the one of a later real change.
+        contacts()->subscribeContacts(5, {QStringLiteral("users/user-9")});
+        contacts()->subscribeContacts(0, {});
+        contacts()->subscribeContacts(6, {QStringLiteral("users/user-7")});
+        contacts()->subscribeContacts(2, {QStringLiteral("queues/queue-2")});
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 2));
+        const QStringList next = contactsOf(sent(ClientMessage::kSubscribeContactChangedRequest).last()
+                                                    .subscribecontactchangedrequest());
+        QVERIFY(next.contains(QStringLiteral("contacts/queue-2")));
+        QCOMPARE(sent(ClientMessage::kSubscribeContactChangedRequest).size(), before + 2);
+        contacts()->unsubscribeContacts(2);
+        QTRY_VERIFY(!contacts()->confirmedSubscriptions().contains(QStringLiteral("queues/queue-2")));
+        QTRY_COMPARE(contacts()->confirmedSubscriptions().size(), 4);
+    }
+
+    void sendChangesSinceIsTheOldestKnownEventTime()
+    {
+        const auto user = account()->roster()->find(QStringLiteral("users/user-9"));
+        QVERIFY(user);
+        account()->setEventTime(90000);
+        user->setEventTime(50000);
+        const int before = sent(ClientMessage::kSubscribeContactChangedRequest).size();
+        contacts()->subscribeContacts(7, {QStringLiteral("users/user-9"), QStringLiteral("users/user-404")});
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
+        auto since = sent(ClientMessage::kSubscribeContactChangedRequest).last().subscribecontactchangedrequest()
+                             .send_changes_since();
+        QCOMPARE(since.seconds(), 50);
+
+        user->setEventTime(-5);
+        contacts()->subscribeContacts(7, {QStringLiteral("users/user-9")});
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 2));
+        since = sent(ClientMessage::kSubscribeContactChangedRequest).last().subscribecontactchangedrequest()
+                        .send_changes_since();
+        QCOMPARE(since.seconds(), 0);
+        QCOMPARE(since.nanos(), 0);
+        user->setEventTime(0);
+        contacts()->unsubscribeContacts(7);
+        QTRY_COMPARE(contacts()->confirmedSubscriptions().size(), 4);
+    }
+
+    void overLongListIsCutToAHundredWithTheOwnContact()
+    {
+        QSet<QString> ids;
+        for (int i = 1000; i < 1140; ++i)
+            ids.insert(QStringLiteral("users/user-%1").arg(i));
+        for (int i = 1000; i < 1010; ++i)
+            ids.insert(QStringLiteral("groups/group-%1").arg(i));
+        const int before = sent(ClientMessage::kSubscribeContactChangedRequest).size();
+        QTest::ignoreMessage(QtWarningMsg,
+                             "current subscription list is longer than 100 items (150 total, group: 10, user: 140)");
+        contacts()->subscribeContacts(1, ids);
+        contacts()->unsubscribeContacts(5);
+        contacts()->unsubscribeContacts(6);
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
+        const QStringList sentIds = contactsOf(sent(ClientMessage::kSubscribeContactChangedRequest).last()
+                                                       .subscribecontactchangedrequest());
+        QCOMPARE(sentIds.size(), 100);
+        QVERIFY(sentIds.contains(QStringLiteral("contacts/user-42")));
+        for (const QString &id : sentIds) {
+            if (id != QLatin1String("contacts/user-42"))
+                QVERIFY(ids.contains(data::resource::canonicalPath(id)));
+        }
+        contacts()->unsubscribeContacts(1);
+        QTRY_COMPARE(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn}));
+    }
+
+    void refusedOrLostRequestsAreSentAgain()
+    {
+        // OUTCOME_TOO_MANY_ELEMENTS resets: the same list goes out again at
+        // the next change of the table.
+        m_outcome = contact::SubscribeContactChangedResponse::OUTCOME_TOO_MANY_ELEMENTS;
+        int before = sent(ClientMessage::kSubscribeContactChangedRequest).size();
+        QTest::ignoreMessage(QtWarningMsg, "Outcome: 1, Text: too many");
+        contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
+        QTRY_VERIFY(contacts()->requestedSubscriptions().isEmpty());
+        QVERIFY(contacts()->confirmedSubscriptions().isEmpty());
+        m_outcome = contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS;
+        contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 2));
+        QTRY_COMPARE(contacts()->confirmedSubscriptions().size(), 2);
+
+        // A request without an answer times out and goes out again.
+        m_answerSubscriptions = false;
+        const int tick = util::AbstractDispatcher::tickInterval();
+        util::AbstractDispatcher::setTickInterval(10);
+        before = sent(ClientMessage::kSubscribeContactChangedRequest).size();
+        contacts()->subscribeContacts(1, {QStringLiteral("users/user-8")});
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 2));
+        util::AbstractDispatcher::setTickInterval(tick);
+        const auto first = sent(ClientMessage::kSubscribeContactChangedRequest).at(before);
+        const auto second = sent(ClientMessage::kSubscribeContactChangedRequest).at(before + 1);
+        QCOMPARE(contactsOf(second.subscribecontactchangedrequest()).size(), 2);
+        QVERIFY(contactsOf(second.subscribecontactchangedrequest()).contains(QStringLiteral("contacts/user-8")));
+        QVERIFY(first.id() != second.id());
+
+        // A late answer to a replaced request is not applied.
+        m_answerSubscriptions = true;
+        contacts()->subscribeContacts(1, {QStringLiteral("users/user-9")});
+        QTRY_COMPARE(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn, QStringLiteral("users/user-9")}));
+        const quint64 replacedId = sent(ClientMessage::kSubscribeContactChangedRequest).last().id();
+        m_answerSubscriptions = false;
+        const int pending = sent(ClientMessage::kSubscribeContactChangedRequest).size();
+        contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, pending + 1));
+        QVERIFY(contacts()->confirmedSubscriptions().isEmpty());
+        ServerMessage late;
+        late.set_id(replacedId);
+        late.mutable_subscribecontactchangedresponse()->set_outcome(
+                contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS);
+        m_client.server.push(late);
+        // The live request's answer comes after the late one on the same
+        // link, so once it is applied the late one has been seen.
+        ServerMessage live;
+        live.set_id(sent(ClientMessage::kSubscribeContactChangedRequest).last().id());
+        live.mutable_subscribecontactchangedresponse()->set_outcome(
+                contact::SubscribeContactChangedResponse::OUTCOME_TOO_MANY_ELEMENTS);
+        live.mutable_subscribecontactchangedresponse()->set_text("live");
+        QTest::ignoreMessage(QtWarningMsg, "Outcome: 1, Text: live");
+        m_client.server.push(live);
+        QTRY_VERIFY(contacts()->requestedSubscriptions().isEmpty());
+        QVERIFY(contacts()->confirmedSubscriptions().isEmpty());
+        m_answerSubscriptions = true;
+        contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
+        QTRY_COMPARE(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn, QStringLiteral("users/user-7")}));
+    }
+
+    void groupCallSubscribesItsGuests()
+    {
+        const auto group = account()->roster()->find(QStringLiteral("groups/group-3")).dynamicCast<data::Group>();
+        QVERIFY(group);
+        // The store gives participants that the roster list holds.
+        account()->roster()->addItem(data::Guest::createShared(QStringLiteral("guests/guest-5")));
+        const int before = sent(ClientMessage::kSubscribeContactChangedRequest).size();
+        auto call = data::call::PhonecallPtr::create();
+        call->setParticipant(group);
+        account()->calls()->addPhonecall(call);
+        QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
+        const QStringList ids = contactsOf(sent(ClientMessage::kSubscribeContactChangedRequest).last()
+                                                   .subscribecontactchangedrequest());
+        QVERIFY(ids.contains(QStringLiteral("contacts/guest-5")));
+        account()->calls()->removePhonecall(call);
+        QTRY_VERIFY(contacts()->confirmedSubscriptions().contains(QStringLiteral("guests/guest-5")));
+        contacts()->unsubscribeContacts(3);
+    }
+
+    void contactChangesRaiseEventTimesOfSubscribedContacts()
+    {
+        QVERIFY(!account()->roster()->find(QStringLiteral("users/user-7")));
+        const auto user8 = data::RosterUser::create(QStringLiteral("users/user-8"));
+        const QVariant clientStateBefore =
+                dbValue(QStringLiteral("SELECT client_state FROM roster WHERE name = 'guests/guest-5'"));
+        const auto seven = data::RosterUser::create(QStringLiteral("users/user-7"));
+        seven->setFullName(QStringLiteral("Seven"));
+        user8->setFullName(QStringLiteral("Eight"));
+        account()->roster()->addItem(seven);
+        account()->roster()->addItem(user8);
+        contacts()->subscribeContacts(1, {QStringLiteral("users/user-7"), QStringLiteral("users/user-8")});
+        QTRY_COMPARE(contacts()->confirmedSubscriptions(),
+                     QSet<QString>({kOwn, QStringLiteral("users/user-7"), QStringLiteral("users/user-8")}));
+        QElapsedTimer sinceConfirmed;
+        sinceConfirmed.start();
+
+        // Soon after confirmation only the records' own contacts move.
+        contact::ContactsChangedEvent event;
+        event.mutable_event_time()->set_seconds(1000);
+        auto *record = event.add_contacts();
+        record->set_name("contacts/user-7");
+        record->mutable_usercontact()->mutable_status_text()->set_value("busy");
+        record->mutable_update_time()->set_seconds(2000);
+        push(event);
+        QTRY_COMPARE(seven->eventTime(), qint64(1000000));
+        if (sinceConfirmed.elapsed() < 900)
+            QCOMPARE(user8->eventTime(), qint64(0));
+        else
+            qInfo() << "event arrived late, the early case is not checked";
+        QTRY_COMPARE(m_client.get<service::SettingsStore>()->value(QStringLiteral("contacts~lastChangedEvent")).toLongLong(),
+                     qint64(2000000));
+
+        // An unbuildable record keeps the others alone, however late.
+        QTRY_VERIFY_WITH_TIMEOUT(sinceConfirmed.elapsed() > 1100, 5000);
+        event.mutable_event_time()->set_seconds(1500);
+        auto *robot = event.add_contacts();
+        robot->set_name("contacts/user-77");
+        robot->mutable_deletedusercontact();
+        // An older update time leaves the marker.
+        record->mutable_update_time()->set_seconds(1000);
+        push(event);
+        QTRY_COMPARE(seven->eventTime(), qint64(1500000));
+        QCOMPARE(user8->eventTime(), qint64(0));
+
+        // All records subscribed, over a second after confirmation: the
+        // others and the account are raised and written too.
+        event.mutable_contacts()->RemoveLast();
+        event.mutable_event_time()->set_seconds(1600);
+        push(event);
+        QTRY_COMPARE(user8->eventTime(), qint64(1600000));
+        QCOMPARE(account()->eventTime(), qint64(1600000));
+        QTRY_COMPARE(dbValue(QStringLiteral("SELECT event_time FROM roster WHERE name = 'users/user-8'")).toLongLong(),
+                     qint64(1600000));
+        QCOMPARE(m_client.get<service::SettingsStore>()->value(QStringLiteral("contacts~lastChangedEvent")).toLongLong(),
+                 qint64(2000000));
+        // The marker never moves back.
+        QCOMPARE(seven->eventTime(), qint64(1600000));
+        event.mutable_event_time()->set_seconds(1200);
+        event.mutable_contacts(0)->mutable_usercontact()->mutable_status_text()->set_value("away");
+        push(event);
+        QTRY_COMPARE(seven->statusText(), QStringLiteral("away"));
+        QCOMPARE(seven->eventTime(), qint64(1600000));
+
+        // A newly online guest, without a store write.
+        const auto guest = account()->roster()->find(QStringLiteral("guests/guest-5")).dynamicCast<data::Guest>();
+        QVERIFY(guest);
+        const int updates = m_signals.count(QStringLiteral("contactsUpdated"));
+        contact::ContactsChangedEvent online;
+        online.add_newly_online_contacts("contacts/guest-5");
+        push(online);
+        QTRY_VERIFY(guest->clientStatePtr());
+        QTRY_COMPARE(int(guest->clientStatePtr()->type()), int(data::ClientState::AvailableOnDesktop));
+        QCOMPARE(dbValue(QStringLiteral("SELECT client_state FROM roster WHERE name = 'guests/guest-5'")),
+                 clientStateBefore);
+        QCOMPARE(m_signals.count(QStringLiteral("contactsUpdated")), updates);
+        contacts()->unsubscribeContacts(1);
+    }
+
+    void ownStatusChangesAreSentAsTheyAre()
+    {
+        const int before = sent(ClientMessage::kUpdateUserContactRequest).size();
+        contacts()->changeProfile(QStringLiteral("Meeting"));
+        contacts()->changeStatusText(QString());
+        QVERIFY(waitForRequests(ClientMessage::kUpdateUserContactRequest, before + 2));
+        const auto profile = sent(ClientMessage::kUpdateUserContactRequest).at(before).updateusercontactrequest();
+        QCOMPARE(profile.name(), std::string("contacts/user-42"));
+        QVERIFY(profile.has_profile());
+        QCOMPARE(profile.profile().value(), std::string("Meeting"));
+        QVERIFY(profile.has_status_text());
+        QVERIFY(profile.status_text().value().empty());
+        QVERIFY(!profile.has_avatar());
+        const auto text = sent(ClientMessage::kUpdateUserContactRequest).at(before + 1).updateusercontactrequest();
+        QVERIFY(text.has_status_text());
+        QVERIFY(text.status_text().value().empty());
+        QVERIFY(!text.has_profile());
+        QVERIFY(!account()->roster()->find(kOwn));
+    }
+
+    void reconnectAsksFromTheMarkerAndArmsTheOwnAvatar()
+    {
+        // The timer of the first fast-forward has run out, without a name.
+        QTRY_VERIFY_WITH_TIMEOUT(!contacts()->isOwnAvatarTimerActive(), 10000);
+        // Thirty visible entries without a name; the others have one.
+        for (const auto &item : account()->roster()->items()) {
+            if (item->fullName().isEmpty())
+                item->setFullName(QStringLiteral("Named"));
+        }
+        for (int i = 0; i < 30; ++i)
+            account()->roster()->addItem(data::RosterUser::create(QStringLiteral("users/user-%1").arg(500 + i)));
+        addFolder(m_list, QStringLiteral("users/user-42/contactlist/new"), QStringLiteral("New"), [] {
+            QStringList paths;
+            for (int i = 0; i < 30; ++i)
+                paths << QStringLiteral("contacts/user-%1").arg(500 + i);
+            return paths;
+        }());
+        QVERIFY(account()->avatar().isEmpty());
+
+        const int lists = sent(ClientMessage::kGetContactListRequest).size();
+        const int details = sent(ClientMessage::kGetContactItemsRequest).size();
+        m_client.server.dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() != Account::ConnectionFastForward, 10000);
+        QVERIFY(waitForFastForward());
+        QVERIFY(waitForRequests(ClientMessage::kGetContactListRequest, lists + 1));
+        const auto request = sent(ClientMessage::kGetContactListRequest).last().getcontactlistrequest();
+        QCOMPARE(request.latest_contact_update().seconds(), 2000);
+        QVERIFY(waitForRequests(ClientMessage::kGetContactItemsRequest, details + 1));
+        QCOMPARE(sent(ClientMessage::kGetContactItemsRequest).last().getcontactitemsrequest().contactitems_size(), 31);
+        QVERIFY(contacts()->isOwnAvatarTimerActive());
+        QCOMPARE(contacts()->ownAvatarInterval(), 8100);
+
+        // A disconnection before expiry stops it.
+        auto platform = m_client.get<service::PlatformService>();
+        emit platform->sleep();
+        QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
+        QVERIFY(!contacts()->isOwnAvatarTimerActive());
+        emit platform->wakeup();
+        QVERIFY(waitForFastForward());
+        QVERIFY(contacts()->isOwnAvatarTimerActive());
+
+        // An avatar that arrives first prevents the generated one; without
+        // it the expiry sends one.
+        const int updates = sent(ClientMessage::kUpdateUserContactRequest).size();
+        // The handshake's user record set the name anew.
+        account()->setFullName(QStringLiteral("Alice Example"));
+        account()->setAvatar(QByteArray("server-avatar"));
+        contacts()->onCheckOwnAvatar();
+        account()->setAvatar(QByteArray());
+        contacts()->onCheckOwnAvatar();
+        QVERIFY(waitForRequests(ClientMessage::kUpdateUserContactRequest, updates + 1));
+        const auto generated = sent(ClientMessage::kUpdateUserContactRequest).last().updateusercontactrequest();
+        QVERIFY(generated.has_avatar());
+        QVERIFY(!generated.avatar().value().empty());
+        QCOMPARE(sent(ClientMessage::kUpdateUserContactRequest).size(), updates + 1);
+    }
+};
+
+// The generated own avatar is drawn with fonts, which need the GUI application.
+QTEST_MAIN(TestContactService)
+#include "tst_contactservice.moc"
