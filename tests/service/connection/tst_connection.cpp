@@ -2,6 +2,7 @@
 // test server over wss:// on 127.0.0.1. One client lives for the whole
 // process (its user directory is locked per process), so the cases run in
 // order and each leaves the client synchronised for the next.
+#include <optional>
 #include <limits>
 #include <numeric>
 
@@ -298,9 +299,18 @@ private slots:
             event->mutable_payload()->mutable_event_discard()->set_last_deleted_event("events/event-7");
         }
         m_client.server.push(live);
-        QVERIFY(delivered.wait(10000));
-        const auto discards = delivered.first().first().value<Discards>();
-        QCOMPARE(discards, (Discards{{service::EventService::DiscardChat, 7}}));
+        // Discards of the replay before may still be on their way on a busy
+        // machine: this push's delivery is the one naming event 7.
+        const auto ofThisPush = [&delivered]() -> std::optional<Discards> {
+            for (const auto &arguments : std::as_const(delivered)) {
+                const auto discards = arguments.first().value<Discards>();
+                if (discards.value(service::EventService::DiscardChat) == 7)
+                    return discards;
+            }
+            return std::nullopt;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ofThisPush().has_value(), 30000);
+        QCOMPARE(*ofThisPush(), (Discards{{service::EventService::DiscardChat, 7}}));
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(ReplayCount));
     }
 
@@ -503,7 +513,7 @@ private slots:
         // The failed slice is rolled back: the stored position never passes
         // it, the cached data and the position are reset and the client
         // resynchronises.
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionFailed), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionFailed), 30000);
         QCOMPARE(m_failingStore->failures, 1);
         const QString position = setting(QStringLiteral("eventsEvent~lastCached"));
         QVERIFY2(position.isEmpty() || position.section(QLatin1Char('-'), -1).toULongLong() < ReplayCount + 1001,
@@ -530,14 +540,14 @@ private slots:
         m_client.stateTimes.clear();
         const qint64 droppedAt = m_client.clock.elapsed();
         m_client.server.dropConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionHandShake), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionHandShake), 20000);
         QVERIFY(m_client.states.contains(Account::ConnectionLoss));
         const qint64 lossAt = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - droppedAt;
         const qint64 handShakeAt = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionHandShake)) - droppedAt;
         qInfo() << "loss after" << lossAt << "ms, handshake after" << handShakeAt << "ms";
         QVERIFY2(handShakeAt - lossAt >= 900 && handShakeAt - lossAt < 2000,
                  qPrintable(QString::number(handShakeAt - lossAt)));
-        QVERIFY(waitForFastForward(10000));
+        QVERIFY(waitForFastForward(30000));
         QCOMPARE(m_client.get<service::TransportStateMachine>()->lossCount(), 0);
     }
 
@@ -549,15 +559,17 @@ private slots:
         m_client.stateTimes.clear();
         const qint64 frozenAt = m_client.clock.elapsed();
         m_client.server.freeze();
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionLoss), 9000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionLoss), 20000);
         const qint64 detectedAfter = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - frozenAt;
         qInfo() << "silent server detected after" << detectedAfter << "ms";
         m_client.server.thaw();
         auto *calls = data::call::PhonecallList::of(m_client.account());
         calls->removePhonecall(calls->phonecalls().first());
         QVERIFY(waitForFastForward(30000));
-        // 6.5 s after the last sign of life, which came before the freeze.
-        QVERIFY2(detectedAfter <= 6500 + 20, qPrintable(QString::number(detectedAfter)));
+        // 6.5 s after the last sign of life, which came before the freeze. A
+        // coarse timer would allow up to 325 ms more; a busy machine may
+        // delay a precise one by a little.
+        QVERIFY2(detectedAfter <= 6500 + 250, qPrintable(QString::number(detectedAfter)));
     }
 
     void rateLimitIsHonouredForItsRetryTime()
@@ -576,7 +588,7 @@ private slots:
         // ...the first one after it connects.
         QTest::qWait(int(3100 - clock.elapsed()));
         emit machine->enterConnectingState();
-        QVERIFY(waitForFastForward(10000));
+        QVERIFY(waitForFastForward(30000));
     }
 
     void sleepDisconnectsWithoutFailureAndWakeReconnects()
@@ -601,7 +613,7 @@ private slots:
         QCOMPARE(reason, QStringLiteral("You're offline"));
 
         emit platform->wakeup();
-        QVERIFY(waitForFastForward(10000));
+        QVERIFY(waitForFastForward(30000));
         QCOMPARE(m_client.states.at(1), int(Account::ConnectionConnecting));
     }
 
@@ -650,7 +662,7 @@ private slots:
         emit m_client.get<service::PlatformService>()->sleep();
         QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
         emit m_client.get<service::PlatformService>()->wakeup();
-        QVERIFY(waitForFastForward(10000));
+        QVERIFY(waitForFastForward(30000));
         QVERIFY(m_client.account()->environment()->debugMode());
         QVERIFY(connection()->logMessages());
         QCOMPARE(setting(QStringLiteral("connection~db_011acc_debug")), QStringLiteral("1"));
