@@ -3,6 +3,7 @@
 #include <QSqlRecord>
 
 #include "recordcolumns.h"
+#include "storedenum.h"
 
 namespace data {
 
@@ -32,7 +33,7 @@ void Guest::updateFromRecord(const QSqlRecord &record)
     const RecordColumns columns(record);
     RosterItem::updateFromRecord(record);
     auto state = ClientState::create();
-    state->setType(ClientState::ClientStateTypeEnum(columns.value(QStringLiteral("client_state")).toInt()));
+    state->setType(storedEnum(columns.value(QStringLiteral("client_state")), ClientState::Offline));
     setClientState(state);
 }
 

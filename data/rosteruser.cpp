@@ -4,6 +4,7 @@
 
 #include "recordcolumns.h"
 #include "resource.h"
+#include "storedenum.h"
 
 namespace data {
 
@@ -107,17 +108,18 @@ void RosterUser::updateFromRecord(const QSqlRecord &record)
     setActivityDescription(columns.value(QStringLiteral("activity_description")).toString());
 
     const PhoneStatePtr phoneState = PhoneState::create();
-    phoneState->setType(columns.value(QStringLiteral("phone_state")).toInt());
+    phoneState->setType(storedEnum(columns.value(QStringLiteral("phone_state")), PhoneState::Offline));
     phoneState->setRedirection(columns.value(QStringLiteral("redirection")).toString());
     setPhoneState(phoneState);
 
     const ClientStatePtr clientState = ClientState::create();
-    clientState->setType(ClientState::ClientStateTypeEnum(columns.value(QStringLiteral("client_state")).toInt()));
+    clientState->setType(storedEnum(columns.value(QStringLiteral("client_state")), ClientState::Offline));
     setClientState(clientState);
 
     setStatusText(columns.value(QStringLiteral("status_text")).toString());
-    setStatusIcon(profile::Profile::StatusIcon(columns.value(QStringLiteral("status_icon")).toInt()));
-    setStatusColor(profile::Profile::StatusColor(columns.value(QStringLiteral("status_color")).toInt()));
+    // Neither icon nor colour is set where the row has no known one.
+    setStatusIcon(storedEnum(columns.value(QStringLiteral("status_icon")), profile::Profile::StatusIcon(0)));
+    setStatusColor(storedEnum(columns.value(QStringLiteral("status_color")), profile::Profile::StatusColor(0)));
     setProfileDisplayName(columns.value(QStringLiteral("profile_displayName")).toString());
     setPublishIcon(columns.value(QStringLiteral("publish_icon")).toLongLong() != 0);
 }

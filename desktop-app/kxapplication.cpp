@@ -60,7 +60,14 @@ KxApplication::KxApplication(int &argc, char **argv)
     connect(this, &QGuiApplication::applicationStateChanged, this, &KxApplication::onApplicationStateChanged);
 }
 
-KxApplication::~KxApplication() = default;
+KxApplication::~KxApplication()
+{
+    // The services (the view's engine among them) end before the application
+    // object they were made for.
+    disconnect(this, &QGuiApplication::applicationStateChanged, this, &KxApplication::onApplicationStateChanged);
+    delete m_registry;
+    m_registry = nullptr;
+}
 
 bool KxApplication::event(QEvent *event)
 {

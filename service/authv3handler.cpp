@@ -99,7 +99,8 @@ QString Authv3Handler::installationIdText()
 
 QByteArray Authv3Handler::buildUserAgent()
 {
-    const QString os = qApp ? qApp->property("CLIENTINFO_OS").toString() : QString();
+    const QCoreApplication *app = QCoreApplication::instance();
+    const QString os = app ? app->property("CLIENTINFO_OS").toString() : QString();
     return QStringLiteral("vesmor_Client / %1 (%2) %3")
             .arg(PlatformService::getClientVersion(), os, installationIdText())
             .toLocal8Bit();

@@ -344,7 +344,7 @@ void SettingsStore::stop() {}
 
 void SettingsStore::lockUserDirectory()
 {
-    if (qApp && qApp->property("HELP_FLAG_SET").toBool())
+    if (const QCoreApplication *app = QCoreApplication::instance(); app && app->property("HELP_FLAG_SET").toBool())
         return;
     const QDir dir = userDirectory();
     auto *lock = new QLockFile(dir.absoluteFilePath(kLockFile));

@@ -93,6 +93,8 @@ WebSocketConnectionTransport::WebSocketConnectionTransport(QObject *registry)
 
 WebSocketConnectionTransport::~WebSocketConnectionTransport()
 {
+    // The sign-in handler belongs to the transport alone.
+    delete d->authHandler.data();
     disconnect(this, nullptr, nullptr, nullptr);
     d->socket.disconnect(this);
     d->watchdog.disconnect(this);

@@ -78,6 +78,7 @@ LoggingService::LoggingService()
 
 LoggingService::~LoggingService()
 {
+    stopWriter();
     LoggingService *self = this;
     s_instance.compare_exchange_strong(self, nullptr);
 }
@@ -143,7 +144,7 @@ QList<LogDbConfig> LoggingService::buildLogDbConfigs(const QString &path, const 
 
 void LoggingService::initialize()
 {
-    if (qApp && qApp->property("HELP_FLAG_SET").toBool())
+    if (const QCoreApplication *app = QCoreApplication::instance(); app && app->property("HELP_FLAG_SET").toBool())
         return;
     AbstractService::initialize();
     applyFilterRules(true);
@@ -180,6 +181,7 @@ void LoggingService::initialize()
     thread->setObjectName(QStringLiteral("LogWriter"));
     m_writerThread = thread;
     writer->moveToThread(thread);
+    connect(thread, &QThread::finished, writer, &QObject::deleteLater);
     connect(thread, &QThread::started, writer, [writer, logDbPath] {
         QList<LogDbConfig> configs;
         const QString name = QStringLiteral("mainLogRW");
@@ -265,18 +267,30 @@ void LoggingService::writeLogAsync(const QString &app, const QString &pid, const
 
 void LoggingService::shutdown()
 {
-    LoggingService *self = s_instance.load();
-    if (!self || !self->m_writer || !self->m_writerThread)
+    if (LoggingService *self = s_instance.load())
+        self->stopWriter();
+}
+
+void LoggingService::stopWriter()
+{
+    if (!m_writer || !m_writerThread)
         return;
-    QThread *thread = self->m_writerThread;
-    if (thread->isRunning()) {
-        self->m_writer->flushNow();
-        thread->quit();
-        thread->wait(5000);
-    }
+    QThread *thread = m_writerThread;
+    const QPointer<data::LogWriteWorker> writer = m_writer;
+    if (thread->isRunning())
+        writer->flushNow();
     // From here on messages are only printed: the writer is gone.
-    self->m_writer->deleteLater();
-    self->m_writer = nullptr;
+    m_writer = nullptr;
+    if (thread->isRunning()) {
+        thread->quit();
+        if (!thread->wait(5000))
+            return;
+    }
+    // The writer deleted itself as its thread finished; one whose thread
+    // never ran is deleted here.
+    delete writer.data();
+    delete thread;
+    m_writerThread = nullptr;
 }
 
 void LoggingService::resetDatabase()

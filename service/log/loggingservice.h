@@ -81,6 +81,9 @@ signals:
 
 private:
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    // Writes what is queued, ends the writer thread and deletes it and the
+    // writer; a writer stuck past the wait is left as it is.
+    void stopWriter();
 
     util::ServiceRef<ConnectionService> m_connectionService;
     util::ServiceRef<PlatformService> m_platformService;

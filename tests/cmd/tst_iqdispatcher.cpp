@@ -109,6 +109,9 @@ private:
     service::Registry *m_registry = nullptr;
     FakeTransport *m_transport = nullptr;
     QSharedPointer<service::ConnectionService> m_service;
+    // Every dispatcher made; one still waiting for its answer at the end of
+    // a test is deleted with it (the program's request time-out would end it).
+    QList<QPointer<IQDispatcher>> m_dispatchers;
 
     Account *account() const { return m_registry->account().data(); }
 
@@ -125,6 +128,7 @@ private:
     {
         Probe probe;
         probe.dispatcher = new IQDispatcher(m_service);
+        m_dispatchers.append(probe.dispatcher);
         probe.succeeded = std::make_unique<QSignalSpy>(probe.dispatcher.data(), &IQDispatcher::requestSuccessful);
         probe.failed = std::make_unique<QSignalSpy>(probe.dispatcher.data(), &IQDispatcher::requestFailed);
         probe.done = std::make_unique<QSignalSpy>(probe.dispatcher.data(), &IQDispatcher::requestDone);
@@ -154,6 +158,9 @@ private slots:
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<IQDispatcher> &dispatcher : std::as_const(m_dispatchers))
+            delete dispatcher.data();
+        m_dispatchers.clear();
         m_service.reset();
         delete m_registry;
         delete m_transport;

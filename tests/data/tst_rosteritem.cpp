@@ -3,11 +3,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "data/aiagent.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
+#include "data/guest.h"
 #include "data/role.h"
 #include "data/rosteruser.h"
 
@@ -193,6 +196,60 @@ private slots:
         QCOMPARE(user->lastActivity(), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
         // The roster item's name is always taken from the row, also when empty.
         QVERIFY(user->name().isEmpty());
+    }
+
+    // States, icons and colours come from the database, which holds what the
+    // server sent: a value the enum does not name reads as absent (offline, no
+    // icon, no colour), never as an enum value nobody handles.
+    void storedStatesOutsideTheirEnumsAreAbsent_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("clientState");
+        QTest::addColumn<int>("phoneState");
+        QTest::addColumn<int>("statusIcon");
+        QTest::addColumn<int>("statusColor");
+        QTest::newRow("named values") << QVariant(qint64(4)) << 4 << 4 << 4 << 4;
+        QTest::newRow("named as text") << QVariant(QStringLiteral("2")) << 2 << 2 << 2 << 2;
+        QTest::newRow("whole real") << QVariant(3.0) << 3 << 3 << 3 << 3;
+        QTest::newRow("above every enum") << QVariant(qint64(99)) << 0 << 0 << 0 << 0;
+        QTest::newRow("negative") << QVariant(qint64(-1)) << 0 << 0 << 0 << 0;
+        QTest::newRow("named value plus 2^32") << QVariant(qint64(4) + (qint64(1) << 32)) << 0 << 0 << 0 << 0;
+        QTest::newRow("int64 minimum") << QVariant(std::numeric_limits<qint64>::min()) << 0 << 0 << 0 << 0;
+        QTest::newRow("fraction") << QVariant(2.5) << 0 << 0 << 0 << 0;
+        QTest::newRow("beyond int64 as real") << QVariant(1e300) << 0 << 0 << 0 << 0;
+        QTest::newRow("not a number") << QVariant(std::nan("")) << 0 << 0 << 0 << 0;
+        QTest::newRow("text") << QVariant(QStringLiteral("busy")) << 0 << 0 << 0 << 0;
+        QTest::newRow("null") << QVariant(QMetaType(QMetaType::LongLong)) << 0 << 0 << 0 << 0;
+    }
+
+    void storedStatesOutsideTheirEnumsAreAbsent()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, clientState);
+        QFETCH(int, phoneState);
+        QFETCH(int, statusIcon);
+        QFETCH(int, statusColor);
+        QVariantMap row = userRow();
+        for (const char *column : {"client_state", "phone_state", "status_icon", "status_color"})
+            row.insert(QString::fromLatin1(column), stored);
+        QSqlRecord values;
+        for (auto it = row.cbegin(); it != row.cend(); ++it) {
+            // A null keeps the column's type, as a query's record does.
+            values.append(QSqlField(it.key(), it.value().isNull() ? QMetaType(QMetaType::LongLong) : it.value().metaType()));
+            values.setValue(it.key(), it.value());
+        }
+
+        const RosterUserPtr user = RosterUser::create(QStringLiteral("users/user-1"));
+        user->updateFromRecord(values);
+        QCOMPARE(int(user->clientStatePtr()->type()), clientState);
+        QCOMPARE(user->phoneStatePtr()->type(), phoneState);
+        QCOMPARE(int(user->statusIcon()), statusIcon);
+        QCOMPARE(int(user->statusColor()), statusColor);
+        QCOMPARE(user->presence(), ClientState::presenceOf(user->clientStatePtr().data()));
+
+        const GuestPtr guest = Guest::createShared(QStringLiteral("guests/guest-1"));
+        guest->updateFromRecord(values);
+        QCOMPARE(int(guest->clientStatePtr()->type()), clientState);
     }
 
     void rosterItemTakesNamesWithAt()

@@ -44,10 +44,10 @@ private slots:
     // Must run first: the language is fixed by the first formatting call.
     void firstFormattingFixesTheLanguage()
     {
-        QVERIFY(!qApp->property("VX_LANGUAGE").isValid());
+        QVERIFY(!QCoreApplication::instance()->property("VX_LANGUAGE").isValid());
         QCOMPARE(PhoneNumberUtil::formatNumber(QStringLiteral("00498912345")).place,
                  QStringLiteral("Munich"));
-        qApp->setProperty("VX_LANGUAGE", QStringLiteral("de"));
+        QCoreApplication::instance()->setProperty("VX_LANGUAGE", QStringLiteral("de"));
         QCOMPARE(PhoneNumberUtil::language(), QStringLiteral("en"));
         QCOMPARE(PhoneNumberUtil::formatNumber(QStringLiteral("00498912345")).place,
                  QStringLiteral("Munich"));

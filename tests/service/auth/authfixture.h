@@ -29,9 +29,8 @@ public:
 
     ~AuthFixture()
     {
-        // The registry itself is left to the end of the process: the
-        // settings store and the database service hold each other.
         registry->stop();
+        delete registry;
     }
 
     template<typename T>

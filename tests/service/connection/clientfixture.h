@@ -184,11 +184,12 @@ public:
 
     void stop()
     {
-        // The registry and the transport are left to the end of the process,
-        // as in the program: the settings store and the database service
-        // hold each other, and the transport is never deleted.
+        // The transport goes with the registry, its parent.
         if (registry)
             registry->stop();
+        delete registry;
+        registry = nullptr;
+        transport = nullptr;
     }
 
     data::Account *account() const { return registry->account().data(); }

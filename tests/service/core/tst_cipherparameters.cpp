@@ -54,6 +54,7 @@ int runChild(QCoreApplication &app)
     std::fflush(stdout);
     registry->stop();
     settings->releaseUserDirectory();
+    delete registry;
     Q_UNUSED(app);
     return 0;
 }

@@ -85,6 +85,9 @@ private slots:
     void cleanupTestCase()
     {
         m_registry->stop();
+        delete m_registry;
+        m_registry = nullptr;
+        m_service = nullptr;
         QVERIFY(!QFile::exists(service::IpcService::segmentKey()));
     }
 

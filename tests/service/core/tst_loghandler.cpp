@@ -59,6 +59,8 @@ int runChild(const QString &mode)
     if (mode == QLatin1String("fatal"))
         qFatal("fatal record");
     service::log::LoggingService::shutdown();
+    registry->stop();
+    delete registry;
     return 0;
 }
 
