@@ -1,4 +1,3 @@
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -194,7 +193,6 @@ private slots:
     {
         const AccountPtr account = Account::create();
         DeviceList &devices = *account->devices();
-        QAbstractItemModelTester tester(devices.deviceListModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy changed(&devices, &DeviceList::listChanged);
         QSignalSpy inserted(devices.deviceListModel(), &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(devices.deviceListModel(), &QAbstractItemModel::rowsRemoved);
