@@ -2,6 +2,7 @@
 // contact change events.
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include "contact.pb.h"
 #include "data/account.h"
@@ -201,6 +202,16 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
             account()->updateEventTime(eventTime);
             items.append(registry()->account());
         }
+    }
+    // Events arrive in bursts: the writes of a burst share one unit, which
+    // commits when control returns to the event loop.
+    if (!d->eventUnit) {
+        d->rosterStore->runInTransaction([this] {
+            d->eventUnit = store::AbstractStore::currentTransaction();
+            return true;
+        });
+        if (d->eventUnit)
+            QTimer::singleShot(0, this, [this] { d->eventUnit.reset(); });
     }
     d->rosterStore->runInTransaction([&] { return d->rosterStore->writeRosterItemList(items); });
 

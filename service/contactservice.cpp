@@ -204,12 +204,23 @@ void ContactService::onContactListChanged(const vx::proto::contact::ContactList 
             names.insert(it.key());
         for (auto it = groups.cbegin(); it != groups.cend(); ++it)
             names.insert(it.key());
-        if (!processContacts(names))
-            return false;
-        if (!processGroupParticipants(groups, true))
+        const bool written = d->rosterStore->runBatch(
+                [&] { return processContacts(names) && processGroupParticipants(groups, true); });
+        if (!written)
             return false;
         // A list whose roles could not be stored is not reported as applied.
+        // A role that stays under its name and id is updated in place by
+        // storeRoles instead of being removed first.
+        QHash<QString, QString> newIds;
+        for (const data::RolePtr &role : std::as_const(newRoles))
+            newIds.insert(role->name(), role->id());
+        QHash<QString, int> oldNameCount;
+        for (const data::RolePtr &role : oldRoles)
+            ++oldNameCount[role->name()];
         for (const data::RolePtr &role : oldRoles) {
+            const auto kept = newIds.constFind(role->name());
+            if (kept != newIds.cend() && *kept == role->id() && oldNameCount.value(role->name()) == 1)
+                continue;
             if (!d->roleStore->removeRole(role->name()))
                 return false;
         }
@@ -262,9 +273,15 @@ bool ContactService::processGroupParticipants(const QHash<QString, QStringList> 
         const QString &groupPath = it.key();
         QList<data::GroupParticipantPtr> participants;
         participants.reserve(it.value().size());
+        // The stored participants of the group in one read, by name.
+        QHash<QString, data::GroupParticipantPtr> stored;
+        const auto storedList = d->rosterStore->loadGroupParticipants(groupPath);
+        stored.reserve(storedList.size());
+        for (const data::GroupParticipantPtr &participant : storedList)
+            stored.insert(participant->participantName(), participant);
         for (const QString &member : it.value()) {
             const QString participantName = data::resource::participantPath(groupPath, member);
-            data::GroupParticipantPtr participant = d->rosterStore->groupParticipant(participantName);
+            data::GroupParticipantPtr participant = stored.value(participantName);
             if (!participant) {
                 data::ContactPtr contact;
                 if (member == ownName)

@@ -16,6 +16,7 @@
 #include "service/settingsstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
+#include "service/store/storetransaction.h"
 #include "util/serviceref.h"
 
 namespace service {
@@ -37,6 +38,10 @@ public:
     util::ServiceRef<SettingsStore> settingsStore;
 
     QTimer ownAvatarTimer;
+
+    // The store unit that the contact change events of one burst share: it
+    // commits once the events that arrived together are applied.
+    QSharedPointer<store::StoreTransaction> eventUnit;
 
     // (subscriber id, contact id) of every subscriber.
     QSet<QPair<int, QString>> subscriptions;

@@ -3,7 +3,8 @@
 // reconnection, then 1000 contact change events of 20 records each, all
 // through the test server into a real client. Prints the milliseconds from
 // the list's reply to contactsUpdated and the microseconds per changed
-// record. Goal: first list under 300 ms, unchanged list under 100 ms, under
+// record, from the first event's frame to the commit of the last event's
+// writes (the handlers' own share alongside). Goal: first list under 300 ms, unchanged list under 100 ms, under
 // 50 µs per record.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -96,6 +97,8 @@ int main(int argc, char **argv)
     QList<qint64> listMs;
     qint64 eventNs = 0;
     QElapsedTimer eventClock;
+    // From the first event to the commit of the last one's writes.
+    QElapsedTimer burstClock;
     int eventsSeen = 0;
     service::ContactService *contacts = nullptr;
     if (!client.start([&] {
@@ -112,7 +115,11 @@ int main(int argc, char **argv)
             // Runs before the contact service's handler of the same case.
             client.get<service::ConnectionService>()->listener().addListener(
                     ServerMessage::kContactContactsChangedEvent,
-                    [&](const google::protobuf::MessageLite &) { eventClock.start(); });
+                    [&](const google::protobuf::MessageLite &) {
+                        eventClock.start();
+                        if (!burstClock.isValid())
+                            burstClock.start();
+                    });
         })) {
         out << "client did not start" << Qt::endl;
         return 1;
@@ -168,7 +175,16 @@ int main(int argc, char **argv)
         *msg.mutable_contact_contactschangedevent() = event;
         client.server.push(msg);
     }
-    if (!waitFor([&] { return eventsSeen >= EventCount; }, 300000)) {
+    qint64 burstNs = 0;
+    if (!waitFor(
+                [&] {
+                    if (eventsSeen < EventCount || service::store::AbstractStore::currentTransaction())
+                        return false;
+                    if (!burstNs)
+                        burstNs = burstClock.nsecsElapsed();
+                    return true;
+                },
+                300000)) {
         out << "events not applied: " << eventsSeen << Qt::endl;
         return 1;
     }
@@ -176,8 +192,9 @@ int main(int argc, char **argv)
     out << "first list (" << ContactCount << " contacts, " << list.contactfolders_size()
         << " folders): " << listMs.at(0) << " ms (goal < 300)" << Qt::endl;
     out << "unchanged list: " << listMs.at(1) << " ms (goal < 100)" << Qt::endl;
-    out << "contact changes: " << double(eventNs) / 1000.0 / (EventCount * RecordsPerEvent)
-        << " us per record (goal < 50)" << Qt::endl;
+    out << "contact changes: " << double(burstNs) / 1000.0 / (EventCount * RecordsPerEvent)
+        << " us per record from the first event to the commit of the last (goal < 50); in the handlers "
+        << double(eventNs) / 1000.0 / (EventCount * RecordsPerEvent) << " us" << Qt::endl;
     client.stop();
     return 0;
 }

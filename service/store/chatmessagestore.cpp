@@ -294,9 +294,13 @@ void ChatMessageStore::insertAnonymousParticipantEvent(const QString &name, cons
 bool ChatMessageStore::initChatMarkers(const QString &sender, const QString &receiver)
 {
     auto unit = transaction();
-    QSqlQuery insert = prepareQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) VALUES((SELECT id from roster WHERE name=:receiver),"
-        " (SELECT id from roster WHERE name=:sender));"));
+    if (!m_markerInsert || m_markerUnit.toStrongRef() != unit) {
+        m_markerInsert.emplace(prepareQuery(QStringLiteral(
+            "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) VALUES((SELECT id from roster WHERE name=:receiver),"
+            " (SELECT id from roster WHERE name=:sender));")));
+        m_markerUnit = unit;
+    }
+    QSqlQuery &insert = *m_markerInsert;
     auto run = [&](const QString &from, const QString &to) {
         insert.bindValue(QStringLiteral(":receiver"), to);
         insert.bindValue(QStringLiteral(":sender"), from);

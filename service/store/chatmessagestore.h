@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QWeakPointer>
+
+#include <optional>
 
 #include "service/store/abstractstore.h"
 
@@ -109,6 +112,11 @@ private:
     // Why a message was not stored although its insert ran.
     void reportSkipped(const QString &eventId, const QString &sender, const QString &receiver);
     void refreshConversationAfterCommit();
+
+    // The marker insert, prepared once per unit: a list of entries writes
+    // it for each of them.
+    QWeakPointer<StoreTransaction> m_markerUnit;
+    std::optional<QSqlQuery> m_markerInsert;
 };
 
 } // namespace service::store

@@ -1,6 +1,9 @@
 #include "rolestore.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include "data/role.h"
 #include "service/store/storetransaction.h"
@@ -22,14 +25,52 @@ bool RoleStore::storeRoles(const QList<data::RolePtr> &roles)
     // column; it is left out instead of undoing the whole contact list.
     QSqlQuery insertMember = prepareQuery(QStringLiteral(
         "INSERT OR IGNORE INTO rosterrole (roster_id, role_id) SELECT id, :role_id FROM roster WHERE name = :contact_name"));
+    // What is stored already is not written again: a role whose row and
+    // members are as given is left alone.
+    QSqlQuery storedRoles = prepareQuery(QStringLiteral("SELECT id, name, display_name FROM role"));
+    storedRoles.setForwardOnly(true);
+    if (!execQuery(storedRoles))
+        return false;
+    QHash<QString, QPair<QVariant, QVariant>> stored;
+    while (storedRoles.next())
+        stored.insert(storedRoles.value(0).toString(), {storedRoles.value(1), storedRoles.value(2)});
+    storedRoles.finish();
+    // A membership whose roster row is gone reads as a null name.
+    QSqlQuery storedMembers = prepareQuery(QStringLiteral(
+        "SELECT roster.name FROM rosterrole LEFT JOIN roster ON roster.id = rosterrole.roster_id"
+        " WHERE rosterrole.role_id = :role_id"));
+    storedMembers.setForwardOnly(true);
+    auto same = [](const QVariant &stored, const QString &value) {
+        return stored.isNull() == value.isNull() && stored.toString() == value;
+    };
     for (const auto &role : roles) {
         if (!role)
             continue;
-        upsert.bindValue(QStringLiteral(":id"), role->id());
-        upsert.bindValue(QStringLiteral(":name"), role->name());
-        upsert.bindValue(QStringLiteral(":displayName"), role->displayName());
-        if (!execQuery(upsert))
-            return false;
+        const auto row = stored.constFind(role->id());
+        if (row == stored.cend() || !same(row->first, role->name()) || !same(row->second, role->displayName())) {
+            upsert.bindValue(QStringLiteral(":id"), role->id());
+            upsert.bindValue(QStringLiteral(":name"), role->name());
+            upsert.bindValue(QStringLiteral(":displayName"), role->displayName());
+            if (!execQuery(upsert))
+                return false;
+        }
+        if (row != stored.cend()) {
+            storedMembers.bindValue(QStringLiteral(":role_id"), role->id());
+            if (!execQuery(storedMembers))
+                return false;
+            QSet<QString> current;
+            bool dangling = false;
+            while (storedMembers.next()) {
+                if (storedMembers.isNull(0))
+                    dangling = true;
+                else
+                    current.insert(storedMembers.value(0).toString());
+            }
+            storedMembers.finish();
+            const QStringList names = role->memberNames();
+            if (!dangling && current == QSet<QString>(names.cbegin(), names.cend()))
+                continue;
+        }
         removeMembers.bindValue(QStringLiteral(":role_id"), role->id());
         if (!execQuery(removeMembers))
             return false;

@@ -70,6 +70,33 @@ QString placeholder(const QString &column)
 
 } // namespace
 
+// Opens a batch for the writes of its lifetime; a nested scope joins the
+// open one.
+class RosterStore::BatchScope
+{
+public:
+    explicit BatchScope(RosterStore *store) : m_store(store)
+    {
+        if (!m_store->m_batch) {
+            m_store->m_batch = &m_batch;
+            m_owner = true;
+        }
+    }
+    ~BatchScope()
+    {
+        if (m_owner)
+            m_store->m_batch = nullptr;
+    }
+    Batch *batch() const { return m_store->m_batch; }
+    BatchScope(const BatchScope &) = delete;
+    BatchScope &operator=(const BatchScope &) = delete;
+
+private:
+    RosterStore *m_store;
+    Batch m_batch;
+    bool m_owner = false;
+};
+
 RosterStore::RosterStore() = default;
 
 RosterStore::~RosterStore() = default;
@@ -158,6 +185,7 @@ bool RosterStore::writeItem(const data::RosterItemPtr &item)
 bool RosterStore::writeRosterItemList(const QList<data::RosterItemPtr> &items)
 {
     auto unit = transaction();
+    const BatchScope batch(this);
     for (const auto &item : items)
         writeRosterItem(item);
     markSuccess(unit);
@@ -167,10 +195,14 @@ bool RosterStore::writeRosterItemList(const QList<data::RosterItemPtr> &items)
 bool RosterStore::writeRoster(const QList<data::RosterItemPtr> &items, const QSet<QString> &changedNames)
 {
     auto unit = transaction();
+    const BatchScope batch(this);
+    Batch *rows = batch.batch();
+    if (!rows->knowsNames)
+        rows->knowsNames = loadRowNames(&rows->names);
     for (const auto &item : items) {
         if (!item)
             continue;
-        if (changedNames.contains(item->name()) || !rosterRowExists(item->name()))
+        if (changedNames.contains(item->name()) || !rowExists(item->name()))
             writeRosterItem(item);
     }
     const bool hidden = hideMissingItems(items);
@@ -407,31 +439,98 @@ bool RosterStore::writeRow(const QString &name, const Columns &columns, const Co
                            const Columns &updateOnly)
 {
     // Column names come from this file only; every value is bound.
-    QSqlQuery query;
-    if (rosterRowExists(name)) {
-        const Columns all = columns + updateOnly;
+    std::optional<QSqlQuery> local;
+    const bool update = rowExists(name);
+    const Columns all = update ? columns + updateOnly : columns + insertOnly;
+    QString sql;
+    if (update) {
         QStringList assignments;
         for (const auto &column : all)
             assignments.append(column.first + QLatin1Char('=') + placeholder(column.first));
-        query = prepareQuery(QStringLiteral("UPDATE roster SET %1 WHERE name=:name").arg(assignments.join(u',')));
-        for (const auto &column : all)
-            query.bindValue(placeholder(column.first), column.second);
+        sql = QStringLiteral("UPDATE roster SET %1 WHERE name=:name").arg(assignments.join(u','));
     } else {
-        const Columns all = columns + insertOnly;
         QStringList names{QStringLiteral("name")};
         QStringList values{QStringLiteral(":name")};
         for (const auto &column : all) {
             names.append(column.first);
             values.append(placeholder(column.first));
         }
-        query = prepareQuery(QStringLiteral("INSERT %1INTO roster (%2) VALUES (%3)")
-                                 .arg(insert == Insert::OrIgnore ? QStringLiteral("OR IGNORE ") : QString(),
-                                      names.join(u','), values.join(u',')));
-        for (const auto &column : all)
-            query.bindValue(placeholder(column.first), column.second);
+        sql = QStringLiteral("INSERT %1INTO roster (%2) VALUES (%3)")
+                  .arg(insert == Insert::OrIgnore ? QStringLiteral("OR IGNORE ") : QString(), names.join(u','),
+                       values.join(u','));
     }
+    QSqlQuery &query = statement(sql, local);
+    for (const auto &column : all)
+        query.bindValue(placeholder(column.first), column.second);
     query.bindValue(QStringLiteral(":name"), name);
-    return execQuery(query);
+    if (!execQuery(query))
+        return false;
+    // Plain or ignored, the row is there now.
+    if (m_batch && m_batch->knowsNames)
+        m_batch->names.insert(name);
+    return true;
+}
+
+QSqlQuery &RosterStore::statement(const QString &sql, std::optional<QSqlQuery> &local)
+{
+    if (!m_batch) {
+        local.emplace(prepareQuery(sql));
+        return *local;
+    }
+    auto it = m_batch->statements.find(sql);
+    if (it == m_batch->statements.end())
+        it = m_batch->statements.emplace(sql, prepareQuery(sql)).first;
+    return it->second;
+}
+
+bool RosterStore::rowExists(const QString &name)
+{
+    if (m_batch && m_batch->knowsNames)
+        return m_batch->names.contains(name);
+    std::optional<QSqlQuery> local;
+    QSqlQuery &query = statement(QStringLiteral("SELECT id FROM roster WHERE name=:name"), local);
+    query.bindValue(QStringLiteral(":name"), name);
+    const bool found = execQuery(query) && query.next();
+    query.finish();
+    return found;
+}
+
+bool RosterStore::runBatch(const std::function<bool()> &work)
+{
+    const BatchScope batch(this);
+    return work();
+}
+
+bool RosterStore::participantExists(const QString &participantName)
+{
+    if (m_batch && !m_batch->knowsParticipants) {
+        QSqlQuery query = prepareQuery(QStringLiteral("SELECT name FROM groupparticipant"));
+        query.setForwardOnly(true);
+        if (execQuery(query)) {
+            while (query.next())
+                m_batch->participants.insert(query.value(0).toString());
+            m_batch->knowsParticipants = true;
+        }
+    }
+    if (m_batch && m_batch->knowsParticipants)
+        return m_batch->participants.contains(participantName);
+    std::optional<QSqlQuery> local;
+    QSqlQuery &query = statement(QStringLiteral("SELECT * FROM groupparticipant WHERE name=:name"), local);
+    query.bindValue(QStringLiteral(":name"), participantName);
+    const bool found = execQuery(query) && query.next();
+    query.finish();
+    return found;
+}
+
+bool RosterStore::loadRowNames(QSet<QString> *names)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT name FROM roster"));
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return false;
+    while (query.next())
+        names->insert(query.value(0).toString());
+    return true;
 }
 
 bool RosterStore::setHidden(const QString &name, bool hidden)
@@ -492,7 +591,7 @@ bool RosterStore::writeGroupParticipant(const QString &groupName, const data::Gr
             << QStringLiteral("Can't write participant %1 because his contact is null").arg(participant->participantName());
         return false;
     }
-    if (groupParticipantExists(participant->participantName())) {
+    if (participantExists(participant->participantName())) {
         QSqlQuery update = prepareQuery(QStringLiteral("UPDATE groupparticipant SET pin=:pin where name=:name;"));
         update.bindValue(QStringLiteral(":pin"), participant->pin());
         update.bindValue(QStringLiteral(":name"), participant->participantName());
@@ -500,14 +599,20 @@ bool RosterStore::writeGroupParticipant(const QString &groupName, const data::Gr
             return false;
         return markSuccess(unit);
     }
-    QSqlQuery insert = prepareQuery(QStringLiteral(
+    std::optional<QSqlQuery> insertLocal;
+    QSqlQuery &insert = statement(QStringLiteral(
         "INSERT OR IGNORE INTO groupparticipant(name, participant_id, group_id, pin) VALUES(:name, (SELECT id FROM "
-        "roster WHERE name=:participantName), (SELECT id FROM roster WHERE name=:groupName), :pin);"));
+        "roster WHERE name=:participantName), (SELECT id FROM roster WHERE name=:groupName), :pin);"), insertLocal);
     insert.bindValue(QStringLiteral(":name"), participant->participantName());
     insert.bindValue(QStringLiteral(":participantName"), contact->name());
     insert.bindValue(QStringLiteral(":groupName"), groupName);
     insert.bindValue(QStringLiteral(":pin"), participant->pin());
-    if (!execQuery(insert) || !m_chatMessageStore->initChatMarkers(contact->name(), groupName))
+    if (!execQuery(insert))
+        return false;
+    // An ignored insert (the member has a row under another name) adds no name.
+    if (m_batch && m_batch->knowsParticipants && insert.numRowsAffected() > 0)
+        m_batch->participants.insert(participant->participantName());
+    if (!m_chatMessageStore->initChatMarkers(contact->name(), groupName))
         return false;
     return markSuccess(unit);
 }
@@ -543,8 +648,11 @@ bool RosterStore::writeGroupParticipants(const QString &groupName, const QList<d
         if (!wanted.contains(name) && !deleteGroupParticipant(name))
             return false;
     }
+    // The rows read above answer for the members already stored.
+    const QSet<QString> kept(storedNames.cbegin(), storedNames.cend());
+    const BatchScope batch(this);
     for (const auto &participant : participants) {
-        if (participant && groupParticipantExists(participant->participantName()))
+        if (participant && kept.contains(participant->participantName()))
             continue;
         if (!writeGroupParticipant(groupName, participant))
             return false;
@@ -600,6 +708,8 @@ bool RosterStore::deleteGroupParticipant(const QString &participantName)
 {
     QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM groupparticipant WHERE name=:participantName;"));
     query.bindValue(QStringLiteral(":participantName"), participantName);
+    if (m_batch)
+        m_batch->participants.remove(participantName);
     return execQuery(query);
 }
 
@@ -608,6 +718,11 @@ bool RosterStore::deleteGroupParticipantsOf(const QString &name)
     QSqlQuery query = prepareQuery(
         QStringLiteral("DELETE FROM groupparticipant WHERE participant_id=(SELECT id FROM roster WHERE name=:name);"));
     query.bindValue(QStringLiteral(":name"), name);
+    // The names of the deleted rows are not known here: read them again.
+    if (m_batch) {
+        m_batch->knowsParticipants = false;
+        m_batch->participants.clear();
+    }
     return execQuery(query);
 }
 

@@ -11,6 +11,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
 #include "service/store/abstractstore.h"
 #include "util/serviceref.h"
 
@@ -64,6 +68,10 @@ public:
     // the rows of entries that are not in the list.
     bool writeRoster(const QList<data::RosterItemPtr> &items, const QSet<QString> &changedNames);
     bool hideMissingItems(const QList<data::RosterItemPtr> &items);
+    // Runs work as one batch of writes: the statements of the store's
+    // writers are prepared once for all of it and the stored names are read
+    // once. Work should run inside a unit; its result is returned.
+    bool runBatch(const std::function<bool()> &work);
 
     // The account itself is a roster user: its row creates no chat markers.
     bool insertUser(const data::RosterUserPtr &user);
@@ -135,6 +143,25 @@ private:
     // follows its changes.
     void followUnreadCount(const data::RosterItemPtr &item);
     static Columns commonColumns(const data::RosterItem &item, bool withFavoriteAndAvatar);
+
+    // While a list of entries is written: the statements are prepared once
+    // and bound per row, and, when loaded, the names of the stored rows
+    // answer the existence checks in place of a query per entry.
+    struct Batch
+    {
+        bool knowsNames = false;
+        QSet<QString> names;
+        bool knowsParticipants = false;
+        QSet<QString> participants;
+        std::unordered_map<QString, QSqlQuery> statements;
+    };
+    class BatchScope;
+    // The batch's prepared statement for sql, or `local` prepared with it.
+    QSqlQuery &statement(const QString &sql, std::optional<QSqlQuery> &local);
+    bool rowExists(const QString &name);
+    bool loadRowNames(QSet<QString> *names);
+    bool participantExists(const QString &participantName);
+    Batch *m_batch = nullptr;
 
     util::ServiceRef<ChatMessageStore> m_chatMessageStore;
 };

@@ -53,6 +53,7 @@ private slots:
     void completeRosterHidesMissingEntries();
     void lastActivityComesFromMessagesAndJournal();
     void roleMembershipsAreReplaced();
+    void unchangedRolesAreNotWrittenAgain();
     void switchLogListsNewestFirstAfterCommit();
 
 private:
@@ -482,6 +483,47 @@ void TestRosterStore::roleMembershipsAreReplaced()
     QVERIFY(roles->removeRole(QStringLiteral("roles/role-10")));
     QCOMPARE(m_fixture->scalar("SELECT count(*) FROM rosterrole").toInt(), 0);
     QVERIFY(roles->roles().isEmpty());
+}
+
+void TestRosterStore::unchangedRolesAreNotWrittenAgain()
+{
+    QVERIFY(m_roster->writeRosterItemList({data::RosterUser::create(QStringLiteral("users/user-2")),
+                                           data::RosterUser::create(QStringLiteral("users/user-3"))}));
+    auto roles = m_fixture->get<RoleStore>();
+    auto makeRole = [](const QString &displayName, const QStringList &members) {
+        auto role = data::RolePtr::create();
+        role->setId(QStringLiteral("10"));
+        role->setName(QStringLiteral("roles/role-10"));
+        role->setDisplayName(displayName);
+        for (const QString &member : members)
+            role->addMemberName(member);
+        return role;
+    };
+    auto members = [this] {
+        return m_fixture->scalar("SELECT group_concat(name) FROM (SELECT roster.name FROM rosterrole JOIN roster ON "
+                                 "roster.id = rosterrole.roster_id ORDER BY roster.name)")
+            .toString();
+    };
+    auto changes = [this] { return m_fixture->scalar("SELECT total_changes()").toLongLong(); };
+    const QStringList both{QStringLiteral("users/user-3"), QStringLiteral("users/user-2")};
+    QVERIFY(roles->storeRoles({makeRole(QStringLiteral("Sales"), both)}));
+    QCOMPARE(members(), QStringLiteral("users/user-2,users/user-3"));
+
+    // The same role with the same members, in any order, writes no row.
+    const qint64 before = changes();
+    QVERIFY(roles->storeRoles({makeRole(QStringLiteral("Sales"), {both.at(1), both.at(0), both.at(1)})}));
+    QCOMPARE(changes(), before);
+
+    // A new display name or member set, or a membership whose entry is gone,
+    // is stored as before.
+    QVERIFY(roles->storeRoles({makeRole(QStringLiteral("Sales team"), both)}));
+    QCOMPARE(roles->roles().first()->displayName(), QStringLiteral("Sales team"));
+    QCOMPARE(members(), QStringLiteral("users/user-2,users/user-3"));
+    QVERIFY(roles->storeRoles({makeRole(QStringLiteral("Sales team"), {QStringLiteral("users/user-2")})}));
+    QCOMPARE(members(), QStringLiteral("users/user-2"));
+    QVERIFY(m_fixture->exec("INSERT INTO rosterrole (roster_id, role_id) VALUES (9999, 10)"));
+    QVERIFY(roles->storeRoles({makeRole(QStringLiteral("Sales team"), {QStringLiteral("users/user-2")})}));
+    QCOMPARE(m_fixture->scalar("SELECT count(*) FROM rosterrole").toInt(), 1);
 }
 
 void TestRosterStore::switchLogListsNewestFirstAfterCommit()
