@@ -9,6 +9,13 @@
 # test's time-out by this factor.
 set(VX_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor applied to every test's time-out")
 
+# Qt's test library hands every test its absolute build and source folders as
+# compile definitions (for QFINDTESTDATA, which no test here uses). Those put
+# the checkout's path into each test's command line, so the compiler cache
+# never matched a test compiled in another checkout; the tests find their
+# data through VX_TEST_SOURCE_DIR instead.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
 function(vx_add_test name)
   cmake_parse_arguments(T "NO_OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
   qt_add_executable(${name} ${T_SOURCES})
