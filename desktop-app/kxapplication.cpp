@@ -22,6 +22,7 @@
 #include "desktopqmltypes.h"
 #include "data/account.h"
 #include "data/environment.h"
+#include "platform/usbmonitor.h"
 #include "service/connectionservice.h"
 #include "service/httpservice.h"
 #include "service/ipcservice.h"
@@ -151,6 +152,7 @@ void KxApplication::createDesktopServices()
     add(new ui::ShortcutController(), 130);
     add(new ui::SystemTrayController(), 100);
     add(new ui::LinuxPlatformController(), 95);
+    add(new service::UsbMonitor(), 100);
     add(new service::IpcService(), 100);
     add(new service::HttpService(), 100);
 }
@@ -193,6 +195,18 @@ void KxApplication::finishSetup()
 
     if (lcApp().isInfoEnabled())
         qCInfo(lcApp) << "installationid:" << service::SettingsStore::installationId().toString(QUuid::WithBraces);
+
+    // USB monitoring waits for the first window; the connection ends with
+    // its first call.
+    service::UsbMonitor *usbMonitor = m_registry->get<service::UsbMonitor>().data();
+    auto *once = new QObject(usbMonitor);
+    connect(
+        loader.data(), &ui::UILoader::windowOpened, once,
+        [usbMonitor, once] {
+            usbMonitor->setWindowOpened(true);
+            once->deleteLater();
+        },
+        Qt::QueuedConnection);
 
     loader->startQmlMain();
     setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.svg")));

@@ -43,6 +43,8 @@ PACKAGES=(
   liblinphone-dev linphone-cli kamailio kamailio-tls-modules pulseaudio pulseaudio-utils
   # benchmarks: start-up measurement; CPU time of the build benchmark
   libx11-dev libxdamage-dev time
+  # USB hot-plug monitor
+  libusb-1.0-0-dev
   # support archive; desktop D-Bus services mocked in tests
   libquazip1-qt6-dev python3-dbusmock
   # fonts of the user interface
