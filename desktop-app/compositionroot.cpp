@@ -39,6 +39,7 @@
 #include "ui/uiloader.h"
 #include "ui/uirequestcontroller.h"
 #include "ui/vesmortheme.h"
+#include "ui/videoformcontroller.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void createServices(service::Registry *registry)
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<ui::MainFormController>(registry, 100);
+    create<ui::VideoFormController>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::RosterController>(registry, 120);

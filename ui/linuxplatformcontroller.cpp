@@ -10,6 +10,7 @@
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "ui/mainformcontroller.h"
+#include "ui/videoformcontroller.h"
 
 Q_LOGGING_CATEGORY(lcLinuxPlatform, "service.LinuxPlatformController")
 
@@ -43,6 +44,10 @@ void LinuxPlatformController::initController()
     connect(&d->hooks, &platform::LinuxDesktopHooks::prepareForSleep, this,
             &LinuxPlatformController::onPrepareForSleep);
     d->hooks.subscribe();
+
+    // A doorbell view's request to open the doorbell's video.
+    const auto videoForm = registry()->get<VideoFormController>();
+    connect(videoForm.data(), &VideoFormController::openVideoUrl, this, &LinuxPlatformController::openVideoUrl);
 
     // Without this connection a minimised start, a second start and the
     // tray's "Open" would leave the window where it is.

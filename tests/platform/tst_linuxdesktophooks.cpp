@@ -284,7 +284,8 @@ private slots:
         const QStringList schemes{"http", "https", "rtsp", "rtsps", "file", "javascript", "ftp"};
         for (const QString &scheme : schemes)
             QDesktopServices::setUrlHandler(scheme, &receiver, "open");
-        controller()->openVideoUrl(QStringLiteral("door"), url);
+        // As a doorbell view asks for it.
+        m_fixture->get<ui::VideoFormController>()->openDoorbellVideo(QStringLiteral("door"), url);
         for (const QString &scheme : schemes)
             QDesktopServices::unsetUrlHandler(scheme);
         QCOMPARE(receiver.urls.size(), opened ? 1 : 0);

@@ -19,6 +19,7 @@
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "ui/videoformcontroller.h"
 
 // The shell's services on a real client database in a temporary user
 // directory, registered with the priorities of the composition root.
@@ -49,6 +50,7 @@ public:
             add(new ui::ClientController(), 80);
             add(new ui::PlatformController(), 90);
             add(new ui::LinuxPlatformController(), 95);
+            add(new ui::VideoFormController(), 100);
             add(new ui::MainFormController(), 100);
             add(new ui::RosterController(), 120);
         }
