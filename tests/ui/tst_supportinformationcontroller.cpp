@@ -119,7 +119,7 @@ private slots:
     void archiveHoldsTheFilteredUserDirectory()
     {
         const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        for (const QString &name : {"client.db", "client.db-wal", "vesmor.lock", "update.tar.bz2", "tmp~upload.jpg",
+        for (const char *name : {"client.db", "client.db-wal", "vesmor.lock", "update.tar.bz2", "tmp~upload.jpg",
                                     "cache.dat", "installationid", "images/a.png", "images/b.jpg", "images/c.dat"})
             write(user(name));
         // Left over from an interrupted call: removed, not copied.
