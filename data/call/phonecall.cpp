@@ -233,8 +233,9 @@ void Phonecall::setParticipant(const ContactPtr &participant)
     d->participant = participant;
     if (participant) {
         // Stays connected after the participant is replaced, for as long as
-        // the old participant lives.
-        connect(participant.data(), &Contact::fullNameChanged, this, &Phonecall::callDisplayNameChanged);
+        // the old participant lives; once, should it come back.
+        connect(participant.data(), &Contact::fullNameChanged, this, &Phonecall::callDisplayNameChanged,
+                Qt::UniqueConnection);
         if (auto *group = qobject_cast<Group *>(participant.data()))
             connect(group, &Group::containsVideoChanged, this, &Phonecall::audioOnlyChanged);
     }
@@ -480,7 +481,7 @@ QString Phonecall::channelForPreferredDevice() const
         if (entry.device == name)
             return entry.channel;
     }
-    qCInfo(lcPhonecall) << "Channel for device" << name << "could not be found";
+    qCInfo(lcPhonecall).noquote() << "Channel for device" << name << "could not be found";
     return {};
 }
 

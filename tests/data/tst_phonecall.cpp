@@ -382,6 +382,12 @@ private slots:
         alice->setFullName(QStringLiteral("Alice B"));
         QCOMPARE(names.count(), 1);
         QCOMPARE(call.callDisplayNameWithoutNumber(), QStringLiteral("Alice B"));
+        // Back again after another participant: still one notice per rename.
+        call.setParticipant(contact(QStringLiteral("Bob")));
+        call.setParticipant(alice);
+        names.clear();
+        alice->setFullName(QStringLiteral("Alice C"));
+        QCOMPARE(names.count(), 1);
     }
 
     void forwardingKinds_data()
