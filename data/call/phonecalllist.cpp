@@ -135,13 +135,10 @@ void PhonecallList::add(const PhonecallPtr &phonecall)
     emit newPhonecall(phonecall);
 
     if (phonecall->isTemporaryCall()) {
-        // Lives with the call and ends the watch after the first id; blocked
-        // signals mark it as done until the deferred deletion.
+        // Lives with the call and ends the watch after the first id.
         auto *context = new QObject(call);
-        connect(call, &Phonecall::idInitialized, context, [this, weak, context] {
-            if (context->signalsBlocked())
-                return;
-            context->blockSignals(true);
+        connect(call, &Phonecall::idInitialized, context, [this, call, weak, context] {
+            disconnect(call, &Phonecall::idInitialized, context, nullptr);
             if (const PhonecallPtr strong = weak.toStrongRef())
                 emit newPhonecallInitialized(strong);
             context->deleteLater();
@@ -496,10 +493,9 @@ void PhonecallList::hangupAndAcceptPhonecallById(qint64 id)
     // Watches the count until at most one call is left, then ends itself.
     auto *context = new QObject();
     connect(this, &PhonecallList::callsCountChanged, context, [this, id, context] {
-        // Until the deferred deletion, blocked signals mark the watch as done.
-        if (m_phonecalls.size() > 1 || context->signalsBlocked())
+        if (m_phonecalls.size() > 1)
             return;
-        context->blockSignals(true);
+        disconnect(this, &PhonecallList::callsCountChanged, context, nullptr);
         if (const PhonecallPtr call = phonecallById(id))
             emit call->doAccept();
         context->deleteLater();
