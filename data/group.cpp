@@ -99,4 +99,10 @@ void Group::updateFromRecord(const QSqlRecord &record)
     RosterItem::updateFromRecord(record);
 }
 
+void Group::setContainsVideo(bool containsVideo)
+{
+    m_containsVideo = containsVideo;
+    emit containsVideoChanged();
+}
+
 } // namespace data

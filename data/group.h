@@ -26,6 +26,7 @@ class Group : public RosterItem
     Q_PROPERTY(QString pin READ pin NOTIFY pinChanged)
     Q_PROPERTY(QUrl publicUrl READ publicUrl NOTIFY publicUrlChanged)
     Q_PROPERTY(GroupState groupState READ groupState NOTIFY groupStateChanged)
+    Q_PROPERTY(bool containsVideo READ containsVideo NOTIFY containsVideoChanged)
 
 public:
     enum GroupType {
@@ -66,6 +67,10 @@ public:
     // Also decides whether the mute is in force now.
     void setMutedUntil(const QDateTime &until);
     bool muted() const { return m_muted; }
+    // True while the group's conference carries video; group calls follow it.
+    bool containsVideo() const { return m_containsVideo; }
+    // Notifies on every call, also without a change.
+    void setContainsVideo(bool containsVideo);
 
 public slots:
     void updateFromRecord(const QSqlRecord &record) override;
@@ -81,6 +86,7 @@ signals:
     void groupStateChanged();
     void mutedUntilChanged();
     void mutedChanged();
+    void containsVideoChanged();
 
 private:
     explicit Group(const QString &name);
@@ -94,6 +100,7 @@ private:
     GroupState m_groupState = STATE_IDLE;
     QDateTime m_mutedUntil;
     bool m_muted = false;
+    bool m_containsVideo = false;
 };
 
 class GroupQmlProxy

@@ -45,6 +45,23 @@ private:
     const QString m_source;
 };
 
+// QML value wrapper of a shared phonebook entry.
+class PhonebookEntryQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::PhonebookEntry *item READ item CONSTANT)
+public:
+    PhonebookEntryQmlProxy() = default;
+    explicit PhonebookEntryQmlProxy(const PhonebookEntryPtr &entry) : m_item(entry) {}
+    PhonebookEntry *item() const { return m_item.data(); }
+    PhonebookEntryPtr itemPtr() const { return m_item; }
+    bool operator==(const PhonebookEntryQmlProxy &other) const { return m_item == other.m_item; }
+
+private:
+    PhonebookEntryPtr m_item;
+};
+
 } // namespace data
 
 Q_DECLARE_METATYPE(data::PhonebookEntryPtr)
+Q_DECLARE_METATYPE(data::PhonebookEntryQmlProxy)

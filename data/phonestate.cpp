@@ -1,10 +1,11 @@
 #include "phonestate.h"
 
 #include "contact.h"
+#include "util/threadparent.h"
 
 namespace data {
 
-PhoneState::PhoneState() : QObject(nullptr)
+PhoneState::PhoneState() : QObject(util::threadParent())
 {
     keepCppOwnership(this);
 }

@@ -11,10 +11,12 @@ using PhoneStatePtr = QSharedPointer<PhoneState>;
 
 // State of a user's telephones (or a doorbell's) and the redirection text.
 // Replaced as a whole by its owner on every update, never edited in place.
+// Shared pointers decide its lifetime; the thread's default parent only keeps
+// it from being parentless.
 class PhoneState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int type READ type NOTIFY typeChanged)
+    Q_PROPERTY(PhoneStateTypeEnum type READ typeEnum NOTIFY typeChanged)
     Q_PROPERTY(QString redirection READ redirection NOTIFY redirectionChanged)
     Q_PROPERTY(bool isPaired READ isPaired NOTIFY isPairedChanged)
 public:
@@ -30,7 +32,9 @@ public:
     PhoneState();
     static PhoneStatePtr create();
 
+    // The stored value, as the server's records and the store carry it.
     int type() const { return m_type; }
+    PhoneStateTypeEnum typeEnum() const { return PhoneStateTypeEnum(m_type); }
     // Emits typeChanged on every call.
     void setType(int type);
 

@@ -30,6 +30,7 @@
 #include "ui/logincontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/pairdevicecontroller.h"
+#include "ui/phonecalllistcontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/proxycontroller.h"
 #include "ui/rostercontroller.h"
@@ -85,6 +86,7 @@ void createServices(service::Registry *registry)
     create<ui::LocationsController>(registry, 100);
     create<ui::LoginController>(registry, 100);
     create<ui::JournalController>(registry, 100);
+    create<ui::PhonecallListController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);

@@ -331,7 +331,7 @@ void TransportStateMachine::onLossStateEntered()
                                 QStringLiteral("connectionLossError"), -1, false);
     const auto calls = data::call::PhonecallList::of(account())->phonecalls();
     for (const auto &call : calls) {
-        if (const auto device = call->device())
+        if (const auto device = call->currentDevice())
             call->setIsLossRecoveryEnabled(device->isIntegratedSoftphone());
     }
 }

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "data/account.h"
+#include "data/call/phonecalllist.h"
 #include "data/devicelist.h"
 #include "data/environment.h"
 #include "service/chatservice.h"
@@ -43,9 +44,6 @@ const QString kHeightKey = QStringLiteral("mainForm~height");
 const QString kXKey = QStringLiteral("mainForm~xPosition");
 const QString kYKey = QStringLiteral("mainForm~yPosition");
 const QString kScreenKey = QStringLiteral("mainForm~activeScreen");
-
-// Phone-call states of the call list.
-enum PhoneState { Busy = 0, Ringing = 1 };
 
 int parseInt(const QVariant &value)
 {
@@ -89,32 +87,19 @@ QObject *MainFormController::conversation() const
     return account()->property("conversation").value<QObject *>();
 }
 
-QObject *MainFormController::calls() const
+data::call::PhonecallList *MainFormController::calls() const
 {
-    return account()->property("calls").value<QObject *>();
+    return account()->calls();
 }
 
-// A yes/no answer of the call list, as a property or a method returning bool.
-bool MainFormController::callListFlag(const char *name) const
+bool MainFormController::hasWaitingCall() const
 {
-    QObject *list = calls();
-    if (!list)
-        return false;
-    const QVariant value = list->property(name);
-    if (value.isValid())
-        return value.toBool();
-    bool result = false;
-    const QByteArray signature = QByteArray(name) + "()";
-    const int index = list->metaObject()->indexOfMethod(signature.constData());
-    if (index >= 0 && list->metaObject()->method(index).returnType() == QMetaType::Bool)
-        QMetaObject::invokeMethod(list, name, Qt::DirectConnection, Q_RETURN_ARG(bool, result));
-    return result;
+    return !calls()->findWaitingCall().isNull();
 }
 
-QObject *MainFormController::activeCall() const
+data::call::PhonecallPtr MainFormController::activeCall() const
 {
-    QObject *list = calls();
-    return list ? itemOf(list->property("activeCall")) : nullptr;
+    return calls()->activeCall();
 }
 
 void MainFormController::configure()
@@ -142,10 +127,10 @@ void MainFormController::initController()
     connect(acc, &data::Account::connectionStateChanged, this, &MainFormController::onConnectionStateChanged);
     connect(acc, &data::Account::storeStateChanged, this, &MainFormController::onStoreStateChanged);
     connect(acc, &data::Account::clearData, this, &MainFormController::onClearData);
-    // The conversation and the call list offer these signals as their areas
-    // grow; they are joined by name until then.
+    // The conversation offers this signal as its area grows; it is joined
+    // by name until then.
     connectSignalByName(conversation(), "openGroupDetails", this, "openGroupDetails(int)");
-    connectSignalByName(calls(), "newPhonecall", this, "onNewPhonecallSignal()");
+    connect(calls(), &data::call::PhonecallList::newPhonecall, this, &MainFormController::onNewPhonecallSignal);
     connect(this, &MainFormController::mainFormActiveChanged, this, &MainFormController::onChatViewActiveChanged);
     connect(this, &MainFormController::currentViewChanged, this, &MainFormController::onChatViewActiveChanged);
     auto platform = registry()->get<service::PlatformService>();
@@ -597,9 +582,9 @@ void MainFormController::onChatViewActiveChanged()
 void MainFormController::openCall(const QString &view)
 {
     emit closeAllDrawerIfNeccessary();
-    if (view == kAndroidSwipe && !callListFlag("hasWaitingCall")) {
-        QObject *call = activeCall();
-        if (call && call->property("isDoorbellCall").toBool())
+    if (view == kAndroidSwipe && !hasWaitingCall()) {
+        const data::call::PhonecallPtr call = activeCall();
+        if (call && call->isDoorbellCall())
             emit openIncomingDoorbellCallLayout();
         else
             emit openAndroidSwipeControlCallLayout();
@@ -613,21 +598,19 @@ void MainFormController::openCall(const QString &view)
 
 void MainFormController::openCallView(const QString &view)
 {
-    QObject *list = calls();
     const data::DeviceList *devices = account()->devices();
-    const int callCount = list ? list->property("callsCount").toInt() : 0;
+    const int callCount = calls()->callsCount();
     if (envFlag("isDesktop", true) && devices->isSelectedDeviceGsmOnly()) {
         emit openNoPhoneView();
     } else if (view == QLatin1String("NoPhoneView") || devices->size() == 0) {
         emit openNoPhoneView();
     } else if (view == QLatin1String("NoCallActiveView") || callCount == 0) {
         emit openNoCallActiveView();
-    } else if (view == QLatin1String("CallWaitingView") || callListFlag("hasWaitingCall")) {
+    } else if (view == QLatin1String("CallWaitingView") || hasWaitingCall()) {
         emit openCallWaitingView();
-    } else if (view == QLatin1String("IncomingCallView")
-               || callListFlag("hasIncomingCallWhileIdle")) {
-        QObject *call = activeCall();
-        if (call && call->property("isDoorbellCall").toBool()) {
+    } else if (view == QLatin1String("IncomingCallView") || calls()->hasIncomingCallWhileIdle()) {
+        const data::call::PhonecallPtr call = activeCall();
+        if (call && call->isDoorbellCall()) {
             emit doorbellToForeground();
             emit openIncomingDoorbellCallView();
         } else {
@@ -641,12 +624,11 @@ void MainFormController::openCallView(const QString &view)
 void MainFormController::onNewPhonecallSignal()
 {
     emit closeAllDrawerIfNeccessary();
-    // The new call is the sender's newest; its wrapper is not needed beyond
-    // the state and direction that the active call reports.
-    QObject *call = activeCall();
-    const bool swipe = call && envFlag("isAndroidApp") && call->property("isFromPush").toBool()
-                       && (!call->property("outbound").toBool() || call->property("isTemporaryCall").toBool())
-                       && call->property("state").toInt() == Ringing;
+    // The rule reads the active call, which need not be the new one.
+    const data::call::PhonecallPtr call = activeCall();
+    const bool swipe = call && envFlag("isAndroidApp") && call->isFromPush()
+                       && (!call->outbound() || call->isTemporaryCall())
+                       && call->state() == data::call::Phonecall::Ringing;
     openCall(swipe ? kAndroidSwipe : QString());
 }
 
@@ -665,9 +647,7 @@ void MainFormController::copyNumberToDialpad(const QString &number)
 {
     if (m_appState != kExpandedMode)
         openCall();
-    QObject *list = calls();
-    const int callCount = list ? list->property("callsCount").toInt() : 0;
-    if (callCount <= 0)
+    if (calls()->callsCount() <= 0)
         emit insertNumberToDialpad(number);
     else
         emit insertNumberToAddNewCallDialpad(number);
@@ -676,13 +656,12 @@ void MainFormController::copyNumberToDialpad(const QString &number)
 void MainFormController::onGlobalShortcutPressed(const QString &actionName)
 {
     if (actionName == QLatin1String("smartOffhook")) {
-        QObject *call = activeCall();
-        const int state = call ? call->property("state").toInt() : -1;
-        if (call && state == Ringing) {
-            QMetaObject::invokeMethod(call, "doAccept");
-        } else if (call && state == Busy) {
-            qCDebug(lcMainForm) << "hangup call:" << call->property("id");
-            QMetaObject::invokeMethod(call, "doHangup");
+        const data::call::PhonecallPtr call = activeCall();
+        if (call && call->state() == data::call::Phonecall::Ringing) {
+            emit call->doAccept();
+        } else if (call && call->state() == data::call::Phonecall::Busy) {
+            qCDebug(lcMainForm) << "hangup call:" << call->id();
+            emit call->doHangup();
         } else {
             openCall();
         }

@@ -18,6 +18,12 @@ namespace service {
 class SettingsStore;
 }
 
+namespace data::call {
+class Phonecall;
+class PhonecallList;
+using PhonecallPtr = QSharedPointer<Phonecall>;
+} // namespace data::call
+
 namespace ui {
 
 class RosterController;
@@ -277,14 +283,14 @@ private:
     void onStoreReady();
     void onGlobalShortcutPressed(const QString &actionName);
     QObject *controllerNamed(const char *name) const;
-    bool callListFlag(const char *name) const;
+    bool hasWaitingCall() const;
     void updateActiveScreen();
     void updateAppState();
     void setFooterHeight(int height);
     bool envFlag(const char *name, bool defaultValue = false) const;
     QObject *conversation() const;
-    QObject *calls() const;
-    QObject *activeCall() const;
+    data::call::PhonecallList *calls() const;
+    data::call::PhonecallPtr activeCall() const;
 
     QPointer<QScreen> m_activeScreen;
     util::ServiceRef<service::SettingsStore> m_settings;

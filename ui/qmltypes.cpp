@@ -6,14 +6,22 @@
 #include "data/account.h"
 #include "data/aiagent.h"
 #include "data/clientstate.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
 #include "data/contact.h"
+#include "data/device.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
+#include "data/phonebookentry.h"
+#include "data/phonecallchain.h"
+#include "data/phonecallrecord.h"
 #include "data/phonestate.h"
+#include "data/recording/recordevent.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteritem.h"
 #include "data/rosteruser.h"
 #include "data/ui/toast.h"
+#include "ui/phonecalllistproxymodel.h"
 #include "ui/toastproxymodel.h"
 #include "util/ui/callback.h"
 
@@ -79,13 +87,30 @@ void registerQmlTypes()
     uncreatable<data::Account>("net.vesmor.account", "StoreState", QStringLiteral("This is an enum"));
     uncreatable<data::Account>("net.vesmor.account", "Account", cantCreate("Account"));
 
+    valueType<data::PhonebookEntryQmlProxy>();
+
     qmlRegisterType<data::Contact>("net.vesmor.contact", kMajor, kMinor, "Contact");
     objectList<data::Contact>();
     valueType<data::ContactQmlProxy>();
 
     uncreatable<ToastProxyModel>("net.vesmor.toastProxyModel", "ToastProxyModel", notPossible("ToastProxyModel"));
+    uncreatable<PhonecallListProxyModel>("net.vesmor.phonecallListProxyModel", "PhonecallListProxyModel",
+                                         notPossible("PhonecallListProxyModel"));
+    uncreatable<data::PhonecallChain>("net.vesmor.phonecallChain", "PhonecallChain", notPossible("PhonecallChain"));
+    uncreatable<data::PhonecallRecord>("net.vesmor.phonecallRecord", "PhonecallRecord", notPossible("PhonecallRecord"));
+    uncreatable<data::recording::RecordEvent>("net.vesmor.recordEvent", "RecordEvent", notPossible("RecordEvent"));
 
     creatable<util::ui::Callback>("net.vesmor.callback", "Callback");
+
+    uncreatable<data::call::PhonecallList>("net.vesmor.phonecallList", "PhonecallList",
+                                           cantCreate("PhonecallList", " instance"));
+    // Views import the call type under both names.
+    uncreatable<data::call::Phonecall>("Phonecall", "Phonecall", cantCreate("Phonecall", " instance"));
+    valueType<data::call::PhonecallQmlProxy>();
+    uncreatable<data::call::Phonecall>("net.vesmor.phonecall", "Phonecall", cantCreate("Phonecall", " instance"));
+    uncreatable<data::Device>("net.vesmor.device", "Device", cantCreate("Device", " instance"));
+    valueType<data::DeviceQmlProxy>();
+    qRegisterMetaType<data::call::Phonecall::PhoneStateType>("data::call::Phonecall::PhoneStateType");
 
     uncreatable<data::ui::Toast>("net.vesmor.toast", "Toast",
                                  QStringLiteral("A toast can't be created from QML, use ToastController instead"));

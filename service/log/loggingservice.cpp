@@ -304,9 +304,9 @@ void LoggingService::resetDatabase()
 
 bool LoggingService::hasActiveCall() const
 {
-    // Uploads wait while any call of the user exists.
+    // Uploads wait while any call of the user exists, on any device.
     const data::call::PhonecallList *calls = account() ? account()->calls() : nullptr;
-    return calls && calls->callsCount() > 0;
+    return calls && calls->activeCallOnDevice(QString());
 }
 
 void LoggingService::sendLogs()

@@ -234,11 +234,18 @@ private slots:
     void clearDataResetsTheCallList()
     {
         const AccountPtr account = Account::create();
-        account->calls()->addPhonecall(call::PhonecallPtr(new call::Phonecall));
-        QSignalSpy spy(account->calls(), &call::PhonecallList::callsCountChanged);
+        const call::PhonecallPtr known(new call::Phonecall);
+        known->setId(4);
+        const call::PhonecallPtr temporary(new call::Phonecall);
+        account->calls()->add(known);
+        account->calls()->add(temporary);
+        QSignalSpy removed(account->calls(), &QAbstractItemModel::rowsRemoved);
         account->clear();
-        QCOMPARE(account->calls()->callsCount(), 0);
-        QCOMPARE(spy.count(), 1);
+        // A call the server has not named yet stays.
+        QCOMPARE(account->calls()->phonecalls(), QList<call::PhonecallPtr>{temporary});
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(known->isFinished());
+        QVERIFY(!temporary->isFinished());
     }
 
     void userInfoFillsTheAccount_data()

@@ -4,6 +4,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cmd/location/locationlist.h"
+#include "data/call/phonecalllist.h"
+#include "data/devicelist.h"
+#include "data/doorbell.h"
+#include "data/locationlist.h"
 #include "logcapture.h"
 #include "ui/toastmodel.h"
 #include "uifixture.h"
@@ -405,6 +410,106 @@ private slots:
         emit m_fixture->get<service::PlatformService>()->globalShortcutPressed(QStringLiteral("showWindow"));
         emit m_fixture->get<service::PlatformService>()->globalShortcutPressed(QStringLiteral("other"));
         QCOMPARE(show.count(), 1);
+    }
+    // The call list decides which call view opens; a new call opens the call
+    // view first.
+    void newCallOpensTheCallViewAndTheListDecidesWhich_data()
+    {
+        using P = data::call::Phonecall;
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QList<bool>>("outbound");
+        QTest::addColumn<bool>("doorbell");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("incoming while idle") << QList<int>{P::Ringing} << QList<bool>{false} << false << "incoming";
+        QTest::newRow("doorbell ringing") << QList<int>{P::Ringing} << QList<bool>{false} << true << "doorbell";
+        QTest::newRow("waiting call") << QList<int>{P::Busy, P::Ringing} << QList<bool>{false, false} << false
+                                      << "waiting";
+        QTest::newRow("outbound ringing") << QList<int>{P::Ringing} << QList<bool>{true} << false << "active";
+        QTest::newRow("busy") << QList<int>{P::Busy} << QList<bool>{false} << false << "active";
+        QTest::newRow("no call") << QList<int>{} << QList<bool>{} << false << "none";
+    }
+
+    void newCallOpensTheCallViewAndTheListDecidesWhich()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(QList<bool>, outbound);
+        QFETCH(bool, doorbell);
+        QFETCH(QString, opened);
+        vx::cmd::location::LocationList locations;
+        vx::cmd::location::Location office;
+        office.setIsstatic(true);
+        office.setName(QStringLiteral("Office"));
+        vx::cmd::location::DeviceEntry desk;
+        desk.phonedevice().setId(1);
+        desk.phonedevice().setName(QStringLiteral("desk"));
+        desk.phonedevice().setType(QStringLiteral("Yealink"));
+        office.list().append(desk);
+        locations.list().append(office);
+        account()->locations()->setCurrentLocations(locations);
+        QVERIFY(account()->devices()->size() > 0);
+
+        QSignalSpy views(m_controller.data(), &MainFormController::openView);
+        QList<data::call::PhonecallPtr> calls;
+        for (int i = 0; i < states.size(); ++i) {
+            const auto call = data::call::PhonecallPtr::create();
+            call->setId(100 + i);
+            call->setState(data::call::Phonecall::PhoneStateType(states.at(i)));
+            call->setOutbound(outbound.at(i));
+            if (doorbell)
+                call->setParticipant(data::Doorbell::create(QStringLiteral("doorbells/doorbell-1")));
+            account()->calls()->add(call);
+            calls << call;
+        }
+        const int callViews = int(std::count_if(views.cbegin(), views.cend(), [](const QList<QVariant> &args) {
+            return args.at(0).toString() == QLatin1String("CallView");
+        }));
+        QCOMPARE(callViews, int(calls.size()));
+        if (!calls.isEmpty())
+            QCOMPARE(views.last().at(0).toString(), QStringLiteral("CallView"));
+
+        QSignalSpy incoming(m_controller.data(), &MainFormController::openIncomingCallView);
+        QSignalSpy doorbellView(m_controller.data(), &MainFormController::openIncomingDoorbellCallView);
+        QSignalSpy waiting(m_controller.data(), &MainFormController::openCallWaitingView);
+        QSignalSpy active(m_controller.data(), &MainFormController::openCallActiveView);
+        QSignalSpy none(m_controller.data(), &MainFormController::openNoCallActiveView);
+        m_controller->openCallView();
+        const QHash<QString, int> counts{{"incoming", int(incoming.count())},
+                                         {"doorbell", int(doorbellView.count())},
+                                         {"waiting", int(waiting.count())},
+                                         {"active", int(active.count())},
+                                         {"none", int(none.count())}};
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            QCOMPARE(it.value(), it.key() == opened ? 1 : 0);
+        for (const auto &call : std::as_const(calls))
+            call->finish(false);
+        QCOMPARE(account()->calls()->callsCount(), 0);
+    }
+
+    void smartOffhookAnswersOrEndsTheActiveCall_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("accepts");
+        QTest::addColumn<int>("hangups");
+        QTest::newRow("ringing") << int(data::call::Phonecall::Ringing) << 1 << 0;
+        QTest::newRow("busy") << int(data::call::Phonecall::Busy) << 0 << 1;
+        QTest::newRow("held") << int(data::call::Phonecall::Hold) << 0 << 0;
+    }
+
+    void smartOffhookAnswersOrEndsTheActiveCall()
+    {
+        QFETCH(int, state);
+        QFETCH(int, accepts);
+        QFETCH(int, hangups);
+        const auto call = data::call::PhonecallPtr::create();
+        call->setId(7);
+        call->setState(data::call::Phonecall::PhoneStateType(state));
+        account()->calls()->add(call);
+        QSignalSpy accepted(call.data(), &data::call::Phonecall::doAccept);
+        QSignalSpy hungUp(call.data(), &data::call::Phonecall::doHangup);
+        emit m_fixture->get<service::PlatformService>()->globalShortcutPressed(QStringLiteral("smartOffhook"));
+        QCOMPARE(accepted.count(), accepts);
+        QCOMPARE(hungUp.count(), hangups);
+        call->finish(false);
     }
 };
 

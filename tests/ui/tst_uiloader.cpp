@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "data/call/phonecall.h"
 #include "logcapture.h"
 #include "ui/toastmodel.h"
 #include "uifixture.h"
@@ -159,6 +160,16 @@ private slots:
         row("net.vesmor.extensionSwitch", "ExtensionSwitch",
             "A extension switch can't be created from QML, use RosterController instead");
         row("net.vesmor.doorbell", "Doorbell", "A doorbell can't be created from QML, use RosterController instead");
+        row("net.vesmor.phonecallListProxyModel", "PhonecallListProxyModel",
+            "It's not possible to create PhonecallListProxyModel instance from QML");
+        row("net.vesmor.phonecallChain", "PhonecallChain", "It's not possible to create PhonecallChain instance from QML");
+        row("net.vesmor.phonecallRecord", "PhonecallRecord",
+            "It's not possible to create PhonecallRecord instance from QML");
+        row("net.vesmor.recordEvent", "RecordEvent", "It's not possible to create RecordEvent instance from QML");
+        row("net.vesmor.phonecallList", "PhonecallList", "Can't create PhonecallList instance");
+        QTest::newRow("Phonecall, bare") << "Phonecall" << "Phonecall" << "Can't create Phonecall instance";
+        row("net.vesmor.phonecall", "Phonecall", "Can't create Phonecall instance");
+        row("net.vesmor.device", "Device", "Can't create Device instance");
     }
 
     void uncreatableTypesGiveTheirReason()
@@ -183,6 +194,8 @@ private slots:
         QCOMPARE(QMetaType::fromName("Toast::ToastType"), QMetaType::fromType<data::ui::Toast::ToastType>());
         QCOMPARE(QMetaType::fromName("data::Account::ConnectionStateEnum"),
                  QMetaType::fromType<data::Account::ConnectionStateEnum>());
+        QCOMPARE(QMetaType::fromName("data::call::Phonecall::PhoneStateType"),
+                 QMetaType::fromType<data::call::Phonecall::PhoneStateType>());
     }
 
     void stopTwiceLeavesNoEngine()

@@ -535,7 +535,7 @@ private slots:
     void droppedLinkDuringCallReconnectsWithinASecond()
     {
         auto *calls = data::call::PhonecallList::of(m_client.account());
-        calls->addPhonecall(data::call::PhonecallPtr::create());
+        calls->add(data::call::PhonecallPtr::create());
         m_client.states.clear();
         m_client.stateTimes.clear();
         const qint64 droppedAt = m_client.clock.elapsed();
@@ -564,7 +564,7 @@ private slots:
         qInfo() << "silent server detected after" << detectedAfter << "ms";
         m_client.server.thaw();
         auto *calls = data::call::PhonecallList::of(m_client.account());
-        calls->removePhonecall(calls->phonecalls().first());
+        calls->phonecalls().first()->finish(false);
         QVERIFY(waitForFastForward(30000));
         // 6.5 s after the last sign of life, which came before the freeze. A
         // coarse timer would allow up to 325 ms more; a busy machine may

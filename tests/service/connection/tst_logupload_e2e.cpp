@@ -68,7 +68,7 @@ private slots:
     void noUploadWhileACallExists()
     {
         auto call = data::call::PhonecallPtr::create();
-        m_client.account()->calls()->addPhonecall(call);
+        m_client.account()->calls()->add(call);
         qCCritical(lcUploadTest) << "upload held";
         m_logging->writer()->flushNow();
         m_logging->sendLogs();
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(uploaded(), 0);
         QCOMPARE(m_logging->sendTimer().interval(), 10000);
 
-        m_client.account()->calls()->removePhonecall(call);
+        call->finish(false);
         m_logging->sendLogs();
         QTRY_COMPARE_WITH_TIMEOUT(uploaded(), 1, 5000);
         QCOMPARE(m_batches.constFirst().constFirst(), QStringLiteral("upload held"));

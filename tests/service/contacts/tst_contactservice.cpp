@@ -534,12 +534,12 @@ private slots:
         const int before = sent(ClientMessage::kSubscribeContactChangedRequest).size();
         auto call = data::call::PhonecallPtr::create();
         call->setParticipant(group);
-        account()->calls()->addPhonecall(call);
+        account()->calls()->add(call);
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
         const QStringList ids = contactsOf(sent(ClientMessage::kSubscribeContactChangedRequest).last()
                                                    .subscribecontactchangedrequest());
         QVERIFY(ids.contains(QStringLiteral("contacts/guest-5")));
-        account()->calls()->removePhonecall(call);
+        call->finish(false);
         QTRY_VERIFY(contacts()->confirmedSubscriptions().contains(QStringLiteral("guests/guest-5")));
         contacts()->unsubscribeContacts(3);
     }

@@ -190,9 +190,9 @@ private slots:
     {
         QVERIFY(!m_service->hasActiveCall());
         auto call = data::call::PhonecallPtr::create();
-        m_registry->account()->calls()->addPhonecall(call);
+        m_registry->account()->calls()->add(call);
         QVERIFY(m_service->hasActiveCall());
-        m_registry->account()->calls()->removePhonecall(call);
+        call->finish(false);
         QVERIFY(!m_service->hasActiveCall());
     }
 };
