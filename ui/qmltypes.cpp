@@ -14,6 +14,7 @@
 #include "data/rosteritem.h"
 #include "data/rosteruser.h"
 #include "data/ui/toast.h"
+#include "ui/rosterproxymodel.h"
 #include "ui/toastproxymodel.h"
 #include "util/ui/callback.h"
 
@@ -91,6 +92,7 @@ void registerQmlTypes()
                                  QStringLiteral("A toast can't be created from QML, use ToastController instead"));
     qRegisterMetaType<data::ui::Toast::ToastType>("Toast::ToastType");
     valueType<data::ui::ToastQmlProxy>();
+    uncreatable<RosterProxyModel>("net.vesmor.rosterProxyModel", "RosterProxyModel", cantCreate("RosterProxyModel"));
 
     uncreatable<data::RosterUser>("net.vesmor.rosterUser", "RosterUser", cantCreate("RosterUser", " from QML, use account"));
     uncreatable<data::RosterItem>("net.vesmor.rosterItem", "RosterItem",
