@@ -9,10 +9,12 @@
 #include "data/contact.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
+#include "data/group.h"
 #include "data/phonestate.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteritem.h"
 #include "data/rosteruser.h"
+#include "data/teamentry.h"
 #include "data/ui/toast.h"
 #include "ui/rosterproxymodel.h"
 #include "ui/toastproxymodel.h"
@@ -105,6 +107,8 @@ void registerQmlTypes()
     valueType<data::ClientStateQmlProxy>();
     qRegisterMetaType<data::ClientState::ClientStateTypeEnum>("ClientState::ClientStateTypeEnum");
     uncreatable<data::roster::RosterList>("net.vesmor.rosterList", "RosterList", cantCreate("RosterList"));
+    valueType<data::TeamEntryQmlProxy>();
+    valueType<data::GroupQmlProxy>();
 
     uncreatable<data::ExtensionSwitch>(
         "net.vesmor.extensionSwitch", "ExtensionSwitch",

@@ -6,6 +6,8 @@
 #include <QSharedPointer>
 #include <QTimer>
 
+#include "util/serviceref.h"
+
 namespace service {
 class ContactService;
 }
@@ -45,7 +47,7 @@ protected:
 private:
     void startIdleTimer();
 
-    QSharedPointer<service::ContactService> m_contactService;
+    util::ServiceRef<service::ContactService> m_contactService;
     const int m_subscriberId;
     QTimer m_debounce;
     QHash<QString, int> m_entries;

@@ -6,10 +6,15 @@
 #include "data/account.h"
 #include "data/environment.h"
 #include "service/chatservice.h"
+#include "service/contactservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
+#include "service/store/chatmessagestore.h"
+#include "service/store/extensionswitchstore.h"
+#include "service/store/rolestore.h"
+#include "service/store/rosterstore.h"
 #include "service/toastservice.h"
 #include "ui/clientcontroller.h"
 #include "ui/linuxplatformcontroller.h"
@@ -24,6 +29,14 @@
 // directory, registered with the priorities of the composition root.
 // Services a test does not want initialized (they would pull in the whole
 // connection layer) are registered and configured only.
+// The contact service without the connection layer it follows; the roster
+// controller only looks it up and hands it to its view-port managers.
+class HeadlessContactService : public service::ContactService
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
 class UiFixture
 {
 public:
@@ -50,6 +63,11 @@ public:
             add(new ui::PlatformController(), 90);
             add(new ui::LinuxPlatformController(), 95);
             add(new ui::MainFormController(), 100);
+            add(new service::store::RosterStore(), 100);
+            add(new service::store::ChatMessageStore(), 100);
+            add(new service::store::RoleStore(), 100);
+            add(new service::store::ExtensionSwitchStore(), 100);
+            add(static_cast<service::ContactService *>(new HeadlessContactService()), 100);
             add(new ui::RosterController(), 120);
         }
     }
