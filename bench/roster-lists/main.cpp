@@ -1,8 +1,14 @@
 // Fills the roster with 20000 entries of mixed kinds and prints how long the
 // contact list takes to re-filter and re-sort after typed search texts, after
-// a predicate change and after presence changes under a presence predicate.
+// a predicate change and after presence changes under a presence predicate,
+// and the time per avatar (a 512 x 512 JPEG scaled to 50 x 50) on the pool.
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QThreadPool>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTextStream>
@@ -11,6 +17,7 @@
 
 #include "data/account.h"
 #include "data/roster/rosterlist.h"
+#include "ui/avatar/avatarimageprovider.h"
 #include "ui/rosterproxymodel.h"
 
 namespace {
@@ -156,6 +163,50 @@ int main(int argc, char **argv)
     out << Changes << " presence changes under status:online: " << QString::number(changes, 'f', 2) << " ms ("
         << QString::number(changes * 1000 / Changes, 'f', 1) << " us each, slowest "
         << QString::number(slowest, 'f', 2) << " ms), " << proxy.rowCount() << " rows\n";
+
+    // Avatars: distinct pictures, so every request decodes and scales.
+    constexpr int Avatars = 200;
+    QList<data::ContactPtr> holders;
+    QStringList ids;
+    for (int i = 0; i < Avatars; ++i) {
+        QImage picture(512, 512, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i % 360, 120, 200));
+        {
+            QPainter painter(&picture);
+            painter.setBrush(QColor::fromHsv((i * 7) % 360, 200, 120));
+            painter.drawEllipse(96, 64 + i % 64, 320, 384);
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", 80);
+        const data::ContactPtr holder = data::Contact::create(QStringLiteral("users/avatar-%1").arg(i));
+        holder->setAvatar(jpeg);
+        holders.append(holder);
+        ids.append(holder->avatarId());
+    }
+    ui::avatar::AvatarImageProvider provider;
+    QList<QQuickImageResponse *> responses;
+    int finished = 0;
+    QEventLoop loop;
+    timer.restart();
+    for (const QString &id : std::as_const(ids)) {
+        QQuickImageResponse *response = provider.requestImageResponse(id, QSize(50, 50));
+        QObject::connect(response, &QQuickImageResponse::finished, &loop, [&] {
+            if (++finished == Avatars)
+                loop.quit();
+        });
+        responses.append(response);
+    }
+    const double guiMs = msSince(timer);
+    if (finished < Avatars)
+        loop.exec();
+    const double avatarsMs = msSince(timer);
+    qDeleteAll(responses);
+    out << Avatars << " avatars 512x512 JPEG to 50x50 on " << QThreadPool::globalInstance()->maxThreadCount()
+        << " pool threads: " << QString::number(avatarsMs / Avatars, 'f', 2) << " ms per avatar ("
+        << QString::number(avatarsMs, 'f', 1) << " ms in all; the GUI thread spent "
+        << QString::number(guiMs, 'f', 2) << " ms issuing the requests)\n";
 
     out << "slowest re-filter: " << QString::number(worst, 'f', 2) << " ms (goal under 16 ms)\n";
     return 0;
