@@ -10,6 +10,7 @@
 #include "service/locationsservice.h"
 #include "service/oauthservice.h"
 #include "service/platformservice.h"
+#include "service/provider/contactssearchprovider.h"
 #include "service/proxyservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -86,6 +87,7 @@ void createServices(service::Registry *registry)
     create<ui::JournalController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
+    create<service::provider::ContactsSearchProvider>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<ui::MainFormController>(registry, 100);

@@ -16,6 +16,7 @@
 #include "data/ui/extensionswitchlogmodel.h"
 #include "service/contactservice.h"
 #include "service/identityservice.h"
+#include "service/provider/contactssearchprovider.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/store/extensionswitchstore.h"
@@ -134,6 +135,7 @@ void RosterController::onStoreReady()
 
 void RosterController::applySortType(int sortType)
 {
+    registry()->get<service::provider::ContactsSearchProvider>()->setSortType(sortType);
     for (RosterProxyModel *proxy : proxies())
         proxy->setSortType(data::roster::RosterList::SortType(sortType));
 }

@@ -17,6 +17,7 @@
 #include "data/ui/extensionswitchlogmodel.h"
 #include "message.pb.h"
 #include "service/contactservice.h"
+#include "service/provider/contactssearchprovider.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
 #include "ui/rostercontroller.h"
@@ -139,6 +140,7 @@ private slots:
             add(new service::store::ExtensionSwitchStore(), 100);
             auto *contactService = new service::ContactService();
             add(contactService, 100);
+            add(new service::provider::ContactsSearchProvider(), 100);
             connect(contactService, &service::ContactService::contactsUpdated, this, [this] { ++m_updates; });
             add(static_cast<RosterController *>(new HeadlessRosterController()), 120);
         }));
@@ -190,6 +192,7 @@ private slots:
         controller()->setSortTypeIndex(7);
         QCOMPARE(sortChanged.count(), 1);
         QCOMPARE(settings()->value(QStringLiteral("roster~sortType")).toInt(), 2);
+        QCOMPARE(m_client.get<service::provider::ContactsSearchProvider>()->sortType(), 2);
         for (RosterProxyModel *proxy : controller()->proxies())
             QCOMPARE(int(proxy->sortType()), 2);
 

@@ -8,6 +8,7 @@
 #include "service/chatservice.h"
 #include "service/contactservice.h"
 #include "service/platformservice.h"
+#include "service/provider/contactssearchprovider.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
@@ -68,6 +69,7 @@ public:
             add(new service::store::RoleStore(), 100);
             add(new service::store::ExtensionSwitchStore(), 100);
             add(static_cast<service::ContactService *>(new HeadlessContactService()), 100);
+            add(new service::provider::ContactsSearchProvider(), 100);
             add(new ui::RosterController(), 120);
         }
     }
