@@ -30,6 +30,7 @@
 #include "ui/log/loggingcontroller.h"
 #include "ui/logincontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/pairdevicecontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/proxycontroller.h"
@@ -91,6 +92,7 @@ void createServices(service::Registry *registry)
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<ui::MainFormController>(registry, 100);
+    create<ui::mediastream::MediaStreamController>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::RosterController>(registry, 120);

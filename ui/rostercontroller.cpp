@@ -19,9 +19,11 @@
 #include "service/provider/contactssearchprovider.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "service/store/chatmessagestore.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
+#include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/vxviewportmanager.h"
 
 namespace ui {
@@ -40,6 +42,9 @@ constexpr int kRosterSubscriberId = 1;
 constexpr int kGroupParticipantsSubscriberId = 8;
 constexpr int kSearchSubscriptionLimit = 30;
 constexpr int kMaxAvatarSide = 512;
+// Local chat events of a group call's anonymous callers.
+constexpr int kParticipantAdded = 1;
+constexpr int kParticipantDeleted = 2;
 
 } // namespace
 
@@ -75,6 +80,7 @@ void RosterController::initController()
     m_extensionSwitchStore = reg->get<service::store::ExtensionSwitchStore>();
     const QSharedPointer<service::ContactService> contactService = reg->get<service::ContactService>();
     m_contactService = contactService;
+    m_chatMessageStore = reg->get<service::store::ChatMessageStore>();
 
     data::Account *account = this->account();
     data::roster::RosterList *roster = account->roster();
@@ -106,6 +112,10 @@ void RosterController::initController()
     connect(contactService.data(), &service::ContactService::contactsUpdated, this, &RosterController::initRoster);
     connect(m_extensionSwitchStore.data(), &service::store::ExtensionSwitchStore::refreshExtensionSwitchLogs, this,
             &RosterController::onRefreshExtensionSwitchLogs);
+    const auto streams = reg->get<mediastream::MediaStreamController>();
+    connect(streams.data(), &mediastream::MediaStreamController::streamAdded, this, &RosterController::onStreamAdded);
+    connect(streams.data(), &mediastream::MediaStreamController::streamRemoved, this,
+            &RosterController::onStreamRemoved);
     connect(roster, &QAbstractItemModel::rowsInserted, this, [this] {
         for (RosterProxyModel *proxy : proxies())
             proxy->invalidateListFilter();
@@ -363,6 +373,58 @@ QByteArray RosterController::cropAvatar(const QUrl &imageUrl, int x, int y, int 
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 50);
     return bytes;
+}
+
+data::GroupPtr RosterController::groupOfStream(const MediaStreamPtr &stream) const
+{
+    const data::RosterItemPtr item =
+        account()->roster()->find(data::resource::groupPathOfMedia(stream->parentId()));
+    return item && item->isGroup() ? item.staticCast<data::Group>() : data::GroupPtr();
+}
+
+void RosterController::onStreamAdded(MediaStreamPtr mc)
+{
+    if (!mc)
+        return;
+    if (mc->isUnknownParticipant()) {
+        const data::GroupPtr group = groupOfStream(mc);
+        if (!group || group->participants()->participantByName(mc->participantName()))
+            return;
+        const data::GroupParticipantPtr participant = data::GroupParticipant::fromAnonymousStream(mc, group->name());
+        if (!participant)
+            return;
+        group->participants()->addParticipant(participant);
+        m_chatMessageStore->insertAnonymousParticipantEvent(mc->participantDisplayName(), group->name(),
+                                                            kParticipantAdded);
+        return;
+    }
+    using S = data::ui::MediaStream;
+    const S::StreamTypeEnum type = mc->type();
+    if (type != S::PublishCamera && type != S::PublishScreen && type != S::AsteriskAudio && type != S::PublishAudio)
+        return;
+    const data::GroupPtr group = groupOfStream(mc);
+    if (!group || mc->participantName().isEmpty())
+        return;
+    if (const data::GroupParticipantPtr participant = group->participants()->participantByName(mc->participantName()))
+        participant->addStream(mc);
+}
+
+void RosterController::onStreamRemoved(MediaStreamPtr mc)
+{
+    if (!mc)
+        return;
+    const data::GroupPtr group = groupOfStream(mc);
+    if (!group)
+        return;
+    const data::GroupParticipantPtr participant = group->participants()->participantByName(mc->participantName());
+    if (!participant)
+        return;
+    participant->removeStream(mc);
+    if (participant->isAnonymous()) {
+        group->participants()->removeParticipant(mc->participantName());
+        m_chatMessageStore->insertAnonymousParticipantEvent(participant->anonymousDisplayName(), group->name(),
+                                                            kParticipantDeleted);
+    }
 }
 
 QByteArray RosterController::generateAvatar(const QString &fullName, int hue)

@@ -14,6 +14,7 @@
 #include "data/group.h"
 #include "data/rosteritem.h"
 #include "data/teamentry.h"
+#include "data/ui/mediastream.h"
 #include "ui/abstractcontroller.h"
 #include "ui/rosterproxymodel.h"
 #include "util/serviceref.h"
@@ -26,6 +27,7 @@ namespace service {
 class ContactService;
 class SettingsStore;
 namespace store {
+class ChatMessageStore;
 class ExtensionSwitchStore;
 class RoleStore;
 class RosterStore;
@@ -115,6 +117,8 @@ public slots:
     void stop() override;
     void onStoreReady();
     void initRoster();
+    void onStreamAdded(MediaStreamPtr mc);
+    void onStreamRemoved(MediaStreamPtr mc);
     void onRefreshExtensionSwitchLogs();
 
 signals:
@@ -131,6 +135,7 @@ private:
     void applySelectedPredicate();
     void setLogQuery(const QString &target);
     void applySortType(int sortType);
+    data::GroupPtr groupOfStream(const MediaStreamPtr &stream) const;
 
     RosterProxyModel *m_rosterProxyModel;
     RosterProxyModel *m_teamProxyModel;
@@ -154,6 +159,7 @@ private:
     util::ServiceRef<service::store::RoleStore> m_roleStore;
     util::ServiceRef<service::store::ExtensionSwitchStore> m_extensionSwitchStore;
     util::ServiceRef<service::ContactService> m_contactService;
+    util::ServiceRef<service::store::ChatMessageStore> m_chatMessageStore;
     QScopedPointer<VxViewPortManager> m_viewPortManager;
     QScopedPointer<VxViewPortManager> m_groupParticipantsViewPortManager;
 };

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "service/provider/contactssearchprovider.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
+#include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/rostercontroller.h"
 #include "ui/vxviewportmanager.h"
 
@@ -49,6 +51,17 @@ void addFolder(contact::ContactList &list, const QString &name, const QString &d
 
 // The controller without the QML engine it publishes itself to.
 class HeadlessRosterController : public RosterController
+{
+public:
+    void initialize() override
+    {
+        service::AbstractService::initialize();
+        initController();
+    }
+};
+
+// The stream list without the QML engine.
+class HeadlessMediaStreamController : public ui::mediastream::MediaStreamController
 {
 public:
     void initialize() override
@@ -141,6 +154,7 @@ private slots:
             auto *contactService = new service::ContactService();
             add(contactService, 100);
             add(new service::provider::ContactsSearchProvider(), 100);
+            add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
             connect(contactService, &service::ContactService::contactsUpdated, this, [this] { ++m_updates; });
             add(static_cast<RosterController *>(new HeadlessRosterController()), 120);
         }));
@@ -379,6 +393,63 @@ private slots:
         file.write("not an image");
         file.close();
         QVERIFY(controller()->cropAvatar(QUrl::fromLocalFile(file.fileName()), 0, 0, 10).isEmpty());
+    }
+
+    void anonymousCallersJoinAndLeaveTheGroupCall()
+    {
+        using data::ui::MediaStream;
+        auto streams = m_client.get<ui::mediastream::MediaStreamController>();
+        const auto group = account()->roster()->find(QStringLiteral("groups/group-3")).staticCast<data::Group>();
+        data::ParticipantListModel *participants = group->participants();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("events"));
+        db.setDatabaseName(m_client.userDir.filePath(QStringLiteral("client.db")));
+        QVERIFY(db.open());
+        const auto events = [&db](int type) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT count(*) FROM chatmessage WHERE type = ? AND receiver_id ="
+                                         " (SELECT id FROM roster WHERE name = 'groups/group-3')"));
+            query.addBindValue(type);
+            return query.exec() && query.next() ? query.value(0).toInt() : -1;
+        };
+        const int before = participants->rowCount();
+        const QString caller = QStringLiteral("groups/group-3/participants/unknown");
+        const auto stream = MediaStreamPtr::create(MediaStream::AsteriskAudio, QStringLiteral("groups/group-3/media"),
+                                                   caller, QStringLiteral("+49 30 1234"));
+        stream->setMediaName(QStringLiteral("groups/group-3/media/media-7"));
+        streams->addStream(stream);
+        QCOMPARE(participants->rowCount(), before + 1);
+        const data::GroupParticipantPtr anonymous = participants->participantByName(caller);
+        QVERIFY(anonymous && anonymous->isAnonymous());
+        QCOMPARE(anonymous->anonymousDisplayName(), QStringLiteral("+49 30 1234"));
+        QVERIFY(anonymous->mediaAudioAvailable());
+        QCOMPARE(events(1), 1);
+
+        // A second stream of the same caller adds nobody.
+        const auto second = MediaStreamPtr::create(MediaStream::AsteriskAudio, QStringLiteral("groups/group-3/media"),
+                                                   caller, QStringLiteral("+49 30 1234"));
+        second->setMediaName(QStringLiteral("groups/group-3/media/media-8"));
+        streams->addStream(second);
+        QCOMPARE(participants->rowCount(), before + 1);
+        QCOMPARE(events(1), 1);
+
+        streams->removeStream(QStringLiteral("groups/group-3/media/media-7"));
+        QCOMPARE(participants->rowCount(), before);
+        QVERIFY(!participants->participantByName(caller));
+        QCOMPARE(events(2), 1);
+        streams->removeStream(QStringLiteral("groups/group-3/media/media-8"));
+        QCOMPARE(events(2), 1);
+
+        // A member's camera is attached to the member and detached again.
+        const data::GroupParticipantPtr member = participants->participants().constFirst();
+        const auto camera = MediaStreamPtr::create(MediaStream::PublishCamera, QStringLiteral("groups/group-3/media"),
+                                                   member->participantName(), QString());
+        camera->setMediaName(QStringLiteral("groups/group-3/media/media-9"));
+        streams->addStream(camera);
+        QVERIFY(member->mediaCameraAvailable());
+        streams->removeStream(QStringLiteral("groups/group-3/media/media-9"));
+        QVERIFY(!member->mediaCameraAvailable());
+        QCOMPARE(participants->rowCount(), before);
+        db.close();
     }
 
     void searchSubscribesAtMostThirty()

@@ -20,6 +20,7 @@
 #include "ui/clientcontroller.h"
 #include "ui/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/rostercontroller.h"
 #include "ui/toastcontroller.h"
@@ -70,6 +71,7 @@ public:
             add(new service::store::ExtensionSwitchStore(), 100);
             add(static_cast<service::ContactService *>(new HeadlessContactService()), 100);
             add(new service::provider::ContactsSearchProvider(), 100);
+            add(new ui::mediastream::MediaStreamController(), 100);
             add(new ui::RosterController(), 120);
         }
     }
