@@ -16,6 +16,7 @@
 #include "data/rosteruser.h"
 #include "data/teamentry.h"
 #include "data/ui/toast.h"
+#include "ui/assignuserlistmodel.h"
 #include "ui/rosterproxymodel.h"
 #include "ui/toastproxymodel.h"
 #include "util/ui/callback.h"
@@ -85,6 +86,11 @@ void registerQmlTypes()
     qmlRegisterType<data::Contact>("net.vesmor.contact", kMajor, kMinor, "Contact");
     objectList<data::Contact>();
     valueType<data::ContactQmlProxy>();
+
+    uncreatable<AssignUser>("net.vesmor.assignUser", "AssignUser",
+                            QStringLiteral("Please use AssignUserListModel to work with AssignUsers"));
+    valueType<AssignUserQmlProxy>();
+    creatable<AssignUserListModel>("net.vesmor.assignUserListModel", "AssignUserListModel");
 
     uncreatable<ToastProxyModel>("net.vesmor.toastProxyModel", "ToastProxyModel", notPossible("ToastProxyModel"));
 
