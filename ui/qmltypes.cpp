@@ -16,6 +16,7 @@
 #include "data/rosteruser.h"
 #include "data/teamentry.h"
 #include "data/ui/toast.h"
+#include "ui/assignlabellistmodel.h"
 #include "ui/assignuserlistmodel.h"
 #include "ui/rosterproxymodel.h"
 #include "ui/toastproxymodel.h"
@@ -87,6 +88,10 @@ void registerQmlTypes()
     objectList<data::Contact>();
     valueType<data::ContactQmlProxy>();
 
+    uncreatable<AssignLabel>("net.vesmor.assignLabel", "AssignLabel",
+                             QStringLiteral("Please use AssignLabelListModel to work with AssignLabels"));
+    valueType<AssignLabelQmlProxy>();
+    creatable<AssignLabelListModel>("net.vesmor.assignLabelListModel", "AssignLabelListModel");
     uncreatable<AssignUser>("net.vesmor.assignUser", "AssignUser",
                             QStringLiteral("Please use AssignUserListModel to work with AssignUsers"));
     valueType<AssignUserQmlProxy>();
