@@ -10,6 +10,7 @@
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
 #include "data/group.h"
+#include "data/participantlistmodel.h"
 #include "data/phonestate.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteritem.h"
@@ -96,6 +97,8 @@ void registerQmlTypes()
                             QStringLiteral("Please use AssignUserListModel to work with AssignUsers"));
     valueType<AssignUserQmlProxy>();
     creatable<AssignUserListModel>("net.vesmor.assignUserListModel", "AssignUserListModel");
+    // The participant list a group hands to reset().
+    qRegisterMetaType<data::ParticipantListModel *>();
 
     uncreatable<ToastProxyModel>("net.vesmor.toastProxyModel", "ToastProxyModel", notPossible("ToastProxyModel"));
 
