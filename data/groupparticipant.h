@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "contact.h"
+#include "data/ui/mediastream.h"
 
 namespace data {
 
@@ -22,6 +23,10 @@ class GroupParticipant : public QObject
     Q_PROPERTY(QString group READ group CONSTANT)
     Q_PROPERTY(QString pin READ pin NOTIFY pinChanged)
     Q_PROPERTY(bool isAnonymous READ isAnonymous CONSTANT)
+    Q_PROPERTY(bool mediaAudioAvailable READ mediaAudioAvailable NOTIFY mediaAvailableChanged)
+    Q_PROPERTY(bool mediaScreenAvailable READ mediaScreenAvailable NOTIFY mediaAvailableChanged)
+    Q_PROPERTY(bool mediaCameraAvailable READ mediaCameraAvailable NOTIFY mediaAvailableChanged)
+    Q_PROPERTY(bool mediaAvailable READ mediaAvailable NOTIFY mediaAvailableChanged)
 
 public:
     GroupParticipant(const ContactPtr &contact, const QString &participantName, const QString &group,
@@ -35,8 +40,25 @@ public:
     void setPin(const QString &pin);
     bool isAnonymous() const { return m_isAnonymous; }
 
+    // A caller outside the roster in a group call, made from the stream that
+    // names it: null for the streams of roster members.
+    static GroupParticipantPtr fromAnonymousStream(const data::ui::MediaStreamPtr &stream, const QString &group);
+    // The caller's number, or "Unknown"; empty for roster members.
+    Q_INVOKABLE QString anonymousDisplayName() const;
+
+    // The media the member currently sends in a group call.
+    QList<data::ui::MediaStreamPtr> streams() const { return m_streams; }
+    void addStream(const data::ui::MediaStreamPtr &stream);
+    void removeStream(const data::ui::MediaStreamPtr &stream);
+    void clearMedia();
+    bool mediaAudioAvailable() const { return m_audio; }
+    bool mediaScreenAvailable() const { return m_screen; }
+    bool mediaCameraAvailable() const { return m_camera; }
+    bool mediaAvailable() const { return m_audio || m_screen || m_camera; }
+
 signals:
     void pinChanged();
+    void mediaAvailableChanged();
 
 protected:
     // For the participants of a group call who are not in the roster.
@@ -48,6 +70,12 @@ private:
     const QString m_group;
     QString m_pin;
     bool m_isAnonymous = false;
+    void classify(const data::ui::MediaStreamPtr &stream);
+
+    QList<data::ui::MediaStreamPtr> m_streams;
+    bool m_audio = false;
+    bool m_screen = false;
+    bool m_camera = false;
 };
 
 class GroupParticipantQmlProxy

@@ -34,6 +34,21 @@ private:
     bool m_hasWaba = false;
 };
 
+class TeamEntryQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::TeamEntry *item READ item CONSTANT)
+public:
+    TeamEntryQmlProxy() = default;
+    explicit TeamEntryQmlProxy(const TeamPtr &item) : m_item(item) {}
+    TeamEntry *item() const { return m_item.data(); }
+    TeamPtr itemPtr() const { return m_item; }
+    bool operator==(const TeamEntryQmlProxy &other) const { return m_item == other.m_item; }
+
+private:
+    TeamPtr m_item;
+};
+
 } // namespace data
 
 Q_DECLARE_METATYPE(data::TeamPtr)

@@ -10,6 +10,7 @@
 #include "service/locationsservice.h"
 #include "service/oauthservice.h"
 #include "service/platformservice.h"
+#include "service/provider/contactssearchprovider.h"
 #include "service/proxyservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -29,6 +30,7 @@
 #include "ui/log/loggingcontroller.h"
 #include "ui/logincontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/pairdevicecontroller.h"
 #include "ui/phonecalllistcontroller.h"
 #include "ui/platformcontroller.h"
@@ -89,10 +91,12 @@ void createServices(service::Registry *registry)
     create<ui::PhonecallListController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
+    create<service::provider::ContactsSearchProvider>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<ui::MainFormController>(registry, 100);
     create<ui::VideoFormController>(registry, 100);
+    create<ui::mediastream::MediaStreamController>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::RosterController>(registry, 120);

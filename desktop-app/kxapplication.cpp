@@ -31,6 +31,7 @@
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "ui/autoawaycontroller.h"
 #include "ui/linuxplatformcontroller.h"
 #include "ui/renderercontroller.h"
 #include "ui/mainformcontroller.h"
@@ -150,6 +151,7 @@ void KxApplication::createDesktopServices()
     add(new service::log::LoggingService(), 1);
     add(new ui::RendererController(), 30);
     add(new ui::ShortcutController(), 130);
+    add(new ui::AutoAwayController(), 100);
     add(new ui::SystemTrayController(), 100);
     add(new ui::LinuxPlatformController(), 95);
     add(new service::UsbMonitor(), 100);

@@ -15,13 +15,19 @@
 #include "data/phonebookentry.h"
 #include "data/phonecallchain.h"
 #include "data/phonecallrecord.h"
+#include "data/group.h"
+#include "data/participantlistmodel.h"
 #include "data/phonestate.h"
 #include "data/recording/recordevent.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteritem.h"
 #include "data/rosteruser.h"
+#include "data/teamentry.h"
 #include "data/ui/toast.h"
 #include "ui/phonecalllistproxymodel.h"
+#include "ui/assignlabellistmodel.h"
+#include "ui/assignuserlistmodel.h"
+#include "ui/rosterproxymodel.h"
 #include "ui/toastproxymodel.h"
 #include "util/ui/callback.h"
 
@@ -93,6 +99,17 @@ void registerQmlTypes()
     objectList<data::Contact>();
     valueType<data::ContactQmlProxy>();
 
+    uncreatable<AssignLabel>("net.vesmor.assignLabel", "AssignLabel",
+                             QStringLiteral("Please use AssignLabelListModel to work with AssignLabels"));
+    valueType<AssignLabelQmlProxy>();
+    creatable<AssignLabelListModel>("net.vesmor.assignLabelListModel", "AssignLabelListModel");
+    uncreatable<AssignUser>("net.vesmor.assignUser", "AssignUser",
+                            QStringLiteral("Please use AssignUserListModel to work with AssignUsers"));
+    valueType<AssignUserQmlProxy>();
+    creatable<AssignUserListModel>("net.vesmor.assignUserListModel", "AssignUserListModel");
+    // The participant list a group hands to reset().
+    qRegisterMetaType<data::ParticipantListModel *>();
+
     uncreatable<ToastProxyModel>("net.vesmor.toastProxyModel", "ToastProxyModel", notPossible("ToastProxyModel"));
     uncreatable<PhonecallListProxyModel>("net.vesmor.phonecallListProxyModel", "PhonecallListProxyModel",
                                          notPossible("PhonecallListProxyModel"));
@@ -116,6 +133,7 @@ void registerQmlTypes()
                                  QStringLiteral("A toast can't be created from QML, use ToastController instead"));
     qRegisterMetaType<data::ui::Toast::ToastType>("Toast::ToastType");
     valueType<data::ui::ToastQmlProxy>();
+    uncreatable<RosterProxyModel>("net.vesmor.rosterProxyModel", "RosterProxyModel", cantCreate("RosterProxyModel"));
 
     uncreatable<data::RosterUser>("net.vesmor.rosterUser", "RosterUser", cantCreate("RosterUser", " from QML, use account"));
     uncreatable<data::RosterItem>("net.vesmor.rosterItem", "RosterItem",
@@ -128,6 +146,8 @@ void registerQmlTypes()
     valueType<data::ClientStateQmlProxy>();
     qRegisterMetaType<data::ClientState::ClientStateTypeEnum>("ClientState::ClientStateTypeEnum");
     uncreatable<data::roster::RosterList>("net.vesmor.rosterList", "RosterList", cantCreate("RosterList"));
+    valueType<data::TeamEntryQmlProxy>();
+    valueType<data::GroupQmlProxy>();
 
     uncreatable<data::ExtensionSwitch>(
         "net.vesmor.extensionSwitch", "ExtensionSwitch",

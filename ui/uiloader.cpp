@@ -16,12 +16,9 @@
 #include "service/registry.h"
 #include "service/platformservice.h"
 #include "service/toastservice.h"
+#include "ui/avatar/avatarimageprovider.h"
 #include "ui/qmltypes.h"
 
-#if __has_include("ui/avatar/avatarimageprovider.h")
-#include "ui/avatar/avatarimageprovider.h"
-#define VX_HAVE_AVATAR_PROVIDER 1
-#endif
 #if __has_include("util/asynchttpimageprovider.h")
 #include "util/asynchttpimageprovider.h"
 #define VX_HAVE_ASYNC_HTTP_PROVIDER 1
@@ -104,9 +101,7 @@ void UILoader::initialize()
 {
     m_engine = new QQmlApplicationEngine();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
-#ifdef VX_HAVE_AVATAR_PROVIDER
     m_engine->addImageProvider(QStringLiteral("avatar"), new avatar::AvatarImageProvider());
-#endif
 #ifdef VX_HAVE_ASYNC_HTTP_PROVIDER
     m_engine->addImageProvider(QStringLiteral("asyncHttp"), new util::AsyncHttpImageProvider());
 #endif

@@ -215,6 +215,16 @@ void RosterList::watchItem(const RosterItemPtr &item)
     connect(raw, &RosterItem::presenceChanged, this, refresh);
     connect(raw, &RosterItem::isHiddenChanged, this, refresh);
     connect(raw, &RosterItem::roleNamesChanged, this, refresh);
+    // What the roster's search and sort read besides the above.
+    connect(raw, &RosterItem::phoneNumberChanged, this, refresh);
+    if (item->isRosterUser()) {
+        auto *user = static_cast<RosterUser *>(raw);
+        connect(user, &RosterUser::activityDescriptionChanged, this, refresh);
+        connect(user, &RosterUser::statusTextChanged, this, refresh);
+        connect(user, &RosterUser::profileDisplayNameChanged, this, refresh);
+    } else if (item->isTeamEntry()) {
+        connect(static_cast<TeamEntry *>(raw), &TeamEntry::hasWabaChanged, this, refresh);
+    }
 }
 
 void RosterList::refreshRow(const QString &name)

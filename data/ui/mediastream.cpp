@@ -29,6 +29,26 @@ MediaStreamPtr MediaStream::create(const vx::proto::rtc::Media &media, const QSt
     return stream;
 }
 
+MediaStreamPtr MediaStream::createForPublisher(const vx::proto::rtc::Media &media, const QString &parentId,
+                                               const QString &publisherName, const QString &participantName,
+                                               const QString &displayName, StreamTypeEnum type, Account *account)
+{
+    MediaStreamPtr stream = create(media, parentId, QString(), participantName, type, account);
+    stream->m_publisherName = publisherName;
+    stream->m_displayName = displayName;
+    return stream;
+}
+
+bool MediaStream::isUnknownParticipant() const
+{
+    return m_participantName.endsWith(QLatin1String("unknown"));
+}
+
+QString MediaStream::participantName() const
+{
+    return isUnknownParticipant() ? m_participantName + QLatin1Char('/') + effectiveName() : m_participantName;
+}
+
 QString MediaStream::effectiveName() const
 {
     return m_mediaName.isNull() ? m_publisherName : m_mediaName;

@@ -24,6 +24,8 @@ class MediaStream : public QObject
     Q_OBJECT
     Q_PROPERTY(QString parentId READ parentId NOTIFY streamChanged)
     Q_PROPERTY(QString mediaName READ mediaName NOTIFY streamChanged)
+    Q_PROPERTY(QString participantName READ participantName NOTIFY streamChanged)
+    Q_PROPERTY(QString participantDisplayName READ participantDisplayName NOTIFY streamChanged)
     Q_PROPERTY(StreamTypeEnum type READ type CONSTANT)
     Q_PROPERTY(bool isScreen READ isScreen NOTIFY streamChanged)
     Q_PROPERTY(bool isCamera READ isCamera NOTIFY streamChanged)
@@ -45,6 +47,10 @@ public:
     static MediaStreamPtr create(const vx::proto::rtc::Media &media, const QString &parentId,
                                  const QString &mediaName, const QString &participantName, StreamTypeEnum type,
                                  Account *account);
+    // Another participant's publication: no media name of its own yet.
+    static MediaStreamPtr createForPublisher(const vx::proto::rtc::Media &media, const QString &parentId,
+                                             const QString &publisherName, const QString &participantName,
+                                             const QString &displayName, StreamTypeEnum type, Account *account);
 
     const vx::proto::rtc::Media &media() const { return m_media; }
     vx::proto::rtc::Media &media() { return m_media; }
@@ -54,6 +60,15 @@ public:
     // The media name, or the publisher's media name while this stream has none.
     QString effectiveName() const;
     StreamTypeEnum type() const { return m_type; }
+
+    // A caller outside the roster: the participant path ends with "unknown".
+    bool isUnknownParticipant() const;
+    // The participant path; for an unknown caller with the stream's name
+    // appended, so that several such callers stay apart.
+    QString participantName() const;
+    // The display name given at creation. The contact look-up that fills it
+    // otherwise comes with the video call views.
+    QString participantDisplayName() const { return m_displayName; }
 
     bool isPublished() const;
     bool isSubscribed() const;
@@ -82,8 +97,12 @@ private:
     QString m_mediaName;
     QString m_participantName;
     QString m_publisherName;
+    QString m_displayName;
     StreamTypeEnum m_type = None;
     bool m_requestingMedia = false;
 };
 
 } // namespace data::ui
+
+using MediaStreamPtr = data::ui::MediaStreamPtr;
+Q_DECLARE_METATYPE(data::ui::MediaStreamPtr)

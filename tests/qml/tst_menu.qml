@@ -134,5 +134,16 @@ Item {
             compare(MainFormController.currentView, "RosterView")
             compare(String(findNamed(layout, "loaderCol2").source), "")
         }
+
+        function test_unreadBadgeShowsTheUnreadConversations() {
+            TestHelper.setWidth(700)
+            const layout = createTemporaryObject(layoutComponent, root)
+            const badge = findNamed(layout, "unreadBadge")
+            RosterController.rosterProxyModel.filter = "ann"
+            badge.clicked()
+            compare(RosterController.selectedPredicate, "messages:unread")
+            compare(RosterController.rosterProxyModel.filter, "")
+            RosterController.selectedPredicate = ""
+        }
     }
 }

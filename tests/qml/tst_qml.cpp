@@ -9,6 +9,9 @@
 
 #include "../ui/uifixture.h"
 #include "service/settingsstore.h"
+#include "data/label.h"
+#include "data/roster/rosterlist.h"
+#include "ui/avatar/avatarimageprovider.h"
 #include "ui/announcementcontroller.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/shortcutcontroller.h"
@@ -121,9 +124,10 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController", "TextConverter", "AnnouncementController"}) {
+                                 "PlatformController", "TextConverter", "AnnouncementController", "RosterController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -191,6 +195,31 @@ public slots:
     }
 
     Q_INVOKABLE void setWidth(int width) { m_fixture->get<ui::MainFormController>()->setWidth(width); }
+
+    // A roster user of the account, for the views that list users.
+    Q_INVOKABLE void addRosterUser(const QString &name, const QString &fullName)
+    {
+        const data::RosterUserPtr user = data::RosterUser::create(name);
+        user->setFullName(fullName);
+        m_fixture->account()->roster()->addItem(user);
+    }
+
+    // A label list that QML cannot build itself; lives with the helper.
+    // Each entry is "id:display name:value", with a leading "!" for a label
+    // that only phonebook managers see.
+    Q_INVOKABLE data::LabelListModel *labelList(const QStringList &entries)
+    {
+        auto *list = new data::LabelListModel(this);
+        for (QString entry : entries) {
+            const bool hidden = entry.startsWith(QLatin1Char('!'));
+            if (hidden)
+                entry.remove(0, 1);
+            const QStringList parts = entry.split(QLatin1Char(':'));
+            list->addLabel(data::Label::create(QStringLiteral("labels/label-") + parts.value(0), parts.value(1),
+                                               parts.value(2), 1, !hidden));
+        }
+        return list;
+    }
 
     // A server on 127.0.0.1 that notes the request line of every request
     // and answers 404; views must reach it only where a test points them.

@@ -381,6 +381,9 @@ private slots:
 
     void rosterEntriesOpenTheirDetails()
     {
+        m_fixture->account()->roster()->addItem(
+            data::ExtensionSwitch::create(QStringLiteral("extensionswitches/extensionswitch-4")));
+        m_fixture->account()->roster()->addItem(data::Doorbell::create(QStringLiteral("doorbells/doorbell-2")));
         QSignalSpy extension(m_controller.data(), &MainFormController::openExtensionSwitchDetails);
         QSignalSpy doorbell(m_controller.data(), &MainFormController::openDoorbellDetails);
         m_controller->openRosterEntry(QStringLiteral("extensionswitches/extensionswitch-4"));
@@ -389,8 +392,10 @@ private slots:
         QCOMPARE(extension.count(), 1);
         QCOMPARE(doorbell.count(), 1);
         auto roster = m_fixture->get<ui::RosterController>();
-        QCOMPARE(roster->selectedExtensionSwitch(), QStringLiteral("extensionswitches/extensionswitch-4"));
-        QCOMPARE(roster->selectedDoorbell(), QStringLiteral("doorbells/doorbell-2"));
+        QVERIFY(roster->selectedExtensionSwitch().item());
+        QCOMPARE(roster->selectedExtensionSwitch().item()->name(), QStringLiteral("extensionswitches/extensionswitch-4"));
+        QVERIFY(roster->selectedDoorbell().item());
+        QCOMPARE(roster->selectedDoorbell().item()->name(), QStringLiteral("doorbells/doorbell-2"));
     }
 
     void popupsOpenByPath()

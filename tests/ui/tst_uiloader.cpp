@@ -151,6 +151,9 @@ private slots:
         row("net.vesmor.connectionState", "ConnectionState", "It's not possible to create instance of ConnectionState");
         row("net.vesmor.toastProxyModel", "ToastProxyModel", "It's not possible to create ToastProxyModel instance from QML");
         row("net.vesmor.toast", "Toast", "A toast can't be created from QML, use ToastController instead");
+        row("net.vesmor.rosterProxyModel", "RosterProxyModel", "Can't create RosterProxyModel from QML");
+        row("net.vesmor.assignLabel", "AssignLabel", "Please use AssignLabelListModel to work with AssignLabels");
+        row("net.vesmor.assignUser", "AssignUser", "Please use AssignUserListModel to work with AssignUsers");
         row("net.vesmor.rosterUser", "RosterUser", "Can't create RosterUser from QML, use account");
         row("net.vesmor.rosterItem", "RosterItem", "RosterItem is an abstract class and not creatable");
         row("net.vesmor.phoneState", "PhoneState", "It's not possible to create instance of PhoneState");

@@ -6,14 +6,21 @@
 #include "data/account.h"
 #include "data/environment.h"
 #include "service/chatservice.h"
+#include "service/contactservice.h"
 #include "service/platformservice.h"
+#include "service/provider/contactssearchprovider.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
+#include "service/store/chatmessagestore.h"
+#include "service/store/extensionswitchstore.h"
+#include "service/store/rolestore.h"
+#include "service/store/rosterstore.h"
 #include "service/toastservice.h"
 #include "ui/clientcontroller.h"
 #include "ui/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/rostercontroller.h"
 #include "ui/toastcontroller.h"
@@ -25,6 +32,14 @@
 // directory, registered with the priorities of the composition root.
 // Services a test does not want initialized (they would pull in the whole
 // connection layer) are registered and configured only.
+// The contact service without the connection layer it follows; the roster
+// controller only looks it up and hands it to its view-port managers.
+class HeadlessContactService : public service::ContactService
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
 class UiFixture
 {
 public:
@@ -52,6 +67,13 @@ public:
             add(new ui::LinuxPlatformController(), 95);
             add(new ui::VideoFormController(), 100);
             add(new ui::MainFormController(), 100);
+            add(new service::store::RosterStore(), 100);
+            add(new service::store::ChatMessageStore(), 100);
+            add(new service::store::RoleStore(), 100);
+            add(new service::store::ExtensionSwitchStore(), 100);
+            add(static_cast<service::ContactService *>(new HeadlessContactService()), 100);
+            add(new service::provider::ContactsSearchProvider(), 100);
+            add(new ui::mediastream::MediaStreamController(), 100);
             add(new ui::RosterController(), 120);
         }
     }

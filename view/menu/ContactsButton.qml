@@ -68,8 +68,8 @@ MenuButton {
         visible: MainFormController.appState === "miniMode" && button.unreadSum > 0
         onClicked: {
             if (typeof RosterController !== "undefined" && RosterController) {
-                if (RosterController.rosterProxyModel && RosterController.rosterProxyModel.setFilterFixedString)
-                    RosterController.rosterProxyModel.setFilterFixedString("")
+                if (RosterController.rosterProxyModel)
+                    RosterController.rosterProxyModel.filter = ""
                 RosterController.selectedPredicate = "messages:unread"
             }
         }
