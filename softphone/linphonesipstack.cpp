@@ -260,6 +260,15 @@ void LinphoneSipStack::iterate()
         return;
     linphone_core_iterate(m_core);
     for (auto &[id, entry] : m_calls) {
+        if (entry->transferDue) {
+            entry->transferDue = false;
+            const int targetId = entry->pendingTransferTarget;
+            entry->pendingTransferTarget = -1;
+            QString error = QStringLiteral("no call with id %1").arg(targetId);
+            const auto target = m_calls.find(targetId);
+            if (target == m_calls.end() || !transfer(*entry, *target->second, &error))
+                qCCritical(lcLinphoneStack).noquote() << "Exception on transfer:" << error;
+        }
         if (entry->player && entry->endOfFile.exchange(false)) {
             // The file plays on without end.
             linphone_player_seek(entry->player, 0);
@@ -553,6 +562,13 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
     if (!entry)
         return;
 
+    // The re-INVITE is over, but its ACK leaves after this callback: the
+    // transfer goes out at the next turn.
+    if (entry->pendingTransferTarget >= 0
+        && (state == LinphoneCallStatePaused || state == LinphoneCallStateStreamsRunning
+            || state == LinphoneCallStatePausedByRemote))
+        entry->transferDue = true;
+
     switch (state) {
     case LinphoneCallStateOutgoingProgress:
         report(*entry, SipInviteState::Calling, 100);
@@ -729,7 +745,17 @@ bool LinphoneSipStack::transferCall(int callId, int targetCallId, QString *error
     CallEntry *target = entry ? entryOf(targetCallId, error) : nullptr;
     if (!target)
         return false;
-    if (linphone_call_transfer_to_another(entry->call, target->call) != 0) {
+    const LinphoneCallState state = linphone_call_get_state(entry->call);
+    if (state == LinphoneCallStatePausing || state == LinphoneCallStateResuming || state == LinphoneCallStateUpdating) {
+        entry->pendingTransferTarget = targetCallId;
+        return true;
+    }
+    return transfer(*entry, *target, error);
+}
+
+bool LinphoneSipStack::transfer(CallEntry &entry, CallEntry &target, QString *error)
+{
+    if (target.ended || linphone_call_transfer_to_another(entry.call, target.call) != 0) {
         *error = QStringLiteral("the SIP stack refused the transfer");
         return false;
     }

@@ -56,6 +56,10 @@ public:
         SipCallHandler handler;
         bool ended = false;
         bool connected = false;
+        // A transfer asked for while a re-INVITE was under way; it goes
+        // out once that ends.
+        int pendingTransferTarget = -1;
+        bool transferDue = false;
         LinphonePlayer *player = nullptr;
         LinphonePlayerCbs *playerCallbacks = nullptr;
         // Set by the player's thread at the end of the file; the SIP
@@ -71,6 +75,7 @@ private:
     void startWavFile(CallEntry &entry);
     void releasePlayer(CallEntry &entry);
     void release(CallEntry &entry);
+    bool transfer(CallEntry &entry, CallEntry &target, QString *error);
 
     LinphoneCore *m_core = nullptr;
     LinphoneCoreCbs *m_callbacks = nullptr;

@@ -296,6 +296,31 @@ private slots:
         QVERIFY2(energyLate / (count / 2) > 500, qPrintable(QString::number(energyLate / (count / 2))));
     }
 
+    // Attended transfer: dave is asked to take over the held call with bob;
+    // once he did, the call with dave reports disconnected, once.
+    void completedTransferReportsDisconnected()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(m_dave.start(peer("dave", 17278, true)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr toBob = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(toBob);
+        QVERIFY(QTest::qWaitFor([&] { return toBob->isAudioActive(); }, 20000));
+        const KxCallPtr toDave = f->softphone->dial(QStringLiteral("dave"));
+        QVERIFY(toDave);
+        QCOMPARE(toBob->getCallState(), KxCall::OnHold);
+        QVERIFY(QTest::qWaitFor([&] { return toDave->isAudioActive(); }, 20000));
+        QVERIFY(m_bob.waitForLog("to LinphoneCallPausedByRemote"));
+
+        QSignalSpy spy(toDave.data(), &KxCall::callState);
+        QVERIFY(f->softphone->transfer(QString()));
+        QVERIFY2(waitForState(toDave, KxCall::disconnected, 30000), qPrintable(linesWith("transfer")));
+        // bob and dave talk to each other now.
+        QVERIFY(m_bob.waitForLog("LinphoneCallStreamsRunning", 20000, 2));
+        QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() <= 1; }, 20000));
+        QCOMPARE(states(spy).count(KxCall::disconnected), 1);
+    }
+
     void noCallFromAPeerWithoutSrtp()
     {
         QVERIFY(m_dave.start(peer("dave", 17278, false, false)));
