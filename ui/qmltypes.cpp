@@ -7,6 +7,7 @@
 #include "data/aiagent.h"
 #include "data/clientstate.h"
 #include "data/contact.h"
+#include "data/device.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
 #include "data/phonestate.h"
@@ -111,6 +112,9 @@ void registerQmlTypes()
     uncreatable<data::Doorbell>("net.vesmor.doorbell", "Doorbell",
                                 QStringLiteral("A doorbell can't be created from QML, use RosterController instead"));
     valueType<data::DoorbellQmlProxy>();
+
+    uncreatable<data::Device>("net.vesmor.device", "Device", cantCreate("Device", " instance"));
+    valueType<data::DeviceQmlProxy>();
 
     uncreatable<data::Account>("net.vesmor.connectionState", "ConnectionState",
                                notPossibleInstanceOf("ConnectionState"));

@@ -159,6 +159,7 @@ private slots:
         row("net.vesmor.extensionSwitch", "ExtensionSwitch",
             "A extension switch can't be created from QML, use RosterController instead");
         row("net.vesmor.doorbell", "Doorbell", "A doorbell can't be created from QML, use RosterController instead");
+        row("net.vesmor.device", "Device", "Can't create Device instance");
     }
 
     void uncreatableTypesGiveTheirReason()
