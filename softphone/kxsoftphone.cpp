@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QLoggingCategory>
@@ -265,10 +266,12 @@ void KxSoftphone::initPjsip()
     qCDebug(lcKxSoftphone) << "Initializing pjsip...";
     s_stack = std::shared_ptr<SipStack>(d->stackFactory());
     std::shared_ptr<SipStack> stack = s_stack;
-    s_worker = new WorkerThread([stack] {
-        if (stack->isRunning())
-            stack->iterate();
-    });
+    s_worker = new WorkerThread(
+            [stack] {
+                if (stack->isRunning())
+                    WorkerThread::current()->setIterateInterval(stack->iterate());
+            },
+            SipStack::BusyIterateMs);
     s_state = StackState::Starting;
     const quint64 generation = ++s_generation;
 
@@ -285,19 +288,20 @@ void KxSoftphone::initPjsip()
     d->hdAudio = d->settingsStore->value(QStringLiteral("kxsoftphone~HdAudio"), true).toBool();
     settings.hdAudio = d->hdAudio;
     qCDebug(lcKxSoftphone) << "Opus / HD Audio enabled: " << d->hdAudio;
-    if (d->dataDirectory->isValid()) {
+    if (d->dataDirectory->isValid())
         settings.dataDirectory = d->dataDirectory->path();
-        // The SIP server is verified against the same authorities as the
-        // server connection.
-        QFile bundle(d->dataDirectory->filePath(QStringLiteral("ca.pem")));
-        if (bundle.open(QIODevice::WriteOnly)) {
-            for (const QSslCertificate &certificate : QSslConfiguration::defaultConfiguration().caCertificates())
-                bundle.write(certificate.toPem());
-            settings.rootCaFile = bundle.fileName();
-        }
-    }
 
-    s_worker->post([this, stack, settings, generation] {
+    s_worker->post([this, stack, settings, generation]() mutable {
+        // The SIP server is verified against the same authorities as the
+        // server connection; written here, off the GUI thread.
+        if (!settings.dataDirectory.isEmpty()) {
+            QFile bundle(QDir(settings.dataDirectory).filePath(QStringLiteral("ca.pem")));
+            if (bundle.open(QIODevice::WriteOnly)) {
+                for (const QSslCertificate &certificate : QSslConfiguration::defaultConfiguration().caCertificates())
+                    bundle.write(certificate.toPem());
+                settings.rootCaFile = bundle.fileName();
+            }
+        }
         QString error;
         const bool ok = stack->start(settings, &error);
         QMetaObject::invokeMethod(

@@ -254,10 +254,17 @@ void LinphoneSipStack::stop()
     m_core = nullptr;
 }
 
-void LinphoneSipStack::iterate()
+void LinphoneSipStack::markBusy()
+{
+    // Long enough for a transaction with its challenge and answer; a
+    // registration under way and every call keep it busy beyond that.
+    m_busyUntil.setRemainingTime(2000);
+}
+
+int LinphoneSipStack::iterate()
 {
     if (!onSipThread("iterate") || !m_core)
-        return;
+        return IdleIterateMs;
     linphone_core_iterate(m_core);
     for (auto &[id, entry] : m_calls) {
         if (entry->transferDue) {
@@ -279,6 +286,8 @@ void LinphoneSipStack::iterate()
             entry->handler.sink(event);
         }
     }
+    const bool registering = m_account && linphone_account_get_state(m_account) == LinphoneRegistrationProgress;
+    return m_calls.empty() && !registering && m_busyUntil.hasExpired() ? IdleIterateMs : BusyIterateMs;
 }
 
 void LinphoneSipStack::applyCodecPriorities(bool hdAudio)
@@ -329,6 +338,7 @@ bool LinphoneSipStack::createAccount(const SipAccountSettings &settings, SipStac
 {
     if (!onSipThread("createAccount"))
         return false;
+    markBusy();
     if (!m_core) {
         *error = QStringLiteral("SIP stack is not running");
         return false;
@@ -407,6 +417,7 @@ int LinphoneSipStack::setRegistration(bool registered, QString *error)
 {
     if (!onSipThread("setRegistration"))
         return ObjectBusy;
+    markBusy();
     if (!m_core || !m_account) {
         *error = QStringLiteral("no SIP account");
         return Failed;
@@ -544,6 +555,7 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
         entry = created.get();
         m_calls[entry->id] = std::move(created);
     }
+    markBusy();
     if (!entry && state == LinphoneCallStateIncomingReceived) {
         const int id = newCallId();
         const SipCallHandler handler = m_listener ? m_listener->onIncomingCall(id) : SipCallHandler();
@@ -648,6 +660,7 @@ bool LinphoneSipStack::makeCall(int callId, const QString &user, const QString &
 {
     if (!onSipThread("makeCall"))
         return false;
+    markBusy();
     if (!m_core || !m_account) {
         *error = QStringLiteral("no SIP account");
         return false;
@@ -686,6 +699,7 @@ bool LinphoneSipStack::answerCall(int callId, int statusCode, QString *error)
 {
     if (!onSipThread("answerCall"))
         return false;
+    markBusy();
     CallEntry *entry = entryOf(callId, error);
     if (!entry)
         return false;
@@ -710,6 +724,7 @@ bool LinphoneSipStack::hangupCall(int callId, QString *error)
 {
     if (!onSipThread("hangupCall"))
         return false;
+    markBusy();
     CallEntry *entry = entryOf(callId, error);
     if (!entry)
         return false;
@@ -726,6 +741,7 @@ bool LinphoneSipStack::holdCall(int callId, bool hold, QString *error)
 {
     if (!onSipThread("holdCall"))
         return false;
+    markBusy();
     CallEntry *entry = entryOf(callId, error);
     if (!entry)
         return false;
@@ -741,6 +757,7 @@ bool LinphoneSipStack::transferCall(int callId, int targetCallId, QString *error
 {
     if (!onSipThread("transferCall"))
         return false;
+    markBusy();
     CallEntry *entry = entryOf(callId, error);
     CallEntry *target = entry ? entryOf(targetCallId, error) : nullptr;
     if (!target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+
 #include "softphone/pjsiplogwriter.h"
 #include "softphone/sipstack.h"
 
@@ -32,7 +34,7 @@ public:
     void closeTransports() override;
     void stop() override;
     bool isRunning() const override { return m_core != nullptr; }
-    void iterate() override;
+    int iterate() override;
     void applyCodecPriorities(bool hdAudio) override;
     bool createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error) override;
     void destroyAccount() override;
@@ -46,6 +48,8 @@ public:
 
     // Called on the SIP thread from inside iterate().
     void reportRegistration(LinphoneAccount *account, bool active, bool final);
+    // Something is under way: iterate often for a while.
+    void markBusy();
     void onCallStateChanged(LinphoneCall *call, int state);
     void onTransferStateChanged(LinphoneCall *call, int state);
 
@@ -82,6 +86,7 @@ private:
     LinphoneAccount *m_account = nullptr;
     SipStackListener *m_listener = nullptr;
     std::map<int, std::unique_ptr<CallEntry>> m_calls;
+    QDeadlineTimer m_busyUntil;
     // The outgoing call being made: the stack reports on it before the
     // invite returns.
     std::optional<std::pair<int, SipCallHandler>> m_outgoing;

@@ -135,8 +135,15 @@ public:
     // Takes down everything start() built; harmless when nothing runs.
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
-    // Lets the stack do its work; called every 20 ms on the SIP thread.
-    virtual void iterate() = 0;
+    // Lets the stack do its work on the SIP thread; returns the time in ms
+    // it wants until the next turn.
+    virtual int iterate() = 0;
+    // While anything is under way (a call, a transaction): often enough
+    // that a call is set up no slower than by linphonec. With nothing to
+    // do the library's own background pace: its timers are seconds apart
+    // then, and a new incoming INVITE waits at most this long.
+    static constexpr int BusyIterateMs = 10;
+    static constexpr int IdleIterateMs = 500;
     virtual void applyCodecPriorities(bool hdAudio) = 0;
     // The listener hears of this account until destroyAccount() or stop().
     virtual bool createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error) = 0;

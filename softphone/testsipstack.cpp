@@ -51,10 +51,10 @@ void TestSipStack::stop()
     m_pendingRegistration.reset();
 }
 
-void TestSipStack::iterate()
+int TestSipStack::iterate()
 {
     if (!onSipThread("iterate"))
-        return;
+        return BusyIterateMs;
     QList<SipCallEvent> events;
     int incoming = 0;
     {
@@ -84,7 +84,7 @@ void TestSipStack::iterate()
             handler.sink(event);
     }
     if (!m_pendingRegistration || !m_listener)
-        return;
+        return BusyIterateMs;
     const bool registering = *m_pendingRegistration;
     m_pendingRegistration.reset();
     int status;
@@ -96,6 +96,7 @@ void TestSipStack::iterate()
         retryAfter = registering ? m_script->retryAfterHeader : QString();
     }
     m_listener->onRegState(registering && status == 200, status, text, retryAfter);
+    return BusyIterateMs;
 }
 
 void TestSipStack::applyCodecPriorities(bool hdAudio)

@@ -97,7 +97,7 @@ public:
     void closeTransports() override;
     void stop() override;
     bool isRunning() const override { return m_running; }
-    void iterate() override;
+    int iterate() override;
     void applyCodecPriorities(bool hdAudio) override;
     bool createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error) override;
     void destroyAccount() override;

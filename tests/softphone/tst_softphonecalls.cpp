@@ -86,7 +86,7 @@ class TstSoftphoneCalls : public QObject
     KxCallPtr dialConnected(const QString &destination)
     {
         KxCallPtr call = f->softphone->dial(destination);
-        if (!call)
+        if (!call || !hasOperation(QStringLiteral("makeCall(%1,%2@testinstance)").arg(call->getId()).arg(destination)))
             return {};
         m_script->report(call->getId(), SipInviteState::Calling, 100);
         m_script->report(call->getId(), SipInviteState::Confirmed, 200);
@@ -185,6 +185,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
             QVERIFY(call);
+            QVERIFY(hasOperation(QStringLiteral("makeCall(%1,bob@testinstance)").arg(call->getId())));
             ids.insert(call->getId());
             m_script->report(call->getId(), SipInviteState::Ended, 486);
             QVERIFY(QTest::qWaitFor([this] { return f->softphone->sipCallsCount() == 0; }, 10000));
@@ -297,6 +298,7 @@ private slots:
         // A call in progress blocks a second dial.
         const KxCallPtr ringing = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(ringing);
+        QVERIFY(hasOperation(QStringLiteral("makeCall(%1,bob@testinstance)").arg(ringing->getId())));
         m_script->report(ringing->getId(), SipInviteState::Calling, 100);
         QVERIFY(QTest::qWaitFor([&] { return ringing->getCallState() == KxCall::ringing; }, 10000));
         QVERIFY(!f->softphone->dial(QStringLiteral("carol")));
