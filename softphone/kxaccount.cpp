@@ -1,16 +1,18 @@
 #include "softphone/kxaccount.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRegularExpression>
 
+#include "softphone/kxcall.h"
 #include "softphone/kxsoftphone.h"
 
 Q_LOGGING_CATEGORY(lcKxAccount, "vx.KxAccount")
 
 namespace vx {
 
-KxAccount::KxAccount(KxSoftphone *softphone) : m_softphone(softphone) {}
+KxAccount::KxAccount(KxSoftphone *softphone) : m_softphone(softphone), m_callWavFile(softphone->callWavFile()) {}
 
 KxAccount::~KxAccount() = default;
 
@@ -45,6 +47,15 @@ void KxAccount::onRegState(bool active, int statusCode, const QString &statusTex
                     softphone->onRegistrationStateChanged(registered, retryAfter);
             },
             Qt::QueuedConnection);
+}
+
+SipCallHandler KxAccount::onIncomingCall(int callId)
+{
+    auto *call = new KxCall(callId, true, m_callWavFile);
+    call->moveToThread(QCoreApplication::instance()->thread());
+    SipCallHandler handler = call->handler();
+    emit incomingCall(call);
+    return handler;
 }
 
 } // namespace vx

@@ -8,6 +8,7 @@
 
 namespace vx {
 
+class KxCall;
 class KxSoftphone;
 
 // The softphone's SIP account as the stack reports on it. The stack calls
@@ -23,16 +24,20 @@ public:
     bool isRegistered() const { return m_registered.load(); }
 
     void onRegState(bool active, int statusCode, const QString &statusText, const QString &retryAfterHeader) override;
+    // Makes the call object, hands it to the GUI thread and announces it.
+    SipCallHandler onIncomingCall(int callId) override;
 
     // The Retry-After value of a received message; 0 without one or when it
     // does not fit an int.
     static int retryAfterSeconds(const QString &message);
 
 signals:
-    void incomingCall(int callId);
+    // The receiver owns the call; connected queued.
+    void incomingCall(vx::KxCall *call);
 
 private:
     KxSoftphone *m_softphone = nullptr;
+    const QString m_callWavFile;
     std::atomic<bool> m_registered = false;
 };
 

@@ -1,19 +1,24 @@
 #include "softphone/kxsoftphone.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 
 #include "cmd/phone/register.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/account.h"
+#include "data/call/phonecalllist.h"
 #include "data/devicelist.h"
 #include "data/environment.h"
 #include "service/connectionservice.h"
@@ -76,6 +81,8 @@ struct KxSoftphone::Private
     QString registerUserAgent;
     QString callWavFile;
     QTimer cleanupTimer;
+    QList<KxCallPtr> calls;
+    mutable QMutex callsMutex;
     // Holds what the stack keeps on disk while it runs; removed with it.
     std::unique_ptr<QTemporaryDir> dataDirectory;
 };
@@ -163,6 +170,8 @@ void KxSoftphone::initialize()
             [this] { emit d->toastService->removeByTag(QStringLiteral("SipConnectionLost")); });
 
     qRegisterMetaType<KxSoftphoneConfig>();
+    qRegisterMetaType<KxCall::CallState>("KxCall::CallState");
+    qRegisterMetaType<KxCallPtr>();
 
     QPointer<KxSoftphone> self(this);
     d->connectionService->commandDispatcher().addListener(
@@ -183,6 +192,9 @@ void KxSoftphone::initialize()
 
     d->cleanupTimer.setInterval(10000);
     d->cleanupTimer.setSingleShot(true);
+    connect(&d->cleanupTimer, &QTimer::timeout, this, &KxSoftphone::cleanupCalls);
+    connect(account->calls(), &data::call::PhonecallList::callsCountChanged, this,
+            &KxSoftphone::onCallListCountChanged);
 }
 
 void KxSoftphone::stop()
@@ -232,6 +244,14 @@ void KxSoftphone::postSipJob(WorkerThread::Job job)
         s_worker->post(std::move(job));
 }
 
+void KxSoftphone::postStackJob(std::function<void(SipStack &)> job)
+{
+    if (!s_worker || !s_stack)
+        return;
+    std::shared_ptr<SipStack> stack = s_stack;
+    s_worker->post([stack, job = std::move(job)] { job(*stack); });
+}
+
 void KxSoftphone::initPjsip()
 {
     data::Environment *environment = account()->environment();
@@ -246,10 +266,12 @@ void KxSoftphone::initPjsip()
     qCDebug(lcKxSoftphone) << "Initializing pjsip...";
     s_stack = std::shared_ptr<SipStack>(d->stackFactory());
     std::shared_ptr<SipStack> stack = s_stack;
-    s_worker = new WorkerThread([stack] {
-        if (stack->isRunning())
-            stack->iterate();
-    });
+    s_worker = new WorkerThread(
+            [stack] {
+                if (stack->isRunning())
+                    WorkerThread::current()->setIterateInterval(stack->iterate());
+            },
+            SipStack::BusyIterateMs);
     s_state = StackState::Starting;
     const quint64 generation = ++s_generation;
 
@@ -266,19 +288,20 @@ void KxSoftphone::initPjsip()
     d->hdAudio = d->settingsStore->value(QStringLiteral("kxsoftphone~HdAudio"), true).toBool();
     settings.hdAudio = d->hdAudio;
     qCDebug(lcKxSoftphone) << "Opus / HD Audio enabled: " << d->hdAudio;
-    if (d->dataDirectory->isValid()) {
+    if (d->dataDirectory->isValid())
         settings.dataDirectory = d->dataDirectory->path();
-        // The SIP server is verified against the same authorities as the
-        // server connection.
-        QFile bundle(d->dataDirectory->filePath(QStringLiteral("ca.pem")));
-        if (bundle.open(QIODevice::WriteOnly)) {
-            for (const QSslCertificate &certificate : QSslConfiguration::defaultConfiguration().caCertificates())
-                bundle.write(certificate.toPem());
-            settings.rootCaFile = bundle.fileName();
-        }
-    }
 
-    s_worker->post([this, stack, settings, generation] {
+    s_worker->post([this, stack, settings, generation]() mutable {
+        // The SIP server is verified against the same authorities as the
+        // server connection; written here, off the GUI thread.
+        if (!settings.dataDirectory.isEmpty()) {
+            QFile bundle(QDir(settings.dataDirectory).filePath(QStringLiteral("ca.pem")));
+            if (bundle.open(QIODevice::WriteOnly)) {
+                for (const QSslCertificate &certificate : QSslConfiguration::defaultConfiguration().caCertificates())
+                    bundle.write(certificate.toPem());
+                settings.rootCaFile = bundle.fileName();
+            }
+        }
         QString error;
         const bool ok = stack->start(settings, &error);
         QMetaObject::invokeMethod(
@@ -390,6 +413,7 @@ bool KxSoftphone::initSipAccount()
 
         auto *created = new KxAccount(this);
         m_account = created;
+        connect(created, &KxAccount::incomingCall, this, &KxSoftphone::onNewIncomingCall, Qt::QueuedConnection);
         d->registered = false;
         std::shared_ptr<SipStack> stack = s_stack;
         postSipJob([this, stack, settings, created] {
@@ -507,6 +531,8 @@ void KxSoftphone::destroySipAccount()
     }
     d->cleanupTimer.stop();
     d->registrationInProgress = false;
+    for (const KxCallPtr &call : calls())
+        call->hangup();
     qCDebug(lcKxSoftphone) << "deleting sip account";
     if (isOnline(account()->currentConnectionState()) && !account()->environment()->featureFlagRegisterless())
         registerSoftphone(false);
@@ -542,6 +568,15 @@ void KxSoftphone::stopPjSip(bool silent)
     }
     emit pjSipShutdown();
     destroySipAccount();
+    // No state handling follows for these calls.
+    QList<KxCallPtr> ended;
+    {
+        QMutexLocker lock(&d->callsMutex);
+        ended.swap(d->calls);
+    }
+    for (const KxCallPtr &call : ended)
+        call->disconnect(this);
+    ended.clear();
     takeStackDown();
 }
 
@@ -576,6 +611,260 @@ void KxSoftphone::onCommand(const vx::cmd::phone::Register &reg)
     const bool thisClient = isThisClientRegistered();
     qCInfo(lcKxSoftphone).nospace() << "Register event received. This device: " << boolText(thisClient);
     emit registerStateChanged(isRegistered(), thisClient, d->registrationError);
+}
+
+QList<KxCallPtr> KxSoftphone::calls() const
+{
+    QMutexLocker lock(&d->callsMutex);
+    return d->calls;
+}
+
+KxCallPtr KxSoftphone::findCallBySipCallId(const QString &sipcallid) const
+{
+    {
+        QMutexLocker lock(&d->callsMutex);
+        if (sipcallid.isEmpty() && d->calls.size() == 1)
+            return d->calls.first();
+        for (const KxCallPtr &call : std::as_const(d->calls))
+            if (call->sipCallId() == sipcallid)
+                return call;
+    }
+    qCDebug(lcKxSoftphone) << "KxCall with sipCallID" << sipcallid << "not found";
+    return {};
+}
+
+KxCallPtr KxSoftphone::findCallById(int id) const
+{
+    QMutexLocker lock(&d->callsMutex);
+    for (const KxCallPtr &call : std::as_const(d->calls))
+        if (call->getId() == id)
+            return call;
+    return {};
+}
+
+QList<int> KxSoftphone::callIds() const
+{
+    QMutexLocker lock(&d->callsMutex);
+    QList<int> ids;
+    for (const KxCallPtr &call : std::as_const(d->calls))
+        ids.append(call->getId());
+    return ids;
+}
+
+int KxSoftphone::sipCallsCount() const
+{
+    QMutexLocker lock(&d->callsMutex);
+    return int(d->calls.size());
+}
+
+bool KxSoftphone::holdOtherCalls(const KxCallPtr &except)
+{
+    QList<KxCallPtr> others;
+    {
+        QMutexLocker lock(&d->callsMutex);
+        for (const KxCallPtr &call : std::as_const(d->calls)) {
+            const KxCall::CallState state = call->getCallState();
+            if (state != KxCall::BUSY && state != KxCall::OnHold) {
+                qCInfo(lcKxSoftphone) << "Tried to change hold state while call with id" << call->getId()
+                                      << "is still in progress";
+                return false;
+            }
+        }
+        others = d->calls;
+    }
+    for (const KxCallPtr &call : std::as_const(others))
+        if (call != except)
+            call->hold(true);
+    return true;
+}
+
+bool KxSoftphone::hasOutboundRingingCall() const
+{
+    QMutexLocker lock(&d->callsMutex);
+    return std::any_of(d->calls.cbegin(), d->calls.cend(), [](const KxCallPtr &call) {
+        return !call->isIncoming() && call->getCallState() == KxCall::ringing;
+    });
+}
+
+KxCallPtr KxSoftphone::dial(const QString &destination)
+{
+    return dial(destination, {});
+}
+
+KxCallPtr KxSoftphone::dial(const QString &destination, const SipHeaders &headers)
+{
+    if (!m_account)
+        return {};
+    if (account()->environment()->isRdpMode()) {
+        qCWarning(lcKxSoftphone) << "Cannot dial in rdp mode";
+        return {};
+    }
+    if (!holdOtherCalls({}))
+        return {};
+    // Released later: the last reference may go while the call emits.
+    KxCallPtr call(new KxCall(SipStack::newCallId(), false, d->callWavFile), &QObject::deleteLater);
+    {
+        QMutexLocker lock(&d->callsMutex);
+        d->calls.append(call);
+        qCDebug(lcKxSoftphone) << "Add outbound call id" << call->getId() << ", now calls" << d->calls.size();
+    }
+    connect(call.data(), &KxCall::callState, this, &KxSoftphone::onCallState);
+    qCDebug(lcKxSoftphone) << "Thread id kxsoftphone: threadID=" << QThread::currentThread();
+
+    const int id = call->getId();
+    const SipCallHandler handler = call->handler();
+    const QString domain = account()->environment()->loginDetailsInstanceName();
+    QPointer<KxSoftphone> self(this);
+    QWeakPointer<KxCall> weak = call;
+    postStackJob([self, weak, id, destination, domain, headers, handler](SipStack &stack) {
+        QString error;
+        if (stack.makeCall(id, destination, domain, headers, handler, &error))
+            return;
+        QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, weak, error] {
+                    if (self)
+                        self->onDialFailed(weak.toStrongRef(), error);
+                },
+                Qt::QueuedConnection);
+    });
+
+    connect(call.data(), &KxCall::audioStarted, this, &KxSoftphone::onCallStartedAudio);
+    emit newCall(call);
+    emit callsCountChanged();
+    return call;
+}
+
+void KxSoftphone::onDialFailed(const KxCallPtr &call, const QString &error)
+{
+    qCCritical(lcKxSoftphone).noquote() << "Exception on dial:" << error;
+    if (!call)
+        return;
+    bool removed = false;
+    {
+        QMutexLocker lock(&d->callsMutex);
+        removed = d->calls.removeOne(call);
+    }
+    call->disconnect(this);
+    if (removed)
+        emit callsCountChanged();
+}
+
+bool KxSoftphone::hangup(const QString &sipcallid)
+{
+    const KxCallPtr call = findCallBySipCallId(sipcallid);
+    if (!call)
+        return false;
+    call->hangup();
+    return true;
+}
+
+bool KxSoftphone::accept(const QString &sipcallid)
+{
+    if (account()->environment()->featureFlagRegisterless()) {
+        qCCritical(lcKxSoftphone) << "Registerfull accept() called, but softphone is in registerless mode";
+        return false;
+    }
+    const KxCallPtr call = findCallBySipCallId(sipcallid);
+    if (!call || call->getCallState() != KxCall::ringing)
+        return false;
+    call->accept();
+    return true;
+}
+
+bool KxSoftphone::transfer(const QString &sipcallid)
+{
+    // Only the attended transfer of the two current calls.
+    if (!sipcallid.isEmpty())
+        return false;
+    KxCallPtr target, active;
+    {
+        QMutexLocker lock(&d->callsMutex);
+        if (d->calls.size() != 2)
+            return false;
+        for (const KxCallPtr &call : std::as_const(d->calls)) {
+            if (call->getCallState() == KxCall::OnHold)
+                target = call;
+            else
+                active = call;
+        }
+    }
+    if (!target || !active)
+        return false;
+    active->hold(true);
+    active->transferTo(*target);
+    return true;
+}
+
+void KxSoftphone::onNewIncomingCall(KxCall *incoming)
+{
+    KxCallPtr call(incoming, &QObject::deleteLater);
+    {
+        QMutexLocker lock(&d->callsMutex);
+        d->calls.append(call);
+        qCDebug(lcKxSoftphone).nospace() << "Add inbound call id " << call->getId() << ", now " << d->calls.size()
+                                         << " calls";
+    }
+    connect(call.data(), &KxCall::callState, this, &KxSoftphone::onCallState);
+    connect(call.data(), &KxCall::audioStarted, this, &KxSoftphone::onCallStartedAudio);
+    emit callsCountChanged();
+    emit newCall(call);
+    const int id = call->getId();
+    postStackJob([id](SipStack &stack) {
+        QString error;
+        if (!stack.answerCall(id, 180, &error))
+            qCCritical(lcKxSoftphone).noquote() << "Exception on onNewIncomingCall" << error;
+    });
+}
+
+void KxSoftphone::onCallState(int id, KxCall::CallState state, int lastStatusCode)
+{
+    Q_UNUSED(lastStatusCode)
+    const KxCallPtr call = findCallById(id);
+    if (!call) {
+        qCWarning(lcKxSoftphone) << "Could not find call with id" << id;
+        return;
+    }
+    if (state != KxCall::disconnected)
+        return;
+    {
+        QMutexLocker lock(&d->callsMutex);
+        d->calls.removeOne(call);
+        qCDebug(lcKxSoftphone).nospace() << "Removing call id " << id << ", now " << d->calls.size() << " calls";
+    }
+    emit callsCountChanged();
+}
+
+void KxSoftphone::onCallStartedAudio()
+{
+    emit callStartedAudio();
+}
+
+void KxSoftphone::onCallListCountChanged()
+{
+    if (account()->calls()->callsCount() != 0) {
+        qCDebug(lcKxSoftphone) << "Call list is non-zero, stopping cleanup timer";
+        d->cleanupTimer.stop();
+    } else if (sipCallsCount() > 0) {
+        qCDebug(lcKxSoftphone) << "Call list dropped to 0 but there are still sip calls, starting cleanup timer";
+        d->cleanupTimer.start();
+    }
+}
+
+void KxSoftphone::cleanupCalls()
+{
+    if (account()->calls()->callsCount() > 0) {
+        qCInfo(lcKxSoftphone) << "cleanupCalls() - but there are still data::Phonecall calls, doing nothing";
+        return;
+    }
+    const QList<int> ids = callIds();
+    if (ids.isEmpty())
+        return;
+    qCWarning(lcKxSoftphone) << "cleanupCalls(), there are no data::Phonecalls left, but still" << ids.size()
+                             << "KxCalls. Cleaning up";
+    for (int id : ids)
+        if (const KxCallPtr call = findCallById(id))
+            call->hangup();
 }
 
 } // namespace vx

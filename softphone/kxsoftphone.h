@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "service/abstractservice.h"
+#include "softphone/kxcall.h"
 #include "softphone/sipstack.h"
 #include "softphone/workerthread.h"
 
@@ -53,9 +54,32 @@ public:
     bool ownsAccount(const KxAccount *account) const { return account && account == m_account; }
 
     // Hands a job to the SIP thread; dropped while the stack is down.
-    void postSipJob(WorkerThread::Job job);
+    static void postSipJob(WorkerThread::Job job);
+    // The same for a job on the stack itself.
+    static void postStackJob(std::function<void(SipStack &)> job);
+
+    // The live SIP calls, oldest first.
+    QList<KxCallPtr> calls() const;
+    KxCallPtr findCallBySipCallId(const QString &sipcallid) const;
+    KxCallPtr findCallById(int id) const;
+    QList<int> callIds() const;
+    int sipCallsCount() const;
+    // Holds every call but the given one; refused while a call is neither
+    // connected nor held.
+    bool holdOtherCalls(const KxCallPtr &except);
 
 public slots:
+    KxCallPtr dial(const QString &destination, const vx::SipHeaders &headers);
+    KxCallPtr dial(const QString &destination);
+    bool hangup(const QString &sipcallid);
+    bool accept(const QString &sipcallid);
+    bool transfer(const QString &sipcallid);
+    bool hasOutboundRingingCall() const;
+    void cleanupCalls();
+    void onNewIncomingCall(vx::KxCall *call);
+    void onCallState(int id, vx::KxCall::CallState state, int lastStatusCode);
+    void onCallStartedAudio();
+
     void initialize() override;
     void configure() override;
     void stop() override;
@@ -75,6 +99,7 @@ public slots:
     void onRegistrationStateChanged(bool isRegistered, int retryAfterSeconds);
 
 signals:
+    void newCall(vx::KxCallPtr call);
     void registerStateChanged(bool isRegistered, bool thisClient, bool registrationError);
     void callsCountChanged();
     void pjSipReady();
@@ -89,6 +114,8 @@ private:
     void onAccountCreated(KxAccount *account, bool ok, const QString &error);
     void onRegistrationRefused(bool newRegisterState, int status, const QString &error);
     void takeStackDown();
+    void onCallListCountChanged();
+    void onDialFailed(const KxCallPtr &call, const QString &error);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,14 +1,18 @@
 #include "softphone/linphonesipstack.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QUrl>
 
 #include <linphone/core.h>
 #include <linphone/logging.h>
+#include <linphone/player.h>
 
 #include <bctoolbox/list.h>
+
+#include <cctype>
 
 Q_LOGGING_CATEGORY(lcLinphoneStack, "service.KxSoftphone")
 
@@ -66,6 +70,44 @@ void onAccountRegistrationStateChanged(LinphoneCore *core, LinphoneAccount *acco
     default:
         break;
     }
+}
+
+LinphoneSipStack *stackOf(LinphoneCore *core)
+{
+    return static_cast<LinphoneSipStack *>(linphone_core_cbs_get_user_data(linphone_core_get_current_callbacks(core)));
+}
+
+void onCallStateChanged(LinphoneCore *core, LinphoneCall *call, LinphoneCallState state, const char *)
+{
+    if (LinphoneSipStack *stack = stackOf(core))
+        stack->onCallStateChanged(call, int(state));
+}
+
+void onTransferStateChanged(LinphoneCore *core, LinphoneCall *call, LinphoneCallState state)
+{
+    if (LinphoneSipStack *stack = stackOf(core))
+        stack->onTransferStateChanged(call, int(state));
+}
+
+void onPlayerEndOfFile(LinphonePlayer *player)
+{
+    auto *entry = static_cast<LinphoneSipStack::CallEntry *>(
+            linphone_player_cbs_get_user_data(linphone_player_get_current_callbacks(player)));
+    if (entry)
+        entry->endOfFile = true;
+}
+
+// A header that cannot break the message: a token name, a value on one line.
+bool isSafeHeader(const QByteArray &name, const QString &value)
+{
+    static const QByteArray tokenExtra("-.!%*_+`'~");
+    if (name.isEmpty())
+        return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && !tokenExtra.contains(c))
+            return false;
+    return !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n'))
+        && !value.contains(QChar(0));
 }
 
 QByteArray utf8(const QString &text)
@@ -133,6 +175,8 @@ bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
     }
     m_callbacks = linphone_factory_create_core_cbs(factory);
     linphone_core_cbs_set_account_registration_state_changed(m_callbacks, onAccountRegistrationStateChanged);
+    linphone_core_cbs_set_call_state_changed(m_callbacks, vx::onCallStateChanged);
+    linphone_core_cbs_set_transfer_state_changed(m_callbacks, vx::onTransferStateChanged);
     linphone_core_cbs_set_user_data(m_callbacks, this);
     linphone_core_add_callbacks(m_core, m_callbacks);
 
@@ -196,7 +240,13 @@ void LinphoneSipStack::stop()
     if (!onSipThread("stop") || !m_core)
         return;
     destroyAccount();
+    for (auto &[id, entry] : m_calls)
+        if (!entry->ended)
+            linphone_call_terminate(entry->call);
     linphone_core_stop(m_core);
+    for (auto &[id, entry] : m_calls)
+        release(*entry);
+    m_calls.clear();
     linphone_core_remove_callbacks(m_core, m_callbacks);
     linphone_core_cbs_unref(m_callbacks);
     m_callbacks = nullptr;
@@ -204,11 +254,40 @@ void LinphoneSipStack::stop()
     m_core = nullptr;
 }
 
-void LinphoneSipStack::iterate()
+void LinphoneSipStack::markBusy()
+{
+    // Long enough for a transaction with its challenge and answer; a
+    // registration under way and every call keep it busy beyond that.
+    m_busyUntil.setRemainingTime(2000);
+}
+
+int LinphoneSipStack::iterate()
 {
     if (!onSipThread("iterate") || !m_core)
-        return;
+        return IdleIterateMs;
     linphone_core_iterate(m_core);
+    for (auto &[id, entry] : m_calls) {
+        if (entry->transferDue) {
+            entry->transferDue = false;
+            const int targetId = entry->pendingTransferTarget;
+            entry->pendingTransferTarget = -1;
+            QString error = QStringLiteral("no call with id %1").arg(targetId);
+            const auto target = m_calls.find(targetId);
+            if (target == m_calls.end() || !transfer(*entry, *target->second, &error))
+                qCCritical(lcLinphoneStack).noquote() << "Exception on transfer:" << error;
+        }
+        if (entry->player && entry->endOfFile.exchange(false)) {
+            // The file plays on without end.
+            linphone_player_seek(entry->player, 0);
+            linphone_player_start(entry->player);
+            SipCallEvent event;
+            event.kind = SipCallEvent::WavFileLooped;
+            event.callId = id;
+            entry->handler.sink(event);
+        }
+    }
+    const bool registering = m_account && linphone_account_get_state(m_account) == LinphoneRegistrationProgress;
+    return m_calls.empty() && !registering && m_busyUntil.hasExpired() ? IdleIterateMs : BusyIterateMs;
 }
 
 void LinphoneSipStack::applyCodecPriorities(bool hdAudio)
@@ -259,6 +338,7 @@ bool LinphoneSipStack::createAccount(const SipAccountSettings &settings, SipStac
 {
     if (!onSipThread("createAccount"))
         return false;
+    markBusy();
     if (!m_core) {
         *error = QStringLiteral("SIP stack is not running");
         return false;
@@ -337,6 +417,7 @@ int LinphoneSipStack::setRegistration(bool registered, QString *error)
 {
     if (!onSipThread("setRegistration"))
         return ObjectBusy;
+    markBusy();
     if (!m_core || !m_account) {
         *error = QStringLiteral("no SIP account");
         return Failed;
@@ -370,6 +451,332 @@ void LinphoneSipStack::reportRegistration(LinphoneAccount *account, bool active,
     const char *retryAfter = linphone_account_get_custom_header(account, "Retry-After");
     const QString header = retryAfter ? QStringLiteral("Retry-After: ") + QString::fromUtf8(retryAfter) : QString();
     m_listener->onRegState(active, status, text, header);
+}
+
+LinphoneSipStack::CallEntry *LinphoneSipStack::entryOf(LinphoneCall *call) const
+{
+    const int id = int(reinterpret_cast<intptr_t>(linphone_call_get_user_data(call)));
+    const auto it = m_calls.find(id);
+    return it == m_calls.end() ? nullptr : it->second.get();
+}
+
+LinphoneSipStack::CallEntry *LinphoneSipStack::entryOf(int callId, QString *error) const
+{
+    const auto it = m_calls.find(callId);
+    if (it == m_calls.end()) {
+        *error = QStringLiteral("no call with id %1").arg(callId);
+        return nullptr;
+    }
+    return it->second.get();
+}
+
+void LinphoneSipStack::report(CallEntry &entry, SipInviteState state, int lastStatusCode)
+{
+    if (entry.ended)
+        return;
+    if (state == SipInviteState::Ended)
+        entry.ended = true;
+    SipCallEvent event;
+    event.callId = entry.id;
+    event.state = state;
+    event.lastStatusCode = lastStatusCode;
+    if (const LinphoneCallLog *log = linphone_call_get_call_log(entry.call))
+        event.sipCallId = QString::fromUtf8(linphone_call_log_get_call_id(log));
+    entry.handler.sink(event);
+}
+
+void LinphoneSipStack::reportMedia(CallEntry &entry, int audioStatus)
+{
+    if (entry.ended)
+        return;
+    SipCallEvent event;
+    event.kind = SipCallEvent::Media;
+    event.callId = entry.id;
+    event.audioStatus = audioStatus;
+    entry.handler.sink(event);
+}
+
+void LinphoneSipStack::startWavFile(CallEntry &entry)
+{
+    if (entry.handler.wavFile.isEmpty() || entry.player)
+        return;
+    // The call's own player: what it plays goes to the far end with the
+    // microphone.
+    LinphonePlayer *player = linphone_call_get_player(entry.call);
+    if (!player || linphone_player_open(player, QFile::encodeName(entry.handler.wavFile).constData()) != 0) {
+        qCDebug(lcLinphoneStack) << "FAILED to start playback of" << entry.handler.wavFile;
+        return;
+    }
+    entry.player = linphone_player_ref(player);
+    entry.playerCallbacks = linphone_factory_create_player_cbs(linphone_factory_get());
+    linphone_player_cbs_set_eof_reached(entry.playerCallbacks, onPlayerEndOfFile);
+    linphone_player_cbs_set_user_data(entry.playerCallbacks, &entry);
+    linphone_player_add_callbacks(player, entry.playerCallbacks);
+    if (linphone_player_start(player) != 0)
+        qCDebug(lcLinphoneStack) << "FAILED to start playback of" << entry.handler.wavFile;
+    else
+        qCDebug(lcLinphoneStack) << "Playing call wav file for call" << entry.id;
+}
+
+void LinphoneSipStack::releasePlayer(CallEntry &entry)
+{
+    if (!entry.player)
+        return;
+    linphone_player_close(entry.player);
+    linphone_player_remove_callbacks(entry.player, entry.playerCallbacks);
+    linphone_player_cbs_unref(entry.playerCallbacks);
+    linphone_player_unref(entry.player);
+    entry.player = nullptr;
+    entry.playerCallbacks = nullptr;
+    qCDebug(lcLinphoneStack) << "Released the call wav player of call" << entry.id;
+}
+
+void LinphoneSipStack::release(CallEntry &entry)
+{
+    releasePlayer(entry);
+    if (entry.call) {
+        linphone_call_set_user_data(entry.call, nullptr);
+        linphone_call_unref(entry.call);
+        entry.call = nullptr;
+    }
+}
+
+void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
+{
+    CallEntry *entry = entryOf(call);
+    if (!entry && (state == LinphoneCallStateOutgoingInit || state == LinphoneCallStateOutgoingProgress)
+        && m_outgoing) {
+        auto created = std::make_unique<CallEntry>();
+        created->id = m_outgoing->first;
+        created->handler = m_outgoing->second;
+        created->call = linphone_call_ref(call);
+        m_outgoing.reset();
+        linphone_call_set_user_data(call, reinterpret_cast<void *>(intptr_t(created->id)));
+        entry = created.get();
+        m_calls[entry->id] = std::move(created);
+    }
+    markBusy();
+    if (!entry && state == LinphoneCallStateIncomingReceived) {
+        const int id = newCallId();
+        const SipCallHandler handler = m_listener ? m_listener->onIncomingCall(id) : SipCallHandler();
+        if (!handler.sink) {
+            linphone_call_decline(call, LinphoneReasonDeclined);
+            return;
+        }
+        auto created = std::make_unique<CallEntry>();
+        created->id = id;
+        created->handler = handler;
+        created->call = linphone_call_ref(call);
+        linphone_call_set_user_data(call, reinterpret_cast<void *>(intptr_t(id)));
+        entry = created.get();
+        m_calls[id] = std::move(created);
+    }
+    if (!entry)
+        return;
+
+    // The re-INVITE is over, but its ACK leaves after this callback: the
+    // transfer goes out at the next turn.
+    if (entry->pendingTransferTarget >= 0
+        && (state == LinphoneCallStatePaused || state == LinphoneCallStateStreamsRunning
+            || state == LinphoneCallStatePausedByRemote))
+        entry->transferDue = true;
+
+    switch (state) {
+    case LinphoneCallStateOutgoingProgress:
+        report(*entry, SipInviteState::Calling, 100);
+        break;
+    case LinphoneCallStateOutgoingRinging:
+        report(*entry, SipInviteState::Early, 180);
+        break;
+    case LinphoneCallStateOutgoingEarlyMedia:
+        report(*entry, SipInviteState::EarlyMedia, 183);
+        break;
+    case LinphoneCallStateIncomingReceived:
+    case LinphoneCallStateIncomingEarlyMedia:
+        report(*entry, SipInviteState::Incoming, 0);
+        break;
+    case LinphoneCallStateConnected:
+    case LinphoneCallStateUpdating:
+    case LinphoneCallStateUpdatedByRemote:
+    case LinphoneCallStateResuming:
+        entry->connected = true;
+        report(*entry, SipInviteState::Confirmed, 200);
+        break;
+    case LinphoneCallStateStreamsRunning:
+        entry->connected = true;
+        report(*entry, SipInviteState::Confirmed, 200);
+        startWavFile(*entry);
+        reportMedia(*entry, 1);
+        break;
+    case LinphoneCallStatePausing:
+        report(*entry, SipInviteState::Pausing, 200);
+        break;
+    case LinphoneCallStatePaused:
+        report(*entry, SipInviteState::Paused, 200);
+        reportMedia(*entry, 2);
+        break;
+    case LinphoneCallStatePausedByRemote:
+        report(*entry, SipInviteState::PausedByRemote, 200);
+        reportMedia(*entry, 3);
+        break;
+    case LinphoneCallStateError:
+    case LinphoneCallStateEnd: {
+        const LinphoneErrorInfo *info = linphone_call_get_error_info(call);
+        int code = info ? linphone_error_info_get_protocol_code(info) : 0;
+        if (code == 0)
+            code = entry->connected ? 200 : 487;
+        releasePlayer(*entry);
+        report(*entry, SipInviteState::Ended, code);
+        break;
+    }
+    case LinphoneCallStateReleased: {
+        const int id = entry->id;
+        if (!entry->ended) {
+            releasePlayer(*entry);
+            report(*entry, SipInviteState::Ended, entry->connected ? 200 : 487);
+        }
+        release(*entry);
+        m_calls.erase(id);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void LinphoneSipStack::onTransferStateChanged(LinphoneCall *call, int state)
+{
+    CallEntry *entry = entryOf(call);
+    if (!entry || entry->ended || state != LinphoneCallStateConnected)
+        return;
+    SipCallEvent event;
+    event.kind = SipCallEvent::TransferDone;
+    event.callId = entry->id;
+    entry->handler.sink(event);
+}
+
+bool LinphoneSipStack::makeCall(int callId, const QString &user, const QString &domain, const SipHeaders &headers,
+                                const SipCallHandler &handler, QString *error)
+{
+    if (!onSipThread("makeCall"))
+        return false;
+    markBusy();
+    if (!m_core || !m_account) {
+        *error = QStringLiteral("no SIP account");
+        return false;
+    }
+    LinphoneAddress *address =
+            linphone_factory_create_address(linphone_factory_get(), utf8(QStringLiteral("sip:") + domain).constData());
+    if (!address) {
+        *error = QStringLiteral("invalid SIP domain: ") + domain;
+        return false;
+    }
+    // Set apart from the rest, the user part is escaped as needed.
+    linphone_address_set_username(address, utf8(user).constData());
+    LinphoneCallParams *params = linphone_core_create_call_params(m_core, nullptr);
+    linphone_call_params_enable_video(params, FALSE);
+    linphone_call_params_set_media_encryption(params, LinphoneMediaEncryptionSRTP);
+    for (const auto &[name, value] : headers) {
+        if (!isSafeHeader(name, value)) {
+            qCWarning(lcLinphoneStack) << "SIP header left out, it would break the message:" << name;
+            continue;
+        }
+        linphone_call_params_add_custom_header(params, name.constData(), utf8(value).constData());
+    }
+    m_outgoing = std::make_pair(callId, handler);
+    LinphoneCall *call = linphone_core_invite_address_with_params(m_core, address, params);
+    m_outgoing.reset();
+    linphone_call_params_unref(params);
+    linphone_address_unref(address);
+    if (!call || !m_calls.count(callId)) {
+        *error = QStringLiteral("the call could not be made");
+        return false;
+    }
+    return true;
+}
+
+bool LinphoneSipStack::answerCall(int callId, int statusCode, QString *error)
+{
+    if (!onSipThread("answerCall"))
+        return false;
+    markBusy();
+    CallEntry *entry = entryOf(callId, error);
+    if (!entry)
+        return false;
+    // The library rings by itself.
+    if (statusCode == 180)
+        return true;
+    int result = 0;
+    if (statusCode == 200) {
+        LinphoneCallParams *params = linphone_core_create_call_params(m_core, entry->call);
+        linphone_call_params_enable_video(params, FALSE);
+        result = linphone_call_accept_with_params(entry->call, params);
+        linphone_call_params_unref(params);
+    } else {
+        result = linphone_call_decline(entry->call, statusCode == 486 ? LinphoneReasonBusy : LinphoneReasonDeclined);
+    }
+    if (result != 0)
+        *error = QStringLiteral("the SIP stack refused to answer with %1").arg(statusCode);
+    return result == 0;
+}
+
+bool LinphoneSipStack::hangupCall(int callId, QString *error)
+{
+    if (!onSipThread("hangupCall"))
+        return false;
+    markBusy();
+    CallEntry *entry = entryOf(callId, error);
+    if (!entry)
+        return false;
+    if (entry->ended)
+        return true;
+    if (linphone_call_terminate(entry->call) != 0) {
+        *error = QStringLiteral("the SIP stack refused to end the call");
+        return false;
+    }
+    return true;
+}
+
+bool LinphoneSipStack::holdCall(int callId, bool hold, QString *error)
+{
+    if (!onSipThread("holdCall"))
+        return false;
+    markBusy();
+    CallEntry *entry = entryOf(callId, error);
+    if (!entry)
+        return false;
+    if ((hold ? linphone_call_pause(entry->call) : linphone_call_resume(entry->call)) != 0) {
+        *error = hold ? QStringLiteral("the SIP stack refused to hold the call")
+                      : QStringLiteral("the SIP stack refused to resume the call");
+        return false;
+    }
+    return true;
+}
+
+bool LinphoneSipStack::transferCall(int callId, int targetCallId, QString *error)
+{
+    if (!onSipThread("transferCall"))
+        return false;
+    markBusy();
+    CallEntry *entry = entryOf(callId, error);
+    CallEntry *target = entry ? entryOf(targetCallId, error) : nullptr;
+    if (!target)
+        return false;
+    const LinphoneCallState state = linphone_call_get_state(entry->call);
+    if (state == LinphoneCallStatePausing || state == LinphoneCallStateResuming || state == LinphoneCallStateUpdating) {
+        entry->pendingTransferTarget = targetCallId;
+        return true;
+    }
+    return transfer(*entry, *target, error);
+}
+
+bool LinphoneSipStack::transfer(CallEntry &entry, CallEntry &target, QString *error)
+{
+    if (target.ended || linphone_call_transfer_to_another(entry.call, target.call) != 0) {
+        *error = QStringLiteral("the SIP stack refused the transfer");
+        return false;
+    }
+    return true;
 }
 
 } // namespace vx

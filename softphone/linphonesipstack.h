@@ -1,11 +1,21 @@
 #pragma once
 
+#include <QDeadlineTimer>
+
 #include "softphone/pjsiplogwriter.h"
 #include "softphone/sipstack.h"
 
 typedef struct _LinphoneCore LinphoneCore;
 typedef struct _LinphoneAccount LinphoneAccount;
 typedef struct _LinphoneCoreCbs LinphoneCoreCbs;
+typedef struct _LinphoneCall LinphoneCall;
+typedef struct _LinphonePlayer LinphonePlayer;
+typedef struct _LinphonePlayerCbs LinphonePlayerCbs;
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace vx {
 
@@ -24,20 +34,62 @@ public:
     void closeTransports() override;
     void stop() override;
     bool isRunning() const override { return m_core != nullptr; }
-    void iterate() override;
+    int iterate() override;
     void applyCodecPriorities(bool hdAudio) override;
     bool createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error) override;
     void destroyAccount() override;
     int setRegistration(bool registered, QString *error) override;
+    bool makeCall(int callId, const QString &user, const QString &domain, const SipHeaders &headers,
+                  const SipCallHandler &handler, QString *error) override;
+    bool answerCall(int callId, int statusCode, QString *error) override;
+    bool hangupCall(int callId, QString *error) override;
+    bool holdCall(int callId, bool hold, QString *error) override;
+    bool transferCall(int callId, int targetCallId, QString *error) override;
 
     // Called on the SIP thread from inside iterate().
     void reportRegistration(LinphoneAccount *account, bool active, bool final);
+    // Something is under way: iterate often for a while.
+    void markBusy();
+    void onCallStateChanged(LinphoneCall *call, int state);
+    void onTransferStateChanged(LinphoneCall *call, int state);
+
+    struct CallEntry
+    {
+        int id = -1;
+        LinphoneCall *call = nullptr;
+        SipCallHandler handler;
+        bool ended = false;
+        bool connected = false;
+        // A transfer asked for while a re-INVITE was under way; it goes
+        // out once that ends.
+        int pendingTransferTarget = -1;
+        bool transferDue = false;
+        LinphonePlayer *player = nullptr;
+        LinphonePlayerCbs *playerCallbacks = nullptr;
+        // Set by the player's thread at the end of the file; the SIP
+        // thread starts it again.
+        std::atomic<bool> endOfFile = false;
+    };
 
 private:
+    CallEntry *entryOf(LinphoneCall *call) const;
+    CallEntry *entryOf(int callId, QString *error) const;
+    void report(CallEntry &entry, SipInviteState state, int lastStatusCode);
+    void reportMedia(CallEntry &entry, int audioStatus);
+    void startWavFile(CallEntry &entry);
+    void releasePlayer(CallEntry &entry);
+    void release(CallEntry &entry);
+    bool transfer(CallEntry &entry, CallEntry &target, QString *error);
+
     LinphoneCore *m_core = nullptr;
     LinphoneCoreCbs *m_callbacks = nullptr;
     LinphoneAccount *m_account = nullptr;
     SipStackListener *m_listener = nullptr;
+    std::map<int, std::unique_ptr<CallEntry>> m_calls;
+    QDeadlineTimer m_busyUntil;
+    // The outgoing call being made: the stack reports on it before the
+    // invite returns.
+    std::optional<std::pair<int, SipCallHandler>> m_outgoing;
 };
 
 } // namespace vx

@@ -8,6 +8,12 @@ Q_LOGGING_CATEGORY(lcSipStack, "service.KxSoftphone")
 namespace vx {
 
 std::atomic<int> SipStack::s_offThreadCalls = 0;
+std::atomic<int> SipStack::s_lastCallId = 0;
+
+int SipStack::newCallId()
+{
+    return ++s_lastCallId;
+}
 
 SipStack::~SipStack() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <atomic>
@@ -43,6 +45,58 @@ struct SipAccountSettings
     int delayBeforeRefreshSec = 15;
 };
 
+// Where a call stands, as the stack sees it.
+enum class SipInviteState {
+    Idle,
+    Calling,
+    Incoming,
+    // 180 received
+    Early,
+    // 183 received: the far end sends early media
+    EarlyMedia,
+    Confirmed,
+    PausedByRemote,
+    Pausing,
+    Paused,
+    // Ended or failed; reported once per call.
+    Ended,
+};
+
+// One report of the stack on one call.
+struct SipCallEvent
+{
+    enum Kind {
+        State,
+        // The call's audio stream: status 0 none, 1 active, 2 held here,
+        // 3 held by the far end.
+        Media,
+        // The far end completed the transfer this call asked for.
+        TransferDone,
+        // The call's WAV file started again from its beginning.
+        WavFileLooped,
+    };
+    Kind kind = State;
+    int callId = -1;
+    SipInviteState state = SipInviteState::Idle;
+    int lastStatusCode = 0;
+    QString sipCallId;
+    int audioStatus = 0;
+};
+
+// Receives a call's reports on the SIP thread; it must not block.
+using SipCallSink = std::function<void(const SipCallEvent &)>;
+
+// What the stack needs of a call's owner.
+struct SipCallHandler
+{
+    SipCallSink sink;
+    // Played to the far end in a loop while the call's audio runs; empty
+    // for none.
+    QString wavFile;
+};
+
+using SipHeaders = QList<QPair<QByteArray, QString>>;
+
 // What the stack reports. Every call comes on the SIP thread.
 class SipStackListener
 {
@@ -52,6 +106,10 @@ public:
     // whether the registration is active, the final status, its phrase and
     // the Retry-After header as received ("Retry-After: 120"), or empty.
     virtual void onRegState(bool active, int statusCode, const QString &statusText, const QString &retryAfterHeader) = 0;
+    // A new incoming INVITE with the id the stack gave it; the handler
+    // receives every report on the call, this one's Incoming state first.
+    // A handler without a sink declines the call.
+    virtual SipCallHandler onIncomingCall(int callId) = 0;
 };
 
 // The SIP stack behind the softphone. Every member is called on the SIP
@@ -77,8 +135,15 @@ public:
     // Takes down everything start() built; harmless when nothing runs.
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
-    // Lets the stack do its work; called every 20 ms on the SIP thread.
-    virtual void iterate() = 0;
+    // Lets the stack do its work on the SIP thread; returns the time in ms
+    // it wants until the next turn.
+    virtual int iterate() = 0;
+    // While anything is under way (a call, a transaction): often enough
+    // that a call is set up no slower than by linphonec. With nothing to
+    // do the library's own background pace: its timers are seconds apart
+    // then, and a new incoming INVITE waits at most this long.
+    static constexpr int BusyIterateMs = 10;
+    static constexpr int IdleIterateMs = 500;
     virtual void applyCodecPriorities(bool hdAudio) = 0;
     // The listener hears of this account until destroyAccount() or stop().
     virtual bool createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error) = 0;
@@ -86,6 +151,25 @@ public:
     // Starts a REGISTER (or un-REGISTER); a Status other than Success when
     // the change is refused, with the reason in error.
     virtual int setRegistration(bool registered, QString *error) = 0;
+
+    // Calls. Each call has an id from newCallId(), never used again in the
+    // process; the handler hears of the call until after its Ended report.
+    // False, with the reason in error, when the stack refuses the request.
+    // The callee is user@domain; the user part is escaped as SIP needs, so
+    // it cannot change the address. Headers whose name or value would
+    // break the message are left out.
+    virtual bool makeCall(int callId, const QString &user, const QString &domain, const SipHeaders &headers,
+                          const SipCallHandler &handler, QString *error) = 0;
+    // 180 rings, 200 accepts, any other final status declines.
+    virtual bool answerCall(int callId, int statusCode, QString *error) = 0;
+    virtual bool hangupCall(int callId, QString *error) = 0;
+    virtual bool holdCall(int callId, bool hold, QString *error) = 0;
+    // Asks the far end of the call to call the target's far end in its
+    // place (attended transfer).
+    virtual bool transferCall(int callId, int targetCallId, QString *error) = 0;
+
+    // A call id that was never handed out in this process.
+    static int newCallId();
 
     // Calls made from a thread other than the SIP thread, since the process
     // started.
@@ -99,6 +183,7 @@ protected:
 private:
     QThread *m_thread = nullptr;
     static std::atomic<int> s_offThreadCalls;
+    static std::atomic<int> s_lastCallId;
 };
 
 using SipStackFactory = std::function<std::unique_ptr<SipStack>()>;

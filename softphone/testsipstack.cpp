@@ -47,13 +47,44 @@ void TestSipStack::stop()
     record(QStringLiteral("stop"));
     m_running = false;
     m_listener = nullptr;
+    m_calls.clear();
     m_pendingRegistration.reset();
 }
 
-void TestSipStack::iterate()
+int TestSipStack::iterate()
 {
-    if (!onSipThread("iterate") || !m_pendingRegistration || !m_listener)
-        return;
+    if (!onSipThread("iterate"))
+        return BusyIterateMs;
+    QList<SipCallEvent> events;
+    int incoming = 0;
+    {
+        QMutexLocker lock(&m_script->mutex);
+        events.swap(m_script->events);
+        std::swap(incoming, m_script->incomingToAnnounce);
+    }
+    for (; incoming > 0 && m_listener; --incoming) {
+        const int id = newCallId();
+        {
+            QMutexLocker lock(&m_script->mutex);
+            m_script->incomingIds.append(id);
+        }
+        const SipCallHandler handler = m_listener->onIncomingCall(id);
+        if (!handler.sink)
+            continue;
+        m_calls.insert(id, handler);
+        SipCallEvent event;
+        event.callId = id;
+        event.state = SipInviteState::Incoming;
+        event.sipCallId = QStringLiteral("call-%1@test").arg(id);
+        handler.sink(event);
+    }
+    for (const SipCallEvent &event : std::as_const(events)) {
+        const SipCallHandler handler = m_calls.value(event.callId);
+        if (handler.sink)
+            handler.sink(event);
+    }
+    if (!m_pendingRegistration || !m_listener)
+        return BusyIterateMs;
     const bool registering = *m_pendingRegistration;
     m_pendingRegistration.reset();
     int status;
@@ -65,6 +96,7 @@ void TestSipStack::iterate()
         retryAfter = registering ? m_script->retryAfterHeader : QString();
     }
     m_listener->onRegState(registering && status == 200, status, text, retryAfter);
+    return BusyIterateMs;
 }
 
 void TestSipStack::applyCodecPriorities(bool hdAudio)
@@ -121,6 +153,75 @@ int TestSipStack::setRegistration(bool registered, QString *error)
     }
     m_pendingRegistration = registered;
     return Success;
+}
+
+bool TestSipStack::knownCall(int callId, QString *error) const
+{
+    if (m_calls.contains(callId))
+        return true;
+    *error = QStringLiteral("no call %1").arg(callId);
+    return false;
+}
+
+bool TestSipStack::makeCall(int callId, const QString &user, const QString &domain, const SipHeaders &headers,
+                            const SipCallHandler &handler, QString *error)
+{
+    if (!onSipThread("makeCall"))
+        return false;
+    QStringList names;
+    for (const auto &header : headers)
+        names << QString::fromLatin1(header.first) + QLatin1Char('=') + header.second;
+    record(QStringLiteral("makeCall(%1,%2@%3%4)")
+                   .arg(callId)
+                   .arg(user, domain, names.isEmpty() ? QString() : QLatin1Char(',') + names.join(QLatin1Char(','))));
+    {
+        QMutexLocker lock(&m_script->mutex);
+        if (m_script->refuseCalls) {
+            *error = QStringLiteral("call refused");
+            return false;
+        }
+    }
+    m_calls.insert(callId, handler);
+    return true;
+}
+
+bool TestSipStack::answerCall(int callId, int statusCode, QString *error)
+{
+    if (!onSipThread("answerCall"))
+        return false;
+    record(QStringLiteral("answer(%1,%2)").arg(callId).arg(statusCode));
+    return knownCall(callId, error);
+}
+
+bool TestSipStack::hangupCall(int callId, QString *error)
+{
+    if (!onSipThread("hangupCall"))
+        return false;
+    record(QStringLiteral("hangup(%1)").arg(callId));
+    return knownCall(callId, error);
+}
+
+bool TestSipStack::holdCall(int callId, bool hold, QString *error)
+{
+    if (!onSipThread("holdCall"))
+        return false;
+    record(QStringLiteral("hold(%1,%2)").arg(callId).arg(hold ? "true" : "false"));
+    {
+        QMutexLocker lock(&m_script->mutex);
+        if (m_script->refuseHold) {
+            *error = QStringLiteral("hold refused");
+            return false;
+        }
+    }
+    return knownCall(callId, error);
+}
+
+bool TestSipStack::transferCall(int callId, int targetCallId, QString *error)
+{
+    if (!onSipThread("transferCall"))
+        return false;
+    record(QStringLiteral("transfer(%1,%2)").arg(callId).arg(targetCallId));
+    return knownCall(callId, error) && knownCall(targetCallId, error);
 }
 
 } // namespace vx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QSharedPointer>
@@ -28,6 +29,15 @@ struct TestSipStackScript
     QString registerStatusText = QStringLiteral("OK");
     QString retryAfterHeader;
 
+    // Call requests the stack refuses.
+    bool refuseCalls = false;
+    bool refuseHold = false;
+    // Reports handed out at the next iterate: new incoming calls (their
+    // ids are stored in incomingIds) and events on calls.
+    int incomingToAnnounce = 0;
+    QList<int> incomingIds;
+    QList<SipCallEvent> events;
+
     // Operations in the order they ran.
     QStringList log;
     SipStackSettings settings;
@@ -38,6 +48,39 @@ struct TestSipStackScript
     {
         QMutexLocker lock(&mutex);
         return log;
+    }
+
+    void report(int callId, SipInviteState state, int lastStatusCode)
+    {
+        SipCallEvent event;
+        event.callId = callId;
+        event.state = state;
+        event.lastStatusCode = lastStatusCode;
+        event.sipCallId = QStringLiteral("call-%1@test").arg(callId);
+        QMutexLocker lock(&mutex);
+        events.append(event);
+    }
+
+    void report(int callId, SipCallEvent::Kind kind, int audioStatus = 0)
+    {
+        SipCallEvent event;
+        event.kind = kind;
+        event.callId = callId;
+        event.audioStatus = audioStatus;
+        QMutexLocker lock(&mutex);
+        events.append(event);
+    }
+
+    void announceIncomingCall()
+    {
+        QMutexLocker lock(&mutex);
+        ++incomingToAnnounce;
+    }
+
+    QList<int> incomingCallIds() const
+    {
+        QMutexLocker lock(&mutex);
+        return incomingIds;
     }
 };
 
@@ -54,19 +97,28 @@ public:
     void closeTransports() override;
     void stop() override;
     bool isRunning() const override { return m_running; }
-    void iterate() override;
+    int iterate() override;
     void applyCodecPriorities(bool hdAudio) override;
     bool createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error) override;
     void destroyAccount() override;
     int setRegistration(bool registered, QString *error) override;
+    bool makeCall(int callId, const QString &user, const QString &domain, const SipHeaders &headers,
+                  const SipCallHandler &handler, QString *error) override;
+    bool answerCall(int callId, int statusCode, QString *error) override;
+    bool hangupCall(int callId, QString *error) override;
+    bool holdCall(int callId, bool hold, QString *error) override;
+    bool transferCall(int callId, int targetCallId, QString *error) override;
 
 private:
+    bool knownCall(int callId, QString *error) const;
+
     void record(const QString &operation);
 
     QSharedPointer<TestSipStackScript> m_script;
     SipStackListener *m_listener = nullptr;
     bool m_running = false;
     std::optional<bool> m_pendingRegistration;
+    QHash<int, SipCallHandler> m_calls;
 };
 
 } // namespace vx

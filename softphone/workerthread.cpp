@@ -5,12 +5,15 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <atomic>
+
 namespace vx {
 
 struct WorkerThread::Private
 {
     Job iterate;
-    int interval = 20;
+    int baseInterval = 20;
+    std::atomic<int> interval = 20;
     bool running = false;
     mutable QMutex mutex;
     QList<Job> queue;
@@ -20,6 +23,7 @@ struct WorkerThread::Private
 WorkerThread::WorkerThread(Job iterate, int iterateIntervalMs) : d(std::make_unique<Private>())
 {
     d->iterate = std::move(iterate);
+    d->baseInterval = iterateIntervalMs;
     d->interval = iterateIntervalMs;
     setObjectName(QStringLiteral("KXWorker"));
 }
@@ -45,6 +49,16 @@ void WorkerThread::post(Job job)
     d->wakeUp.wakeAll();
 }
 
+void WorkerThread::setIterateInterval(int ms)
+{
+    d->interval = ms;
+}
+
+WorkerThread *WorkerThread::current()
+{
+    return qobject_cast<WorkerThread *>(QThread::currentThread());
+}
+
 int WorkerThread::queuedJobs() const
 {
     QMutexLocker lock(&d->mutex);
@@ -64,14 +78,14 @@ void WorkerThread::stop()
 
 void WorkerThread::run()
 {
-    QDeadlineTimer due(d->interval);
+    QDeadlineTimer due(d->interval, Qt::PreciseTimer);
     for (;;) {
         // Every queued job runs before the flag is looked at; the stack is
         // iterated on time between them even under a stream of jobs.
         for (;;) {
             if (d->iterate && due.hasExpired()) {
                 d->iterate();
-                due.setRemainingTime(d->interval);
+                due.setRemainingTime(d->interval, Qt::PreciseTimer);
             }
             Job job;
             {
@@ -81,6 +95,9 @@ void WorkerThread::run()
                 job = d->queue.takeFirst();
             }
             job();
+            // What the job started is driven on at once.
+            if (d->iterate)
+                due.setRemainingTime(0, Qt::PreciseTimer);
             QThread::yieldCurrentThread();
         }
         QMutexLocker lock(&d->mutex);

@@ -26,6 +26,12 @@ public:
 
     // Appends the job and starts the thread when it is not running.
     void post(Job job);
+    // Changes the time between two iterations, from the next one on; any
+    // thread, the iterate function itself too. After a job the stack is
+    // iterated at once, so what the job started is driven on.
+    void setIterateInterval(int ms);
+    // The worker whose thread runs the caller; null elsewhere.
+    static WorkerThread *current();
     int queuedJobs() const;
 
 public slots:

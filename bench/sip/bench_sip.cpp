@@ -1,12 +1,18 @@
-// Softphone registration against a kamailio TLS registrar on 127.0.0.1:
-// milliseconds from registerSoftphone(true) to the registration report, the
-// longest turn of the GUI thread from the stack's start through the
-// registrations, and the process's CPU use over 30 s idle while registered.
+// Softphone registration and calls against a kamailio TLS registrar and
+// proxy on 127.0.0.1: milliseconds from registerSoftphone(true) to the
+// registration report and from dialling a linphonec peer (auto-answer,
+// SRTP) to BUSY, each beside linphonec's own figure from its log; the
+// longest turn of the GUI thread from the stack's start through the calls;
+// the process's CPU use over 30 s idle while registered.
 // Run with VX_TEST_SOURCE_DIR set to the checkout (the registrar's
 // configuration templates).
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -16,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "linphonecpeer.h"
 #include "softphone/linphonesipstack.h"
 #include "softphonefixture.h"
 #include "testregistrar.h"
@@ -28,6 +35,57 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Milliseconds between each line with `from` and the next line with `to` in
+// a linphonec log.
+QList<double> logSpans(const QString &log, const QString &from, const QString &to)
+{
+    static const QRegularExpression stamp(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d):(\\d{3})"));
+    QList<double> spans;
+    QDateTime start;
+    for (const QString &line : log.split(QLatin1Char('\n'))) {
+        const bool isFrom = line.contains(from), isTo = line.contains(to);
+        if (!isFrom && !isTo)
+            continue;
+        const QRegularExpressionMatch match = stamp.match(line);
+        if (!match.hasMatch())
+            continue;
+        QDateTime time = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        time = time.addMSecs(match.captured(2).toInt());
+        if (isFrom)
+            start = time;
+        else if (start.isValid()) {
+            spans << double(start.msecsTo(time));
+            start = QDateTime();
+        }
+    }
+    return spans;
+}
+
+// Waits in the event loop without sleeping in between, so the waiting adds
+// no turns of its own to the GUI thread.
+template<typename Predicate>
+bool waitUntil(Predicate predicate, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!predicate()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
+
+void printFigures(const char *what, QList<double> values)
+{
+    if (values.isEmpty()) {
+        std::printf("%s: no figures\n", what);
+        return;
+    }
+    std::sort(values.begin(), values.end());
+    std::printf("%s: min %.1f ms, median %.1f ms, max %.1f ms (%d rounds)\n", what, values.first(),
+                values.at(values.size() / 2), values.last(), int(values.size()));
 }
 
 } // namespace
@@ -64,6 +122,15 @@ int main(int argc, char **argv)
         lastTick = now;
     });
 
+    // The peers: bob answers at once, dave calls him for linphonec's own figure.
+    LinphonecPeer bob, dave;
+    const QString ca = registrar.certificate("testca");
+    if (!bob.start({QStringLiteral("bob"), registrar.port(), ca, 17078, true, true})
+        || !dave.start({QStringLiteral("dave"), registrar.port(), ca, 17278, true, false})) {
+        std::fprintf(stderr, "linphonec peers did not register\n");
+        return 1;
+    }
+
     QTemporaryDir userDir;
     auto *f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), userDir.path());
     if (!f->start())
@@ -76,7 +143,7 @@ int main(int argc, char **argv)
     f->account()->devices()->selectDevice(QStringLiteral("desk"));
     f->account()->setConnectionState(data::Account::ConnectionSyncing);
     QSignalSpy ready(f->softphone, &vx::KxSoftphone::pjSipReady);
-    if (ready.isEmpty() && !ready.wait(20000))
+    if (!waitUntil([&] { return !ready.isEmpty(); }, 20000))
         return 1;
     QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
 
@@ -87,7 +154,7 @@ int main(int argc, char **argv)
         took.start();
         if (!f->softphone->registerSoftphone(true))
             return 1;
-        if (!QTest::qWaitFor([&] { return !state.isEmpty(); }, 20000) || !state.last().at(0).toBool()) {
+        if (!waitUntil([&] { return !state.isEmpty(); }, 20000) || !state.last().at(0).toBool()) {
             std::fprintf(stderr, "registration failed\n");
             return 1;
         }
@@ -95,20 +162,52 @@ int main(int argc, char **argv)
         if (round < 9) {
             state.clear();
             f->softphone->registerSoftphone(false);
-            QTest::qWaitFor([&] { return !state.isEmpty(); }, 20000);
+            waitUntil([&] { return !state.isEmpty(); }, 20000);
         }
     }
-    std::sort(times.begin(), times.end());
-    std::printf("registerSoftphone(true) -> report: min %.1f ms, median %.1f ms, max %.1f ms (10 rounds)\n",
-                times.first(), times.at(times.size() / 2), times.last());
-    std::printf("longest GUI-thread turn from stack start through the registrations: %.1f ms\n",
-                double(longestTurn) / 1e6);
+    printFigures("registerSoftphone(true) -> report", times);
 
+    QList<double> dials;
+    for (int round = 0; round < 10; ++round) {
+        QElapsedTimer took;
+        took.start();
+        const vx::KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        if (!call || !waitUntil([&] { return call->getCallState() == vx::KxCall::BUSY; }, 20000)) {
+            std::fprintf(stderr, "call failed\n");
+            return 1;
+        }
+        dials << double(took.nsecsElapsed()) / 1e6;
+        call->hangup();
+        waitUntil([&] { return f->softphone->sipCallsCount() == 0; }, 20000);
+    }
+    printFigures("dial -> BUSY", dials);
+    std::printf("longest GUI-thread turn from stack start through the registrations and calls: %.1f ms\n",
+                double(longestTurn) / 1e6);
     probe.stop();
+
+    // linphonec's own figures, from its log (read outside the measured turns).
+    printFigures("linphonec REGISTER progress -> ok (bob, dave)",
+                 logSpans(bob.logText() + dave.logText(), QStringLiteral("to [LinphoneRegistrationProgress]"),
+                          QStringLiteral("to [LinphoneRegistrationOk]")));
+    for (int round = 0; round < 10; ++round) {
+        dave.command("call sip:bob@127.0.0.1");
+        waitUntil([&] { return dave.countInLog("to LinphoneCallConnected") >= round + 1; }, 20000);
+        dave.command("terminate");
+        waitUntil([&] { return dave.countInLog("to LinphoneCallReleased") >= round + 1; }, 20000);
+    }
+    printFigures("linphonec call -> connected (dave to bob)",
+                 logSpans(dave.logText(), QStringLiteral("to LinphoneCallOutgoingInit"),
+                          QStringLiteral("to LinphoneCallConnected")));
+
+    bob.stop();
+    dave.stop();
     const double cpuBefore = cpuSeconds();
     QElapsedTimer idle;
     idle.start();
-    QTest::qWait(30000);
+    // An event loop that sleeps until the end: no polling of its own.
+    QEventLoop loop;
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
     const double cpu = (cpuSeconds() - cpuBefore) / (double(idle.elapsed()) / 1000.0) * 100.0;
     std::printf("CPU over 30 s idle, registered: %.2f %%\n", cpu);
 

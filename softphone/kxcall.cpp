@@ -1,0 +1,226 @@
+#include "softphone/kxcall.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include "softphone/kxsoftphone.h"
+
+Q_LOGGING_CATEGORY(lcKxCall, "util.KxCall")
+
+namespace vx {
+
+KxCall::KxCall(int callId, bool incoming, const QString &callWavFile)
+    : m_id(callId), m_incoming(incoming), m_callWavFile(callWavFile)
+{
+    qCDebug(lcKxCall) << "new KxCall" << this;
+}
+
+KxCall::~KxCall()
+{
+    qCDebug(lcKxCall) << "~KxCall" << this;
+    if (!m_ended && m_id >= 0) {
+        const int id = m_id;
+        KxSoftphone::postStackJob([id](SipStack &stack) {
+            QString error;
+            stack.hangupCall(id, &error);
+        });
+    }
+}
+
+QString KxCall::sipCallId() const
+{
+    QMutexLocker lock(&m_sipCallIdMutex);
+    return m_sipCallId;
+}
+
+void KxCall::setStatsPrefix(const QString &prefix)
+{
+    if (prefix == m_statsPrefix)
+        return;
+    m_statsPrefix = prefix;
+    emit statsPrefixChanged();
+}
+
+int KxCall::getLastStatusCode() const
+{
+    if (m_id < 0) {
+        qCCritical(lcKxCall) << "getLastStatusCode() for invalid callId: " << m_id;
+        return -1;
+    }
+    return m_lastStatusCode;
+}
+
+KxCall::CallState KxCall::stateFor(SipInviteState state, bool onHold)
+{
+    switch (state) {
+    case SipInviteState::Idle:
+        return idle;
+    case SipInviteState::Calling:
+    case SipInviteState::Incoming:
+    case SipInviteState::Early:
+    case SipInviteState::EarlyMedia:
+        return ringing;
+    case SipInviteState::Confirmed:
+    case SipInviteState::PausedByRemote:
+        return onHold ? OnHold : BUSY;
+    case SipInviteState::Pausing:
+    case SipInviteState::Paused:
+        return OnHold;
+    case SipInviteState::Ended:
+        return disconnected;
+    }
+    return idle;
+}
+
+KxCall::CallState KxCall::getCallState() const
+{
+    return stateFor(m_inviteState, m_onHold.load());
+}
+
+SipCallHandler KxCall::handler()
+{
+    QPointer<KxCall> self(this);
+    SipCallHandler handler;
+    handler.wavFile = m_callWavFile;
+    handler.sink = [self](const SipCallEvent &event) {
+        QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, event] {
+                    if (self)
+                        self->onEvent(event);
+                },
+                Qt::QueuedConnection);
+    };
+    return handler;
+}
+
+void KxCall::report(CallState state, int lastCode)
+{
+    if (state == idle || (state == m_reportedState && lastCode == m_reportedCode))
+        return;
+    m_reportedState = state;
+    m_reportedCode = lastCode;
+    emit callState(m_id, state, lastCode);
+}
+
+void KxCall::onEvent(const SipCallEvent &event)
+{
+    if (m_ended)
+        return;
+    switch (event.kind) {
+    case SipCallEvent::State: {
+        {
+            QMutexLocker lock(&m_sipCallIdMutex);
+            if (m_sipCallId.isEmpty())
+                m_sipCallId = event.sipCallId;
+        }
+        if (event.lastStatusCode == 183)
+            m_seen183 = true;
+        m_inviteState = event.state;
+        m_lastStatusCode = event.lastStatusCode;
+        if (event.state == SipInviteState::Ended) {
+            m_ended = true;
+            m_audioActive = false;
+        }
+        report(getCallState(), event.lastStatusCode);
+        break;
+    }
+    case SipCallEvent::Media:
+        m_audioActive = event.audioStatus == 1;
+        emit audioStatusChanged(event.audioStatus);
+        if (m_audioActive)
+            emit audioStarted();
+        break;
+    case SipCallEvent::TransferDone:
+        // The far end took the call over: it is over for this client.
+        m_ended = true;
+        m_audioActive = false;
+        m_inviteState = SipInviteState::Ended;
+        report(disconnected, m_lastStatusCode);
+        break;
+    case SipCallEvent::WavFileLooped:
+        qCDebug(lcKxCall) << "call wav file played again from its start, call id" << m_id;
+        break;
+    }
+}
+
+void KxCall::postCallJob(std::function<bool(SipStack &, QString *)> job, const char *failureText,
+                         std::function<void(const QString &)> onFailure)
+{
+    QPointer<KxCall> self(this);
+    const QString text = QString::fromLatin1(failureText);
+    KxSoftphone::postStackJob([job = std::move(job), self, text, onFailure = std::move(onFailure)](SipStack &stack) {
+        QString error;
+        if (job(stack, &error))
+            return;
+        QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, text, error, onFailure] {
+                    qCCritical(lcKxCall).noquote() << text << error;
+                    if (self && onFailure)
+                        onFailure(error);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+void KxCall::accept()
+{
+    emit accepting();
+    const int id = m_id;
+    postCallJob([id](SipStack &stack, QString *error) { return stack.answerCall(id, 200, error); },
+                "Exception on accept:");
+}
+
+void KxCall::hangup()
+{
+    const int id = m_id;
+    postCallJob([id](SipStack &stack, QString *error) { return stack.hangupCall(id, error); }, "Exception on hangup:");
+}
+
+void KxCall::hold(bool doHold)
+{
+    if (doHold && !m_onHold)
+        hold();
+    else if (!doHold && m_onHold)
+        unhold();
+}
+
+void KxCall::hold()
+{
+    const int id = m_id;
+    m_onHold = true;
+    QPointer<KxCall> self(this);
+    postCallJob([id](SipStack &stack, QString *error) { return stack.holdCall(id, true, error); },
+                "Exception on hold:", [self](const QString &error) { self->onHoldRefused(true, error); });
+    report(getCallState(), getLastStatusCode());
+}
+
+void KxCall::unhold()
+{
+    const int id = m_id;
+    m_onHold = false;
+    QPointer<KxCall> self(this);
+    postCallJob([id](SipStack &stack, QString *error) { return stack.holdCall(id, false, error); },
+                "Exception on hold:", [self](const QString &error) { self->onHoldRefused(false, error); });
+    report(getCallState(), getLastStatusCode());
+}
+
+void KxCall::onHoldRefused(bool doHold, const QString &)
+{
+    // The stack kept the call as it was: report what it really is.
+    if (m_onHold == doHold)
+        m_onHold = !doHold;
+    report(getCallState(), getLastStatusCode());
+}
+
+void KxCall::transferTo(const KxCall &target)
+{
+    const int id = m_id;
+    const int targetId = target.getId();
+    postCallJob([id, targetId](SipStack &stack, QString *error) { return stack.transferCall(id, targetId, error); },
+                "Exception on transfer:");
+}
+
+} // namespace vx

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// linphonec as the far end of the softphone's calls: registered at the
+// test registrar over TLS, fed commands on its standard input, watched
+// through its log. Its sound comes from and goes to files ("soundcard use
+// files"), so no sound server is needed.
+class LinphonecPeer
+{
+public:
+    ~LinphonecPeer() { stop(); }
+
+    struct Options
+    {
+        QString name;
+        int registrarPort = 0;
+        QString caFile;
+        int rtpPort = 0;
+        bool srtp = true;
+        bool autoAnswer = false;
+    };
+
+    bool start(const Options &options)
+    {
+        stop();
+        m_name = options.name;
+        m_dir = std::make_unique<QTemporaryDir>();
+        const QString dir = m_dir->path();
+        QDir().mkpath(dir + "/home/.local/share/linphone");
+        QFile in(qEnvironmentVariable("VX_TEST_SOURCE_DIR") + "/tests/softphone/sip/peer.rc.in");
+        QFile out(dir + "/peer.rc");
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            return false;
+        out.write(QString::fromUtf8(in.readAll())
+                          .replace("@NAME@", options.name)
+                          .replace("@PORT@", QString::number(options.registrarPort))
+                          .replace("@CA@", options.caFile)
+                          .replace("@RTPPORT@", QString::number(options.rtpPort))
+                          .replace("@ENCRYPTION@", options.srtp ? "srtp" : "none")
+                          .replace("@MANDATORY@", options.srtp ? "1" : "0")
+                          .toUtf8());
+        out.close();
+        m_process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", dir + "/home");
+        environment.remove("PULSE_SERVER");
+        m_process->setProcessEnvironment(environment);
+        m_process->setWorkingDirectory(dir);
+        m_process->setStandardOutputFile(dir + "/peer.out");
+        m_process->setProcessChannelMode(QProcess::MergedChannels);
+        QStringList arguments{"-c", dir + "/peer.rc", "-d", "6", "-l", log()};
+        if (options.autoAnswer)
+            arguments << "-a";
+        m_process->start(QStringLiteral("linphonec"), arguments);
+        if (!m_process->waitForStarted(10000))
+            return false;
+        command("soundcard use files");
+        return waitForLog("LinphoneRegistrationOk", 30000);
+    }
+
+    void stop()
+    {
+        if (!m_process)
+            return;
+        command("quit");
+        if (!m_process->waitForFinished(5000)) {
+            m_process->kill();
+            m_process->waitForFinished(5000);
+        }
+        m_process.reset();
+    }
+
+    void command(const QString &line)
+    {
+        m_process->write((line + "\n").toUtf8());
+        m_process->waitForBytesWritten(5000);
+    }
+
+    QString log() const { return m_dir->path() + "/peer.log"; }
+    QString filePath(const QString &name) const { return m_dir->path() + "/" + name; }
+
+    QString logText() const
+    {
+        QFile file(log());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    int countInLog(const QString &text) const { return int(logText().count(text)); }
+
+    bool waitForLog(const QString &text, int timeoutMs = 20000, int times = 1) const
+    {
+        return QTest::qWaitFor([&] { return countInLog(text) >= times; }, timeoutMs);
+    }
+
+private:
+    QString m_name;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_process;
+};

@@ -1,0 +1,337 @@
+#include <QFile>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+
+#include "softphone/kxcall.h"
+#include "softphone/linphonesipstack.h"
+#include "softphonefixture.h"
+#include "linphonecpeer.h"
+#include "testregistrar.h"
+
+using data::Account;
+using vx::KxCall;
+using vx::KxCallPtr;
+
+namespace {
+
+QStringList s_lines;
+QMutex s_linesMutex;
+
+void capture(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    QMutexLocker lock(&s_linesMutex);
+    s_lines.append(QString::fromUtf8(context.category) + QStringLiteral(": ") + text);
+}
+
+int loggedCount(const QString &text)
+{
+    QMutexLocker lock(&s_linesMutex);
+    return int(std::count_if(s_lines.cbegin(), s_lines.cend(), [&text](const QString &l) { return l.contains(text); }));
+}
+
+QString linesWith(const QString &text)
+{
+    QMutexLocker lock(&s_linesMutex);
+    return s_lines.filter(text, Qt::CaseInsensitive).join(QLatin1Char('\n')).right(1500);
+}
+
+QString lastLines()
+{
+    QMutexLocker lock(&s_linesMutex);
+    return s_lines.mid(std::max(0, int(s_lines.size()) - 40)).join(QLatin1Char('\n'));
+}
+
+QList<int> states(const QSignalSpy &spy)
+{
+    QList<int> result;
+    for (const QList<QVariant> &signal : spy)
+        result.append(signal.at(1).value<KxCall::CallState>());
+    return result;
+}
+
+// A 16-bit mono WAV file of a loud tone.
+bool writeTone(const QString &path, int milliseconds)
+{
+    const int rate = 8000;
+    const int samples = rate * milliseconds / 1000;
+    QByteArray data;
+    for (int i = 0; i < samples; ++i) {
+        const qint16 sample = qint16(20000 * std::sin(2 * M_PI * 1000 * i / rate));
+        data.append(reinterpret_cast<const char *>(&sample), 2);
+    }
+    auto le32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
+    auto le16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate)
+            + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
+}
+
+} // namespace
+
+// Calls of the softphone with the real SIP stack through a kamailio proxy on
+// 127.0.0.1 (TLS, test CA) to and from linphonec peers, SRTP mandatory.
+class TstSipCalls : public QObject
+{
+    Q_OBJECT
+
+    TestRegistrar m_registrar;
+    QTemporaryDir m_userDir;
+    SoftphoneFixture *f = nullptr;
+    LinphonecPeer m_bob;
+    LinphonecPeer m_dave;
+
+    LinphonecPeer::Options peer(const QString &name, int rtpPort, bool autoAnswer = false, bool srtp = true)
+    {
+        return {name, m_registrar.port(), m_registrar.certificate("testca"), rtpPort, srtp, autoAnswer};
+    }
+
+    // The softphone registered as alice.
+    bool goOnline()
+    {
+        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        if (!f->start())
+            return false;
+        QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
+        f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        f->environment()->setCurrentServerAddress("127.0.0.1:" + QString::number(m_registrar.port()));
+        f->setDevices({{QStringLiteral("soft"), QStringLiteral("Integrated Softphone"), true}});
+        f->account()->devices()->selectDevice(QStringLiteral("soft"));
+        f->account()->setConnectionState(Account::ConnectionSyncing);
+        return QTest::qWaitFor([&] { return !state.isEmpty() && state.last().at(0).toBool(); }, 30000);
+    }
+
+    static bool waitForState(const KxCallPtr &call, KxCall::CallState state, int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor([&] { return call->getCallState() == state; }, timeoutMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_userDir.isValid());
+        QVERIFY(m_registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
+        const auto cas = QSslCertificate::fromPath(m_registrar.certificate("testca"));
+        QCOMPARE(cas.size(), 1);
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.addCaCertificate(cas.first());
+        QSslConfiguration::setDefaultConfiguration(config);
+        qputenv("VX_SIP_DEBUG_LOGGING", "1");
+        // Read once per process: every call of these tests plays it.
+        QVERIFY(writeTone(m_userDir.filePath("tone.wav"), 300));
+        qputenv("VX_CALLWAVFILE", m_userDir.filePath("tone.wav").toUtf8());
+    }
+
+    void init()
+    {
+        {
+            QMutexLocker lock(&s_linesMutex);
+            s_lines.clear();
+        }
+        qInstallMessageHandler(capture);
+        QVERIFY(m_registrar.start("server"));
+    }
+
+    void cleanup()
+    {
+        delete f;
+        f = nullptr;
+        qInstallMessageHandler(nullptr);
+        m_bob.stop();
+        m_dave.stop();
+        m_registrar.stop();
+        QCOMPARE(vx::SipStack::offThreadCalls(), 0);
+    }
+
+    void outgoingCallRingsConnectsAndEnds()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QSignalSpy spy(call.data(), &KxCall::callState);
+        QVERIFY2(m_bob.waitForLog("LinphoneCallIncomingReceived"), qPrintable(m_registrar.log()));
+        QVERIFY(waitForState(call, KxCall::ringing));
+        QVERIFY(QTest::qWaitFor([&] { return call->getLastStatusCode() == 180; }, 20000));
+        QVERIFY(!call->sipCallId().isEmpty());
+
+        m_bob.command("answer");
+        QVERIFY(waitForState(call, KxCall::BUSY));
+        QCOMPARE(call->getLastStatusCode(), 200);
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+        QVERIFY(m_bob.waitForLog("Negotiated media encryption is LinphoneMediaEncryptionSRTP"));
+
+        QSignalSpy count(f->softphone, &vx::KxSoftphone::callsCountChanged);
+        QVERIFY(f->softphone->hangup(call->sipCallId()));
+        QVERIFY(waitForState(call, KxCall::disconnected));
+        QVERIFY(m_bob.waitForLog("LinphoneCallEnd"));
+        QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 0; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return loggedCount("LinphoneCallReleased") > 0; }, 10000));
+        const QList<int> seen = states(spy);
+        QCOMPARE(seen.count(KxCall::disconnected), 1);
+        QCOMPARE(seen.last(), int(KxCall::disconnected));
+        QCOMPARE(spy.last().at(2).toInt(), 200);
+        QVERIFY(seen.contains(KxCall::ringing));
+        QVERIFY(seen.contains(KxCall::BUSY));
+        QCOMPARE(count.size(), 1);
+    }
+
+    void endedCallsCarryTheirCode_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("peerCommand");
+        QTest::addColumn<int>("code");
+        QTest::newRow("declined by the callee") << "bob" << "terminate" << 603;
+        QTest::newRow("unknown callee") << "zed" << "" << 404;
+    }
+
+    void endedCallsCarryTheirCode()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QString, peerCommand);
+        QFETCH(int, code);
+        QVERIFY(m_bob.start(peer("bob", 17078)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(destination);
+        QVERIFY(call);
+        QSignalSpy spy(call.data(), &KxCall::callState);
+        if (!peerCommand.isEmpty()) {
+            QVERIFY(m_bob.waitForLog("LinphoneCallIncomingReceived"));
+            m_bob.command(peerCommand);
+        }
+        QVERIFY2(waitForState(call, KxCall::disconnected), qPrintable(lastLines()));
+        QVERIFY(QTest::qWaitFor([&] { return loggedCount("LinphoneCallReleased") > 0; }, 10000));
+        QCOMPARE(spy.last().at(2).toInt(), code);
+        QCOMPARE(states(spy).count(KxCall::disconnected), 1);
+        QCOMPARE(f->softphone->sipCallsCount(), 0);
+    }
+
+    void incomingCallIsAnnouncedOnce()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        QSignalSpy added(f->softphone, &vx::KxSoftphone::newCall);
+        m_bob.command("call sip:alice@127.0.0.1");
+        QVERIFY2(added.wait(20000), qPrintable(m_registrar.log()));
+        const KxCallPtr call = added.first().first().value<KxCallPtr>();
+        QVERIFY(call->isIncoming());
+        QCOMPARE(call->getCallState(), KxCall::ringing);
+        QVERIFY(m_bob.waitForLog("LinphoneCallOutgoingRinging"));
+
+        QVERIFY(f->softphone->accept(call->sipCallId()));
+        QVERIFY(waitForState(call, KxCall::BUSY));
+        QVERIFY(m_bob.waitForLog("LinphoneCallStreamsRunning"));
+        m_bob.command("terminate");
+        QVERIFY(waitForState(call, KxCall::disconnected));
+        QCOMPARE(added.size(), 1);
+    }
+
+    // Held here: OnHold until resumed, one re-INVITE however often asked.
+    // Held by the far end: still BUSY.
+    void holdAndResume()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+        QSignalSpy spy(call.data(), &KxCall::callState);
+
+        call->hold(true);
+        call->hold(true);
+        QVERIFY(m_bob.waitForLog("LinphoneCallPausedByRemote"));
+        QVERIFY(QTest::qWaitFor([&] { return !call->isAudioActive(); }, 20000));
+        QCOMPARE(call->getCallState(), KxCall::OnHold);
+        QCOMPARE(m_bob.countInLog("to LinphoneCallPausedByRemote"), 1);
+
+        call->hold(false);
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+        QCOMPARE(call->getCallState(), KxCall::BUSY);
+        QCOMPARE(states(spy), QList<int>({KxCall::OnHold, KxCall::BUSY}));
+
+        m_bob.command("pause");
+        QVERIFY(m_bob.waitForLog("LinphoneCallPausing to LinphoneCallPaused"));
+        QVERIFY(QTest::qWaitFor([&] { return !call->isAudioActive(); }, 20000));
+        QCOMPARE(call->getCallState(), KxCall::BUSY);
+        QCOMPARE(states(spy), QList<int>({KxCall::OnHold, KxCall::BUSY}));
+        f->softphone->hangup(QString());
+        QVERIFY(waitForState(call, KxCall::disconnected));
+    }
+
+    // The far end hears the call WAV file over and over; the player goes
+    // with the call.
+    void callWavFileLoopsToThePeer()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        m_bob.command("record " + m_bob.filePath("heard.wav"));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY2(QTest::qWaitFor([] { return loggedCount("call wav file played again from its start") >= 3; }, 30000),
+                 qPrintable(linesWith("wav")));
+        QVERIFY(f->softphone->hangup(QString()));
+        QVERIFY(waitForState(call, KxCall::disconnected));
+        QVERIFY(QTest::qWaitFor([] { return loggedCount("Released the call wav player of call") == 1; }, 10000));
+        QCOMPARE(loggedCount("Playing call wav file for call"), 1);
+
+        // Past the first play of the file the peer still hears the tone.
+        QVERIFY(m_bob.waitForLog("LinphoneCallReleased"));
+        QFile heard(m_bob.filePath("heard.wav"));
+        QVERIFY(heard.open(QIODevice::ReadOnly));
+        const QByteArray samples = heard.readAll().mid(44);
+        const int rate = 2 * 16000;
+        QVERIFY2(samples.size() > rate, qPrintable(QString::number(samples.size())));
+        const auto *begin = reinterpret_cast<const qint16 *>(samples.constData());
+        const qsizetype count = samples.size() / 2;
+        qint64 energyLate = 0;
+        for (qsizetype i = count / 2; i < count; ++i)
+            energyLate += std::abs(begin[i]);
+        QVERIFY2(energyLate / (count / 2) > 500, qPrintable(QString::number(energyLate / (count / 2))));
+    }
+
+    // Attended transfer: dave is asked to take over the held call with bob;
+    // once he did, the call with dave reports disconnected, once.
+    void completedTransferReportsDisconnected()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(m_dave.start(peer("dave", 17278, true)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr toBob = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(toBob);
+        QVERIFY(QTest::qWaitFor([&] { return toBob->isAudioActive(); }, 20000));
+        const KxCallPtr toDave = f->softphone->dial(QStringLiteral("dave"));
+        QVERIFY(toDave);
+        QCOMPARE(toBob->getCallState(), KxCall::OnHold);
+        QVERIFY(QTest::qWaitFor([&] { return toDave->isAudioActive(); }, 20000));
+        QVERIFY(m_bob.waitForLog("to LinphoneCallPausedByRemote"));
+
+        QSignalSpy spy(toDave.data(), &KxCall::callState);
+        QVERIFY(f->softphone->transfer(QString()));
+        QVERIFY2(waitForState(toDave, KxCall::disconnected, 30000), qPrintable(linesWith("transfer")));
+        // bob and dave talk to each other now.
+        QVERIFY(m_bob.waitForLog("LinphoneCallStreamsRunning", 20000, 2));
+        QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() <= 1; }, 20000));
+        QCOMPARE(states(spy).count(KxCall::disconnected), 1);
+    }
+
+    void noCallFromAPeerWithoutSrtp()
+    {
+        QVERIFY(m_dave.start(peer("dave", 17278, false, false)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        QSignalSpy added(f->softphone, &vx::KxSoftphone::newCall);
+        m_dave.command("call sip:alice@127.0.0.1");
+        QVERIFY2(m_dave.waitForLog("LinphoneCallReleased"), qPrintable(m_dave.logText().right(3000)));
+        QCOMPARE(added.size(), 0);
+        QCOMPARE(f->softphone->sipCallsCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSipCalls)
+#include "tst_sipcalls.moc"
