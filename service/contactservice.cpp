@@ -170,7 +170,11 @@ void ContactService::onContactListChanged(const vx::proto::contact::ContactList 
     const QString ownName = account()->name();
     // A contact is listed by several folders: its path is made canonical once.
     std::unordered_map<std::string_view, QString> canonical;
-    canonical.reserve(size_t(list.contactfolders_size()) * 8);
+    qsizetype listed = 0;
+    for (const auto &folder : list.contactfolders())
+        listed += folder.contactitems_size();
+    canonical.reserve(size_t(listed));
+    d->folders.reserve(listed);
 
     for (const auto &folder : list.contactfolders()) {
         const QString name = QString::fromStdString(folder.name());
