@@ -53,7 +53,33 @@ bool kindStartsWith(const QString &path, QLatin1StringView prefix)
 
 QString kindIdOf(const QString &path)
 {
-    return captured(patterns().kindId, path);
+    // Every path the server sends is a single line: for those the pattern's
+    // answer is the part after the last slash when that part is ASCII
+    // letters, a dash and ASCII digits. A path with a line break (where the
+    // pattern's "." and "$" behave otherwise) is left to the pattern.
+    const QStringView text(path);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x85 || u == 0x2028 || u == 0x2029)
+            return captured(patterns().kindId, path);
+    }
+    const qsizetype slash = text.lastIndexOf(u'/');
+    if (slash < 0)
+        return QString();
+    const QStringView tail = text.mid(slash + 1);
+    const auto isLetter = [](char16_t u) { return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'); };
+    const auto isDigit = [](char16_t u) { return u >= u'0' && u <= u'9'; };
+    qsizetype i = 0;
+    while (i < tail.size() && isLetter(tail[i].unicode()))
+        ++i;
+    if (i == 0 || i >= tail.size() || tail[i] != u'-')
+        return QString();
+    const qsizetype digits = ++i;
+    while (i < tail.size() && isDigit(tail[i].unicode()))
+        ++i;
+    if (i == digits || i != tail.size())
+        return QString();
+    return tail.toString();
 }
 
 QString idStringOf(const QString &path)

@@ -23,6 +23,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcContactService)
 
 namespace {
 
+const QString kLastChangedEventKey = QStringLiteral("contacts~lastChangedEvent");
+
 bool isGroupFolder(const QString &folder)
 {
     return data::resource::kindIdOf(folder).startsWith(QLatin1StringView("group-"));
@@ -210,18 +212,36 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
             d->eventUnit = store::AbstractStore::currentTransaction();
             return true;
         });
-        if (d->eventUnit)
-            QTimer::singleShot(0, this, [this] { d->eventUnit.reset(); });
+        if (d->eventUnit) {
+            // The marker is read once per burst and written once, with the
+            // newest time of the burst, before its unit commits.
+            bool ok = false;
+            d->lastChangedEvent = d->settingsStore->value(kLastChangedEventKey, 0).toLongLong(&ok);
+            if (!ok)
+                d->lastChangedEvent = 0;
+            d->lastChangedEventRaised = false;
+            QTimer::singleShot(0, this, [this] {
+                if (d->lastChangedEventRaised)
+                    d->settingsStore->setInteger(kLastChangedEventKey, d->lastChangedEvent);
+                d->eventUnit.reset();
+            });
+        }
     }
     d->rosterStore->runInTransaction([&] { return d->rosterStore->writeRosterItemList(items); });
 
     if (event.contacts_size() > 0) {
-        bool ok = false;
-        qint64 stored = d->settingsStore->value(QStringLiteral("contacts~lastChangedEvent"), 0).toLongLong(&ok);
-        if (!ok)
-            stored = 0;
-        if (latestUpdate > stored)
-            d->settingsStore->setInteger(QStringLiteral("contacts~lastChangedEvent"), latestUpdate);
+        if (!d->eventUnit) {
+            // No unit could begin: the marker is kept as each event comes.
+            bool ok = false;
+            qint64 stored = d->settingsStore->value(kLastChangedEventKey, 0).toLongLong(&ok);
+            if (!ok)
+                stored = 0;
+            if (latestUpdate > stored)
+                d->settingsStore->setInteger(kLastChangedEventKey, latestUpdate);
+        } else if (latestUpdate > d->lastChangedEvent) {
+            d->lastChangedEvent = latestUpdate;
+            d->lastChangedEventRaised = true;
+        }
     }
 
     data::roster::RosterList *roster = account()->roster();

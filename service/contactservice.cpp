@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include <string_view>
+#include <unordered_map>
+
 #include "contact.pb.h"
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
@@ -165,6 +168,13 @@ void ContactService::onContactListChanged(const vx::proto::contact::ContactList 
     QList<data::RolePtr> newRoles;
     const QList<data::RolePtr> oldRoles = account()->roles();
     const QString ownName = account()->name();
+    // A contact is listed by several folders: its path is made canonical once.
+    std::unordered_map<std::string_view, QString> canonical;
+    qsizetype listed = 0;
+    for (const auto &folder : list.contactfolders())
+        listed += folder.contactitems_size();
+    canonical.reserve(size_t(listed));
+    d->folders.reserve(listed);
 
     for (const auto &folder : list.contactfolders()) {
         const QString name = QString::fromStdString(folder.name());
@@ -185,7 +195,10 @@ void ContactService::onContactListChanged(const vx::proto::contact::ContactList 
             newRoles.append(role);
         }
         for (const auto &item : folder.contactitems()) {
-            const QString path = canonicalOf(item.contact());
+            auto known = canonical.find(item.contact());
+            if (known == canonical.end())
+                known = canonical.emplace(item.contact(), canonicalOf(item.contact())).first;
+            const QString &path = known->second;
             if (groupFolder) {
                 d->folders[path];
                 groups[groupPath].append(path);
@@ -271,17 +284,28 @@ bool ContactService::processGroupParticipants(const QHash<QString, QStringList> 
     const QString ownName = account()->name();
     for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
         const QString &groupPath = it.key();
+        const QStringList &members = it.value();
+        const auto group = roster->find(groupPath).dynamicCast<data::Group>();
+        data::ParticipantListModel *model = group ? group->participants() : nullptr;
+        // Objects for every member only where the group's model takes them;
+        // otherwise only for the members that have no row yet.
+        const bool whole = !replace || (model && model->rowCount() != members.size());
+        const auto stored = d->rosterStore->storedGroupParticipants(groupPath);
         QList<data::GroupParticipantPtr> participants;
-        participants.reserve(it.value().size());
-        // The stored participants of the group in one read, by name.
-        QHash<QString, data::GroupParticipantPtr> stored;
-        const auto storedList = d->rosterStore->loadGroupParticipants(groupPath);
-        stored.reserve(storedList.size());
-        for (const data::GroupParticipantPtr &participant : storedList)
-            stored.insert(participant->participantName(), participant);
-        for (const QString &member : it.value()) {
+        QList<data::GroupParticipantPtr> added;
+        QSet<QString> names;
+        if (whole)
+            participants.reserve(members.size());
+        names.reserve(members.size());
+        for (const QString &member : members) {
             const QString participantName = data::resource::participantPath(groupPath, member);
-            data::GroupParticipantPtr participant = stored.value(participantName);
+            names.insert(participantName);
+            const auto row = stored.constFind(participantName);
+            if (row != stored.cend() && !whole)
+                continue;
+            data::GroupParticipantPtr participant;
+            if (row != stored.cend())
+                participant = d->rosterStore->participantOf(participantName, *row, groupPath);
             if (!participant) {
                 data::ContactPtr contact;
                 if (member == ownName)
@@ -292,17 +316,20 @@ bool ContactService::processGroupParticipants(const QHash<QString, QStringList> 
                     contact = d->factories->create(member);
                 participant = data::GroupParticipantPtr::create(contact, participantName, groupPath);
             }
-            participants.append(participant);
+            if (whole)
+                participants.append(participant);
+            if (row == stored.cend())
+                added.append(participant);
         }
-        if (!d->rosterStore->writeGroupParticipants(groupPath, participants, replace)) {
+        const bool written = replace ? d->rosterStore->replaceGroupParticipants(groupPath, names, added)
+                                     : d->rosterStore->writeGroupParticipants(groupPath, participants, false);
+        if (!written) {
             qCWarning(lcContactService) << "Can't process participants for a group" << groupPath;
             return false;
         }
-        if (const auto group = roster->find(groupPath).dynamicCast<data::Group>()) {
-            data::ParticipantListModel *model = group->participants();
+        if (model && whole) {
             if (replace) {
-                if (model->rowCount() != participants.size())
-                    model->setParticipants(participants);
+                model->setParticipants(participants);
             } else {
                 for (const auto &participant : std::as_const(participants))
                     model->addParticipant(participant);

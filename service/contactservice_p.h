@@ -42,6 +42,10 @@ public:
     // The store unit that the contact change events of one burst share: it
     // commits once the events that arrived together are applied.
     QSharedPointer<store::StoreTransaction> eventUnit;
+    // The newest update time of the burst's records, and whether it is newer
+    // than the stored "contacts~lastChangedEvent".
+    qint64 lastChangedEvent = 0;
+    bool lastChangedEventRaised = false;
 
     // (subscriber id, contact id) of every subscriber.
     QSet<QPair<int, QString>> subscriptions;

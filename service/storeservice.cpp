@@ -142,6 +142,7 @@ void StoreService::openDatabase()
     setStoreState(data::Account::StoreCreating);
 
     if (m_database.open()) {
+        configureConnection();
         if (isDamaged()) {
             repairOrFail();
             return;
@@ -389,6 +390,17 @@ void StoreService::checkReady()
     }
 }
 
+void StoreService::configureConnection()
+{
+    // SQLite's default page cache (2 MiB) is smaller than the roster and
+    // chat-marker tables of a large company: a contact list or a burst of
+    // contact changes would read the same pages from the file again and
+    // again. The cache grows only as far as pages are used.
+    QSqlQuery pragma(m_database);
+    if (!pragma.exec(QStringLiteral("PRAGMA cache_size = -16384")))
+        qCWarning(lcStoreService) << "Could not set the page cache size:" << pragma.lastError().text();
+}
+
 void StoreService::clearCacheTables()
 {
     if (!m_settings->clearCacheTables()) {
@@ -398,7 +410,9 @@ void StoreService::clearCacheTables()
     }
     // Reopened directly: no state change and no migration.
     m_database.close();
-    if (!m_database.open())
+    if (m_database.open())
+        configureConnection();
+    else
         qCCritical(lcStoreService) << "Unable to open database file:" << m_databasePath
                                    << "error:" << m_database.lastError().text();
     vacuum();

@@ -55,6 +55,8 @@ private:
     enum class ResetKind { Delete, MoveAside };
 
     void openDatabase();
+    // Settings of each connection to client.db, made after every open.
+    void configureConnection();
     void closeDatabase();
     bool vacuum();
     void reset(ResetKind kind);

@@ -315,6 +315,40 @@ bool ChatMessageStore::initChatMarkers(const QString &sender, const QString &rec
     return markSuccess(unit);
 }
 
+bool ChatMessageStore::initChatMarkerPairs(const QList<QPair<QString, QString>> &receiverSenderPairs)
+{
+    constexpr qsizetype PairsPerStatement = 200;
+    auto unit = transaction();
+    // The statements, one per number of pairs, are prepared once per unit.
+    if (m_markerPairsUnit.toStrongRef() != unit) {
+        m_markerPairInserts.clear();
+        m_markerPairsUnit = unit;
+    }
+    for (qsizetype start = 0; start < receiverSenderPairs.size(); start += PairsPerStatement) {
+        const qsizetype count = qMin(PairsPerStatement, receiverSenderPairs.size() - start);
+        auto insert = m_markerPairInserts.find(count);
+        if (insert == m_markerPairInserts.end()) {
+            const QString values = QStringLiteral("(?,?)") + QStringLiteral(",(?,?)").repeated(count - 1);
+            insert = m_markerPairInserts
+                             .emplace(count, prepareQuery(QStringLiteral(
+                                                     "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) SELECT "
+                                                     "r.id, s.id FROM (VALUES %1) v JOIN roster r ON r.name = v.column1 "
+                                                     "JOIN roster s ON s.name = v.column2")
+                                                     .arg(values)))
+                             .first;
+        }
+        QSqlQuery &query = insert->second;
+        for (qsizetype i = 0; i < count; ++i) {
+            const auto &pair = receiverSenderPairs.at(start + i);
+            query.bindValue(int(2 * i), pair.first);
+            query.bindValue(int(2 * i + 1), pair.second);
+        }
+        if (!execQuery(query))
+            return false;
+    }
+    return markSuccess(unit);
+}
+
 bool ChatMessageStore::purgeMessages(quint64 lastDeleted)
 {
     auto unit = transaction();

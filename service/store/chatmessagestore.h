@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QSharedPointer>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@
 #include <QWeakPointer>
 
 #include <optional>
+#include <unordered_map>
 
 #include "service/store/abstractstore.h"
 
@@ -50,6 +52,10 @@ public:
     void deleteMessages(const QSet<QString> &eventIds);
     void insertAnonymousParticipantEvent(const QString &name, const QString &group, int type);
     bool initChatMarkers(const QString &sender, const QString &receiver);
+    // The marker rows of many (receiver, sender) pairs of roster names, a
+    // few hundred in each statement; a pair whose names lack a roster row
+    // or that has its row already is skipped.
+    bool initChatMarkerPairs(const QList<QPair<QString, QString>> &receiverSenderPairs);
     // The server discarded its chat events up to event number n.
     bool purgeMessages(quint64 lastDeleted);
     bool insertParticipantEvent(const vx::proto::event::Event &event, int type, const QJsonObject &content);
@@ -117,6 +123,8 @@ private:
     // it for each of them.
     QWeakPointer<StoreTransaction> m_markerUnit;
     std::optional<QSqlQuery> m_markerInsert;
+    QWeakPointer<StoreTransaction> m_markerPairsUnit;
+    std::unordered_map<qsizetype, QSqlQuery> m_markerPairInserts;
 };
 
 } // namespace service::store

@@ -35,11 +35,27 @@ bool RoleStore::storeRoles(const QList<data::RolePtr> &roles)
     while (storedRoles.next())
         stored.insert(storedRoles.value(0).toString(), {storedRoles.value(1), storedRoles.value(2)});
     storedRoles.finish();
-    // A membership whose roster row is gone reads as a null name.
+    // The members of every role in one read. A membership whose roster row
+    // is gone reads as a null name.
     QSqlQuery storedMembers = prepareQuery(QStringLiteral(
-        "SELECT roster.name FROM rosterrole LEFT JOIN roster ON roster.id = rosterrole.roster_id"
-        " WHERE rosterrole.role_id = :role_id"));
+        "SELECT rosterrole.role_id, roster.name FROM rosterrole LEFT JOIN roster ON roster.id = rosterrole.roster_id"));
     storedMembers.setForwardOnly(true);
+    if (!execQuery(storedMembers))
+        return false;
+    struct Members
+    {
+        QSet<QString> names;
+        bool dangling = false;
+    };
+    QHash<QString, Members> membersOf;
+    while (storedMembers.next()) {
+        Members &members = membersOf[storedMembers.value(0).toString()];
+        if (storedMembers.isNull(1))
+            members.dangling = true;
+        else
+            members.names.insert(storedMembers.value(1).toString());
+    }
+    storedMembers.finish();
     auto same = [](const QVariant &stored, const QString &value) {
         return stored.isNull() == value.isNull() && stored.toString() == value;
     };
@@ -55,25 +71,17 @@ bool RoleStore::storeRoles(const QList<data::RolePtr> &roles)
                 return false;
         }
         if (row != stored.cend()) {
-            storedMembers.bindValue(QStringLiteral(":role_id"), role->id());
-            if (!execQuery(storedMembers))
-                return false;
-            QSet<QString> current;
-            bool dangling = false;
-            while (storedMembers.next()) {
-                if (storedMembers.isNull(0))
-                    dangling = true;
-                else
-                    current.insert(storedMembers.value(0).toString());
-            }
-            storedMembers.finish();
+            const Members current = membersOf.value(role->id());
             const QStringList names = role->memberNames();
-            if (!dangling && current == QSet<QString>(names.cbegin(), names.cend()))
+            if (!current.dangling && current.names == QSet<QString>(names.cbegin(), names.cend()))
                 continue;
         }
         removeMembers.bindValue(QStringLiteral(":role_id"), role->id());
         if (!execQuery(removeMembers))
             return false;
+        // Members written here are not read back: the same id later in the
+        // list is written again.
+        membersOf[role->id()].dangling = true;
         insertMember.bindValue(QStringLiteral(":role_id"), role->id());
         const QStringList members = role->memberNames();
         for (const QString &member : members) {

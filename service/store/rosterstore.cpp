@@ -2,6 +2,8 @@
 
 #include <QLoggingCategory>
 #include <QSignalBlocker>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlError>
 
 #include "data/account.h"
@@ -63,11 +65,6 @@ QVariant seconds(const QDateTime &time)
     return time.isValid() ? QVariant(time.toSecsSinceEpoch()) : QVariant();
 }
 
-QString placeholder(const QString &column)
-{
-    return QLatin1Char(':') + column;
-}
-
 } // namespace
 
 // Opens a batch for the writes of its lifetime; a nested scope joins the
@@ -88,6 +85,9 @@ public:
             m_store->m_batch = nullptr;
     }
     Batch *batch() const { return m_store->m_batch; }
+    // The owner writes what the batch held back; a nested scope leaves it
+    // to the owner.
+    bool finish() { return !m_owner || m_store->flushMarkers(); }
     BatchScope(const BatchScope &) = delete;
     BatchScope &operator=(const BatchScope &) = delete;
 
@@ -185,9 +185,13 @@ bool RosterStore::writeItem(const data::RosterItemPtr &item)
 bool RosterStore::writeRosterItemList(const QList<data::RosterItemPtr> &items)
 {
     auto unit = transaction();
-    const BatchScope batch(this);
+    BatchScope batch(this);
+    if (!batch.batch()->knowsNames)
+        askRowNames(items);
     for (const auto &item : items)
         writeRosterItem(item);
+    // A failed marker write fails the unit through its statement.
+    batch.finish();
     markSuccess(unit);
     return true;
 }
@@ -195,17 +199,17 @@ bool RosterStore::writeRosterItemList(const QList<data::RosterItemPtr> &items)
 bool RosterStore::writeRoster(const QList<data::RosterItemPtr> &items, const QSet<QString> &changedNames)
 {
     auto unit = transaction();
-    const BatchScope batch(this);
+    BatchScope batch(this);
     Batch *rows = batch.batch();
     if (!rows->knowsNames)
-        rows->knowsNames = loadRowNames(&rows->names);
+        askRowNames(items);
     for (const auto &item : items) {
         if (!item)
             continue;
         if (changedNames.contains(item->name()) || !rowExists(item->name()))
             writeRosterItem(item);
     }
-    const bool hidden = hideMissingItems(items);
+    const bool hidden = hideMissingItems(items) && batch.finish();
     if (hidden)
         markSuccess(unit);
     return hidden;
@@ -281,8 +285,7 @@ bool RosterStore::insertUser(const data::RosterUserPtr &user)
 
     const QString accountName = account()->name();
     if (user->name() != accountName) {
-        const auto chatMessageStore = registry()->get<ChatMessageStore>();
-        if (!chatMessageStore->initChatMarkers(accountName, user->name())) {
+        if (!initChatMarkers(accountName, user->name())) {
             qCWarning(lcRosterStore) << "Initializing chat markers failed for user" << user->name();
             return false;
         }
@@ -441,51 +444,87 @@ bool RosterStore::writeRow(const QString &name, const Columns &columns, const Co
     // Column names come from this file only; every value is bound.
     std::optional<QSqlQuery> local;
     const bool update = rowExists(name);
-    const Columns all = update ? columns + updateOnly : columns + insertOnly;
-    QString sql;
-    if (update) {
-        QStringList assignments;
-        for (const auto &column : all)
-            assignments.append(column.first + QLatin1Char('=') + placeholder(column.first));
-        sql = QStringLiteral("UPDATE roster SET %1 WHERE name=:name").arg(assignments.join(u','));
-    } else {
-        QStringList names{QStringLiteral("name")};
-        QStringList values{QStringLiteral(":name")};
-        for (const auto &column : all) {
-            names.append(column.first);
-            values.append(placeholder(column.first));
+    const Columns &extra = update ? updateOnly : insertOnly;
+    // The statement's text by its kind and columns, built once.
+    QStringList key;
+    key.reserve(columns.size() + extra.size() + 1);
+    key.append(update ? QStringLiteral("update")
+                      : (insert == Insert::OrIgnore ? QStringLiteral("insert or ignore") : QStringLiteral("insert")));
+    for (const auto &column : columns)
+        key.append(column.first);
+    for (const auto &column : extra)
+        key.append(column.first);
+    auto sql = m_rowSql.constFind(key);
+    if (sql == m_rowSql.cend()) {
+        const QStringList names = key.mid(1);
+        QString text;
+        if (update) {
+            text = QStringLiteral("UPDATE roster SET %1=? WHERE name=?").arg(names.join(QStringLiteral("=?,")));
+        } else {
+            text = QStringLiteral("INSERT %1INTO roster (name,%2) VALUES (?%3)")
+                       .arg(insert == Insert::OrIgnore ? QStringLiteral("OR IGNORE ") : QString(), names.join(u','),
+                            QStringLiteral(",?").repeated(names.size()));
         }
-        sql = QStringLiteral("INSERT %1INTO roster (%2) VALUES (%3)")
-                  .arg(insert == Insert::OrIgnore ? QStringLiteral("OR IGNORE ") : QString(), names.join(u','),
-                       values.join(u','));
+        sql = m_rowSql.insert(key, text);
     }
-    QSqlQuery &query = statement(sql, local);
-    for (const auto &column : all)
-        query.bindValue(placeholder(column.first), column.second);
-    query.bindValue(QStringLiteral(":name"), name);
+    QSqlQuery &query = statement(*sql, local);
+    int index = 0;
+    if (!update)
+        query.bindValue(index++, name);
+    for (const auto &column : columns)
+        query.bindValue(index++, column.second);
+    for (const auto &column : extra)
+        query.bindValue(index++, column.second);
+    if (update)
+        query.bindValue(index++, name);
     if (!execQuery(query))
         return false;
     // Plain or ignored, the row is there now.
-    if (m_batch && m_batch->knowsNames)
+    if (m_batch)
         m_batch->names.insert(name);
     return true;
 }
 
 QSqlQuery &RosterStore::statement(const QString &sql, std::optional<QSqlQuery> &local)
 {
-    if (!m_batch) {
+    const QSharedPointer<StoreTransaction> unit = currentTransaction();
+    if (!unit) {
         local.emplace(prepareQuery(sql));
         return *local;
     }
-    auto it = m_batch->statements.find(sql);
-    if (it == m_batch->statements.end())
-        it = m_batch->statements.emplace(sql, prepareQuery(sql)).first;
+    if (m_statementUnit.toStrongRef() != unit) {
+        m_statements.clear();
+        m_statementUnit = unit;
+    }
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.emplace(sql, prepareQuery(sql)).first;
     return it->second;
+}
+
+bool RosterStore::initChatMarkers(const QString &sender, const QString &receiver)
+{
+    if (!m_batch)
+        return m_chatMessageStore->initChatMarkers(sender, receiver);
+    // As ChatMessageStore::initChatMarkers writes them: a group has only the
+    // member's marker, two users have one each way.
+    if (!data::resource::isGroup(receiver))
+        m_batch->markers.append({sender, receiver});
+    m_batch->markers.append({receiver, sender});
+    return true;
+}
+
+bool RosterStore::flushMarkers()
+{
+    if (!m_batch || m_batch->markers.isEmpty())
+        return true;
+    const QList<QPair<QString, QString>> markers = std::exchange(m_batch->markers, {});
+    return m_chatMessageStore->initChatMarkerPairs(markers);
 }
 
 bool RosterStore::rowExists(const QString &name)
 {
-    if (m_batch && m_batch->knowsNames)
+    if (m_batch && (m_batch->knowsNames || m_batch->askedNames.contains(name)))
         return m_batch->names.contains(name);
     std::optional<QSqlQuery> local;
     QSqlQuery &query = statement(QStringLiteral("SELECT id FROM roster WHERE name=:name"), local);
@@ -497,21 +536,57 @@ bool RosterStore::rowExists(const QString &name)
 
 bool RosterStore::runBatch(const std::function<bool()> &work)
 {
-    const BatchScope batch(this);
-    return work();
+    BatchScope batch(this);
+    const bool result = work();
+    return batch.finish() && result;
+}
+
+bool RosterStore::loadParticipants()
+{
+    if (!m_batch)
+        return false;
+    if (m_batch->knowsParticipants)
+        return true;
+    m_batch->participants.clear();
+    m_batch->participantsOfGroup.clear();
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT p.name, g.name, r.name, p.pin FROM groupparticipant p LEFT JOIN roster g ON g.id = p.group_id"
+        " LEFT JOIN roster r ON r.id = p.participant_id"));
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return false;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        m_batch->participants.insert(name);
+        // A row whose group row is gone belongs to no group that can be asked for.
+        if (!query.isNull(1))
+            m_batch->participantsOfGroup[query.value(1).toString()].insert(
+                    name, {query.value(2).toString(), query.value(3).toString()});
+    }
+    m_batch->knowsParticipants = true;
+    return true;
+}
+
+QHash<QString, RosterStore::StoredParticipant> RosterStore::storedGroupParticipants(const QString &groupName)
+{
+    if (loadParticipants())
+        return m_batch->participantsOfGroup.value(groupName);
+    QHash<QString, StoredParticipant> rows;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT name, (SELECT name FROM roster WHERE id=participant_id), pin FROM groupparticipant"
+        " WHERE group_id=(SELECT id FROM roster WHERE name=:groupName)"));
+    query.bindValue(QStringLiteral(":groupName"), groupName);
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return rows;
+    while (query.next())
+        rows.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toString()});
+    return rows;
 }
 
 bool RosterStore::participantExists(const QString &participantName)
 {
-    if (m_batch && !m_batch->knowsParticipants) {
-        QSqlQuery query = prepareQuery(QStringLiteral("SELECT name FROM groupparticipant"));
-        query.setForwardOnly(true);
-        if (execQuery(query)) {
-            while (query.next())
-                m_batch->participants.insert(query.value(0).toString());
-            m_batch->knowsParticipants = true;
-        }
-    }
+    loadParticipants();
     if (m_batch && m_batch->knowsParticipants)
         return m_batch->participants.contains(participantName);
     std::optional<QSqlQuery> local;
@@ -522,14 +597,37 @@ bool RosterStore::participantExists(const QString &participantName)
     return found;
 }
 
-bool RosterStore::loadRowNames(QSet<QString> *names)
+bool RosterStore::askRowNames(const QList<data::RosterItemPtr> &items)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT name FROM roster"));
+    if (!m_batch)
+        return false;
+    QJsonArray names;
+    QSet<QString> asked;
+    asked.reserve(items.size());
+    for (const auto &item : items) {
+        if (item && !m_batch->askedNames.contains(item->name()) && !asked.contains(item->name())) {
+            asked.insert(item->name());
+            names.append(item->name());
+        }
+    }
+    if (asked.isEmpty())
+        return true;
+    // The names go in as one bound JSON array; only those without a row
+    // come back, which for a list stored before are none.
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT value FROM json_each(:names) WHERE NOT EXISTS (SELECT 1 FROM roster WHERE roster.name = json_each.value)"));
+    query.bindValue(QStringLiteral(":names"), QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
     query.setForwardOnly(true);
     if (!execQuery(query))
         return false;
+    QSet<QString> missing;
     while (query.next())
-        names->insert(query.value(0).toString());
+        missing.insert(query.value(0).toString());
+    for (const QString &name : std::as_const(asked)) {
+        if (!missing.contains(name))
+            m_batch->names.insert(name);
+    }
+    m_batch->askedNames.unite(asked);
     return true;
 }
 
@@ -597,6 +695,13 @@ bool RosterStore::writeGroupParticipant(const QString &groupName, const data::Gr
         update.bindValue(QStringLiteral(":name"), participant->participantName());
         if (!execQuery(update))
             return false;
+        if (m_batch && m_batch->knowsParticipants) {
+            for (auto &rows : m_batch->participantsOfGroup) {
+                const auto row = rows.find(participant->participantName());
+                if (row != rows.end())
+                    row->pin = participant->pin();
+            }
+        }
         return markSuccess(unit);
     }
     std::optional<QSqlQuery> insertLocal;
@@ -610,9 +715,12 @@ bool RosterStore::writeGroupParticipant(const QString &groupName, const data::Gr
     if (!execQuery(insert))
         return false;
     // An ignored insert (the member has a row under another name) adds no name.
-    if (m_batch && m_batch->knowsParticipants && insert.numRowsAffected() > 0)
+    if (m_batch && m_batch->knowsParticipants && insert.numRowsAffected() > 0) {
         m_batch->participants.insert(participant->participantName());
-    if (!m_chatMessageStore->initChatMarkers(contact->name(), groupName))
+        m_batch->participantsOfGroup[groupName].insert(participant->participantName(),
+                                                       {contact->name(), participant->pin()});
+    }
+    if (!initChatMarkers(contact->name(), groupName))
         return false;
     return markSuccess(unit);
 }
@@ -629,50 +737,63 @@ bool RosterStore::writeGroupParticipants(const QString &groupName, const QList<d
         return markSuccess(unit);
     }
 
-    QSqlQuery stored = prepareQuery(QStringLiteral(
-        "SELECT name FROM groupparticipant WHERE group_id=(SELECT id FROM roster WHERE name=:groupName);"));
-    stored.bindValue(QStringLiteral(":groupName"), groupName);
-    if (!execQuery(stored))
-        return false;
-    QStringList storedNames;
-    while (stored.next())
-        storedNames.append(stored.value(0).toString());
-    stored.finish();
-
-    QSet<QString> wanted;
+    QSet<QString> names;
+    QList<data::GroupParticipantPtr> added;
+    const QHash<QString, StoredParticipant> stored = storedGroupParticipants(groupName);
     for (const auto &participant : participants) {
-        if (participant)
-            wanted.insert(participant->participantName());
+        if (!participant) {
+            added.append(participant);
+            continue;
+        }
+        names.insert(participant->participantName());
+        // The rows read above answer for the members already stored.
+        if (!stored.contains(participant->participantName()))
+            added.append(participant);
     }
-    for (const QString &name : std::as_const(storedNames)) {
-        if (!wanted.contains(name) && !deleteGroupParticipant(name))
+    if (!replaceGroupParticipants(groupName, names, added))
+        return false;
+    return markSuccess(unit);
+}
+
+bool RosterStore::replaceGroupParticipants(const QString &groupName, const QSet<QString> &names,
+                                           const QList<data::GroupParticipantPtr> &added)
+{
+    auto unit = transaction();
+    BatchScope batch(this);
+    const QHash<QString, StoredParticipant> stored = storedGroupParticipants(groupName);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (!names.contains(it.key()) && !deleteGroupParticipant(it.key()))
             return false;
     }
-    // The rows read above answer for the members already stored.
-    const QSet<QString> kept(storedNames.cbegin(), storedNames.cend());
-    const BatchScope batch(this);
-    for (const auto &participant : participants) {
-        if (participant && kept.contains(participant->participantName()))
-            continue;
+    for (const auto &participant : added) {
         if (!writeGroupParticipant(groupName, participant))
             return false;
     }
+    if (!batch.finish())
+        return false;
     return markSuccess(unit);
 }
 
 data::GroupParticipantPtr RosterStore::participantFromRecord(const QSqlRecord &record, const QString &groupName)
 {
-    const QString name = record.value(QStringLiteral("name")).toString();
-    const QString participantName = record.value(QStringLiteral("participant_name")).toString();
+    return participantOf(record.value(QStringLiteral("name")).toString(),
+                         {record.value(QStringLiteral("participant_name")).toString(),
+                          record.value(QStringLiteral("pin")).toString()},
+                         groupName);
+}
+
+data::GroupParticipantPtr RosterStore::participantOf(const QString &participantName, const StoredParticipant &row,
+                                                     const QString &groupName)
+{
     data::ContactPtr contact;
-    if (participantName == account()->name())
+    if (row.contactName == account()->name())
         contact = account()->self();
     else
-        contact = account()->roster()->find(participantName);
+        contact = account()->roster()->find(row.contactName);
     if (!contact)
         return {};
-    auto participant = data::GroupParticipantPtr::create(contact, name, groupName, nullptr);
-    participant->setPin(record.value(QStringLiteral("pin")).toString());
+    auto participant = data::GroupParticipantPtr::create(contact, participantName, groupName, nullptr);
+    participant->setPin(row.pin);
     return participant;
 }
 
@@ -708,8 +829,11 @@ bool RosterStore::deleteGroupParticipant(const QString &participantName)
 {
     QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM groupparticipant WHERE name=:participantName;"));
     query.bindValue(QStringLiteral(":participantName"), participantName);
-    if (m_batch)
+    if (m_batch) {
         m_batch->participants.remove(participantName);
+        for (auto &rows : m_batch->participantsOfGroup)
+            rows.remove(participantName);
+    }
     return execQuery(query);
 }
 
@@ -722,6 +846,7 @@ bool RosterStore::deleteGroupParticipantsOf(const QString &name)
     if (m_batch) {
         m_batch->knowsParticipants = false;
         m_batch->participants.clear();
+        m_batch->participantsOfGroup.clear();
     }
     return execQuery(query);
 }

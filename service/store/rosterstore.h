@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <QWeakPointer>
 
 #include <functional>
 #include <optional>
@@ -45,6 +46,7 @@ using GroupParticipantPtr = QSharedPointer<GroupParticipant>;
 namespace service::store {
 
 class ChatMessageStore;
+class StoreTransaction;
 
 // The table `roster`: one row per roster entry and one for the account,
 // found by the entry's resource path in the unique column `name`. Rows are
@@ -103,10 +105,28 @@ public:
     // (the PIN of a stored one is updated) and the other rows stay.
     bool writeGroupParticipants(const QString &groupName, const QList<data::GroupParticipantPtr> &participants,
                                 bool fullSet);
+    // Replaces the group's participant rows by the set of names: rows of
+    // other names are deleted and `added`, the members without a row, are
+    // written. The same as writeGroupParticipants with the full set, without
+    // objects for the members that are stored already.
+    bool replaceGroupParticipants(const QString &groupName, const QSet<QString> &names,
+                                  const QList<data::GroupParticipantPtr> &added);
     data::GroupParticipantPtr groupParticipant(const QString &participantName);
     QList<data::GroupParticipantPtr> loadGroupParticipants(const QString &groupName);
+    // A participant row as stored: the member's roster name (empty when its
+    // row is gone) and the PIN.
+    struct StoredParticipant
+    {
+        QString contactName;
+        QString pin;
+    };
+    // The group's participant rows by participant name. Inside a batch the
+    // rows of every group are read once, in one query.
+    QHash<QString, StoredParticipant> storedGroupParticipants(const QString &groupName);
     // Null when the member is neither the account nor in the roster list.
     data::GroupParticipantPtr participantFromRecord(const QSqlRecord &record, const QString &groupName);
+    data::GroupParticipantPtr participantOf(const QString &participantName, const StoredParticipant &row,
+                                            const QString &groupName);
     bool deleteGroupParticipant(const QString &participantName);
     bool deleteGroupParticipantsOf(const QString &name);
     bool groupParticipantExists(const QString &participantName);
@@ -144,23 +164,40 @@ private:
     void followUnreadCount(const data::RosterItemPtr &item);
     static Columns commonColumns(const data::RosterItem &item, bool withFavoriteAndAvatar);
 
-    // While a list of entries is written: the statements are prepared once
-    // and bound per row, and, when loaded, the names of the stored rows
-    // answer the existence checks in place of a query per entry.
+    // While a list of entries is written the names of the stored rows and
+    // participants, when loaded, answer the existence checks in place of a
+    // query per entry, and the chat markers of new rows are written together
+    // when the batch ends.
     struct Batch
     {
+        // Every stored name is in `names`, or only those of `askedNames`.
         bool knowsNames = false;
         QSet<QString> names;
+        QSet<QString> askedNames;
         bool knowsParticipants = false;
         QSet<QString> participants;
-        std::unordered_map<QString, QSqlQuery> statements;
+        // Group name to its rows, by participant name; valid with
+        // knowsParticipants.
+        QHash<QString, QHash<QString, StoredParticipant>> participantsOfGroup;
+        // (receiver, sender) names of the chat markers still to write.
+        QList<QPair<QString, QString>> markers;
     };
     class BatchScope;
-    // The batch's prepared statement for sql, or `local` prepared with it.
+    // Writes the chat markers the batch collected.
+    bool flushMarkers();
+    bool initChatMarkers(const QString &sender, const QString &receiver);
+    // The statement for sql, prepared once per unit (and kept for the rest of
+    // it), or `local` prepared with it outside a unit.
     QSqlQuery &statement(const QString &sql, std::optional<QSqlQuery> &local);
     bool rowExists(const QString &name);
-    bool loadRowNames(QSet<QString> *names);
+    // Which of the entries have a row, in one statement.
+    bool askRowNames(const QList<data::RosterItemPtr> &items);
+    bool loadParticipants();
     bool participantExists(const QString &participantName);
+    QWeakPointer<StoreTransaction> m_statementUnit;
+    std::unordered_map<QString, QSqlQuery> m_statements;
+    // The text of writeRow's statements, by kind of statement and columns.
+    QHash<QStringList, QString> m_rowSql;
     Batch *m_batch = nullptr;
 
     util::ServiceRef<ChatMessageStore> m_chatMessageStore;

@@ -88,6 +88,18 @@ private slots:
         QTest::newRow("kind-id of a sub-path") << "kindIdOf" << "groups/group-3/participants/user-7" << ""
                                                << "user-7";
         QTest::newRow("kind-id without digits") << "kindIdOf" << "users/user-x" << "" << null;
+        QTest::newRow("kind-id after a leading slash") << "kindIdOf" << "/user-7" << "" << "user-7";
+        QTest::newRow("kind-id without letters") << "kindIdOf" << "users/-7" << "" << null;
+        QTest::newRow("kind-id without a dash") << "kindIdOf" << "users/user7" << "" << null;
+        QTest::newRow("kind-id with two dashes") << "kindIdOf" << "users/user-7-2" << "" << null;
+        QTest::newRow("kind-id with a trailing slash") << "kindIdOf" << "users/user-7/" << "" << null;
+        QTest::newRow("kind-id: letters are ASCII only") << "kindIdOf" << QStringLiteral("users/us\u00e9r-7") << "" << null;
+        QTest::newRow("kind-id: digits are ASCII only") << "kindIdOf" << QStringLiteral("users/user-\u0663") << "" << null;
+        // The pattern's "$" also matches before a final line break, and its
+        // "." stops at any line break.
+        QTest::newRow("kind-id before a final line break") << "kindIdOf" << "users/user-7\n" << "" << "user-7";
+        QTest::newRow("kind-id: a line break before the slash") << "kindIdOf" << "a\nb/user-7" << "" << null;
+        QTest::newRow("kind-id: a line break inside") << "kindIdOf" << "users/user-7\n8" << "" << null;
 
         QTest::newRow("id string") << "idStringOf" << "groups/group-42" << "" << "42";
         QTest::newRow("id string: lower-case kinds only") << "idStringOf" << "contacts/User-7" << "" << "";

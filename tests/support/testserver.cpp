@@ -1,5 +1,6 @@
 #include "testserver.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,7 @@
 #include "base.pb.h"
 #include "chat.pb.h"
 #include "legacy.pb.h"
+#include "proto/json.h"
 
 namespace vxtest {
 
@@ -385,6 +387,39 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
             send(socket, reply);
         }
         break;
+    case ClientMessage::kGetContactListRequest:
+        if (m_hasContacts) {
+            ServerMessage reply;
+            reply.set_id(msg.id());
+            *reply.mutable_getcontactlistresponse()->mutable_contactlist() = m_contactList;
+            send(socket, reply);
+        }
+        break;
+    case ClientMessage::kSubscribeContactChangedRequest:
+        if (m_hasContacts) {
+            ServerMessage reply;
+            reply.set_id(msg.id());
+            reply.mutable_subscribecontactchangedresponse()->set_outcome(
+                    vx::proto::contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS);
+            send(socket, reply);
+            QSet<QString> contacts;
+            for (const auto &item : msg.subscribecontactchangedrequest().contacts())
+                contacts.insert(QString::fromStdString(item.contact()));
+            sendContactRecords(socket, contacts);
+        }
+        break;
+    case ClientMessage::kGetContactItemsRequest:
+        if (m_hasContacts) {
+            ServerMessage reply;
+            reply.set_id(msg.id());
+            reply.mutable_getcontactitemsresponse();
+            send(socket, reply);
+            QSet<QString> contacts;
+            for (const auto &item : msg.getcontactitemsrequest().contactitems())
+                contacts.insert(QString::fromStdString(item.contact()));
+            sendContactRecords(socket, contacts);
+        }
+        break;
     case ClientMessage::kStartPairing: {
         ServerMessage reply;
         reply.set_id(msg.id());
@@ -411,6 +446,63 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
     default:
         break;
     }
+}
+
+void TestServer::setContacts(const vx::proto::contact::ContactList &list,
+                             const QList<vx::proto::contact::Contact> &records)
+{
+    m_contactList = list;
+    m_contactRecords = records;
+    m_hasContacts = true;
+}
+
+bool TestServer::loadContacts(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        if (error)
+            *error = QStringLiteral("%1 holds no JSON object: %2").arg(path, parseError.errorString());
+        return false;
+    }
+    const QJsonObject root = document.object();
+    vx::proto::contact::ContactList list;
+    vx::proto::contact::ContactsChangedEvent records;
+    QString reason;
+    if (!vx::proto::fromJson(QJsonDocument(root.value(QStringLiteral("contactList")).toObject()).toJson(), &list,
+                             &reason)
+        || !vx::proto::fromJson(QJsonDocument(QJsonObject{{QStringLiteral("contacts"),
+                                                            root.value(QStringLiteral("contacts"))}})
+                                        .toJson(),
+                                &records, &reason)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, reason);
+        return false;
+    }
+    setContacts(list, QList<vx::proto::contact::Contact>(records.contacts().cbegin(), records.contacts().cend()));
+    return true;
+}
+
+void TestServer::sendContactRecords(QWebSocket *socket, const QSet<QString> &contacts)
+{
+    ServerMessage event;
+    auto *changed = event.mutable_contact_contactschangedevent();
+    for (const auto &record : std::as_const(m_contactRecords)) {
+        if (contacts.contains(QString::fromStdString(record.name())))
+            *changed->add_contacts() = record;
+    }
+    if (changed->contacts_size() == 0)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    changed->mutable_event_time()->set_seconds(now / 1000);
+    changed->mutable_event_time()->set_nanos(int(now % 1000) * 1000000);
+    send(socket, event);
 }
 
 QStringList TestServer::pairingRequests() const

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "contact.pb.h"
 #include "event.pb.h"
 #include "message.pb.h"
 
@@ -117,6 +118,16 @@ public:
     QStringList pairingRequests() const;
     QStringList unpairRequests() const;
 
+    // --- contacts, answered when the handler does not answer first. The
+    // list answers getContactListRequest. Subscription and contact-detail
+    // requests are accepted, and the records of the contacts they name (one
+    // record per contact) follow in a contact change event.
+    void setContacts(const vx::proto::contact::ContactList &list, const QList<vx::proto::contact::Contact> &records);
+    // Reads list and records from a JSON file in the schema's JSON mapping:
+    // {"contactList": <ContactList>, "contacts": [<Contact>, ...]}.
+    bool loadContacts(const QString &path, QString *error = nullptr);
+    bool hasContacts() const { return m_hasContacts; }
+
     // --- commands
     void push(const vx::proto::message::ServerMessage &msg);
     void pushRaw(const QByteArray &bytes);
@@ -159,6 +170,8 @@ private:
     void onBinaryMessage(QWebSocket *socket, const QByteArray &bytes);
     void send(QWebSocket *socket, const vx::proto::message::ServerMessage &msg);
     void serveEvents(QWebSocket *socket, quint64 requestId, const std::string &lastCached);
+    // Sends the records of the named contacts in one contact change event.
+    void sendContactRecords(QWebSocket *socket, const QSet<QString> &contacts);
     bool makeCertificates(QString *error);
 
     QTemporaryDir m_dir;
@@ -177,6 +190,9 @@ private:
     QString m_reportedLastKnown;
     std::function<void(quint64, vx::proto::event::Event &)> m_eventGenerator;
     Handler m_handler;
+    bool m_hasContacts = false;
+    vx::proto::contact::ContactList m_contactList;
+    QList<vx::proto::contact::Contact> m_contactRecords;
     QList<vx::proto::message::ClientMessage> m_received;
     QList<QByteArray> m_protocolHeaders;
     int m_connectionCount = 0;

@@ -5,6 +5,9 @@
 //   --frame N         events per EventsEvent frame
 //   --claims JSON     token claims: instance, workstation, client_version,
 //                     client_features (array), app_info (object)
+//   --contacts FILE   answer contact lists and contact details from FILE:
+//                     {"contactList": <ContactList>, "contacts": [<Contact>]}
+//                     in the schema's JSON mapping
 //   --signin          also serve the browser sign-in and the token
 //                     authentication over HTTPS; prints "SIGNIN <host:port>"
 //                     before the READY line
@@ -29,6 +32,7 @@ int main(int argc, char **argv)
                       QStringLiteral("500")});
     parser.addOption({QStringLiteral("claims"), QStringLiteral("token claims"), QStringLiteral("json")});
     parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
+    parser.addOption({QStringLiteral("contacts"), QStringLiteral("contact list and records"), QStringLiteral("file")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -39,6 +43,10 @@ int main(int argc, char **argv)
     }
     server.setEventCount(parser.value(QStringLiteral("events")).toULongLong());
     server.setEventsPerFrame(parser.value(QStringLiteral("frame")).toInt());
+    if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
+        QTextStream(stderr) << "test server: " << error << Qt::endl;
+        return 1;
+    }
 
     const QJsonObject claimsJson = QJsonDocument::fromJson(parser.value(QStringLiteral("claims")).toUtf8()).object();
     vxtest::TokenClaims claims;

@@ -643,6 +643,58 @@ private slots:
         QVERIFY(!account()->roster()->find(kOwn));
     }
 
+    // A whole list again that differs from the stored state only in a few
+    // places still writes each of them; the list as before then restores them.
+    void wholeListAgainWritesWhatDiffersFromTheStore()
+    {
+        auto names = [this](const QString &sql) {
+            QStringList result;
+            QSqlQuery query(m_db);
+            if (query.exec(sql)) {
+                while (query.next())
+                    result << query.value(0).toString();
+            }
+            result.sort();
+            return result;
+        };
+        const QString participants = QStringLiteral(
+                "SELECT name FROM groupparticipant WHERE group_id = (SELECT id FROM roster WHERE name = 'groups/group-3')");
+        const QString roleMembers =
+                QStringLiteral("SELECT roster.name FROM rosterrole JOIN roster ON roster.id = rosterrole.roster_id");
+        const QStringList participantsBefore = names(participants);
+        const QStringList roleMembersBefore = names(roleMembers);
+        QVERIFY(participantsBefore.contains(QStringLiteral("groups/group-3/participants/user-8")));
+        QCOMPARE(roleMembersBefore, QStringList{QStringLiteral("users/user-7")});
+
+        // The row of a listed contact went missing behind the client's back.
+        QVERIFY(QSqlQuery(m_db).exec(QStringLiteral("DELETE FROM roster WHERE name = 'users/user-9'")));
+        QVERIFY(account()->roster()->find(QStringLiteral("users/user-9")));
+        contact::ContactList changed = m_list;
+        for (auto &folder : *changed.mutable_contactfolders()) {
+            for (auto &item : *folder.mutable_contactitems()) {
+                // The group swaps user-8 for user-9, the role user-7 for user-9.
+                if (folder.name() == kGroupFolder.toStdString() && item.contact() == "contacts/user-8")
+                    item.set_contact("contacts/user-9");
+                if (folder.name() == kRoleFolder.toStdString() && item.contact() == "contacts/user-7")
+                    item.set_contact("contacts/user-9");
+            }
+        }
+        contact::ContactListEvent event;
+        *event.mutable_listchanged() = changed;
+        pushAndWaitForUpdate(event);
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-9")), QStringLiteral("hidden=0 favorite=0"));
+        QStringList swapped = participantsBefore;
+        swapped.replaceInStrings(QStringLiteral("/user-8"), QStringLiteral("/user-9"));
+        swapped.sort();
+        QCOMPARE(names(participants), swapped);
+        QCOMPARE(names(roleMembers), QStringList{QStringLiteral("users/user-9")});
+
+        *event.mutable_listchanged() = m_list;
+        pushAndWaitForUpdate(event);
+        QCOMPARE(names(participants), participantsBefore);
+        QCOMPARE(names(roleMembers), roleMembersBefore);
+    }
+
     void reconnectAsksFromTheMarkerAndArmsTheOwnAvatar()
     {
         // The timer of the first fast-forward has run out, without a name.
