@@ -9,7 +9,7 @@ using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
 AbstractConnectionTransport::AbstractConnectionTransport(QObject *registry)
-    : QObject(nullptr)
+    : QObject(registry)
     , m_registry(registry)
 {
 }

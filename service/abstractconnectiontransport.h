@@ -19,8 +19,8 @@ class Registry;
 
 // The carrier between the client and its server. The connection service
 // sends every outgoing envelope through it and receives every incoming one
-// from its signals. Created once by the composition step, never parented and
-// never deleted.
+// from its signals. Created once by the composition step as a child of the
+// registry, and deleted with it.
 class AbstractConnectionTransport : public QObject
 {
     Q_OBJECT

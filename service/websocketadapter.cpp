@@ -208,6 +208,10 @@ void WebSocketAdapter::onNewConnection()
         return;
     }
     while (QWebSocket *next = d->server->nextPendingConnection()) {
+        // The server hands its connections over without a parent: the adapter
+        // owns each one it takes, so one still open (or waiting for its
+        // deleteLater) goes with the adapter.
+        next->setParent(this);
         if (!hasValidToken(next)) {
             qCWarning(lcWebSocketAdapter).noquote() << d->program << "rejecting a connection without the adapter token";
             next->close(QWebSocketProtocol::CloseCodePolicyViolated);

@@ -162,8 +162,9 @@ private slots:
             delete dispatcher.data();
         m_dispatchers.clear();
         m_service.reset();
-        delete m_registry;
+        // The transport is the registry's child: it goes first, or with it.
         delete m_transport;
+        delete m_registry;
         util::AbstractDispatcher::setTickInterval(1000);
     }
 

@@ -138,13 +138,15 @@ private slots:
         QTest::qWait(300);
         m_controller->setWidth(1001);
         QTest::qWait(300);
+        // The save timer starts inside the last change: measure from before it.
+        const qint64 lastChange = clock.elapsed();
         m_controller->setXPosition(2200);
         QCOMPARE(m_controller->activeScreen(), QRect(1920, 0, 1280, 1024));
-        const qint64 lastChange = clock.elapsed();
         QTest::qWait(800);
         QCOMPARE(stored(QStringLiteral("width")), QString());
         QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("width")), QStringLiteral("1001"), 2000);
-        QVERIFY(clock.elapsed() - lastChange >= 1000);
+        // A coarse one-second timer may fire up to 5 % early.
+        QVERIFY(clock.elapsed() - lastChange >= 950);
         QCOMPARE(stored(QStringLiteral("xPosition")), QStringLiteral("2200"));
         QCOMPARE(stored(QStringLiteral("activeScreen")), QStringLiteral("1"));
         QCOMPARE(stored(QStringLiteral("height")), QStringLiteral("720"));

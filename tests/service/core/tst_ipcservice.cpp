@@ -34,7 +34,8 @@ QByteArray record(qint32 operation, const QString &number)
 {
     QByteArray bytes(service::IpcService::kSegmentSize, '\0');
     const QList<uint> codePoints = number.toUcs4();
-    std::memcpy(bytes.data(), codePoints.constData(), size_t(codePoints.size()) * sizeof(uint));
+    if (!codePoints.isEmpty()) // an empty list has no data to copy from
+        std::memcpy(bytes.data(), codePoints.constData(), size_t(codePoints.size()) * sizeof(uint));
     std::memcpy(bytes.data() + 1020, &operation, sizeof operation);
     return bytes;
 }

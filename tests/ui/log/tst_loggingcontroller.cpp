@@ -36,6 +36,8 @@ private slots:
         m_fixture->start();
     }
 
+    void cleanupTestCase() { delete m_fixture; }
+
     // One walk through the switches, in the order a user and the server
     // would flip them.
     void toastFollowsEitherSwitchAndOnlyTheClientSwitchIsStored()
