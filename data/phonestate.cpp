@@ -11,7 +11,8 @@ PhoneState::PhoneState() : QObject(nullptr)
 
 PhoneStatePtr PhoneState::create()
 {
-    return PhoneStatePtr(new PhoneState());
+    // The object and its reference count in one allocation.
+    return PhoneStatePtr::create();
 }
 
 void PhoneState::setType(int type)
