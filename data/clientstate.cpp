@@ -11,7 +11,8 @@ ClientState::ClientState() : QObject(nullptr)
 
 ClientStatePtr ClientState::create()
 {
-    return ClientStatePtr(new ClientState());
+    // The object and its reference count in one allocation.
+    return ClientStatePtr::create();
 }
 
 void ClientState::setType(ClientStateTypeEnum type)

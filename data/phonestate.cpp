@@ -12,7 +12,8 @@ PhoneState::PhoneState() : QObject(util::threadParent())
 
 PhoneStatePtr PhoneState::create()
 {
-    return PhoneStatePtr(new PhoneState());
+    // The object and its reference count in one allocation.
+    return PhoneStatePtr::create();
 }
 
 void PhoneState::setType(int type)

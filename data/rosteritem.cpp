@@ -33,8 +33,16 @@ QDateTime localTimeOf(qint64 msecsSinceEpoch)
 
 RosterItem::RosterItem(const QString &name) : Contact(name), m_username(name)
 {
-    connect(this, &RosterItem::doDial, this,
-            [this] { qCDebug(lcRosterItem) << "dial rosteritem:" << this << fullName(); });
+    // By method index: a functor connection would cost each of the thousands
+    // of items of a roster one more allocation.
+    static const int doDialIndex = staticMetaObject.indexOfSignal("doDial()");
+    static const int logDialIndex = staticMetaObject.indexOfSlot("logDial()");
+    QMetaObject::connect(this, doDialIndex, this, logDialIndex);
+}
+
+void RosterItem::logDial()
+{
+    qCDebug(lcRosterItem) << "dial rosteritem:" << this << fullName();
 }
 
 RosterItem::~RosterItem() = default;

@@ -82,6 +82,9 @@ signals:
 protected:
     explicit RosterItem(const QString &name);
 
+private slots:
+    void logDial();
+
 private:
     QString m_username;
     QString m_bareJid;

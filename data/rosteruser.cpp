@@ -1,5 +1,6 @@
 #include "rosteruser.h"
 
+#include <QSignalBlocker>
 #include <QSqlRecord>
 
 #include "recordcolumns.h"
@@ -13,11 +14,22 @@ RosterUser::RosterUser(const QString &name)
 {
 }
 
+RosterUser::RosterUser(const QString &name, FromRecord) : RosterItem(name) {}
+
 RosterUser::~RosterUser() = default;
 
 RosterUserPtr RosterUser::create(const QString &name)
 {
     return RosterUserPtr(new RosterUser(name));
+}
+
+RosterUserPtr RosterUser::fromRecord(const QString &name, const QSqlRecord &record)
+{
+    // The object and its reference count in one allocation.
+    const auto user = RosterUserPtr::create(name, FromRecord{});
+    const QSignalBlocker quiet(user.data());
+    user->updateFromRecord(record);
+    return user;
 }
 
 void RosterUser::setPhoneState(const PhoneStatePtr &phoneState)

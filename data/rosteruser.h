@@ -36,6 +36,9 @@ public:
     ~RosterUser() override;
 
     static RosterUserPtr create(const QString &name);
+    // A user as a stored row describes it (updateFromRecord), announcing
+    // none of the values it takes.
+    static RosterUserPtr fromRecord(const QString &name, const QSqlRecord &record);
 
     PhoneStateQmlProxy phoneState() const { return PhoneStateQmlProxy(m_phoneState); }
     PhoneStatePtr phoneStatePtr() const { return m_phoneState; }
@@ -82,6 +85,17 @@ signals:
     void profileDisplayNameChanged();
     void statusTextChanged();
     void publishIconChanged();
+
+private:
+    struct FromRecord
+    {
+        explicit FromRecord() = default;
+    };
+
+public:
+    // For fromRecord only (no one else can name the key): without phone and
+    // client state, which the row sets.
+    RosterUser(const QString &name, FromRecord);
 
 private:
     PhoneStatePtr m_phoneState;

@@ -905,10 +905,14 @@ data::RosterItemPtr RosterStore::rosterItemFromRecord(const QSqlRecord &record)
     const QString name = columns.value(QStringLiteral("name")).toString();
     data::RosterItemPtr item;
     bool withBareJid = false;
+    // A user takes its row as it is made: it makes its phone and client
+    // state once, from the row.
+    bool filled = false;
     switch (type) {
     case UserRow:
-        item = data::RosterUser::create(name);
+        item = data::RosterUser::fromRecord(name, record);
         withBareJid = true;
+        filled = true;
         break;
     case GroupRow:
         item = data::Group::createShared(name, account());
@@ -941,7 +945,8 @@ data::RosterItemPtr RosterStore::rosterItemFromRecord(const QSqlRecord &record)
         // announce each value they take (with the item known to QML, each
         // announcement costs a look-up even without receivers).
         const QSignalBlocker quiet(item.data());
-        item->updateFromRecord(record);
+        if (!filled)
+            item->updateFromRecord(record);
         if (withBareJid) {
             item->setBareJid(QStringLiteral("%1@%2").arg(columns.value(QStringLiteral("username")).toString(),
                                                          account()->environment()->loginDetailsInstanceName()));

@@ -1,3 +1,5 @@
+#include <QLoggingCategory>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -184,6 +186,65 @@ private slots:
         QCOMPARE(user->statusColor(), profile::Profile::Red);
         QVERIFY(user->publishIcon());
         QVERIFY(user->translatedProfileDisplayName() == QStringLiteral("DND"));
+    }
+
+    // A user made from its row holds what a new user given the row holds,
+    // with a phone and client state of its own; its signals work afterwards.
+    void userMadeFromItsRow_data()
+    {
+        QTest::addColumn<QVariantMap>("row");
+        QTest::newRow("full row") << userRow();
+        QTest::newRow("no columns") << QVariantMap();
+    }
+
+    void userMadeFromItsRow()
+    {
+        QFETCH(QVariantMap, row);
+        const QSqlRecord stored = record(row);
+        const RosterUserPtr made = RosterUser::fromRecord(QStringLiteral("users/user-1"), stored);
+        const RosterUserPtr updated = RosterUser::create(QStringLiteral("users/user-1"));
+        updated->updateFromRecord(stored);
+
+        const QMetaObject *meta = made->metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.metaType().flags() & (QMetaType::IsGadget | QMetaType::PointerToQObject))
+                continue;
+            QVERIFY2(property.read(made.data()) == property.read(updated.data()), property.name());
+        }
+        QVERIFY(made->phoneStatePtr() && made->clientStatePtr());
+        QVERIFY(made->phoneStatePtr() != updated->phoneStatePtr());
+        QCOMPARE(made->phoneStatePtr()->type(), updated->phoneStatePtr()->type());
+        QCOMPARE(made->phoneStatePtr()->redirection(), updated->phoneStatePtr()->redirection());
+        QCOMPARE(made->clientStatePtr()->type(), updated->clientStatePtr()->type());
+        QCOMPARE(made->presence(), updated->presence());
+        QVERIFY(!made->signalsBlocked());
+    }
+
+    // The item's own handler of doDial writes the debug line, however the
+    // item was made.
+    void dialIsLogged()
+    {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("data.RosterItem.debug=true"));
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+                if (QLatin1StringView(context.category) == QLatin1StringView("data.RosterItem"))
+                    lines.append(text);
+            });
+        const RosterUserPtr made = RosterUser::fromRecord(QStringLiteral("users/user-1"), record(userRow()));
+        const RosterUserPtr created = RosterUser::create(QStringLiteral("users/user-2"));
+        created->setFullName(QStringLiteral("Ben Jones"));
+        emit made->doDial();
+        emit created->doDial();
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("dial rosteritem: data::RosterUser(0x")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).endsWith(QStringLiteral(" \"Anna Smith\"")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).endsWith(QStringLiteral(" \"Ben Jones\"")), qPrintable(lines.at(1)));
     }
 
     void rowWithoutColumnsGivesOfflineDefaults()
