@@ -122,10 +122,10 @@ JournalAnnotationPtr noteFromJson(const QJsonValue &value, JournalAnnotation::Tr
     QString author = note.value(QStringLiteral("author")).toString();
     if (rewriteAi && author.endsWith(QLatin1String("/ai")))
         author = SystemAuthor;
-    return JournalAnnotationPtr::create(
+    return JournalAnnotationPtr(new JournalAnnotation(
         author, note.value(QStringLiteral("message")).toString(), note.value(QStringLiteral("eventId")).toString(),
         QDateTime::fromMSecsSinceEpoch(int64Of(note.value(QStringLiteral("timestamp")))), type,
-        enumOf(note.value(QStringLiteral("symbol")), JournalAnnotation::None));
+        enumOf(note.value(QStringLiteral("symbol")), JournalAnnotation::None)));
 }
 
 } // namespace
@@ -211,10 +211,10 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
             entry->transcriptionMode() == TranscriptionModeAuto
                 ? tr("Transcription in progress...")
                 : tr("Ask your Administrator to activate AI transcription to receive automated text transcriptions");
-        entry->addAnnotation(JournalAnnotationPtr::create(
+        entry->addAnnotation(JournalAnnotationPtr(new JournalAnnotation(
             SystemAuthor, message, QString(), entry->time,
             entry->voicemailId.isEmpty() ? JournalAnnotation::Recording : JournalAnnotation::Voicemail,
-            JournalAnnotation::Record));
+            JournalAnnotation::Record)));
     };
 
     const QString annotations = text(record, "annotations");
@@ -236,11 +236,11 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
                         texts.append(segment.value(QStringLiteral("transcription")).toString());
                         entry->setTranscriptionResult(
                             int32Of(int64Of(segment.value(QStringLiteral("transcriptionResult")))));
-                        kept = JournalAnnotationPtr::create(
+                        kept = JournalAnnotationPtr(new JournalAnnotation(
                             segment.value(QStringLiteral("author")).toString(), QString(), QString(),
                             QDateTime::fromMSecsSinceEpoch(int64Of(segment.value(QStringLiteral("timeStamp")))),
                             enumOf(segment.value(QStringLiteral("type")), JournalAnnotation::NotSet),
-                            JournalAnnotation::Record);
+                            JournalAnnotation::Record));
                     }
                     kept->setText(texts.join(QStringLiteral("\n\n")));
                     entry->addAnnotation(kept);

@@ -12,8 +12,10 @@ PhoneState::PhoneState() : QObject(util::threadParent())
 
 PhoneStatePtr PhoneState::create()
 {
-    // The object and its reference count in one allocation.
-    return PhoneStatePtr::create();
+    // Allocated on its own: the thread's default parent deletes the children
+    // still attached when the thread ends (at exit for the GUI thread), which
+    // an object sharing its block with the reference count cannot survive.
+    return PhoneStatePtr(new PhoneState());
 }
 
 void PhoneState::setType(int type)
