@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "data/account.h"
+#include "data/call/phonecalllist.h"
 #include "data/environment.h"
 #include "platform/linuxdesktophooks.h"
 #include "service/platformservice.h"
@@ -38,6 +39,11 @@ void LinuxPlatformController::initController()
     // after us) reads this for its default.
     account()->environment()->setSystemThemeAvailable(false);
     d->platformService = registry()->get<service::PlatformService>();
+
+    // The screensaver stays off while any call has video.
+    data::call::PhonecallList *calls = account()->calls();
+    connect(calls, &data::call::PhonecallList::hasAnyVideoInCallChanged, this,
+            [this, calls] { onHasAnyVideoInCallChanged(calls->hasAnyVideoInCall()); });
 
     connect(&d->hooks, &platform::LinuxDesktopHooks::screenSaverActiveChanged, this,
             &LinuxPlatformController::onScreenSaverActiveChanged);

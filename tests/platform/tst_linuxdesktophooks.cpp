@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
+#include "data/ui/mediastream.h"
 #include "platform/linuxdesktophooks.h"
 #include "service/platformservice.h"
 #include "ui/linuxplatformcontroller.h"
@@ -214,15 +217,33 @@ private slots:
         callMock(service, path, QStringLiteral("ClearCalls"), {});
         auto *hooks = controller()->hooks();
 
-        controller()->onHasAnyVideoInCallChanged(true);
+        // Calls of the account's call list; a camera stream gives a call video.
+        data::call::PhonecallList *list = m_fixture->account()->calls();
+        const auto videoCall = [list](const QString &media) {
+            auto call = data::call::PhonecallPtr::create();
+            list->add(call);
+            call->addMediaStream(data::ui::MediaStream::create({}, QStringLiteral("phonecalls/phonecall-1/media"),
+                                                               media, QStringLiteral("users/user-2"),
+                                                               data::ui::MediaStream::SubscribeCamera, nullptr));
+            return call;
+        };
+        const auto first = videoCall(QStringLiteral("phonecalls/phonecall-1/media/media-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(list->hasAnyVideoInCall(), 10000);
         QCOMPARE(hooks->inhibitCookie(), QStringLiteral("42"));
         // A second call with video while held sends nothing.
+        const auto second = videoCall(QStringLiteral("phonecalls/phonecall-1/media/media-2"));
+        QTRY_VERIFY_WITH_TIMEOUT(!second->audioOnly(), 10000);
         controller()->onHasAnyVideoInCallChanged(true);
         const auto inhibits = calls(service, path, QStringLiteral("Inhibit"));
         QCOMPARE(inhibits.size(), 1);
         QCOMPARE(inhibits.first(), (QVariantList{QStringLiteral("vesmor"), QStringLiteral("video call")}));
 
-        controller()->onHasAnyVideoInCallChanged(false);
+        // Released only when no call has video any more.
+        first->finish(false);
+        QCOMPARE(hooks->inhibitCookie(), QStringLiteral("42"));
+        QVERIFY(calls(service, path, QStringLiteral("UnInhibit")).isEmpty());
+        second->finish(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->hasAnyVideoInCall(), 10000);
         QCOMPARE(hooks->inhibitCookie(), QString());
         QCOMPARE(calls(service, path, QStringLiteral("UnInhibit")), (QList<QVariantList>{{42u}}));
         // Without a cookie nothing more is sent.
