@@ -139,13 +139,15 @@ bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
 
     // The writer is installed once per process, before any core exists,
     // and stays: the logging service outlives every core.
-    static LinphoneLoggingServiceCbs *logCallbacks = [factory] {
+    // The service keeps its own reference to the callbacks.
+    static const bool logWriterInstalled = [factory] {
         LinphoneLoggingServiceCbs *cbs = linphone_factory_create_logging_service_cbs(factory);
         linphone_logging_service_cbs_set_log_message_written(cbs, writeLog);
         linphone_logging_service_add_callbacks(linphone_logging_service_get(), cbs);
-        return cbs;
+        linphone_logging_service_cbs_unref(cbs);
+        return true;
     }();
-    Q_UNUSED(logCallbacks)
+    Q_UNUSED(logWriterInstalled)
     const unsigned int mask = settings.debugLogging
             ? (LinphoneLogLevelDebug | LinphoneLogLevelTrace | LinphoneLogLevelMessage | LinphoneLogLevelWarning
                | LinphoneLogLevelError | LinphoneLogLevelFatal)
