@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "data/phonebookentry.h"
+
 namespace vx::cmd::location {
 class DeviceEntry;
 }
@@ -122,7 +124,10 @@ public:
     Q_INVOKABLE bool muteActionAvailable() const;
 
 signals:
-    void doDial(QString number, QString forceSetPrefix = QString());
+    // QML may give one, two or three arguments; the participant is the
+    // phonebook entry the number was picked from, if any.
+    void doDial(QString number, QString forceSetPrefix = QString(),
+                data::PhonebookEntryQmlProxy participant = data::PhonebookEntryQmlProxy());
     void doOffhook();
     void delayChanged();
     void gsmOnlyChanged();

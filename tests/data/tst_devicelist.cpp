@@ -237,6 +237,26 @@ private slots:
         QVERIFY(!model->deviceByName(QStringLiteral("none")));
     }
 
+    // Views call doDial with one, two or three arguments, as the meta-object
+    // offers it to QML; the missing ones arrive empty.
+    void dialTakesOneToThreeArguments()
+    {
+        Device device(entry(1, QStringLiteral("desk")), nullptr);
+        QSignalSpy dials(&device, &Device::doDial);
+        const PhonebookEntryQmlProxy participant(PhonebookEntry::createShared(QStringLiteral("Ann")));
+        QVERIFY(QMetaObject::invokeMethod(&device, "doDial", Q_ARG(QString, QStringLiteral("201"))));
+        QVERIFY(QMetaObject::invokeMethod(&device, "doDial", Q_ARG(QString, QStringLiteral("202")),
+                                          Q_ARG(QString, QStringLiteral("0"))));
+        QVERIFY(QMetaObject::invokeMethod(&device, "doDial", Q_ARG(QString, QStringLiteral("203")),
+                                          Q_ARG(QString, QString()),
+                                          Q_ARG(data::PhonebookEntryQmlProxy, participant)));
+        QCOMPARE(dials.count(), 3);
+        QCOMPARE(dials.at(0).at(0).toString(), QStringLiteral("201"));
+        QVERIFY(!dials.at(0).at(2).value<PhonebookEntryQmlProxy>().item());
+        QCOMPARE(dials.at(1).at(1).toString(), QStringLiteral("0"));
+        QCOMPARE(dials.at(2).at(2).value<PhonebookEntryQmlProxy>().item(), participant.item());
+    }
+
     void currentPairedDeviceFollowsTheStoredId_data()
     {
         QTest::addColumn<int>("pairedId");
