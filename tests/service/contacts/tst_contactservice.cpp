@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include "contactlists.h"
 #include "../connection/clientfixture.h"
 #include "contact.pb.h"
 #include "data/call/phonecall.h"
@@ -29,19 +30,7 @@ namespace contact = vx::proto::contact;
 namespace {
 
 const QString kOwn = QStringLiteral("users/user-42");
-const QString kFavorites = QStringLiteral("users/user-42/contactlist/favorites");
-const QString kGroupFolder = QStringLiteral("users/user-42/contactlist/group-3");
-const QString kRoleFolder = QStringLiteral("users/user-42/contactlist/role-1");
-const QString kColleagues = QStringLiteral("users/user-42/contactlist/colleagues");
-
-void addFolder(contact::ContactList &list, const QString &name, const QString &displayName, const QStringList &contacts)
-{
-    auto *folder = list.add_contactfolders();
-    folder->set_name(name.toStdString());
-    folder->set_displayname(displayName.toStdString());
-    for (const QString &c : contacts)
-        folder->add_contactitems()->set_contact(c.toStdString());
-}
+using namespace contactlists;
 
 QStringList contactsOf(const contact::SubscribeContactChangedRequest &request)
 {
