@@ -61,7 +61,7 @@ public:
             m_port = probe.serverPort();
         }
         const QString source = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + "/tests/softphone/sip/";
-        for (const QString name : {QStringLiteral("kamailio.cfg"), QStringLiteral("tls.cfg")}) {
+        for (const QString &name : {QStringLiteral("kamailio.cfg"), QStringLiteral("tls.cfg")}) {
             QFile in(source + name + ".in");
             QFile out(dir + "/" + name);
             if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))

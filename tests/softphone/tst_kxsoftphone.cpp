@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "siplog.h"
 #include "cmd/phone/register.h"
 #include "softphone/kxaccount.h"
 #include "softphone/testsipstack.h"
@@ -17,17 +18,7 @@ Q_DECLARE_METATYPE(SoftphoneFixture::Device)
 
 namespace {
 
-QStringList s_lines;
-
-void capture(QtMsgType, const QMessageLogContext &context, const QString &text)
-{
-    s_lines.append(QString::fromUtf8(context.category) + QStringLiteral(": ") + text);
-}
-
-bool logged(const QString &line)
-{
-    return std::any_of(s_lines.cbegin(), s_lines.cend(), [&line](const QString &l) { return l.contains(line); });
-}
+using namespace siplog;
 
 const Device Softphone{QStringLiteral("soft"), QStringLiteral("Integrated Softphone"), true};
 const Device DeskPhone{QStringLiteral("desk"), QStringLiteral("Yealink")};

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "siplog.h"
 #include "softphone/kxcall.h"
 #include "softphone/linphonesipstack.h"
 #include "softphonefixture.h"
@@ -21,20 +22,7 @@ using vx::KxCallPtr;
 
 namespace {
 
-QStringList s_lines;
-QMutex s_linesMutex;
-
-void capture(QtMsgType, const QMessageLogContext &context, const QString &text)
-{
-    QMutexLocker lock(&s_linesMutex);
-    s_lines.append(QString::fromUtf8(context.category) + QStringLiteral(": ") + text);
-}
-
-int loggedCount(const QString &text)
-{
-    QMutexLocker lock(&s_linesMutex);
-    return int(std::count_if(s_lines.cbegin(), s_lines.cend(), [&text](const QString &l) { return l.contains(text); }));
-}
+using namespace siplog;
 
 QString linesWith(const QString &text)
 {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "siplog.h"
 #include "softphone/linphonesipstack.h"
 #include "softphonefixture.h"
 #include "testregistrar.h"
@@ -18,14 +19,7 @@ using Device = SoftphoneFixture::Device;
 
 namespace {
 
-QStringList s_lines;
-QMutex s_linesMutex;
-
-void capture(QtMsgType, const QMessageLogContext &context, const QString &text)
-{
-    QMutexLocker lock(&s_linesMutex);
-    s_lines.append(QString::fromUtf8(context.category) + QStringLiteral(": ") + text);
-}
+using namespace siplog;
 
 QString allLines()
 {

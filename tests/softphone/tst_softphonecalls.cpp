@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "siplog.h"
 #include "data/call/phonecalllist.h"
 #include "softphone/kxcall.h"
 #include "softphone/testsipstack.h"
@@ -18,17 +19,7 @@ using Device = SoftphoneFixture::Device;
 
 namespace {
 
-QStringList s_lines;
-
-void capture(QtMsgType, const QMessageLogContext &context, const QString &text)
-{
-    s_lines.append(QString::fromUtf8(context.category) + QStringLiteral(": ") + text);
-}
-
-bool logged(const QString &line)
-{
-    return std::any_of(s_lines.cbegin(), s_lines.cend(), [&line](const QString &l) { return l.contains(line); });
-}
+using namespace siplog;
 
 using Report = QPair<int, int>; // state, last status code
 using StackStep = QPair<SipInviteState, int>;
