@@ -85,27 +85,27 @@ LinuxUsbMonitor::LinuxUsbMonitor()
 
 LinuxUsbMonitor::~LinuxUsbMonitor()
 {
-    stop();
     // The worker may still be inside libusb: the context outlives it.
-    if (m_thread) {
-        m_thread->wait();
-        delete m_worker;
-        delete m_thread;
-    }
+    joinWorker();
     if (m_context)
         libusb_exit(m_context);
 }
 
-bool LinuxUsbMonitor::start()
+void LinuxUsbMonitor::joinWorker()
 {
     stop();
-    if (m_thread) {
-        // The previous worker leaves at once (it was woken); wait so that two
-        // workers never share the context's event handling.
-        m_thread->wait();
-        delete m_worker;
-        delete m_thread;
-    }
+    if (!m_thread)
+        return;
+    // The woken worker leaves at once.
+    m_thread->wait();
+    delete m_worker;
+    delete m_thread;
+}
+
+bool LinuxUsbMonitor::start()
+{
+    // Two workers never share the context's event handling.
+    joinWorker();
     if (!m_context)
         return true; // without libusb there is nothing to follow
     auto *worker = new UsbEventWorker(m_context);

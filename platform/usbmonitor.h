@@ -68,6 +68,9 @@ signals:
     void stopWorker();
 
 private:
+    // Stops the worker and waits until it has left libusb.
+    void joinWorker();
+
     libusb_context *m_context = nullptr;
     QTimer m_scanTimer;
     QPointer<QThread> m_thread;
