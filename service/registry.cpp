@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 
 #include "data/account.h"
+#include "data/roster/rosterlist.h"
 
 Q_LOGGING_CATEGORY(lcRegistry, "service.serviceregistry")
 
@@ -25,6 +26,10 @@ Registry::~Registry()
     m_services.clear();
     while (!services.isEmpty())
         services.takeLast().reset();
+    // The user is a member of his own groups: their participants hold the
+    // account, which holds the roster. Emptying the roster breaks that ring,
+    // so the account goes with its last owner outside it.
+    m_account->roster()->clear();
 }
 
 void Registry::addObject(const QString &className, AbstractService *object)

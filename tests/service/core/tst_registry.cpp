@@ -4,6 +4,10 @@
 
 #include "data/account.h"
 #include "data/environment.h"
+#include "data/group.h"
+#include "data/groupparticipant.h"
+#include "data/participantlistmodel.h"
+#include "data/roster/rosterlist.h"
 #include "service/abstractservice.h"
 #include "service/registry.h"
 
@@ -172,6 +176,23 @@ private slots:
         QCOMPARE(s_deletions, 0);
         mutual.reset();
         QCOMPARE(s_deletions, 2);
+    }
+
+    void accountGoesWithTheRegistryWhenItIsAMemberOfItsGroups()
+    {
+        // The user in one of his own groups: the group's participant holds
+        // the account, the account holds the roster that holds the group.
+        auto *registry = new service::Registry();
+        const QWeakPointer<data::Account> account = registry->account();
+        {
+            const data::GroupPtr group = data::Group::createShared(QStringLiteral("groups/group-1"));
+            group->participants()->addParticipant(data::GroupParticipantPtr::create(
+                registry->account(), QStringLiteral("groups/group-1/participants/users/user-1"),
+                QStringLiteral("groups/group-1")));
+            registry->account()->roster()->addItem(group);
+        }
+        delete registry;
+        QVERIFY(account.isNull());
     }
 
     void missingServiceEndsTheProcess()
