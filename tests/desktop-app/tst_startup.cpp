@@ -181,7 +181,12 @@ private slots:
         for (const QString &name : names) {
             if (name.startsWith(QLatin1String("client.db")) || name.startsWith(QLatin1String("log.db"))
                 || name == QLatin1String("installationid") || name == QLatin1String("client.lock")) {
-                QVERIFY2(mode(userDir + QLatin1Char('/') + name) == 0600, qPrintable(name));
+                const QString path = userDir + QLatin1Char('/') + name;
+                const int fileMode = mode(path);
+                // A rollback journal can end between listing and looking.
+                if (fileMode == -1 && name.endsWith(QLatin1String("-journal")) && !QFile::exists(path))
+                    continue;
+                QVERIFY2(fileMode == 0600, qPrintable(name + QStringLiteral(": ") + QString::number(fileMode, 8)));
                 checked << name;
             }
         }
