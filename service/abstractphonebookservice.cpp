@@ -96,8 +96,12 @@ void AbstractPhonebookService::fetchPhonebook(int position, const QString &lette
     command->setOffset(position > kPageStepBack ? position - kPageStepBack : 0);
 
     auto *dispatcher = new IQDispatcher(m_connectionService, model);
+    const QPointer<AbstractPhonebookService> self = this;
     dispatcher->addListener<vx::cmd::phonebook::PhonebookList>(
-            [this](const vx::cmd::phonebook::PhonebookList &answer) { onPhonebookList(answer); });
+            [self](const vx::cmd::phonebook::PhonebookList &answer) {
+                if (self)
+                    self->onPhonebookList(answer);
+            });
     const QPointer<data::VesmorPhonebookListModel> guarded = model;
     connect(dispatcher, &util::AbstractDispatcher::requestInProgress, this, [guarded] {
         if (guarded)

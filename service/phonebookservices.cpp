@@ -1,5 +1,7 @@
 #include "service/phonebookservices.h"
 
+#include <QPointer>
+
 #include "cmd/phonebook/copyphonebookentry.h"
 #include "cmd/phonebook/find.h"
 #include "cmd/phonebook/movephonebookentry.h"
@@ -62,9 +64,12 @@ void GlobalPhonebookService::copyPhonebook(int phonebookId, util::ui::Callback *
     dispatcher->connectCallback(callback);
     // The copy is a new entry of the private phonebook, made and wired by
     // the private service and selected there.
+    const QPointer<GlobalPhonebookService> self = this;
     dispatcher->addListener<vx::cmd::phonebook::PhonebookEntry>(
-            [this](const vx::cmd::phonebook::PhonebookEntry &answer) {
-                const auto privateService = registry()->get<PrivatePhonebookService>();
+            [self](const vx::cmd::phonebook::PhonebookEntry &answer) {
+                if (!self)
+                    return;
+                const auto privateService = self->registry()->get<PrivatePhonebookService>();
                 data::AbstractPhonebook *target = privateService->phonebook();
                 if (!target)
                     return;

@@ -1,6 +1,7 @@
 #include "service/provider/vesmorphonebooksearchprovider.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include "cmd/phonebook/find.h"
 #include "cmd/phonebook/phonebooklist.h"
@@ -37,8 +38,12 @@ void VesmorPhonebookSearchProvider::search(const QString &query)
     command->setLimit(kSearchLimit);
 
     auto *dispatcher = new IQDispatcher(m_connectionService, nullptr);
+    const QPointer<VesmorPhonebookSearchProvider> self = this;
     dispatcher->addListener<vx::cmd::phonebook::PhonebookList>(
-            [this, query](const vx::cmd::phonebook::PhonebookList &answer) { onFindAnswer(query, answer); });
+            [self, query](const vx::cmd::phonebook::PhonebookList &answer) {
+                if (self)
+                    self->onFindAnswer(query, answer);
+            });
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, query](const QString &reason, int code) {
         qCWarning(lcVesmorPhonebookSearch).noquote().nospace()
                 << "Request failed. Code: " << code << " Reason: " << reason;

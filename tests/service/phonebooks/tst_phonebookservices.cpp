@@ -448,6 +448,11 @@ private slots:
                         .value<data::PhonebookEntryQmlProxy>()
                         .item());
         QVERIFY(source);
+        // A page entry selects itself in its phonebook.
+        QSignalSpy selectedCompany(m_company, &data::AbstractPhonebook::selectedEntryChanged);
+        emit source->doSelect();
+        QCOMPARE(selectedCompany.count(), 1);
+        QCOMPARE(m_company->selectedEntry().data(), source);
         account()->environment()->setLoginDetailsUsername(QStringLiteral("alice.login"));
         CallbackLog copied;
         emit source->doCopy(&copied.callback);
