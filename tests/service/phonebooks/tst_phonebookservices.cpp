@@ -540,6 +540,20 @@ private slots:
         QCOMPARE(call->phonebookEntry(), entry.staticCast<data::PhonebookEntry>());
         QVERIFY(!entry->id().isEmpty());
 
+        // Updating from the active chain refreshes the participant's
+        // avatar and does not link again.
+        call->setPhonebookEntry(data::PhonebookEntryPtr());
+        call->participant()->setAvatar(QByteArray());
+        CallbackLog update;
+        emit entry->doCreateOrUpdateFromPhonecall(QStringLiteral("chain-7"), QString(), true, &update.callback);
+        QTRY_VERIFY_WITH_TIMEOUT(update.finished(), 10000);
+        QCOMPARE(update.events.last(), QStringLiteral("success"));
+        QCOMPARE(sent(ClientMessage::kPhonebookEntryForPhonecall).last().phonebookentryforphonecall()
+                         .phonebookentry().eventtype(),
+                 "UPDATE");
+        QVERIFY(!call->participant()->avatar().isEmpty());
+        QVERIFY(!call->phonebookEntry());
+
         // Another chain: nothing renamed, only the entry updated.
         m_client.server.clearReceived();
         entry->setFullName(QStringLiteral("Other Name"));
