@@ -114,6 +114,15 @@ private:
         return false;
     }
 
+    // A request that the server answers; frames keep their order, so once
+    // its answer is in, every frame sent before it has reached the server.
+    void roundTrip()
+    {
+        CallbackLog marker;
+        m_client.get<service::PrivatePhonebookService>()->deletePhonebook(999999, &marker.callback);
+        QTRY_VERIFY_WITH_TIMEOUT(marker.finished(), 10000);
+    }
+
     void setManager(bool manager)
     {
         auto info = account()->userInfo();
@@ -426,7 +435,7 @@ private slots:
             QVERIFY(copy.events.last().startsWith(QStringLiteral("failure")));
         }
         Q_UNUSED(unsaved)
-        QTest::qWait(50);
+        fetchAndWait(ownModel(), 0);
         QCOMPARE(sent(ClientMessage::kPhonebookEntry).size(), before);
         QCOMPARE(sent(ClientMessage::kCopyPhonebookEntry).size(), 0);
 
@@ -601,13 +610,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(resolved.count(), 1, 10000);
         QCOMPARE(team->participant()->fullName(), QStringLiteral("Resolved Caller"));
         team->setState(data::call::Phonecall::Hold);
-        QTest::qWait(100);
+        roundTrip();
         QCOMPARE(sent(ClientMessage::kCallerIdUpdate).size(), 0);
         team->setState(data::call::Phonecall::Busy);
         QVERIFY(waitForRequests(ClientMessage::kCallerIdUpdate, 1));
         team->setState(data::call::Phonecall::Hold);
         team->setState(data::call::Phonecall::Busy);
-        QTest::qWait(100);
+        roundTrip();
         QCOMPARE(sent(ClientMessage::kCallerIdUpdate).size(), 1);
         QCOMPARE(sent(ClientMessage::kCallerIdUpdate).first().calleridupdate().name(), "Resolved Caller");
         team->finish(false);
@@ -672,7 +681,7 @@ private slots:
         const int usersBefore = int(users.count());
         provider->find(QStringLiteral("Company 01"));
         QCOMPARE(users.count(), usersBefore + 1);
-        QTest::qWait(50);
+        roundTrip();
         QCOMPARE(sent(ClientMessage::kGetPhonebookRequest).size(), 1);
 
         // Account entries become roster users.
@@ -722,7 +731,9 @@ private slots:
         backEnd->search(QStringLiteral("silent"));
         QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 2, 10000);
         QCOMPARE(completed.at(1).at(0).toString(), QStringLiteral("silent"));
-        QTest::qWait(100);
+        m_client.server.setPhonebookSilent(false);
+        util::AbstractDispatcher::setTickInterval(1000);
+        roundTrip();
         QCOMPARE(completed.count(), 2);
     }
 };

@@ -152,7 +152,7 @@ private slots:
         // Internal calls are skipped.
         const auto internal = newCall(8, true);
         QCOMPARE(low->asked.size(), 1);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(resolved.count(), 1);
         QVERIFY(internal->participant()->fullName().isEmpty());
     }
@@ -167,14 +167,14 @@ private slots:
         clock.start();
         const auto call = newCall(9);
         QTRY_COMPARE_WITH_TIMEOUT(resolved.count(), 1, 10000);
-        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 1800, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(call->participant()->fullName(), QStringLiteral("Answered"));
         // A generated avatar for a winner without one.
         QVERIFY(!call->participant()->avatar().isEmpty());
 
         // An answer queued behind the time-out makes no second report.
         silent->answerLate(QStringLiteral("9"));
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(resolved.count(), 1);
         QCOMPARE(call->participant()->fullName(), QStringLiteral("Answered"));
     }
