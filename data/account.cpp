@@ -9,6 +9,8 @@
 #include "data/devicelist.h"
 #include "data/environment.h"
 #include "data/locationlist.h"
+#include "data/phonebook.h"
+#include "data/pickup/pickupentry.h"
 #include "data/profile/profileslist.h"
 #include "data/profile/profileslistproxymodel.h"
 #include "data/roster/rosterlist.h"
@@ -26,6 +28,8 @@ Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd:
     m_devices = new DeviceList(this, m_locations);
     m_roster = new roster::RosterList(this);
     m_calls = new call::PhonecallList(this);
+    m_phonebooks = new PhonebookList(this);
+    m_pickups = new pickup::PickupList(this);
     m_conversation = new Conversation(this);
     m_profiles = new profile::ProfilesList(this);
     m_profilesProxy = new profile::ProfilesListProxyModel(this);

@@ -29,6 +29,10 @@ class RosterList;
 namespace call {
 class PhonecallList;
 }
+namespace pickup {
+class PickupList;
+}
+class PhonebookList;
 namespace profile {
 class ProfilesList;
 class ProfilesListProxyModel;
@@ -58,8 +62,8 @@ private:
 // has no QObject parent. Its sub-models are its QObject children and live
 // exactly as long as it does.
 //
-// The sub-models of later areas (file transfers, phonebooks, pickups, labels,
-// journal, outbound rules) join the account together with their classes.
+// The sub-models of later areas (file transfers, labels, journal, outbound
+// rules) join the account together with their classes.
 class Account : public RosterUser
 {
     Q_OBJECT
@@ -68,12 +72,16 @@ class Account : public RosterUser
     Q_MOC_INCLUDE("data/devicelist.h")
     Q_MOC_INCLUDE("data/roster/rosterlist.h")
     Q_MOC_INCLUDE("data/call/phonecalllist.h")
+    Q_MOC_INCLUDE("data/phonebook.h")
+    Q_MOC_INCLUDE("data/pickup/pickupentry.h")
     Q_MOC_INCLUDE("data/profile/profileslistproxymodel.h")
     Q_MOC_INCLUDE("util/ui/callback.h")
     Q_PROPERTY(data::LocationList *locations READ locations CONSTANT)
     Q_PROPERTY(data::DeviceList *devices READ devices CONSTANT)
     Q_PROPERTY(data::roster::RosterList *roster READ roster CONSTANT)
     Q_PROPERTY(data::call::PhonecallList *calls READ calls CONSTANT)
+    Q_PROPERTY(data::PhonebookList *phonebooks READ phonebooks CONSTANT)
+    Q_PROPERTY(data::pickup::PickupList *pickups READ pickups CONSTANT)
     Q_PROPERTY(QString groupExternalNumber READ groupExternalNumber CONSTANT)
     Q_PROPERTY(QString externalFqdn READ externalFqdn CONSTANT)
     Q_PROPERTY(StoreState storeState READ storeState NOTIFY storeStateChanged)
@@ -127,6 +135,8 @@ public:
     roster::RosterList *roster() const { return m_roster; }
     Conversation *conversation() const { return m_conversation; }
     call::PhonecallList *calls() const { return m_calls; }
+    PhonebookList *phonebooks() const { return m_phonebooks; }
+    pickup::PickupList *pickups() const { return m_pickups; }
     profile::ProfilesList *profilesList() const { return m_profiles; }
     profile::ProfilesListProxyModel *profilesListProxyModel() const { return m_profilesProxy; }
 
@@ -193,6 +203,8 @@ private:
     roster::RosterList *m_roster = nullptr;
     Conversation *m_conversation = nullptr;
     call::PhonecallList *m_calls = nullptr;
+    PhonebookList *m_phonebooks = nullptr;
+    pickup::PickupList *m_pickups = nullptr;
     ConnectionStateEnum m_connectionState = ConnectionInitial;
     QWeakPointer<Account> m_self;
     profile::ProfilesList *m_profiles = nullptr;

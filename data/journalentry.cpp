@@ -1,4 +1,5 @@
 #include "data/journalentry.h"
+#include "data/journalentryfromrecordnotifier.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -271,6 +272,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
         label->setSource(enumOf(member.value(QStringLiteral("s")), Label::CallFlow));
         entry->labels()->addLabel(label);
     }
+    emit JournalEntryFromRecordNotifier::instance()->newJournalEntry(entry);
     return entry;
 }
 

@@ -12,6 +12,9 @@ PhonebookEntry::PhonebookEntry(const QString &name, bool readOnly, const QString
     connect(this, &Contact::phoneNumberChanged, this, &PhonebookEntry::firstPhoneNumberChanged);
     connect(this, &Contact::mobileNumberChanged, this, &PhonebookEntry::firstPhoneNumberChanged);
     connect(this, &Contact::homeNumberChanged, this, &PhonebookEntry::firstPhoneNumberChanged);
+    // The short forms are the long ones without a callback.
+    connect(this, qOverload<>(&PhonebookEntry::doSave), this, [this] { emit doSave(nullptr); });
+    connect(this, qOverload<>(&PhonebookEntry::doDelete), this, [this] { emit doDelete(nullptr); });
 }
 
 PhonebookEntry::~PhonebookEntry() = default;

@@ -2,6 +2,10 @@
 
 #include "rosteritem.h"
 
+namespace util::ui {
+class Callback;
+}
+
 namespace data {
 
 class PhonebookEntry;
@@ -13,7 +17,9 @@ using PhonebookEntryPtr = QSharedPointer<PhonebookEntry>;
 class PhonebookEntry : public RosterItem
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("util/ui/callback.h")
     Q_PROPERTY(bool readOnly READ readOnly CONSTANT)
+    Q_PROPERTY(bool canCopyToVesmorPb READ canCopyToVesmorPb CONSTANT)
     Q_PROPERTY(QString source READ source CONSTANT)
     Q_PROPERTY(QString sourceName READ sourceName CONSTANT)
     Q_PROPERTY(QString firstPhoneNumber READ firstPhoneNumber NOTIFY firstPhoneNumberChanged)
@@ -36,8 +42,17 @@ public slots:
     // The roster item's columns, then the id from the trailing number of
     // the name.
     void updateFromRecord(const QSqlRecord &record) override;
+    // Whether the entry may be copied into a server phonebook; entries of
+    // the server phonebooks themselves may not.
+    virtual bool canCopyToVesmorPb() const { return true; }
 
 signals:
+    // Requests, answered by the phonebook services.
+    void doSave(util::ui::Callback *callback);
+    void doSave();
+    void doDelete(util::ui::Callback *callback);
+    void doDelete();
+    void doSelect();
     void firstPhoneNumberChanged();
 
 private:

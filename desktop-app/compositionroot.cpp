@@ -9,10 +9,14 @@
 #include "service/identityservice.h"
 #include "service/locationsservice.h"
 #include "service/oauthservice.h"
+#include "service/phonebookservices.h"
 #include "service/platformservice.h"
 #include "service/provider/contactssearchprovider.h"
+#include "service/provider/phonebooksearchprovider.h"
+#include "service/provider/vesmorphonebooksearchprovider.h"
 #include "service/proxyservice.h"
 #include "service/registry.h"
+#include "service/resolveservice.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/extensionswitchstore.h"
@@ -70,8 +74,11 @@ void createServices(service::Registry *registry)
     create<service::PlatformService>(registry, 50);
     create<service::ProxyService>(registry, 60);
     create<ui::ProxyController>(registry, 70);
+    create<service::PrivatePhonebookService>(registry, 80);
+    create<service::GlobalPhonebookService>(registry, 80);
     create<ui::ClientController>(registry, 80);
     create<ui::PlatformController>(registry, 90);
+    create<service::ResolveService>(registry, 95);
     create<service::store::ChatMessageStore>(registry, 100);
     create<service::store::JournalStore>(registry, 100);
     create<service::store::ExtensionSwitchStore>(registry, 100);
@@ -92,6 +99,8 @@ void createServices(service::Registry *registry)
     create<ui::UIRequestController>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
     create<service::provider::ContactsSearchProvider>(registry, 100);
+    create<service::provider::VesmorPhonebookSearchProvider>(registry, 100);
+    create<service::provider::PhonebookSearchProvider>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<ui::MainFormController>(registry, 100);

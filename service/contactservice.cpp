@@ -1,4 +1,5 @@
 #include "service/contactservice.h"
+#include "service/phonebookservices.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -108,8 +109,13 @@ void ContactService::initialize()
             [this](const data::RosterItemPtr &item) { onRosterItemAdded(item.data()); });
     connect(roster, &data::roster::RosterList::refreshRosterList, this, &ContactService::onRefreshRosterList);
 
-    // The company and private phonebook services join here once they exist:
-    // their entryCreated goes to onPhonebookEntryAdded.
+    // The entries the phonebook services keep join the roster items.
+    if (registry()->contains<GlobalPhonebookService>())
+        connect(registry()->get<GlobalPhonebookService>().data(), &AbstractPhonebookService::entryCreated, this,
+                &ContactService::onPhonebookEntryAdded);
+    if (registry()->contains<PrivatePhonebookService>())
+        connect(registry()->get<PrivatePhonebookService>().data(), &AbstractPhonebookService::entryCreated, this,
+                &ContactService::onPhonebookEntryAdded);
 
     connect(own->calls(), &data::call::PhonecallList::newPhonecall, this,
             [this](const data::call::PhonecallPtr &call) {

@@ -12,7 +12,12 @@
 #include "data/device.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
+#include "data/phonebook.h"
 #include "data/phonebookentry.h"
+#include "data/phonebooklistmodel.h"
+#include "data/pickup/pickupentry.h"
+#include "data/ui/search/searchresult.h"
+#include "data/vesmorphonebookentry.h"
 #include "data/phonecallchain.h"
 #include "data/phonecallrecord.h"
 #include "data/group.h"
@@ -93,11 +98,22 @@ void registerQmlTypes()
     uncreatable<data::Account>("net.vesmor.account", "StoreState", QStringLiteral("This is an enum"));
     uncreatable<data::Account>("net.vesmor.account", "Account", cantCreate("Account"));
 
+    uncreatable<data::AbstractPhonebook>("AbstractPhonebook", "AbstractPhonebook", cantCreate("AbstractPhonebook"));
+    qRegisterMetaType<data::AbstractPhonebook *>("AbstractPhonebook*");
+    creatable<data::PhonebookList>("net.vesmor.phonebooklist", "PhonebookList");
+    uncreatable<data::VesmorPhonebookListModel>("net.vesmor.vesmorPhonebookListModel", "VesmorPhonebookListModel",
+                                                QStringLiteral("Cannot create VesmorPhonebookListModel from QML"));
+    const QString entryReason = QStringLiteral("Use a phonebook to obtain an instance of PhonebookEntry");
+    uncreatable<data::PhonebookEntry>("net.vesmor.phonebookEntry", "PhonebookEntry", entryReason);
+    uncreatable<data::VesmorPhonebookEntry>("net.vesmor.phonebookEntry", "VesmorPhonebookEntry", entryReason);
     valueType<data::PhonebookEntryQmlProxy>();
 
     qmlRegisterType<data::Contact>("net.vesmor.contact", kMajor, kMinor, "Contact");
     objectList<data::Contact>();
     valueType<data::ContactQmlProxy>();
+    uncreatable<data::AbstractPhonebookListModel>("net.vesmor.abstractPhonebookListModel",
+                                                  "AbstractPhonebookListModel",
+                                                  notPossible("AbstractPhonebookListModel"));
 
     uncreatable<AssignLabel>("net.vesmor.assignLabel", "AssignLabel",
                              QStringLiteral("Please use AssignLabelListModel to work with AssignLabels"));
@@ -128,6 +144,11 @@ void registerQmlTypes()
     uncreatable<data::Device>("net.vesmor.device", "Device", cantCreate("Device", " instance"));
     valueType<data::DeviceQmlProxy>();
     qRegisterMetaType<data::call::Phonecall::PhoneStateType>("data::call::Phonecall::PhoneStateType");
+    creatable<data::ui::search::SearchResultProxyModel>("net.vesmor.searchResultProxyModel",
+                                                        "SearchResultProxyModel");
+    uncreatable<data::ui::search::SearchResult>("net.vesmor.searchResult", "SearchResult",
+                                                QStringLiteral("Can't create SearchResult Instance from QML"));
+    qRegisterMetaType<data::ui::search::SearchResult::ResultType>("ResultType");
 
     uncreatable<data::ui::Toast>("net.vesmor.toast", "Toast",
                                  QStringLiteral("A toast can't be created from QML, use ToastController instead"));
@@ -148,6 +169,10 @@ void registerQmlTypes()
     uncreatable<data::roster::RosterList>("net.vesmor.rosterList", "RosterList", cantCreate("RosterList"));
     valueType<data::TeamEntryQmlProxy>();
     valueType<data::GroupQmlProxy>();
+    uncreatable<data::pickup::PickupEntry>("net.vesmor.pickupEntry", "PickupEntry",
+                                           notPossibleInstanceOf("PickupEntry"));
+    valueType<data::pickup::PickupEntryQmlProxy>();
+    uncreatable<data::pickup::PickupList>("net.vesmor.pickupList", "PickupList", notPossibleInstanceOf("PickupList"));
 
     uncreatable<data::ExtensionSwitch>(
         "net.vesmor.extensionSwitch", "ExtensionSwitch",

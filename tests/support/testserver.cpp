@@ -368,6 +368,16 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
             return;
         }
     }
+    if (m_hasPhonebooks) {
+        if (auto reply = answerPhonebook(msg)) {
+            // An empty reply stands for silence.
+            if (reply->msg_case() == ServerMessage::MSG_NOT_SET)
+                return;
+            reply->set_id(msg.id());
+            send(socket, *reply);
+            return;
+        }
+    }
     switch (msg.msg_case()) {
     case ClientMessage::kCreateSessionRequest:
         if (m_answerSession) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 #include "contact.pb.h"
 #include "event.pb.h"
+#include "legacy.pb.h"
 #include "message.pb.h"
 
 class QWebSocket;
@@ -128,6 +130,29 @@ public:
     bool loadContacts(const QString &path, QString *error = nullptr);
     bool hasContacts() const { return m_hasContacts; }
 
+    // --- phonebooks, answered when the handler does not answer first: the
+    // company phonebook and one private phonebook per user name, with pages
+    // (total, offset, scroll; a letter starts the page 30 rows before the
+    // first name with that initial), searches (type "all": the company's
+    // and the named user's entries whose display name holds the query),
+    // create, update and delete, saving from a call, copy and move. New
+    // entries get ids from 1000 on. An unknown id is answered with a Failure.
+    using PhonebookRecord = vx::proto::legacy::PhonebookEntry;
+    void setCompanyPhonebook(const QList<PhonebookRecord> &entries);
+    // A company phonebook of `total` entries made on demand, never stored;
+    // the generator gets the row and must give rows in name order. Entry
+    // commands on it are refused.
+    void setGeneratedCompanyPhonebook(int total, std::function<PhonebookRecord(int row)> generator);
+    void setPrivatePhonebook(const QString &user, const QList<PhonebookRecord> &entries);
+    QList<PhonebookRecord> companyPhonebook() const { return m_company; }
+    QList<PhonebookRecord> privatePhonebook(const QString &user) const { return m_private.value(user); }
+    // Reads {"company": [<PhonebookEntry>], "private": {"<user>": [...]}}
+    // in the schema's JSON mapping.
+    bool loadPhonebooks(const QString &path, QString *error = nullptr);
+    bool hasPhonebooks() const { return m_hasPhonebooks; }
+    // On: phonebook commands get no answer at all.
+    void setPhonebookSilent(bool silent) { m_phonebookSilent = silent; }
+
     // --- commands
     void push(const vx::proto::message::ServerMessage &msg);
     void pushRaw(const QByteArray &bytes);
@@ -173,6 +198,9 @@ private:
     // Sends the records of the named contacts in one contact change event.
     void sendContactRecords(QWebSocket *socket, const QSet<QString> &contacts);
     bool makeCertificates(QString *error);
+    std::optional<vx::proto::message::ServerMessage> answerPhonebook(const vx::proto::message::ClientMessage &msg);
+    int companySize() const;
+    PhonebookRecord companyRow(int row) const;
 
     QTemporaryDir m_dir;
     QList<QSslCertificate> m_caCertificates;
@@ -193,6 +221,13 @@ private:
     bool m_hasContacts = false;
     vx::proto::contact::ContactList m_contactList;
     QList<vx::proto::contact::Contact> m_contactRecords;
+    bool m_hasPhonebooks = false;
+    bool m_phonebookSilent = false;
+    QList<PhonebookRecord> m_company;
+    int m_generatedTotal = 0;
+    std::function<PhonebookRecord(int)> m_companyGenerator;
+    QHash<QString, QList<PhonebookRecord>> m_private;
+    int m_nextPhonebookId = 1000;
     QList<vx::proto::message::ClientMessage> m_received;
     QList<QByteArray> m_protocolHeaders;
     int m_connectionCount = 0;

@@ -8,6 +8,9 @@
 //   --contacts FILE   answer contact lists and contact details from FILE:
 //                     {"contactList": <ContactList>, "contacts": [<Contact>]}
 //                     in the schema's JSON mapping
+//   --phonebooks FILE answer phonebook pages, searches and entry commands
+//                     from FILE: {"company": [<PhonebookEntry>],
+//                     "private": {"<user name>": [<PhonebookEntry>]}}
 //   --signin          also serve the browser sign-in and the token
 //                     authentication over HTTPS; prints "SIGNIN <host:port>"
 //                     before the READY line
@@ -33,6 +36,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("claims"), QStringLiteral("token claims"), QStringLiteral("json")});
     parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
     parser.addOption({QStringLiteral("contacts"), QStringLiteral("contact list and records"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("phonebooks"), QStringLiteral("company and private phonebooks"), QStringLiteral("file")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -44,6 +48,12 @@ int main(int argc, char **argv)
     server.setEventCount(parser.value(QStringLiteral("events")).toULongLong());
     server.setEventsPerFrame(parser.value(QStringLiteral("frame")).toInt());
     if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
+        QTextStream(stderr) << "test server: " << error << Qt::endl;
+        return 1;
+    }
+
+    if (parser.isSet(QStringLiteral("phonebooks"))
+        && !server.loadPhonebooks(parser.value(QStringLiteral("phonebooks")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
     }

@@ -160,6 +160,17 @@ private slots:
         row("net.vesmor.aiagent", "AiAgent", "Can't create AiAgent from QML, use account");
         row("net.vesmor.clientState", "ClientState", "It's not possible to create instance of ClientState");
         row("net.vesmor.rosterList", "RosterList", "Can't create RosterList from QML");
+        row("AbstractPhonebook", "AbstractPhonebook", "Can't create AbstractPhonebook from QML");
+        row("net.vesmor.vesmorPhonebookListModel", "VesmorPhonebookListModel",
+            "Cannot create VesmorPhonebookListModel from QML");
+        row("net.vesmor.phonebookEntry", "PhonebookEntry", "Use a phonebook to obtain an instance of PhonebookEntry");
+        row("net.vesmor.phonebookEntry", "VesmorPhonebookEntry",
+            "Use a phonebook to obtain an instance of PhonebookEntry");
+        row("net.vesmor.abstractPhonebookListModel", "AbstractPhonebookListModel",
+            "It's not possible to create AbstractPhonebookListModel instance from QML");
+        row("net.vesmor.searchResult", "SearchResult", "Can't create SearchResult Instance from QML");
+        row("net.vesmor.pickupEntry", "PickupEntry", "It's not possible to create instance of PickupEntry");
+        row("net.vesmor.pickupList", "PickupList", "It's not possible to create instance of PickupList");
         row("net.vesmor.extensionSwitch", "ExtensionSwitch",
             "A extension switch can't be created from QML, use RosterController instead");
         row("net.vesmor.doorbell", "Doorbell", "A doorbell can't be created from QML, use RosterController instead");
