@@ -21,6 +21,7 @@ namespace data {
 
 class Environment;
 class Conversation;
+class FileTransferList;
 class LocationList;
 class DeviceList;
 namespace roster {
@@ -58,7 +59,7 @@ private:
 // has no QObject parent. Its sub-models are its QObject children and live
 // exactly as long as it does.
 //
-// The sub-models of later areas (file transfers, phonebooks, pickups, labels,
+// The sub-models of later areas (phonebooks, pickups, labels,
 // journal, outbound rules) join the account together with their classes.
 class Account : public RosterUser
 {
@@ -70,10 +71,14 @@ class Account : public RosterUser
     Q_MOC_INCLUDE("data/call/phonecalllist.h")
     Q_MOC_INCLUDE("data/profile/profileslistproxymodel.h")
     Q_MOC_INCLUDE("util/ui/callback.h")
+    Q_MOC_INCLUDE("data/chat/conversation.h")
+    Q_MOC_INCLUDE("data/filetransferlist.h")
     Q_PROPERTY(data::LocationList *locations READ locations CONSTANT)
     Q_PROPERTY(data::DeviceList *devices READ devices CONSTANT)
     Q_PROPERTY(data::roster::RosterList *roster READ roster CONSTANT)
     Q_PROPERTY(data::call::PhonecallList *calls READ calls CONSTANT)
+    Q_PROPERTY(data::Conversation *conversation READ conversation CONSTANT)
+    Q_PROPERTY(data::FileTransferList *fileTransfers READ fileTransfers CONSTANT)
     Q_PROPERTY(QString groupExternalNumber READ groupExternalNumber CONSTANT)
     Q_PROPERTY(QString externalFqdn READ externalFqdn CONSTANT)
     Q_PROPERTY(StoreState storeState READ storeState NOTIFY storeStateChanged)
@@ -125,7 +130,8 @@ public:
     LocationList *locations() const { return m_locations; }
     DeviceList *devices() const { return m_devices; }
     roster::RosterList *roster() const { return m_roster; }
-    Conversation *conversation() const { return m_conversation; }
+    Conversation *conversation() const { return m_conversation.get(); }
+    FileTransferList *fileTransfers() const { return m_fileTransfers; }
     call::PhonecallList *calls() const { return m_calls; }
     profile::ProfilesList *profilesList() const { return m_profiles; }
     profile::ProfilesListProxyModel *profilesListProxyModel() const { return m_profilesProxy; }
@@ -191,7 +197,9 @@ private:
     LocationList *m_locations = nullptr;
     DeviceList *m_devices = nullptr;
     roster::RosterList *m_roster = nullptr;
-    Conversation *m_conversation = nullptr;
+    // No QObject parent: the account alone holds the conversation.
+    std::unique_ptr<Conversation> m_conversation;
+    FileTransferList *m_fileTransfers = nullptr;
     call::PhonecallList *m_calls = nullptr;
     ConnectionStateEnum m_connectionState = ConnectionInitial;
     QWeakPointer<Account> m_self;
