@@ -200,12 +200,17 @@ int main(int argc, char *argv[])
         engine.collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    scrollOnce();
+    // Warm-up: the engine's heap and the allocator's pools reach their size.
+    for (int i = 0; i < 3; ++i)
+        scrollOnce();
     const double before = residentMiB();
     QElapsedTimer scrolling;
     scrolling.start();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         scrollOnce();
+        if (qEnvironmentVariableIsSet("VX_BENCH_VERBOSE"))
+            std::printf("  after scroll %d: %.2f MiB\n", i + 1, residentMiB());
+    }
     const double after = residentMiB();
     std::printf("ten scrolls end to end (%.0f ms): resident memory %.1f MiB before, %.1f MiB after (%+.2f MiB)\n",
                 scrolling.nsecsElapsed() / 1e6, before, after, after - before);

@@ -46,21 +46,32 @@ bool MediaProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
 {
     if (!sourceModel())
         return false;
-    // Built for this decision only.
-    const std::unique_ptr<ChatMessage> message(messageAt(sourceModel()->index(sourceRow, 0, sourceParent)));
-    if (!message || message->type() != ChatMessage::FileAsset || message->isDeleted())
-        return false;
+    QString fileName;
+    bool hasPreview = false;
+    if (const auto *messages = qobject_cast<const SQLMessageListModel *>(sourceModel())) {
+        // The row's columns decide as a built message would, at a fraction
+        // of the cost: re-filtering reads every row of the conversation.
+        if (!messages->sharedFileAt(sourceRow, &fileName, &hasPreview))
+            return false;
+    } else {
+        // Built for this decision only.
+        const std::unique_ptr<ChatMessage> message(messageAt(sourceModel()->index(sourceRow, 0, sourceParent)));
+        if (!message || message->type() != ChatMessage::FileAsset || message->isDeleted())
+            return false;
+        fileName = message->fileName();
+        hasPreview = !message->previewBase64().isEmpty();
+    }
     bool accepted = false;
     switch (m_filterMode) {
     case Image:
-        accepted = !message->previewBase64().isEmpty();
+        accepted = hasPreview;
         break;
     case File:
-        accepted = message->previewBase64().isEmpty();
+        accepted = !hasPreview;
         break;
     }
     if (accepted && !m_filter.isEmpty())
-        accepted = message->fileName().contains(m_filter, Qt::CaseInsensitive);
+        accepted = fileName.contains(m_filter, Qt::CaseInsensitive);
     return accepted;
 }
 

@@ -33,6 +33,12 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // What the media filters need of a row, read from its columns without
+    // building a message; the same outcome as the message reader's. True
+    // for a shared file (FileAsset) that is not deleted and whose sender and
+    // receiver are known.
+    bool sharedFileAt(int row, QString *fileName, bool *hasPreview) const;
+
     // Whether the list follows new messages of the conversation.
     bool autoUpdate() const { return m_autoUpdate; }
     void setAutoUpdate(bool autoUpdate);
@@ -40,11 +46,22 @@ public:
 signals:
     void autoUpdateChanged();
 
+protected:
+    void queryChange() override;
+
 private:
+    void readColumns();
     QVariant timestamp(int row) const;
+    QVariant column(int row, int column) const;
 
     Account *m_account;
     bool m_autoUpdate = true;
+    // Columns of the current query, -1 when absent.
+    int m_typeColumn = -1;
+    int m_contentColumn = -1;
+    int m_senderColumn = -1;
+    int m_receiverColumn = -1;
+    int m_timestampColumn = -1;
 };
 
 } // namespace data::ui
