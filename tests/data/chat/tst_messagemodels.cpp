@@ -135,16 +135,18 @@ void TestMessageModels::mediaAndFileFilters()
     QVERIFY(m_fixture->write(eventName(2), Me, Alice, fileContent("beach.jpg", "AAAA", "jpg"), base.addSecs(60), file));
     QVERIFY(m_fixture->write(eventName(3), Alice, Me, fileContent("Report.pdf"), base.addSecs(120), file));
     QVERIFY(m_fixture->write(eventName(4), Alice, Me, fileContent("notes.txt"), base.addSecs(180), file));
+    // A preview without its format shows none: a plain file.
+    QVERIFY(m_fixture->write(eventName(9), Alice, Me, fileContent("clip.mp4", "AAAA"), base.addSecs(30), file));
     QVERIFY(m_fixture->write(eventName(5), Alice, Me, json({{"deleted", true}}), base.addSecs(240), file));
     QVERIFY(m_fixture->write(eventName(6), Me, Alice, "just text", base.addSecs(300)));
     QVERIFY(m_fixture->write("tmp/message-77", Me, Alice,
                              json({{"displayName", "queued.jpg"}, {"localTmpFile", "/tmp/q.jpg"}}), base.addSecs(360),
                              ChatMessage::OfflineFileAsset));
     showConversation(Alice);
-    QCOMPARE(model()->rowCount(), 7);
+    QCOMPARE(model()->rowCount(), 8);
 
     QCOMPARE(fileNames(*media), (QStringList{"beach.jpg", "Holiday.jpg"}));
-    QCOMPARE(fileNames(*files), (QStringList{"notes.txt", "Report.pdf"}));
+    QCOMPARE(fileNames(*files), (QStringList{"notes.txt", "Report.pdf", "clip.mp4"}));
 
     QSignalSpy filterChanged(files, &MediaProxyModel::filterChanged);
     files->setFilter(QStringLiteral("REP"));
@@ -162,6 +164,15 @@ void TestMessageModels::mediaAndFileFilters()
     QVERIFY(m_fixture->write(eventName(8), Alice, Me, fileContent("new.png", "BBBB", "png"), base.addSecs(400), file));
     showConversation(Alice);
     QCOMPARE(fileNames(*media), (QStringList{"new.png", "beach.jpg", "Holiday.jpg"}));
+
+    // A file whose sender is unknown makes no message: neither list has it.
+    QVERIFY(m_fixture->chat->initChatMarkers(Me, Carol));
+    QVERIFY(m_fixture->write(eventName(10), Carol, Me, fileContent("odd.png", "CCCC", "png"), base, file));
+    QVERIFY(m_fixture->write(eventName(11), Carol, Me, fileContent("odd.txt"), base, file));
+    showConversation(Carol);
+    QCOMPARE(model()->rowCount(), 2);
+    QCOMPARE(media->rowCount(), 0);
+    QCOMPARE(files->rowCount(), 0);
 }
 
 void TestMessageModels::filterSettersChangeOnlyOnNewValues()
