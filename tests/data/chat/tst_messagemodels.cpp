@@ -2,11 +2,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 #include "chatfixture.h"
@@ -19,7 +22,22 @@ using data::ui::MediaProxyModel;
 using data::ui::SQLMessageListModel;
 using namespace chattest;
 
+// Qt's hooks for tools that follow object creation (stable indices 3 and
+// 4: an object is added, an object is removed).
+extern quintptr Q_CORE_EXPORT qtHookData[];
+
 namespace {
+
+// Objects alive while the counting hooks are installed.
+std::atomic<qint64> liveObjects{0};
+void objectAdded(QObject *)
+{
+    ++liveObjects;
+}
+void objectRemoved(QObject *)
+{
+    --liveObjects;
+}
 
 // Resident memory of this process in bytes.
 qint64 residentBytes()
@@ -211,19 +229,55 @@ void TestMessageModels::scrollingLeavesMemoryFlat()
         model()->fetchMore(QModelIndex());
     QCOMPARE(model()->rowCount(), Messages);
 
-    // A view asks for the message of every row it shows; here from
-    // JavaScript, as the views do.
+    // Delegates read each row's message through the model role, as the
+    // views' list delegates do; the instantiator makes one per row and
+    // drops them all again: one scroll end to end.
     QQmlEngine engine;
-    engine.globalObject().setProperty(QStringLiteral("messages"), engine.newQObject(model()));
+    engine.rootContext()->setContextProperty(QStringLiteral("messages"), model());
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\n"
+                      "Instantiator {\n"
+                      "  active: false\n"
+                      "  model: messages\n"
+                      "  delegate: QtObject { readonly property int length: model.chatMessage.body.length }\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> instantiator(component.create());
+    QVERIFY2(instantiator, qPrintable(component.errorString()));
+    const auto scrollAndCollect = [&] {
+        instantiator->setProperty("active", true);
+        QCOMPARE(instantiator->property("count").toInt(), Messages);
+        instantiator->setProperty("active", false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Every message a delegate received is freed again: the object count
+    // after three more scrolls is the one after the first.
+    const quintptr previousAdd = qtHookData[3];
+    const quintptr previousRemove = qtHookData[4];
+    qtHookData[3] = reinterpret_cast<quintptr>(&objectAdded);
+    qtHookData[4] = reinterpret_cast<quintptr>(&objectRemoved);
+    scrollAndCollect();
+    const qint64 objectsBefore = liveObjects;
+    for (int i = 0; i < 3; ++i)
+        scrollAndCollect();
+    const qint64 objectGrowth = liveObjects - objectsBefore;
+    qtHookData[3] = previousAdd;
+    qtHookData[4] = previousRemove;
+    QVERIFY2(objectGrowth < 100, qPrintable(QStringLiteral("%1 more objects alive").arg(objectGrowth)));
+
+    // Memory: the messages of every row requested from JavaScript ten times.
+    // (Delegates themselves cost the engine memory of their own, so this
+    // part asks the model directly.)
+    engine.globalObject().setProperty(QStringLiteral("messagesModel"), engine.newQObject(model()));
     QJSValue scroll = engine.evaluate(QStringLiteral(
         "(function() { let length = 0;"
-        "  for (let row = 0; row < messages.rowCount(); ++row) {"
-        "    const message = messages.data(messages.index(row, 0), 257);"
-        "    length += message.body.length;"
-        "  }"
+        "  for (let row = 0; row < messagesModel.rowCount(); ++row)"
+        "    length += messagesModel.data(messagesModel.index(row, 0), 257).body.length;"
         "  return length; })"));
     QVERIFY(scroll.isCallable());
-    const auto scrollAndCollect = [&] {
+    const auto readAll = [&] {
         const QJSValue length = scroll.call();
         QVERIFY2(!length.isError(), qPrintable(length.toString()));
         QVERIFY(length.toInt() > Messages * 30);
@@ -232,11 +286,11 @@ void TestMessageModels::scrollingLeavesMemoryFlat()
     };
     // Warm-up: the engine's and the allocator's pools reach their size.
     for (int i = 0; i < 2; ++i)
-        scrollAndCollect();
+        readAll();
     const qint64 before = residentBytes();
     QVERIFY(before > 0);
     for (int i = 0; i < 10; ++i)
-        scrollAndCollect();
+        readAll();
     const qint64 growth = residentBytes() - before;
     // Ten scrolls keep 100000 messages alive when nobody frees them: far
     // more than this bound.
