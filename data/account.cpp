@@ -8,6 +8,7 @@
 #include "data/chat/conversation.h"
 #include "data/devicelist.h"
 #include "data/environment.h"
+#include "data/filetransferlist.h"
 #include "data/locationlist.h"
 #include "data/phonebook.h"
 #include "data/pickup/pickupentry.h"
@@ -30,7 +31,8 @@ Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd:
     m_calls = new call::PhonecallList(this);
     m_phonebooks = new PhonebookList(this);
     m_pickups = new pickup::PickupList(this);
-    m_conversation = new Conversation(this);
+    m_conversation = std::make_unique<Conversation>(this);
+    m_fileTransfers = new FileTransferList(this);
     m_profiles = new profile::ProfilesList(this);
     m_profilesProxy = new profile::ProfilesListProxyModel(this);
     m_profilesProxy->setSourceModel(m_profiles);

@@ -21,6 +21,7 @@ namespace data {
 
 class Environment;
 class Conversation;
+class FileTransferList;
 class LocationList;
 class DeviceList;
 namespace roster {
@@ -62,8 +63,8 @@ private:
 // has no QObject parent. Its sub-models are its QObject children and live
 // exactly as long as it does.
 //
-// The sub-models of later areas (file transfers, labels, journal, outbound
-// rules) join the account together with their classes.
+// The sub-models of later areas (labels, journal, outbound rules) join the
+// account together with their classes.
 class Account : public RosterUser
 {
     Q_OBJECT
@@ -76,12 +77,16 @@ class Account : public RosterUser
     Q_MOC_INCLUDE("data/pickup/pickupentry.h")
     Q_MOC_INCLUDE("data/profile/profileslistproxymodel.h")
     Q_MOC_INCLUDE("util/ui/callback.h")
+    Q_MOC_INCLUDE("data/chat/conversation.h")
+    Q_MOC_INCLUDE("data/filetransferlist.h")
     Q_PROPERTY(data::LocationList *locations READ locations CONSTANT)
     Q_PROPERTY(data::DeviceList *devices READ devices CONSTANT)
     Q_PROPERTY(data::roster::RosterList *roster READ roster CONSTANT)
     Q_PROPERTY(data::call::PhonecallList *calls READ calls CONSTANT)
     Q_PROPERTY(data::PhonebookList *phonebooks READ phonebooks CONSTANT)
     Q_PROPERTY(data::pickup::PickupList *pickups READ pickups CONSTANT)
+    Q_PROPERTY(data::Conversation *conversation READ conversation CONSTANT)
+    Q_PROPERTY(data::FileTransferList *fileTransfers READ fileTransfers CONSTANT)
     Q_PROPERTY(QString groupExternalNumber READ groupExternalNumber CONSTANT)
     Q_PROPERTY(QString externalFqdn READ externalFqdn CONSTANT)
     Q_PROPERTY(StoreState storeState READ storeState NOTIFY storeStateChanged)
@@ -133,7 +138,8 @@ public:
     LocationList *locations() const { return m_locations; }
     DeviceList *devices() const { return m_devices; }
     roster::RosterList *roster() const { return m_roster; }
-    Conversation *conversation() const { return m_conversation; }
+    Conversation *conversation() const { return m_conversation.get(); }
+    FileTransferList *fileTransfers() const { return m_fileTransfers; }
     call::PhonecallList *calls() const { return m_calls; }
     PhonebookList *phonebooks() const { return m_phonebooks; }
     pickup::PickupList *pickups() const { return m_pickups; }
@@ -201,7 +207,9 @@ private:
     LocationList *m_locations = nullptr;
     DeviceList *m_devices = nullptr;
     roster::RosterList *m_roster = nullptr;
-    Conversation *m_conversation = nullptr;
+    // No QObject parent: the account alone holds the conversation.
+    std::unique_ptr<Conversation> m_conversation;
+    FileTransferList *m_fileTransfers = nullptr;
     call::PhonecallList *m_calls = nullptr;
     PhonebookList *m_phonebooks = nullptr;
     pickup::PickupList *m_pickups = nullptr;

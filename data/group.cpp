@@ -1,20 +1,74 @@
 #include "group.h"
 
+#include <QLoggingCategory>
 #include <QSqlRecord>
+#include <QTimer>
 
+#include <limits>
+
+#include "account.h"
 #include "participantlistmodel.h"
+#include "participantlistproxymodel.h"
 #include "recordcolumns.h"
+
+Q_LOGGING_CATEGORY(lcGroup, "data.Group")
 
 namespace data {
 
-Group::Group(const QString &name) : RosterItem(name), m_participants(new ParticipantListModel(this)) {}
+namespace {
 
-Group::~Group() = default;
+// The mute timer wakes the group this long after the mute ended.
+constexpr qint64 MuteGraceMs = 4000;
+// A QTimer's interval is an int of milliseconds (about 24.8 days); longer
+// mutes are waited for in steps of this size.
+constexpr qint64 MaxTimerStepMs = std::numeric_limits<int>::max();
+
+} // namespace
+
+Group::Group(const QString &name, Account *account)
+    : RosterItem(name), m_participants(std::make_unique<ParticipantListModel>()), m_muteTimer(new QTimer(this))
+{
+    m_muteTimer->setObjectName(QStringLiteral("muteTimer"));
+    m_muteTimer->setSingleShot(true);
+    if (!account) {
+        qCCritical(lcGroup) << "Can not cast parent to Account. This should never happen.";
+        return;
+    }
+    m_participantsProxy = new ParticipantListProxyModel(account);
+    m_activeProxy = new ParticipantListProxyModel(account);
+    m_activeVideoProxy = new ParticipantListProxyModel(account);
+    connect(m_muteTimer, &QTimer::timeout, this, [this] {
+        checkIfMuted();
+        if (m_muted)
+            armMuteTimer();
+    });
+    for (ParticipantListProxyModel *proxy : {m_participantsProxy, m_activeProxy, m_activeVideoProxy})
+        proxy->setSourceModel(m_participants.get());
+    m_activeProxy->setFilterType(ParticipantListProxyModel::ActiveMedia);
+    m_activeVideoProxy->setFilterType(ParticipantListProxyModel::ActiveCamera);
+    m_participantsProxy->invalidateAndSort();
+    connect(m_participants.get(), &ParticipantListModel::countChanged, m_participantsProxy,
+            &ParticipantListProxyModel::invalidateAndSort);
+}
+
+Group::~Group()
+{
+    // The proxies outlive the group as children of the account: take the
+    // model away from them before it goes.
+    for (ParticipantListProxyModel *proxy : {m_participantsProxy, m_activeProxy, m_activeVideoProxy}) {
+        if (proxy)
+            proxy->setSourceModel(nullptr);
+    }
+}
 
 GroupPtr Group::createShared(const QString &name, Account *account)
 {
-    Q_UNUSED(account)
-    return GroupPtr(new Group(name));
+    return GroupPtr(new Group(name, account));
+}
+
+bool Group::containsVideo() const
+{
+    return m_activeVideoProxy && m_activeVideoProxy->rowCount() > 0;
 }
 
 void Group::setGroupState(GroupState state)
@@ -22,7 +76,28 @@ void Group::setGroupState(GroupState state)
     if (state == m_groupState)
         return;
     m_groupState = state;
+    const bool hadVideo = containsVideo();
+    for (ParticipantListProxyModel *proxy : {m_participantsProxy, m_activeProxy, m_activeVideoProxy}) {
+        if (proxy)
+            proxy->invalidateAndSort();
+    }
+    if (hadVideo && !containsVideo())
+        emit allVideoStreamsRemoved();
+    emit containsVideoChanged();
     emit groupStateChanged();
+}
+
+void Group::removeParticipant(const QString &participantUri)
+{
+    const GroupParticipantPtr participant = m_participants->participantByName(participantUri);
+    if (!participant)
+        return;
+    if (participant->isAnonymous()) {
+        for (const data::ui::MediaStreamPtr &stream : participant->streams())
+            emit doHangupMediaStream(stream);
+        return;
+    }
+    emit doRemoveParticipant(participantUri);
 }
 
 void Group::setDescription(const QString &description)
@@ -70,8 +145,21 @@ void Group::setMutedUntil(const QDateTime &until)
     if (until == m_mutedUntil && until.isValid() == m_mutedUntil.isValid())
         return;
     m_mutedUntil = until;
-    emit mutedUntilChanged();
     checkIfMuted();
+    if (m_muted)
+        armMuteTimer();
+    else
+        m_muteTimer->stop();
+    emit mutedUntilChanged();
+}
+
+void Group::armMuteTimer()
+{
+    // Without an account the timer is not connected: nothing to arm.
+    if (!m_participantsProxy)
+        return;
+    const qint64 remaining = QDateTime::currentDateTimeUtc().msecsTo(m_mutedUntil) + MuteGraceMs;
+    m_muteTimer->start(int(qBound<qint64>(0, remaining, MaxTimerStepMs)));
 }
 
 void Group::setMuted(bool muted)
@@ -97,12 +185,6 @@ void Group::updateFromRecord(const QSqlRecord &record)
     setType(GroupType(columns.value(QStringLiteral("group_type")).toUInt()));
     setPublicUrl(QUrl(columns.value(QStringLiteral("public_group_url")).toString(), QUrl::TolerantMode));
     RosterItem::updateFromRecord(record);
-}
-
-void Group::setContainsVideo(bool containsVideo)
-{
-    m_containsVideo = containsVideo;
-    emit containsVideoChanged();
 }
 
 } // namespace data

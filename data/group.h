@@ -1,34 +1,62 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QUrl>
 
+#include <memory>
+
+#include "data/ui/mediastream.h"
 #include "rosteritem.h"
+
+class QTimer;
+
+namespace util::ui {
+class Callback;
+}
 
 namespace data {
 
 class Account;
 class ParticipantListModel;
+class ParticipantListProxyModel;
 class Group;
 using GroupPtr = QSharedPointer<Group>;
 
-// A chat or conference group as a roster item, named by its resource path
-// (groups/group-N). Owns the model of its participants.
+// A chat group as a roster item, named by its resource path
+// (groups/group-N): its members with three views of them, its conference
+// state and the user's own mute of the group. User actions leave it as
+// request signals (do...) that the group, file transfer and media services
+// connect to. Shared pointers alone own a group; QML never does.
 class Group : public RosterItem
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/participantlistmodel.h")
+    Q_MOC_INCLUDE("data/participantlistproxymodel.h")
+    Q_MOC_INCLUDE("util/ui/callback.h")
+    Q_PROPERTY(data::ParticipantListProxyModel *participantsProxyModel READ participantsProxyModel CONSTANT)
+    Q_PROPERTY(data::ParticipantListProxyModel *activeParticipantsProxyModel READ activeParticipantsProxyModel CONSTANT)
+    Q_PROPERTY(data::ParticipantListProxyModel *activeVideoParticipantsProxyModel READ
+                   activeVideoParticipantsProxyModel CONSTANT)
     Q_PROPERTY(data::ParticipantListModel *participants READ participants CONSTANT)
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
     Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
     Q_PROPERTY(QDateTime mutedUntil READ mutedUntil NOTIFY mutedUntilChanged)
     Q_PROPERTY(GroupType type READ type NOTIFY typeChanged)
     Q_PROPERTY(QString pin READ pin NOTIFY pinChanged)
+    Q_PROPERTY(bool containsVideo READ containsVideo NOTIFY containsVideoChanged)
     Q_PROPERTY(QUrl publicUrl READ publicUrl NOTIFY publicUrlChanged)
     Q_PROPERTY(GroupState groupState READ groupState NOTIFY groupStateChanged)
-    Q_PROPERTY(bool containsVideo READ containsVideo NOTIFY containsVideoChanged)
 
 public:
+    enum MuteEnum {
+        NotMuted = 0,
+        MuteFor8h = 1,
+        MuteFor1W = 2,
+        MuteFor1M = 3,
+        MuteForever = 4,
+    };
+    Q_ENUM(MuteEnum)
     enum GroupType {
         Unknown = 0,
         Public = 1,
@@ -45,11 +73,14 @@ public:
 
     ~Group() override;
 
-    // The account is the object the group's participant views are made for;
-    // the model of the participants exists either way.
+    // The member views are made for the account (the user's own camera tile
+    // follows its environment); without one the group has none.
     static GroupPtr createShared(const QString &name, Account *account = nullptr);
 
-    ParticipantListModel *participants() const { return m_participants; }
+    ParticipantListModel *participants() const { return m_participants.get(); }
+    ParticipantListProxyModel *participantsProxyModel() const { return m_participantsProxy; }
+    ParticipantListProxyModel *activeParticipantsProxyModel() const { return m_activeProxy; }
+    ParticipantListProxyModel *activeVideoParticipantsProxyModel() const { return m_activeVideoProxy; }
 
     QString description() const { return m_description; }
     void setDescription(const QString &description);
@@ -62,20 +93,23 @@ public:
     QUrl publicUrl() const { return m_publicUrl; }
     void setPublicUrl(const QUrl &url);
     GroupState groupState() const { return m_groupState; }
+    // Re-filters the member views; announces a lost last video.
     void setGroupState(GroupState state);
     QDateTime mutedUntil() const { return m_mutedUntil; }
-    // Also decides whether the mute is in force now.
+    // Also decides whether the mute is in force now and wakes the group
+    // when it runs out while the client runs.
     void setMutedUntil(const QDateTime &until);
     bool muted() const { return m_muted; }
-    // True while the group's conference carries video; group calls follow it.
-    bool containsVideo() const { return m_containsVideo; }
-    // Notifies on every call, also without a change.
-    void setContainsVideo(bool containsVideo);
+    // Whether a member's camera is shown in the group's conference.
+    bool containsVideo() const;
 
 public slots:
     void updateFromRecord(const QSqlRecord &record) override;
     void setMuted(bool muted);
     void checkIfMuted();
+    // A member leaves: an anonymous caller's streams are hung up, any other
+    // member is removed on the server.
+    void removeParticipant(const QString &participantUri);
 
 signals:
     void descriptionChanged();
@@ -87,11 +121,29 @@ signals:
     void mutedUntilChanged();
     void mutedChanged();
     void containsVideoChanged();
+    void allVideoStreamsRemoved();
+    void doMute(data::Group::MuteEnum muteType);
+    void doSendMessage(const QString &message, util::ui::Callback *callback = nullptr);
+    void doAddParticipants(const QVariantList &participants, util::ui::Callback *callback = nullptr);
+    void doRemoveParticipant(const QString &participantUri);
+    void doHangupMediaStream(data::ui::MediaStreamPtr stream);
+    void doLeaveGroup();
+    void doChangeTitle(const QString &title, util::ui::Callback *callback = nullptr);
+    void doChangeType(data::Group::GroupType type, util::ui::Callback *callback = nullptr);
+    void doSendFiles(const QList<QUrl> &urls);
 
 private:
-    explicit Group(const QString &name);
+    Group(const QString &name, Account *account);
+    // Arms the mute timer for the rest of the mute, in steps a QTimer holds.
+    void armMuteTimer();
 
-    ParticipantListModel *m_participants = nullptr;
+    // Owned by the group alone, no QObject parent.
+    std::unique_ptr<ParticipantListModel> m_participants;
+    // Children of the account.
+    ParticipantListProxyModel *m_participantsProxy = nullptr;
+    ParticipantListProxyModel *m_activeProxy = nullptr;
+    ParticipantListProxyModel *m_activeVideoProxy = nullptr;
+    QTimer *m_muteTimer = nullptr;
     QString m_description;
     QString m_uuid;
     QString m_pin;
@@ -100,7 +152,6 @@ private:
     GroupState m_groupState = STATE_IDLE;
     QDateTime m_mutedUntil;
     bool m_muted = false;
-    bool m_containsVideo = false;
 };
 
 class GroupQmlProxy

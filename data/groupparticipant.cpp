@@ -8,6 +8,7 @@ GroupParticipant::GroupParticipant(const ContactPtr &contact, const QString &par
                                    QObject *parent)
     : QObject(parent), m_contact(contact), m_participantName(participantName), m_group(group)
 {
+    keepCppOwnership(this);
 }
 
 GroupParticipant::~GroupParticipant() = default;
@@ -20,7 +21,7 @@ void GroupParticipant::setPin(const QString &pin)
     emit pinChanged();
 }
 
-GroupParticipantPtr GroupParticipant::fromAnonymousStream(const data::ui::MediaStreamPtr &stream, const QString &group)
+GroupParticipantPtr GroupParticipant::createAnonymous(const data::ui::MediaStreamPtr &stream, const QString &group)
 {
     if (!stream || !stream->isUnknownParticipant())
         return {};
@@ -42,6 +43,16 @@ QString GroupParticipant::anonymousDisplayName() const
     if (!m_contact->phoneNumber().isEmpty())
         return m_contact->phoneNumber();
     return QCoreApplication::translate("data::GroupParticipant", "Unknown");
+}
+
+data::ui::MediaStream *GroupParticipant::cameraStream() const
+{
+    for (const data::ui::MediaStreamPtr &stream : m_streams) {
+        if (stream->type() == data::ui::MediaStream::PublishCamera
+            || stream->type() == data::ui::MediaStream::SubscribeCamera)
+            return stream.data();
+    }
+    return nullptr;
 }
 
 void GroupParticipant::classify(const data::ui::MediaStreamPtr &stream)

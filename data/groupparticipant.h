@@ -14,11 +14,13 @@ using GroupParticipantPtr = QSharedPointer<GroupParticipant>;
 
 // One member of a chat group: the member's contact, the name under which the
 // group knows the member ("groups/group-N/participants/<kind-id>"), the
-// group's path and the member's conference PIN. Contact, names and the
-// anonymous flag are fixed at construction.
+// group's path, the member's conference PIN and the media the member sends
+// in a group call. Contact, names and the anonymous flag are fixed at
+// construction. Shared pointers alone own a participant; QML never does.
 class GroupParticipant : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(data::ContactQmlProxy contact READ contact CONSTANT)
     Q_PROPERTY(QString participantName READ participantName CONSTANT)
     Q_PROPERTY(QString group READ group CONSTANT)
     Q_PROPERTY(QString pin READ pin NOTIFY pinChanged)
@@ -27,12 +29,14 @@ class GroupParticipant : public QObject
     Q_PROPERTY(bool mediaScreenAvailable READ mediaScreenAvailable NOTIFY mediaAvailableChanged)
     Q_PROPERTY(bool mediaCameraAvailable READ mediaCameraAvailable NOTIFY mediaAvailableChanged)
     Q_PROPERTY(bool mediaAvailable READ mediaAvailable NOTIFY mediaAvailableChanged)
+    Q_PROPERTY(data::ui::MediaStream *cameraStream READ cameraStream NOTIFY mediaAvailableChanged)
 
 public:
     GroupParticipant(const ContactPtr &contact, const QString &participantName, const QString &group,
                      QObject *parent = nullptr);
     ~GroupParticipant() override;
 
+    ContactQmlProxy contact() const { return ContactQmlProxy(m_contact); }
     ContactPtr contactPtr() const { return m_contact; }
     QString participantName() const { return m_participantName; }
     QString group() const { return m_group; }
@@ -42,7 +46,7 @@ public:
 
     // A caller outside the roster in a group call, made from the stream that
     // names it: null for the streams of roster members.
-    static GroupParticipantPtr fromAnonymousStream(const data::ui::MediaStreamPtr &stream, const QString &group);
+    static GroupParticipantPtr createAnonymous(const data::ui::MediaStreamPtr &stream, const QString &group);
     // The caller's number, or "Unknown"; empty for roster members.
     Q_INVOKABLE QString anonymousDisplayName() const;
 
@@ -55,14 +59,12 @@ public:
     bool mediaScreenAvailable() const { return m_screen; }
     bool mediaCameraAvailable() const { return m_camera; }
     bool mediaAvailable() const { return m_audio || m_screen || m_camera; }
+    // A camera stream of the member, or null.
+    data::ui::MediaStream *cameraStream() const;
 
 signals:
     void pinChanged();
     void mediaAvailableChanged();
-
-protected:
-    // For the participants of a group call who are not in the roster.
-    void setAnonymous(bool anonymous) { m_isAnonymous = anonymous; }
 
 private:
     const ContactPtr m_contact;

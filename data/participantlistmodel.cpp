@@ -1,44 +1,42 @@
 #include "participantlistmodel.h"
 
+#include <QSet>
+
+#include "guest.h"
+
 namespace data {
 
-ParticipantListModel::ParticipantListModel(QObject *parent) : QAbstractListModel(parent) {}
+ParticipantListModel::ParticipantListModel(QObject *parent) : QAbstractListModel(parent)
+{
+    keepCppOwnership(this);
+}
 
 ParticipantListModel::~ParticipantListModel() = default;
 
-int ParticipantListModel::rowCount(const QModelIndex &parent) const
+int ParticipantListModel::rowCount(const QModelIndex &) const
 {
-    return parent.isValid() ? 0 : int(m_participants.size());
+    return count();
 }
 
 QVariant ParticipantListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const GroupParticipantPtr &participant = m_participants.at(index.row());
+    const int row = index.row();
+    if (row < 0 || row >= count())
+        return QVariant::fromValue(GroupParticipantQmlProxy());
+    const GroupParticipantPtr &participant = m_participants.at(row);
     switch (role) {
-    case ParticipantRole:
+    case ParticipantItemRole:
         return QVariant::fromValue(GroupParticipantQmlProxy(participant));
-    case Qt::DisplayRole:
-    case ParticipantNameRole:
-        return participant->participantName();
+    case ParticipantFullNameRole:
+        return participant->contactPtr() ? participant->contactPtr()->fullName() : QString();
     default:
-        return {};
+        return QVariant::fromValue(GroupParticipantQmlProxy());
     }
 }
 
 QHash<int, QByteArray> ParticipantListModel::roleNames() const
 {
-    return {{ParticipantRole, "participant"}, {ParticipantNameRole, "participantName"}};
-}
-
-void ParticipantListModel::setParticipants(const QList<GroupParticipantPtr> &participants)
-{
-    beginResetModel();
-    m_participants = participants;
-    m_participants.removeAll(GroupParticipantPtr());
-    endResetModel();
-    emit countChanged();
+    return {{ParticipantItemRole, "participantItem"}, {ParticipantFullNameRole, "participantFullName"}};
 }
 
 GroupParticipantPtr ParticipantListModel::participantByName(const QString &participantName) const
@@ -54,9 +52,11 @@ void ParticipantListModel::addParticipant(const GroupParticipantPtr &participant
 {
     if (!participant || participantByName(participant->participantName()))
         return;
-    const int row = int(m_participants.size());
+    watchParticipant(participant);
+    const int row = count();
     beginInsertRows(QModelIndex(), row, row);
     m_participants.append(participant);
+    m_byName.insert(participant->participantName(), participant);
     endInsertRows();
     emit participantAdded(participant);
     emit countChanged();
@@ -64,16 +64,77 @@ void ParticipantListModel::addParticipant(const GroupParticipantPtr &participant
 
 void ParticipantListModel::removeParticipant(const QString &participantName)
 {
-    for (int row = 0; row < m_participants.size(); ++row) {
+    for (int row = 0; row < count(); ++row) {
         if (m_participants.at(row)->participantName() != participantName)
             continue;
         beginRemoveRows(QModelIndex(), row, row);
-        const GroupParticipantPtr participant = m_participants.takeAt(row);
+        m_participants.removeAt(row);
+        m_byName.remove(participantName);
         endRemoveRows();
-        emit participantRemoved(participant);
+        emit participantRemoved();
         emit countChanged();
         return;
     }
+}
+
+void ParticipantListModel::setParticipants(const QList<GroupParticipantPtr> &participants)
+{
+    if (m_participants.isEmpty()) {
+        beginResetModel();
+        m_participants.clear();
+        m_byName.clear();
+        for (const GroupParticipantPtr &participant : participants) {
+            if (!participant)
+                continue;
+            m_participants.append(participant);
+            m_byName.insert(participant->participantName(), participant);
+            watchParticipant(participant);
+        }
+        endResetModel();
+        emit participantsInitialized();
+        emit countChanged();
+        return;
+    }
+
+    bool changed = false;
+    QSet<QString> incoming;
+    for (const GroupParticipantPtr &participant : participants) {
+        if (!participant)
+            continue;
+        incoming.insert(participant->participantName());
+        if (!m_byName.contains(participant->participantName())) {
+            addParticipant(participant);
+            changed = true;
+        }
+    }
+    QStringList gone;
+    for (const GroupParticipantPtr &participant : std::as_const(m_participants)) {
+        if (!incoming.contains(participant->participantName()))
+            gone.append(participant->participantName());
+    }
+    for (const QString &name : std::as_const(gone)) {
+        removeParticipant(name);
+        changed = true;
+    }
+    if (changed)
+        emit countChanged();
+}
+
+void ParticipantListModel::watchParticipant(const GroupParticipantPtr &participant)
+{
+    const QString name = participant->participantName();
+    const auto rowChanged = [this, name] {
+        for (int row = 0; row < count(); ++row) {
+            if (m_participants.at(row)->participantName() == name) {
+                const QModelIndex changed = index(row, 0);
+                emit dataChanged(changed, changed, {});
+                return;
+            }
+        }
+    };
+    connect(participant.data(), &GroupParticipant::mediaAvailableChanged, this, rowChanged);
+    if (auto *guest = qobject_cast<Guest *>(participant->contactPtr().data()))
+        connect(guest, &Guest::clientStateChanged, this, rowChanged);
 }
 
 } // namespace data

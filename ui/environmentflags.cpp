@@ -1,6 +1,5 @@
 #include "environmentflags.h"
 
-#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMetaProperty>
 
@@ -29,22 +28,6 @@ bool setEnvironmentFlag(data::Account *account, const char *property, const char
     const int index = meta->indexOfProperty(property);
     if (index >= 0 && meta->property(index).isWritable())
         return environment->setProperty(property, value);
-    return false;
-}
-
-bool connectSignalByName(QObject *sender, const char *signalName, QObject *receiver, const char *method)
-{
-    if (!sender || !receiver)
-        return false;
-    const QMetaObject *meta = sender->metaObject();
-    const int methodIndex = receiver->metaObject()->indexOfMethod(method);
-    if (methodIndex < 0)
-        return false;
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod signal = meta->method(i);
-        if (signal.methodType() == QMetaMethod::Signal && signal.name() == signalName)
-            return bool(QObject::connect(sender, signal, receiver, receiver->metaObject()->method(methodIndex)));
-    }
     return false;
 }
 

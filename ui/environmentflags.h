@@ -20,11 +20,4 @@ bool environmentFlag(const data::Account *account, const char *name, bool defaul
 // false when the environment offers neither.
 bool setEnvironmentFlag(data::Account *account, const char *property, const char *setter, bool value);
 
-// Connects the first signal of the sender named signalName, whatever its
-// arguments, to the receiver's method (a normalized signature such as
-// "onClearData()" or "openGroupDetails(int)"). For neighbours whose signals
-// join as their areas grow; returns false and connects nothing when the
-// sender has no such signal yet.
-bool connectSignalByName(QObject *sender, const char *signalName, QObject *receiver, const char *method);
-
 } // namespace ui

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "data/account.h"
+#include "data/chat/conversation.h"
 #include "data/call/phonecalllist.h"
 #include "data/devicelist.h"
 #include "data/environment.h"
@@ -58,20 +59,6 @@ QPoint centreOf(const QRect &area)
     return QPoint((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
 }
 
-// The object a value wrapper ("...QmlProxy") carries in its property item.
-QObject *itemOf(const QVariant &wrapper)
-{
-    if (QObject *object = wrapper.value<QObject *>())
-        return object;
-    const QMetaObject *meta = wrapper.metaType().metaObject();
-    if (!meta)
-        return nullptr;
-    const int index = meta->indexOfProperty("item");
-    if (index < 0)
-        return nullptr;
-    return meta->property(index).readOnGadget(wrapper.constData()).value<QObject *>();
-}
-
 } // namespace
 
 MainFormController::MainFormController() = default;
@@ -82,9 +69,9 @@ bool MainFormController::envFlag(const char *name, bool defaultValue) const
     return environmentFlag(account(), name, defaultValue);
 }
 
-QObject *MainFormController::conversation() const
+data::Conversation *MainFormController::conversation() const
 {
-    return account()->property("conversation").value<QObject *>();
+    return account()->conversation();
 }
 
 data::call::PhonecallList *MainFormController::calls() const
@@ -127,9 +114,7 @@ void MainFormController::initController()
     connect(acc, &data::Account::connectionStateChanged, this, &MainFormController::onConnectionStateChanged);
     connect(acc, &data::Account::storeStateChanged, this, &MainFormController::onStoreStateChanged);
     connect(acc, &data::Account::clearData, this, &MainFormController::onClearData);
-    // The conversation offers this signal as its area grows; it is joined
-    // by name until then.
-    connectSignalByName(conversation(), "openGroupDetails", this, "openGroupDetails(int)");
+    connect(conversation(), &data::Conversation::openGroupDetails, this, &MainFormController::openGroupDetails);
     connect(calls(), &data::call::PhonecallList::newPhonecall, this, &MainFormController::onNewPhonecallSignal);
     connect(this, &MainFormController::mainFormActiveChanged, this, &MainFormController::onChatViewActiveChanged);
     connect(this, &MainFormController::currentViewChanged, this, &MainFormController::onChatViewActiveChanged);
@@ -549,8 +534,7 @@ void MainFormController::goBack()
     static const QStringList chatViews = {QStringLiteral("ConversationsView"), QStringLiteral("GroupView"),
                                           QStringLiteral("CreateGroupView")};
     const bool noParticipant = [this] {
-        QObject *conv = conversation();
-        return !conv || !itemOf(conv->property("activeParticipant"));
+        return !conversation()->activeParticipant();
     }();
     if (!(chatViews.contains(target) && noParticipant)
         && target != QLatin1String("SelectFileTransferTargetView")) {
@@ -566,15 +550,13 @@ void MainFormController::onChatViewActiveChanged()
 {
     static const QStringList chatViews = {QStringLiteral("ConversationsView"), QStringLiteral("GroupView"),
                                           QStringLiteral("UserDetailsView"), QStringLiteral("GroupDetailsView")};
-    QObject *conv = conversation();
-    if (!conv)
-        return;
+    data::Conversation *conv = conversation();
     if (!chatViews.contains(m_currentView))
-        QMetaObject::invokeMethod(conv, "closeConversation");
+        conv->closeConversation();
     const bool active = (m_currentView == QLatin1String("ConversationsView")
                          || m_currentView == QLatin1String("GroupView"))
                         && m_mainFormActive;
-    conv->setProperty("isChatViewActive", active);
+    conv->setChatViewActive(active);
 }
 
 // --- calls -------------------------------------------------------------------

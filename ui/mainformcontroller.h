@@ -18,6 +18,10 @@ namespace service {
 class SettingsStore;
 }
 
+namespace data {
+class Conversation;
+}
+
 namespace data::call {
 class Phonecall;
 class PhonecallList;
@@ -288,7 +292,7 @@ private:
     void updateAppState();
     void setFooterHeight(int height);
     bool envFlag(const char *name, bool defaultValue = false) const;
-    QObject *conversation() const;
+    data::Conversation *conversation() const;
     data::call::PhonecallList *calls() const;
     data::call::PhonecallPtr activeCall() const;
 

@@ -20,8 +20,16 @@
 #include "data/vesmorphonebookentry.h"
 #include "data/phonecallchain.h"
 #include "data/phonecallrecord.h"
+#include "data/chat/chatmessage.h"
+#include "data/chat/conversation.h"
+#include "data/filetransfer.h"
+#include "data/filetransferlist.h"
 #include "data/group.h"
+#include "data/groupparticipant.h"
+#include "data/guest.h"
 #include "data/participantlistmodel.h"
+#include "data/participantlistproxymodel.h"
+#include "data/ui/mediaproxymodel.h"
 #include "data/phonestate.h"
 #include "data/recording/recordevent.h"
 #include "data/roster/rosterlist.h"
@@ -129,9 +137,15 @@ void registerQmlTypes()
     uncreatable<ToastProxyModel>("net.vesmor.toastProxyModel", "ToastProxyModel", notPossible("ToastProxyModel"));
     uncreatable<PhonecallListProxyModel>("net.vesmor.phonecallListProxyModel", "PhonecallListProxyModel",
                                          notPossible("PhonecallListProxyModel"));
+    uncreatable<data::ParticipantListProxyModel>("net.vesmor.participantListProxyModel", "ParticipantListProxyModel",
+                                                 notPossible("ParticipantListProxyModel"));
     uncreatable<data::PhonecallChain>("net.vesmor.phonecallChain", "PhonecallChain", notPossible("PhonecallChain"));
     uncreatable<data::PhonecallRecord>("net.vesmor.phonecallRecord", "PhonecallRecord", notPossible("PhonecallRecord"));
     uncreatable<data::recording::RecordEvent>("net.vesmor.recordEvent", "RecordEvent", notPossible("RecordEvent"));
+    uncreatable<data::FileTransfer>("net.vesmor.fileTransfer", "FileTransfer", notPossibleInstanceOf("FileTransfer"));
+    uncreatable<data::FileTransferList>("net.vesmor.fileTransferList", "FileTransferList",
+                                        notPossibleInstanceOf("FileTransferList"));
+    qRegisterMetaType<util::FileTransferInfo>("FileTransferInfo");
 
     creatable<util::ui::Callback>("net.vesmor.callback", "Callback");
 
@@ -150,6 +164,12 @@ void registerQmlTypes()
                                                 QStringLiteral("Can't create SearchResult Instance from QML"));
     qRegisterMetaType<data::ui::search::SearchResult::ResultType>("ResultType");
 
+    uncreatable<data::ChatMessage>("net.vesmor.chatMessage", "ChatMessage", cantCreate("ChatMessage"));
+    valueType<data::ChatMessageQmlProxy>();
+    uncreatable<data::ui::MediaProxyModel>("net.vesmor.mediaProxyModel", "MediaProxyModel",
+                                           notPossible("MediaProxyModel"));
+    uncreatable<data::Conversation>("net.vesmor.conversation", "Conversation", cantCreate("Conversation"));
+
     uncreatable<data::ui::Toast>("net.vesmor.toast", "Toast",
                                  QStringLiteral("A toast can't be created from QML, use ToastController instead"));
     qRegisterMetaType<data::ui::Toast::ToastType>("Toast::ToastType");
@@ -162,13 +182,20 @@ void registerQmlTypes()
     valueType<data::RosterItemQmlProxy>();
     valueType<data::RosterUserQmlProxy>();
     uncreatable<data::PhoneState>("net.vesmor.phoneState", "PhoneState", notPossibleInstanceOf("PhoneState"));
+    uncreatable<data::Guest>("net.vesmor.guest", "Guest", cantCreate("Guest", " from QML, use account"));
     uncreatable<data::AiAgent>("net.vesmor.aiagent", "AiAgent", cantCreate("AiAgent", " from QML, use account"));
     uncreatable<data::ClientState>("net.vesmor.clientState", "ClientState", notPossibleInstanceOf("ClientState"));
     valueType<data::ClientStateQmlProxy>();
     qRegisterMetaType<data::ClientState::ClientStateTypeEnum>("ClientState::ClientStateTypeEnum");
     uncreatable<data::roster::RosterList>("net.vesmor.rosterList", "RosterList", cantCreate("RosterList"));
     valueType<data::TeamEntryQmlProxy>();
+    uncreatable<data::Group>("net.vesmor.group", "Group", cantCreate("Group", " from QML, use account"));
     valueType<data::GroupQmlProxy>();
+    uncreatable<data::GroupParticipant>("net.vesmor.groupParticipant", "GroupParticipant",
+                                        cantCreate("GroupParticipant", " from QML, use account"));
+    valueType<data::GroupParticipantQmlProxy>();
+    uncreatable<data::ParticipantListModel>("net.vesmor.participantListModel", "ParticipantListModel",
+                                            cantCreate("ParticipantListModel", " from QML, use account"));
     uncreatable<data::pickup::PickupEntry>("net.vesmor.pickupEntry", "PickupEntry",
                                            notPossibleInstanceOf("PickupEntry"));
     valueType<data::pickup::PickupEntryQmlProxy>();

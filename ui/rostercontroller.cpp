@@ -390,7 +390,7 @@ void RosterController::onStreamAdded(MediaStreamPtr mc)
         const data::GroupPtr group = groupOfStream(mc);
         if (!group || group->participants()->participantByName(mc->participantName()))
             return;
-        const data::GroupParticipantPtr participant = data::GroupParticipant::fromAnonymousStream(mc, group->name());
+        const data::GroupParticipantPtr participant = data::GroupParticipant::createAnonymous(mc, group->name());
         if (!participant)
             return;
         group->participants()->addParticipant(participant);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "data/account.h"
+#include "data/chat/conversation.h"
 #include "data/environment.h"
 #include "service/registry.h"
 #include "ui/mainformcontroller.h"
@@ -167,8 +168,7 @@ void SystemTrayController::onChangeStatusAction()
 {
     openMainLayout();
     if (d->mainForm->appState() == QLatin1String("miniMode")) {
-        if (QObject *conversation = account()->property("conversation").value<QObject *>())
-            QMetaObject::invokeMethod(conversation, "closeConversation");
+        account()->conversation()->closeConversation();
         emit d->mainForm->openView(QStringLiteral("RosterView"), QString());
     }
     QTimer::singleShot(100, this, [this] { emit d->mainForm->openStatusMenu(); });

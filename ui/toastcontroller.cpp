@@ -3,9 +3,9 @@
 #include <QColor>
 
 #include "data/account.h"
+#include "data/chat/conversation.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
-#include "ui/environmentflags.h"
 #include "ui/toastmodel.h"
 #include "ui/toastproxymodel.h"
 #include "ui/vesmortheme.h"
@@ -64,9 +64,8 @@ void ToastController::initController()
     }
 
     connect(account(), &data::Account::clearData, this, &ToastController::onClearData);
-    // The conversation joins the account with the chat area.
-    connectSignalByName(account()->property("conversation").value<QObject *>(), "couldNotSendFiles", this,
-                        "onCouldNotSendFiles(QStringList)");
+    connect(account()->conversation(), &data::Conversation::couldNotSendFiles, this,
+            &ToastController::onCouldNotSendFiles);
 
     auto *service = m_toastService.data();
     connect(service, &service::ToastService::info, this,

@@ -9,7 +9,7 @@ import "menu"
 Item {
     id: mainLayout
 
-    readonly property var conversation: account.conversation !== undefined ? account.conversation : null
+    readonly property var conversation: account.conversation
     readonly property var activeParticipantProxy: conversation ? conversation.activeParticipant : undefined
     readonly property var activeParticipant: activeParticipantProxy ? activeParticipantProxy.item : null
     property alias col1Width: col1.width
@@ -29,7 +29,7 @@ Item {
     anchors.fill: parent
     visible: !(typeof mainWindow !== "undefined" && mainWindow.settingsOpen === true)
 
-    function isGroupChat() { return conversation !== null && conversation.isGroupChat === true }
+    function isGroupChat() { return conversation.isGroupChat }
 
     function load(loader, path, properties) {
         if (properties)
@@ -337,7 +337,6 @@ Item {
 
     Connections {
         target: mainLayout.conversation
-        ignoreUnknownSignals: true
         function onConversationCreated() {
             if (!mainLayout.activeParticipant)
                 return

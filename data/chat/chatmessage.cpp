@@ -1,9 +1,14 @@
 #include "chatmessage.h"
 
+#include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <map>
 
 #include "data/account.h"
 #include "data/resource.h"
@@ -30,9 +35,17 @@ ContactPtr contactNamed(const QString &name, Account *account)
     return account->roster()->find(name);
 }
 
+// A row keeps this prefix until the server names the event.
+const QLatin1String TemporaryEventPrefix("tmp/message-");
+constexpr qint64 DeletableSeconds = 8 * 60 * 60;
+constexpr int ReactionLimit = 6;
+
 } // namespace
 
-ChatMessage::ChatMessage(QObject *parent) : QObject(parent) {}
+ChatMessage::ChatMessage(QObject *parent) : QObject(parent)
+{
+    connect(this, &ChatMessage::emojiReactionsChanged, this, &ChatMessage::calculateReactions, Qt::DirectConnection);
+}
 
 ChatMessage::~ChatMessage() = default;
 
@@ -45,6 +58,7 @@ ChatMessage *ChatMessage::fromSqlRecord(const QSqlRecord &record, Account *accou
     message->setId(record.value(QStringLiteral("id")).toLongLong());
     message->setType(Type(record.value(QStringLiteral("type")).toInt()));
     message->setEventId(record.value(QStringLiteral("event_id")).toString());
+    message->setEmojiReactionsFromJson(record.value(QStringLiteral("reactions")).toString(), account);
 
     const QString content = record.value(QStringLiteral("content")).toString();
     switch (message->type()) {
@@ -88,6 +102,8 @@ ChatMessage *ChatMessage::fromSqlRecord(const QSqlRecord &record, Account *accou
         return nullptr;
     }
 
+    if (message->eventId().startsWith(TemporaryEventPrefix))
+        return message;
     const quint64 seen = quint64(resource::numericIdOf(record.value(QStringLiteral("seen_event_id")).toString()));
     const quint64 displayed =
         quint64(resource::numericIdOf(record.value(QStringLiteral("displayed_event_id")).toString()));
@@ -219,6 +235,7 @@ void ChatMessage::setType(Type type)
         return;
     m_type = type;
     emit typeChanged();
+    emit titleChanged();
 }
 
 void ChatMessage::setOutbound(bool outbound)
@@ -227,6 +244,7 @@ void ChatMessage::setOutbound(bool outbound)
         return;
     m_outbound = outbound;
     emit outboundChanged();
+    emit titleChanged();
 }
 
 void ChatMessage::setResult(int result)
@@ -275,6 +293,7 @@ void ChatMessage::setSender(const ContactPtr &sender)
         return;
     m_sender = sender;
     emit senderChanged();
+    emit titleChanged();
 }
 
 void ChatMessage::setReceiver(const ContactPtr &receiver)
@@ -284,6 +303,132 @@ void ChatMessage::setReceiver(const ContactPtr &receiver)
     m_receiver = receiver;
     m_isGroupMessage = receiver && receiver->name().startsWith(QLatin1String("groups/group-"));
     emit receiverChanged();
+    emit titleChanged();
+}
+
+ContactPtr ChatMessage::titleParticipant() const
+{
+    return (m_outbound || m_isGroupMessage) ? m_receiver : m_sender;
+}
+
+QString ChatMessage::participantName() const
+{
+    const ContactPtr participant = titleParticipant();
+    return participant ? participant->name() : QString();
+}
+
+QString ChatMessage::title() const
+{
+    if (m_isGroupMessage) {
+        const QString sender = m_sender ? m_sender->fullName() : QString();
+        const QString group = m_receiver ? m_receiver->fullName() : QString();
+        return group.startsWith(QLatin1Char('@')) ? QStringLiteral("%1%2").arg(sender, group)
+                                                  : QStringLiteral("%1@%2").arg(sender, group);
+    }
+    const ContactPtr participant = titleParticipant();
+    const QString name = participant ? participant->fullName() : QString();
+    if (m_type == FileAsset)
+        return QCoreApplication::translate("QObject", "%1").arg(name);
+    return QCoreApplication::translate("QObject", "%1 wrote").arg(name);
+}
+
+QString ChatMessage::previewImage() const
+{
+    if (m_preview.isEmpty())
+        return QString();
+    return QStringLiteral("data:image/%1;base64,%2").arg(m_previewFileType, m_preview);
+}
+
+QString ChatMessage::fileTypeIcon() const
+{
+    if (m_fileSuffix == QLatin1String("pdf"))
+        return QStringLiteral("picture_as_pdf");
+    if (m_fileSuffix == QLatin1String("txt"))
+        return QStringLiteral("description");
+    if (m_fileSuffix == QLatin1String("mp4"))
+        return QStringLiteral("video_library");
+    if (m_fileSuffix == QLatin1String("zip"))
+        return QStringLiteral("folder_zip");
+    return QStringLiteral("file_copy");
+}
+
+bool ChatMessage::deletable() const
+{
+    if (m_type != Message && m_type != OfflineMessage)
+        return true;
+    if (!m_time.isValid())
+        return false;
+    return m_time.addSecs(DeletableSeconds) >= QDateTime::currentDateTime();
+}
+
+void ChatMessage::setEmojiReactions(const QList<EmojiReaction> &reactions)
+{
+    m_emojiReactions = reactions;
+    emit emojiReactionsChanged();
+}
+
+void ChatMessage::setEmojiReactionsFromJson(const QString &json, Account *account)
+{
+    m_emojiReactions.clear();
+    const QJsonArray array = QJsonDocument::fromJson(json.toUtf8()).array();
+    for (const QJsonValue &element : array) {
+        const QJsonObject object = element.toObject();
+        const QString name = object.value(QStringLiteral("sender")).toString();
+        m_emojiReactions.append(
+            EmojiReaction(contactNamed(name, account), object.value(QStringLiteral("emoji")).toString()));
+    }
+    emit emojiReactionsChanged();
+}
+
+bool ChatMessage::hasReaction(const EmojiReaction &reaction) const
+{
+    return m_emojiReactions.contains(reaction);
+}
+
+void ChatMessage::calculateReactions()
+{
+    m_reactionsString.clear();
+    if (m_emojiReactions.isEmpty()) {
+        // A list emptied by a withdrawal leaves no stale summary behind.
+        m_reactions.clear();
+        m_allReactions.clear();
+        m_reactionsLimitReached = false;
+        emit reactionsChanged();
+        return;
+    }
+    // Ordered by the emoji's UTF-16 code units, as QString compares.
+    std::map<QString, int> counts;
+    for (const EmojiReaction &reaction : std::as_const(m_emojiReactions))
+        ++counts[reaction.reaction()];
+    const bool repeated = std::any_of(counts.begin(), counts.end(), [](const auto &entry) { return entry.second > 1; });
+    m_reactionsLimitReached = counts.size() >= ReactionLimit;
+
+    std::stable_sort(m_emojiReactions.begin(), m_emojiReactions.end(),
+                     [&counts](const EmojiReaction &left, const EmojiReaction &right) {
+                         return counts[left.reaction()] > counts[right.reaction()];
+                     });
+    m_allReactions.clear();
+    for (const EmojiReaction &reaction : std::as_const(m_emojiReactions))
+        m_allReactions.append(QVariant::fromValue(reaction));
+
+    m_reactions.clear();
+    for (const auto &[emoji, count] : counts) {
+        if (m_reactions.size() < ReactionLimit)
+            m_reactions.append(emoji);
+        if (repeated)
+            m_reactionsString += QStringLiteral("%1%2 ").arg(emoji).arg(count);
+        else
+            m_reactionsString += emoji;
+    }
+    emit reactionsChanged();
+}
+
+QStringList ChatMessage::quickReactionModel() const
+{
+    if (m_reactionsLimitReached)
+        return m_reactions;
+    return {QStringLiteral("\U0001F44D"), QStringLiteral("\u2764\uFE0F"), QStringLiteral("\U0001F602"),
+            QStringLiteral("\U0001F62E"), QStringLiteral("\U0001F64F")};
 }
 
 } // namespace data

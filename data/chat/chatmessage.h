@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
+#include "data/chat/emojireaction.h"
 #include "data/contact.h"
 
 class QSqlRecord;
@@ -38,6 +41,25 @@ class ChatMessage : public QObject
     Q_PROPERTY(bool outbound READ outbound NOTIFY outboundChanged)
     Q_PROPERTY(bool isDeleted READ isDeleted WRITE setIsDeleted NOTIFY isDeletedChanged)
     Q_PROPERTY(bool isGroupMessage READ isGroupMessage NOTIFY receiverChanged)
+    Q_PROPERTY(QString senderColor READ senderColor NOTIFY senderChanged)
+    Q_PROPERTY(QString participantName READ participantName NOTIFY participantNameChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString previewImage READ previewImage NOTIFY previewImageChanged)
+    Q_PROPERTY(QByteArray thumbnailImage READ thumbnailImage NOTIFY thumbnailImageChanged)
+    Q_PROPERTY(bool isMessage READ isMessage NOTIFY typeChanged)
+    Q_PROPERTY(bool isParticipantAdded READ isParticipantAdded NOTIFY typeChanged)
+    Q_PROPERTY(bool isParticipantDeleted READ isParticipantDeleted NOTIFY typeChanged)
+    Q_PROPERTY(bool isFileAsset READ isFileAsset NOTIFY typeChanged)
+    Q_PROPERTY(bool isJournalEntry READ isJournalEntry NOTIFY typeChanged)
+    Q_PROPERTY(bool isMissedCall READ isMissedCall NOTIFY typeChanged)
+    Q_PROPERTY(QString fileTypeIcon READ fileTypeIcon NOTIFY fileSuffixChanged)
+    Q_PROPERTY(bool fileIsAvailableOffline READ fileIsAvailableOffline NOTIFY localFileChanged)
+    Q_PROPERTY(QStringList reactions READ reactions NOTIFY reactionsChanged)
+    Q_PROPERTY(QVariantList allReactions READ allReactions NOTIFY reactionsChanged)
+    Q_PROPERTY(QString reactionsString READ reactionsString NOTIFY reactionsChanged)
+    Q_PROPERTY(bool deletable READ deletable CONSTANT)
+    Q_PROPERTY(bool reactionsLimitReached READ reactionsLimitReached NOTIFY reactionsChanged)
+    Q_PROPERTY(QStringList quickReactionModel READ quickReactionModel NOTIFY reactionsChanged)
 
 public:
     enum Type {
@@ -70,7 +92,9 @@ public:
 
     // A new message from one row of the chat database, without parent and
     // owned by the caller; null for an empty record and for a row whose
-    // sender or receiver is neither the account nor in its roster.
+    // sender or receiver is neither the account nor in its roster. A row
+    // still under a temporary event id ("tmp/message-...") has not been
+    // confirmed by the server and keeps the marker Sent.
     static ChatMessage *fromSqlRecord(const QSqlRecord &record, Account *account);
 
     qint64 id() const { return m_id; }
@@ -116,6 +140,40 @@ public:
     void setReceiver(const ContactPtr &receiver);
     bool isGroupMessage() const { return m_isGroupMessage; }
 
+    // Values the views read, computed from the fields on each read.
+    QString senderColor() const { return QString(); }
+    // The receiver for sent entries and group messages, else the sender.
+    ContactPtr titleParticipant() const;
+    QString participantName() const;
+    QString title() const;
+    QString previewImage() const;
+    QString fileTypeIcon() const;
+    bool fileIsAvailableOffline() const { return !m_localFile.isEmpty(); }
+    bool deletable() const;
+    bool isMessage() const { return m_type == Message; }
+    bool isParticipantAdded() const { return m_type == ParticipantAdded; }
+    bool isParticipantDeleted() const { return m_type == ParticipantDeleted; }
+    bool isFileAsset() const { return m_type == FileAsset; }
+    bool isJournalEntry() const { return m_type == JournalEntry; }
+    bool isMissedCall() const { return m_result == 2; }
+
+    // Reactions. Every change of the list recomputes the summaries.
+    QList<EmojiReaction> emojiReactions() const { return m_emojiReactions; }
+    // Emits emojiReactionsChanged on every call, also for an equal list.
+    void setEmojiReactions(const QList<EmojiReaction> &reactions);
+    // From a row's reactions JSON ([{"sender": name, "emoji": text}, ...]).
+    void setEmojiReactionsFromJson(const QString &json, Account *account);
+    // The same emoji from the same contact object (not just the same name).
+    bool hasReaction(const EmojiReaction &reaction) const;
+    QStringList reactions() const { return m_reactions; }
+    QVariantList allReactions() const { return m_allReactions; }
+    QString reactionsString() const { return m_reactionsString; }
+    bool reactionsLimitReached() const { return m_reactionsLimitReached; }
+    QStringList quickReactionModel() const;
+
+public slots:
+    void calculateReactions();
+
 signals:
     void markerChanged();
     void previewImageChanged();
@@ -134,6 +192,10 @@ signals:
     void resultChanged();
     void senderChanged();
     void receiverChanged();
+    void participantNameChanged();
+    void titleChanged();
+    void emojiReactionsChanged();
+    void reactionsChanged();
 
 private:
     static QString participantEventText(const QString &content, Type type, Account *account);
@@ -159,6 +221,11 @@ private:
     QString m_localFile;
     bool m_isDeleted = false;
     QString m_localTmpFile;
+    QList<EmojiReaction> m_emojiReactions;
+    QStringList m_reactions;
+    QVariantList m_allReactions;
+    QString m_reactionsString;
+    bool m_reactionsLimitReached = false;
 };
 
 class ChatMessageQmlProxy

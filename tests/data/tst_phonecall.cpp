@@ -5,7 +5,10 @@
 #include "cmd/phonecall/phonecallrecordlist.h"
 #include "data/call/phonecall.h"
 #include "data/doorbell.h"
+#include "data/account.h"
 #include "data/group.h"
+#include "data/groupparticipant.h"
+#include "data/participantlistmodel.h"
 #include "data/label.h"
 #include "data/phonecallchain.h"
 #include "data/recording/recordevent.h"
@@ -544,9 +547,19 @@ private slots:
 
     void groupVideoDecidesAudioOnly()
     {
-        const GroupPtr group = Group::createShared(QStringLiteral("groups/group-1"));
-        const GroupPtr other = Group::createShared(QStringLiteral("groups/group-2"));
-        group->setContainsVideo(true);
+        // A member's camera is the group's video; the group re-reads its
+        // members when its conference state changes.
+        const AccountPtr account = Account::create();
+        const GroupPtr group = Group::createShared(QStringLiteral("groups/group-1"), account.data());
+        const GroupPtr other = Group::createShared(QStringLiteral("groups/group-2"), account.data());
+        const auto member = GroupParticipantPtr::create(Contact::create(QStringLiteral("users/user-2")),
+                                                        QStringLiteral("groups/group-1/participants/user-2"),
+                                                        QStringLiteral("groups/group-1"));
+        group->participants()->addParticipant(member);
+        const MediaStreamPtr camera = stream(QStringLiteral("camera"), MediaStream::SubscribeCamera);
+        member->addStream(camera);
+        group->setGroupState(Group::STATE_ACTIVE);
+        QVERIFY(group->containsVideo());
         Phonecall call;
         QSignalSpy audio(&call, &Phonecall::audioOnlyChanged);
         call.setParticipant(group);
@@ -560,13 +573,16 @@ private slots:
         QCOMPARE(removed.count(), 0);
 
         audio.clear();
-        group->setContainsVideo(false);
+        member->removeStream(camera);
+        group->setGroupState(Group::STATE_IDLE);
         QCOMPARE(audio.count(), 1);
         QVERIFY(call.audioOnly());
 
         call.setParticipant(other);
         audio.clear();
-        group->setContainsVideo(true);
+        member->addStream(camera);
+        group->setGroupState(Group::STATE_ACTIVE);
+        QVERIFY(group->containsVideo());
         QCOMPARE(audio.count(), 0);
     }
 

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "cmd/location/locationlist.h"
+#include "data/chat/conversation.h"
+#include "data/rosteruser.h"
 #include "data/call/phonecalllist.h"
 #include "data/devicelist.h"
 #include "data/doorbell.h"
@@ -259,6 +261,30 @@ private slots:
         m_controller->goBack();
         QCOMPARE(openStart.count(), 1);
         QCOMPARE(openView.count(), 0);
+    }
+
+    void conversationFollowsTheChatViews()
+    {
+        data::Conversation *conversation = account()->conversation();
+        QSignalSpy details(m_controller.data(), &MainFormController::openGroupDetails);
+        emit conversation->openGroupDetails(0);
+        QCOMPARE(details.count(), 1);
+        QCOMPARE(details.first().first().toInt(), 0);
+
+        QSignalSpy closed(conversation, &data::Conversation::conversationClosed);
+        conversation->setActiveParticipant(data::RosterUser::create(QStringLiteral("users/user-44")));
+        m_controller->setMainFormActive(true);
+        m_controller->setCurrentView(QStringLiteral("ConversationsView"));
+        QVERIFY(conversation->isChatViewActive());
+        m_controller->setMainFormActive(false);
+        QVERIFY(!conversation->isChatViewActive());
+        m_controller->setCurrentView(QStringLiteral("UserDetailsView"));
+        QCOMPARE(closed.count(), 0);
+        // Leaving the chat views closes the conversation.
+        m_controller->setCurrentView(QStringLiteral("JournalView"));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!conversation->activeParticipant());
+        QVERIFY(!conversation->isChatViewActive());
     }
 
     void clearDataResetsTheViewSilently()

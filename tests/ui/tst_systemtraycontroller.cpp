@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "logcapture.h"
+#include "data/chat/conversation.h"
+#include "data/rosteruser.h"
 #include "ui/systemtraycontroller.h"
 #include "uifixture.h"
 
@@ -137,7 +139,11 @@ private slots:
 
         m_mainForm->setWidth(700);
         openView.clear();
+        // The status entry in mini mode closes the open conversation.
+        account()->conversation()->setActiveParticipant(data::RosterUser::create(QStringLiteral("users/user-8")));
+        QSignalSpy closed(account()->conversation(), &data::Conversation::conversationClosed);
         entry(3)->trigger();
+        QCOMPARE(closed.count(), 1);
         QCOMPARE(openView.last(), (QVariantList{QStringLiteral("RosterView"), QString()}));
         QCOMPARE(statusMenu.count(), 0);
         QVERIFY(statusMenu.wait(500));

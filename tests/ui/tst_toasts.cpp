@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "logcapture.h"
+#include "data/chat/conversation.h"
 #include "uifixture.h"
 #include "ui/toastmodel.h"
 #include "ui/toastproxymodel.h"
@@ -313,6 +314,18 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("controller.ToastController"), QStringLiteral("[Toast] anonymous"),
                            QtCriticalMsg), 1);
         QCOMPARE(m_controller->toasts()->toastList().constLast()->interval(), 5000);
+        clearAll();
+    }
+
+    void filesThatCannotBeSentAreNamed()
+    {
+        clearAll();
+        emit m_fixture->account()->conversation()->couldNotSendFiles(
+            {QStringLiteral("a.txt"), QStringLiteral("b c.pdf")});
+        QCOMPARE(messages(m_controller->toasts()), QStringList{QStringLiteral("Can not send a.txt, b c.pdf")});
+        const auto toast = m_controller->toasts()->toastList().first();
+        QCOMPARE(toast->type(), Toast::Warning);
+        QCOMPARE(toast->interval(), 5000);
         clearAll();
     }
 

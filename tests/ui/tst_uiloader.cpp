@@ -10,6 +10,7 @@
 #include "logcapture.h"
 #include "ui/toastmodel.h"
 #include "uifixture.h"
+#include "util/filetransferinfo.h"
 
 using ui::UILoader;
 
@@ -184,6 +185,38 @@ private slots:
         QTest::newRow("Phonecall, bare") << "Phonecall" << "Phonecall" << "Can't create Phonecall instance";
         row("net.vesmor.phonecall", "Phonecall", "Can't create Phonecall instance");
         row("net.vesmor.device", "Device", "Can't create Device instance");
+        row("net.vesmor.participantListProxyModel", "ParticipantListProxyModel",
+            "It's not possible to create ParticipantListProxyModel instance from QML");
+        row("net.vesmor.fileTransfer", "FileTransfer", "It's not possible to create instance of FileTransfer");
+        row("net.vesmor.fileTransferList", "FileTransferList",
+            "It's not possible to create instance of FileTransferList");
+        row("net.vesmor.chatMessage", "ChatMessage", "Can't create ChatMessage from QML");
+        row("net.vesmor.mediaProxyModel", "MediaProxyModel",
+            "It's not possible to create MediaProxyModel instance from QML");
+        row("net.vesmor.conversation", "Conversation", "Can't create Conversation from QML");
+        row("net.vesmor.guest", "Guest", "Can't create Guest from QML, use account");
+        row("net.vesmor.group", "Group", "Can't create Group from QML, use account");
+        row("net.vesmor.groupParticipant", "GroupParticipant", "Can't create GroupParticipant from QML, use account");
+        row("net.vesmor.participantListModel", "ParticipantListModel",
+            "Can't create ParticipantListModel from QML, use account");
+    }
+
+    void chatTypesAreReachableWithTheirEnums()
+    {
+        QCOMPARE(creationError("import QtQml\nimport net.vesmor.group\nQtObject {\n"
+                               "  property Group group: null\n"
+                               "  property var values: [Group.NotMuted, Group.MuteForever, Group.Public, Group.Private,"
+                               " Group.STATE_WAITING]\n"
+                               "  Component.onCompleted: if (values.join() !== '0,4,1,2,2') throw new Error('enum')\n}"),
+                 QString());
+        QCOMPARE(creationError("import QtQml\nimport net.vesmor.chatMessage\nimport net.vesmor.fileTransfer\n"
+                               "import net.vesmor.mediaProxyModel\nimport net.vesmor.conversation\n"
+                               "QtObject {\n  property Conversation conversation: null\n"
+                               "  property var values: [ChatMessage.FileAsset, ChatMessage.Acknowledged,"
+                               " FileTransfer.Finished, MediaProxyModel.File]\n"
+                               "  Component.onCompleted: if (values.join() !== '3,3,5,1') throw new Error('enum')\n}"),
+                 QString());
+        QCOMPARE(QMetaType::fromName("FileTransferInfo"), QMetaType::fromType<util::FileTransferInfo>());
     }
 
     void uncreatableTypesGiveTheirReason()

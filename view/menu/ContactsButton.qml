@@ -8,8 +8,8 @@ MenuButton {
 
     readonly property var contactViews: ["RosterView", "ConversationsView", "GroupView", "ChatView", "TeamView"]
     readonly property var chatViews: ["ConversationsView", "GroupView", "ChatView", "TeamView"]
-    readonly property var conversation: account.conversation !== undefined ? account.conversation : null
-    readonly property int unreadSum: conversation ? conversation.unreadMessagesSum : 0
+    readonly property var conversation: account.conversation
+    readonly property int unreadSum: conversation.unreadMessagesSum
 
     objectName: "ContactsButton"
     iconName: "people"
@@ -19,18 +19,13 @@ MenuButton {
     shortcutSequence: sequenceOf("openRoster")
     tooltipText: tooltipFor(qsTr("Contacts (%1)"))
 
-    function hasActiveParticipant() {
-        if (!conversation || !conversation.activeParticipant)
-            return false
-        const participant = conversation.activeParticipant
-        return participant.item !== undefined ? participant.item !== null : true
-    }
+    function hasActiveParticipant() { return conversation.activeParticipant.item !== null }
 
     function openContacts() {
         const current = MainFormController.currentView
         const inChat = chatViews.indexOf(current) >= 0
         if (hasActiveParticipant() && inChat) {
-            if (MainFormController.appState === "miniMode" && conversation.closeConversation)
+            if (MainFormController.appState === "miniMode")
                 conversation.closeConversation()
             mainLayout.openRoster()
         } else if (!inChat) {
