@@ -45,6 +45,8 @@ PACKAGES=(
   libx11-dev libxdamage-dev time
   # USB hot-plug monitor
   libusb-1.0-0-dev
+  # sound devices: PulseAudio client library for the device discovery
+  libpulse-dev
   # support archive; desktop D-Bus services mocked in tests
   libquazip1-qt6-dev python3-dbusmock
   # fonts of the user interface
