@@ -1,0 +1,406 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMediaDevices>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "cmd/location/locationlist.h"
+#include "cmd/xmppuser/userinfo.h"
+#include "data/devicelist.h"
+#include "logcapture.h"
+#include "pulsedaemon.h"
+#include "service/connectionservice.h"
+#include "service/deviceservice.h"
+#include "softphone/kxsoftphone.h"
+#include "softphone/testsipstack.h"
+#include "ui/desktopaudiocontroller.h"
+#include "ui/linuxaudiocontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/qtaudioplayer.h"
+#include "ui/toastcontroller.h"
+#include "ui/toastmodel.h"
+#include "uifixture.h"
+#include "util/ui/callback.h"
+
+using data::AudioDevice;
+using data::AudioDevicePtr;
+using ui::DesktopAudioController;
+using vx::SipSoundDevice;
+
+namespace {
+
+SipSoundDevice sound(const QByteArray &name, bool capture, bool play)
+{
+    return SipSoundDevice{"PulseAudio Unknown: " + name, name, "PulseAudio", capture, play};
+}
+
+const QList<SipSoundDevice> kHeadsetAndBuiltin{sound("Headset", true, true), sound("Builtin", true, true)};
+
+QJsonObject entry(const QString &caption, int state)
+{
+    return QJsonObject{{QStringLiteral("caption"), caption}, {QStringLiteral("configurationState"), state}};
+}
+
+QStringList captions(const QList<AudioDevicePtr> &devices)
+{
+    QStringList list;
+    for (const AudioDevicePtr &device : devices)
+        list.append(device->caption());
+    return list;
+}
+
+} // namespace
+
+// The controller with everything it looks up, over the softphone's test
+// stack (the SIP-stack devices) and a private PulseAudio server (the Qt
+// outputs the tones play on). Each test is one run of the client; a second
+// Client on the same folder is the next start.
+class Client
+{
+public:
+    // stored: the device choice of an earlier run.
+    Client(const QString &dir, const QSharedPointer<vx::TestSipStackScript> &script,
+           const QJsonObject &stored = QJsonObject())
+        : fixture(dir)
+    {
+        fixture.start();
+        if (!stored.isEmpty())
+            fixture.settings()->setJsonObject(QStringLiteral("client~audioDevices"), stored);
+        fixture.addLate(new service::ConnectionService(nullptr), 90, false);
+        softphone = fixture.addLate(new vx::KxSoftphone(vx::TestSipStack::factory(script)), 95);
+        devices = fixture.addLate(new service::DeviceService(), 100, false);
+        linux = fixture.addLate(new ui::LinuxAudioController(), 89);
+        devices->initialize();
+        controller = fixture.addLate(new DesktopAudioController(), 100);
+        toasts = fixture.get<ui::ToastController>().data();
+    }
+
+    // The user's devices: an integrated softphone (selected) and a desk
+    // phone.
+    void setTelephonyDevices(const QString &selected)
+    {
+        vx::cmd::xmppuser::UserInfo info;
+        info.setName(QStringLiteral("Alice"));
+        vx::cmd::location::Location office;
+        office.setIsstatic(true);
+        office.setName(QStringLiteral("Office"));
+        int id = 1;
+        for (const auto &[name, type] : {std::pair{QStringLiteral("soft"), QStringLiteral("Integrated Softphone")},
+                                         std::pair{QStringLiteral("desk"), QStringLiteral("SIP Phone")}}) {
+            vx::cmd::location::DeviceEntry device;
+            device.phonedevice().setId(id++);
+            device.phonedevice().setName(name);
+            device.phonedevice().setType(type);
+            office.list().append(device);
+        }
+        info.locationList().list().append(office);
+        fixture.account()->setUserInfo(info);
+        fixture.account()->devices()->selectDevice(selected);
+    }
+
+    bool startStack()
+    {
+        QSignalSpy refreshed(devices, &service::DeviceService::devicesRefreshed);
+        fixture.account()->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        softphone->initPjsip();
+        return refreshed.wait(10000);
+    }
+
+    bool rescan()
+    {
+        QSignalSpy refreshed(devices, &service::DeviceService::devicesRefreshed);
+        devices->refreshDevices();
+        return refreshed.size() > 0 || refreshed.wait(10000);
+    }
+
+    data::ui::ToastPtr toast(const QString &tag) const
+    {
+        for (const data::ui::ToastPtr &toast : toasts->toasts()->toastList())
+            if (toast->tag() == tag)
+                return toast;
+        return {};
+    }
+
+    QJsonObject stored() const { return fixture.settings()->jsonObject(QStringLiteral("client~audioDevices")); }
+
+    UiFixture fixture;
+    vx::KxSoftphone *softphone = nullptr;
+    service::DeviceService *devices = nullptr;
+    ui::LinuxAudioController *linux = nullptr;
+    DesktopAudioController *controller = nullptr;
+    ui::ToastController *toasts = nullptr;
+};
+
+class TestDesktopAudioController : public QObject
+{
+    Q_OBJECT
+
+    PulseDaemon m_pulse;
+    bool m_hasPulse = false;
+    // One folder per run of the client; none is removed before the end,
+    // since the database of a finished run may still be mapped.
+    QTemporaryDir m_root;
+    int m_runs = 0;
+    QString m_path;
+    QSharedPointer<vx::TestSipStackScript> m_script;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        m_hasPulse = m_pulse.start(&error);
+        if (!m_hasPulse)
+            qWarning() << "No PulseAudio server, tone playback is not checked:" << error;
+    }
+
+    void init()
+    {
+        QVERIFY(m_root.isValid());
+        m_path = m_root.filePath(QString::number(++m_runs));
+        QVERIFY(QDir().mkpath(m_path));
+        m_script = QSharedPointer<vx::TestSipStackScript>::create();
+        m_script->setSoundDevices(kHeadsetAndBuiltin);
+    }
+
+    // Stored: the headset before the built-in card. Present devices follow
+    // that order; unplugging falls back, plugging in returns, no toast.
+    void storedOrderChoosesThePresentFavourite()
+    {
+        Client client(m_path, m_script,
+                      QJsonObject{{QStringLiteral("speakers"), QJsonArray{entry("Headset", 1), entry("Builtin", 1)}},
+                                  {QStringLiteral("microphones"), QJsonArray{entry("Headset", 1), entry("Builtin", 1)}},
+                                  {QStringLiteral("ringtoneSpeakers"), QJsonArray{entry("BuiltinOut", 1)}}});
+        client.setTelephonyDevices(QStringLiteral("soft"));
+        DesktopAudioController *c = client.controller;
+        QCOMPARE(captions(c->speakers()->devices()), (QStringList{"Headset", "Builtin"}));
+        QVERIFY(!c->speaker());
+        QCOMPARE(c->speakersProxy()->rowCount(), 0);
+
+        QVERIFY(client.startStack());
+        QTRY_VERIFY_WITH_TIMEOUT(c->speaker() && c->speaker()->caption() == QStringLiteral("Headset"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->microphone() && c->microphone()->caption() == QStringLiteral("Headset"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script->playbackDevice, QByteArray("PulseAudio Unknown: Headset"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script->captureDevice, QByteArray("PulseAudio Unknown: Headset"), 10000);
+        QCOMPARE(c->speakersProxy()->rowCount(), 2);
+        QVERIFY(c->sameDevice());
+
+        m_script->setSoundDevices({sound("Builtin", true, true)});
+        QVERIFY(client.rescan());
+        QTRY_COMPARE_WITH_TIMEOUT(c->speaker()->caption(), QStringLiteral("Builtin"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script->playbackDevice, QByteArray("PulseAudio Unknown: Builtin"), 10000);
+        QCOMPARE(c->microphone()->caption(), QStringLiteral("Builtin"));
+        // The gone headset keeps its place, hidden.
+        QCOMPARE(captions(c->speakers()->devices()), (QStringList{"Headset", "Builtin"}));
+        QCOMPARE(c->speakersProxy()->rowCount(), 1);
+
+        m_script->setSoundDevices(kHeadsetAndBuiltin);
+        QVERIFY(client.rescan());
+        QTRY_COMPARE_WITH_TIMEOUT(c->speaker()->caption(), QStringLiteral("Headset"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script->playbackDevice, QByteArray("PulseAudio Unknown: Headset"), 10000);
+        // Let the added-devices timer pass: a known device asks nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(client.stored().value("speakers").toArray().size(), 2, 10000);
+        QTest::qWait(600);
+        QVERIFY(!client.toast(QStringLiteral("audioDeviceAdded")));
+    }
+
+    // A first run: the devices come in Unknown, one toast offers them, "Yes"
+    // takes them; the lists are stored once per burst in their format.
+    void newDevicesAreOfferedAndStored()
+    {
+        LogCapture log;
+        QLoggingCategory::setFilterRules(QStringLiteral("service.DesktopAudioController.debug=true"));
+        Client client(m_path, m_script);
+        client.setTelephonyDevices(QStringLiteral("soft"));
+        QSignalSpy openSettings(client.fixture.get<ui::MainFormController>().data(),
+                                &ui::MainFormController::openSettings);
+        QVERIFY(client.startStack());
+        QTRY_VERIFY_WITH_TIMEOUT(client.toast(QStringLiteral("audioDeviceAdded")), 10000);
+        const data::ui::ToastPtr toast = client.toast(QStringLiteral("audioDeviceAdded"));
+        QCOMPARE(toast->message(), QStringLiteral("New audio devices added, do you want to use them"));
+        QCOMPARE(toast->type(), int(data::ui::Toast::Info));
+        auto *answer = toast->options().value(QStringLiteral("callback")).value<util::ui::Callback *>();
+        QVERIFY(answer);
+
+        // The burst of list changes is written once.
+        QTRY_VERIFY_WITH_TIMEOUT(log.countContaining(QStringLiteral("audio devices to db:")) == 1, 10000);
+        const QJsonObject first = client.stored();
+        QCOMPARE(first.keys(), (QStringList{"handsfreeMicrophones", "handsfreeSpeakers", "microphones",
+                                            "ringtoneSpeakers", "speakers"}));
+        QCOMPARE(first.value("speakers").toArray(), (QJsonArray{entry("Headset", 0), entry("Builtin", 0)}));
+        QCOMPARE(first.value("microphones").toArray(), (QJsonArray{entry("Headset", 0), entry("Builtin", 0)}));
+        QCOMPARE(client.fixture.settings()->value(QStringLiteral("client~audioDevices")).toString(),
+                 QString::fromUtf8(QJsonDocument(first).toJson(QJsonDocument::Compact)));
+
+        // "Yes": every added device to the top, all Configured, settings open.
+        emit answer->success();
+        QCOMPARE(openSettings.size(), 1);
+        QCOMPARE(openSettings.first().first().toString(), QStringLiteral("audio"));
+        const QJsonObject accepted = client.stored();
+        QCOMPARE(accepted.value("speakers").toArray(), (QJsonArray{entry("Builtin", 1), entry("Headset", 1)}));
+        QTRY_COMPARE_WITH_TIMEOUT(client.controller->speaker()->caption(), QStringLiteral("Builtin"), 10000);
+
+        // One more device later: the singular text.
+        m_script->setSoundDevices(kHeadsetAndBuiltin + QList<SipSoundDevice>{sound("Dock", false, true)});
+        client.toasts->removeByTag(QStringLiteral("audioDeviceAdded"));
+        QVERIFY(client.rescan());
+        QTRY_VERIFY_WITH_TIMEOUT(client.toast(QStringLiteral("audioDeviceAdded")), 10000);
+        QCOMPARE(client.toast(QStringLiteral("audioDeviceAdded"))->message(),
+                 QStringLiteral("New audio device added: Dock, do you want to use it"));
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    void newDevicesAreNotOfferedWhere_data()
+    {
+        QTest::addColumn<bool>("rdp");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("remote desktop") << true << "soft";
+        QTest::newRow("another phone selected") << false << "desk";
+    }
+
+    void newDevicesAreNotOfferedWhere()
+    {
+        QFETCH(bool, rdp);
+        QFETCH(QString, selected);
+        LogCapture log;
+        QLoggingCategory::setFilterRules(QStringLiteral("service.DesktopAudioController.debug=true"));
+        Client client(m_path, m_script);
+        client.setTelephonyDevices(selected);
+        client.fixture.account()->environment()->setIsRdpMode(rdp);
+        QVERIFY(client.startStack());
+        // The store comes 500 ms after the toast would.
+        QTRY_VERIFY_WITH_TIMEOUT(log.countContaining(QStringLiteral("audio devices to db:")) >= 1, 10000);
+        QVERIFY(!client.toast(QStringLiteral("audioDeviceAdded")));
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    // Only present devices count: stored placeholders play nothing.
+    void missingSpeakerIsReportedDespiteStoredOnes()
+    {
+        m_script->setSoundDevices({sound("Webcam", true, false)});
+        Client client(m_path, m_script, QJsonObject{{QStringLiteral("speakers"), QJsonArray{entry("Headset", 1)}}});
+        client.setTelephonyDevices(QStringLiteral("soft"));
+        QVERIFY(client.startStack());
+        client.fixture.account()->setConnectionState(data::Account::ConnectionFastForward);
+        QTRY_VERIFY_WITH_TIMEOUT(client.toast(QStringLiteral("HeadsetError")), 10000);
+        QCOMPARE(client.toast(QStringLiteral("HeadsetError"))->message(),
+                 QStringLiteral("No Speakers available, cannot use vesmor Softphone."));
+        QCOMPARE(client.controller->speakers()->count(), 1);
+
+        // A speaker comes: the next check takes the toast away.
+        m_script->setSoundDevices({sound("Webcam", true, false), sound("Builtin", false, true)});
+        QVERIFY(client.rescan());
+        QTRY_VERIFY_WITH_TIMEOUT(!client.toast(QStringLiteral("HeadsetError")), 10000);
+    }
+
+    void speakerInfoNamesBothDevices()
+    {
+        Client client(m_path, m_script);
+        client.setTelephonyDevices(QStringLiteral("soft"));
+        m_script->setSoundDevices({sound("Webcam", true, false), sound("Builtin", false, true)});
+        QVERIFY(client.startStack());
+        QTRY_VERIFY_WITH_TIMEOUT(client.toast(QStringLiteral("SpeakerInfo")), 10000);
+        QCOMPARE(client.toast(QStringLiteral("SpeakerInfo"))->message(),
+                 QStringLiteral("Using Webcam as microphone and Builtin as speaker"));
+    }
+
+    void toneListsIndexesAndCustomFiles()
+    {
+        Client client(m_path, m_script);
+        DesktopAudioController *c = client.controller;
+        QVERIFY(c->ringtones()->stringList().isEmpty());
+        c->reloadTones();
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/");
+        QCOMPARE(c->ringtones()->stringList(),
+                 (QStringList{"SILENT", folder + "ringtones/Classic.wav", folder + "ringtones/Electronic.wav",
+                              folder + "ringtones/Marimba.wav"}));
+        QCOMPARE(c->notificationtones()->stringList(),
+                 (QStringList{"SILENT", folder + "notificationtones/Bell.wav", folder + "notificationtones/Coins.wav"}));
+        for (int index : {c->ringtoneIndex(), c->ringtoneInternalIndex(), c->ringtoneExternalIndex(),
+                          c->ringtoneDoorbellIndex(), c->ringtoneTeamIndex()})
+            QCOMPARE(index, 2);
+        QCOMPARE(c->notificationtoneIndex(), 2);
+        QCOMPARE(c->ringtones()->index(0).data(ui::RingtoneListModel::ShortDisplayRole).toString(),
+                 QStringLiteral("Silent"));
+        QCOMPARE(c->ringtones()->index(1).data(ui::RingtoneListModel::ShortDisplayRole).toString(),
+                 QStringLiteral("Classic"));
+
+        QSignalSpy teamChanged(c, &DesktopAudioController::ringtoneTeamIndexChanged);
+        c->setRingtoneTeamIndex(2);
+        c->setRingtoneTeamIndex(-1);
+        c->setRingtoneTeamIndex(4);
+        QCOMPARE(teamChanged.size(), 0);
+        c->setRingtoneTeamIndex(3);
+        QCOMPARE(teamChanged.size(), 1);
+        QCOMPARE(client.fixture.settings()->value(QStringLiteral("audio~ringtoneTeam")).toString(),
+                 folder + "ringtones/Marimba.wav");
+        QCOMPARE(c->ringtoneIndex(), 2);
+
+        // A custom file is offered while it exists; a missing one is stored
+        // but not listed.
+        QTemporaryDir custom;
+        const QString own = custom.filePath(QStringLiteral("Own.wav"));
+        QVERIFY(QFile::copy(folder + "ringtones/Classic.wav", own));
+        c->doSetCustomInternalRingtone(QUrl::fromLocalFile(own));
+        QCOMPARE(c->ringtoneInternalIndex(), 4);
+        QCOMPARE(c->ringtones()->stringList().last(), own);
+        c->doSetCustomExternalRingtone(QUrl::fromLocalFile(custom.filePath(QStringLiteral("Gone.wav"))));
+        QCOMPARE(c->ringtoneExternalIndex(), -1);
+        QCOMPARE(client.fixture.settings()->value(QStringLiteral("audio~ringtoneExternal")).toString(),
+                 custom.filePath(QStringLiteral("Gone.wav")));
+
+        // The stored choices come back; a removed file falls back.
+        QVERIFY(QFile::remove(own));
+        c->reloadTones();
+        QCOMPARE(c->ringtoneTeamIndex(), 3);
+        QCOMPARE(c->ringtoneInternalIndex(), 2);
+        QCOMPARE(c->ringtoneExternalIndex(), 2);
+    }
+
+    void testsToggleAndNotificationPlaysOnce()
+    {
+        if (!m_hasPulse)
+            QSKIP("needs the PulseAudio server");
+        Client client(m_path, m_script);
+        DesktopAudioController *c = client.controller;
+        client.devices->refreshDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(c->ringtoneSpeaker(), 10000);
+        c->reloadTones();
+        QSignalSpy started(c, &DesktopAudioController::ringtonePlaybackStarted);
+        QSignalSpy stopped(c, &DesktopAudioController::ringtonePlaybackStopped);
+
+        c->testDoorbellRingtone();
+        QVERIFY(c->isTestingDoorbellRingtone());
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
+        QVERIFY(c->tonePlayer()->isPlaying());
+        c->testDoorbellRingtone();
+        QVERIFY(!c->isTestingDoorbellRingtone());
+        QVERIFY(!c->tonePlayer()->isPlaying());
+
+        c->testRingtone();
+        QVERIFY(c->isTestingRingtone());
+        // The settings view ends a test when it closes without a call.
+        c->stopTestingRingtone();
+        QVERIFY(!c->isTestingRingtone());
+
+        started.clear();
+        stopped.clear();
+        c->playNotificationSound();
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
+        // Once: the short tone ends by itself.
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 10000);
+        QVERIFY(!c->tonePlayer()->isPlaying());
+        QCOMPARE(started.size(), 1);
+
+        // Remote desktop: nothing is heard.
+        client.fixture.account()->environment()->setIsRdpMode(true);
+        c->testRingtone();
+        c->playNotificationSound();
+        QVERIFY(!c->isTestingRingtone());
+        QVERIFY(!c->tonePlayer()->isPlaying());
+    }
+};
+
+QTEST_MAIN(TestDesktopAudioController)
+#include "tst_desktopaudiocontroller.moc"
