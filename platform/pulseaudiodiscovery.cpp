@@ -115,34 +115,31 @@ PulseaudioDiscovery discoverPulseaudioDevices(int timeoutMs)
     pa_operation *operation = nullptr;
     int step = 0;
     bool failed = pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0;
+    // Steps once the context is ready: 0 the sinks, 1 the sources, 2 done;
+    // one list request at a time.
     while (!failed && step < 2) {
-        if (pa_mainloop_iterate(loop, 1, nullptr) < 0 || state.timedOut) {
+        if (state.contextState == PA_CONTEXT_FAILED || state.contextState == PA_CONTEXT_TERMINATED) {
             failed = true;
             break;
         }
-        switch (state.contextState) {
-        case PA_CONTEXT_UNCONNECTED:
-        case PA_CONTEXT_CONNECTING:
-        case PA_CONTEXT_AUTHORIZING:
-        case PA_CONTEXT_SETTING_NAME:
-            continue;
-        case PA_CONTEXT_READY:
-            break;
-        default:
+        if (state.contextState == PA_CONTEXT_READY) {
+            if (!operation) {
+                state.listDone = false;
+                operation = step == 0 ? pa_context_get_sink_info_list(context, onSink, &state)
+                                      : pa_context_get_source_info_list(context, onSource, &state);
+                if (!operation) {
+                    failed = true;
+                    break;
+                }
+            } else if (state.listDone) {
+                pa_operation_unref(operation);
+                operation = nullptr;
+                ++step;
+                continue;
+            }
+        }
+        if (pa_mainloop_iterate(loop, 1, nullptr) < 0 || state.timedOut)
             failed = true;
-            continue;
-        }
-        if (!operation) {
-            state.listDone = false;
-            operation = step == 0 ? pa_context_get_sink_info_list(context, onSink, &state)
-                                  : pa_context_get_source_info_list(context, onSource, &state);
-            if (!operation)
-                failed = true;
-        } else if (state.listDone) {
-            pa_operation_unref(operation);
-            operation = nullptr;
-            ++step;
-        }
     }
 
     if (failed) {

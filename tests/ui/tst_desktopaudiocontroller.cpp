@@ -10,10 +10,12 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/devicelist.h"
 #include "logcapture.h"
+#include "platform/pulseaudiodiscovery.h"
 #include "pulsedaemon.h"
 #include "service/connectionservice.h"
 #include "service/deviceservice.h"
 #include "softphone/kxsoftphone.h"
+#include "softphone/linphonesipstack.h"
 #include "softphone/testsipstack.h"
 #include "ui/desktopaudiocontroller.h"
 #include "ui/linuxaudiocontroller.h"
@@ -63,13 +65,18 @@ public:
     // stored: the device choice of an earlier run.
     Client(const QString &dir, const QSharedPointer<vx::TestSipStackScript> &script,
            const QJsonObject &stored = QJsonObject())
+        : Client(dir, vx::TestSipStack::factory(script), stored)
+    {
+    }
+
+    Client(const QString &dir, vx::SipStackFactory stackFactory, const QJsonObject &stored = QJsonObject())
         : fixture(dir)
     {
         fixture.start();
         if (!stored.isEmpty())
             fixture.settings()->setJsonObject(QStringLiteral("client~audioDevices"), stored);
         fixture.addLate(new service::ConnectionService(nullptr), 90, false);
-        softphone = fixture.addLate(new vx::KxSoftphone(vx::TestSipStack::factory(script)), 95);
+        softphone = fixture.addLate(new vx::KxSoftphone(std::move(stackFactory)), 95);
         devices = fixture.addLate(new service::DeviceService(), 100, false);
         linux = fixture.addLate(new ui::LinuxAudioController(), 89);
         devices->initialize();
@@ -303,6 +310,74 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(client.toast(QStringLiteral("SpeakerInfo")), 10000);
         QCOMPARE(client.toast(QStringLiteral("SpeakerInfo"))->message(),
                  QStringLiteral("Using Webcam as microphone and Builtin as speaker"));
+    }
+
+    // liblinphone's PulseAudio devices captioned by their card; a plugged
+    // headset appears once the rescan runs, and goes again when unplugged.
+    void pulseAudioDevicesOnLinphone()
+    {
+        if (!m_hasPulse)
+            QSKIP("needs the PulseAudio server");
+        Client client(m_path, vx::LinphoneSipStack::factory());
+        QVERIFY(client.startStack());
+        auto captionsOf = [&client](bool speakers) {
+            QStringList list;
+            for (const AudioDevicePtr &device : client.devices->pjDevices())
+                if (device->isSpeaker() == speakers)
+                    list.append(device->caption());
+            list.sort();
+            return list;
+        };
+        QCOMPARE(captionsOf(true), QStringList{"Builtin"});
+        QCOMPARE(captionsOf(false), QStringList{"BuiltinIn"});
+        for (const AudioDevicePtr &device : client.devices->pjDevices())
+            QCOMPARE(device->driver(), QStringLiteral("PulseAudio"));
+        const AudioDevicePtr builtin = client.devices->pjDevices().first();
+
+        const int outputs = int(QMediaDevices::audioOutputs().size());
+        const int sink = m_pulse.addSink(QStringLiteral("usb_out"), QStringLiteral("USB Headset Out"),
+                                         QStringLiteral("USB Headset"));
+        const int digital = m_pulse.addSink(QStringLiteral("usb_digital"), QStringLiteral("USB Headset Digital"),
+                                            QStringLiteral("USB Headset"));
+        const int source = m_pulse.addSource(QStringLiteral("usb_in"), QStringLiteral("usb_out"),
+                                             QStringLiteral("USB Headset In"), QStringLiteral("USB Headset"));
+        QVERIFY(sink >= 0 && digital >= 0 && source >= 0);
+        // Qt announces no change here; its list is polled.
+        QTRY_COMPARE_WITH_TIMEOUT(int(QMediaDevices::audioOutputs().size()), outputs + 2, 10000);
+        QVERIFY(client.rescan());
+        // Both sinks of the card are one device.
+        QCOMPARE(captionsOf(true), (QStringList{"Builtin", "USB Headset"}));
+        QCOMPARE(captionsOf(false), (QStringList{"BuiltinIn", "USB Headset"}));
+        QVERIFY(client.devices->pjDevices().contains(builtin));
+        QTRY_VERIFY_WITH_TIMEOUT(client.toast(QStringLiteral("audioDeviceAdded")), 10000);
+
+        QVERIFY(m_pulse.unload(source) && m_pulse.unload(digital) && m_pulse.unload(sink));
+        QTRY_COMPARE_WITH_TIMEOUT(int(QMediaDevices::audioOutputs().size()), outputs, 10000);
+        QVERIFY(client.rescan());
+        QCOMPARE(captionsOf(true), QStringList{"Builtin"});
+        QCOMPARE(captionsOf(false), QStringList{"BuiltinIn"});
+    }
+
+    void discoveryListsSinksAndSourcesOrFails()
+    {
+        if (!m_hasPulse)
+            QSKIP("needs the PulseAudio server");
+        const platform::PulseaudioDiscovery found = platform::discoverPulseaudioDevices();
+        QVERIFY2(!found.isError(), qPrintable(found.error));
+        // The sink's monitor is no microphone.
+        QCOMPARE(found.devices.keys(), (QStringList{"I:BuiltinIn", "O:BuiltinOut"}));
+        const platform::PulseaudioDevice sink = found.devices.value(QStringLiteral("O:BuiltinOut"));
+        QCOMPARE(sink.name, QStringLiteral("builtin_out"));
+        QCOMPARE(sink.alsaCardName, QStringLiteral("Builtin"));
+        QVERIFY(sink.isSink);
+        QVERIFY(!found.devices.value(QStringLiteral("I:BuiltinIn")).isSink);
+
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:/nonexistent/native");
+        const platform::PulseaudioDiscovery none = platform::discoverPulseaudioDevices();
+        qputenv("PULSE_SERVER", server);
+        QCOMPARE(none.error, QStringLiteral("PulseAudio context error"));
+        QVERIFY(none.devices.isEmpty());
     }
 
     void toneListsIndexesAndCustomFiles()
