@@ -8,6 +8,10 @@
 
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
+#include "data/contact.h"
+#include "data/device.h"
 #include "data/devicelist.h"
 #include "logcapture.h"
 #include "platform/pulseaudiodiscovery.h"
@@ -431,6 +435,66 @@ private slots:
         QCOMPARE(c->ringtoneTeamIndex(), 3);
         QCOMPARE(c->ringtoneInternalIndex(), 2);
         QCOMPARE(c->ringtoneExternalIndex(), 2);
+    }
+
+    // An incoming softphone call rings after the decision delay, on the
+    // ringing speaker, until it leaves; a call of another phone, or one
+    // beside a busy call with call waiting on, does not ring.
+    void incomingSoftphoneCallRings()
+    {
+        if (!m_hasPulse)
+            QSKIP("needs the PulseAudio server");
+        Client client(m_path, m_script);
+        client.setTelephonyDevices(QStringLiteral("soft"));
+        DesktopAudioController *c = client.controller;
+        client.devices->refreshDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(c->ringtoneSpeaker(), 10000);
+        c->reloadTones();
+        data::call::PhonecallList *calls = client.fixture.account()->calls();
+        data::DeviceList *phones = client.fixture.account()->devices();
+        auto call = [&phones](qint64 id, data::call::Phonecall::PhoneStateType state, const QString &device) {
+            const auto result = data::call::PhonecallPtr::create();
+            result->setId(id);
+            result->setState(state);
+            result->setOutbound(false);
+            result->setParticipant(data::Contact::create(QStringLiteral("contacts/c%1").arg(id)));
+            for (const data::DevicePtr &phone : phones->devices())
+                if (phone->name() == device)
+                    result->setPreferredDevice(phone);
+            return result;
+        };
+        QSignalSpy started(c, &DesktopAudioController::ringtonePlaybackStarted);
+        QSignalSpy ringingChanged(c, &DesktopAudioController::isRingingChanged);
+
+        calls->add(call(1, data::call::Phonecall::Ringing, QStringLiteral("desk")));
+        QVERIFY(ringingChanged.wait(10000));
+        QVERIFY(!c->isRinging());
+        calls->remove(1);
+
+        QElapsedTimer clock;
+        clock.start();
+        calls->add(call(2, data::call::Phonecall::Ringing, QStringLiteral("soft")));
+        QVERIFY(!c->isRinging());
+        QTRY_VERIFY_WITH_TIMEOUT(c->isRinging(), 10000);
+        QVERIFY(clock.elapsed() >= 400);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
+        QVERIFY(c->tonePlayer()->isPlaying());
+        QCOMPARE(c->tonePlayer()->outputDevice(), c->ringtoneSpeaker()->qtAudioDevice());
+        // A notification tone stays silent during a call.
+        c->playNotificationSound();
+        QCOMPARE(started.size(), 1);
+
+        calls->remove(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isRinging(), 10000);
+        QVERIFY(!c->tonePlayer()->isPlaying());
+
+        calls->setCallWaitingEnabled(true);
+        calls->add(call(3, data::call::Phonecall::Busy, QStringLiteral("soft")));
+        calls->add(call(4, data::call::Phonecall::Ringing, QStringLiteral("soft")));
+        ringingChanged.clear();
+        QVERIFY(ringingChanged.wait(10000));
+        QVERIFY(!c->isRinging());
+        QCOMPARE(started.size(), 1);
     }
 
     void testsToggleAndNotificationPlaysOnce()
