@@ -178,6 +178,55 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
     }
 
+    // Reset forgets the stored choice and the lists; the present devices
+    // come back Unknown in the order of their announcement.
+    void resetStartsAfresh()
+    {
+        Client client(m_path, m_script,
+                      QJsonObject{{QStringLiteral("speakers"), QJsonArray{entry("Gone", 1), entry("Builtin", 1)}}});
+        client.setTelephonyDevices(QStringLiteral("soft"));
+        DesktopAudioController *c = client.controller;
+        QVERIFY(client.startStack());
+        QTRY_COMPARE_WITH_TIMEOUT(c->speaker() ? c->speaker()->caption() : QString(), QStringLiteral("Builtin"), 10000);
+        c->resetAudioDevices();
+        QVERIFY(!client.fixture.settings()->contains(QStringLiteral("client~audioDevices")));
+        QTRY_COMPARE_WITH_TIMEOUT(captions(c->speakers()->devices()), (QStringList{"Headset", "Builtin"}), 10000);
+        for (const AudioDevicePtr &device : c->speakers()->devices())
+            QCOMPARE(device->configurationState(), AudioDevice::Unknown);
+        QTRY_COMPARE_WITH_TIMEOUT(c->speaker()->caption(), QStringLiteral("Headset"), 10000);
+    }
+
+    // Handsfree applies its own pair while on; the end of the last call
+    // switches it off again.
+    void handsfreeSwitchesTheStackDevices()
+    {
+        m_script->setSoundDevices({sound("Headset", true, true), sound("Speakerphone", true, true)});
+        Client client(m_path, m_script);
+        DesktopAudioController *c = client.controller;
+        QVERIFY(client.startStack());
+        QTRY_VERIFY_WITH_TIMEOUT(c->speaker() && c->handsfreeSpeaker(), 10000);
+        QVERIFY(c->handsfreeSpeakers()->toTopByCaption(QStringLiteral("Speakerphone")));
+        QVERIFY(c->handsfreeMicrophones()->toTopByCaption(QStringLiteral("Speakerphone")));
+        QTRY_COMPARE_WITH_TIMEOUT(c->handsfreeSpeaker()->caption(), QStringLiteral("Speakerphone"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script->playbackDevice, QByteArray("PulseAudio Unknown: Headset"), 10000);
+
+        QSignalSpy changed(c, &DesktopAudioController::handsfreeChanged);
+        c->setHandsfree(true);
+        c->setHandsfree(true);
+        QCOMPARE(changed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script->playbackDevice, QByteArray("PulseAudio Unknown: Speakerphone"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script->captureDevice, QByteArray("PulseAudio Unknown: Speakerphone"), 10000);
+
+        data::call::PhonecallList *calls = client.fixture.account()->calls();
+        const auto call = data::call::PhonecallPtr::create();
+        call->setId(1);
+        call->setParticipant(data::Contact::create(QStringLiteral("contacts/c1")));
+        calls->add(call);
+        calls->remove(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->handsfree(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script->playbackDevice, QByteArray("PulseAudio Unknown: Headset"), 10000);
+    }
+
     void newDevicesAreNotOfferedWhere_data()
     {
         QTest::addColumn<bool>("rdp");
