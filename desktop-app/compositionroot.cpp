@@ -5,6 +5,7 @@
 #include "data/transportstates.h"
 #include "service/chatservice.h"
 #include "service/contactservice.h"
+#include "service/deviceservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
 #include "service/locationsservice.h"
@@ -106,6 +107,7 @@ void createServices(service::Registry *registry)
     create<ui::MainFormController>(registry, 100);
     create<ui::VideoFormController>(registry, 100);
     create<ui::mediastream::MediaStreamController>(registry, 100);
+    create<service::DeviceService>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::RosterController>(registry, 120);

@@ -2,13 +2,20 @@
 
 #include <QtQml>
 
+#include "data/audiodevice.h"
+#include "ui/desktopaudiocontroller.h"
 #include "ui/renderercontroller.h"
 
 void registerDesktopQmlTypes()
 {
-    // The headset, audio device, fax job and call-audio types register here
-    // as the desktop program gains them.
+    // The headset and fax job types register here as the desktop program
+    // gains them.
+    qmlRegisterUncreatableType<data::AudioDevice>("net.vesmor.audioDevice", 1, 0, "AudioDevice",
+                                                  QStringLiteral("It's not possible to create instance of AudioDevice"));
     qmlRegisterUncreatableType<ui::RendererController>(
         "net.vesmor.rendererMode", 1, 0, "RendererMode",
         QStringLiteral("It's not possible to create RendererController instance from QML"));
+    qmlRegisterUncreatableType<ui::DesktopAudioController>("net.vesmor.callAudioState", 1, 0, "CallAudioState",
+                                                           QStringLiteral("Can't create CallAudioState from QML"));
+    qRegisterMetaType<ui::DesktopAudioController::CallAudioState>("ui::DesktopAudioController::CallAudioState");
 }

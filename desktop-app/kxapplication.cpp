@@ -32,6 +32,8 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/autoawaycontroller.h"
+#include "ui/desktopaudiocontroller.h"
+#include "ui/linuxaudiocontroller.h"
 #include "ui/linuxplatformcontroller.h"
 #include "ui/renderercontroller.h"
 #include "ui/mainformcontroller.h"
@@ -153,9 +155,11 @@ void KxApplication::createDesktopServices()
     add(new ui::ShortcutController(), 130);
     add(new ui::AutoAwayController(), 100);
     add(new ui::SystemTrayController(), 100);
+    add(new ui::LinuxAudioController(), 89);
     add(new ui::LinuxPlatformController(), 95);
     add(new service::UsbMonitor(), 100);
     add(new service::IpcService(), 100);
+    add(new ui::DesktopAudioController(), 100);
     add(new service::HttpService(), 100);
 }
 

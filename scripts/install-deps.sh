@@ -45,6 +45,9 @@ PACKAGES=(
   libx11-dev libxdamage-dev time
   # USB hot-plug monitor
   libusb-1.0-0-dev
+  # sound devices: PulseAudio client library for the device discovery; the
+  # GStreamer elements Qt Multimedia plays the WAV tones through
+  libpulse-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # support archive; desktop D-Bus services mocked in tests
   libquazip1-qt6-dev python3-dbusmock
   # fonts of the user interface

@@ -781,4 +781,59 @@ bool LinphoneSipStack::transfer(CallEntry &entry, CallEntry &target, QString *er
     return true;
 }
 
+QList<SipSoundDevice> LinphoneSipStack::reloadSoundDevices()
+{
+    QList<SipSoundDevice> devices;
+    if (!onSipThread("reloadSoundDevices") || !m_core)
+        return devices;
+    linphone_core_reload_sound_devices(m_core);
+    bctbx_list_t *list = linphone_core_get_extended_audio_devices(m_core);
+    for (bctbx_list_t *it = list; it; it = bctbx_list_next(it)) {
+        const auto *device = static_cast<const LinphoneAudioDevice *>(bctbx_list_get_data(it));
+        SipSoundDevice entry;
+        entry.id = linphone_audio_device_get_id(device);
+        entry.name = linphone_audio_device_get_device_name(device);
+        entry.driver = linphone_audio_device_get_driver_name(device);
+        entry.canCapture = linphone_audio_device_has_capability(device, LinphoneAudioDeviceCapabilityRecord);
+        entry.canPlay = linphone_audio_device_has_capability(device, LinphoneAudioDeviceCapabilityPlay);
+        devices.append(entry);
+    }
+    bctbx_list_free_with_data(list, reinterpret_cast<bctbx_list_free_func>(linphone_audio_device_unref));
+    return devices;
+}
+
+bool LinphoneSipStack::setSoundDevice(bool playback, const QByteArray &id, QString *error)
+{
+    if (!onSipThread("setSoundDevice"))
+        return false;
+    if (!m_core) {
+        *error = QStringLiteral("the SIP stack is not running");
+        return false;
+    }
+    const LinphoneAudioDeviceCapabilities wanted =
+            playback ? LinphoneAudioDeviceCapabilityPlay : LinphoneAudioDeviceCapabilityRecord;
+    bctbx_list_t *list = linphone_core_get_extended_audio_devices(m_core);
+    LinphoneAudioDevice *found = nullptr;
+    for (bctbx_list_t *it = list; it && !found; it = bctbx_list_next(it)) {
+        auto *device = static_cast<LinphoneAudioDevice *>(bctbx_list_get_data(it));
+        if (id == linphone_audio_device_get_id(device) && linphone_audio_device_has_capability(device, wanted))
+            found = device;
+    }
+    if (found) {
+        // The default serves the calls to come, the current one moves the
+        // running calls.
+        if (playback) {
+            linphone_core_set_default_output_audio_device(m_core, found);
+            linphone_core_set_output_audio_device(m_core, found);
+        } else {
+            linphone_core_set_default_input_audio_device(m_core, found);
+            linphone_core_set_input_audio_device(m_core, found);
+        }
+    } else {
+        *error = QStringLiteral("no such sound device: ") + QString::fromUtf8(id);
+    }
+    bctbx_list_free_with_data(list, reinterpret_cast<bctbx_list_free_func>(linphone_audio_device_unref));
+    return found != nullptr;
+}
+
 } // namespace vx

@@ -45,6 +45,8 @@ public:
     bool hangupCall(int callId, QString *error) override;
     bool holdCall(int callId, bool hold, QString *error) override;
     bool transferCall(int callId, int targetCallId, QString *error) override;
+    QList<SipSoundDevice> reloadSoundDevices() override;
+    bool setSoundDevice(bool playback, const QByteArray &id, QString *error) override;
 
     // Called on the SIP thread from inside iterate().
     void reportRegistration(LinphoneAccount *account, bool active, bool final);

@@ -97,6 +97,16 @@ struct SipCallHandler
 
 using SipHeaders = QList<QPair<QByteArray, QString>>;
 
+// One sound device of the stack, as its device list reports it.
+struct SipSoundDevice
+{
+    QByteArray id;
+    QByteArray name;
+    QByteArray driver;
+    bool canCapture = false;
+    bool canPlay = false;
+};
+
 // What the stack reports. Every call comes on the SIP thread.
 class SipStackListener
 {
@@ -167,6 +177,14 @@ public:
     // Asks the far end of the call to call the target's far end in its
     // place (attended transfer).
     virtual bool transferCall(int callId, int targetCallId, QString *error) = 0;
+
+    // Sound devices. Lists the devices anew (reload first); a running call
+    // keeps its device.
+    virtual QList<SipSoundDevice> reloadSoundDevices() = 0;
+    // Makes the device with this id the default and current capture or
+    // playback device, so running calls move to it; false, with the reason
+    // in error, for an id the stack does not list.
+    virtual bool setSoundDevice(bool playback, const QByteArray &id, QString *error) = 0;
 
     // A call id that was never handed out in this process.
     static int newCallId();

@@ -224,4 +224,30 @@ bool TestSipStack::transferCall(int callId, int targetCallId, QString *error)
     return knownCall(callId, error) && knownCall(targetCallId, error);
 }
 
+QList<SipSoundDevice> TestSipStack::reloadSoundDevices()
+{
+    if (!onSipThread("reloadSoundDevices"))
+        return {};
+    QMutexLocker lock(&m_script->mutex);
+    ++m_script->soundDeviceReloads;
+    return m_script->soundDevices;
+}
+
+bool TestSipStack::setSoundDevice(bool playback, const QByteArray &id, QString *error)
+{
+    if (!onSipThread("setSoundDevice"))
+        return false;
+    record(QStringLiteral("%1(%2)").arg(playback ? QStringLiteral("playback") : QStringLiteral("capture"),
+                                        QString::fromUtf8(id)));
+    QMutexLocker lock(&m_script->mutex);
+    for (const SipSoundDevice &device : std::as_const(m_script->soundDevices)) {
+        if (device.id == id && (playback ? device.canPlay : device.canCapture)) {
+            (playback ? m_script->playbackDevice : m_script->captureDevice) = id;
+            return true;
+        }
+    }
+    *error = QStringLiteral("no such sound device: ") + QString::fromUtf8(id);
+    return false;
+}
+
 } // namespace vx

@@ -38,6 +38,19 @@ struct TestSipStackScript
     QList<int> incomingIds;
     QList<SipCallEvent> events;
 
+    // The sound devices the stack lists, and the ids chosen for capture and
+    // playback.
+    QList<SipSoundDevice> soundDevices;
+    QByteArray captureDevice;
+    QByteArray playbackDevice;
+    int soundDeviceReloads = 0;
+
+    void setSoundDevices(const QList<SipSoundDevice> &devices)
+    {
+        QMutexLocker lock(&mutex);
+        soundDevices = devices;
+    }
+
     // Operations in the order they ran.
     QStringList log;
     SipStackSettings settings;
@@ -108,6 +121,8 @@ public:
     bool hangupCall(int callId, QString *error) override;
     bool holdCall(int callId, bool hold, QString *error) override;
     bool transferCall(int callId, int targetCallId, QString *error) override;
+    QList<SipSoundDevice> reloadSoundDevices() override;
+    bool setSoundDevice(bool playback, const QByteArray &id, QString *error) override;
 
 private:
     bool knownCall(int callId, QString *error) const;

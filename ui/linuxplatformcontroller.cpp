@@ -8,6 +8,8 @@
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
 #include "platform/linuxdesktophooks.h"
+#include "platform/usbmonitor.h"
+#include "service/deviceservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "ui/mainformcontroller.h"
@@ -50,6 +52,15 @@ void LinuxPlatformController::initController()
     connect(&d->hooks, &platform::LinuxDesktopHooks::prepareForSleep, this,
             &LinuxPlatformController::onPrepareForSleep);
     d->hooks.subscribe();
+
+    // Every change of the USB devices rescans the sound devices. The
+    // desktop program has both; set-ups without sound devices leave them out.
+    if (registry()->contains<service::DeviceService>() && registry()->contains<service::UsbMonitor>()) {
+        const auto deviceService = registry()->get<service::DeviceService>();
+        const auto usbMonitor = registry()->get<service::UsbMonitor>();
+        connect(usbMonitor.data(), &service::UsbMonitor::devicesChanged, deviceService.data(),
+                &service::DeviceService::refreshDevices);
+    }
 
     // A doorbell view's request to open the doorbell's video.
     const auto videoForm = registry()->get<VideoFormController>();

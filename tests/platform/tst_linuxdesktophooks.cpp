@@ -12,10 +12,29 @@
 #include "data/call/phonecalllist.h"
 #include "data/ui/mediastream.h"
 #include "platform/linuxdesktophooks.h"
+#include "platform/usbmonitor.h"
+#include "service/deviceservice.h"
 #include "service/platformservice.h"
 #include "ui/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"
+#include "softphone/kxsoftphone.h"
+#include "softphone/testsipstack.h"
 #include "uifixture.h"
+
+// The device service and the softphone without the connection layer they
+// follow: the controller only connects the USB monitor to the rescan.
+class HeadlessDeviceService : public service::DeviceService
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+class HeadlessSoftphone : public vx::KxSoftphone
+{
+public:
+    HeadlessSoftphone() : vx::KxSoftphone(vx::TestSipStack::factory(QSharedPointer<vx::TestSipStackScript>::create())) {}
+    void initialize() override { service::AbstractService::initialize(); }
+};
 
 // Receives what the controller opens with the desktop's handler.
 class OpenedUrls : public QObject
@@ -150,6 +169,9 @@ private slots:
                                  QStringLiteral("/org/freedesktop/ScreenSaver"), 42));
         QVERIFY(m_dir.isValid());
         m_fixture = new UiFixture(m_dir.path());
+        m_fixture->add(new service::UsbMonitor(), 100);
+        m_fixture->add(static_cast<service::DeviceService *>(new HeadlessDeviceService()), 100);
+        m_fixture->add(static_cast<vx::KxSoftphone *>(new HeadlessSoftphone()), 95);
         m_fixture->start();
     }
 
@@ -310,6 +332,18 @@ private slots:
         for (const QString &scheme : schemes)
             QDesktopServices::unsetUrlHandler(scheme);
         QCOMPARE(receiver.urls.size(), opened ? 1 : 0);
+    }
+
+    void usbChangeRescansSoundDevices()
+    {
+        if (m_noBuses)
+            QSKIP("needs the session and system buses");
+        const auto devices = m_fixture->get<service::DeviceService>();
+        QSignalSpy rescanned(devices.data(), &service::DeviceService::devicesRefreshed);
+        emit m_fixture->get<service::UsbMonitor>()->devicesChanged();
+        QCOMPARE(rescanned.size(), 1);
+        emit m_fixture->get<service::UsbMonitor>()->devicesChanged();
+        QCOMPARE(rescanned.size(), 2);
     }
 
     void withoutBusesNothingBreaks()

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include "cmd/location/locationlist.h"
+#include "cmd/xmppuser/userinfo.h"
+#include "data/devicelist.h"
+#include "service/connectionservice.h"
+#include "service/deviceservice.h"
+#include "softphone/kxsoftphone.h"
+#include "softphone/testsipstack.h"
+#include "ui/desktopaudiocontroller.h"
+#include "ui/linuxaudiocontroller.h"
+#include "ui/toastcontroller.h"
+#include "ui/toastmodel.h"
+#include "uifixture.h"
+
+// The controller with everything it looks up, over the softphone's test
+// stack (the SIP-stack devices) and a private PulseAudio server (the Qt
+// outputs the tones play on). Each test is one run of the client; a second
+// Client on the same folder is the next start.
+class Client
+{
+public:
+    // stored: the device choice of an earlier run.
+    Client(const QString &dir, const QSharedPointer<vx::TestSipStackScript> &script,
+           const QJsonObject &stored = QJsonObject())
+        : Client(dir, vx::TestSipStack::factory(script), stored)
+    {
+    }
+
+    Client(const QString &dir, vx::SipStackFactory stackFactory, const QJsonObject &stored = QJsonObject())
+        : fixture(dir)
+    {
+        fixture.start();
+        if (!stored.isEmpty())
+            fixture.settings()->setJsonObject(QStringLiteral("client~audioDevices"), stored);
+        fixture.addLate(new service::ConnectionService(nullptr), 90, false);
+        softphone = fixture.addLate(new vx::KxSoftphone(std::move(stackFactory)), 95);
+        devices = fixture.addLate(new service::DeviceService(), 100, false);
+        linux = fixture.addLate(new ui::LinuxAudioController(), 89);
+        devices->initialize();
+        controller = fixture.addLate(new ui::DesktopAudioController(), 100);
+        toasts = fixture.get<ui::ToastController>().data();
+    }
+
+    // The user's devices: an integrated softphone (selected) and a desk
+    // phone.
+    void setTelephonyDevices(const QString &selected)
+    {
+        vx::cmd::xmppuser::UserInfo info;
+        info.setName(QStringLiteral("Alice"));
+        vx::cmd::location::Location office;
+        office.setIsstatic(true);
+        office.setName(QStringLiteral("Office"));
+        int id = 1;
+        for (const auto &[name, type] : {std::pair{QStringLiteral("soft"), QStringLiteral("Integrated Softphone")},
+                                         std::pair{QStringLiteral("desk"), QStringLiteral("SIP Phone")}}) {
+            vx::cmd::location::DeviceEntry device;
+            device.phonedevice().setId(id++);
+            device.phonedevice().setName(name);
+            device.phonedevice().setType(type);
+            office.list().append(device);
+        }
+        info.locationList().list().append(office);
+        fixture.account()->setUserInfo(info);
+        fixture.account()->devices()->selectDevice(selected);
+    }
+
+    bool startStack()
+    {
+        QSignalSpy refreshed(devices, &service::DeviceService::devicesRefreshed);
+        fixture.account()->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        softphone->initPjsip();
+        return refreshed.wait(10000);
+    }
+
+    bool rescan()
+    {
+        QSignalSpy refreshed(devices, &service::DeviceService::devicesRefreshed);
+        devices->refreshDevices();
+        return refreshed.size() > 0 || refreshed.wait(10000);
+    }
+
+    data::ui::ToastPtr toast(const QString &tag) const
+    {
+        for (const data::ui::ToastPtr &toast : toasts->toasts()->toastList())
+            if (toast->tag() == tag)
+                return toast;
+        return {};
+    }
+
+    QJsonObject stored() const { return fixture.settings()->jsonObject(QStringLiteral("client~audioDevices")); }
+
+    UiFixture fixture;
+    vx::KxSoftphone *softphone = nullptr;
+    service::DeviceService *devices = nullptr;
+    ui::LinuxAudioController *linux = nullptr;
+    ui::DesktopAudioController *controller = nullptr;
+    ui::ToastController *toasts = nullptr;
+};
+
