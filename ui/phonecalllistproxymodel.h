@@ -17,7 +17,8 @@ class PhonecallListProxyModel : public QSortFilterProxyModel
     Q_PROPERTY(qint64 activeCallId READ activeCallId WRITE setActiveCallId NOTIFY activeCallIdChanged)
 
 public:
-    enum FilterMode {
+    // QML hands in any integer: a fixed type keeps unknown modes defined.
+    enum FilterMode : int {
         ShowAll = 0,
         ShowHoldCalls = 1,
         ShowBusyCalls = 2,

@@ -41,7 +41,8 @@ public:
     Q_ENUM(Role)
 
     // The orders the roster proxy model offers; the list itself never sorts.
-    enum SortType {
+    // Stored and QML-set values may be unknown: a fixed type keeps them defined.
+    enum SortType : int {
         SortByFullName = 0,
         SortByExtension = 1,
         SortByLastActivity = 2,

@@ -145,7 +145,10 @@ private slots:
     {
         if (forcedByEnvironment())
             QSKIP("runs with the default environment");
-        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        // Without a display, or with the software renderer asked for, Qt Quick
+        // draws in software.
+        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen")
+            || qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
         auto loader = m_fixture->get<ui::UILoader>();
         loader->startQmlMain();
         QVERIFY(loader->mainFormWindow());
