@@ -45,6 +45,13 @@ public:
     bool hangupCall(int callId, QString *error) override;
     bool holdCall(int callId, bool hold, QString *error) override;
     bool transferCall(int callId, int targetCallId, QString *error) override;
+    bool restartCallAudio(int callId, QString *error) override;
+    bool sendDtmf(int callId, const QString &digits, QString *error) override;
+    bool setMicrophoneMuted(int callId, bool muted, QString *error) override;
+    bool conferenceCalls(int heldCallId, int activeCallId, QString *error) override;
+    bool playTone(const QString &wavFile, QString *error) override;
+    void stopTone() override;
+    bool restartTone(QString *error) override;
 
     // Called on the SIP thread from inside iterate().
     void reportRegistration(LinphoneAccount *account, bool active, bool final);
@@ -80,6 +87,9 @@ private:
     void releasePlayer(CallEntry &entry);
     void release(CallEntry &entry);
     bool transfer(CallEntry &entry, CallEntry &target, QString *error);
+    void reportStatistics(CallEntry &entry);
+    bool openTonePlayer(QString *error);
+    void closeTonePlayer();
 
     LinphoneCore *m_core = nullptr;
     LinphoneCoreCbs *m_callbacks = nullptr;
@@ -90,6 +100,11 @@ private:
     // The outgoing call being made: the stack reports on it before the
     // invite returns.
     std::optional<std::pair<int, SipCallHandler>> m_outgoing;
+    // The call-progress tone, on the playback device.
+    LinphonePlayer *m_tonePlayer = nullptr;
+    LinphonePlayerCbs *m_tonePlayerCallbacks = nullptr;
+    QString m_toneFile;
+    std::atomic<bool> m_toneEndOfFile = false;
 };
 
 } // namespace vx

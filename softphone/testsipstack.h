@@ -32,6 +32,10 @@ struct TestSipStackScript
     // Call requests the stack refuses.
     bool refuseCalls = false;
     bool refuseHold = false;
+    bool refuseDtmf = false;
+    bool refuseConference = false;
+    // The tone being played (its file), empty when none.
+    QString tone;
     // Reports handed out at the next iterate: new incoming calls (their
     // ids are stored in incomingIds) and events on calls.
     int incomingToAnnounce = 0;
@@ -43,6 +47,12 @@ struct TestSipStackScript
     SipStackSettings settings;
     SipAccountSettings account;
     std::optional<bool> hdAudio;
+
+    QString currentTone() const
+    {
+        QMutexLocker lock(&mutex);
+        return tone;
+    }
 
     QStringList operations() const
     {
@@ -108,6 +118,13 @@ public:
     bool hangupCall(int callId, QString *error) override;
     bool holdCall(int callId, bool hold, QString *error) override;
     bool transferCall(int callId, int targetCallId, QString *error) override;
+    bool restartCallAudio(int callId, QString *error) override;
+    bool sendDtmf(int callId, const QString &digits, QString *error) override;
+    bool setMicrophoneMuted(int callId, bool muted, QString *error) override;
+    bool conferenceCalls(int heldCallId, int activeCallId, QString *error) override;
+    bool playTone(const QString &wavFile, QString *error) override;
+    void stopTone() override;
+    bool restartTone(QString *error) override;
 
 private:
     bool knownCall(int callId, QString *error) const;
