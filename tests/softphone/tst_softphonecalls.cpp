@@ -583,6 +583,155 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == callsBefore; }, 10000));
     }
 
+    // The tone files: 425 Hz at level 12288, the cadence of each table.
+    void toneFilesCarryTheCadence_data()
+    {
+        QTest::addColumn<QList<int>>("onOff");
+        QTest::newRow("ringback") << QList<int>{1000, 4000};
+        QTest::newRow("busy") << QList<int>{480, 480};
+        QTest::newRow("call waiting") << QList<int>{200, 200, 200, 5000};
+    }
+
+    void toneFilesCarryTheCadence()
+    {
+        QFETCH(QList<int>, onOff);
+        vx::KxTonePlayer::ToneSequence tones;
+        for (int i = 0; i < onOff.size(); i += 2)
+            tones.append({425, 0, onOff.at(i), onOff.at(i + 1)});
+        const QByteArray wav = vx::KxTonePlayer::toneWav(tones, 10000);
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 24), quint32(16000));
+        const auto *samples = reinterpret_cast<const qint16 *>(wav.constData() + 44);
+        const qsizetype count = (wav.size() - 44) / 2;
+        int period = 0;
+        for (int ms : onOff)
+            period += ms;
+        QVERIFY(count >= 16 * 10000);
+        QCOMPARE(count % (16 * period), 0);
+        // Each on part: peak 12288 and 425 zero crossings up per second;
+        // each off part silent.
+        int offset = 0;
+        for (int i = 0; i < onOff.size(); ++i) {
+            const int begin = 16 * offset, end = 16 * (offset + onOff.at(i));
+            qint16 peak = 0;
+            int rising = 0;
+            for (int k = begin; k < end; ++k) {
+                peak = std::max<qint16>(peak, qAbs(samples[k]));
+                if (k > begin && samples[k - 1] < 0 && samples[k] >= 0)
+                    ++rising;
+            }
+            if (i % 2 == 0) {
+                QVERIFY2(qAbs(peak - 12288) <= 1, qPrintable(QString::number(peak)));
+                QVERIFY2(qAbs(rising - 425 * onOff.at(i) / 1000) <= 1, qPrintable(QString::number(rising)));
+            } else {
+                QCOMPARE(peak, qint16(0));
+            }
+            offset += onOff.at(i);
+        }
+    }
+
+    // Ringback while an outgoing call rings without early media; the far
+    // end's early media and the start of audio stop it.
+    void ringbackFollowsTheOutgoingCall()
+    {
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(hasOperation(QStringLiteral("makeCall(%1,bob@testinstance)").arg(call->getId())));
+        m_script->report(call->getId(), SipInviteState::Calling, 100);
+        m_script->report(call->getId(), SipInviteState::Early, 180);
+        QVERIFY(hasOperation(QStringLiteral("playTone(ringback.wav)")));
+        QVERIFY(f->softphone->tonePlayer()->isBusy());
+        m_script->report(call->getId(), SipCallEvent::Media, 1);
+        m_script->report(call->getId(), SipInviteState::EarlyMedia, 183);
+        QVERIFY(settle());
+        QVERIFY(!f->softphone->tonePlayer()->isBusy());
+        QVERIFY(m_script->currentTone().isEmpty());
+        // A 180 after the 183 brings no ringback back.
+        m_script->report(call->getId(), SipInviteState::Early, 180);
+        QVERIFY(settle());
+        QCOMPARE(count(QStringLiteral("playTone(ringback.wav)")), 1);
+        QVERIFY(m_script->currentTone().isEmpty());
+    }
+
+    void callEndsWithToastAndBusyTone_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("486") << 486 << "Line is busy";
+        QTest::newRow("600") << 600 << "Line is busy";
+        QTest::newRow("480") << 480 << "Temporarily not available";
+        QTest::newRow("403") << 403 << "Call rejected";
+        QTest::newRow("404") << 404 << "Destination not found";
+        QTest::newRow("487") << 487 << "";
+        QTest::newRow("200") << 200 << "";
+    }
+
+    void callEndsWithToastAndBusyTone()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, toast);
+        QSignalSpy warnings(f->registry->get<service::ToastService>().data(), &service::ToastService::warning);
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(hasOperation(QStringLiteral("makeCall(%1,bob@testinstance)").arg(call->getId())));
+        m_script->report(call->getId(), SipInviteState::Calling, 100);
+        m_script->report(call->getId(), SipInviteState::Ended, code);
+        QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 0; }, 10000));
+        QVERIFY(settle());
+        if (toast.isEmpty()) {
+            QCOMPARE(warnings.size(), 0);
+            QVERIFY(!f->softphone->tonePlayer()->isBusy());
+            QCOMPARE(count(QStringLiteral("playTone(busy.wav)")), 0);
+            return;
+        }
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().at(1).toString(), toast);
+        QCOMPARE(warnings.first().at(3).toInt(), 5000);
+        QVERIFY(hasOperation(QStringLiteral("playTone(busy.wav)")));
+        // The busy tone ends by itself.
+        QSignalSpy stopped(f->softphone->tonePlayer(), &vx::KxTonePlayer::stopped);
+        QVERIFY(stopped.wait(15000));
+        QVERIFY(!f->softphone->tonePlayer()->isBusy());
+        QVERIFY(hasOperation(QStringLiteral("stopTone")));
+    }
+
+    // A cancelled call brings the ringback back while another outgoing call
+    // still rings.
+    void ringbackResumesAfterAnotherCallIsCancelled()
+    {
+        f->account()->calls()->setCallWaitingEnabled(true);
+        const KxCallPtr outgoing = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(outgoing);
+        QVERIFY(hasOperation(QStringLiteral("makeCall(%1,bob@testinstance)").arg(outgoing->getId())));
+        m_script->report(outgoing->getId(), SipInviteState::Early, 180);
+        QVERIFY(hasOperation(QStringLiteral("playTone(ringback.wav)")));
+        m_script->announceIncomingCall();
+        QVERIFY(settle());
+        const int incoming = m_script->incomingCallIds().last();
+        // A second incoming call rings with the call-waiting tone.
+        m_script->report(incoming, SipInviteState::Incoming, 0);
+        m_script->report(incoming, SipInviteState::Early, 180);
+        QVERIFY(hasOperation(QStringLiteral("playTone(callwaiting.wav)")));
+        m_script->report(incoming, SipInviteState::Ended, 487);
+        QVERIFY(QTest::qWaitFor([&] { return count(QStringLiteral("playTone(ringback.wav)")) == 2; }, 10000));
+        QVERIFY(f->softphone->tonePlayer()->isBusy());
+    }
+
+    void noTonesInRdpMode()
+    {
+        f->account()->setConnectionState(Account::ConnectionDisconnected);
+        f->softphone->stopPjSip(false);
+        QVERIFY(!f->softphone->tonePlayer());
+        f->environment()->setIsRdpMode(true);
+        QSignalSpy ready(f->softphone, &vx::KxSoftphone::pjSipReady);
+        f->softphone->initPjsip();
+        QVERIFY(ready.wait(10000));
+        QVERIFY(!f->softphone->tonePlayer());
+        f->softphone->playBusy();
+        QVERIFY(settle());
+        QCOMPARE(count(QStringLiteral("playTone(busy.wav)")), 0);
+    }
+
     // Leaving the server hangs every call up and forgets it at once.
     void stoppingEndsTheCalls()
     {
