@@ -488,6 +488,7 @@ void KxSoftphone::onRegistrationRefused(bool newRegisterState, int status, const
     // A second refusal during a rebuild leaves the account unregistered.
     d->rebuilding = false;
     emit registerStateChanged(isRegistered(), isThisClientRegistered(), d->registrationError);
+    emit registrationResult(isRegistered());
 }
 
 void KxSoftphone::onRegistrationStateChanged(bool isRegistered, int retryAfterSeconds)
@@ -499,6 +500,7 @@ void KxSoftphone::onRegistrationStateChanged(bool isRegistered, int retryAfterSe
     if (isRegistered)
         d->registrationError = false;
     emit registerStateChanged(this->isRegistered(), isThisClientRegistered(), d->registrationError);
+    emit registrationResult(this->isRegistered());
 }
 
 void KxSoftphone::destroySipAccount()

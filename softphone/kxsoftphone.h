@@ -123,6 +123,9 @@ public slots:
 signals:
     void newCall(vx::KxCallPtr call);
     void registerStateChanged(bool isRegistered, bool thisClient, bool registrationError);
+    // The result of a registration change this softphone asked for: the
+    // account's report, or the stack's refusal.
+    void registrationResult(bool isRegistered);
     void callsCountChanged();
     void pjSipReady();
     void pjSipShutdown();
@@ -138,6 +141,7 @@ private:
     void takeStackDown();
     void onCallListCountChanged();
     void onDialFailed(const KxCallPtr &call, const QString &error);
+    void followMute(const KxCallPtr &call);
     // Under toneMutex, with a tone player.
     void stopTone();
     void ringbackRule();

@@ -195,12 +195,7 @@ KxCallPtr KxSoftphone::dial(const QString &destination, const SipHeaders &header
     });
 
     connect(call.data(), &KxCall::audioStarted, this, &KxSoftphone::onCallStartedAudio);
-    connect(call.data(), &KxCall::audioStarted, this, [this, weak] {
-        // A call whose audio starts while the user is muted stays muted.
-        const KxCallPtr strong = weak.toStrongRef();
-        if (strong && d->muted && !strong->isMicrophoneMuted())
-            strong->setMicrophoneMuted(true);
-    });
+    connect(call.data(), &KxCall::audioStarted, this, [this, weak] { followMute(weak.toStrongRef()); });
     emit newCall(call);
     emit callsCountChanged();
     return call;
@@ -349,6 +344,14 @@ void KxSoftphone::mute(bool mute)
             call->setMicrophoneMuted(mute);
 }
 
+void KxSoftphone::followMute(const KxCallPtr &call)
+{
+    // A call whose audio starts (a resume, say) takes the user's mute as it
+    // is now: muted while muted, and no longer muted once unmuted.
+    if (call && call->isMicrophoneMuted() != d->muted)
+        call->setMicrophoneMuted(d->muted);
+}
+
 bool KxSoftphone::isMuted() const
 {
     return d->muted;
@@ -397,11 +400,7 @@ void KxSoftphone::onNewIncomingCall(KxCall *incoming)
     connect(call.data(), &KxCall::callState, this, &KxSoftphone::onCallState);
     connect(call.data(), &KxCall::audioStarted, this, &KxSoftphone::onCallStartedAudio);
     QWeakPointer<KxCall> weak = call;
-    connect(call.data(), &KxCall::audioStarted, this, [this, weak] {
-        const KxCallPtr strong = weak.toStrongRef();
-        if (strong && d->muted && !strong->isMicrophoneMuted())
-            strong->setMicrophoneMuted(true);
-    });
+    connect(call.data(), &KxCall::audioStarted, this, [this, weak] { followMute(weak.toStrongRef()); });
     emit callsCountChanged();
 
     const int id = call->getId();

@@ -456,6 +456,12 @@ private slots:
         f->softphone->mute(false);
         QVERIFY(hasOperation(QStringLiteral("mute(%1,false)").arg(held->getId())));
         QCOMPARE(count(QStringLiteral("mute(%1,false)").arg(active->getId())), 0);
+
+        // Muted before it was held: no longer muted once its audio starts
+        // again after the unmute.
+        QVERIFY(f->softphone->toggleHold(active->sipCallId()));
+        m_script->report(active->getId(), SipCallEvent::Media, 1);
+        QVERIFY(hasOperation(QStringLiteral("mute(%1,false)").arg(active->getId())));
     }
 
     void registerlessAcceptDialsTheResumeCode()
