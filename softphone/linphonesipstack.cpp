@@ -13,6 +13,7 @@
 #include <bctoolbox/list.h>
 #include <ortp/rtp.h>
 
+#include <algorithm>
 #include <cctype>
 
 Q_LOGGING_CATEGORY(lcLinphoneStack, "service.KxSoftphone")
@@ -303,11 +304,29 @@ int LinphoneSipStack::iterate()
             entry->handler.sink(event);
         }
     }
+    if (m_pendingConferenceCall >= 0) {
+        LinphoneConference *conference = linphone_core_get_conference(m_core);
+        const auto held = m_calls.find(m_pendingConferenceCall);
+        const bool settled = std::none_of(m_calls.begin(), m_calls.end(), [](const auto &entry) {
+            const LinphoneCallState state = linphone_call_get_state(entry.second->call);
+            return state == LinphoneCallStateUpdating || state == LinphoneCallStatePausing
+                || state == LinphoneCallStateResuming;
+        });
+        if (held == m_calls.end() || held->second->ended || !conference) {
+            m_pendingConferenceCall = -1;
+        } else if (settled) {
+            m_pendingConferenceCall = -1;
+            if (linphone_core_add_to_conference(m_core, held->second->call) < 0)
+                qCCritical(lcLinphoneStack) << "Throws error when try to create conference"
+                                            << "the SIP stack refused the held call";
+        }
+    }
     if (m_tonePlayer && m_toneEndOfFile.exchange(false)) {
         linphone_player_seek(m_tonePlayer, 0);
         linphone_player_start(m_tonePlayer);
     }
-    const bool registering = m_account && linphone_account_get_state(m_account) == LinphoneRegistrationProgress;
+    const bool registering = (m_account && linphone_account_get_state(m_account) == LinphoneRegistrationProgress)
+            || m_pendingConferenceCall >= 0;
     return m_calls.empty() && !registering && !m_tonePlayer && m_busyUntil.hasExpired() ? IdleIterateMs
                                                                                          : BusyIterateMs;
 }
@@ -913,12 +932,28 @@ bool LinphoneSipStack::conferenceCalls(int heldCallId, int activeCallId, QString
     if (!active)
         return false;
     // The library's local conference: it takes both calls into its mixer,
-    // each with a re-INVITE (the held one is resumed by it).
-    if (linphone_core_add_to_conference(m_core, active->call) != 0
-        || linphone_core_add_to_conference(m_core, held->call) != 0) {
-        *error = QStringLiteral("the SIP stack refused the conference");
+    // each with a re-INVITE (the held one is resumed by it), one after the
+    // other: the held call joins once the conference stands (iterate()).
+    if (!linphone_core_get_conference(m_core)) {
+        // Audio only, with the user in it.
+        LinphoneConferenceParams *params = linphone_core_create_conference_params(m_core);
+        linphone_conference_params_enable_audio(params, TRUE);
+        linphone_conference_params_enable_video(params, FALSE);
+        linphone_conference_params_enable_local_participant(params, TRUE);
+        LinphoneConference *conference = linphone_core_create_conference_with_params(m_core, params);
+        linphone_conference_params_unref(params);
+        if (!conference) {
+            *error = QStringLiteral("the SIP stack could not make the conference");
+            return false;
+        }
+    }
+    // The library answers 1 for an added call, below 0 for a refusal.
+    const int added = linphone_core_add_to_conference(m_core, active->call);
+    if (added < 0) {
+        *error = QStringLiteral("the SIP stack refused the conference (%1)").arg(added);
         return false;
     }
+    m_pendingConferenceCall = heldCallId;
     return true;
 }
 

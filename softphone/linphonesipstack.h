@@ -104,6 +104,9 @@ private:
     LinphonePlayer *m_tonePlayer = nullptr;
     LinphonePlayerCbs *m_tonePlayerCallbacks = nullptr;
     QString m_toneFile;
+    // The held call of a conference, added once the library has set the
+    // conference up with the active one (it takes one change at a time).
+    int m_pendingConferenceCall = -1;
     std::atomic<bool> m_toneEndOfFile = false;
 };
 

@@ -407,7 +407,8 @@ private slots:
         QVERIFY(f->softphone->createConference());
         QVERIFY2(QTest::qWaitFor([&] { return toBob->getCallState() == KxCall::BUSY && toBob->isAudioActive(); },
                                  30000),
-                 qPrintable(linesWith("conference")));
+                 qPrintable(QStringLiteral("state %1 audio %2\n").arg(toBob->getCallState()).arg(toBob->isAudioActive())
+                            + linesWith("moving from state")));
         QVERIFY(m_bob.waitForLog("LinphoneCallStreamsRunning", 20000, 2));
         QVERIFY(waitForState(toDave, KxCall::BUSY));
         QCOMPARE(f->softphone->sipCallsCount(), 2);
