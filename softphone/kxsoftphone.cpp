@@ -22,6 +22,7 @@
 #include "data/devicelist.h"
 #include "data/environment.h"
 #include "service/connectionservice.h"
+#include "service/phonecallservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -163,6 +164,11 @@ void KxSoftphone::initialize()
     connect(account->environment(), &data::Environment::debugModeChanged, this,
             &KxSoftphone::reinitializeSipAccount);
     connect(account, &data::Account::clearData, this, [this] { stopPjSip(false); });
+
+    // A dial the server never confirmed ends with the busy tone.
+    if (registry()->contains<service::PhonecallService>())
+        connect(registry()->get<service::PhonecallService>().data(), &service::PhonecallService::playBusyRequested,
+                this, &KxSoftphone::playBusy);
 
     d->cleanupTimer.setInterval(10000);
     d->cleanupTimer.setSingleShot(true);

@@ -36,19 +36,37 @@ void RemoteControl::initialize()
     m_connectionService = registry()->get<service::ConnectionService>();
     m_phonecallService = registry()->get<service::PhonecallService>();
 
+    // The dispatcher keeps the listeners past this service: they hold it
+    // guarded.
     util::cmd::CommandDispatcher &dispatcher = m_connectionService->commandDispatcher();
-    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::base::Dial>(
-            [this](const vx::cmd::base::Dial &command) { onDial(command); }));
-    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Hold>(
-            [this](const vx::cmd::phone::Hold &command) { onHold(command); }));
-    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Offhook>(
-            [this](const vx::cmd::phone::Offhook &command) { onOffhook(command); }));
-    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Dtmf>(
-            [this](const vx::cmd::phone::Dtmf &command) { onDtmf(command); }));
-    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Transfer>(
-            [this](const vx::cmd::phone::Transfer &command) { onTransfer(command); }));
-    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Conference>(
-            [this](const vx::cmd::phone::Conference &command) { onConference(command); }));
+    QPointer<RemoteControl> self(this);
+    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::base::Dial>([self](const vx::cmd::base::Dial &command) {
+        if (self)
+            self->onDial(command);
+    }));
+    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Hold>([self](const vx::cmd::phone::Hold &command) {
+        if (self)
+            self->onHold(command);
+    }));
+    dispatcher.addListener(
+            new util::cmd::CommandListener<vx::cmd::phone::Offhook>([self](const vx::cmd::phone::Offhook &command) {
+                if (self)
+                    self->onOffhook(command);
+            }));
+    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Dtmf>([self](const vx::cmd::phone::Dtmf &command) {
+        if (self)
+            self->onDtmf(command);
+    }));
+    dispatcher.addListener(
+            new util::cmd::CommandListener<vx::cmd::phone::Transfer>([self](const vx::cmd::phone::Transfer &command) {
+                if (self)
+                    self->onTransfer(command);
+            }));
+    dispatcher.addListener(
+            new util::cmd::CommandListener<vx::cmd::phone::Conference>([self](const vx::cmd::phone::Conference &command) {
+                if (self)
+                    self->onConference(command);
+            }));
 }
 
 void RemoteControl::stop() {}

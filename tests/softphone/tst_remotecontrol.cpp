@@ -366,6 +366,26 @@ private slots:
         QVERIFY(!lastAnswer().success);
         QCOMPARE(f->softphone->sipCallsCount(), 1);
     }
+
+    // A dialled call the server never confirms goes again after 30 s, with
+    // the warning and the softphone's busy tone.
+    void unconfirmedTemporaryCallEndsWithTheBusyTone()
+    {
+        QSignalSpy warnings(f->registry->get<service::ToastService>().data(), &service::ToastService::warning);
+        QSignalSpy failed(m_calls, &service::PhonecallService::establishCallFailed);
+        auto dial = command<vx::cmd::base::Dial>(QStringLiteral("soft"));
+        dial.setTarget(QStringLiteral("0301234567"));
+        m_remote->onDial(dial);
+        QVERIFY(lastAnswer().success);
+        QCOMPARE(f->account()->calls()->callsCount(), 1);
+        QVERIFY(failed.wait(service::PhonecallService::TemporaryCallTimeoutMs + 15000));
+        QCOMPARE(failed.first().at(0).toBool(), true);
+        QCOMPARE(f->account()->calls()->callsCount(), 0);
+        QVERIFY(logged("Timeout reached for initializing temporary call, clean up again!"));
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("Failed to establish call"));
+        QVERIFY(hasOperation(QStringLiteral("playTone(busy.wav)")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstRemoteControl)

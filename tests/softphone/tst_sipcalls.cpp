@@ -341,7 +341,9 @@ private slots:
                  qPrintable(lastLines()));
         QVERIFY(QTest::qWaitFor([] { return loggedCount("executing delayed resume call") == 1; }, 10000));
         QVERIFY(m_registrar.log().contains("OFFHOOK-CHANNEL [SIP/soft-0002]"));
-        QCOMPARE(m_registrar.log().count("REQ INVITE sip:***%2399@"), 1);
+        // One dial: the call to bob and the resume call (the server may see
+        // the INVITE twice, before and after its challenge).
+        QCOMPARE(loggedCount("Add outbound call id"), 2);
     }
 
     // Without call waiting a second caller gets 603 only: no 180 first, and
