@@ -357,6 +357,7 @@ private slots:
         m_bob.command("call sip:alice@127.0.0.1");
         QVERIFY(added.wait(20000));
         const KxCallPtr first = added.first().first().value<KxCallPtr>();
+        QVERIFY(waitForState(first, KxCall::ringing));
         QVERIFY(f->softphone->accept(first->sipCallId()));
         QVERIFY(waitForState(first, KxCall::BUSY));
 
