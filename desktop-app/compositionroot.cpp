@@ -28,6 +28,10 @@
 #include "service/toastservice.h"
 #include "service/transportstatemachine.h"
 #include "softphone/kxsoftphone.h"
+#include "softphone/remotecontrol.h"
+#include "service/bowserservice.h"
+#include "service/phonecallservice.h"
+#include "ui/softphonecontroller.h"
 #include "ui/announcementcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
@@ -86,8 +90,10 @@ void createServices(service::Registry *registry)
     create<service::store::RosterStore>(registry, 100);
     create<service::store::RoleStore>(registry, 100);
     create<service::TransportStateMachine>(registry, 85);
+    create<vx::RemoteControl>(registry, 100);
     create<vx::KxSoftphone>(registry, 95);
     create<service::OAuthService>(registry, 100);
+    create<ui::SoftphoneController>(registry, 100);
     create<service::ChatService>(registry, 100);
     create<service::EventService>(registry, 100);
     create<service::ContactService>(registry, 100);
@@ -98,6 +104,7 @@ void createServices(service::Registry *registry)
     create<ui::JournalController>(registry, 100);
     create<ui::PhonecallListController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
+    create<service::PhonecallService>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
     create<service::provider::ContactsSearchProvider>(registry, 100);
     create<service::provider::VesmorPhonebookSearchProvider>(registry, 100);
@@ -110,5 +117,6 @@ void createServices(service::Registry *registry)
     create<service::DeviceService>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
+    create<service::BowserService>(registry, 100);
     create<ui::RosterController>(registry, 120);
 }

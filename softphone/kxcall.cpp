@@ -1,12 +1,15 @@
 #include "softphone/kxcall.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include "softphone/emodel.h"
 #include "softphone/kxsoftphone.h"
 
 Q_LOGGING_CATEGORY(lcKxCall, "util.KxCall")
+Q_LOGGING_CATEGORY(lcCallStats, "_stats.call")
 
 namespace vx {
 
@@ -124,6 +127,10 @@ void KxCall::onEvent(const SipCallEvent &event)
             m_audioActive = false;
         }
         report(getCallState(), event.lastStatusCode);
+        if (m_unholdWhenPaused && event.state == SipInviteState::Paused) {
+            m_unholdWhenPaused = false;
+            unhold();
+        }
         break;
     }
     case SipCallEvent::Media:
@@ -138,6 +145,9 @@ void KxCall::onEvent(const SipCallEvent &event)
         m_audioActive = false;
         m_inviteState = SipInviteState::Ended;
         report(disconnected, m_lastStatusCode);
+        break;
+    case SipCallEvent::StreamStatistics:
+        onStreamDestroyed(event.statistics);
         break;
     case SipCallEvent::WavFileLooped:
         qCDebug(lcKxCall) << "call wav file played again from its start, call id" << m_id;
@@ -221,6 +231,99 @@ void KxCall::transferTo(const KxCall &target)
     const int targetId = target.getId();
     postCallJob([id, targetId](SipStack &stack, QString *error) { return stack.transferCall(id, targetId, error); },
                 "Exception on transfer:");
+}
+
+void KxCall::conferenceWith(const KxCall &active)
+{
+    const int id = m_id;
+    const int activeId = active.getId();
+    m_onHold = false;
+    QPointer<KxCall> self(this);
+    postCallJob([id, activeId](SipStack &stack, QString *error) { return stack.conferenceCalls(id, activeId, error); },
+                "Throws error when try to create conference", [self](const QString &error) {
+                    self->onHoldRefused(false, error);
+                });
+    report(getCallState(), getLastStatusCode());
+}
+
+void KxCall::unholdWhenPaused()
+{
+    if (m_ended)
+        return;
+    if (m_inviteState == SipInviteState::Paused) {
+        unhold();
+        return;
+    }
+    m_unholdWhenPaused = true;
+}
+
+void KxCall::sendDtmf(const QString &digits)
+{
+    const int id = m_id;
+    postCallJob([id, digits](SipStack &stack, QString *error) { return stack.sendDtmf(id, digits, error); },
+                "Exception on dtmf");
+}
+
+void KxCall::setMicrophoneMuted(bool muted)
+{
+    m_microphoneMuted = muted;
+    const int id = m_id;
+    postCallJob([id, muted](SipStack &stack, QString *error) { return stack.setMicrophoneMuted(id, muted, error); },
+                "Can't mute call:");
+}
+
+void KxCall::restartAudio()
+{
+    const int id = m_id;
+    KxSoftphone::postStackJob([id](SipStack &stack) {
+        QString error;
+        if (!stack.restartCallAudio(id, &error))
+            qCWarning(lcKxCall).noquote() << "FAILED to start audio," << error;
+    });
+}
+
+QString KxCall::statisticsLine(const QString &sipCallId, const SipStreamStatistics &stats, qint64)
+{
+    const double delayMs = stats.rttMeanUs / 2000.0;
+    const QString codec = stats.codec.isEmpty() ? QStringLiteral("unknown") : stats.codec;
+    const EModelResult rx = estimateStreamQuality({stats.rxPackets, stats.rxLost, stats.rxBurstLoss}, codec, delayMs);
+    const EModelResult tx = estimateStreamQuality({stats.txPackets, stats.txLost, stats.txBurstLoss}, codec, delayMs);
+    auto fixed = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+    QString line;
+    line += QStringLiteral(" callid=") + sipCallId;
+    line += QStringLiteral(" codec=") + codec;
+    line += QStringLiteral(" j.avg=") + QString::number(qint64(stats.jitterBufferAverageMs));
+    line += QStringLiteral(" j.min=") + QString::number(qint64(stats.jitterBufferMinMs));
+    line += QStringLiteral(" j.max=") + QString::number(qint64(stats.jitterBufferMaxMs));
+    line += QStringLiteral(" j.lost=") + QString::number(stats.jitterBufferLost);
+    line += QStringLiteral(" rtcp.dur=") + QString::number(stats.durationMs);
+    line += QStringLiteral(" rtcp.rtt.mean=") + QString::number(stats.rttMeanUs);
+    line += QStringLiteral(" rtcp.rx.pkt=") + QString::number(stats.rxPackets);
+    line += QStringLiteral(" rtcp.rx.loss=") + QString::number(stats.rxLost);
+    line += QStringLiteral(" rtcp.rx.mos=") + fixed(rx.MOS, 2);
+    line += QStringLiteral(" rtcp.rx.r_factor=") + fixed(rx.R, 1);
+    line += QStringLiteral(" rtcp.rx.jitter.mean=") + QString::number(stats.rxJitterMeanUs);
+    line += QStringLiteral(" rtcp.tx.pkt=") + QString::number(stats.txPackets);
+    line += QStringLiteral(" rtcp.tx.lost=") + QString::number(stats.txLost);
+    line += QStringLiteral(" rtcp.tx.mos=") + fixed(tx.MOS, 2);
+    line += QStringLiteral(" rtcp.tx.r_factor=") + fixed(tx.R, 1);
+    line += QStringLiteral(" rtcp.tx.jitter.mean=") + QString::number(stats.txJitterMeanUs);
+    line += QStringLiteral(" emodel.delay_ms=") + fixed(delayMs, 1);
+    line += QStringLiteral(" emodel.rx.burst_ratio=") + fixed(stats.rxBurstLoss ? 2.0 : 1.0, 1);
+    line += QStringLiteral(" emodel.tx.burst_ratio=") + fixed(stats.txBurstLoss ? 2.0 : 1.0, 1);
+    return line;
+}
+
+void KxCall::onStreamDestroyed(const SipStreamStatistics &statistics)
+{
+    qCDebug(lcKxCall) << "Stream destroyed for stream index:" << statistics.streamIndex;
+    if (!statistics.valid) {
+        qCWarning(lcKxCall) << "Failed to get final stream statistics for stream" << statistics.streamIndex
+                            << "status:" << statistics.status;
+        return;
+    }
+    qCInfo(lcCallStats).noquote().nospace()
+            << m_statsPrefix << statisticsLine(sipCallId(), statistics, QDateTime::currentMSecsSinceEpoch());
 }
 
 } // namespace vx

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 #include "softphone/sipstack.h"
 
@@ -58,6 +59,22 @@ public:
 
     // Asks the far end to call the target's far end in place of this client.
     void transferTo(const KxCall &target);
+    // Mixes this (held) call with the active one here; the stack resumes
+    // this call for it.
+    void conferenceWith(const KxCall &active);
+    // Resumes the call once the stack reports it paused (at once when it
+    // is).
+    void unholdWhenPaused();
+    // Telephone events; false when the stack is not asked (no digits to
+    // send is still a success).
+    void sendDtmf(const QString &digits);
+    void setMicrophoneMuted(bool muted);
+    bool isMicrophoneMuted() const { return m_microphoneMuted; }
+    // Connects the call's audio to the sound devices as they are now.
+    void restartAudio();
+    // Logs the quality line of the stream that ended (statistics category).
+    void onStreamDestroyed(const SipStreamStatistics &statistics);
+    static QString statisticsLine(const QString &sipCallId, const SipStreamStatistics &statistics, qint64 nowMs);
 
 public slots:
     void hangup();
@@ -93,6 +110,8 @@ private:
     int m_lastStatusCode = 0;
     bool m_audioActive = false;
     bool m_ended = false;
+    bool m_microphoneMuted = false;
+    bool m_unholdWhenPaused = false;
     CallState m_reportedState = idle;
     int m_reportedCode = -1;
 };

@@ -22,12 +22,14 @@
 #include "data/devicelist.h"
 #include "data/environment.h"
 #include "service/connectionservice.h"
+#include "service/phonecallservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
 #include "service/websocketconnectiontransport.h"
 #include "softphone/kxaccount.h"
+#include "softphone/kxsoftphone_p.h"
 #include "softphone/linphonesipstack.h"
 #include "util/cmd/commandlistener.h"
 #include "util/serviceref.h"
@@ -59,33 +61,6 @@ bool isOnline(data::Account::ConnectionStateEnum state)
 }
 
 } // namespace
-
-struct KxSoftphone::Private
-{
-    SipStackFactory stackFactory;
-    util::ServiceRef<service::SettingsStore> settingsStore;
-    util::ServiceRef<service::ToastService> toastService;
-    util::ServiceRef<service::ConnectionService> connectionService;
-    KxSoftphoneConfig config;
-    QList<int> endCallToastCodes{486, 600, 480, 403, 404};
-    bool hdAudio = true;
-    bool sipDebugLogging = false;
-    bool acceptEnabled = true;
-    bool registrationInProgress = false;
-    bool registrationError = false;
-    // The last registration result the stack reported.
-    bool registered = false;
-    // Set while the account is built again after an unrecoverable refusal,
-    // until the next registration result.
-    bool rebuilding = false;
-    QString registerUserAgent;
-    QString callWavFile;
-    QTimer cleanupTimer;
-    QList<KxCallPtr> calls;
-    mutable QMutex callsMutex;
-    // Holds what the stack keeps on disk while it runs; removed with it.
-    std::unique_ptr<QTemporaryDir> dataDirectory;
-};
 
 KxSoftphone::KxSoftphone() : KxSoftphone(LinphoneSipStack::factory()) {}
 
@@ -189,6 +164,11 @@ void KxSoftphone::initialize()
     connect(account->environment(), &data::Environment::debugModeChanged, this,
             &KxSoftphone::reinitializeSipAccount);
     connect(account, &data::Account::clearData, this, [this] { stopPjSip(false); });
+
+    // A dial the server never confirmed ends with the busy tone.
+    if (registry()->contains<service::PhonecallService>())
+        connect(registry()->get<service::PhonecallService>().data(), &service::PhonecallService::playBusyRequested,
+                this, &KxSoftphone::playBusy);
 
     d->cleanupTimer.setInterval(10000);
     d->cleanupTimer.setSingleShot(true);
@@ -326,6 +306,11 @@ void KxSoftphone::onStackStarted(quint64 generation, bool ok, const QString &err
         return;
     }
     s_state = StackState::Up;
+    if (!account()->environment()->isRdpMode() && d->dataDirectory && d->dataDirectory->isValid()) {
+        QMutexLocker tone(&d->toneMutex);
+        d->tonePlayer = new KxTonePlayer(d->dataDirectory->path(), this);
+        d->tonePlayer->initToneGenerator();
+    }
     emit pjSipReady();
 }
 
@@ -509,6 +494,7 @@ void KxSoftphone::onRegistrationRefused(bool newRegisterState, int status, const
     // A second refusal during a rebuild leaves the account unregistered.
     d->rebuilding = false;
     emit registerStateChanged(isRegistered(), isThisClientRegistered(), d->registrationError);
+    emit registrationResult(isRegistered());
 }
 
 void KxSoftphone::onRegistrationStateChanged(bool isRegistered, int retryAfterSeconds)
@@ -520,6 +506,7 @@ void KxSoftphone::onRegistrationStateChanged(bool isRegistered, int retryAfterSe
     if (isRegistered)
         d->registrationError = false;
     emit registerStateChanged(this->isRegistered(), isThisClientRegistered(), d->registrationError);
+    emit registrationResult(this->isRegistered());
 }
 
 void KxSoftphone::destroySipAccount()
@@ -566,6 +553,14 @@ void KxSoftphone::stopPjSip(bool silent)
         std::shared_ptr<SipStack> stack = s_stack;
         postSipJob([stack] { stack->closeTransports(); });
     }
+    {
+        QMutexLocker tone(&d->toneMutex);
+        if (d->tonePlayer) {
+            d->tonePlayer->stop();
+            delete d->tonePlayer;
+            d->tonePlayer = nullptr;
+        }
+    }
     emit pjSipShutdown();
     destroySipAccount();
     // No state handling follows for these calls.
@@ -611,260 +606,6 @@ void KxSoftphone::onCommand(const vx::cmd::phone::Register &reg)
     const bool thisClient = isThisClientRegistered();
     qCInfo(lcKxSoftphone).nospace() << "Register event received. This device: " << boolText(thisClient);
     emit registerStateChanged(isRegistered(), thisClient, d->registrationError);
-}
-
-QList<KxCallPtr> KxSoftphone::calls() const
-{
-    QMutexLocker lock(&d->callsMutex);
-    return d->calls;
-}
-
-KxCallPtr KxSoftphone::findCallBySipCallId(const QString &sipcallid) const
-{
-    {
-        QMutexLocker lock(&d->callsMutex);
-        if (sipcallid.isEmpty() && d->calls.size() == 1)
-            return d->calls.first();
-        for (const KxCallPtr &call : std::as_const(d->calls))
-            if (call->sipCallId() == sipcallid)
-                return call;
-    }
-    qCDebug(lcKxSoftphone) << "KxCall with sipCallID" << sipcallid << "not found";
-    return {};
-}
-
-KxCallPtr KxSoftphone::findCallById(int id) const
-{
-    QMutexLocker lock(&d->callsMutex);
-    for (const KxCallPtr &call : std::as_const(d->calls))
-        if (call->getId() == id)
-            return call;
-    return {};
-}
-
-QList<int> KxSoftphone::callIds() const
-{
-    QMutexLocker lock(&d->callsMutex);
-    QList<int> ids;
-    for (const KxCallPtr &call : std::as_const(d->calls))
-        ids.append(call->getId());
-    return ids;
-}
-
-int KxSoftphone::sipCallsCount() const
-{
-    QMutexLocker lock(&d->callsMutex);
-    return int(d->calls.size());
-}
-
-bool KxSoftphone::holdOtherCalls(const KxCallPtr &except)
-{
-    QList<KxCallPtr> others;
-    {
-        QMutexLocker lock(&d->callsMutex);
-        for (const KxCallPtr &call : std::as_const(d->calls)) {
-            const KxCall::CallState state = call->getCallState();
-            if (state != KxCall::BUSY && state != KxCall::OnHold) {
-                qCInfo(lcKxSoftphone) << "Tried to change hold state while call with id" << call->getId()
-                                      << "is still in progress";
-                return false;
-            }
-        }
-        others = d->calls;
-    }
-    for (const KxCallPtr &call : std::as_const(others))
-        if (call != except)
-            call->hold(true);
-    return true;
-}
-
-bool KxSoftphone::hasOutboundRingingCall() const
-{
-    QMutexLocker lock(&d->callsMutex);
-    return std::any_of(d->calls.cbegin(), d->calls.cend(), [](const KxCallPtr &call) {
-        return !call->isIncoming() && call->getCallState() == KxCall::ringing;
-    });
-}
-
-KxCallPtr KxSoftphone::dial(const QString &destination)
-{
-    return dial(destination, {});
-}
-
-KxCallPtr KxSoftphone::dial(const QString &destination, const SipHeaders &headers)
-{
-    if (!m_account)
-        return {};
-    if (account()->environment()->isRdpMode()) {
-        qCWarning(lcKxSoftphone) << "Cannot dial in rdp mode";
-        return {};
-    }
-    if (!holdOtherCalls({}))
-        return {};
-    // Released later: the last reference may go while the call emits.
-    KxCallPtr call(new KxCall(SipStack::newCallId(), false, d->callWavFile), &QObject::deleteLater);
-    {
-        QMutexLocker lock(&d->callsMutex);
-        d->calls.append(call);
-        qCDebug(lcKxSoftphone) << "Add outbound call id" << call->getId() << ", now calls" << d->calls.size();
-    }
-    connect(call.data(), &KxCall::callState, this, &KxSoftphone::onCallState);
-    qCDebug(lcKxSoftphone) << "Thread id kxsoftphone: threadID=" << QThread::currentThread();
-
-    const int id = call->getId();
-    const SipCallHandler handler = call->handler();
-    const QString domain = account()->environment()->loginDetailsInstanceName();
-    QPointer<KxSoftphone> self(this);
-    QWeakPointer<KxCall> weak = call;
-    postStackJob([self, weak, id, destination, domain, headers, handler](SipStack &stack) {
-        QString error;
-        if (stack.makeCall(id, destination, domain, headers, handler, &error))
-            return;
-        QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, weak, error] {
-                    if (self)
-                        self->onDialFailed(weak.toStrongRef(), error);
-                },
-                Qt::QueuedConnection);
-    });
-
-    connect(call.data(), &KxCall::audioStarted, this, &KxSoftphone::onCallStartedAudio);
-    emit newCall(call);
-    emit callsCountChanged();
-    return call;
-}
-
-void KxSoftphone::onDialFailed(const KxCallPtr &call, const QString &error)
-{
-    qCCritical(lcKxSoftphone).noquote() << "Exception on dial:" << error;
-    if (!call)
-        return;
-    bool removed = false;
-    {
-        QMutexLocker lock(&d->callsMutex);
-        removed = d->calls.removeOne(call);
-    }
-    call->disconnect(this);
-    if (removed)
-        emit callsCountChanged();
-}
-
-bool KxSoftphone::hangup(const QString &sipcallid)
-{
-    const KxCallPtr call = findCallBySipCallId(sipcallid);
-    if (!call)
-        return false;
-    call->hangup();
-    return true;
-}
-
-bool KxSoftphone::accept(const QString &sipcallid)
-{
-    if (account()->environment()->featureFlagRegisterless()) {
-        qCCritical(lcKxSoftphone) << "Registerfull accept() called, but softphone is in registerless mode";
-        return false;
-    }
-    const KxCallPtr call = findCallBySipCallId(sipcallid);
-    if (!call || call->getCallState() != KxCall::ringing)
-        return false;
-    call->accept();
-    return true;
-}
-
-bool KxSoftphone::transfer(const QString &sipcallid)
-{
-    // Only the attended transfer of the two current calls.
-    if (!sipcallid.isEmpty())
-        return false;
-    KxCallPtr target, active;
-    {
-        QMutexLocker lock(&d->callsMutex);
-        if (d->calls.size() != 2)
-            return false;
-        for (const KxCallPtr &call : std::as_const(d->calls)) {
-            if (call->getCallState() == KxCall::OnHold)
-                target = call;
-            else
-                active = call;
-        }
-    }
-    if (!target || !active)
-        return false;
-    active->hold(true);
-    active->transferTo(*target);
-    return true;
-}
-
-void KxSoftphone::onNewIncomingCall(KxCall *incoming)
-{
-    KxCallPtr call(incoming, &QObject::deleteLater);
-    {
-        QMutexLocker lock(&d->callsMutex);
-        d->calls.append(call);
-        qCDebug(lcKxSoftphone).nospace() << "Add inbound call id " << call->getId() << ", now " << d->calls.size()
-                                         << " calls";
-    }
-    connect(call.data(), &KxCall::callState, this, &KxSoftphone::onCallState);
-    connect(call.data(), &KxCall::audioStarted, this, &KxSoftphone::onCallStartedAudio);
-    emit callsCountChanged();
-    emit newCall(call);
-    const int id = call->getId();
-    postStackJob([id](SipStack &stack) {
-        QString error;
-        if (!stack.answerCall(id, 180, &error))
-            qCCritical(lcKxSoftphone).noquote() << "Exception on onNewIncomingCall" << error;
-    });
-}
-
-void KxSoftphone::onCallState(int id, KxCall::CallState state, int lastStatusCode)
-{
-    Q_UNUSED(lastStatusCode)
-    const KxCallPtr call = findCallById(id);
-    if (!call) {
-        qCWarning(lcKxSoftphone) << "Could not find call with id" << id;
-        return;
-    }
-    if (state != KxCall::disconnected)
-        return;
-    {
-        QMutexLocker lock(&d->callsMutex);
-        d->calls.removeOne(call);
-        qCDebug(lcKxSoftphone).nospace() << "Removing call id " << id << ", now " << d->calls.size() << " calls";
-    }
-    emit callsCountChanged();
-}
-
-void KxSoftphone::onCallStartedAudio()
-{
-    emit callStartedAudio();
-}
-
-void KxSoftphone::onCallListCountChanged()
-{
-    if (account()->calls()->callsCount() != 0) {
-        qCDebug(lcKxSoftphone) << "Call list is non-zero, stopping cleanup timer";
-        d->cleanupTimer.stop();
-    } else if (sipCallsCount() > 0) {
-        qCDebug(lcKxSoftphone) << "Call list dropped to 0 but there are still sip calls, starting cleanup timer";
-        d->cleanupTimer.start();
-    }
-}
-
-void KxSoftphone::cleanupCalls()
-{
-    if (account()->calls()->callsCount() > 0) {
-        qCInfo(lcKxSoftphone) << "cleanupCalls() - but there are still data::Phonecall calls, doing nothing";
-        return;
-    }
-    const QList<int> ids = callIds();
-    if (ids.isEmpty())
-        return;
-    qCWarning(lcKxSoftphone) << "cleanupCalls(), there are no data::Phonecalls left, but still" << ids.size()
-                             << "KxCalls. Cleaning up";
-    for (int id : ids)
-        if (const KxCallPtr call = findCallById(id))
-            call->hangup();
 }
 
 } // namespace vx

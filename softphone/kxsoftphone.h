@@ -17,6 +17,7 @@ class Register;
 namespace vx {
 
 class KxAccount;
+class KxTonePlayer;
 
 // The name and id of the user's softphone device, taken when the SIP
 // account is built.
@@ -65,15 +66,36 @@ public:
     QList<int> callIds() const;
     int sipCallsCount() const;
     // Holds every call but the given one; refused while a call is neither
-    // connected nor held.
-    bool holdOtherCalls(const KxCallPtr &except);
+    // connected nor held. The connected calls it holds go into held.
+    bool holdOtherCalls(const KxCallPtr &except, QList<KxCallPtr> *held = nullptr);
+    // "v=… os=… osv=… rdp=… datev=…", in front of every call's statistics.
+    static QString statsPrefix();
+    bool isMuted() const;
+    // Null in remote-desktop mode and while the stack is down.
+    KxTonePlayer *tonePlayer() const;
 
 public slots:
     KxCallPtr dial(const QString &destination, const vx::SipHeaders &headers);
     KxCallPtr dial(const QString &destination);
     bool hangup(const QString &sipcallid);
     bool accept(const QString &sipcallid);
+    // Registerless: takes the call of the call list on this softphone by
+    // dialling its resume code.
+    bool accept(const QString &channel, qint64 phonecallId);
+    // The same resume dial; without a SIP account, once the next one is set up.
+    void scheduleResumeCall(const QString &channel, qint64 phonecallId);
+    bool toggleHold(const QString &sipcallid);
     bool transfer(const QString &sipcallid);
+    bool createConference();
+    bool dtmf(const QString &sipcallid, const QString &digits);
+    // Connected calls only; a call whose audio starts while muted is muted
+    // too, until unmuted.
+    void mute(bool mute);
+    void playBusy();
+    // After the sound devices changed: the tone and every call's audio go to
+    // the devices as they are now.
+    void restartAudioTransmit();
+    void restartAudioOnAllCalls();
     bool hasOutboundRingingCall() const;
     void cleanupCalls();
     void onNewIncomingCall(vx::KxCall *call);
@@ -101,6 +123,9 @@ public slots:
 signals:
     void newCall(vx::KxCallPtr call);
     void registerStateChanged(bool isRegistered, bool thisClient, bool registrationError);
+    // The result of a registration change this softphone asked for: the
+    // account's report, or the stack's refusal.
+    void registrationResult(bool isRegistered);
     void callsCountChanged();
     void pjSipReady();
     void pjSipShutdown();
@@ -116,6 +141,10 @@ private:
     void takeStackDown();
     void onCallListCountChanged();
     void onDialFailed(const KxCallPtr &call, const QString &error);
+    void followMute(const KxCallPtr &call);
+    // Under toneMutex, with a tone player.
+    void stopTone();
+    void ringbackRule();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -11,7 +11,9 @@
 #include <linphone/player.h>
 
 #include <bctoolbox/list.h>
+#include <ortp/rtp.h>
 
+#include <algorithm>
 #include <cctype>
 
 Q_LOGGING_CATEGORY(lcLinphoneStack, "service.KxSoftphone")
@@ -87,6 +89,14 @@ void onTransferStateChanged(LinphoneCore *core, LinphoneCall *call, LinphoneCall
 {
     if (LinphoneSipStack *stack = stackOf(core))
         stack->onTransferStateChanged(call, int(state));
+}
+
+void onTonePlayerEndOfFile(LinphonePlayer *player)
+{
+    auto *flag = static_cast<std::atomic<bool> *>(
+            linphone_player_cbs_get_user_data(linphone_player_get_current_callbacks(player)));
+    if (flag)
+        *flag = true;
 }
 
 void onPlayerEndOfFile(LinphonePlayer *player)
@@ -215,6 +225,11 @@ bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
     linphone_core_set_ring(m_core, nullptr);
     linphone_core_set_ringback(m_core, nullptr);
     linphone_core_set_play_file(m_core, nullptr);
+    // The softphone decides whether an incoming call rings: a call it
+    // declines at once gets its 603 only.
+    linphone_core_enable_auto_send_ringing(m_core, FALSE);
+    linphone_core_set_use_rfc2833_for_dtmf(m_core, TRUE);
+    linphone_core_set_use_info_for_dtmf(m_core, FALSE);
     linphone_core_set_inc_timeout(m_core, NeverSeconds);
     linphone_core_set_nortp_timeout(m_core, NeverSeconds);
     linphone_core_enable_video_capture(m_core, FALSE);
@@ -242,6 +257,7 @@ void LinphoneSipStack::stop()
     if (!onSipThread("stop") || !m_core)
         return;
     destroyAccount();
+    closeTonePlayer();
     for (auto &[id, entry] : m_calls)
         if (!entry->ended)
             linphone_call_terminate(entry->call);
@@ -288,8 +304,31 @@ int LinphoneSipStack::iterate()
             entry->handler.sink(event);
         }
     }
-    const bool registering = m_account && linphone_account_get_state(m_account) == LinphoneRegistrationProgress;
-    return m_calls.empty() && !registering && m_busyUntil.hasExpired() ? IdleIterateMs : BusyIterateMs;
+    if (m_pendingConferenceCall >= 0) {
+        LinphoneConference *conference = linphone_core_get_conference(m_core);
+        const auto held = m_calls.find(m_pendingConferenceCall);
+        const bool settled = std::none_of(m_calls.begin(), m_calls.end(), [](const auto &entry) {
+            const LinphoneCallState state = linphone_call_get_state(entry.second->call);
+            return state == LinphoneCallStateUpdating || state == LinphoneCallStatePausing
+                || state == LinphoneCallStateResuming;
+        });
+        if (held == m_calls.end() || held->second->ended || !conference) {
+            m_pendingConferenceCall = -1;
+        } else if (settled) {
+            m_pendingConferenceCall = -1;
+            if (linphone_core_add_to_conference(m_core, held->second->call) < 0)
+                qCCritical(lcLinphoneStack) << "Throws error when try to create conference"
+                                            << "the SIP stack refused the held call";
+        }
+    }
+    if (m_tonePlayer && m_toneEndOfFile.exchange(false)) {
+        linphone_player_seek(m_tonePlayer, 0);
+        linphone_player_start(m_tonePlayer);
+    }
+    const bool registering = (m_account && linphone_account_get_state(m_account) == LinphoneRegistrationProgress)
+            || m_pendingConferenceCall >= 0;
+    return m_calls.empty() && !registering && !m_tonePlayer && m_busyUntil.hasExpired() ? IdleIterateMs
+                                                                                         : BusyIterateMs;
 }
 
 void LinphoneSipStack::applyCodecPriorities(bool hdAudio)
@@ -628,6 +667,8 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
         if (code == 0)
             code = entry->connected ? 200 : 487;
         releasePlayer(*entry);
+        if (entry->connected)
+            reportStatistics(*entry);
         report(*entry, SipInviteState::Ended, code);
         break;
     }
@@ -705,10 +746,13 @@ bool LinphoneSipStack::answerCall(int callId, int statusCode, QString *error)
     CallEntry *entry = entryOf(callId, error);
     if (!entry)
         return false;
-    // The library rings by itself.
-    if (statusCode == 180)
-        return true;
     int result = 0;
+    if (statusCode == 180) {
+        if (linphone_call_get_state(entry->call) != LinphoneCallStateIncomingReceived)
+            return true;
+        linphone_call_notify_ringing(entry->call);
+        return true;
+    }
     if (statusCode == 200) {
         LinphoneCallParams *params = linphone_core_create_call_params(m_core, entry->call);
         linphone_call_params_enable_video(params, FALSE);
@@ -805,6 +849,177 @@ QList<SipSoundDevice> LinphoneSipStack::reloadSoundDevices()
 bool LinphoneSipStack::setSoundDevice(bool playback, const QByteArray &id, QString *error)
 {
     if (!onSipThread("setSoundDevice"))
+
+void LinphoneSipStack::reportStatistics(CallEntry &entry)
+{
+    if (entry.ended)
+        return;
+    SipCallEvent event;
+    event.kind = SipCallEvent::StreamStatistics;
+    event.callId = entry.id;
+    SipStreamStatistics &figures = event.statistics;
+    LinphoneCallStats *stats = linphone_call_get_audio_stats(entry.call);
+    if (!stats) {
+        figures.status = -1;
+        entry.handler.sink(event);
+        return;
+    }
+    figures.valid = true;
+    if (const LinphoneCallParams *params = linphone_call_get_current_params(entry.call))
+        if (const LinphonePayloadType *type = linphone_call_params_get_used_audio_payload_type(params))
+            if (const char *mime = linphone_payload_type_get_mime_type(type))
+                figures.codec = QString::fromLatin1(mime);
+    // The library keeps the current size of the jitter buffer and the
+    // late packets only.
+    const double jitterBuffer = linphone_call_stats_get_jitter_buffer_size_ms(stats);
+    figures.jitterBufferAverageMs = jitterBuffer;
+    figures.jitterBufferMinMs = jitterBuffer;
+    figures.jitterBufferMaxMs = jitterBuffer;
+    figures.jitterBufferLost = linphone_call_stats_get_late_packets_cumulative_number(stats);
+    if (const LinphoneCallLog *log = linphone_call_get_call_log(entry.call))
+        figures.durationMs = qint64(linphone_call_log_get_duration(log)) * 1000;
+    const float rtt = linphone_call_stats_get_round_trip_delay(stats);
+    figures.rttMeanUs = rtt > 0 ? quint32(rtt * 1e6) : 0;
+    const float rxJitter = linphone_call_stats_get_receiver_interarrival_jitter(stats);
+    const float txJitter = linphone_call_stats_get_sender_interarrival_jitter(stats);
+    figures.rxJitterMeanUs = rxJitter > 0 ? quint32(rxJitter * 1000) : 0;
+    figures.txJitterMeanUs = txJitter > 0 ? quint32(txJitter * 1000) : 0;
+    if (const rtp_stats_t *rtp = linphone_call_stats_get_rtp_stats(stats)) {
+        figures.rxPackets = quint32(rtp->packet_recv);
+        figures.rxLost = rtp->cum_packet_loss > 0 ? quint32(rtp->cum_packet_loss) : 0;
+        figures.txPackets = quint32(rtp->packet_sent);
+        const float peerLoss = linphone_call_stats_get_sender_loss_rate(stats);
+        figures.txLost = peerLoss > 0 ? quint32(peerLoss / 100.0 * double(rtp->packet_sent)) : 0;
+    }
+    linphone_call_stats_unref(stats);
+    entry.handler.sink(event);
+}
+
+bool LinphoneSipStack::restartCallAudio(int callId, QString *error)
+{
+    if (!onSipThread("restartCallAudio"))
+        return false;
+    CallEntry *entry = entryOf(callId, error);
+    if (!entry)
+        return false;
+    const LinphoneCallState state = linphone_call_get_state(entry->call);
+    if (entry->ended
+        || (state != LinphoneCallStateStreamsRunning && state != LinphoneCallStatePausedByRemote
+            && state != LinphoneCallStateOutgoingEarlyMedia && state != LinphoneCallStateIncomingEarlyMedia)) {
+        *error = QStringLiteral("call has no conf port");
+        return false;
+    }
+    // The call takes the devices the core has now.
+    auto *output = const_cast<LinphoneAudioDevice *>(linphone_core_get_default_output_audio_device(m_core));
+    auto *input = const_cast<LinphoneAudioDevice *>(linphone_core_get_default_input_audio_device(m_core));
+    if (output)
+        linphone_call_set_output_audio_device(entry->call, output);
+    if (input)
+        linphone_call_set_input_audio_device(entry->call, input);
+    return true;
+}
+
+bool LinphoneSipStack::sendDtmf(int callId, const QString &digits, QString *error)
+{
+    if (!onSipThread("sendDtmf"))
+        return false;
+    markBusy();
+    CallEntry *entry = entryOf(callId, error);
+    if (!entry)
+        return false;
+    if (digits.isEmpty())
+        return true;
+    if (entry->ended || linphone_call_send_dtmfs(entry->call, utf8(digits).constData()) != 0) {
+        *error = QStringLiteral("the SIP stack refused the digits");
+        return false;
+    }
+    return true;
+}
+
+bool LinphoneSipStack::setMicrophoneMuted(int callId, bool muted, QString *error)
+{
+    if (!onSipThread("setMicrophoneMuted"))
+        return false;
+    CallEntry *entry = entryOf(callId, error);
+    if (!entry)
+        return false;
+    linphone_call_set_microphone_muted(entry->call, muted ? TRUE : FALSE);
+    return true;
+}
+
+bool LinphoneSipStack::conferenceCalls(int heldCallId, int activeCallId, QString *error)
+{
+    if (!onSipThread("conferenceCalls"))
+        return false;
+    markBusy();
+    CallEntry *held = entryOf(heldCallId, error);
+    CallEntry *active = held ? entryOf(activeCallId, error) : nullptr;
+    if (!active)
+        return false;
+    // The library's local conference: it takes both calls into its mixer,
+    // each with a re-INVITE (the held one is resumed by it), one after the
+    // other: the held call joins once the conference stands (iterate()).
+    if (!linphone_core_get_conference(m_core)) {
+        // Audio only, with the user in it.
+        LinphoneConferenceParams *params = linphone_core_create_conference_params(m_core);
+        linphone_conference_params_enable_audio(params, TRUE);
+        linphone_conference_params_enable_video(params, FALSE);
+        linphone_conference_params_enable_local_participant(params, TRUE);
+        LinphoneConference *conference = linphone_core_create_conference_with_params(m_core, params);
+        linphone_conference_params_unref(params);
+        if (!conference) {
+            *error = QStringLiteral("the SIP stack could not make the conference");
+            return false;
+        }
+    }
+    // The library answers 1 for an added call, below 0 for a refusal.
+    const int added = linphone_core_add_to_conference(m_core, active->call);
+    if (added < 0) {
+        *error = QStringLiteral("the SIP stack refused the conference (%1)").arg(added);
+        return false;
+    }
+    m_pendingConferenceCall = heldCallId;
+    return true;
+}
+
+bool LinphoneSipStack::openTonePlayer(QString *error)
+{
+    const char *card = linphone_core_get_playback_device(m_core);
+    m_tonePlayer = linphone_core_create_local_player(m_core, card, nullptr, nullptr);
+    if (!m_tonePlayer) {
+        *error = QStringLiteral("Playback device invalid");
+        return false;
+    }
+    m_tonePlayerCallbacks = linphone_factory_create_player_cbs(linphone_factory_get());
+    linphone_player_cbs_set_eof_reached(m_tonePlayerCallbacks, onTonePlayerEndOfFile);
+    linphone_player_cbs_set_user_data(m_tonePlayerCallbacks, &m_toneEndOfFile);
+    linphone_player_add_callbacks(m_tonePlayer, m_tonePlayerCallbacks);
+    m_toneEndOfFile = false;
+    if (linphone_player_open(m_tonePlayer, QFile::encodeName(m_toneFile).constData()) != 0
+        || linphone_player_start(m_tonePlayer) != 0) {
+        *error = QStringLiteral("the tone could not be played");
+        closeTonePlayer();
+        return false;
+    }
+    return true;
+}
+
+void LinphoneSipStack::closeTonePlayer()
+{
+    if (!m_tonePlayer)
+        return;
+    linphone_player_close(m_tonePlayer);
+    linphone_player_remove_callbacks(m_tonePlayer, m_tonePlayerCallbacks);
+    linphone_player_cbs_unref(m_tonePlayerCallbacks);
+    linphone_player_unref(m_tonePlayer);
+    m_tonePlayer = nullptr;
+    m_tonePlayerCallbacks = nullptr;
+    m_toneEndOfFile = false;
+}
+
+bool LinphoneSipStack::playTone(const QString &wavFile, QString *error)
+{
+    if (!onSipThread("playTone"))
         return false;
     if (!m_core) {
         *error = QStringLiteral("the SIP stack is not running");
@@ -834,6 +1049,29 @@ bool LinphoneSipStack::setSoundDevice(bool playback, const QByteArray &id, QStri
     }
     bctbx_list_free_with_data(list, reinterpret_cast<bctbx_list_free_func>(linphone_audio_device_unref));
     return found != nullptr;
+
+    closeTonePlayer();
+    m_toneFile = wavFile;
+    return openTonePlayer(error);
+}
+
+void LinphoneSipStack::stopTone()
+{
+    if (!onSipThread("stopTone"))
+        return;
+    closeTonePlayer();
+    m_toneFile.clear();
+}
+
+bool LinphoneSipStack::restartTone(QString *error)
+{
+    if (!onSipThread("restartTone"))
+        return false;
+    if (!m_tonePlayer || !m_core)
+        return true;
+    // A new player on the device the core has now, from the tone's start.
+    closeTonePlayer();
+    return openTonePlayer(error);
 }
 
 } // namespace vx

@@ -47,6 +47,13 @@ public:
     bool transferCall(int callId, int targetCallId, QString *error) override;
     QList<SipSoundDevice> reloadSoundDevices() override;
     bool setSoundDevice(bool playback, const QByteArray &id, QString *error) override;
+    bool restartCallAudio(int callId, QString *error) override;
+    bool sendDtmf(int callId, const QString &digits, QString *error) override;
+    bool setMicrophoneMuted(int callId, bool muted, QString *error) override;
+    bool conferenceCalls(int heldCallId, int activeCallId, QString *error) override;
+    bool playTone(const QString &wavFile, QString *error) override;
+    void stopTone() override;
+    bool restartTone(QString *error) override;
 
     // Called on the SIP thread from inside iterate().
     void reportRegistration(LinphoneAccount *account, bool active, bool final);
@@ -82,6 +89,9 @@ private:
     void releasePlayer(CallEntry &entry);
     void release(CallEntry &entry);
     bool transfer(CallEntry &entry, CallEntry &target, QString *error);
+    void reportStatistics(CallEntry &entry);
+    bool openTonePlayer(QString *error);
+    void closeTonePlayer();
 
     LinphoneCore *m_core = nullptr;
     LinphoneCoreCbs *m_callbacks = nullptr;
@@ -92,6 +102,14 @@ private:
     // The outgoing call being made: the stack reports on it before the
     // invite returns.
     std::optional<std::pair<int, SipCallHandler>> m_outgoing;
+    // The call-progress tone, on the playback device.
+    LinphonePlayer *m_tonePlayer = nullptr;
+    LinphonePlayerCbs *m_tonePlayerCallbacks = nullptr;
+    QString m_toneFile;
+    // The held call of a conference, added once the library has set the
+    // conference up with the active one (it takes one change at a time).
+    int m_pendingConferenceCall = -1;
+    std::atomic<bool> m_toneEndOfFile = false;
 };
 
 } // namespace vx

@@ -62,6 +62,32 @@ enum class SipInviteState {
     Ended,
 };
 
+// The figures of one audio stream, read as it ends. Times in ms unless
+// named otherwise; jitters and the round trip in microseconds.
+struct SipStreamStatistics
+{
+    bool valid = false;
+    // Why valid is false, for the log.
+    int status = 0;
+    int streamIndex = 0;
+    // Empty when the stream's format is unknown.
+    QString codec;
+    double jitterBufferAverageMs = 0;
+    double jitterBufferMinMs = 0;
+    double jitterBufferMaxMs = 0;
+    quint64 jitterBufferLost = 0;
+    qint64 durationMs = 0;
+    quint32 rttMeanUs = 0;
+    quint32 rxPackets = 0;
+    quint32 rxLost = 0;
+    bool rxBurstLoss = false;
+    quint32 rxJitterMeanUs = 0;
+    quint32 txPackets = 0;
+    quint32 txLost = 0;
+    bool txBurstLoss = false;
+    quint32 txJitterMeanUs = 0;
+};
+
 // One report of the stack on one call.
 struct SipCallEvent
 {
@@ -74,6 +100,8 @@ struct SipCallEvent
         TransferDone,
         // The call's WAV file started again from its beginning.
         WavFileLooped,
+        // The figures of the call's audio stream as it ends (statistics).
+        StreamStatistics,
     };
     Kind kind = State;
     int callId = -1;
@@ -81,6 +109,7 @@ struct SipCallEvent
     int lastStatusCode = 0;
     QString sipCallId;
     int audioStatus = 0;
+    SipStreamStatistics statistics;
 };
 
 // Receives a call's reports on the SIP thread; it must not block.
@@ -177,6 +206,22 @@ public:
     // Asks the far end of the call to call the target's far end in its
     // place (attended transfer).
     virtual bool transferCall(int callId, int targetCallId, QString *error) = 0;
+    // Connects the call's audio to the sound devices the stack has now (after
+    // they changed). Refused for a call without an audio stream.
+    virtual bool restartCallAudio(int callId, QString *error) = 0;
+    // Telephone events (RFC 2833), one per character.
+    virtual bool sendDtmf(int callId, const QString &digits, QString *error) = 0;
+    // Whether the user's microphone reaches the far end of the call.
+    virtual bool setMicrophoneMuted(int callId, bool muted, QString *error) = 0;
+    // Mixes the two calls here: each far end hears the other and the user.
+    virtual bool conferenceCalls(int heldCallId, int activeCallId, QString *error) = 0;
+
+    // The call-progress tone: a WAV file played on the playback device in a
+    // loop until stopped; one at a time.
+    virtual bool playTone(const QString &wavFile, QString *error) = 0;
+    virtual void stopTone() = 0;
+    // Moves a playing tone to the playback device the stack has now.
+    virtual bool restartTone(QString *error) = 0;
 
     // Sound devices. Lists the devices anew (reload first); a running call
     // keeps its device.

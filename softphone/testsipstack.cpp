@@ -1,5 +1,7 @@
 #include "softphone/testsipstack.h"
 
+#include <QFileInfo>
+
 namespace vx {
 
 TestSipStack::TestSipStack(QSharedPointer<TestSipStackScript> script) : m_script(std::move(script)) {}
@@ -248,6 +250,78 @@ bool TestSipStack::setSoundDevice(bool playback, const QByteArray &id, QString *
     }
     *error = QStringLiteral("no such sound device: ") + QString::fromUtf8(id);
     return false;
+
+bool TestSipStack::restartCallAudio(int callId, QString *error)
+{
+    if (!onSipThread("restartCallAudio"))
+        return false;
+    record(QStringLiteral("restartAudio(%1)").arg(callId));
+    return knownCall(callId, error);
+}
+
+bool TestSipStack::sendDtmf(int callId, const QString &digits, QString *error)
+{
+    if (!onSipThread("sendDtmf"))
+        return false;
+    record(QStringLiteral("dtmf(%1,%2)").arg(callId).arg(digits));
+    {
+        QMutexLocker lock(&m_script->mutex);
+        if (m_script->refuseDtmf) {
+            *error = QStringLiteral("dtmf refused");
+            return false;
+        }
+    }
+    return knownCall(callId, error);
+}
+
+bool TestSipStack::setMicrophoneMuted(int callId, bool muted, QString *error)
+{
+    if (!onSipThread("setMicrophoneMuted"))
+        return false;
+    record(QStringLiteral("mute(%1,%2)").arg(callId).arg(muted ? "true" : "false"));
+    return knownCall(callId, error);
+}
+
+bool TestSipStack::conferenceCalls(int heldCallId, int activeCallId, QString *error)
+{
+    if (!onSipThread("conferenceCalls"))
+        return false;
+    record(QStringLiteral("conference(%1,%2)").arg(heldCallId).arg(activeCallId));
+    {
+        QMutexLocker lock(&m_script->mutex);
+        if (m_script->refuseConference) {
+            *error = QStringLiteral("conference refused");
+            return false;
+        }
+    }
+    return knownCall(heldCallId, error) && knownCall(activeCallId, error);
+}
+
+bool TestSipStack::playTone(const QString &wavFile, QString *)
+{
+    if (!onSipThread("playTone"))
+        return false;
+    record(QStringLiteral("playTone(%1)").arg(QFileInfo(wavFile).fileName()));
+    QMutexLocker lock(&m_script->mutex);
+    m_script->tone = wavFile;
+    return true;
+}
+
+void TestSipStack::stopTone()
+{
+    if (!onSipThread("stopTone"))
+        return;
+    record(QStringLiteral("stopTone"));
+    QMutexLocker lock(&m_script->mutex);
+    m_script->tone.clear();
+}
+
+bool TestSipStack::restartTone(QString *)
+{
+    if (!onSipThread("restartTone"))
+        return false;
+    record(QStringLiteral("restartTone"));
+    return true;
 }
 
 } // namespace vx

@@ -32,6 +32,10 @@ struct TestSipStackScript
     // Call requests the stack refuses.
     bool refuseCalls = false;
     bool refuseHold = false;
+    bool refuseDtmf = false;
+    bool refuseConference = false;
+    // The tone being played (its file), empty when none.
+    QString tone;
     // Reports handed out at the next iterate: new incoming calls (their
     // ids are stored in incomingIds) and events on calls.
     int incomingToAnnounce = 0;
@@ -56,6 +60,12 @@ struct TestSipStackScript
     SipStackSettings settings;
     SipAccountSettings account;
     std::optional<bool> hdAudio;
+
+    QString currentTone() const
+    {
+        QMutexLocker lock(&mutex);
+        return tone;
+    }
 
     QStringList operations() const
     {
@@ -123,6 +133,13 @@ public:
     bool transferCall(int callId, int targetCallId, QString *error) override;
     QList<SipSoundDevice> reloadSoundDevices() override;
     bool setSoundDevice(bool playback, const QByteArray &id, QString *error) override;
+    bool restartCallAudio(int callId, QString *error) override;
+    bool sendDtmf(int callId, const QString &digits, QString *error) override;
+    bool setMicrophoneMuted(int callId, bool muted, QString *error) override;
+    bool conferenceCalls(int heldCallId, int activeCallId, QString *error) override;
+    bool playTone(const QString &wavFile, QString *error) override;
+    void stopTone() override;
+    bool restartTone(QString *error) override;
 
 private:
     bool knownCall(int callId, QString *error) const;

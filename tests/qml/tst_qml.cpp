@@ -91,6 +91,39 @@ private:
     QPointer<util::ui::Callback> m_callback;
 };
 
+// Stands in for the softphone controller: its registration state as the
+// test sets it, and the registration checks the views ask for.
+class FakeSoftphoneController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool thisClientRegistered MEMBER thisClientRegistered NOTIFY sipConnectionStateChanged)
+    Q_PROPERTY(bool softphoneRegistrationErrorOccured MEMBER registrationError NOTIFY sipConnectionStateChanged)
+    Q_PROPERTY(bool sipRegistered MEMBER sipRegistered NOTIFY sipConnectionStateChanged)
+    Q_PROPERTY(int checks MEMBER checks NOTIFY checksChanged)
+public:
+    bool thisClientRegistered = false;
+    bool registrationError = false;
+    bool sipRegistered = false;
+    int checks = 0;
+
+    Q_INVOKABLE void checkSoftphoneRegistration()
+    {
+        ++checks;
+        emit checksChanged();
+    }
+    Q_INVOKABLE void report(bool registered, bool thisClient, bool error)
+    {
+        sipRegistered = registered;
+        thisClientRegistered = thisClient;
+        registrationError = error;
+        emit sipConnectionStateChanged(registered, thisClient);
+    }
+
+signals:
+    void sipConnectionStateChanged(bool registered, bool thisClient);
+    void checksChanged();
+};
+
 // Runs the QML test cases of the views with the shell's controllers
 // published to the test engine, the style "vesmor" and the resources.
 class Setup : public QObject
@@ -135,6 +168,7 @@ public slots:
         root->setContextProperty(QStringLiteral("ShortcutController"), m_shortcuts);
         root->setContextProperty(QStringLiteral("TestHelper"), this);
         root->setContextProperty(QStringLiteral("PairDeviceController"), &m_pairing);
+        root->setContextProperty(QStringLiteral("SoftphoneController"), &m_softphone);
     }
 
     void cleanupTestCase()
@@ -284,6 +318,7 @@ public slots:
 
 private:
     FakePairDeviceController m_pairing;
+    FakeSoftphoneController m_softphone;
     QTcpServer m_catcher;
     QStringList m_openedUrls;
     ui::AnnouncementController *m_announcements = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTemporaryDir>
+
+#include <functional>
 #include <QtTest>
 
 #include "cmd/location/locationlist.h"
@@ -23,7 +25,8 @@
 class SoftphoneFixture
 {
 public:
-    explicit SoftphoneFixture(vx::SipStackFactory stackFactory, const QString &userDir)
+    explicit SoftphoneFixture(vx::SipStackFactory stackFactory, const QString &userDir,
+                              std::function<service::AbstractConnectionTransport *(service::Registry *)> makeTransport = {})
     {
         qputenv("VX_USERDIR", userDir.toUtf8());
         registry = new service::Registry();
@@ -32,7 +35,8 @@ public:
         add(new service::ToastService(), 22);
         add(new service::PlatformService(), 50);
         registry->initialize();
-        connection = new service::ConnectionService(nullptr);
+        // The transport is the registry's child and goes with it.
+        connection = new service::ConnectionService(makeTransport ? makeTransport(registry) : nullptr);
         add(connection, 90);
         connection->setRegistry(registry);
         softphone = new vx::KxSoftphone(std::move(stackFactory));

@@ -309,6 +309,114 @@ private slots:
         QCOMPARE(states(spy).count(KxCall::disconnected), 1);
     }
 
+    // The registerless accept's resume code reaches the server with the
+    // call's channel; "#" goes escaped.
+    void registerlessAcceptSendsTheResumeCode()
+    {
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        f->environment()->setServerFeatureFlags({QStringLiteral("KX-12566_registerless")});
+        QVERIFY(f->softphone->accept(QStringLiteral("SIP/soft-0001"), 4711));
+        QVERIFY2(QTest::qWaitFor([&] { return m_registrar.log().contains("REQ INVITE sip:***%234711@"); }, 20000),
+                 qPrintable(m_registrar.log().right(2000)));
+        QVERIFY(QTest::qWaitFor(
+                [&] { return m_registrar.log().contains("OFFHOOK-CHANNEL [SIP/soft-0001] for sip:***%234711@"); },
+                20000));
+    }
+
+    // A connection loss mid-call: the resume call goes out once, after the
+    // SIP account is set up again.
+    void resumeCallAfterAConnectionLoss()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+        f->account()->setConnectionState(Account::ConnectionLoss);
+        QVERIFY(!f->softphone->hasSipAccount());
+        f->softphone->scheduleResumeCall(QStringLiteral("SIP/soft-0002"), 99);
+        QVERIFY(!m_registrar.log().contains("***%2399"));
+        f->account()->setConnectionState(Account::ConnectionSyncing);
+        QVERIFY2(QTest::qWaitFor([&] { return m_registrar.log().contains("REQ INVITE sip:***%2399@"); }, 30000),
+                 qPrintable(lastLines()));
+        QVERIFY(QTest::qWaitFor([] { return loggedCount("executing delayed resume call") == 1; }, 10000));
+        QVERIFY(m_registrar.log().contains("OFFHOOK-CHANNEL [SIP/soft-0002]"));
+        // One dial: the call to bob and the resume call (the server may see
+        // the INVITE twice, before and after its challenge).
+        QCOMPARE(loggedCount("Add outbound call id"), 2);
+    }
+
+    // Without call waiting a second caller gets 603 only: no 180 first, and
+    // the softphone announces nothing.
+    void secondCallIsDeclinedWithoutCallWaiting()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078)));
+        QVERIFY(m_dave.start(peer("dave", 17278)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        QSignalSpy added(f->softphone, &vx::KxSoftphone::newCall);
+        m_bob.command("call sip:alice@127.0.0.1");
+        QVERIFY(added.wait(20000));
+        const KxCallPtr first = added.first().first().value<KxCallPtr>();
+        QVERIFY(waitForState(first, KxCall::ringing));
+        QVERIFY(f->softphone->accept(first->sipCallId()));
+        QVERIFY(waitForState(first, KxCall::BUSY));
+
+        m_dave.command("call sip:alice@127.0.0.1");
+        QVERIFY2(m_dave.waitForLog("603 Decline"), qPrintable(m_dave.logText().right(3000)));
+        QVERIFY(m_dave.waitForLog("LinphoneCallReleased"));
+        QVERIFY(!m_dave.logText().contains("LinphoneCallOutgoingRinging"));
+        QCOMPARE(added.size(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 1; }, 10000));
+        QCOMPARE(first->getCallState(), KxCall::BUSY);
+        QVERIFY(logged("no call waiting support!"));
+    }
+
+    void dtmfReachesThePeer()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+        QVERIFY(f->softphone->dtmf(call->sipCallId(), QStringLiteral("5")));
+        QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             QFile out(m_bob.filePath("peer.out"));
+                             return out.open(QIODevice::ReadOnly) && out.readAll().contains("Receiving tone 5");
+                         },
+                         20000),
+                 qPrintable(m_bob.logText().right(2000)));
+        f->softphone->hangup(QString());
+        QVERIFY(waitForState(call, KxCall::disconnected));
+        // The ended call leaves its quality line.
+        QVERIFY(QTest::qWaitFor([] { return loggedCount("_stats.call: v=") == 1; }, 10000));
+        QVERIFY(logged(" callid=" + call->sipCallId() + " codec="));
+    }
+
+    // The held call and the connected one are mixed here: both peers are
+    // re-invited and stay connected.
+    void conferenceJoinsTheTwoCalls()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(m_dave.start(peer("dave", 17278, true)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr toBob = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(toBob);
+        QVERIFY(QTest::qWaitFor([&] { return toBob->isAudioActive(); }, 20000));
+        const KxCallPtr toDave = f->softphone->dial(QStringLiteral("dave"));
+        QVERIFY(toDave);
+        QVERIFY(QTest::qWaitFor([&] { return toDave->isAudioActive(); }, 20000));
+        QVERIFY(m_bob.waitForLog("to LinphoneCallPausedByRemote"));
+        QVERIFY(f->softphone->createConference());
+        QVERIFY2(QTest::qWaitFor([&] { return toBob->getCallState() == KxCall::BUSY && toBob->isAudioActive(); },
+                                 30000),
+                 qPrintable(QStringLiteral("state %1 audio %2\n").arg(toBob->getCallState()).arg(toBob->isAudioActive())
+                            + linesWith("moving from state")));
+        QVERIFY(m_bob.waitForLog("LinphoneCallStreamsRunning", 20000, 2));
+        QVERIFY(waitForState(toDave, KxCall::BUSY));
+        QCOMPARE(f->softphone->sipCallsCount(), 2);
+    }
+
     void noCallFromAPeerWithoutSrtp()
     {
         QVERIFY(m_dave.start(peer("dave", 17278, false, false)));
