@@ -11,7 +11,9 @@
 #include "data/locationlist.h"
 #include "data/profile/profileslist.h"
 #include "data/profile/profileslistproxymodel.h"
+#include "data/label.h"
 #include "data/roster/rosterlist.h"
+#include "data/ui/sqljournal.h"
 
 namespace data {
 
@@ -27,6 +29,8 @@ Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd:
     m_roster = new roster::RosterList(this);
     m_calls = new call::PhonecallList(this);
     m_conversation = new Conversation(this);
+    m_allLabels = new LabelListModel(this);
+    m_journal = new ui::SqlJournal(this);
     m_profiles = new profile::ProfilesList(this);
     m_profilesProxy = new profile::ProfilesListProxyModel(this);
     m_profilesProxy->setSourceModel(m_profiles);

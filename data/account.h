@@ -29,6 +29,10 @@ class RosterList;
 namespace call {
 class PhonecallList;
 }
+namespace ui {
+class SqlJournal;
+}
+class LabelListModel;
 namespace profile {
 class ProfilesList;
 class ProfilesListProxyModel;
@@ -70,10 +74,14 @@ class Account : public RosterUser
     Q_MOC_INCLUDE("data/call/phonecalllist.h")
     Q_MOC_INCLUDE("data/profile/profileslistproxymodel.h")
     Q_MOC_INCLUDE("util/ui/callback.h")
+    Q_MOC_INCLUDE("data/label.h")
+    Q_MOC_INCLUDE("data/ui/sqljournal.h")
     Q_PROPERTY(data::LocationList *locations READ locations CONSTANT)
     Q_PROPERTY(data::DeviceList *devices READ devices CONSTANT)
     Q_PROPERTY(data::roster::RosterList *roster READ roster CONSTANT)
     Q_PROPERTY(data::call::PhonecallList *calls READ calls CONSTANT)
+    Q_PROPERTY(data::ui::SqlJournal *journal READ journal CONSTANT)
+    Q_PROPERTY(data::LabelListModel *allLabels READ allLabels CONSTANT)
     Q_PROPERTY(QString groupExternalNumber READ groupExternalNumber CONSTANT)
     Q_PROPERTY(QString externalFqdn READ externalFqdn CONSTANT)
     Q_PROPERTY(StoreState storeState READ storeState NOTIFY storeStateChanged)
@@ -127,6 +135,9 @@ public:
     roster::RosterList *roster() const { return m_roster; }
     Conversation *conversation() const { return m_conversation; }
     call::PhonecallList *calls() const { return m_calls; }
+    // The global journal; every label defined on the server.
+    ui::SqlJournal *journal() const { return m_journal; }
+    LabelListModel *allLabels() const { return m_allLabels; }
     profile::ProfilesList *profilesList() const { return m_profiles; }
     profile::ProfilesListProxyModel *profilesListProxyModel() const { return m_profilesProxy; }
 
@@ -193,6 +204,8 @@ private:
     roster::RosterList *m_roster = nullptr;
     Conversation *m_conversation = nullptr;
     call::PhonecallList *m_calls = nullptr;
+    LabelListModel *m_allLabels = nullptr;
+    ui::SqlJournal *m_journal = nullptr;
     ConnectionStateEnum m_connectionState = ConnectionInitial;
     QWeakPointer<Account> m_self;
     profile::ProfilesList *m_profiles = nullptr;

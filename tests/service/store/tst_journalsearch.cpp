@@ -1,6 +1,8 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include "data/account.h"
+#include "data/ui/sqljournal.h"
 #include "journaltestfixture.h"
 
 using namespace journaltest;
@@ -331,6 +333,29 @@ private slots:
         QCOMPARE(f->store->unreadCallsCount(o), calls);
         QCOMPARE(f->store->unreadMessagesCount(o), messages);
         QCOMPARE(f->store->unreadEntriesCount(o), calls + messages);
+    }
+
+    // The no-argument counters read the global journal's current options.
+    void countersFollowTheGlobalJournal()
+    {
+        EntryFields s;
+        s.name = "events/event-1"; s.result = 1; s.inbound = true;
+        write(s);
+        s.name = "events/event-2"; s.inbound = false;
+        write(s);
+        QVERIFY(f->addMessengerRow("whatsapp/m1", 1, 0, "tel-1/whatsapp", "queues/queue-1"));
+        auto *journal = f->registry.account()->journal();
+        QVERIFY(journal);
+        QCOMPARE(f->store->unreadCallsCount(), 2);
+        QCOMPARE(f->store->unreadMessagesCount(), 1);
+        QCOMPARE(f->store->unreadEntriesCount(), 3);
+        journal->setDirectionIndex(0);
+        journal->setShowWhatsAppMessages(false);
+        QCOMPARE(f->store->unreadCallsCount(), 1);
+        QCOMPARE(f->store->unreadMessagesCount(), 0);
+        QCOMPARE(f->store->unreadEntriesCount(), 1);
+        journal->resetFilter();
+        QCOMPARE(f->store->unreadEntriesCount(), 3);
     }
 
     void teamCounters()
