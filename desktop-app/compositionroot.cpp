@@ -7,6 +7,7 @@
 #include "service/contactservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
+#include "service/journalservice.h"
 #include "service/locationsservice.h"
 #include "service/oauthservice.h"
 #include "service/platformservice.h"
@@ -72,6 +73,7 @@ void createServices(service::Registry *registry)
     create<ui::ProxyController>(registry, 70);
     create<ui::ClientController>(registry, 80);
     create<ui::PlatformController>(registry, 90);
+    create<service::JournalService>(registry, 99);
     create<service::store::ChatMessageStore>(registry, 100);
     create<service::store::JournalStore>(registry, 100);
     create<service::store::ExtensionSwitchStore>(registry, 100);
