@@ -8,10 +8,12 @@
 #include "service/eventservice.h"
 #include "service/identityservice.h"
 #include "service/journalservice.h"
+#include "service/labelservice.h"
 #include "service/locationsservice.h"
 #include "service/oauthservice.h"
 #include "service/platformservice.h"
 #include "service/provider/contactssearchprovider.h"
+#include "service/provider/journalsearchprovider.h"
 #include "service/proxyservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -93,9 +95,11 @@ void createServices(service::Registry *registry)
     create<ui::PhonecallListController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
+    create<service::provider::JournalSearchProvider>(registry, 100);
     create<service::provider::ContactsSearchProvider>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
+    create<service::LabelService>(registry, 100);
     create<ui::MainFormController>(registry, 100);
     create<ui::VideoFormController>(registry, 100);
     create<ui::mediastream::MediaStreamController>(registry, 100);

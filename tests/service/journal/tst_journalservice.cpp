@@ -10,6 +10,8 @@
 #include "data/ui/sqljournal.h"
 #include "proto/timestamps.h"
 #include "service/journalservice.h"
+#include "service/labelservice.h"
+#include "legacy.pb.h"
 #include "service/store/journalstore.h"
 #include "ui/journalcontroller.h"
 
@@ -84,6 +86,9 @@ private slots:
             m_controller = new ui::JournalController();
             m_controller->setPriority(100);
             m_client.registry->add(m_controller);
+            auto *labels = new service::LabelService();
+            labels->setPriority(100);
+            m_client.registry->add(labels);
             m_service = new service::JournalService();
             m_service->setPriority(99);
             m_client.registry->add(m_service);
@@ -383,6 +388,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(store()->entryByEventId(name)->handled(), before, 30000);
         account->setConnectionState(Account::ConnectionFastForward);
         QCOMPARE(sent(ClientMessage::kUpdateJournalAnnotationRequest).size(), 1);
+    }
+
+    // A view's doRefresh asks for the catalogue; the answer, and a list the
+    // server pushes unasked, refill it.
+    void labelCatalogueFollowsAnsweredAndPushedLists()
+    {
+        const auto labelList = [](QStringList names) {
+            ServerMessage reply;
+            reply.mutable_labellist();
+            int id = 0;
+            for (const QString &name : names) {
+                auto *label = reply.mutable_labellist()->add_labels();
+                label->set_id(++id);
+                label->set_displayname(name.toStdString());
+                label->set_type("generic");
+                label->set_visible(true);
+            }
+            return reply;
+        };
+        m_client.server.setHandler([&](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kFindAllLabels)
+                return std::nullopt;
+            return labelList({"b", "B", "a"});
+        });
+        data::LabelListModel *all = m_client.account()->allLabels();
+        QSignalSpy refreshed(all, &data::LabelListModel::refreshed);
+        emit all->doRefresh();
+        emit all->doRefresh();
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 2, 30000);
+        QCOMPARE(sent(ClientMessage::kFindAllLabels).size(), 2);
+        QCOMPARE(all->toStringList(), QStringList({"B: ", "a: ", "b: "}));
+
+        m_client.server.push(labelList({"Only"}));
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 3, 30000);
+        QCOMPARE(all->toStringList(), QStringList({"Only: "}));
+        m_client.server.push(labelList({}));
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 4, 30000);
+        QCOMPARE(all->rowCount(), 0);
     }
 
     void markAllSendsSingleMarksBelowFiftyAndOneMarkFromFifty()

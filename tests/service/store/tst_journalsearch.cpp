@@ -1,9 +1,11 @@
 #include <QSqlRecord>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "data/account.h"
 #include "data/ui/sqljournal.h"
 #include "journaltestfixture.h"
+#include "service/provider/journalsearchprovider.h"
 
 using namespace journaltest;
 using Options = data::ui::JournalFilterOptions;
@@ -356,6 +358,37 @@ private slots:
         QCOMPARE(f->store->unreadEntriesCount(), 1);
         journal->resetFilter();
         QCOMPARE(f->store->unreadEntriesCount(), 3);
+    }
+
+    // The provider shows rows up to the limit and counts them all.
+    void searchProviderCapsRowsAndCountsAll()
+    {
+        for (int i = 1; i <= 5; ++i) {
+            EntryFields s;
+            s.name = QStringLiteral("events/event-%1").arg(i);
+            s.displayName = QStringLiteral("Anna %1").arg(i);
+            write(s);
+        }
+        service::provider::JournalSearchProvider provider;
+        provider.setRegistry(&f->registry);
+        provider.initialize();
+        QSignalSpy count(&provider, &service::provider::JournalSearchProvider::countChanged);
+        provider.search(QStringLiteral("anna"), 1);
+        QCOMPARE(provider.model()->rowCount(), 1);
+        QCOMPARE(provider.count(), 5);
+        QCOMPARE(count.count(), 1);
+        const auto proxy = provider.model()->index(0, 0).data(Qt::UserRole).value<data::JournalEntryQmlProxy>();
+        QVERIFY(proxy.item());
+        QVERIFY(proxy.item()->name.startsWith(QLatin1String("events/event-")));
+        QVERIFY(!provider.model()->data(provider.model()->index(0, 0).siblingAtRow(-1), Qt::UserRole).isValid());
+        QCOMPARE(provider.model()->roleNames(), (QHash<int, QByteArray>{{Qt::UserRole, "journalEntry"}}));
+
+        provider.search(QStringLiteral("anna"), 1);
+        QCOMPARE(count.count(), 3);
+        provider.search(QStringLiteral("nobody"), 1);
+        QCOMPARE(provider.model()->rowCount(), 0);
+        QCOMPARE(provider.count(), 0);
+        QCOMPARE(count.count(), 4);
     }
 
     void teamCounters()
