@@ -20,6 +20,7 @@
 #include "service/store/chatmessagestore.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/journalstore.h"
+#include "service/store/notestore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "service/storeservice.h"
@@ -81,6 +82,7 @@ void createServices(service::Registry *registry)
     create<service::store::ExtensionSwitchStore>(registry, 100);
     create<service::store::RosterStore>(registry, 100);
     create<service::store::RoleStore>(registry, 100);
+    create<service::store::NoteStore>(registry, 100);
     create<service::TransportStateMachine>(registry, 85);
     create<vx::KxSoftphone>(registry, 95);
     create<service::OAuthService>(registry, 100);
