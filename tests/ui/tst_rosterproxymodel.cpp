@@ -8,7 +8,7 @@
 
 using namespace data;
 using data::roster::RosterList;
-using ui::RosterProxyModel;
+using ::ui::RosterProxyModel;
 
 namespace {
 
