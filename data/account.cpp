@@ -14,7 +14,9 @@
 #include "data/pickup/pickupentry.h"
 #include "data/profile/profileslist.h"
 #include "data/profile/profileslistproxymodel.h"
+#include "data/label.h"
 #include "data/roster/rosterlist.h"
+#include "data/ui/sqljournal.h"
 
 namespace data {
 
@@ -33,6 +35,8 @@ Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd:
     m_pickups = new pickup::PickupList(this);
     m_conversation = std::make_unique<Conversation>(this);
     m_fileTransfers = new FileTransferList(this);
+    m_allLabels = new LabelListModel(this);
+    m_journal = new ui::SqlJournal(this);
     m_profiles = new profile::ProfilesList(this);
     m_profilesProxy = new profile::ProfilesListProxyModel(this);
     m_profilesProxy->setSourceModel(m_profiles);

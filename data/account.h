@@ -34,6 +34,10 @@ namespace pickup {
 class PickupList;
 }
 class PhonebookList;
+namespace ui {
+class SqlJournal;
+}
+class LabelListModel;
 namespace profile {
 class ProfilesList;
 class ProfilesListProxyModel;
@@ -79,6 +83,8 @@ class Account : public RosterUser
     Q_MOC_INCLUDE("util/ui/callback.h")
     Q_MOC_INCLUDE("data/chat/conversation.h")
     Q_MOC_INCLUDE("data/filetransferlist.h")
+    Q_MOC_INCLUDE("data/label.h")
+    Q_MOC_INCLUDE("data/ui/sqljournal.h")
     Q_PROPERTY(data::LocationList *locations READ locations CONSTANT)
     Q_PROPERTY(data::DeviceList *devices READ devices CONSTANT)
     Q_PROPERTY(data::roster::RosterList *roster READ roster CONSTANT)
@@ -87,6 +93,8 @@ class Account : public RosterUser
     Q_PROPERTY(data::pickup::PickupList *pickups READ pickups CONSTANT)
     Q_PROPERTY(data::Conversation *conversation READ conversation CONSTANT)
     Q_PROPERTY(data::FileTransferList *fileTransfers READ fileTransfers CONSTANT)
+    Q_PROPERTY(data::ui::SqlJournal *journal READ journal CONSTANT)
+    Q_PROPERTY(data::LabelListModel *allLabels READ allLabels CONSTANT)
     Q_PROPERTY(QString groupExternalNumber READ groupExternalNumber CONSTANT)
     Q_PROPERTY(QString externalFqdn READ externalFqdn CONSTANT)
     Q_PROPERTY(StoreState storeState READ storeState NOTIFY storeStateChanged)
@@ -143,6 +151,9 @@ public:
     call::PhonecallList *calls() const { return m_calls; }
     PhonebookList *phonebooks() const { return m_phonebooks; }
     pickup::PickupList *pickups() const { return m_pickups; }
+    // The global journal; every label defined on the server.
+    ui::SqlJournal *journal() const { return m_journal; }
+    LabelListModel *allLabels() const { return m_allLabels; }
     profile::ProfilesList *profilesList() const { return m_profiles; }
     profile::ProfilesListProxyModel *profilesListProxyModel() const { return m_profilesProxy; }
 
@@ -213,6 +224,8 @@ private:
     call::PhonecallList *m_calls = nullptr;
     PhonebookList *m_phonebooks = nullptr;
     pickup::PickupList *m_pickups = nullptr;
+    LabelListModel *m_allLabels = nullptr;
+    ui::SqlJournal *m_journal = nullptr;
     ConnectionStateEnum m_connectionState = ConnectionInitial;
     QWeakPointer<Account> m_self;
     profile::ProfilesList *m_profiles = nullptr;

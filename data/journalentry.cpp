@@ -1,5 +1,4 @@
 #include "data/journalentry.h"
-#include "data/journalentryfromrecordnotifier.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -12,8 +11,14 @@
 #include <algorithm>
 #include <limits>
 
+#include <QUrl>
+
+#include "data/account.h"
 #include "data/label.h"
-#include "util/threadparent.h"
+#include "data/phonecallchain.h"
+#include "data/resource.h"
+#include "data/roster/rosterlist.h"
+#include "data/teamentry.h"
 
 namespace data {
 
@@ -117,49 +122,303 @@ QJsonObject parseObject(const QString &text)
     return document.isObject() ? document.object() : QJsonObject();
 }
 
-JournalAnnotationPtr noteFromJson(const QJsonValue &value, JournalAnnotation::TranscriptionType type, bool rewriteAi)
+// A contact for an identity path: the account's roster resolves it; without
+// an account a placeholder carries the default name.
+ContactPtr resolve(Account *account, const QString &path, const QString &defaultName)
+{
+    if (account && account->roster())
+        return account->roster()->resolveIdentity(path, defaultName);
+    const ContactPtr contact = Contact::create(path);
+    contact->setFullName(defaultName);
+    return contact;
+}
+
+JournalAnnotationPtr noteFromJson(const QJsonValue &value, JournalAnnotation::TranscriptionType type, bool rewriteAi,
+                                  Account *account, const QString &defaultName)
 {
     const QJsonObject note = value.toObject();
     QString author = note.value(QStringLiteral("author")).toString();
     if (rewriteAi && author.endsWith(QLatin1String("/ai")))
         author = SystemAuthor;
-    return JournalAnnotationPtr(new JournalAnnotation(
-        author, note.value(QStringLiteral("message")).toString(), note.value(QStringLiteral("eventId")).toString(),
-        QDateTime::fromMSecsSinceEpoch(int64Of(note.value(QStringLiteral("timestamp")))), type,
-        enumOf(note.value(QStringLiteral("symbol")), JournalAnnotation::None)));
+    auto annotation = JournalAnnotation::create(resolve(account, author, defaultName));
+    annotation->setText(note.value(QStringLiteral("message")).toString());
+    annotation->setEventId(note.value(QStringLiteral("eventId")).toString());
+    annotation->setTime(QDateTime::fromMSecsSinceEpoch(int64Of(note.value(QStringLiteral("timestamp")))));
+    annotation->setType(type);
+    annotation->setSymbol(enumOf(note.value(QStringLiteral("symbol")), JournalAnnotation::None));
+    return annotation;
+}
+
+// Visible when "v" is the number 1 or the literal true: rows converted from
+// the earlier array form keep the booleans they held.
+bool visibleOf(const QJsonValue &value)
+{
+    return (value.isDouble() && value.toDouble() == 1) || (value.isBool() && value.toBool());
 }
 
 } // namespace
 
-JournalEntry::JournalEntry() : QObject(util::threadParent()), m_labels(new LabelListModel(this)) {}
+
+JournalEntryFromRecordNotifier *JournalEntryFromRecordNotifier::instance()
+{
+    // Made on first use without a parent; lives until the process ends.
+    static auto *notifier = new JournalEntryFromRecordNotifier;
+    return notifier;
+}
+
+JournalEntry::JournalEntry()
+    : QObject(nullptr), m_labels(new LabelListModel), m_annotations(new JournalAnnotationListModel)
+{
+    keepCppOwnership(this);
+    keepCppOwnership(m_labels.data());
+    keepCppOwnership(m_annotations.data());
+    connect(this, &JournalEntry::annotationsChanged, this, [this] {
+        if (!m_annotations->isEmpty())
+            m_annotations->sort();
+    });
+}
+
+JournalEntry::~JournalEntry() = default;
 
 QSharedPointer<JournalEntry> JournalEntry::create()
 {
     return QSharedPointer<JournalEntry>(new JournalEntry);
 }
 
+qint64 JournalEntry::timeSeconds() const
+{
+    if (m_timeSeconds != 0)
+        return m_timeSeconds;
+    return time.isValid() ? time.toSecsSinceEpoch() : 0;
+}
+
+JournalEntry::JournalType JournalEntry::type() const
+{
+    if (inbound) {
+        if (result == ResultNoAnswer) {
+            if (resultDetails == NoAnswerCompletedElsewhere || callCompletedElsewhere)
+                return InboundElsewhere;
+            if (resultDetails == PickupDetails)
+                return InboundPickedUp;
+            return InboundFailed;
+        }
+        if (resultDetails == PickupDetails)
+            return InboundPickedUp;
+        if (resultDetails == TransferredByCallerDetails || resultDetails == TransferredByCalleeDetails)
+            return InboundRedirected;
+        if (callCompletedElsewhere)
+            return InboundElsewhere;
+        return Inbound;
+    }
+    if (result == ResultNoAnswer)
+        return OutboundFailed;
+    if (via == ViaTransfer && viaDetails != TransferredByCallee)
+        return OutboundRedirected;
+    if (result == ResultTransfer)
+        return OutboundRedirected;
+    return Outbound;
+}
+
+bool JournalEntry::isTeamJournalEntry() const
+{
+    const QLatin1String queue("queues/queue-");
+    return source.startsWith(queue) || target.startsWith(queue);
+}
+
+bool JournalEntry::isGroup() const
+{
+    return resource::kindIdOf(target).startsWith(QLatin1String("group-"));
+}
+
+bool JournalEntry::aiCall() const
+{
+    return !target.isEmpty() && target.contains(QLatin1String("aiagents/aiagent-"));
+}
+
+QString JournalEntry::formattedNumberAndLocation() const
+{
+    return util::PhoneNumberUtil::formatGeoLocation(m_numberLocation);
+}
+
+QString JournalEntry::formattedNumber() const
+{
+    return m_numberLocation.number;
+}
+
+void JournalEntry::setHandled(qint64 handled)
+{
+    if (m_handled == handled)
+        return;
+    m_handled = handled;
+    emit handledChanged();
+}
+
+void JournalEntry::setAnnotatable(bool annotatable)
+{
+    if (m_annotatable == annotatable)
+        return;
+    m_annotatable = annotatable;
+    emit annotatableChanged();
+}
+
 void JournalEntry::setTranscriptionMode(int mode)
 {
     m_transcriptionMode = mode;
     m_transcriptionResult = mode == TranscriptionModeAuto ? TranscriptionInProgress : TranscriptionNone;
+    emit transcriptionModeChanged();
+    emit transcriptionResultChanged();
+}
+
+void JournalEntry::setTranscriptionResult(int result)
+{
+    m_transcriptionResult = result;
+    emit transcriptionResultChanged();
+}
+
+void JournalEntry::setLastSymbol(int symbol)
+{
+    if (m_lastSymbol == symbol)
+        return;
+    m_lastSymbol = symbol;
+    emit lastSymbolChanged();
+}
+
+void JournalEntry::setPhonebookEntry(const PhonebookEntryPtr &entry)
+{
+    m_phonebookEntry = entry;
+    emit phonebookEntryChanged();
+}
+
+void JournalEntry::createRelatedObjects()
+{
+    if (!record.isEmpty()) {
+        m_callChain.reset(new PhonecallChain);
+        keepCppOwnership(m_callChain.data());
+        // "vxrs/<chain folder>/<number>"
+        const qsizetype slash = record.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash > 5 ? record.mid(5, slash - 5) : QString();
+        QString digits;
+        for (qsizetype i = record.size() - 1; i >= 0 && record.at(i).isDigit(); --i)
+            digits.prepend(record.at(i));
+        m_callChain->setChainId(folder);
+        m_callChain->setMyRecordId(int32Of(digits.toLongLong()));
+    }
+    m_numberLocation = util::PhoneNumberUtil::formatNumber(number);
+}
+
+bool JournalEntry::hasLabels() const
+{
+    return !m_labels->isEmpty();
+}
+
+QList<JournalAnnotationPtr> JournalEntry::annotations() const
+{
+    return m_annotations->annotations();
 }
 
 void JournalEntry::addAnnotation(const JournalAnnotationPtr &annotation)
 {
-    if (!annotation)
-        return;
-    if (!annotation->eventId().isEmpty()) {
-        for (const auto &present : std::as_const(m_annotations)) {
-            if (present->eventId() == annotation->eventId())
-                return;
-        }
+    m_annotations->add(annotation);
+}
+
+JournalAnnotationPtr JournalEntry::newestWithSymbol() const
+{
+    for (const auto &annotation : m_annotations->annotations()) {
+        if (annotation->symbol() != JournalAnnotation::None)
+            return annotation;
     }
-    m_annotations.append(annotation);
+    return {};
+}
+
+QString JournalEntry::lastNoteText() const
+{
+    const auto annotation = newestWithSymbol();
+    return annotation ? annotation->text() : QString();
+}
+
+JournalAnnotation::TranscriptionType JournalEntry::lastNoteType() const
+{
+    const auto annotation = newestWithSymbol();
+    return annotation ? annotation->type() : JournalAnnotation::NotSet;
+}
+
+JournalAnnotation::NoteSymbol JournalEntry::lastNoteSymbol() const
+{
+    const auto annotation = newestWithSymbol();
+    return annotation ? annotation->symbol() : JournalAnnotation::None;
+}
+
+QString JournalEntry::notesText() const
+{
+    QString text;
+    for (const auto &annotation : m_annotations->annotations()) {
+        const QString author = annotation->author() ? annotation->author()->fullName()
+                                                    : QCoreApplication::translate("QObject", "Unknown");
+        text += QStringLiteral("%1 wrote at %2: \n%3 \n \n")
+                    .arg(author, annotation->time().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                         annotation->text());
+    }
+    return text;
+}
+
+QString JournalEntry::contactText() const
+{
+    const QString party = displayName.isEmpty()
+                              ? formattedNumberAndLocation()
+                              : displayName + QStringLiteral(" (") + formattedNumberAndLocation() + QLatin1Char(')');
+    if (isTeamJournalEntry())
+        return QStringLiteral("%1: %2").arg(teamName, party);
+    return party;
+}
+
+QString JournalEntry::bodyText(const QString &partyName) const
+{
+    const QString labelsText = hasLabels() ? m_labels->toStringList().join(QStringLiteral("; "))
+                                           : tr("There are no labels yet");
+    const QString notes = notesText();
+    QString text;
+    text += tr("Name: %1").arg(partyName) + QLatin1Char('\n');
+    text += tr("Phone number: %1").arg(formattedNumber()) + QLatin1Char('\n');
+    text += tr("Date / Time: %1").arg(time.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))) + QLatin1Char('\n');
+    text += tr("Duration: %1").arg(formatDuration(quint64(qint64(duration)))) + QLatin1Char('\n');
+    text += tr("Labels: %1").arg(labelsText) + QStringLiteral("\n\n");
+    text += tr("Notes:") + QLatin1Char('\n');
+    text += notes.isEmpty() ? tr("There are no notes yet") : notes;
+    return text;
+}
+
+QString JournalEntry::getDetails() const
+{
+    return bodyText(displayName);
+}
+
+QString JournalEntry::generateEmail(const QString &sharedBy) const
+{
+    const QString party = !displayName.isEmpty() && displayName != QLatin1String("System call")
+                              ? displayName
+                              : formattedNumberAndLocation();
+    const QString subject =
+        tr("%1 shared information about the %2 with %3").arg(sharedBy, isFax() ? tr("fax") : tr("call"), party);
+    const QString body = bodyText(party) + QLatin1Char('\n');
+
+    const auto encode = [](QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    };
+    QStringList items;
+    if (!subject.isEmpty())
+        items.append(QStringLiteral("subject=") + encode(subject));
+    if (!body.isEmpty())
+        items.append(QStringLiteral("body=") + encode(body));
+    if (items.isEmpty())
+        return QStringLiteral("mailto:");
+    return QStringLiteral("mailto:?%1").arg(items.join(QLatin1Char('&')));
 }
 
 QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, Account *account)
 {
-    Q_UNUSED(account)
     if (record.isEmpty())
         return {};
 
@@ -171,12 +430,26 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
     entry->callCompletedElsewhere = isOne(record, "cce");
     entry->target = text(record, "target");
     entry->setLastSymbol(integer(record, "last_symbol"));
+
+    if (account && account->roster()) {
+        const QString queue = resource::queuePathOf(entry->source);
+        if (!queue.isEmpty()) {
+            if (const auto team = account->roster()->find(queue).dynamicCast<TeamEntry>())
+                entry->m_teamAvatarId = team->avatarId();
+        }
+    }
+    const bool messenger = !text(record, "wamid").isEmpty();
+    const QString targetKey = messenger ? resource::queuePathOf(entry->target) : resource::canonicalPath(entry->target);
+    entry->m_isOwnTarget = account && account->name() == targetKey;
+
+    // Times are 64-bit seconds: a row after 2038 keeps its time.
     entry->time = QDateTime::fromSecsSinceEpoch(int64Of(column(record, "time")));
     entry->timeNanos = integer(record, "timeNanos");
     entry->duration = integer(record, "duration");
     entry->connected = integer(record, "connected");
     entry->resultDetails = integer(record, "resultDetails");
     entry->displayName = text(record, "displayName");
+    entry->m_targetContact = resolve(account, targetKey, QString());
     entry->setTranscriptionMode(integer(record, "transcriptionMode"));
     entry->teamName = text(record, "teamName");
     entry->number = text(record, "number");
@@ -187,7 +460,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
     entry->recordId = text(record, "recordId");
     entry->inbound = isOne(record, "inbound");
     entry->voicemailId = text(record, "voicemailId");
-    entry->setHandled(integer(record, "handled"));
+    entry->setHandled(int64Of(column(record, "handled")));
     entry->setAnnotatable(isOne(record, "annotatable"));
     entry->record = text(record, "record");
     entry->sourceType = integer(record, "type");
@@ -206,16 +479,20 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
             entry->whatsappMessage = tr("Sent an image");
     }
 
+    const QString systemAuthor =
+        entry->voicemailId.isEmpty() ? tr("Vesmor System - Call Recording") : tr("Vesmor System - Voicemail");
     const bool systemSource = !entry->voicemailId.isEmpty() || !entry->recordId.isEmpty();
     const auto systemAnnotation = [&] {
-        const QString message =
-            entry->transcriptionMode() == TranscriptionModeAuto
-                ? tr("Transcription in progress...")
-                : tr("Ask your Administrator to activate AI transcription to receive automated text transcriptions");
-        entry->addAnnotation(JournalAnnotationPtr(new JournalAnnotation(
-            SystemAuthor, message, QString(), entry->time,
-            entry->voicemailId.isEmpty() ? JournalAnnotation::Recording : JournalAnnotation::Voicemail,
-            JournalAnnotation::Record)));
+        auto annotation = JournalAnnotation::create(resolve(account, SystemAuthor, systemAuthor));
+        annotation->setText(entry->transcriptionMode() == TranscriptionModeAuto
+                                ? tr("Transcription in progress...")
+                                : tr("Ask your Administrator to activate AI transcription to receive automated "
+                                     "text transcriptions"));
+        annotation->setTime(entry->time);
+        annotation->setType(entry->voicemailId.isEmpty() ? JournalAnnotation::Recording
+                                                         : JournalAnnotation::Voicemail);
+        annotation->setSymbol(JournalAnnotation::Record);
+        entry->addAnnotation(annotation);
     };
 
     const QString annotations = text(record, "annotations");
@@ -224,9 +501,9 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
         if (document.isObject()) {
             const QJsonObject object = document.object();
             for (const QJsonValue &note : object.value(QStringLiteral("notes")).toArray())
-                entry->addAnnotation(noteFromJson(note, JournalAnnotation::TypeNote, true));
+                entry->addAnnotation(noteFromJson(note, JournalAnnotation::TypeNote, true, account, systemAuthor));
             for (const QJsonValue &note : object.value(QStringLiteral("annotations")).toArray())
-                entry->addAnnotation(noteFromJson(note, JournalAnnotation::Annotation, false));
+                entry->addAnnotation(noteFromJson(note, JournalAnnotation::Annotation, false, account, QString()));
             if (systemSource) {
                 const QJsonArray segments = object.value(QStringLiteral("transcriptionRecords")).toArray();
                 if (entry->transcriptionMode() == TranscriptionModeAuto && !segments.isEmpty()) {
@@ -234,14 +511,18 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
                     JournalAnnotationPtr kept;
                     for (const QJsonValue &value : segments) {
                         const QJsonObject segment = value.toObject();
+                        kept = JournalAnnotation::create(
+                            resolve(account, segment.value(QStringLiteral("author")).toString(), systemAuthor));
                         texts.append(segment.value(QStringLiteral("transcription")).toString());
-                        entry->setTranscriptionResult(
-                            int32Of(int64Of(segment.value(QStringLiteral("transcriptionResult")))));
-                        kept = JournalAnnotationPtr(new JournalAnnotation(
-                            segment.value(QStringLiteral("author")).toString(), QString(), QString(),
-                            QDateTime::fromMSecsSinceEpoch(int64Of(segment.value(QStringLiteral("timeStamp")))),
-                            enumOf(segment.value(QStringLiteral("type")), JournalAnnotation::NotSet),
-                            JournalAnnotation::Record));
+                        const auto result = enumOf(segment.value(QStringLiteral("transcriptionResult")),
+                                                   JournalAnnotation::ResultUnknown);
+                        entry->setTranscriptionResult(result);
+                        kept->setTime(
+                            QDateTime::fromMSecsSinceEpoch(int64Of(segment.value(QStringLiteral("timeStamp")))));
+                        kept->setType(enumOf(segment.value(QStringLiteral("type")), JournalAnnotation::NotSet));
+                        kept->setTranscriptionResult(result);
+                        kept->setSegmentIndex(int64Of(segment.value(QStringLiteral("segmentIndex"))));
+                        kept->setSymbol(JournalAnnotation::Record);
                     }
                     kept->setText(texts.join(QStringLiteral("\n\n")));
                     entry->addAnnotation(kept);
@@ -253,8 +534,6 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
     } else if (systemSource) {
         systemAnnotation();
     }
-    std::stable_sort(entry->m_annotations.begin(), entry->m_annotations.end(),
-                     [](const JournalAnnotationPtr &a, const JournalAnnotationPtr &b) { return a->time() > b->time(); });
     emit entry->annotationsChanged();
 
     entry->labels()->clear();
@@ -263,15 +542,15 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
     keys.sort();
     for (const QString &key : std::as_const(keys)) {
         const QJsonObject member = labels.value(key).toObject();
-        // Only the number 1 means visible.
-        const QJsonValue visible = member.value(QStringLiteral("v"));
         auto label = Label::create(member.value(QStringLiteral("n")).toString(), key,
                                    member.value(QStringLiteral("val")).toString(),
                                    int32Of(int64Of(member.value(QStringLiteral("t")))),
-                                   visible.isDouble() && visible.toDouble() == 1);
+                                   visibleOf(member.value(QStringLiteral("v"))));
         label->setSource(enumOf(member.value(QStringLiteral("s")), Label::CallFlow));
         entry->labels()->addLabel(label);
     }
+
+    entry->createRelatedObjects();
     emit JournalEntryFromRecordNotifier::instance()->newJournalEntry(entry);
     return entry;
 }

@@ -8,6 +8,8 @@
 #include "service/deviceservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
+#include "service/journalservice.h"
+#include "service/labelservice.h"
 #include "service/locationsservice.h"
 #include "service/oauthservice.h"
 #include "service/phonebookservices.h"
@@ -15,6 +17,7 @@
 #include "service/provider/contactssearchprovider.h"
 #include "service/provider/phonebooksearchprovider.h"
 #include "service/provider/vesmorphonebooksearchprovider.h"
+#include "service/provider/journalsearchprovider.h"
 #include "service/proxyservice.h"
 #include "service/registry.h"
 #include "service/resolveservice.h"
@@ -22,6 +25,7 @@
 #include "service/store/chatmessagestore.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/journalstore.h"
+#include "service/store/notestore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "service/storeservice.h"
@@ -84,11 +88,13 @@ void createServices(service::Registry *registry)
     create<ui::ClientController>(registry, 80);
     create<ui::PlatformController>(registry, 90);
     create<service::ResolveService>(registry, 95);
+    create<service::JournalService>(registry, 99);
     create<service::store::ChatMessageStore>(registry, 100);
     create<service::store::JournalStore>(registry, 100);
     create<service::store::ExtensionSwitchStore>(registry, 100);
     create<service::store::RosterStore>(registry, 100);
     create<service::store::RoleStore>(registry, 100);
+    create<service::store::NoteStore>(registry, 100);
     create<service::TransportStateMachine>(registry, 85);
     create<vx::RemoteControl>(registry, 100);
     create<vx::KxSoftphone>(registry, 95);
@@ -106,11 +112,13 @@ void createServices(service::Registry *registry)
     create<ui::UIRequestController>(registry, 100);
     create<service::PhonecallService>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
+    create<service::provider::JournalSearchProvider>(registry, 100);
     create<service::provider::ContactsSearchProvider>(registry, 100);
     create<service::provider::VesmorPhonebookSearchProvider>(registry, 100);
     create<service::provider::PhonebookSearchProvider>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
+    create<service::LabelService>(registry, 100);
     create<ui::MainFormController>(registry, 100);
     create<ui::VideoFormController>(registry, 100);
     create<ui::mediastream::MediaStreamController>(registry, 100);

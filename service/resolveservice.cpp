@@ -7,7 +7,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
 #include "data/journalentry.h"
-#include "data/journalentryfromrecordnotifier.h"
+#include "data/journalentry.h"
 #include "data/pickup/pickupentry.h"
 #include "data/rosteritem.h"
 #include "service/calleridupdate.h"

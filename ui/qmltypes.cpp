@@ -3,6 +3,11 @@
 #include <QQmlEngine>
 #include <QQmlListProperty>
 
+#include "data/journalannotation.h"
+#include "data/journalentry.h"
+#include "data/label.h"
+#include "data/ui/journalfiltermodel.h"
+#include "data/ui/sqljournal.h"
 #include "data/account.h"
 #include "data/aiagent.h"
 #include "data/clientstate.h"
@@ -122,6 +127,24 @@ void registerQmlTypes()
     uncreatable<data::AbstractPhonebookListModel>("net.vesmor.abstractPhonebookListModel",
                                                   "AbstractPhonebookListModel",
                                                   notPossible("AbstractPhonebookListModel"));
+
+    uncreatable<data::Label>("net.vesmor.label", "Label", notPossible("Label"));
+    valueType<data::LabelQmlProxy>();
+    qRegisterMetaType<data::Label::Source>("Label::Source");
+    uncreatable<data::LabelListModel>("net.vesmor.labelListModel", "LabelListModel", notPossible("LabelListModel"));
+    uncreatable<data::JournalEntry>("net.vesmor.journalEntry", "JournalEntry", notPossible("JournalEntry"));
+    valueType<data::JournalEntryQmlProxy>();
+    qRegisterMetaType<data::JournalEntry::JournalType>("data::JournalEntry::JournalType");
+    qRegisterMetaType<data::JournalEntry::SourceType>("data::JournalEntry::SourceType");
+    qRegisterMetaType<data::JournalEntry::ResultDetails>("data::JournalEntry::ResultDetails");
+    uncreatable<data::JournalAnnotation>("net.vesmor.journalAnnotation", "JournalAnnotation",
+                                         notPossible("JournalAnnotation"));
+    valueType<data::JournalAnnotationQmlProxy>();
+    uncreatable<data::JournalAnnotation>("net.vesmor.noteSymbol", "NoteSymbol", cantCreate("NoteSymbol", " instance from QML"));
+    qRegisterMetaType<data::JournalAnnotation::NoteSymbol>("data::JournalAnnotation::NoteSymbol");
+    uncreatable<data::ui::SqlJournal>("net.vesmor.sqlJournal", "SqlJournal", notPossible("SqlJournal"));
+    uncreatable<data::ui::JournalFilterModel>("net.vesmor.journalFilterModel", "JournalFilterModel",
+                                              notPossible("JournalFilterModel"));
 
     uncreatable<AssignLabel>("net.vesmor.assignLabel", "AssignLabel",
                              QStringLiteral("Please use AssignLabelListModel to work with AssignLabels"));

@@ -78,4 +78,12 @@ int journalSearchIndexes900(MigrationContext &context)
     return 0;
 }
 
+int journalRecordIndex910(MigrationContext &context)
+{
+    if (!tableExists(context.db, QStringLiteral("journal")))
+        return 1;
+    return execSql(context.db, QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_record ON journal (record)")) ? 0
+                                                                                                                  : 1;
+}
+
 } // namespace vx::migration::steps

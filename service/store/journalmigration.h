@@ -10,5 +10,8 @@ namespace vx::migration::steps {
 // trigram search index that the journal searches use to narrow the rows they
 // test; triggers keep the search index in step with the journal.
 int journalSearchIndexes900(MigrationContext &context);
+// The look-ups of journal rows by their record reference (read marks,
+// transcriptions, label operations on a recording).
+int journalRecordIndex910(MigrationContext &context);
 
 } // namespace vx::migration::steps

@@ -6,15 +6,11 @@ target_sources(vx_service PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journalstoresearch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journalstoreannotations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journalmigration.h
-  ${CMAKE_CURRENT_LIST_DIR}/journalmigration.cpp)
-target_sources(vx_data PRIVATE
-  ${PROJECT_SOURCE_DIR}/data/ui/journalfilteroptions.h
-  ${PROJECT_SOURCE_DIR}/data/label.h ${PROJECT_SOURCE_DIR}/data/label.cpp
-  ${PROJECT_SOURCE_DIR}/data/journalannotation.h ${PROJECT_SOURCE_DIR}/data/journalannotation.cpp
-  ${PROJECT_SOURCE_DIR}/data/journalentry.h ${PROJECT_SOURCE_DIR}/data/journalentry.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/journalmigration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/notestore.h
+  ${CMAKE_CURRENT_LIST_DIR}/notestore.cpp)
 # The filter condition reads the quick filter the journal view selected,
 # through an interface its controller implements.
 target_sources(vx_service PRIVATE ${CMAKE_CURRENT_LIST_DIR}/journalquickfilter.h)
 # The phone-number normalisation shapes the number search.
 target_link_libraries(vx_service PUBLIC vx_util)
-target_link_libraries(vx_data PUBLIC vx_util)

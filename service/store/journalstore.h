@@ -65,6 +65,11 @@ public:
     int unreadEntriesCount(const data::ui::JournalFilterOptions &options);
     int unreadCallsCount(const data::ui::JournalFilterOptions &options);
     int unreadMessagesCount(const data::ui::JournalFilterOptions &options);
+    // The same counters under the current filter of the account's global
+    // journal (default options without one).
+    int unreadEntriesCount();
+    int unreadCallsCount();
+    int unreadMessagesCount();
     int unhandledCallCount(const data::ui::JournalFilterOptions &options);
     int unhandledWhatsappCount(const data::ui::JournalFilterOptions &options);
     QStringList unhandledEntryNames(const data::ui::JournalFilterOptions &options, const QString &target);
@@ -100,6 +105,7 @@ signals:
     void journalEntryWritten(data::JournalEntryPtr entry);
 
 private:
+    data::ui::JournalFilterOptions globalFilterOptions() const;
     data::JournalEntryPtr singleEntry(const QString &sql, const QString &placeholder, const QString &value);
     int count(const QString &sql, const QList<QPair<QString, QVariant>> &bindings, const QString &warning);
     bool writeLabels(const QString &eventId, const std::function<void(QJsonObject &)> &change, const char *failure);

@@ -66,7 +66,7 @@ QList<QPair<QString, QString>> takeNamedDocuments(QSqlQuery &select)
 QJsonObject JournalStore::noteToJson(const data::JournalAnnotation &annotation)
 {
     return QJsonObject{
-        {QStringLiteral("author"), annotation.author()},
+        {QStringLiteral("author"), annotation.author() ? annotation.author()->name() : QString()},
         {QStringLiteral("message"), annotation.text()},
         {QStringLiteral("symbol"), int(annotation.symbol())},
         {QStringLiteral("timestamp"), double(annotation.time().toMSecsSinceEpoch())},

@@ -1,5 +1,8 @@
 #include "service/store/journalstore.h"
 
+#include "data/account.h"
+#include "data/ui/sqljournal.h"
+
 #include <QRegularExpression>
 
 #include "service/registry.h"
@@ -385,6 +388,27 @@ int JournalStore::unreadMessagesCount(const data::ui::JournalFilterOptions &opti
         return 0;
     return count(WhatsappCounter + QStringLiteral("handled <= 0 %1").arg(filterCondition(options, 1)), {},
                  QStringLiteral("Load unread journal entries counter failed"));
+}
+
+data::ui::JournalFilterOptions JournalStore::globalFilterOptions() const
+{
+    data::Account *owner = account();
+    return owner && owner->journal() ? owner->journal()->filterOptions() : data::ui::JournalFilterOptions();
+}
+
+int JournalStore::unreadEntriesCount()
+{
+    return unreadEntriesCount(globalFilterOptions());
+}
+
+int JournalStore::unreadCallsCount()
+{
+    return unreadCallsCount(globalFilterOptions());
+}
+
+int JournalStore::unreadMessagesCount()
+{
+    return unreadMessagesCount(globalFilterOptions());
 }
 
 int JournalStore::unhandledCallCount(const data::ui::JournalFilterOptions &options)

@@ -37,6 +37,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
         {370, voicemailTranscriptions370},
         {380, queryIndexes380},
         {900, journalSearchIndexes900},
+        {910, journalRecordIndex910},
     };
 }
 

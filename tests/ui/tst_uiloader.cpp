@@ -150,6 +150,15 @@ private slots:
         row("net.vesmor.account", "StoreState", "This is an enum");
         row("net.vesmor.account", "Account", "Can't create Account from QML");
         row("net.vesmor.connectionState", "ConnectionState", "It's not possible to create instance of ConnectionState");
+        row("net.vesmor.label", "Label", "It's not possible to create Label instance from QML");
+        row("net.vesmor.labelListModel", "LabelListModel", "It's not possible to create LabelListModel instance from QML");
+        row("net.vesmor.journalEntry", "JournalEntry", "It's not possible to create JournalEntry instance from QML");
+        row("net.vesmor.journalAnnotation", "JournalAnnotation",
+            "It's not possible to create JournalAnnotation instance from QML");
+        row("net.vesmor.noteSymbol", "NoteSymbol", "Can't create NoteSymbol instance from QML");
+        row("net.vesmor.sqlJournal", "SqlJournal", "It's not possible to create SqlJournal instance from QML");
+        row("net.vesmor.journalFilterModel", "JournalFilterModel",
+            "It's not possible to create JournalFilterModel instance from QML");
         row("net.vesmor.toastProxyModel", "ToastProxyModel", "It's not possible to create ToastProxyModel instance from QML");
         row("net.vesmor.toast", "Toast", "A toast can't be created from QML, use ToastController instead");
         row("net.vesmor.rosterProxyModel", "RosterProxyModel", "Can't create RosterProxyModel from QML");

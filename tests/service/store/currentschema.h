@@ -116,7 +116,7 @@ inline QMap<QString, QStringList> currentIndexes()
     t[QStringLiteral("groupparticipant")] = {"sqlite_autoindex_groupparticipant_1|1|u|id",
                                              "sqlite_autoindex_groupparticipant_2|1|u|participant_id,group_id"};
     t[QStringLiteral("roster")] = {"sqlite_autoindex_roster_1|1|u|name"};
-    t[QStringLiteral("journal")] = {"Idx_journal_event_id|0|c|name", "Idx_journal_number|0|c|number",
+    t[QStringLiteral("journal")] = {"Idx_journal_event_id|0|c|name", "Idx_journal_number|0|c|number", "Idx_journal_record|0|c|record",
                                     "Idx_journal_source_time|0|c|source,time", "Idx_journal_time|0|c|time,timeNanos",
                                     "Idx_journal_unhandled|0|c|annotatable,handled",
                                     "sqlite_autoindex_journal_1|1|pk|name"};

@@ -13,9 +13,13 @@ namespace {
 
 data::JournalAnnotationPtr note(const QString &text, JournalAnnotation::NoteSymbol symbol, const QString &eventId = {})
 {
-    return data::JournalAnnotationPtr::create(QStringLiteral("users/user-1"), text, eventId,
-                                              QDateTime::fromMSecsSinceEpoch(1700000000000), JournalAnnotation::Annotation,
-                                              symbol);
+    auto annotation = JournalAnnotation::create(data::Contact::create(QStringLiteral("users/user-1")));
+    annotation->setText(text);
+    annotation->setEventId(eventId);
+    annotation->setTime(QDateTime::fromMSecsSinceEpoch(1700000000000));
+    annotation->setType(JournalAnnotation::Annotation);
+    annotation->setSymbol(symbol);
+    return annotation;
 }
 
 QJsonObject segment(const QString &record, qint64 index, const QString &text = QStringLiteral("t"))

@@ -1,7 +1,11 @@
 #include <QSqlRecord>
+#include <QSignalSpy>
 #include <QTest>
 
+#include "data/account.h"
+#include "data/ui/sqljournal.h"
 #include "journaltestfixture.h"
+#include "service/provider/journalsearchprovider.h"
 
 using namespace journaltest;
 using Options = data::ui::JournalFilterOptions;
@@ -331,6 +335,60 @@ private slots:
         QCOMPARE(f->store->unreadCallsCount(o), calls);
         QCOMPARE(f->store->unreadMessagesCount(o), messages);
         QCOMPARE(f->store->unreadEntriesCount(o), calls + messages);
+    }
+
+    // The no-argument counters read the global journal's current options.
+    void countersFollowTheGlobalJournal()
+    {
+        EntryFields s;
+        s.name = "events/event-1"; s.result = 1; s.inbound = true;
+        write(s);
+        s.name = "events/event-2"; s.inbound = false;
+        write(s);
+        QVERIFY(f->addMessengerRow("whatsapp/m1", 1, 0, "tel-1/whatsapp", "queues/queue-1"));
+        auto *journal = f->registry.account()->journal();
+        QVERIFY(journal);
+        QCOMPARE(f->store->unreadCallsCount(), 2);
+        QCOMPARE(f->store->unreadMessagesCount(), 1);
+        QCOMPARE(f->store->unreadEntriesCount(), 3);
+        journal->setDirectionIndex(0);
+        journal->setShowWhatsAppMessages(false);
+        QCOMPARE(f->store->unreadCallsCount(), 1);
+        QCOMPARE(f->store->unreadMessagesCount(), 0);
+        QCOMPARE(f->store->unreadEntriesCount(), 1);
+        journal->resetFilter();
+        QCOMPARE(f->store->unreadEntriesCount(), 3);
+    }
+
+    // The provider shows rows up to the limit and counts them all.
+    void searchProviderCapsRowsAndCountsAll()
+    {
+        for (int i = 1; i <= 5; ++i) {
+            EntryFields s;
+            s.name = QStringLiteral("events/event-%1").arg(i);
+            s.displayName = QStringLiteral("Anna %1").arg(i);
+            write(s);
+        }
+        service::provider::JournalSearchProvider provider;
+        provider.setRegistry(&f->registry);
+        provider.initialize();
+        QSignalSpy count(&provider, &service::provider::JournalSearchProvider::countChanged);
+        provider.search(QStringLiteral("anna"), 1);
+        QCOMPARE(provider.model()->rowCount(), 1);
+        QCOMPARE(provider.count(), 5);
+        QCOMPARE(count.count(), 1);
+        const auto proxy = provider.model()->index(0, 0).data(Qt::UserRole).value<data::JournalEntryQmlProxy>();
+        QVERIFY(proxy.item());
+        QVERIFY(proxy.item()->name.startsWith(QLatin1String("events/event-")));
+        QVERIFY(!provider.model()->data(provider.model()->index(0, 0).siblingAtRow(-1), Qt::UserRole).isValid());
+        QCOMPARE(provider.model()->roleNames(), (QHash<int, QByteArray>{{Qt::UserRole, "journalEntry"}}));
+
+        provider.search(QStringLiteral("anna"), 1);
+        QCOMPARE(count.count(), 3);
+        provider.search(QStringLiteral("nobody"), 1);
+        QCOMPARE(provider.model()->rowCount(), 0);
+        QCOMPARE(provider.count(), 0);
+        QCOMPARE(count.count(), 4);
     }
 
     void teamCounters()

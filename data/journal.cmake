@@ -1,0 +1,10 @@
+# The call journal's data: entries, labels, annotations and the journal models.
+target_sources(vx_data PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ui/journalfilteroptions.h
+  ${CMAKE_CURRENT_LIST_DIR}/label.h ${CMAKE_CURRENT_LIST_DIR}/label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journalannotation.h ${CMAKE_CURRENT_LIST_DIR}/journalannotation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journalentry.h ${CMAKE_CURRENT_LIST_DIR}/journalentry.cpp)
+target_sources(vx_data PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ui/abstractsqljournal.h ${CMAKE_CURRENT_LIST_DIR}/ui/abstractsqljournal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/journalfiltermodel.h ${CMAKE_CURRENT_LIST_DIR}/ui/journalfiltermodel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/sqljournal.h ${CMAKE_CURRENT_LIST_DIR}/ui/sqljournal.cpp)

@@ -1,0 +1,62 @@
+#include "service/provider/journalsearchprovider.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "data/account.h"
+#include "data/journalentry.h"
+#include "service/registry.h"
+#include "service/store/journalstore.h"
+
+namespace service::provider {
+
+JournalSqlQueryModel::JournalSqlQueryModel(data::Account *account) : QSqlQueryModel(account), m_account(account) {}
+
+QVariant JournalSqlQueryModel::data(const QModelIndex &index, int role) const
+{
+    if (index.row() < 0 || index.row() >= rowCount())
+        return {};
+    if (role == Qt::UserRole) {
+        const auto entry = data::JournalEntry::fromRecord(record(index.row()), m_account);
+        if (!entry)
+            return {};
+        return QVariant::fromValue(data::JournalEntryQmlProxy(entry));
+    }
+    return QSqlQueryModel::data(index, role);
+}
+
+QHash<int, QByteArray> JournalSqlQueryModel::roleNames() const
+{
+    return {{Qt::UserRole, "journalEntry"}};
+}
+
+JournalSearchProvider::JournalSearchProvider() = default;
+
+JournalSearchProvider::~JournalSearchProvider() = default;
+
+void JournalSearchProvider::initialize()
+{
+    AbstractDynamicService::initialize();
+    m_journalStore = registry()->get<store::JournalStore>();
+    m_model = new JournalSqlQueryModel(account());
+}
+
+void JournalSearchProvider::setCount(int count)
+{
+    if (m_count == count)
+        return;
+    m_count = count;
+    emit countChanged();
+}
+
+void JournalSearchProvider::search(const QString &text, int limit)
+{
+    setCount(0);
+    m_model->setQuery(QSqlQuery());
+    m_model->setQuery(m_journalStore->providerSearchQuery(text, limit));
+    QSqlQuery all = m_journalStore->providerSearchQuery(text, -1);
+    if (all.last())
+        setCount(all.at() + 1);
+}
+
+} // namespace service::provider

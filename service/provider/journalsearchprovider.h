@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QSqlQueryModel>
+
+#include "service/abstractservice.h"
+#include "util/serviceref.h"
+
+namespace data {
+class Account;
+}
+
+namespace service::store {
+class JournalStore;
+}
+
+namespace service::provider {
+
+// The journal search results: one journal entry per row, built anew on
+// every request.
+class JournalSqlQueryModel : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    // The account is also the QObject parent.
+    explicit JournalSqlQueryModel(data::Account *account);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    data::Account *m_account;
+};
+
+// The journal's part of the global search: the matching journal and
+// messenger entries up to a limit, and how many match in all.
+class JournalSearchProvider : public AbstractDynamicService
+{
+    Q_OBJECT
+
+public:
+    JournalSearchProvider();
+    ~JournalSearchProvider() override;
+
+    void initialize() override;
+
+    void search(const QString &text, int limit);
+    int count() const { return m_count; }
+    void setCount(int count);
+    JournalSqlQueryModel *model() const { return m_model; }
+
+signals:
+    void countChanged();
+
+private:
+    util::ServiceRef<store::JournalStore> m_journalStore;
+    JournalSqlQueryModel *m_model = nullptr;
+    int m_count = 0;
+};
+
+} // namespace service::provider
