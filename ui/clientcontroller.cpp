@@ -69,6 +69,8 @@ public:
     QSharedPointer<ToastController> toasts;
     QSharedPointer<MainFormController> mainForm;
     bool scrollInertiaReduced = false;
+    QString textOpenedWith;
+    QList<util::FileTransferInfo> filesOpenedWith;
 };
 
 ClientController::ClientController() : d(new ClientControllerPrivate) {}
