@@ -3,19 +3,13 @@
 #include "clientcontroller.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include "data/chat/chatmessage.h"
 #include "data/ui/toast.h"
-#include "data/account.h"
-#include "data/chat/conversation.h"
 #include "service/registry.h"
-#include "service/settingsstore.h"
-#include "ui/chatcontroller.h"
-#include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
 #include "util/fileutil.h"
 
@@ -112,51 +106,6 @@ void ClientController::onFileDownloaded(const QString &file, const QString &even
                                                       tr("Saved file %1").arg(QFileInfo(file).fileName()), -1,
                                                       QStringLiteral("vxComponents/FileToast.qml"), QStringLiteral("downloadedFile") + file,
                                                       {{QStringLiteral("fileUrl"), QStringLiteral("file:%1").arg(file)}}, false);
-}
-
-void ClientController::setTextOpenedWith(const QString &text)
-{
-    d->filesOpenedWith.clear();
-    d->textOpenedWith.clear();
-    if (text.isEmpty())
-        return;
-    d->textOpenedWith = text;
-    registry()->get<MainFormController>()->openMainLayout(QStringLiteral("SelectFileTransferTargetView"));
-}
-
-void ClientController::setFilesOpenedWith(const QList<util::FileTransferInfo> &files)
-{
-    d->textOpenedWith.clear();
-    d->filesOpenedWith = files;
-    if (!files.isEmpty())
-        registry()->get<MainFormController>()->openMainLayout(QStringLiteral("SelectFileTransferTargetView"));
-}
-
-void ClientController::startFileTransferForFileOpenedWith(const QString &target)
-{
-    data::Conversation *conversation = account()->conversation();
-    if (!d->filesOpenedWith.isEmpty()) {
-        registry()->get<ChatController>()->openConversation(target, -1);
-        // The conversation queues the files for the chat it shows.
-        QMetaObject::invokeMethod(conversation, "setFileTransferInfos",
-                                  Q_ARG(QList<util::FileTransferInfo>, d->filesOpenedWith), Q_ARG(QString, target));
-        const QDir userDir = service::SettingsStore::userDirectory();
-        const QStringList temporary = userDir.entryList({QStringLiteral("tmp~*")}, QDir::Files, QDir::Time);
-        for (const QString &name : temporary) {
-            qCDebug(lcClientController) << "Removing temporary file" << name;
-            QFile::remove(userDir.filePath(name));
-        }
-        return;
-    }
-    if (!d->textOpenedWith.isEmpty()) {
-        registry()->get<ChatController>()->openConversation(target, -1);
-        QMetaObject::invokeMethod(conversation, "setText", Q_ARG(QString, target), Q_ARG(QString, d->textOpenedWith));
-        d->textOpenedWith.clear();
-        return;
-    }
-    registry()->get<ToastController>()->warning(lcClientController(),
-                                                tr("Something went wrong, no files/text were given to send."),
-                                                QString(), 5000);
 }
 
 } // namespace ui

@@ -125,9 +125,9 @@ Rectangle {
                             model: header.hasLocations ? LocationsController.recentLocations : null
                             MenuItem {
                                 required property int index
-                                required property string display
+                                required property var model
                                 objectName: "locationEntry"
-                                text: display
+                                text: model.display
                                 checkable: true
                                 checked: index === LocationsController.recentLocationIndex
                                 onTriggered: LocationsController.recentLocationIndex = index

@@ -41,14 +41,14 @@ Rectangle {
             { text: qsTr("Doorbells"), key: "type:doorbell", icon: "notifications" }
         ]
         for (let i = 0; i < fixed.length; ++i)
-            predicateModel.append({ text: fixed[i].text, key: fixed[i].key, icon: fixed[i].icon,
+            predicateModel.append({ label: fixed[i].text, key: fixed[i].key, glyph: fixed[i].icon,
                                     separator: i === fixed.length - 1 })
         const roles = RosterController.allRoles()
         for (let r = 0; r < roles.length; ++r) {
             const role = roles[r]
             if (!role || !role.displayName)
                 continue
-            predicateModel.append({ text: role.displayName, key: "role:" + role.name, icon: "folder_shared",
+            predicateModel.append({ label: role.displayName, key: "role:" + role.name, glyph: "folder_shared",
                                     separator: false })
         }
         selectCurrent()
@@ -128,7 +128,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: 50
         model: predicateModel
-        textRole: "text"
+        textRole: "label"
         valueRole: "key"
         currentIndex: -1
         flat: true
@@ -140,7 +140,7 @@ Rectangle {
                 width: 20
                 height: 20
                 icon: RosterController.selectedPredicate !== "" && chooser.currentIndex >= 0
-                      ? predicateModel.get(chooser.currentIndex).icon : ""
+                      ? predicateModel.get(chooser.currentIndex).glyph : ""
                 visible: icon !== ""
             }
         }
@@ -155,8 +155,8 @@ Rectangle {
         delegate: ItemDelegate {
             id: entry
             required property int index
-            required property string text
-            required property string icon
+            required property string label
+            required property string glyph
             required property bool separator
             objectName: "predicateEntry"
             width: box.width
@@ -167,11 +167,11 @@ Rectangle {
                 MaterialIcon {
                     width: 18
                     height: 18
-                    icon: entry.icon
+                    icon: entry.glyph
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    text: entry.text
+                    text: entry.label
                     color: VesmorTheme.text1
                     anchors.verticalCenter: parent.verticalCenter
                 }
