@@ -147,6 +147,11 @@ int main(int argc, char **argv)
     }
     engine.rootContext()->setContextProperty(QStringLiteral("account"), account);
 
+    // VX_VIEWS_FROM_SOURCE=1 loads the views from the source tree instead of
+    // the resources.
+    const bool fromSource = qEnvironmentVariableIntValue("VX_VIEWS_FROM_SOURCE") == 1;
+    const QByteArray viewUrl = fromSource ? QByteArray("file://" VX_SOURCE_DIR "/view/roster/RosterView.qml")
+                                          : QByteArray("qrc:/view/roster/RosterView.qml");
     QQmlComponent component(&engine);
     component.setData("import QtQuick\n"
                       "import QtQuick.Window\n"
@@ -154,7 +159,7 @@ int main(int argc, char **argv)
                       "  width: 420; height: 900; visible: true; color: VesmorTheme.background1\n"
                       "  property alias loader: loader\n"
                       "  Loader { id: loader; anchors.fill: parent; active: false\n"
-                      "           source: \"qrc:/view/roster/RosterView.qml\" }\n"
+                      "           source: \"" + viewUrl + "\" }\n"
                       "}\n",
                       QUrl(QStringLiteral("qrc:/view/bench.qml")));
     QScopedPointer<QObject> root(component.create());

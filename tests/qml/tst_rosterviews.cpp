@@ -1,4 +1,7 @@
+#include <QBuffer>
 #include <QClipboard>
+#include <QImage>
+#include <QImageReader>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -215,6 +218,41 @@ public slots:
     Q_INVOKABLE void clearToasts() { emit m_fixture->account()->clearData(); }
 
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
+
+    // A picture of that size in the test's folder, as a file URL.
+    Q_INVOKABLE QUrl writeImage(const QString &fileName, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = m_dir.filePath(fileName);
+        image.save(path, "JPEG", 80);
+        return QUrl::fromLocalFile(path);
+    }
+
+    Q_INVOKABLE QUrl writeText(const QString &fileName, const QString &text)
+    {
+        const QString path = m_dir.filePath(fileName);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+        return QUrl::fromLocalFile(path);
+    }
+
+    // "<width>x<height> <format>" of picture bytes.
+    Q_INVOKABLE QString imageInfo(const QByteArray &bytes) const
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format();
+        const QSize size = reader.size();
+        return QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(QString::fromLatin1(format));
+    }
+
+    Q_INVOKABLE void setTextOpenedWith(const QString &text)
+    {
+        m_fixture->get<ui::ClientController>()->setTextOpenedWith(text);
+    }
 
     Q_INVOKABLE QString outputDir() const
     {

@@ -50,12 +50,23 @@ Popup {
         finish()
     }
 
+    // The shown size of a picture of that size: portraits 200 high, any
+    // other 300 wide.
+    function shownSize(source) {
+        if (source.width <= 0 || source.height <= 0)
+            return Qt.size(0, 0)
+        if (source.height > source.width)
+            return Qt.size(200 * source.width / source.height, 200)
+        return Qt.size(300, 300 * source.height / source.width)
+    }
+
     function placeSelection() {
-        const side = Math.min(image.width, image.height)
+        const shown = shownSize(image.sourceSize)
+        const side = Math.min(shown.width, shown.height)
         selection.width = side
         selection.height = side
-        selection.x = (image.width - side) / 2
-        selection.y = (image.height - side) / 2
+        selection.x = (shown.width - side) / 2
+        selection.y = (shown.height - side) / 2
         selection.visible = true
     }
 
@@ -74,12 +85,11 @@ Popup {
             Image {
                 id: image
                 objectName: "cropImage"
-                readonly property bool portrait: sourceSize.height > sourceSize.width
                 autoTransform: true
                 asynchronous: false
                 cache: false
-                width: status !== Image.Ready ? 0 : portrait ? 200 * sourceSize.width / sourceSize.height : 300
-                height: status !== Image.Ready ? 0 : portrait ? 200 : 300 * sourceSize.height / sourceSize.width
+                width: status === Image.Ready ? popup.shownSize(sourceSize).width : 0
+                height: status === Image.Ready ? popup.shownSize(sourceSize).height : 0
                 onStatusChanged: {
                     if (status === Image.Error) {
                         ToastController.warningQml(popup.objectName,

@@ -18,7 +18,10 @@ VxListView {
     signal refreshRosterList()
 
     model: RosterController.rosterProxyModel
-    cacheBuffer: 100000
+    // A small buffer: each delegate made ahead costs its share of the first
+    // frame and of every frame that scrolls, and rows outside the visible
+    // area no longer count for the subscriptions.
+    cacheBuffer: 200
     reuseItems: true
     keyNavigationEnabled: true
     currentIndex: -1
