@@ -194,13 +194,19 @@ RosterCell {
             iconName: "more_vert"
             tooltipText: qsTr("More actions")
             anchors.verticalCenter: parent.verticalCenter
-            onClicked: participantMenu.popup()
-            Menu {
+            onClicked: {
+                const menu = participantMenu.createObject(this)
+                menu.closed.connect(menu.destroy)
+                menu.popup()
+            }
+            Component {
                 id: participantMenu
-                MenuItem {
-                    objectName: "removeFromGroup"
-                    text: qsTr("Remove from group")
-                    onTriggered: cell.removeGroupParticipant()
+                Menu {
+                    MenuItem {
+                        objectName: "removeFromGroup"
+                        text: qsTr("Remove from group")
+                        onTriggered: cell.removeGroupParticipant()
+                    }
                 }
             }
         }

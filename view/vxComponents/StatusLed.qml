@@ -23,16 +23,24 @@ Item {
 
     visible: presence !== null
 
-    Shape {
+    Loader {
         anchors.fill: parent
-        ShapePath {
-            strokeWidth: 2
-            strokeColor: VesmorTheme.background1
-            fillColor: led.ledColor
-            startX: led.width; startY: 0
-            PathLine { x: led.width; y: led.height }
-            PathLine { x: 0; y: led.height }
-            PathLine { x: led.width; y: 0 }
+        active: led.presence !== null
+        sourceComponent: triangle
+    }
+
+    Component {
+        id: triangle
+        Shape {
+            ShapePath {
+                strokeWidth: 2
+                strokeColor: VesmorTheme.background1
+                fillColor: led.ledColor
+                startX: led.width; startY: 0
+                PathLine { x: led.width; y: led.height }
+                PathLine { x: 0; y: led.height }
+                PathLine { x: led.width; y: 0 }
+            }
         }
     }
 }
