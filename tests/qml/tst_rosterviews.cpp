@@ -36,6 +36,7 @@
 class Setup : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString clipboard READ clipboard NOTIFY clipboardChanged)
 public:
     Setup() { Q_INIT_RESOURCE(vx_resources); }
 
@@ -56,6 +57,7 @@ public slots:
         m_fixture->account()->setName(QStringLiteral("users/user-1"));
         m_fixture->account()->setFullName(QStringLiteral("Own Account"));
         m_fixture->account()->setPhoneNumber(QStringLiteral("100"));
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Setup::clipboardChanged);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -74,6 +76,8 @@ public slots:
     }
 
     void cleanupTestCase() { delete m_fixture; }
+
+    QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 
     data::roster::RosterList *roster() const { return m_fixture->account()->roster(); }
 
@@ -205,7 +209,6 @@ public slots:
         return team ? team->name() : QString();
     }
 
-    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
 
     // The tags of the toasts shown, oldest first.
     Q_INVOKABLE QStringList toastTags() const
@@ -261,6 +264,9 @@ public slots:
         QDir().mkpath(dir);
         return dir;
     }
+
+signals:
+    void clipboardChanged();
 
 private:
     static void setStates(const data::RosterUserPtr &user, int phoneState, int clientState)

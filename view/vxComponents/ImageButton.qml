@@ -107,15 +107,10 @@ T.Button {
         Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.Linear } }
     }
 
-    // Made when first wanted: a tooltip per instance is a popup per row in
-    // the long lists.
-    Loader {
-        active: control.enabled && control.hovered && control.tooltipText !== "" && account.environment.toolTipsEnabled
-        sourceComponent: ToolTip {
-            z: Vesmor.ZTooltip
-            delay: 1000
-            text: control.tooltipText
-            visible: true
-        }
+    ToolTip {
+        z: Vesmor.ZTooltip
+        delay: 1000
+        text: control.tooltipText
+        visible: control.enabled && control.hovered && text !== "" && account.environment.toolTipsEnabled
     }
 }

@@ -46,15 +46,10 @@ Item {
         enabled: root.toolTipText !== "" && account.environment.toolTipsEnabled
     }
 
-    // Made when first wanted: a tooltip per instance is a popup per row in
-    // the long lists.
-    Loader {
-        active: root.hovered && root.toolTipText !== "" && account.environment.toolTipsEnabled
-        sourceComponent: ToolTip {
-            z: 99999
-            delay: 1000
-            text: root.toolTipText
-            visible: true
-        }
+    ToolTip {
+        z: 99999
+        delay: 1000
+        text: root.toolTipText
+        visible: root.hovered && root.toolTipText !== "" && account.environment.toolTipsEnabled
     }
 }

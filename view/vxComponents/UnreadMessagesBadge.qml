@@ -54,15 +54,10 @@ Item {
         onPressed: (mouseEvent) => mouseEvent.accepted = true
     }
 
-    // Made when first wanted: a tooltip per instance is a popup per row in
-    // the long lists.
-    Loader {
-        active: mouse.containsMouse && badge.tooltipText !== "" && account.environment.toolTipsEnabled
-        sourceComponent: ToolTip {
-            z: Vesmor.ZTooltip
-            delay: 1000
-            text: badge.tooltipText
-            visible: true
-        }
+    ToolTip {
+        z: Vesmor.ZTooltip
+        delay: 1000
+        text: badge.tooltipText
+        visible: mouse.containsMouse && text !== "" && account.environment.toolTipsEnabled
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "../../../view/roster" as Roster
-import "../../../view/vxComponents" as Components
+import "../../view/roster" as Roster
+import "../../view/vxComponents" as Components
 
 Item {
     id: root

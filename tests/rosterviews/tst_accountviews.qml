@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "../../../view/roster" as Roster
-import "../../../view/mainContent/settings" as Settings
-import "../../../view/vxComponents" as Components
+import "../../view/roster" as Roster
+import "../../view/mainContent/settings" as Settings
+import "../../view/vxComponents" as Components
 
 Item {
     id: root
@@ -14,6 +14,7 @@ Item {
     Component { id: accountComponent; Settings.MyAccountSettings { width: 600 } }
     Component { id: fileTargetComponent; Roster.SelectFileTransferTarget { width: 400; height: 600 } }
     Component { id: spyComponent; SignalSpy { } }
+    Component { id: selectableComponent; Components.SelectableText { width: 300; height: 20 } }
 
     TestCase {
         id: test
@@ -137,6 +138,13 @@ Item {
             compare(requests.count, 1)
             TestHelper.setConnectionState(1)
             verify(!generate.enabled && !choose.enabled && !password.enabled)
+        }
+
+        function test_copyFromSelectableTextReachesTheClipboard() {
+            const text = createTemporaryObject(selectableComponent, root, { "text": "Extension 4711" })
+            text.txtComponent.selectAll()
+            text.copySelection()
+            tryCompare(TestHelper, "clipboard", "Extension 4711", 5000)
         }
 
         function test_fileTargetFiltersAndHandsTheRecipientOn() {
