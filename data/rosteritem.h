@@ -52,13 +52,15 @@ public:
 
     // Tests of the dynamic type, by class name so that kinds of other areas
     // need not be known here.
-    bool isTeamEntry() const { return inherits("data::TeamEntry"); }
-    bool isRosterUser() const { return inherits("data::RosterUser"); }
-    bool isGroup() const { return inherits("data::Group"); }
-    bool isPhonebookEntry() const { return inherits("data::PhonebookEntry"); }
-    bool isDoorbell() const { return inherits("data::Doorbell"); }
-    bool isAiAgent() const { return inherits("data::AiAgent"); }
-    bool isExtensionSwitch() const { return inherits("data::ExtensionSwitch"); }
+    // The views ask the same.
+    Q_INVOKABLE bool isTeamEntry() const { return inherits("data::TeamEntry"); }
+    Q_INVOKABLE bool isRosterUser() const { return inherits("data::RosterUser"); }
+    Q_INVOKABLE bool isGroup() const { return inherits("data::Group"); }
+    Q_INVOKABLE bool isPhonebookEntry() const { return inherits("data::PhonebookEntry"); }
+    Q_INVOKABLE bool isDoorbell() const { return inherits("data::Doorbell"); }
+    Q_INVOKABLE bool isAiAgent() const { return inherits("data::AiAgent"); }
+    Q_INVOKABLE bool isExtensionSwitch() const { return inherits("data::ExtensionSwitch"); }
+    Q_INVOKABLE bool isGuest() const { return inherits("data::Guest"); }
 
 public slots:
     void updateFromRecord(const QSqlRecord &record) override;

@@ -37,6 +37,7 @@
 #include "service/phonecallservice.h"
 #include "ui/softphonecontroller.h"
 #include "ui/announcementcontroller.h"
+#include "ui/chatcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
 #include "ui/locationscontroller.h"
@@ -47,15 +48,18 @@
 #include "ui/pairdevicecontroller.h"
 #include "ui/phonecalllistcontroller.h"
 #include "ui/platformcontroller.h"
+#include "ui/profilecontroller.h"
 #include "ui/proxycontroller.h"
 #include "ui/rostercontroller.h"
 #include "ui/supportinformationcontroller.h"
+#include "ui/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/uirequestcontroller.h"
 #include "ui/vesmortheme.h"
 #include "ui/videoformcontroller.h"
+#include "ui/whatsappcontroller.h"
 
 namespace {
 
@@ -108,6 +112,7 @@ void createServices(service::Registry *registry)
     create<ui::LocationsController>(registry, 100);
     create<ui::LoginController>(registry, 100);
     create<ui::JournalController>(registry, 100);
+    create<ui::ChatController>(registry, 100);
     create<ui::PhonecallListController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
     create<service::PhonecallService>(registry, 100);
@@ -125,6 +130,9 @@ void createServices(service::Registry *registry)
     create<service::DeviceService>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
+    create<ui::ProfileController>(registry, 100);
     create<service::BowserService>(registry, 100);
+    create<ui::WhatsappController>(registry, 100);
     create<ui::RosterController>(registry, 120);
+    create<ui::TeamController>(registry, 120);
 }

@@ -19,6 +19,8 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/transportstatemachine.h"
+#include "data/chat/conversation.h"
+#include "ui/chatcontroller.h"
 #include "ui/cleanupworker.h"
 #include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
@@ -69,6 +71,8 @@ public:
     QSharedPointer<ToastController> toasts;
     QSharedPointer<MainFormController> mainForm;
     bool scrollInertiaReduced = false;
+    QString textOpenedWith;
+    QList<util::FileTransferInfo> filesOpenedWith;
 };
 
 ClientController::ClientController() : d(new ClientControllerPrivate) {}
@@ -308,6 +312,51 @@ void ClientController::startCleanUp()
         thread->quit();
     });
     thread->start();
+}
+
+void ClientController::setTextOpenedWith(const QString &text)
+{
+    d->filesOpenedWith.clear();
+    d->textOpenedWith.clear();
+    if (text.isEmpty())
+        return;
+    d->textOpenedWith = text;
+    registry()->get<MainFormController>()->openMainLayout(QStringLiteral("SelectFileTransferTargetView"));
+}
+
+void ClientController::setFilesOpenedWith(const QList<util::FileTransferInfo> &files)
+{
+    d->textOpenedWith.clear();
+    d->filesOpenedWith = files;
+    if (!files.isEmpty())
+        registry()->get<MainFormController>()->openMainLayout(QStringLiteral("SelectFileTransferTargetView"));
+}
+
+void ClientController::startFileTransferForFileOpenedWith(const QString &target)
+{
+    data::Conversation *conversation = account()->conversation();
+    if (!d->filesOpenedWith.isEmpty()) {
+        registry()->get<ChatController>()->openConversation(target, -1);
+        // The conversation queues the files for the chat it shows.
+        QMetaObject::invokeMethod(conversation, "setFileTransferInfos",
+                                  Q_ARG(QList<util::FileTransferInfo>, d->filesOpenedWith), Q_ARG(QString, target));
+        const QDir userDir = service::SettingsStore::userDirectory();
+        const QStringList temporary = userDir.entryList({QStringLiteral("tmp~*")}, QDir::Files, QDir::Time);
+        for (const QString &name : temporary) {
+            qCDebug(lcClientController) << "Removing temporary file" << name;
+            QFile::remove(userDir.filePath(name));
+        }
+        return;
+    }
+    if (!d->textOpenedWith.isEmpty()) {
+        registry()->get<ChatController>()->openConversation(target, -1);
+        QMetaObject::invokeMethod(conversation, "setText", Q_ARG(QString, target), Q_ARG(QString, d->textOpenedWith));
+        d->textOpenedWith.clear();
+        return;
+    }
+    registry()->get<ToastController>()->warning(lcClientController(),
+                                                tr("Something went wrong, no files/text were given to send."),
+                                                QString(), 5000);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "ui/abstractcontroller.h"
+#include "util/filetransferinfo.h"
 
 namespace data {
 class ChatMessage;
@@ -61,6 +62,14 @@ public:
     Q_INVOKABLE QUrl createFeedbackUrl() const;
     Q_INVOKABLE void copyTextToClipboard(const QString &text, bool showToast = true);
     Q_INVOKABLE void simulateConnectionFailure();
+    // Sends what the program was asked to open (text or files) to the chat
+    // with the roster entry of that name.
+    Q_INVOKABLE void startFileTransferForFileOpenedWith(const QString &target);
+
+    // What the program was asked to open; either replaces the other. A
+    // non-empty one opens the view that picks the recipient.
+    void setTextOpenedWith(const QString &text);
+    void setFilesOpenedWith(const QList<util::FileTransferInfo> &files);
 
 public slots:
     void initController() override;

@@ -5,6 +5,7 @@
 #include "data/account.h"
 #include "data/devicelist.h"
 #include "data/locationlist.h"
+#include "cmd/location/location.h"
 #include "service/locationsservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -35,6 +36,8 @@ void LocationsController::onLocationChanged()
     if (!locations->hasDynamicLocation() && !locations->staticLocation())
         return;
 
+    updateRecentLocations();
+
     // The device list has already rebuilt itself from the same signal.
     data::DeviceList *devices = account()->devices();
     QString selectedName = devices->selectedDeviceName();
@@ -61,6 +64,50 @@ void LocationsController::onLocationChanged()
             devices->selectDevice(candidate);
     }
     emit locationChanged();
+}
+
+void LocationsController::updateRecentLocations()
+{
+    data::LocationList *locations = account()->locations();
+    const QString key = QStringLiteral("location~history~recent");
+    QStringList recent = m_settingsStore->stringList(key);
+    if (locations->hasDynamicLocation()) {
+        const QString current = locations->dynamicLocation()->displayName();
+        const qsizetype at = recent.indexOf(current);
+        if (at < 0)
+            recent.prepend(current);
+        else if (at > 0)
+            recent.move(at, 0);
+    }
+    while (recent.size() > 3)
+        recent.removeLast();
+    m_settingsStore->setStringList(key, recent);
+    recent.prepend(tr("No Location"));
+    m_recentLocations.setStringList(recent);
+}
+
+int LocationsController::recentLocationIndex() const
+{
+    data::LocationList *locations = account()->locations();
+    if (!locations->hasDynamicLocation())
+        return 0;
+    return std::max<qsizetype>(0, m_recentLocations.stringList().indexOf(locations->dynamicLocation()->displayName()));
+}
+
+void LocationsController::setRecentLocationIndex(int index)
+{
+    if (index == recentLocationIndex())
+        return;
+    data::LocationList *locations = account()->locations();
+    if (index != 0) {
+        const QStringList list = m_recentLocations.stringList();
+        if (index < 0 || index >= list.size() || list.at(index).isEmpty())
+            return;
+        emit locations->doLocationChange(locations->locationByName(list.at(index)).id());
+        return;
+    }
+    if (locations->hasDynamicLocation())
+        emit locations->dynamicLocation()->doLocationLogout();
 }
 
 void LocationsController::onSelectedDeviceChanged()

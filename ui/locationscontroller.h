@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringListModel>
 
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"
@@ -20,11 +21,23 @@ namespace ui {
 class LocationsController : public AbstractController
 {
     Q_OBJECT
+    Q_PROPERTY(QStringListModel *recentLocations READ recentLocations NOTIFY locationChanged)
+    Q_PROPERTY(int recentLocationIndex READ recentLocationIndex WRITE setRecentLocationIndex NOTIFY locationChanged)
 public:
     LocationsController();
     ~LocationsController() override;
 
     void initController() override;
+
+    // "No Location" followed by at most three dynamic locations the user was
+    // in, most recent first.
+    QStringListModel *recentLocations() { return &m_recentLocations; }
+    // The current dynamic location's place in the recent list; 0 outside
+    // any dynamic location.
+    int recentLocationIndex() const;
+    // Asks for the location at that place (0: leave the dynamic location);
+    // the views follow when the server's new location set arrives.
+    void setRecentLocationIndex(int index);
 
 public slots:
     void stop() override;
@@ -39,7 +52,10 @@ private slots:
 private:
     util::ServiceRef<service::SettingsStore> m_settingsStore;
     util::ServiceRef<service::LocationsService> m_locationsService;
+    void updateRecentLocations();
+
     QString m_lastDeviceName;
+    QStringListModel m_recentLocations;
 };
 
 } // namespace ui

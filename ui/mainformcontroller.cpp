@@ -682,7 +682,7 @@ void MainFormController::openRosterEntry(const QString &name)
     const QString last = name.section(QLatin1Char('/'), -1);
     if (last.startsWith(QLatin1String("user-")) || last.startsWith(QLatin1String("group-"))) {
         QMetaObject::invokeMethod(controllerNamed("ChatController"), "openConversation",
-                                  Q_ARG(QString, name), Q_ARG(int, -1));
+                                  Q_ARG(QString, name), Q_ARG(qlonglong, -1));
     } else if (last.startsWith(QLatin1String("queue-"))) {
         QMetaObject::invokeMethod(controllerNamed("TeamController"), "selectTeam", Q_ARG(QString, name));
         controllerNamed("WhatsappController")->setProperty("selectedTeam", name);

@@ -29,8 +29,7 @@ class TstViewDocuments : public QObject
             "view/call/AddNewCall.qml", "view/call/CallDetailsView.qml", "view/call/CallView.qml",
             "view/call/DtmfKeyboard.qml", "view/call/SelectOutboundRulePopup.qml", "view/call/SendFaxView.qml",
             "view/call/TransferCall.qml", "view/mainContent/StartView.qml",
-            "view/mainContent/chat/ConversationsView.qml", "view/mainContent/chat/UserDetailsView.qml",
-            "view/mainContent/datev/SelectSddEntry.qml", "view/mainContent/group/GroupDetailsView.qml",
+            "view/mainContent/chat/ConversationsView.qml", "view/mainContent/datev/SelectSddEntry.qml", "view/mainContent/group/GroupDetailsView.qml",
             "view/mainContent/group/GroupView.qml", "view/mainContent/journal/JournalDetails.qml",
             "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
             "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/phonebook/PhonebookDetails.qml",
@@ -44,18 +43,17 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/ConfigureHandsfreePopup.qml",
             "view/mainContent/settings/ConfigureProfile.qml", "view/mainContent/settings/ConfigureProfileAction.qml",
             "view/mainContent/settings/ConfigureProfileTimeTrigger.qml",
-            "view/mainContent/settings/DatevSettings.qml", "view/mainContent/settings/MyAccountSettings.qml",
-            "view/mainContent/settings/MyDevicesSettings.qml", "view/mainContent/settings/NotificationSettings.qml",
+            "view/mainContent/settings/DatevSettings.qml", "view/mainContent/settings/MyDevicesSettings.qml", "view/mainContent/settings/NotificationSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml", "view/mainContent/settings/PDFWatcherSettings.qml",
             "view/mainContent/settings/ProfileSettings.qml", "view/mainContent/settings/RedirectionSettings.qml",
             "view/mainContent/settings/SelectProfileActionType.qml",
             "view/mainContent/settings/SelectProfileTriggerType.qml", "view/mainContent/settings/VideoSettings.qml",
             "view/roster/AddToGroup.qml",
             "view/roster/CreateGroup.qml", "view/roster/DoorbellDetails.qml",
-            "view/roster/ExtensionSwitchDetails.qml", "view/roster/RosterView.qml",
-            "view/roster/SelectFileTransferTarget.qml", "view/roster/SelectUserGroupTarget.qml",
+            "view/roster/ExtensionSwitchDetails.qml", "view/roster/SelectUserGroupTarget.qml",
             "view/roster/TeamJournalFilterView.qml", "view/roster/TeamView.qml",
-            "view/vxComponents/DoorbellPopup.qml"
+            "view/vxComponents/DoorbellPopup.qml", "view/vxComponents/MuteChatPopup.qml",
+            "view/vxComponents/SendWhatsappPopup.qml"
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));

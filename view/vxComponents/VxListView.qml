@@ -10,13 +10,29 @@ ListView {
     property real savedPosition: 0
     readonly property bool inertiaReduced: ClientController.scrollInertiaReduced === true
 
+    // Rows with a view-port reporter look again at their place: after a
+    // flick they do so themselves; positioning without one (scroll bar,
+    // keys, code) is gathered into one signal shortly after it settles.
+    signal viewPortCheck()
+
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     highlightMoveVelocity: -1
     flickDeceleration: inertiaReduced ? 50000 : 1500
     maximumFlickVelocity: account.environment.isMobile ? 15000 : 2500
 
-    onContentYChanged: if (contentY !== originY) savedPosition = contentY
+    onContentYChanged: {
+        if (contentY !== originY)
+            savedPosition = contentY
+        if (!moving)
+            viewPortTimer.restart()
+    }
+
+    Timer {
+        id: viewPortTimer
+        interval: 50
+        onTriggered: list.viewPortCheck()
+    }
 
     ScrollBar.vertical: ScrollBar {
         objectName: "scrollBar"

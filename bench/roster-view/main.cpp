@@ -1,0 +1,224 @@
+// The roster pane under Xvfb with 5000 users with avatars, in the detailed
+// style: prints the time from showing the pane to its first frame, the
+// longest frame while flicking from the top of the list to its end (each
+// frame timed from its update request to the swap), the longest gap between
+// two frames meanwhile, and the subscription updates the view port sent per
+// second.
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "uifixture.h"
+#include "ui/avatar/avatarimageprovider.h"
+#include "ui/chatcontroller.h"
+#include "ui/profilecontroller.h"
+#include "ui/teamcontroller.h"
+#include "ui/textconverter.h"
+#include "ui/vxviewportmanager.h"
+#include "ui/whatsappcontroller.h"
+
+namespace {
+
+constexpr int Entries = 5000;
+
+// Times every frame of one window: from the update request that starts it
+// to the swap that ends it.
+class FrameTimer : public QObject
+{
+public:
+    explicit FrameTimer(QQuickWindow *window) : m_window(window)
+    {
+        window->installEventFilter(this);
+        connect(window, &QQuickWindow::frameSwapped, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (m_started >= 0)
+                longestFrame = std::max(longestFrame, double(now - m_started) / 1e6);
+            if (m_lastSwap >= 0)
+                longestGap = std::max(longestGap, double(now - m_lastSwap) / 1e6);
+            m_lastSwap = now;
+            m_started = -1;
+            ++frames;
+        });
+        m_clock.start();
+    }
+
+    void reset()
+    {
+        longestFrame = 0;
+        longestGap = 0;
+        frames = 0;
+        m_lastSwap = -1;
+    }
+
+    double longestFrame = 0;
+    double longestGap = 0;
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::UpdateRequest && m_started < 0)
+            m_started = m_clock.nsecsElapsed();
+        return false;
+    }
+
+private:
+    QQuickWindow *m_window;
+    QElapsedTimer m_clock;
+    qint64 m_started = -1;
+    qint64 m_lastSwap = -1;
+};
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(vx_resources);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
+    QQuickStyle::setStyle(QStringLiteral("vesmor"));
+    QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    UiFixture fixture(dir.path());
+    fixture.add(new ui::TextConverter(), 90);
+    fixture.add(new ui::ChatController(), 100);
+    fixture.add(new ui::ProfileController(), 100);
+    fixture.add(new ui::WhatsappController(), 100);
+    fixture.add(new ui::TeamController(), 120);
+    fixture.start();
+    data::Account *account = fixture.account();
+    account->setName(QStringLiteral("users/user-1"));
+    account->setFullName(QStringLiteral("Own Account"));
+    auto roster = fixture.get<ui::RosterController>();
+    roster->setShowDetails(true);
+    account->setConnectionState(data::Account::ConnectionFastForward);
+
+    // Users with their own generated avatars, a tenth of them favourites.
+    QList<data::RosterItemPtr> users;
+    for (int i = 0; i < Entries; ++i) {
+        const QString name = QStringLiteral("users/user-%1").arg(10000 + i);
+        const data::RosterUserPtr user = data::RosterUser::create(name);
+        user->setFullName(QStringLiteral("User %1 %2").arg(QChar(u'A' + i % 26)).arg(10000 + i));
+        user->setPhoneNumber(QString::number(10000 + i));
+        user->setStatusText(i % 3 ? QStringLiteral("In the office") : QString());
+        user->setIsFavorite(i % 10 == 0);
+        user->setAvatar(roster->generateAvatar(user->fullName(), (i * 37) % 360));
+        const data::PhoneStatePtr phone = data::PhoneState::create();
+        phone->setType(i % 4);
+        user->setPhoneState(phone);
+        const data::ClientStatePtr client = data::ClientState::create();
+        client->setType(data::ClientState::ClientStateTypeEnum(i % 5));
+        user->setClientState(client);
+        users.append(user);
+    }
+    for (const data::RosterItemPtr &user : users)
+        account->roster()->addItem(user);
+    waitFor([&] { return roster->rosterProxyModel()->rowCount() == Entries; }, 30000);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
+    for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+                             "PlatformController", "TextConverter", "RosterController", "ChatController",
+                             "ProfileController", "TeamController", "WhatsappController"}) {
+        engine.rootContext()->setContextProperty(
+                QString::fromLatin1(name), fixture.registry->findChild<QObject *>(QString::fromLatin1(name)));
+    }
+    engine.rootContext()->setContextProperty(QStringLiteral("account"), account);
+
+    // VX_VIEWS_FROM_SOURCE=1 loads the views from the source tree instead of
+    // the resources.
+    const bool fromSource = qEnvironmentVariableIntValue("VX_VIEWS_FROM_SOURCE") == 1;
+    const QByteArray viewUrl = fromSource ? QByteArray("file://" VX_SOURCE_DIR "/view/roster/RosterView.qml")
+                                          : QByteArray("qrc:/view/roster/RosterView.qml");
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\n"
+                      "import QtQuick.Window\n"
+                      "Window {\n"
+                      "  width: 420; height: 900; visible: true; color: VesmorTheme.background1\n"
+                      "  property alias loader: loader\n"
+                      "  Loader { id: loader; anchors.fill: parent; active: false\n"
+                      "           source: \"" + viewUrl + "\" }\n"
+                      "}\n",
+                      QUrl(QStringLiteral("qrc:/view/bench.qml")));
+    QScopedPointer<QObject> root(component.create());
+    if (!root) {
+        out << component.errorString() << Qt::endl;
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(root.data());
+    FrameTimer frames(window);
+    waitFor([&] { return window->isExposed() && frames.frames > 0; }, 10000);
+
+    // Showing the pane: from creating it to the first frame that shows it.
+    QObject *loader = root->property("loader").value<QObject *>();
+    const int before = frames.frames;
+    QElapsedTimer shown;
+    shown.start();
+    loader->setProperty("active", true);
+    window->requestUpdate();
+    waitFor([&] { return frames.frames > before; }, 10000);
+    const double firstFrameMs = double(shown.nsecsElapsed()) / 1e6;
+
+    QObject *view = loader->property("item").value<QObject *>();
+    auto *list = view->property("list").value<QQuickItem *>();
+    // Let the cache buffer fill before flicking, as a user who looks first.
+    waitFor([] { return false; }, 2000);
+
+    // Flicking to the end at the fastest flick the list allows on mobile.
+    list->setProperty("maximumFlickVelocity", 15000);
+    ui::VxViewPortManager *manager = roster->viewPortManager();
+    int updates = 0;
+    bool wasPending = manager->isPending();
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const bool pending = manager->isPending();
+        if (wasPending && !pending)
+            ++updates;
+        wasPending = pending;
+    });
+    poll.start();
+    frames.reset();
+    QElapsedTimer flicking;
+    flicking.start();
+    while (!list->property("atYEnd").toBool() && flicking.elapsed() < 300000) {
+        if (!list->property("moving").toBool())
+            QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -15000));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    waitFor([&] { return !list->property("moving").toBool(); }, 20000);
+    const double seconds = double(flicking.nsecsElapsed()) / 1e9;
+    poll.stop();
+
+    out << "roster view, " << Entries << " users with avatars, detailed cells\n";
+    out << "first frame after showing the pane: " << QString::number(firstFrameMs, 'f', 1) << " ms\n";
+    out << "flick to the end: " << QString::number(seconds, 'f', 1) << " s, " << frames.frames << " frames\n";
+    out << "longest frame while flicking: " << QString::number(frames.longestFrame, 'f', 1) << " ms\n";
+    out << "longest gap between frames: " << QString::number(frames.longestGap, 'f', 1) << " ms\n";
+    out << "subscription updates: " << updates << " (" << QString::number(updates / seconds, 'f', 2)
+        << " per second)\n";
+    out << "reached the end: " << (list->property("atYEnd").toBool() ? "yes" : "no") << Qt::endl;
+    return 0;
+}

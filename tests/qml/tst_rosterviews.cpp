@@ -1,0 +1,289 @@
+#include <QBuffer>
+#include <QClipboard>
+#include <QImage>
+#include <QImageReader>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+#include "../ui/uifixture.h"
+#include "data/chat/conversation.h"
+#include "data/doorbell.h"
+#include "data/role.h"
+#include "data/extensionswitch.h"
+#include "data/group.h"
+#include "data/phonebookentry.h"
+#include "data/roster/rosterlist.h"
+#include "data/teamentry.h"
+#include "data/ui/toast.h"
+#include "ui/avatar/avatarimageprovider.h"
+#include "ui/toastmodel.h"
+#include "ui/chatcontroller.h"
+#include "ui/profilecontroller.h"
+#include "ui/teamcontroller.h"
+#include "ui/textconverter.h"
+#include "ui/vxviewportmanager.h"
+#include "ui/whatsappcontroller.h"
+
+// Runs the QML test cases of the roster views on the shell's controllers
+// and a real client database, with helpers that put entries of every kind
+// into the account's roster and report what the views asked for.
+class Setup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString clipboard READ clipboard NOTIFY clipboardChanged)
+public:
+    Setup() { Q_INIT_RESOURCE(vx_resources); }
+
+public slots:
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("vesmor"));
+        QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+        m_fixture = new UiFixture(m_dir.path());
+        m_fixture->add(new ui::TextConverter(), 90);
+        m_fixture->add(new ui::ChatController(), 100);
+        m_fixture->add(new ui::ProfileController(), 100);
+        m_fixture->add(new ui::WhatsappController(), 100);
+        m_fixture->add(new ui::TeamController(), 120);
+        m_fixture->start();
+        m_fixture->get<ui::MainFormController>()->setWidth(1000);
+        m_fixture->get<ui::MainFormController>()->setHeight(700);
+        m_fixture->account()->setName(QStringLiteral("users/user-1"));
+        m_fixture->account()->setFullName(QStringLiteral("Own Account"));
+        m_fixture->account()->setPhoneNumber(QStringLiteral("100"));
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Setup::clipboardChanged);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
+        QQmlContext *root = engine->rootContext();
+        for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+                                 "PlatformController", "TextConverter", "RosterController", "ChatController",
+                                 "ProfileController", "TeamController", "WhatsappController"}) {
+            QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
+            root->setContextProperty(QString::fromLatin1(name), controller);
+        }
+        root->setContextProperty(QStringLiteral("account"), m_fixture->account());
+        root->setContextProperty(QStringLiteral("TestHelper"), this);
+    }
+
+    void cleanupTestCase() { delete m_fixture; }
+
+    QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+
+    data::roster::RosterList *roster() const { return m_fixture->account()->roster(); }
+
+    Q_INVOKABLE void clearRoster()
+    {
+        roster()->clear();
+        m_fixture->get<ui::RosterController>()->viewPortManager()->clearViewPort();
+    }
+
+    // A user; phone state -1 leaves the user without a known phone state.
+    Q_INVOKABLE void addUser(const QString &name, const QString &fullName, int phoneState = 1, int clientState = 3,
+                             const QString &statusText = QString(), bool favourite = false)
+    {
+        const data::RosterUserPtr user = data::RosterUser::create(name);
+        user->setFullName(fullName);
+        user->setPhoneNumber(name.section(QLatin1Char('-'), -1));
+        user->setStatusText(statusText);
+        user->setIsFavorite(favourite);
+        setStates(user, phoneState, clientState);
+        roster()->addItem(user);
+    }
+
+    Q_INVOKABLE void addTeam(const QString &name, const QString &fullName, const QString &number)
+    {
+        const data::TeamPtr team = data::TeamEntry::createShared(name);
+        team->setFullName(fullName);
+        team->setPhoneNumber(number);
+        roster()->addItem(team);
+    }
+
+    Q_INVOKABLE void addGroup(const QString &name, const QString &fullName, int type, int state, bool muted)
+    {
+        const data::GroupPtr group = data::Group::createShared(name, m_fixture->account());
+        group->setFullName(fullName);
+        group->setType(data::Group::GroupType(type));
+        group->setGroupState(data::Group::GroupState(state));
+        group->setMuted(muted);
+        roster()->addItem(group);
+    }
+
+    Q_INVOKABLE void addPhonebookEntry(const QString &name, const QString &fullName, const QString &number)
+    {
+        const data::PhonebookEntryPtr entry = data::PhonebookEntry::createShared(name);
+        entry->setFullName(fullName);
+        entry->setMobileNumber(number);
+        roster()->addItem(entry);
+    }
+
+    Q_INVOKABLE void addExtensionSwitch(const QString &name, const QString &fullName, const QString &extension,
+                                        bool state)
+    {
+        const data::ExtensionSwitchPtr entry = data::ExtensionSwitch::create(name);
+        entry->setFullName(fullName);
+        entry->setExtension(extension);
+        entry->setState(state);
+        roster()->addItem(entry);
+    }
+
+    Q_INVOKABLE void addDoorbell(const QString &name, const QString &fullName, int phoneState)
+    {
+        const data::DoorbellPtr entry = data::Doorbell::create(name);
+        entry->setFullName(fullName);
+        entry->setPhoneNumber(QStringLiteral("900"));
+        const data::PhoneStatePtr state = data::PhoneState::create();
+        state->setType(phoneState);
+        entry->setPhoneState(state);
+        roster()->addItem(entry);
+    }
+
+    Q_INVOKABLE void setPhoneState(const QString &name, int phoneState, const QString &redirection = QString())
+    {
+        const auto user = roster()->find(name).objectCast<data::RosterUser>();
+        if (!user)
+            return;
+        const data::PhoneStatePtr state = data::PhoneState::create();
+        state->setType(phoneState);
+        state->setRedirection(redirection);
+        user->setPhoneState(state);
+    }
+
+    Q_INVOKABLE void setOwnStates(int phoneState, int clientState)
+    {
+        setStates(m_fixture->account()->self(), phoneState, clientState);
+    }
+
+    Q_INVOKABLE void setConnectionState(int state)
+    {
+        m_fixture->account()->setConnectionState(data::Account::ConnectionStateEnum(state));
+    }
+
+    Q_INVOKABLE void setDarkTheme(bool dark)
+    {
+        m_fixture->get<ui::VesmorTheme>()->setTheme(dark ? ui::VesmorTheme::Dark : ui::VesmorTheme::Light);
+    }
+
+    // The contacts the roster's view-port manager counts, with their counts.
+    Q_INVOKABLE QVariantMap viewPortEntries() const
+    {
+        QVariantMap result;
+        const auto entries = m_fixture->get<ui::RosterController>()->viewPortManager()->entries();
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            result.insert(it.key(), it.value());
+        return result;
+    }
+
+    Q_INVOKABLE int toastCount() const { return m_fixture->get<ui::ToastController>()->toasts()->rowCount(); }
+    // Roles as "name:display name"; the controller's predicates follow.
+    Q_INVOKABLE void setRoles(const QStringList &entries)
+    {
+        QList<data::RolePtr> roles;
+        for (const QString &entry : entries) {
+            const data::RolePtr role(new data::Role());
+            role->setName(entry.section(QLatin1Char(':'), 0, 0));
+            role->setDisplayName(entry.section(QLatin1Char(':'), 1));
+            roles.append(role);
+        }
+        m_fixture->account()->setRoles(roles);
+    }
+
+    Q_INVOKABLE QString activeParticipant() const
+    {
+        const data::RosterItemPtr item = m_fixture->account()->conversation()->activeParticipant();
+        return item ? item->name() : QString();
+    }
+
+    Q_INVOKABLE QString selectedTeam() const
+    {
+        const auto team = m_fixture->get<ui::TeamController>()->selectedTeam().item();
+        return team ? team->name() : QString();
+    }
+
+
+    // The tags of the toasts shown, oldest first.
+    Q_INVOKABLE QStringList toastTags() const
+    {
+        QStringList tags;
+        for (const data::ui::ToastPtr &toast : m_fixture->get<ui::ToastController>()->toasts()->toastList())
+            tags.append(toast->tag());
+        return tags;
+    }
+    Q_INVOKABLE void clearToasts() { emit m_fixture->account()->clearData(); }
+
+    Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
+
+    // A picture of that size in the test's folder, as a file URL.
+    Q_INVOKABLE QUrl writeImage(const QString &fileName, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = m_dir.filePath(fileName);
+        image.save(path, "JPEG", 80);
+        return QUrl::fromLocalFile(path);
+    }
+
+    Q_INVOKABLE QUrl writeText(const QString &fileName, const QString &text)
+    {
+        const QString path = m_dir.filePath(fileName);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+        return QUrl::fromLocalFile(path);
+    }
+
+    // "<width>x<height> <format>" of picture bytes.
+    Q_INVOKABLE QString imageInfo(const QByteArray &bytes) const
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format();
+        const QSize size = reader.size();
+        return QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(QString::fromLatin1(format));
+    }
+
+    Q_INVOKABLE void setTextOpenedWith(const QString &text)
+    {
+        m_fixture->get<ui::ClientController>()->setTextOpenedWith(text);
+    }
+
+    Q_INVOKABLE QString outputDir() const
+    {
+        const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
+                            + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        return dir;
+    }
+
+signals:
+    void clipboardChanged();
+
+private:
+    static void setStates(const data::RosterUserPtr &user, int phoneState, int clientState)
+    {
+        if (phoneState >= 0) {
+            const data::PhoneStatePtr state = data::PhoneState::create();
+            state->setType(phoneState);
+            user->setPhoneState(state);
+        }
+        const data::ClientStatePtr client = data::ClientState::create();
+        client->setType(data::ClientState::ClientStateTypeEnum(clientState));
+        user->setClientState(client);
+    }
+
+    QTemporaryDir m_dir;
+    UiFixture *m_fixture = nullptr;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_rosterviews, Setup)
+#include "tst_rosterviews.moc"

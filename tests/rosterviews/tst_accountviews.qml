@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../view/roster" as Roster
+import "../../view/mainContent/settings" as Settings
+import "../../view/vxComponents" as Components
+
+Item {
+    id: root
+    width: 800
+    height: 700
+
+    Component { id: cropComponent; Roster.CropAvatarImagePopup { } }
+    Component { id: accountComponent; Settings.MyAccountSettings { width: 600 } }
+    Component { id: fileTargetComponent; Roster.SelectFileTransferTarget { width: 400; height: 600 } }
+    Component { id: spyComponent; SignalSpy { } }
+    Component { id: selectableComponent; Components.SelectableText { width: 300; height: 20 } }
+
+    TestCase {
+        id: test
+        name: "AccountViews"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = findNamed(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function init() {
+            TestHelper.setConnectionState(10)
+            TestHelper.clearToasts()
+        }
+
+        function test_cropShowsTheShorterSideAndSendsImagePixels() {
+            TestHelper.clearRoster()
+            TestHelper.addUser("users/user-71", "Greta Photo", 1, 3)
+            const target = RosterController.findItem("users/user-71")
+            const changes = createTemporaryObject(spyComponent, root,
+                                                  { target: target.item, signalName: "doChangeAvatar" })
+            const popup = createTemporaryObject(cropComponent, root, {
+                "imagePath": TestHelper.writeImage("landscape.jpg", 4000, 3000),
+                "rosterItemName": "users/user-71"
+            })
+            popup.open()
+            tryCompare(popup.shownImage, "status", Image.Ready, 10000)
+            compare(popup.shownImage.width, 300)
+            compare(popup.shownImage.height, 225)
+            verify(popup.selection.visible)
+            compare(popup.selection.width, 225)
+            compare(popup.selection.x, 37.5)
+            compare(popup.selection.y, 0)
+            compare(popup.selection.radius, 22.5)
+            const ok = findNamed(popup.contentItem, "cropOk")
+            TestHelper.setConnectionState(1)
+            verify(!ok.enabled)
+            TestHelper.setConnectionState(10)
+            verify(ok.enabled)
+            mouseClick(ok)
+            compare(changes.count, 1)
+            compare(TestHelper.imageInfo(changes.signalArguments[0][0]), "512x512 jpeg")
+            tryVerify(function() { return !popup.visible }, 5000)
+            verify(!popup.selection.visible)
+        }
+
+        function test_cropOfAPortraitIsTwoHundredHigh() {
+            const popup = createTemporaryObject(cropComponent, root, {
+                "imagePath": TestHelper.writeImage("portrait.jpg", 600, 1200)
+            })
+            popup.open()
+            tryCompare(popup.shownImage, "status", Image.Ready, 10000)
+            compare(popup.shownImage.height, 200)
+            compare(popup.shownImage.width, 100)
+            compare(popup.selection.width, 100)
+            compare(popup.selection.y, 50)
+            popup.finish()
+        }
+
+        function test_cropOfANonImageWarnsAndCloses() {
+            const popup = createTemporaryObject(cropComponent, root, {
+                "imagePath": TestHelper.writeText("notes.jpg", "this is no picture")
+            })
+            popup.open()
+            tryVerify(function() { return TestHelper.toastTags().indexOf("InvalidAvatar") >= 0 }, 10000)
+            tryVerify(function() { return !popup.visible }, 5000)
+        }
+
+        function test_accountSettingsFetchThePinEachTime() {
+            const page = createTemporaryObject(accountComponent, root)
+            const requests = createTemporaryObject(spyComponent, root, { target: account, signalName: "doGetPin" })
+            const button = findNamed(page, "pinButton")
+            compare(findNamed(page, "pinHiddenText").text, "****")
+            compare(button.tooltipText, "Show PIN")
+            mouseClick(button)
+            compare(requests.count, 1)
+            requests.signalArguments[0][0].success({ "pin": "4711" })
+            compare(page.pinHidden, false)
+            compare(findNamed(page, "pinText").text, "4711")
+            compare(button.tooltipText, "Hide PIN")
+            mouseClick(button)
+            verify(page.pinHidden)
+            compare(page.pin, "")
+            // Shown again: asked again; a failure keeps it hidden.
+            mouseClick(button)
+            compare(requests.count, 2)
+            requests.signalArguments[1][0].failure("denied")
+            verify(page.pinHidden)
+            // Hidden when the settings close.
+            mouseClick(button)
+            requests.signalArguments[2][0].success({ "pin": "4711" })
+            verify(!page.pinHidden)
+            page.pinHidden = true
+            compare(page.pin, "")
+        }
+
+        function test_accountSettingsOfflineDisableTheActions() {
+            const page = createTemporaryObject(accountComponent, root)
+            const generate = findNamed(page, "generateAvatar")
+            const choose = findNamed(page, "chooseAvatar")
+            const password = findNamed(page, "changePassword")
+            verify(generate.enabled && choose.enabled && password.enabled)
+            const requests = createTemporaryObject(spyComponent, root,
+                                                   { target: account, signalName: "doGenerateAvatar" })
+            mouseClick(generate)
+            compare(requests.count, 1)
+            TestHelper.setConnectionState(1)
+            verify(!generate.enabled && !choose.enabled && !password.enabled)
+        }
+
+        function test_copyFromSelectableTextReachesTheClipboard() {
+            const text = createTemporaryObject(selectableComponent, root, { "text": "Extension 4711" })
+            text.txtComponent.selectAll()
+            text.copySelection()
+            tryCompare(TestHelper, "clipboard", "Extension 4711", 5000)
+        }
+
+        function test_fileTargetFiltersAndHandsTheRecipientOn() {
+            TestHelper.clearRoster()
+            TestHelper.addUser("users/user-81", "Hanna Target", 1, 3)
+            TestHelper.addUser("users/user-82", "Ivo Other", 1, 3)
+            TestHelper.addGroup("groups/group-83", "Target Group", 2, 0, false)
+            const view = createTemporaryObject(fileTargetComponent, root)
+            const proxy = RosterController.rosterProxyModelTransferTarget
+            compare(proxy.filter, "")
+            const filterSpy = createTemporaryObject(spyComponent, root, { target: proxy, signalName: "filterChanged" })
+            view.filterField.forceActiveFocus()
+            keyClick(Qt.Key_T)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_R)
+            tryCompare(proxy, "filter", "tar", 5000)
+            compare(filterSpy.count, 1)
+            tryVerify(function() { return view.list.count === 2 }, 5000)
+            // Nothing pending: the warning.
+            view.targetClicked(RosterController.findItem("users/user-81"))
+            tryVerify(function() { return TestHelper.toastTags().length > 0 }, 5000)
+            // Pending text goes to the chat with the picked entry.
+            TestHelper.setTextOpenedWith("Hello from outside")
+            view.targetClicked(RosterController.findItem("users/user-81"))
+            compare(TestHelper.activeParticipant(), "users/user-81")
+            keyClick(Qt.Key_Escape)
+            compare(proxy.filter, "")
+        }
+    }
+}

@@ -1,0 +1,514 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../view/roster" as Roster
+import "../../view/vxComponents" as Components
+
+Item {
+    id: root
+    width: 420
+    height: 700
+
+    Component { id: rosterViewComponent; Roster.RosterView { width: 420; height: 700 } }
+    Component { id: dialButtonComponent; Roster.RosterCellDialButton { } }
+    Component { id: statusTextComponent; Components.StatusText { width: 200 } }
+
+    TestCase {
+        id: test
+        name: "RosterView"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = findNamed(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function findAllNamed(item, name, result) {
+            if (!item)
+                return result
+            if (item.objectName === name)
+                result.push(item)
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i)
+                findAllNamed(children[i], name, result)
+            return result
+        }
+
+        // The delegate showing the entry, among the created ones.
+        function cellOf(view, name) {
+            const list = view.list
+            const items = list.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].entryName === name && items[i].visible)
+                    return items[i]
+            }
+            return null
+        }
+
+        function seedEveryKind() {
+            TestHelper.clearRoster()
+            TestHelper.addUser("users/user-11", "Anna Berg", 1, 3, "In the office", true)
+            TestHelper.addUser("users/user-12", "Bert <b>Bold</b>", 3, 4, "<img src=\"http://127.0.0.1:1/x.png\">")
+            TestHelper.addUser("users/user-13", "Carla Ring", 2, 2)
+            TestHelper.addUser("users/user-14", "Dora Offline", 0, 0)
+            TestHelper.addTeam("queues/queue-21", "Support Team", "700")
+            TestHelper.addGroup("groups/group-31", "Project Group", 1, 1, true)
+            TestHelper.addGroup("groups/group-32", "Lunch Group", 2, 2, false)
+            TestHelper.addPhonebookEntry("phonebooks/entry-41", "Erik Extern", "+4930123456")
+            TestHelper.addExtensionSwitch("extensionswitches/extensionswitch-51", "Night Switch", "551", true)
+            TestHelper.addDoorbell("doorbells/doorbell-61", "Front Door", 3)
+        }
+
+        function createView(details) {
+            RosterController.showDetails = details
+            const view = createTemporaryObject(rosterViewComponent, root)
+            verify(view)
+            tryVerify(function() { return view.list !== null && view.list.count > 0 }, 5000)
+            waitForRendering(view)
+            return view
+        }
+
+        function init() {
+            TestHelper.setConnectionState(10)
+            TestHelper.setDarkTheme(false)
+            RosterController.selectedPredicate = ""
+            RosterController.rosterProxyModel.filter = ""
+            TestHelper.clearToasts()
+        }
+
+        function test_cellsShowEveryKindInBothStylesAndThemes_data() {
+            return [
+                { tag: "detailed-light", details: true, dark: false },
+                { tag: "detailed-dark", details: true, dark: true },
+                { tag: "plain-light", details: false, dark: false },
+                { tag: "plain-dark", details: false, dark: true }
+            ]
+        }
+
+        function test_cellsShowEveryKindInBothStylesAndThemes(data) {
+            seedEveryKind()
+            TestHelper.setDarkTheme(data.dark)
+            const view = createView(data.details)
+            compare(view.list.count, 10)
+            tryVerify(function() { return cellOf(view, "doorbells/doorbell-61") !== null }, 5000)
+            const anna = cellOf(view, "users/user-11")
+            compare(anna.height, data.details ? 65 : 35)
+            const annaName = findNamed(anna, "cellName")
+            compare(annaName.text, data.details ? "Anna Berg" : "Anna Berg (11)")
+            // Outside text stays text.
+            const bert = cellOf(view, "users/user-12")
+            compare(findNamed(bert, "cellName").textFormat, Text.PlainText)
+            verify(findNamed(bert, "cellName").text.indexOf("<b>Bold</b>") >= 0)
+            if (data.details) {
+                const status = findNamed(bert, "statusLine")
+                compare(status.textFormat, Text.PlainText)
+                compare(status.text, "<img src=\"http://127.0.0.1:1/x.png\">")
+                compare(findNamed(anna, "statusLine").text, "In the office")
+                compare(findNamed(cellOf(view, "groups/group-31"), "cellKindText").text, "public")
+                verify(!findNamed(cellOf(view, "groups/group-31"), "cellStatus").visible)
+                compare(findNamed(cellOf(view, "queues/queue-21"), "cellNumber").text, "700")
+                compare(findNamed(cellOf(view, "extensionswitches/extensionswitch-51"), "cellNumber").text, "551")
+                verify(findNamed(cellOf(view, "groups/group-31"), "cellMuteGlyph").visible)
+            } else {
+                compare(findNamed(cellOf(view, "groups/group-31"), "cellName").text, "Project Group")
+                verify(findNamed(cellOf(view, "groups/group-31"), "cellPublicGlyph").visible)
+                compare(findNamed(cellOf(view, "phonebooks/entry-41"), "cellName").text,
+                        "Erik Extern (+4930123456)")
+                compare(findNamed(cellOf(view, "extensionswitches/extensionswitch-51"), "cellName").text,
+                        "Night Switch (551)")
+                verify(findNamed(bert, "cellClientState").visible)
+                verify(!findNamed(cellOf(view, "users/user-14"), "cellClientState").visible)
+            }
+            // The group states colour the background.
+            compare(Qt.colorEqual(findNamed(cellOf(view, "groups/group-31"), "cellBackground").color,
+                                  VesmorTheme.highlightGreen), true)
+            compare(Qt.colorEqual(findNamed(cellOf(view, "groups/group-32"), "cellBackground").color,
+                                  VesmorTheme.highlightYellow), true)
+            // Switch for the extension switch, no dial button.
+            const sw = cellOf(view, "extensionswitches/extensionswitch-51")
+            verify(findNamed(sw, "cellSwitch").checked)
+            verify(!findNamed(sw, "cellDialButton").visible)
+            // Screenshot for review.
+            const image = grabImage(view)
+            image.save(TestHelper.outputDir() + "/roster-" + data.tag + ".png")
+            verify(TestHelper.fileExists(TestHelper.outputDir() + "/roster-" + data.tag + ".png"))
+        }
+
+        function test_sectionTitlesFollowTheFilter() {
+            seedEveryKind()
+            const view = createView(true)
+            const titles = function() {
+                return findAllNamed(view.list.contentItem, "sectionTitle", []).filter(function(t) {
+                    return t.visible && t.parent.parent.visible
+                }).map(function(t) { return t.text })
+            }
+            tryVerify(function() { return titles().indexOf("Favorites") >= 0 && titles().indexOf("All") >= 0 }, 5000)
+            RosterController.selectedPredicate = "type:group"
+            RosterController.rosterProxyModel.filter = "gro"
+            tryVerify(function() { return titles().indexOf("All (filtered)") >= 0 }, 5000)
+            RosterController.rosterProxyModel.filter = "zzzz-nothing"
+            tryVerify(function() { return view.list.count === 0 }, 5000)
+            const notice = findNamed(view, "noEntries")
+            verify(notice.visible)
+            compare(findNamed(view, "noEntriesText").text, "No entries match the current filter")
+            mouseClick(findNamed(view, "removeFilterLink"))
+            tryCompare(RosterController, "selectedPredicate", "", 5000)
+            tryCompare(RosterController.rosterProxyModel, "filter", "", 5000)
+            tryVerify(function() { return view.list.count === 10 }, 5000)
+            verify(!notice.visible)
+        }
+
+        function test_sectionLabelAsksForRefresh() {
+            seedEveryKind()
+            const view = createView(false)
+            const spy = createTemporaryObject(spyComponent, root, { target: account.roster, signalName: "refreshRosterList" })
+            const mouse = findAllNamed(view.list.contentItem, "sectionMouse", [])[0]
+            mouseClick(mouse)
+            compare(spy.count, 1)
+        }
+
+        function test_filterBoxDebouncesTyping() {
+            seedEveryKind()
+            const view = createView(true)
+            const box = view.list.headerItem.filterBox
+            const filterSpy = createTemporaryObject(spyComponent, root,
+                                                    { target: RosterController.rosterProxyModel,
+                                                      signalName: "filterChanged" })
+            const subscriptionSpy = createTemporaryObject(spyComponent, root,
+                                                          { target: box.subscriptionTimer, signalName: "triggered" })
+            box.input.forceActiveFocus()
+            const started = Date.now()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_N)
+            keyClick(Qt.Key_N)
+            keyClick(Qt.Key_A)
+            // One filter update, 300 ms after the last key, with the whole text.
+            tryCompare(RosterController.rosterProxyModel, "filter", "anna", 5000)
+            compare(filterSpy.count, 1)
+            verify(Date.now() - started >= 300)
+            // The subscriptions ran at most once per 33 ms and saw the last text.
+            tryVerify(function() { return !box.subscriptionTimer.running }, 5000)
+            verify(subscriptionSpy.count >= 1)
+            verify(subscriptionSpy.count <= Math.ceil((Date.now() - started) / 33) + 1)
+            compare(view.list.count, 1)
+            // Escape clears text, filter and predicate.
+            RosterController.selectedPredicate = "type:user"
+            keyClick(Qt.Key_Escape)
+            compare(box.text, "")
+            compare(RosterController.rosterProxyModel.filter, "")
+            compare(RosterController.selectedPredicate, "")
+            // The controller's reset and the close glyph do the same.
+            RosterController.rosterProxyModel.filter = "ber"
+            compare(box.text, "ber")
+            RosterController.resetRosterFilter()
+            compare(box.text, "")
+            compare(RosterController.rosterProxyModel.filter, "")
+            RosterController.selectedPredicate = "type:team"
+            const leading = findNamed(box, "filterLeadingButton")
+            compare(leading.iconName, "close")
+            mouseClick(leading)
+            compare(RosterController.selectedPredicate, "")
+            compare(leading.iconName, "search")
+        }
+
+        function test_predicateChooserListsFixedEntriesThenNamedRoles() {
+            TestHelper.setRoles(["sales:Sales <i>Team</i>", "hidden:", "admins:Admins"])
+            seedEveryKind()
+            const view = createView(false)
+            const box = view.list.headerItem.filterBox
+            tryVerify(function() { return box.predicates.count === 10 }, 5000)
+            const keys = []
+            for (let i = 0; i < box.predicates.count; ++i)
+                keys.push(box.predicates.get(i).key)
+            compare(keys, ["type:user", "type:group", "type:team", "status:online", "messages:unread",
+                           "type:favorite", "type:extensionswitch", "type:doorbell", "role:admins", "role:sales"])
+            compare(box.predicates.get(7).separator, true)
+            compare(box.predicates.get(9).label, "Sales <i>Team</i>")
+            // Choosing writes the key; the face shows the chosen icon.
+            RosterController.selectedPredicate = "type:group"
+            compare(box.chooser.currentIndex, 1)
+            tryVerify(function() { return view.list.count === 2 }, 5000)
+            compare(findNamed(box.chooser, "chooserFace").icon, "group")
+            RosterController.selectedPredicate = ""
+            compare(box.chooser.currentIndex, -1)
+            TestHelper.setRoles([])
+        }
+
+        function test_headerSelectsUnreadAndCreatesGroups() {
+            seedEveryKind()
+            const view = createView(true)
+            const header = view.list.headerItem
+            // Without unread messages the avatar selects nothing.
+            mouseClick(findNamed(header, "headerAvatar"))
+            compare(RosterController.selectedPredicate, "")
+            // The status combo box only while Available or Offline.
+            TestHelper.setOwnStates(3, 2)
+            verify(!findNamed(header, "headerProfileCombo").enabled)
+            compare(Qt.colorEqual(findNamed(header, "headerClientGlyph").color, VesmorTheme.highlightYellow), true)
+            TestHelper.setOwnStates(1, 3)
+            verify(findNamed(header, "headerProfileCombo").enabled)
+            compare(Qt.colorEqual(findNamed(header, "headerClientGlyph").color, VesmorTheme.highlightGreen), true)
+            // Group creation offline warns.
+            const newGroup = findNamed(header, "newGroupChat")
+            TestHelper.setConnectionState(1)
+            newGroup.clicked()
+            tryVerify(function() { return TestHelper.toastTags().indexOf("groupCreateOffline") >= 0 }, 5000)
+            TestHelper.setConnectionState(10)
+            const spy = createTemporaryObject(spyComponent, root, { target: MainFormController, signalName: "openCreateGroup" })
+            newGroup.clicked()
+            compare(spy.count, 1)
+        }
+
+        function test_dialButtonFollowsThePhoneState() {
+            seedEveryKind()
+            const button = createTemporaryObject(dialButtonComponent, root)
+            const user = RosterController.findItem("users/user-13").item
+            const group = RosterController.findItem("groups/group-31").item
+            button.rosterItem = user
+            // Ringing: pickup in yellow.
+            compare(button.iconName, "phone_in_talk")
+            compare(button.tooltipText, "Pickup")
+            compare(Qt.colorEqual(button.iconColor, VesmorTheme.highlightYellow), true)
+            const table = [
+                { state: 1, redirect: "", icon: "phone", tip: "Call", colour: VesmorTheme.highlightGreen },
+                { state: 1, redirect: "555", icon: "phone_forwarded", tip: "Call redirect number",
+                  colour: VesmorTheme.highlightGreen },
+                { state: 3, redirect: "", icon: "phone", tip: "Schedule call back", colour: VesmorTheme.highlightRed },
+                { state: 4, redirect: "", icon: "phone", tip: "Schedule call back", colour: VesmorTheme.highlightRed },
+                { state: 0, redirect: "", icon: "phone", tip: "Schedule a callback notification",
+                  colour: VesmorTheme.highlightGrey },
+                { state: 0, redirect: "555", icon: "phone_forwarded", tip: "Call redirect number",
+                  colour: VesmorTheme.highlightGrey }
+            ]
+            for (let i = 0; i < table.length; ++i) {
+                TestHelper.setPhoneState("users/user-13", table[i].state, table[i].redirect)
+                compare(button.iconName, table[i].icon, "row " + i)
+                compare(button.tooltipText, table[i].tip, "row " + i)
+                compare(Qt.colorEqual(button.iconColor, table[i].colour), true, "row " + i)
+            }
+            // Busy: a callback, but not within a second of the change.
+            const callbacks = createTemporaryObject(spyComponent, root, { target: user, signalName: "doCallback" })
+            TestHelper.setPhoneState("users/user-13", 3)
+            button.clicked()
+            compare(callbacks.count, 0)
+            tryVerify(function() { return !button.guard.running }, 5000)
+            button.clicked()
+            compare(callbacks.count, 1)
+            // A busy doorbell does nothing.
+            const door = RosterController.findItem("doorbells/doorbell-61").item
+            button.rosterItem = door
+            compare(button.tooltipText, "Doorbell is currently phoning")
+            const doorDials = createTemporaryObject(spyComponent, root, { target: door, signalName: "doDial" })
+            const doorCallbacks = createTemporaryObject(spyComponent, root,
+                                                        { target: door, signalName: "doCallback" })
+            button.clicked()
+            compare(doorDials.count + doorCallbacks.count, 0)
+            // Available on the desktop without a device: the toast.
+            button.rosterItem = user
+            TestHelper.setPhoneState("users/user-13", 1)
+            tryVerify(function() { return !button.guard.running }, 5000)
+            const dials = createTemporaryObject(spyComponent, root, { target: user, signalName: "doDial" })
+            button.clicked()
+            compare(dials.count, 0)
+            tryVerify(function() { return TestHelper.toastTags().indexOf("dialFailedNoDevice") >= 0 }, 5000)
+            // Offline account: anything but a phonebook entry is asked to dial... after the device check.
+            TestHelper.setConnectionState(1)
+            TestHelper.clearToasts()
+            button.clicked()
+            tryVerify(function() { return TestHelper.toastTags().indexOf("dialFailedNoDevice") >= 0 }, 5000)
+            // A group is asked to dial, "Call" as tooltip.
+            TestHelper.setConnectionState(10)
+
+            button.rosterItem = group
+            compare(button.tooltipText, "Call")
+        }
+
+        function test_contextMenusPerKind() {
+            seedEveryKind()
+            const view = createView(true)
+            tryVerify(function() { return cellOf(view, "users/user-13") !== null }, 5000)
+            const cell = cellOf(view, "users/user-13")
+            let menu = cell.openContextMenu(10, 10)
+            tryVerify(function() { return menu.opened }, 5000)
+            verify(findNamed(menu, "menuPickup") !== null)
+            const pickups = createTemporaryObject(spyComponent, root, { target: cell.item, signalName: "doPickupCall" })
+            const pickup = menu.itemAt(5)
+            menu.close()
+            // Group: transfer both disabled without a call, mute opens the popup.
+            const groupCell = cellOf(view, "groups/group-32")
+            menu = groupCell.openContextMenu(10, 10)
+            tryVerify(function() { return menu.opened }, 5000)
+            let names = []
+            for (let i = 0; i < menu.count; ++i) {
+                const entry = menu.itemAt(i)
+                if (entry.visible)
+                    names.push(entry.objectName + (entry.enabled ? "" : "!"))
+            }
+            compare(names, ["menuTransferBoth!", "menuFavorite", "menuMute"])
+            menu.close()
+            // Favourite offline warns and keeps the flag.
+            TestHelper.setConnectionState(1)
+            const userCell = cellOf(view, "users/user-11")
+            menu = userCell.openContextMenu(10, 10)
+            tryVerify(function() { return menu.opened }, 5000)
+            names = []
+            for (let i = 0; i < menu.count; ++i) {
+                const entry = menu.itemAt(i)
+                if (entry.visible)
+                    names.push(entry.objectName + (entry.enabled ? "" : "!"))
+            }
+            compare(names, ["menuTransferUser!", "menuPickup!", "menuFavorite"])
+            menu.toggleFavorite()
+            verify(userCell.item.isFavorite)
+            tryVerify(function() { return TestHelper.toastTags().indexOf("setFavoriteFailedOffline") >= 0 }, 5000)
+            menu.close()
+            // Extension switch: the favourite entry only.
+            const switchCell = cellOf(view, "extensionswitches/extensionswitch-51")
+            menu = switchCell.openContextMenu(10, 10)
+            tryVerify(function() { return menu.opened }, 5000)
+            names = []
+            for (let i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).visible)
+                    names.push(menu.itemAt(i).objectName)
+            }
+            compare(names, ["menuFavorite"])
+            menu.close()
+        }
+
+        function test_plainSwitchOfflineSpringsBack() {
+            seedEveryKind()
+            const view = createView(false)
+            tryVerify(function() { return cellOf(view, "extensionswitches/extensionswitch-51") !== null }, 5000)
+            const cell = cellOf(view, "extensionswitches/extensionswitch-51")
+            const toggle = findNamed(cell, "cellSwitch")
+            const requests = createTemporaryObject(spyComponent, root, { target: cell.item, signalName: "doChangeState" })
+            TestHelper.setConnectionState(1)
+            mouseClick(toggle)
+            verify(toggle.checked)
+            compare(requests.count, 0)
+            tryVerify(function() { return TestHelper.toastTags().indexOf("noSwitchWhileOffline") >= 0 }, 5000)
+            TestHelper.setConnectionState(10)
+            mouseClick(toggle)
+            compare(requests.count, 1)
+            compare(requests.signalArguments[0][0], false)
+        }
+
+        function test_detailedSwitchBlocksUntilASecondAfterTheAnswer() {
+            seedEveryKind()
+            const view = createView(true)
+            tryVerify(function() { return cellOf(view, "extensionswitches/extensionswitch-51") !== null }, 5000)
+            const cell = cellOf(view, "extensionswitches/extensionswitch-51")
+            const toggle = findNamed(cell, "cellSwitch")
+            const requests = createTemporaryObject(spyComponent, root, { target: cell.item, signalName: "doChangeState" })
+            mouseClick(toggle)
+            compare(requests.count, 1)
+            verify(!toggle.enabled)
+            cell.switchCallback.done()
+            verify(!toggle.enabled)
+            tryVerify(function() { return toggle.enabled }, 5000)
+        }
+
+        function test_viewPortHoldsTheRowsOnScreen() {
+            TestHelper.clearRoster()
+            for (let i = 0; i < 200; ++i)
+                TestHelper.addUser("users/user-" + (1000 + i), "User " + (1000 + i), 1, 3)
+            const view = createView(true)
+            const list = view.list
+            const onScreen = function() {
+                const names = []
+                const items = list.contentItem.children
+                for (let i = 0; i < items.length; ++i) {
+                    const row = items[i]
+                    if (row.entryName && row.visible && row.y + row.height > list.contentY
+                            && row.y < list.contentY + list.height)
+                        names.push(row.entryName)
+                }
+                return names.sort()
+            }
+            const counted = function() {
+                const entries = TestHelper.viewPortEntries()
+                const names = []
+                for (const key in entries) {
+                    compare(entries[key], 1, key)
+                    names.push(key)
+                }
+                return names.sort()
+            }
+            tryVerify(function() { return JSON.stringify(counted()) === JSON.stringify(onScreen()) }, 5000)
+            for (let i = 0; i < 8; ++i) {
+                list.flick(0, -20000)
+                tryVerify(function() { return !list.moving }, 10000)
+            }
+            tryVerify(function() { return list.atYEnd }, 10000)
+            tryVerify(function() { return JSON.stringify(counted()) === JSON.stringify(onScreen()) }, 5000)
+            for (let i = 0; i < 8; ++i) {
+                list.flick(0, 20000)
+                tryVerify(function() { return !list.moving }, 10000)
+            }
+            tryVerify(function() { return list.atYBeginning }, 10000)
+            tryVerify(function() { return JSON.stringify(counted()) === JSON.stringify(onScreen()) }, 5000)
+            verify(counted().length > 3)
+            verify(counted().length < 30)
+            // The scroll bar's way (no flick) is followed as well.
+            list.positionViewAtIndex(120, ListView.Beginning)
+            tryVerify(function() { return JSON.stringify(counted()) === JSON.stringify(onScreen()) }, 5000)
+        }
+
+        function test_returnOpensTheEntryAndNothingEnds() {
+            seedEveryKind()
+            const view = createView(true)
+            const list = view.list
+            list.forceActiveFocus()
+            const rowOf = function(name) {
+                for (let i = 0; i < list.count; ++i) {
+                    list.currentIndex = i
+                    if (list.currentItem && list.currentItem.entryName === name)
+                        return i
+                }
+                return -1
+            }
+            verify(rowOf("users/user-12") >= 0)
+            keyClick(Qt.Key_Return)
+            compare(TestHelper.activeParticipant(), "users/user-12")
+            compare(list.currentIndex, -1)
+            verify(rowOf("groups/group-31") >= 0)
+            keyClick(Qt.Key_Return)
+            compare(TestHelper.activeParticipant(), "groups/group-31")
+            const spy = createTemporaryObject(spyComponent, root, { target: MainFormController, signalName: "openTeamView" })
+            verify(rowOf("queues/queue-21") >= 0)
+            keyClick(Qt.Key_Return)
+            compare(spy.count, 1)
+            compare(TestHelper.selectedTeam(), "queues/queue-21")
+        }
+
+        function test_statusTextRules() {
+            seedEveryKind()
+            const status = createTemporaryObject(statusTextComponent, root)
+            status.rosterItem = RosterController.findItem("users/user-11").item
+            compare(status.text, "In the office")
+            status.rosterItem = RosterController.findItem("users/user-14").item
+            compare(status.text, "")
+            status.rosterItem = RosterController.findItem("groups/group-31").item
+            compare(status.text, "")
+            status.inAgentList = true
+            status.rosterItem = RosterController.findItem("users/user-11").item
+            compare(status.text, "")
+        }
+    }
+
+    Component { id: spyComponent; SignalSpy { } }
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import "../vxComponents"
+
+// The common base of both cell styles: the entry's kind, the background,
+// opening the entry, the context menu of its kind, dropped files and the
+// report to the list's view-port manager.
+Item {
+    id: cell
+
+    property var rosterItemProxy: null
+    readonly property var item: rosterItemProxy ? rosterItemProxy.item : null
+    readonly property string entryName: item ? item.name : ""
+    // Set when the list reports to a view-port manager of its own.
+    property var viewPortManager: null
+    // In the agent list of a team: that team's entry.
+    property var agentTeam: null
+    readonly property bool inAgentList: agentTeam !== null && agentTeam !== undefined
+
+    readonly property bool isOwnAccount: item !== null && item.name === account.name
+    readonly property bool isUser: item !== null && item.isRosterUser !== undefined && item.isRosterUser()
+    readonly property bool isTeam: item !== null && item.isTeamEntry !== undefined && item.isTeamEntry()
+    readonly property bool isGroup: item !== null && item.isGroup !== undefined && item.isGroup()
+    readonly property bool isPhonebookEntry: item !== null && item.isPhonebookEntry !== undefined
+                                             && item.isPhonebookEntry()
+    readonly property bool isDoorbell: item !== null && item.isDoorbell !== undefined && item.isDoorbell()
+    readonly property bool isExtensionSwitch: item !== null && item.isExtensionSwitch !== undefined
+                                              && item.isExtensionSwitch()
+    readonly property bool isAiAgent: item !== null && item.isAiAgent !== undefined && item.isAiAgent()
+    readonly property bool isGuest: item !== null && item.isGuest !== undefined && item.isGuest()
+    readonly property bool isParticipant: item !== null && item.participantName !== undefined
+    readonly property bool isAnonymous: isParticipant && item.isAnonymous === true
+    readonly property bool isPublicGroup: isGroup && item.type === 1
+    readonly property bool isMutedGroup: isGroup && item.muted === true
+    readonly property var teamPresence: item && item.teamPresence !== undefined ? item.teamPresence : null
+    readonly property int groupState: isGroup ? item.groupState : 0
+    readonly property bool isCurrent: ListView.isCurrentItem === true
+    readonly property bool mobile: account.environment.isMobile
+    property alias mouseArea: mouse
+    property alias viewPort: reporter
+
+    signal toggleViewPort(bool outOfBounds, string name)
+    signal removeGroupParticipant()
+
+    function openEntry() {
+        if (entryName !== "")
+            MainFormController.openRosterEntry(entryName)
+    }
+
+    function openContextMenu(x, y) {
+        if (!item)
+            return null
+        const menu = contextMenu.createObject(cell, { "cell": cell, "x": x, "y": y })
+        menu.closed.connect(menu.destroy)
+        menu.popup()
+        return menu
+    }
+
+    ListView.onPooled: reporter.active = false
+    ListView.onReused: reporter.active = true
+
+    VxViewPortReporter {
+        id: reporter
+        row: cell
+        list: cell.ListView.view
+        name: cell.entryName
+        manager: cell.viewPortManager
+        onToggled: function(outOfBounds, name) { cell.toggleViewPort(outOfBounds, name) }
+    }
+
+    Rectangle {
+        id: background
+        objectName: "cellBackground"
+        anchors.fill: parent
+        color: {
+            if (!account.environment.isMobile && (cell.isCurrent || (cell.groupState === 1 && mouse.containsMouse)))
+                return VesmorTheme.highlightHover
+            if (cell.groupState === 1)
+                return VesmorTheme.highlightGreen
+            if (cell.groupState === 2)
+                return VesmorTheme.highlightYellow
+            return "transparent"
+        }
+    }
+
+    Connections {
+        target: cell.isGroup ? cell.item : null
+        ignoreUnknownSignals: true
+        function onGroupStateChanged() { MainFormController.clearCurrentIndizes() }
+    }
+
+    MouseArea {
+        id: mouse
+        objectName: "cellMouse"
+        anchors.fill: parent
+        hoverEnabled: !cell.mobile
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: function(event) {
+            if (event.button === Qt.RightButton) {
+                if (!cell.mobile)
+                    cell.openContextMenu(event.x, event.y)
+                return
+            }
+            if (cell.mobile) {
+                if (cell.ListView.view)
+                    cell.ListView.view.currentIndex = index
+                openTimer.start()
+            } else {
+                cell.openEntry()
+            }
+        }
+        onPressAndHold: function(event) {
+            if (cell.mobile)
+                cell.openContextMenu(event.x, event.y)
+        }
+    }
+
+    Timer {
+        id: openTimer
+        interval: 50
+        onTriggered: cell.openEntry()
+    }
+
+    DropArea {
+        anchors.fill: parent
+        enabled: cell.isUser || cell.isGroup
+        keys: ["text/uri-list"]
+        onDropped: function(drop) {
+            if (!drop.hasUrls)
+                return
+            cell.openEntry()
+            if (account.conversation && account.conversation.handleFilePaste)
+                account.conversation.handleFilePaste(drop.urls)
+        }
+    }
+
+    Component {
+        id: contextMenu
+        RosterCellMenu { }
+    }
+}

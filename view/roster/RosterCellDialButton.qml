@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls
+import "../vxComponents"
+
+// Calls, picks up or asks for a callback, following the entry's phone
+// state. Clicks within a second of a phone-state change are ignored, so the
+// button never acts on a state the user has not seen.
+ImageButton {
+    id: button
+    objectName: "RosterCellDialButton"
+
+    property var rosterItem: null
+    readonly property bool isPhonebookEntry: rosterItem !== null && rosterItem.isPhonebookEntry !== undefined
+                                             && rosterItem.isPhonebookEntry()
+    readonly property bool isTeam: rosterItem !== null && rosterItem.isTeamEntry !== undefined && rosterItem.isTeamEntry()
+    readonly property bool isGroup: rosterItem !== null && rosterItem.isGroup !== undefined && rosterItem.isGroup()
+    readonly property bool isDoorbell: rosterItem !== null && rosterItem.isDoorbell !== undefined
+                                       && rosterItem.isDoorbell()
+    readonly property var phoneState: rosterItem !== null && rosterItem.phoneState !== undefined
+                                      && rosterItem.phoneState.item ? rosterItem.phoneState.item : null
+    readonly property bool hasPhoneState: phoneState !== null
+    readonly property int phoneStateType: hasPhoneState ? phoneState.type : -1
+    readonly property bool redirected: hasPhoneState && phoneState.redirection !== ""
+    readonly property bool mobile: account.environment.isMobile
+    readonly property var selectedDevice: account.devices.selectedDevice.item ? account.devices.selectedDevice.item
+                                                                              : null
+    readonly property string firstNumber: isPhonebookEntry ? rosterItem.firstPhoneNumber : ""
+    property alias guard: changeGuard
+
+    function noDevice() {
+        ToastController.warningQml(button.objectName, qsTr("Dial failed, no device is selected"),
+                                   "dialFailedNoDevice")
+    }
+
+    function dialPhonebookEntry() {
+        if (selectedDevice)
+            selectedDevice.doDial(firstNumber, "", rosterItem)
+    }
+
+    function pickup() {
+        if (account.calls.callsCount >= 2) {
+            ToastController.warningQml(button.objectName,
+                                       qsTr("Pickup not possible because of two active running calls"),
+                                       "PickupNotPossible")
+            return
+        }
+        rosterItem.doPickupCall()
+    }
+
+    function act() {
+        if (!rosterItem || changeGuard.running)
+            return
+        const desktopWithoutDevice = !mobile && selectedDevice === null
+        // 1. Offline account.
+        if (account.isOffline) {
+            if (desktopWithoutDevice)
+                noDevice()
+            else if (isPhonebookEntry)
+                dialPhonebookEntry()
+            else
+                rosterItem.doDial()
+            return
+        }
+        // 2. Busy, or offline without a redirection.
+        if (hasPhoneState && (phoneStateType === 3 || phoneStateType === 4 || (phoneStateType === 0 && !redirected))) {
+            if (!isDoorbell)
+                rosterItem.doCallback()
+            return
+        }
+        // 3. Desktop without a device.
+        if (desktopWithoutDevice && !(mobile && isPhonebookEntry)) {
+            noDevice()
+            return
+        }
+        // 4. Phonebook entry.
+        if (isPhonebookEntry) {
+            if (selectedDevice)
+                dialPhonebookEntry()
+            return
+        }
+        // 5. Team, group or doorbell.
+        if (isTeam || isGroup || isDoorbell) {
+            rosterItem.doDial()
+            return
+        }
+        // 6. User.
+        if (phoneStateType === 1 || (phoneStateType === 0 && redirected))
+            rosterItem.doDial()
+        else if (phoneStateType === 2)
+            pickup()
+    }
+
+    width: 30
+    height: 30
+    iconName: (hasPhoneState && phoneStateType === 1 && redirected) || (hasPhoneState && phoneStateType === 0 && redirected)
+              ? "phone_forwarded" : hasPhoneState && phoneStateType === 2 ? "phone_in_talk" : "phone"
+    iconColor: {
+        if (!hasPhoneState) {
+            const own = rosterItem && rosterItem.username !== undefined && rosterItem.username === account.username
+            return own && account.calls.callsCount > 0 ? VesmorTheme.highlightRed : VesmorTheme.highlightGreen
+        }
+        switch (phoneStateType) {
+        case 1: return VesmorTheme.highlightGreen
+        case 2: return VesmorTheme.highlightYellow
+        case 3:
+        case 4: return VesmorTheme.highlightRed
+        default: return VesmorTheme.highlightGrey
+        }
+    }
+    tooltipText: {
+        if (isPhonebookEntry)
+            return firstNumber
+        if (isGroup || isTeam)
+            return qsTr("Call")
+        switch (phoneStateType) {
+        case 1: return redirected ? qsTr("Call redirect number") : qsTr("Call")
+        case 2: return qsTr("Pickup")
+        case 3:
+        case 4: return isDoorbell ? qsTr("Doorbell is currently phoning") : qsTr("Schedule call back")
+        default:
+            if (redirected)
+                return qsTr("Call redirect number")
+            return isDoorbell ? qsTr("Doorbell is currently phoning") : qsTr("Schedule a callback notification")
+        }
+    }
+
+    onClicked: act()
+
+    // Restarted by every phone-state change of the entry.
+    Timer {
+        id: changeGuard
+        interval: 1000
+    }
+
+    Connections {
+        target: button.rosterItem
+        ignoreUnknownSignals: true
+        function onPhoneStateChanged() { changeGuard.restart() }
+    }
+    Connections {
+        target: button.phoneState
+        ignoreUnknownSignals: true
+        function onTypeChanged() { changeGuard.restart() }
+        function onRedirectionChanged() { changeGuard.restart() }
+    }
+    onRosterItemChanged: changeGuard.stop()
+}

@@ -1,0 +1,235 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.vesmor.callback 1.0
+import "../vxComponents"
+
+// The detailed cell: avatar with agent LED, name, a line of status and the
+// kind's number, then the entry's glyphs, badge, dial button and switch.
+RosterCell {
+    id: cell
+    objectName: "RosterDetailedCell"
+
+    readonly property int unread: item && item.unreadMessages !== undefined ? item.unreadMessages : 0
+    property bool switchBlocked: false
+    property alias extensionSwitch: switchLoader
+    property alias switchCallback: switchCallback
+
+    height: 65
+
+    AvatarComponent {
+        id: avatar
+        objectName: "cellAvatar"
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 50
+        height: 50
+        contact: cell.item
+        StatusLed {
+            readonly property real side: Math.max(10, Math.min(40, cell.height * 0.35))
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            width: side
+            height: side
+            rosterItem: cell.item
+        }
+    }
+
+    Column {
+        id: texts
+        anchors.left: avatar.right
+        anchors.leftMargin: 10
+        anchors.right: glyphs.left
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        RosterUserNameText {
+            objectName: "cellName"
+            width: parent.width
+            visible: !cell.isAnonymous
+            rosterItem: cell.item
+            font.bold: true
+        }
+        Text {
+            objectName: "cellAnonymousName"
+            width: parent.width
+            visible: cell.isAnonymous
+            text: cell.isAnonymous ? cell.item.anonymousDisplayName() : ""
+            color: VesmorTheme.text1
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        StatusText {
+            objectName: "cellStatus"
+            width: parent.width
+            visible: !(cell.isGroup || cell.isExtensionSwitch || cell.isDoorbell || cell.isAiAgent) && text !== ""
+            rosterItem: cell.item
+            inAgentList: cell.inAgentList
+        }
+        Text {
+            objectName: "cellKindText"
+            readonly property string kindText: cell.isPublicGroup ? qsTr("public")
+                                               : cell.isAiAgent ? qsTr("AI Agent")
+                                               : (cell.isGuest || cell.isAnonymous) ? qsTr("Guest") : ""
+            visible: kindText !== ""
+            text: kindText
+            color: VesmorTheme.text2
+            font.pointSize: VesmorTheme.fontSmaller
+        }
+        Text {
+            objectName: "cellNumber"
+            readonly property string number: {
+                if (cell.isPhonebookEntry)
+                    return typeof TextConverter !== "undefined" && TextConverter
+                            ? TextConverter.formatNumber(cell.item.firstPhoneNumber) : cell.item.firstPhoneNumber
+                if (cell.isTeam)
+                    return cell.item.phoneNumber
+                if (cell.isExtensionSwitch)
+                    return cell.item.extension
+                if (cell.isDoorbell)
+                    return cell.item.phoneNumber
+                return ""
+            }
+            visible: number !== ""
+            width: parent.width
+            text: number
+            color: VesmorTheme.text2
+            font.pointSize: VesmorTheme.fontSmaller
+            elide: Text.ElideRight
+        }
+        NumberAndLocationItem {
+            objectName: "cellNumberAndLocation"
+            width: parent.width
+            visible: cell.isUser
+            rosterItem: cell.isUser ? cell.item : null
+        }
+    }
+
+    Row {
+        id: glyphs
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        MaterialIcon {
+            objectName: "cellMuteGlyph"
+            visible: cell.isMutedGroup
+            icon: "notifications_off"
+            width: 18
+            height: 18
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        StatusIconIndicator {
+            objectName: "cellStatusIcon"
+            entry: cell.isUser && cell.item.publishIcon ? cell.item : null
+            visible: entry !== null
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        MaterialIcon {
+            objectName: "cellScreenGlyph"
+            visible: cell.isParticipant && cell.item.mediaScreenAvailable === true
+            icon: "screen_share"
+            width: 18
+            height: 18
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        MaterialIcon {
+            objectName: "cellCameraGlyph"
+            visible: cell.isParticipant && cell.item.mediaCameraAvailable === true
+            icon: "videocam"
+            width: 18
+            height: 18
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        MaterialIcon {
+            objectName: "cellMicGlyph"
+            visible: cell.isParticipant && cell.item.mediaAudioAvailable === true
+            icon: "mic"
+            width: 18
+            height: 18
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        UnreadMessagesBadge {
+            objectName: "cellBadge"
+            unreadMessages: cell.isTeam || cell.isExtensionSwitch || cell.isDoorbell ? 0 : cell.unread
+            invertColors: cell.groupState === 1
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        RosterCellDialButton {
+            objectName: "cellDialButton"
+            visible: !cell.isExtensionSwitch && !cell.isGuest && !cell.isParticipant
+            rosterItem: visible ? cell.item : null
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Loader {
+            id: switchLoader
+            objectName: "cellSwitchLoader"
+            active: cell.isExtensionSwitch
+            visible: active
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Switch {
+                id: toggle
+                objectName: "cellSwitch"
+                checked: cell.item.state
+                enabled: !account.isOffline && !cell.switchBlocked
+                onToggled: {
+                    cell.switchBlocked = true
+                    cell.item.doChangeState(checked, switchCallback)
+                }
+                Connections {
+                    target: account
+                    function onConnectionStateChanged() {
+                        if (account.isOffline)
+                            toggle.checked = Qt.binding(function() { return cell.item.state })
+                    }
+                }
+            }
+        }
+        ImageButton {
+            objectName: "cellMoreActions"
+            visible: cell.isParticipant
+            iconName: "more_vert"
+            tooltipText: qsTr("More actions")
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: {
+                const menu = participantMenu.createObject(this)
+                menu.closed.connect(menu.destroy)
+                menu.popup()
+            }
+            Component {
+                id: participantMenu
+                Menu {
+                    MenuItem {
+                        objectName: "removeFromGroup"
+                        text: qsTr("Remove from group")
+                        onTriggered: cell.removeGroupParticipant()
+                    }
+                }
+            }
+        }
+    }
+
+    Callback {
+        id: switchCallback
+        // Whatever the answer, the switch follows the entry again a second
+        // after it.
+        onDone: unblockTimer.restart()
+        onSuccess: unblockTimer.restart()
+        onFailure: unblockTimer.restart()
+    }
+
+    Timer {
+        id: unblockTimer
+        objectName: "switchUnblockTimer"
+        interval: 1000
+        onTriggered: cell.switchBlocked = false
+    }
+
+    onItemChanged: {
+        switchBlocked = false
+        unblockTimer.stop()
+    }
+}

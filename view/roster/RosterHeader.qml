@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../vxComponents"
+
+// The top of the roster pane: the account with its status, number and
+// location, the chat creation links and the filter box.
+Rectangle {
+    id: header
+    objectName: "RosterHeader"
+
+    readonly property bool mobile: account.environment.isMobile
+    readonly property int unreadSum: account.conversation ? account.conversation.unreadMessagesSum : 0
+    readonly property bool hasLocations: typeof LocationsController !== "undefined" && LocationsController !== null
+    readonly property int recentLocationCount: hasLocations && LocationsController.recentLocations
+                                               ? recentCount.count : 0
+    readonly property int phoneStateType: account.phoneState.item ? account.phoneState.item.type : 0
+    readonly property int clientStateType: account.clientState.item ? account.clientState.item.type : 0
+    property alias filterBox: filterBox
+
+    function focusFilter() { filterBox.focusInput() }
+
+    function showUnread() {
+        if (unreadSum <= 0)
+            return
+        RosterController.rosterProxyModel.filter = ""
+        RosterController.selectedPredicate = "messages:unread"
+    }
+
+    color: VesmorTheme.background1
+    height: content.implicitHeight + 16
+
+    // Counts the rows of the recent-locations model.
+    Repeater {
+        id: recentCount
+        model: header.hasLocations ? LocationsController.recentLocations : null
+        Item { visible: false }
+    }
+
+    ColumnLayout {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            Item {
+                Layout.preferredWidth: header.mobile ? 90 : 80
+                Layout.preferredHeight: header.mobile ? 90 : 80
+                AvatarComponent {
+                    id: ownAvatar
+                    objectName: "headerAvatar"
+                    anchors.fill: parent
+                    contact: account
+                    clickable: header.unreadSum > 0
+                    onClicked: header.showUnread()
+                }
+                UnreadMessagesBadge {
+                    objectName: "headerBadge"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    unreadMessages: header.unreadSum
+                    onClicked: header.showUnread()
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Text {
+                    objectName: "headerName"
+                    Layout.fillWidth: true
+                    text: account.fullName
+                    color: VesmorTheme.text1
+                    font.pointSize: VesmorTheme.fontBigger
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+
+                ProfileComboBox {
+                    id: profileCombo
+                    objectName: "headerProfileCombo"
+                    Layout.fillWidth: true
+                    enabled: header.phoneStateType === 1 || header.phoneStateType === 0
+                }
+
+                RowLayout {
+                    spacing: 4
+                    MaterialIcon {
+                        objectName: "headerClientGlyph"
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                        icon: header.mobile ? "smartphone" : "computer"
+                        color: header.clientStateType === 2 ? VesmorTheme.highlightYellow
+                                                            : VesmorTheme.highlightGreen
+                    }
+                    Text {
+                        objectName: "headerNumber"
+                        text: account.phoneNumber
+                        color: VesmorTheme.text2
+                        font.pointSize: VesmorTheme.fontSmaller
+                    }
+                }
+
+                LinkButton {
+                    id: locationLink
+                    objectName: "headerLocation"
+                    visible: header.recentLocationCount > 1
+                    enabled: account.calls.callsCount === 0
+                    leftPadding: 0
+                    text: account.location !== "" ? account.location : qsTr("None / Roaming")
+                    onClicked: locationMenu.open()
+
+                    Menu {
+                        id: locationMenu
+                        objectName: "locationMenu"
+                        y: locationLink.height
+                        Repeater {
+                            model: header.hasLocations ? LocationsController.recentLocations : null
+                            MenuItem {
+                                required property int index
+                                required property var model
+                                objectName: "locationEntry"
+                                text: model.display
+                                checkable: true
+                                checked: index === LocationsController.recentLocationIndex
+                                onTriggered: LocationsController.recentLocationIndex = index
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            LinkButton {
+                objectName: "newWhatsappChat"
+                visible: account.environment.featureFlagWhatsapp === true
+                leftPadding: 0
+                text: qsTr("New WhatsApp Chat")
+                onClicked: MainFormController.openPopup("vxComponents/SendWhatsappPopup.qml")
+            }
+            LinkButton {
+                objectName: "newGroupChat"
+                visible: account.environment.chatAllowed === true
+                leftPadding: 0
+                text: qsTr("New Group Chat")
+                onClicked: {
+                    if (account.isOffline) {
+                        ToastController.warningQml(header.objectName, qsTr("Can not create group, you're offline"),
+                                                   "groupCreateOffline")
+                        return
+                    }
+                    MainFormController.openCreateGroup()
+                }
+            }
+        }
+
+        RosterFilterBox {
+            id: filterBox
+            objectName: "rosterFilterBox"
+            Layout.fillWidth: true
+            Layout.preferredHeight: header.mobile ? 44 : 34
+        }
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import "../vxComponents"
+
+// The contact list: the roster proxy with favourites and the rest in two
+// sections, under the roster header.
+VxListView {
+    id: rosterList
+
+    property bool detailed: true
+    readonly property real headerHeight: headerItem ? headerItem.height : 0
+    readonly property bool filtered: (RosterController.selectedPredicate !== "")
+                                     || (RosterController.rosterProxyModel.filter !== "")
+
+    signal returnPressed()
+    // Passed on to the roster list: the contact service asks again for the
+    // items of the listed contacts.
+    signal refreshRosterList()
+
+    model: RosterController.rosterProxyModel
+    // A small buffer: each delegate made ahead costs its share of the first
+    // frame and of every frame that scrolls, and rows outside the visible
+    // area no longer count for the subscriptions.
+    cacheBuffer: 200
+    reuseItems: true
+    keyNavigationEnabled: true
+    currentIndex: -1
+    highlightFollowsCurrentItem: true
+    headerPositioning: MainFormController.appState === "miniMode" ? ListView.PullBackHeader
+                                                                  : ListView.OverlayHeader
+    header: RosterHeader {
+        z: 3
+        width: rosterList.width
+    }
+
+    section.property: "isFavorite"
+    section.criteria: ViewSection.FullString
+    section.labelPositioning: ViewSection.InlineLabels
+    section.delegate: Item {
+        id: sectionItem
+        objectName: "rosterSection"
+        required property string section
+        readonly property string title: {
+            const favourites = section === "FAVORITES"
+            if (rosterList.filtered)
+                return favourites ? qsTr("Favorites (filtered)") : qsTr("All (filtered)")
+            return favourites ? qsTr("Favorites") : qsTr("All")
+        }
+        width: rosterList.width
+        height: 28
+
+        Rectangle {
+            anchors.fill: parent
+            color: VesmorTheme.background1
+        }
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Text {
+                objectName: "sectionTitle"
+                text: sectionItem.title
+                color: VesmorTheme.text2
+                font.bold: true
+                font.pointSize: VesmorTheme.fontSmaller
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            MaterialIcon {
+                id: refreshGlyph
+                objectName: "sectionRefresh"
+                icon: "refresh"
+                color: VesmorTheme.text3
+                width: 14
+                height: 14
+                anchors.verticalCenter: parent.verticalCenter
+                RotationAnimation on rotation {
+                    id: spin
+                    running: false
+                    from: 0
+                    to: 1080
+                    duration: 3000
+                }
+            }
+        }
+        MouseArea {
+            objectName: "sectionMouse"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                rosterList.refreshRosterList()
+                spin.restart()
+            }
+        }
+    }
+
+    onRefreshRosterList: account.roster.refreshRosterList()
+
+    Keys.onReturnPressed: returnPressed()
+    Keys.onEnterPressed: returnPressed()
+    Keys.onUpPressed: function(event) {
+        if (currentIndex <= 0) {
+            currentIndex = -1
+            MainFormController.focusRosterFilter()
+            if (headerItem)
+                headerItem.focusFilter()
+        } else {
+            decrementCurrentIndex()
+        }
+    }
+}

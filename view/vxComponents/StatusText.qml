@@ -1,0 +1,82 @@
+import QtQuick
+import "."
+
+// One line of an entry's status: an agent's status in a team's agent list,
+// a user's call partner while busy or the status text, or a team's agent
+// state.
+Item {
+    id: status
+    objectName: "StatusText"
+
+    property var rosterItem: null
+    // Set in a team's agent list.
+    property bool inAgentList: false
+    property alias label: line
+    property alias font: line.font
+    property color color: VesmorTheme.text2
+
+    readonly property bool isUser: rosterItem !== null && rosterItem.isRosterUser !== undefined
+                                   && rosterItem.isRosterUser()
+    readonly property int phoneState: isUser && rosterItem.phoneState.item ? rosterItem.phoneState.item.type : -1
+    readonly property bool showsCall: isUser && phoneState === 3 && rosterItem.activityDescription !== ""
+    readonly property var presence: rosterItem !== null && rosterItem.teamPresence !== undefined
+                                    ? rosterItem.teamPresence : null
+    readonly property string text: {
+        if (!rosterItem)
+            return ""
+        if (inAgentList) {
+            // Read so that the line follows the agent's changes.
+            const deps = [phoneState, isUser ? rosterItem.statusText : "", isUser ? rosterItem.activityDescription : "",
+                          isUser ? rosterItem.translatedProfileDisplayName : ""]
+            return typeof TeamController !== "undefined" && TeamController ? TeamController.getAgentStatus(rosterItem.name)
+                                                                           : ""
+        }
+        if (isUser) {
+            if (showsCall)
+                return typeof TextConverter !== "undefined" && TextConverter
+                        ? TextConverter.formatNumberWithLocation(rosterItem.activityDescription)
+                        : rosterItem.activityDescription
+            if (rosterItem.statusText !== "")
+                return rosterItem.statusText
+            return rosterItem.translatedProfileDisplayName
+        }
+        if (presence !== null) {
+            switch (presence.agentState) {
+            case 0: return qsTr("Available")
+            case 1: return qsTr("Paused: %1").arg(presence.pauseReason !== undefined ? presence.pauseReason : "")
+            case 4: return qsTr("Not a member")
+            default: return qsTr("Offline")
+            }
+        }
+        return ""
+    }
+
+    implicitHeight: Math.max(line.implicitHeight, 14)
+    implicitWidth: line.implicitWidth + (callGlyph.visible ? callGlyph.width + 2 : 0)
+
+    MaterialIcon {
+        id: callGlyph
+        objectName: "statusCallGlyph"
+        visible: status.showsCall && !status.inAgentList
+        icon: "phone"
+        width: 12
+        height: 12
+        color: status.color
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Text {
+        id: line
+        objectName: "statusLine"
+        anchors.left: callGlyph.visible ? callGlyph.right : parent.left
+        anchors.leftMargin: callGlyph.visible ? 2 : 0
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: status.text
+        textFormat: Text.PlainText
+        color: status.color
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pointSize: VesmorTheme.fontSmaller
+    }
+}
