@@ -825,31 +825,6 @@ bool LinphoneSipStack::transfer(CallEntry &entry, CallEntry &target, QString *er
     return true;
 }
 
-QList<SipSoundDevice> LinphoneSipStack::reloadSoundDevices()
-{
-    QList<SipSoundDevice> devices;
-    if (!onSipThread("reloadSoundDevices") || !m_core)
-        return devices;
-    linphone_core_reload_sound_devices(m_core);
-    bctbx_list_t *list = linphone_core_get_extended_audio_devices(m_core);
-    for (bctbx_list_t *it = list; it; it = bctbx_list_next(it)) {
-        const auto *device = static_cast<const LinphoneAudioDevice *>(bctbx_list_get_data(it));
-        SipSoundDevice entry;
-        entry.id = linphone_audio_device_get_id(device);
-        entry.name = linphone_audio_device_get_device_name(device);
-        entry.driver = linphone_audio_device_get_driver_name(device);
-        entry.canCapture = linphone_audio_device_has_capability(device, LinphoneAudioDeviceCapabilityRecord);
-        entry.canPlay = linphone_audio_device_has_capability(device, LinphoneAudioDeviceCapabilityPlay);
-        devices.append(entry);
-    }
-    bctbx_list_free_with_data(list, reinterpret_cast<bctbx_list_free_func>(linphone_audio_device_unref));
-    return devices;
-}
-
-bool LinphoneSipStack::setSoundDevice(bool playback, const QByteArray &id, QString *error)
-{
-    if (!onSipThread("setSoundDevice"))
-
 void LinphoneSipStack::reportStatistics(CallEntry &entry)
 {
     if (entry.ended)
@@ -1025,6 +1000,59 @@ bool LinphoneSipStack::playTone(const QString &wavFile, QString *error)
         *error = QStringLiteral("the SIP stack is not running");
         return false;
     }
+    closeTonePlayer();
+    m_toneFile = wavFile;
+    return openTonePlayer(error);
+}
+
+void LinphoneSipStack::stopTone()
+{
+    if (!onSipThread("stopTone"))
+        return;
+    closeTonePlayer();
+    m_toneFile.clear();
+}
+
+bool LinphoneSipStack::restartTone(QString *error)
+{
+    if (!onSipThread("restartTone"))
+        return false;
+    if (!m_tonePlayer || !m_core)
+        return true;
+    // A new player on the device the core has now, from the tone's start.
+    closeTonePlayer();
+    return openTonePlayer(error);
+}
+
+QList<SipSoundDevice> LinphoneSipStack::reloadSoundDevices()
+{
+    QList<SipSoundDevice> devices;
+    if (!onSipThread("reloadSoundDevices") || !m_core)
+        return devices;
+    linphone_core_reload_sound_devices(m_core);
+    bctbx_list_t *list = linphone_core_get_extended_audio_devices(m_core);
+    for (bctbx_list_t *it = list; it; it = bctbx_list_next(it)) {
+        const auto *device = static_cast<const LinphoneAudioDevice *>(bctbx_list_get_data(it));
+        SipSoundDevice entry;
+        entry.id = linphone_audio_device_get_id(device);
+        entry.name = linphone_audio_device_get_device_name(device);
+        entry.driver = linphone_audio_device_get_driver_name(device);
+        entry.canCapture = linphone_audio_device_has_capability(device, LinphoneAudioDeviceCapabilityRecord);
+        entry.canPlay = linphone_audio_device_has_capability(device, LinphoneAudioDeviceCapabilityPlay);
+        devices.append(entry);
+    }
+    bctbx_list_free_with_data(list, reinterpret_cast<bctbx_list_free_func>(linphone_audio_device_unref));
+    return devices;
+}
+
+bool LinphoneSipStack::setSoundDevice(bool playback, const QByteArray &id, QString *error)
+{
+    if (!onSipThread("setSoundDevice"))
+        return false;
+    if (!m_core) {
+        *error = QStringLiteral("the SIP stack is not running");
+        return false;
+    }
     const LinphoneAudioDeviceCapabilities wanted =
             playback ? LinphoneAudioDeviceCapabilityPlay : LinphoneAudioDeviceCapabilityRecord;
     bctbx_list_t *list = linphone_core_get_extended_audio_devices(m_core);
@@ -1049,29 +1077,6 @@ bool LinphoneSipStack::playTone(const QString &wavFile, QString *error)
     }
     bctbx_list_free_with_data(list, reinterpret_cast<bctbx_list_free_func>(linphone_audio_device_unref));
     return found != nullptr;
-
-    closeTonePlayer();
-    m_toneFile = wavFile;
-    return openTonePlayer(error);
-}
-
-void LinphoneSipStack::stopTone()
-{
-    if (!onSipThread("stopTone"))
-        return;
-    closeTonePlayer();
-    m_toneFile.clear();
-}
-
-bool LinphoneSipStack::restartTone(QString *error)
-{
-    if (!onSipThread("restartTone"))
-        return false;
-    if (!m_tonePlayer || !m_core)
-        return true;
-    // A new player on the device the core has now, from the tone's start.
-    closeTonePlayer();
-    return openTonePlayer(error);
 }
 
 } // namespace vx

@@ -250,6 +250,7 @@ bool TestSipStack::setSoundDevice(bool playback, const QByteArray &id, QString *
     }
     *error = QStringLiteral("no such sound device: ") + QString::fromUtf8(id);
     return false;
+}
 
 bool TestSipStack::restartCallAudio(int callId, QString *error)
 {
