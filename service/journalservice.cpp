@@ -261,17 +261,7 @@ void JournalService::onTranscriptionEvents(QList<Event> &events)
                                                     time.toMSecsSinceEpoch(), type);
     }
 
-    const data::JournalEntryPtr selected = m_journalController->selectedEntry();
-    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
-        m_journalStore->updateAnnotationByEventId(it.key(), it.value());
-        if (selected && selected->name == it.key()) {
-            for (const auto &annotation : it.value())
-                selected->journalAnnotationList()->add(annotation);
-            emit selected->annotationsChanged();
-        }
-    }
-    if (!account()->isSyncing())
-        refreshJournal(false);
+    storeAnnotations(byName, m_journalController->selectedEntry());
 }
 
 void JournalService::onJournalNoteEvents(QList<Event> &events)
@@ -336,7 +326,14 @@ void JournalService::onJournalNoteEvents(QList<Event> &events)
                 selected->labels()->addLabel(label);
         }
     }
-    for (auto it = annotations.cbegin(); it != annotations.cend(); ++it) {
+    storeAnnotations(annotations, selected);
+}
+
+void JournalService::storeAnnotations(const QHash<QString, QList<data::JournalAnnotationPtr>> &byEventId,
+                                      const data::JournalEntryPtr &selected)
+{
+    // Stored by the entry's event; the selected entry shows them at once.
+    for (auto it = byEventId.cbegin(); it != byEventId.cend(); ++it) {
         m_journalStore->updateAnnotationByEventId(it.key(), it.value());
         if (selected && selected->name == it.key()) {
             for (const auto &annotation : it.value())

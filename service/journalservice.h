@@ -72,6 +72,8 @@ signals:
 private:
     enum Request { Note, Label, RemoveLabel };
     void sendNoteRequest(vx::proto::message::ClientMessage &message, Request request);
+    void storeAnnotations(const QHash<QString, QList<data::JournalAnnotationPtr>> &byEventId,
+                          const data::JournalEntryPtr &selected);
     void onQuery();
 
     util::ServiceRef<store::JournalStore> m_journalStore;

@@ -186,20 +186,25 @@ void AbstractSqlJournal::setShowAll(bool show)
         return;
     m_options.showAll = show;
     if (show) {
-        setShowIncoming(true);
-        setShowOutgoing(true);
-        setShowMissed(true);
-        setShowAccepted(true);
-        setShowInternal(true);
-        setShowExternal(true);
-        setShowCompletedElsewhere(true);
-        setShowVoicemails(true);
-        setShowTransfered(true);
-        setShowSystemCalls(true);
-        setShowWhatsAppMessages(true);
-        setShowFaxes(true);
+        showEveryKind();
     }
     emit filterOptionsChanged();
+}
+
+void AbstractSqlJournal::showEveryKind()
+{
+    setShowIncoming(true);
+    setShowOutgoing(true);
+    setShowMissed(true);
+    setShowAccepted(true);
+    setShowInternal(true);
+    setShowExternal(true);
+    setShowCompletedElsewhere(true);
+    setShowVoicemails(true);
+    setShowTransfered(true);
+    setShowSystemCalls(true);
+    setShowWhatsAppMessages(true);
+    setShowFaxes(true);
 }
 
 void AbstractSqlJournal::resetFilter()

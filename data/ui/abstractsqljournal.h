@@ -112,6 +112,8 @@ signals:
 protected:
     void initFilter();
     void setShowAllValue(bool show) { m_options.showAll = show; }
+    // Every kind of entry on (the teams are the global journal's own).
+    void showEveryKind();
     void setExcludedTeams(const QStringList &teams) { m_options.excludedTeams = teams; }
 
 private slots:

@@ -74,18 +74,7 @@ void SqlJournal::setShowAll(bool show)
     setShowAllValue(show);
     if (show) {
         checkAllTeams();
-        setShowIncoming(true);
-        setShowOutgoing(true);
-        setShowMissed(true);
-        setShowAccepted(true);
-        setShowInternal(true);
-        setShowExternal(true);
-        setShowCompletedElsewhere(true);
-        setShowVoicemails(true);
-        setShowTransfered(true);
-        setShowSystemCalls(true);
-        setShowWhatsAppMessages(true);
-        setShowFaxes(true);
+        showEveryKind();
     }
     emit filterOptionsChanged();
 }
