@@ -179,6 +179,8 @@ void RemoteControl::onDtmf(const vx::cmd::phone::Dtmf &command)
     // a digit the softphone refuses ends the run.
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: the gap is a minimum.
+    timer->setTimerType(Qt::PreciseTimer);
     auto remaining = std::make_shared<QString>(command.digits());
     QPointer<QTimer> guard(timer);
     connect(timer, &QTimer::timeout, this, [this, command, guard, remaining] {
