@@ -210,7 +210,8 @@ private slots:
         QVERIFY2(added.wait(20000), qPrintable(m_registrar.log()));
         const KxCallPtr call = added.first().first().value<KxCallPtr>();
         QVERIFY(call->isIncoming());
-        QCOMPARE(call->getCallState(), KxCall::ringing);
+        // The call's first state report follows its announcement.
+        QVERIFY(waitForState(call, KxCall::ringing));
         QVERIFY(m_bob.waitForLog("LinphoneCallOutgoingRinging"));
 
         QVERIFY(f->softphone->accept(call->sipCallId()));
@@ -236,12 +237,12 @@ private slots:
         call->hold(true);
         QVERIFY(m_bob.waitForLog("LinphoneCallPausedByRemote"));
         QVERIFY(QTest::qWaitFor([&] { return !call->isAudioActive(); }, 20000));
-        QCOMPARE(call->getCallState(), KxCall::OnHold);
+        QVERIFY(waitForState(call, KxCall::OnHold));
         QCOMPARE(m_bob.countInLog("to LinphoneCallPausedByRemote"), 1);
 
         call->hold(false);
         QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
-        QCOMPARE(call->getCallState(), KxCall::BUSY);
+        QVERIFY(waitForState(call, KxCall::BUSY));
         QCOMPARE(states(spy), QList<int>({KxCall::OnHold, KxCall::BUSY}));
 
         m_bob.command("pause");
