@@ -304,6 +304,16 @@ void Conversation::selectFirstQueued()
     emit selectedFileTransferInfoChanged();
 }
 
+bool Conversation::finishQueueing(const QStringList &unsendable)
+{
+    if (!unsendable.isEmpty())
+        emit couldNotSendFiles(unsendable);
+    if (m_fileTransferInfoModel->size() == 0)
+        return false;
+    selectFirstQueued();
+    return true;
+}
+
 bool Conversation::handleFilePaste(const QList<QUrl> &urls)
 {
     if (!m_activeParticipant) {
@@ -319,12 +329,7 @@ bool Conversation::handleFilePaste(const QList<QUrl> &urls)
         else
             unsendable.append(url.fileName(QUrl::FullyDecoded));
     }
-    if (!unsendable.isEmpty())
-        emit couldNotSendFiles(unsendable);
-    if (m_fileTransferInfoModel->size() == 0)
-        return false;
-    selectFirstQueued();
-    return true;
+    return finishQueueing(unsendable);
 }
 
 bool Conversation::handleFilePaste(const QList<util::FileTransferInfo> &fileTransferInfos)
@@ -380,12 +385,7 @@ bool Conversation::handleFilePaste()
                 else
                     unsendable.append(url.fileName(QUrl::FullyDecoded));
             }
-            if (!unsendable.isEmpty())
-                emit couldNotSendFiles(unsendable);
-            if (m_fileTransferInfoModel->size() == 0)
-                return false;
-            selectFirstQueued();
-            return true;
+            return finishQueueing(unsendable);
         }
     }
     if (!imagePaste) {

@@ -150,6 +150,8 @@ private:
     // A paste into one conversation discards what was queued for another.
     void dropForeignFileTransferInfos();
     void selectFirstQueued();
+    // Reports the files that cannot be sent; selects the first queued one.
+    bool finishQueueing(const QStringList &unsendable);
 
     Account *m_account;
     RosterItemPtr m_activeParticipant;

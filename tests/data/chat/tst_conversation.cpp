@@ -233,10 +233,10 @@ void TestConversation::newMessagesNotify()
     m_conversation->messageModel()->setAutoUpdate(autoUpdate);
 
     QList<ChatMessagePtr> list;
-    for (const QString &spec : messages) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
-        const auto type = parts.size() > 4 ? ChatMessage::Type(parts.at(4).toInt()) : ChatMessage::Message;
-        list.append(received(eventName(parts.at(0).toInt()), parts.at(1), parts.at(2), parts.at(3).toInt(), type));
+    for (const QString &row : messages) {
+        const QStringList fields = row.split(QLatin1Char(':'));
+        const auto type = fields.size() > 4 ? ChatMessage::Type(fields.at(4).toInt()) : ChatMessage::Message;
+        list.append(received(eventName(fields.at(0).toInt()), fields.at(1), fields.at(2), fields.at(3).toInt(), type));
     }
     QSignalSpy markers(m_conversation, &Conversation::doMarkAllDisplayed);
     QSignalSpy singleSpy(m_conversation, &Conversation::newChatMessage);
