@@ -1,5 +1,8 @@
 #include "ui/whatsappcontroller.h"
 
+#include "data/account.h"
+#include "data/ui/whatsappjournal.h"
+
 namespace ui {
 
 WhatsappController::WhatsappController() = default;
@@ -11,6 +14,39 @@ void WhatsappController::setSelectedTeam(const QString &name)
         return;
     m_selectedTeam = name;
     emit selectedTeamChanged();
+}
+
+void WhatsappController::setSelectedEntry(const data::WhatsappEntryPtr &entry)
+{
+    if (entry == m_selectedEntry)
+        return;
+    m_selectedEntry = entry;
+    emit selectedEntryChanged();
+}
+
+void WhatsappController::setAutoScroll(bool value)
+{
+    if (value == m_autoScroll)
+        return;
+    m_autoScroll = value;
+    emit autoScrollChanged();
+}
+
+data::ui::WhatsappJournal *WhatsappController::journal()
+{
+    // The account owns the model, so it lives as long as the rows it shows.
+    if (!m_journal)
+        m_journal = new data::ui::WhatsappJournal(account());
+    return m_journal;
+}
+
+void WhatsappController::setLastMessage(const QString &text)
+{
+    if (text == m_lastMessage)
+        return;
+    m_lastMessage = text;
+    emit lastMessageChanged();
+    emit canSendMessageChanged();
 }
 
 } // namespace ui

@@ -1,0 +1,36 @@
+#include "data/ui/whatsappjournal.h"
+
+#include <QLocale>
+#include <QSqlRecord>
+
+#include "data/account.h"
+#include "data/whatsappentry.h"
+
+namespace data::ui {
+
+WhatsappJournal::WhatsappJournal(Account *account) : QSqlQueryModel(account), m_account(account) {}
+
+QHash<int, QByteArray> WhatsappJournal::roleNames() const
+{
+    return {{EntryRole, QByteArrayLiteral("whatsappEntryProxy")}, {TimeRole, QByteArrayLiteral("time")}};
+}
+
+QVariant WhatsappJournal::data(const QModelIndex &index, int role) const
+{
+    if (index.row() < 0 || index.row() >= rowCount())
+        return QVariant::fromValue(WhatsappEntryQmlProxy());
+    switch (role) {
+    case EntryRole:
+        return QVariant::fromValue(WhatsappEntryQmlProxy(WhatsappEntry::fromRecord(record(index.row()), m_account)));
+    case TimeRole: {
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(record(index.row()).value(QStringLiteral("time")).toLongLong());
+        if (time.date().daysTo(QDate::currentDate()) == 0)
+            return tr("Today");
+        return QLocale().toString(time.date(), QLocale::ShortFormat);
+    }
+    default:
+        return QSqlQueryModel::data(index, role);
+    }
+}
+
+} // namespace data::ui

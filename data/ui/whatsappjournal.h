@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSqlQueryModel>
+
+namespace data {
+class Account;
+}
+
+namespace data::ui {
+
+// The lines of one messenger conversation; its controller gives it the
+// query of the conversation.
+class WhatsappJournal : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    enum Roles { EntryRole = Qt::UserRole, TimeRole };
+
+    explicit WhatsappJournal(Account *account);
+
+    QHash<int, QByteArray> roleNames() const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    Account *m_account;
+};
+
+} // namespace data::ui

@@ -1,0 +1,279 @@
+#include "service/store/whatsappstore.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+#include "data/account.h"
+#include "data/ui/sqljournal.h"
+#include "service/registry.h"
+#include "service/store/journalstore.h"
+#include "util/phonenumberutil.h"
+
+Q_LOGGING_CATEGORY(lcWhatsappStore, "WhatsappStore")
+
+namespace service::store {
+
+namespace {
+
+// A LIKE pattern matching `text` followed by "/" and anything; used with
+// ESCAPE '\'.
+QString belowPattern(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return text + QStringLiteral("/%");
+}
+
+QString containsPattern(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QStringLiteral("%%1%").arg(text);
+}
+
+// The content column as text: rows written as bytes hold a BLOB, which the
+// JSON functions do not read.
+const QString Rows = QStringLiteral("(SELECT *, CAST(content AS TEXT) AS c FROM whatsapp)");
+
+const QString NewestDisplayName = QStringLiteral(
+    "(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = %1.number AND displayName IS NOT NULL "
+    "ORDER BY time DESC, timeNanos DESC LIMIT 1)");
+
+const QString TeamCondition =
+    QStringLiteral("AND (source = :team OR target = :team OR source LIKE :below ESCAPE '\\' OR target LIKE :below "
+                   "ESCAPE '\\') ");
+
+} // namespace
+
+WhatsappStore::WhatsappStore() = default;
+
+WhatsappStore::~WhatsappStore() = default;
+
+void WhatsappStore::initialize()
+{
+    m_journalStore = registry()->get<JournalStore>();
+}
+
+bool WhatsappStore::storeEntries(const QList<data::WhatsappEntryPtr> &entries)
+{
+    auto unit = transaction();
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO whatsapp (name, source, target, time, timeNanos, displayName, number, handled, wamid, "
+        "content) VALUES (:name, :source, :target, :time, :timeNanos, :displayName, :number, :handled, :wamid, "
+        ":content);"));
+    for (const auto &entry : entries) {
+        query.bindValue(QStringLiteral(":name"), entry->name());
+        query.bindValue(QStringLiteral(":source"), entry->source());
+        query.bindValue(QStringLiteral(":target"), entry->target());
+        query.bindValue(QStringLiteral(":time"), entry->time().toSecsSinceEpoch());
+        query.bindValue(QStringLiteral(":timeNanos"), entry->timeNanos());
+        query.bindValue(QStringLiteral(":displayName"), entry->displayName());
+        query.bindValue(QStringLiteral(":number"), entry->number());
+        query.bindValue(QStringLiteral(":handled"), entry->handled());
+        query.bindValue(QStringLiteral(":wamid"), entry->wamid());
+        query.bindValue(QStringLiteral(":content"), entry->body());
+        if (!execQuery(query))
+            return false;
+    }
+    markSuccess(unit);
+    return true;
+}
+
+bool WhatsappStore::setHandled(const QString &name, qint64 handled)
+{
+    if (name.isEmpty())
+        return false;
+    qCDebug(lcWhatsappStore) << "Update whatsapp entry" << name << "as" << (handled > 0 ? "handled" : "unhandled");
+    auto unit = transaction();
+    QSqlQuery query = prepareQuery(QStringLiteral("UPDATE whatsapp SET handled = :handled WHERE name = :name;"));
+    query.bindValue(QStringLiteral(":handled"), handled);
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(query))
+        return false;
+    markSuccess(unit);
+    return true;
+}
+
+QJsonObject WhatsappStore::annotationToJson(const data::JournalAnnotationPtr &annotation)
+{
+    return QJsonObject{
+        {QStringLiteral("author"), annotation->author() ? annotation->author()->name() : QString()},
+        {QStringLiteral("message"), annotation->text()},
+        {QStringLiteral("symbol"), int(annotation->symbol())},
+        {QStringLiteral("timestamp"), double(annotation->time().toMSecsSinceEpoch())},
+        {QStringLiteral("eventId"), annotation->eventId()},
+    };
+}
+
+data::WhatsappEntryPtr WhatsappStore::entryByName(const QString &name)
+{
+    if (!database().isOpen())
+        return {};
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, "
+                       "content FROM whatsapp AS w2 WHERE name = :name;")
+            .arg(NewestDisplayName.arg(QStringLiteral("w2"))));
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(query) || !query.next())
+        return {};
+    return data::WhatsappEntry::fromRecord(query.record(), account());
+}
+
+QString WhatsappStore::lastMessage(const QString &number, const QString &team)
+{
+    if (!database().isOpen())
+        return {};
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT json_extract(c, '$.msg') AS msg FROM %1 WHERE number = :number AND (source = :team "
+                       "OR target = :team OR source LIKE :below ESCAPE '\\' OR target LIKE :below ESCAPE '\\') AND "
+                       "json_extract(c, '$.msg') IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1;")
+            .arg(Rows));
+    query.bindValue(QStringLiteral(":number"), number);
+    query.bindValue(QStringLiteral(":team"), team);
+    query.bindValue(QStringLiteral(":below"), belowPattern(team));
+    if (!execQuery(query) || !query.next()) {
+        qCWarning(lcWhatsappStore) << "Load last whatsapp message failed";
+        return QStringLiteral("");
+    }
+    return query.value(0).toString();
+}
+
+QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &team)
+{
+    if (!database().isOpen())
+        return {};
+    const QString teamCondition = team.isEmpty() ? QString() : TeamCondition;
+    const QString sql = QStringLiteral(
+        "SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 AS symbol, "
+        "json_extract(c, '$.msg') AS message, json_extract(c, '$.file') AS file, "
+        "CASE WHEN json_extract(c, '$.isErrorMsg') = 1 THEN 3 ELSE 0 END AS type, "
+        "(SELECT json_extract(a.value, '$.message') FROM json_each(w2.c, '$.annotations') AS a "
+        "ORDER BY json_extract(a.value, '$.timestamp') DESC LIMIT 1) AS lastHandled "
+        "FROM %2 AS w2 WHERE number = :number %3"
+        "UNION ALL "
+        "SELECT json_extract(n.value, '$.eventId'), json_extract(n.value, '$.author'), NULL, "
+        "json_extract(n.value, '$.timestamp') / 1000, (json_extract(n.value, '$.timestamp') % 1000) * 1000000, "
+        "NULL, NULL, NULL, NULL, json_extract(n.value, '$.symbol'), json_extract(n.value, '$.message'), NULL, 1, NULL "
+        "FROM %2 AS w3, json_each(w3.c, '$.notes') AS n WHERE number = :number %3"
+        "UNION ALL "
+        "SELECT json_extract(a.value, '$.eventId'), json_extract(a.value, '$.author'), NULL, "
+        "json_extract(a.value, '$.timestamp') / 1000, (json_extract(a.value, '$.timestamp') % 1000) * 1000000, "
+        "NULL, NULL, NULL, NULL, json_extract(a.value, '$.symbol'), json_extract(a.value, '$.message'), NULL, 2, NULL "
+        "FROM %2 AS w4, json_each(w4.c, '$.annotations') AS a WHERE number = :number %3"
+        "AND json_extract(a.value, '$.symbol') != 0 "
+        "ORDER BY time ASC, timeNanos ASC;")
+                            .arg(NewestDisplayName.arg(QStringLiteral("w2")), Rows, teamCondition);
+    QSqlQuery query = prepareQuery(sql);
+    query.bindValue(QStringLiteral(":number"), number);
+    if (!team.isEmpty()) {
+        query.bindValue(QStringLiteral(":team"), team);
+        query.bindValue(QStringLiteral(":below"), belowPattern(team));
+    }
+    if (!execQuery(query))
+        return {};
+    return query;
+}
+
+QStringList WhatsappStore::unhandledNames(const QString &number, const QString &team)
+{
+    if (!database().isOpen())
+        return {};
+    data::ui::JournalFilterOptions options;
+    if (data::Account *owner = account(); owner && owner->journal())
+        options = owner->journal()->filterOptions();
+    // The condition may name columns of the combined listing; the rows
+    // offer them as a messenger row has them.
+    const QString condition = m_journalStore->filterCondition(options, 1);
+    const bool narrowed = !number.isEmpty() && !team.isEmpty();
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT name FROM (SELECT name, source, target, number, handled, wamid, time, timeNanos, 1 AS annotatable, "
+                       "json_extract(CAST(content AS TEXT), '$.last_symbol') AS last_symbol FROM whatsapp) WHERE %1"
+                       "handled <= 0 %2 ORDER BY time, timeNanos;")
+            .arg(narrowed ? QStringLiteral("number = :number AND (target = :team OR target LIKE :below ESCAPE '\\') AND ")
+                          : QString(),
+                 condition));
+    if (narrowed) {
+        query.bindValue(QStringLiteral(":number"), number);
+        query.bindValue(QStringLiteral(":team"), team);
+        query.bindValue(QStringLiteral(":below"), belowPattern(team));
+    }
+    QStringList names;
+    // Oldest first, so that marks go out in the order the messages came.
+    if (!execQuery(query))
+        return names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptions &options)
+{
+    if (!database().isOpen())
+        return {};
+    static const QRegularExpression phoneNumber(QStringLiteral("^[0-9+-\\/\\(\\)#\\s]*$"));
+    static const QRegularExpression separators(QStringLiteral("[.,&+\\-/\\\\#:;()]"));
+    QString spaced = options.filter;
+    spaced.replace(separators, QStringLiteral(" "));
+    const QStringList words = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+    const QString condition = m_journalStore->filterCondition(options, 1);
+    QString outer;
+    if (!options.teamName.isEmpty())
+        outer += QStringLiteral("AND (target = :team OR target = :teamWhatsapp) ");
+    if (!words.isEmpty()) {
+        QStringList tests;
+        for (qsizetype i = 0; i < words.size(); ++i)
+            tests.append(QStringLiteral("displayName LIKE :filter%1 ESCAPE '\\'").arg(i));
+        outer += QStringLiteral("AND ((%1) OR number LIKE :numFilter) ").arg(tests.join(QStringLiteral(" AND ")));
+    }
+
+    // Items: a row's text, each of its notes and its file; a team key is a
+    // target's first two path segments.
+    const QString sql = QStringLiteral(
+        "WITH items AS ("
+        "SELECT number, name, wamid, source, target, handled, json_extract(c, '$.last_symbol') AS last_symbol, "
+        "json_extract(c, '$.msg') AS text, time * 1000 AS itemTime FROM %1 "
+        "WHERE json_extract(c, '$.msg') IS NOT NULL AND json_extract(c, '$.msg') != '' "
+        "UNION "
+        "SELECT number, name, wamid, source, target, handled, json_extract(c, '$.last_symbol'), "
+        "json_extract(n.value, '$.message'), json_extract(n.value, '$.timestamp') "
+        "FROM %1 AS w, json_each(w.c, '$.notes') AS n "
+        "UNION "
+        "SELECT number, name, wamid, source, target, handled, json_extract(c, '$.last_symbol'), "
+        "json_extract(c, '$.file'), time * 1000 FROM %1 WHERE json_type(c, '$.file') IS NOT NULL), "
+        "keyed AS (SELECT *, CASE WHEN instr(substr(target, instr(target, '/') + 1), '/') = 0 THEN target "
+        "ELSE substr(target, 1, instr(target, '/') + instr(substr(target, instr(target, '/') + 1), '/') - 1) END "
+        "AS teamKey, 1 AS annotatable, NULL AS result, NULL AS cce, NULL AS resultDetails, NULL AS via, "
+        "CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound FROM items), "
+        "passing AS (SELECT * FROM keyed WHERE 1 = 1 %2), "
+        "lines AS (SELECT 1 AS type, name, wamid, text AS content, source, target, itemTime / 1000 AS time, "
+        "0 AS timeNanos, inbound, NULL AS duration, NULL AS connected, %3 AS displayName, number, NULL AS prefix, "
+        "NULL AS result, NULL AS resultDetails, NULL AS via, NULL AS viaDetails, NULL AS cce, NULL AS recordId, "
+        "NULL AS voicemailId, NULL AS record, NULL AS labels, handled, 1 AS annotatable, NULL AS transcriptionMode, "
+        "NULL AS annotations, last_symbol, NULL AS targetDisplayName, NULL AS teamName FROM passing AS p "
+        "WHERE itemTime = (SELECT max(itemTime) FROM passing AS p2 WHERE p2.number = p.number "
+        "AND p2.teamKey = p.teamKey)) "
+        "SELECT * FROM lines WHERE 1 = 1 %4ORDER BY time DESC;")
+                            .arg(Rows, condition, NewestDisplayName.arg(QStringLiteral("p")), outer);
+    QSqlQuery query = prepareQuery(sql);
+    if (!options.teamName.isEmpty()) {
+        query.bindValue(QStringLiteral(":team"), options.teamName);
+        query.bindValue(QStringLiteral(":teamWhatsapp"), options.teamName + QStringLiteral("/whatsapp"));
+    }
+    if (!words.isEmpty()) {
+        for (qsizetype i = 0; i < words.size(); ++i)
+            query.bindValue(QStringLiteral(":filter%1").arg(i), containsPattern(words.at(i)));
+        query.bindValue(QStringLiteral(":numFilter"),
+                        phoneNumber.match(options.filter).hasMatch()
+                            ? QStringLiteral("%") + util::PhoneNumberUtil::normalize(options.filter) + QStringLiteral("%")
+                            : QString(QLatin1String("")));
+    }
+    if (!execQuery(query))
+        return {};
+    return query;
+}
+
+} // namespace service::store

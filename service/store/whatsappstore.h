@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+#include "data/journalannotation.h"
+#include "data/ui/journalfilteroptions.h"
+#include "data/whatsappentry.h"
+#include "service/store/abstractstore.h"
+#include "util/serviceref.h"
+
+namespace service::store {
+
+class JournalStore;
+
+// The messenger conversations in the table `whatsapp`: stores received
+// messages, keeps their handled marks and reads single entries, the last
+// text and the lines of one conversation, the unhandled names and the
+// messenger half of the call journal (one line per conversation).
+class WhatsappStore : public AbstractStore
+{
+    Q_OBJECT
+
+public:
+    WhatsappStore();
+    ~WhatsappStore() override;
+
+    void initialize() override;
+
+    bool storeEntries(const QList<data::WhatsappEntryPtr> &entries);
+    // Handled is 0 or less for unhandled, else the second of the mark.
+    bool setHandled(const QString &name, qint64 handled);
+    static QJsonObject annotationToJson(const data::JournalAnnotationPtr &annotation);
+
+    data::WhatsappEntryPtr entryByName(const QString &name);
+    // The newest text of the number within the team, or empty.
+    QString lastMessage(const QString &number, const QString &team);
+    // Messages, notes and annotations of one conversation, oldest first.
+    QSqlQuery entriesForNumber(const QString &number, const QString &team);
+    // Names of the unhandled rows of the number within the team; of all
+    // rows when both are empty. The account journal's filter applies.
+    QStringList unhandledNames(const QString &number, const QString &team);
+    // One journal line per conversation (number within a team), newest
+    // first, under the options' filter, team and text.
+    QSqlQuery combinedJournalQuery(const data::ui::JournalFilterOptions &options);
+
+private:
+    util::ServiceRef<JournalStore> m_journalStore;
+};
+
+} // namespace service::store

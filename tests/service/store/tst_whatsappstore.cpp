@@ -1,0 +1,219 @@
+// The messenger store on a migrated client database: handled marks, single
+// entries, one conversation's lines and the journal's messenger listing.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "data/account.h"
+#include "journaltestfixture.h"
+#include "service/store/whatsappstore.h"
+
+using namespace journaltest;
+
+namespace {
+
+class TestWhatsappStore : public service::store::WhatsappStore
+{
+public:
+    QSqlDatabase db;
+    QSqlDatabase database() override { return db; }
+};
+
+struct Row
+{
+    QString name;
+    qint64 time = 1700000000;
+    QString number = QStringLiteral("+49301");
+    QString source = QStringLiteral("queues/queue-5/whatsapp");
+    QString target = QStringLiteral("queues/queue-5");
+    qint64 handled = -1;
+    QString displayName;
+    QJsonObject content;
+};
+
+QJsonObject note(const QString &eventId, qint64 timestamp, int symbol, const QString &message)
+{
+    return QJsonObject{{"author", "users/user-1"}, {"message", message}, {"symbol", symbol},
+                       {"timestamp", double(timestamp)}, {"eventId", eventId}};
+}
+
+} // namespace
+
+class TstWhatsappStore : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Fixture> f;
+    TestWhatsappStore *store = nullptr;
+
+    void add(const Row &row, bool asBytes = false)
+    {
+        const QByteArray json = QJsonDocument(row.content).toJson(QJsonDocument::Indented);
+        QVERIFY(f->exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, "
+                                       "number, handled, wamid, content) VALUES (:n, :s, :t, :time, 0, :d, :num, :h, "
+                                       ":w, :c)"),
+                        {{":n", row.name},
+                         {":s", row.source},
+                         {":t", row.target},
+                         {":time", row.time},
+                         {":d", row.displayName.isNull() ? QVariant() : QVariant(row.displayName)},
+                         {":num", row.number},
+                         {":h", row.handled},
+                         {":w", QStringLiteral("wamid.") + row.name},
+                         {":c", asBytes ? QVariant(json) : QVariant(QString::fromUtf8(json))}}));
+    }
+
+    static QList<QSqlRecord> records(QSqlQuery query)
+    {
+        QList<QSqlRecord> result;
+        while (query.next())
+            result.append(query.record());
+        return result;
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<Fixture>();
+        store = new TestWhatsappStore;
+        store->db = f->db();
+        f->registry.add<service::store::WhatsappStore>(store);
+        store->setRegistry(&f->registry);
+        store->initialize();
+    }
+
+    void cleanup()
+    {
+        store->db = QSqlDatabase();
+        f.reset();
+    }
+
+    void handledMarksAndSingleEntries()
+    {
+        add({"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, "Old name",
+             {{"msg", "hi"}}});
+        add({"events/event-2", 200, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, "New name",
+             {{"msg", "again"}}});
+        QVERIFY(!store->setHandled(QString(), 5));
+        QVERIFY(store->setHandled(QStringLiteral("events/event-404"), 5));
+        // Seconds after 2038 stay whole.
+        QVERIFY(store->setHandled(QStringLiteral("events/event-1"), 4102444800));
+        const auto entry = store->entryByName(QStringLiteral("events/event-1"));
+        QVERIFY(entry);
+        QCOMPARE(entry->handled(), 4102444800);
+        QCOMPARE(entry->displayName(), QStringLiteral("New name"));
+        QCOMPARE(entry->number(), QStringLiteral("+49301"));
+        QVERIFY(!entry->outbound());
+        QCOMPARE(QJsonDocument::fromJson(entry->body().toUtf8()).object().value("msg").toString(), QStringLiteral("hi"));
+        QVERIFY(!store->entryByName(QStringLiteral("events/event-404")));
+    }
+
+    // The lines of one conversation: the team's own rows only, notes with
+    // their time split into seconds and nanoseconds, annotations with a
+    // symbol, errors, oldest first; content held as bytes reads the same.
+    void conversationLines()
+    {
+        Row first{"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, "Anna",
+                  {{"msg", "hello"},
+                   {"notes", QJsonArray{note("events/event-10", 150123, 0, "plain note")}},
+                   {"annotations", QJsonArray{note("events/event-11", 160000, 0, "read mark"),
+                                              note("events/event-12", 170000, 3, "symbol change")}}}};
+        add(first, true);
+        add({"events/event-2", 300, "+49301", "users/user-1", "queues/queue-5/whatsapp", -1, {},
+             {{"msg", "failed"}, {"isErrorMsg", true}}});
+        add({"events/event-3", 200, "+49301", "queues/queue-50/whatsapp", "queues/queue-50", -1, {},
+             {{"msg", "other team"}}});
+        add({"events/event-4", 250, "+49999", "queues/queue-5/whatsapp", "queues/queue-5", -1, {},
+             {{"msg", "other number"}}});
+
+        const auto lines = records(store->entriesForNumber("+49301", "queues/queue-5"));
+        QStringList names;
+        for (const auto &r : lines)
+            names.append(r.value("name").toString());
+        QCOMPARE(names, QStringList({"events/event-1", "events/event-10", "events/event-12", "events/event-2"}));
+        QCOMPARE(lines.at(0).value("message").toString(), QStringLiteral("hello"));
+        QCOMPARE(lines.at(0).value("symbol").toInt(), 7);
+        QCOMPARE(lines.at(0).value("lastHandled").toString(), QStringLiteral("symbol change"));
+        QCOMPARE(lines.at(1).value("time").toLongLong(), 150);
+        QCOMPARE(lines.at(1).value("timeNanos").toLongLong(), 123000000);
+        QCOMPARE(lines.at(1).value("type").toInt(), 1);
+        QCOMPARE(lines.at(2).value("type").toInt(), 2);
+        QCOMPARE(lines.at(3).value("type").toInt(), 3);
+        const auto error = data::WhatsappEntry::fromRecord(lines.at(3), nullptr);
+        QCOMPARE(error->type(), data::WhatsappEntry::Error);
+        QVERIFY(error->outbound());
+
+        QCOMPARE(store->lastMessage("+49301", "queues/queue-5"), QStringLiteral("failed"));
+        QCOMPARE(store->lastMessage("+49301", "queues/queue-7"), QStringLiteral(""));
+        QCOMPARE(records(store->entriesForNumber("+49301", QString())).size(), 5);
+    }
+
+    void unhandledNamesFollowTheJournalFilter()
+    {
+        add({"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, {}, {{"msg", "a"}}});
+        add({"events/event-2", 200, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", 0, {},
+             {{"msg", "b"}, {"last_symbol", 3}}});
+        add({"events/event-3", 300, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", 1700000000, {},
+             {{"msg", "c"}}});
+        add({"events/event-4", 400, "+49301", "queues/queue-50/whatsapp", "queues/queue-50", -1, {}, {{"msg", "d"}}});
+        QCOMPARE(store->unhandledNames({}, {}),
+                 QStringList({"events/event-1", "events/event-2", "events/event-4"}));
+        QCOMPARE(store->unhandledNames("+49301", "queues/queue-5"), QStringList({"events/event-1", "events/event-2"}));
+        // A symbol predicate reads the row's last symbol.
+        f->controller->setSelectedPredicate(QStringLiteral("type:clock"));
+        QCOMPARE(store->unhandledNames({}, {}), QStringList({"events/event-2"}));
+    }
+
+    void journalListingHasOneLinePerConversation_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QStringList>("contents");
+        QTest::newRow("all") << "" << "" << QStringList({"a note", "team 6", "x"});
+        QTest::newRow("team") << "" << "queues/queue-6" << QStringList({"team 6"});
+        QTest::newRow("name parts") << "Schmidt-Anna" << "" << QStringList({"a note", "team 6"});
+        QTest::newRow("number") << "49 (301)" << "" << QStringList({"a note", "team 6"});
+        QTest::newRow("letters") << "Berta" << "" << QStringList({"x"});
+    }
+
+    // The newest item of a conversation stands for it: a note newer than
+    // the last message gives the note's text and time; one number written
+    // to by two teams gives two lines.
+    void journalListingHasOneLinePerConversation()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, team);
+        QFETCH(QStringList, contents);
+        add({"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, "Anna Schmidt",
+             {{"msg", "first"}}});
+        add({"events/event-2", 200, "+49301", "queues/queue-5/whatsapp", "queues/queue-5/whatsapp", -1, {},
+             {{"msg", "second"}, {"notes", QJsonArray{note("events/event-9", 500000, 1, "a note")}}}});
+        add({"events/event-3", 300, "+49301", "queues/queue-6/whatsapp", "queues/queue-6", -1, {},
+             {{"msg", "team 6"}}});
+        add({"events/event-4", 50, "+4977", "queues/queue-5/whatsapp", "queues/queue-5", -1, "Berta", {{"msg", "x"}}});
+
+        data::ui::JournalFilterOptions options;
+        options.showAll = true;
+        options.filter = filter;
+        options.teamName = team;
+        const auto lines = records(store->combinedJournalQuery(options));
+        QStringList got;
+        for (const auto &r : lines)
+            got.append(r.value("content").toString());
+        QCOMPARE(got, contents);
+        if (filter.isEmpty() && team.isEmpty()) {
+            QCOMPARE(lines.first().value("time").toLongLong(), 500);
+            QCOMPARE(lines.first().value("last_symbol").toInt(), 0);
+            QCOMPARE(lines.first().count(), 30);
+            const auto entry = data::JournalEntry::fromRecord(lines.first(), nullptr);
+            QVERIFY(entry);
+            QCOMPARE(entry->sourceType, data::JournalEntry::Whatsapp);
+            QCOMPARE(entry->displayName, QStringLiteral("Anna Schmidt"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstWhatsappStore)
+#include "tst_whatsappstore.moc"
