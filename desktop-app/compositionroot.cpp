@@ -11,6 +11,7 @@
 #include "service/journalservice.h"
 #include "service/labelservice.h"
 #include "service/locationsservice.h"
+#include "service/noteservice.h"
 #include "service/oauthservice.h"
 #include "service/phonebookservices.h"
 #include "service/platformservice.h"
@@ -26,6 +27,7 @@
 #include "service/store/extensionswitchstore.h"
 #include "service/store/journalstore.h"
 #include "service/store/notestore.h"
+#include "service/store/whatsappstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "service/storeservice.h"
@@ -98,6 +100,7 @@ void createServices(service::Registry *registry)
     create<service::store::ExtensionSwitchStore>(registry, 100);
     create<service::store::RosterStore>(registry, 100);
     create<service::store::RoleStore>(registry, 100);
+    create<service::store::WhatsappStore>(registry, 100);
     create<service::store::NoteStore>(registry, 100);
     create<service::TransportStateMachine>(registry, 85);
     create<vx::RemoteControl>(registry, 100);
@@ -133,6 +136,7 @@ void createServices(service::Registry *registry)
     create<ui::ProfileController>(registry, 100);
     create<service::BowserService>(registry, 100);
     create<ui::WhatsappController>(registry, 100);
+    create<service::NoteService>(registry, 100);
     create<ui::RosterController>(registry, 120);
     create<ui::TeamController>(registry, 120);
 }

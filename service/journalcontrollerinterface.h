@@ -42,10 +42,11 @@ public:
     virtual int journalMode() const = 0;
     // The journal of the selected team, or null.
     virtual data::ui::AbstractSqlJournal *currentTeamJournal() const = 0;
-    // The first temporary note whose call chain id occurs in the entry's
-    // record; an empty note when none does.
+    // The temporary note whose call chain is the chain folder of the
+    // entry's record; an empty note when none is.
     virtual TemporaryNote temporaryNoteForEntry(const data::JournalEntryPtr &entry) const = 0;
-    virtual void removeTemporaryNote(const QString &phoneNumber) = 0;
+    // Removes the note kept for that number and call chain.
+    virtual void removeTemporaryNote(const QString &phoneNumber, const QString &callChainId) = 0;
 
 signals:
     void journalModeChanged();

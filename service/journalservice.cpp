@@ -23,6 +23,7 @@
 #include "service/settingsstore.h"
 #include "service/store/journalstore.h"
 #include "service/store/rosterstore.h"
+#include "service/store/whatsappstore.h"
 #include "service/toastservice.h"
 
 Q_LOGGING_CATEGORY(lcJournalService, "service.JournalService")
@@ -63,6 +64,7 @@ void JournalService::initService()
 {
     m_journalStore = registry()->get<store::JournalStore>();
     m_rosterStore = registry()->get<store::RosterStore>();
+    m_whatsappStore = registry()->get<store::WhatsappStore>();
     m_connectionService = registry()->get<ConnectionService>();
     m_eventService = registry()->get<EventService>();
     m_settingsStore = registry()->get<SettingsStore>();
@@ -124,8 +126,10 @@ void JournalService::onQuery()
     case JournalControllerInterface::Calls:
         journal->setQuery(m_journalStore->searchQuery(journal->filterOptions()));
         break;
+    case JournalControllerInterface::Messages:
+        journal->setQuery(m_whatsappStore->combinedJournalQuery(journal->filterOptions()));
+        break;
     default:
-        // The messenger listing comes with the messenger store.
         break;
     }
 }
@@ -438,9 +442,9 @@ void JournalService::sendMatchingTemporaryNote(const data::JournalEntryPtr &entr
         qCDebug(lcJournalService) << "No matching temporary note found";
         return;
     }
-    if (entry->record.contains(note.callChainId)) {
+    if (data::resource::storageFolderOf(entry->record) == note.callChainId) {
         sendJournalNote(entry->name, note.text, data::JournalAnnotation::NoteSymbol(note.symbol));
-        m_journalController->removeTemporaryNote(note.phoneNumber);
+        m_journalController->removeTemporaryNote(note.phoneNumber, note.callChainId);
     }
 }
 
@@ -487,32 +491,39 @@ void JournalService::onToggleHandled(const QString &name, bool handled)
         && state != data::Account::ConnectionLoss)
         return;
 
-    const auto row = m_journalStore->entryByEventId(name);
-    if (!row) {
-        // Messenger entries are marked by their name once the messenger
-        // store is part of the client.
+    // A journal row is marked by its record, a messenger row by its name;
+    // each keeps its handled value in its own table.
+    QString key;
+    qint64 previous = 0;
+    bool messenger = false;
+    if (const auto row = m_journalStore->entryByEventId(name)) {
+        if (!row->annotatable()) {
+            qCDebug(lcJournalService) << "Journal entry is not annotatable, cannot mark/unmark as read/unread.";
+            return;
+        }
+        key = row->record;
+        previous = row->handled();
+    } else if (const auto entry = m_whatsappStore->entryByName(name)) {
+        key = name;
+        previous = entry->handled();
+        messenger = true;
+    } else {
         qCDebug(lcJournalService) << "Could not find a journal/whatsapp entry, cannot mark/unmark as read/unread.";
         return;
     }
-    if (!row->annotatable()) {
-        qCDebug(lcJournalService) << "Journal entry is not annotatable, cannot mark/unmark as read/unread.";
-        return;
-    }
-    const QString key = row->record;
-    const qint64 previous = row->handled();
     const qint64 value = handled ? QDateTime::currentSecsSinceEpoch() : 0;
-    const auto applyLocally = [this, name](qint64 handledValue) {
+    const auto applyLocally = [this, name, messenger](qint64 handledValue) {
         const auto selected = m_journalController->selectedEntry();
         if (selected && selected->name == name)
             selected->setHandled(handledValue);
-        m_journalStore->updateHandledByEventId(name, handledValue);
+        if (messenger)
+            m_whatsappStore->setHandled(name, handledValue);
+        else
+            m_journalStore->updateHandledByEventId(name, handledValue);
     };
-    const auto selected = m_journalController->selectedEntry();
-    if (selected && selected->name == name)
-        selected->setHandled(value);
+    applyLocally(value);
     if (handled)
         emit markHandled(name);
-    m_journalStore->updateHandledByEventId(name, value);
     refreshJournal(false);
 
     vx::proto::message::ClientMessage message;
@@ -557,6 +568,8 @@ void JournalService::onMarkAllHandled(const QString &target)
     QStringList names;
     if (m_journalController->journalMode() == JournalControllerInterface::Calls)
         names = m_journalStore->unhandledEntryNames(options, target);
+    else if (m_journalController->journalMode() == JournalControllerInterface::Messages)
+        names = m_whatsappStore->unhandledNames(QString(), QString());
     if (names.isEmpty()) {
         qCDebug(lcJournalService) << "Did not find unread entries, return";
         return;

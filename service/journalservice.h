@@ -27,6 +27,7 @@ class ToastService;
 namespace store {
 class JournalStore;
 class RosterStore;
+class WhatsappStore;
 } // namespace store
 
 // Turns the server's journal events into stored journal rows, transcriptions
@@ -78,6 +79,7 @@ private:
 
     util::ServiceRef<store::JournalStore> m_journalStore;
     util::ServiceRef<store::RosterStore> m_rosterStore;
+    util::ServiceRef<store::WhatsappStore> m_whatsappStore;
     util::ServiceRef<ConnectionService> m_connectionService;
     util::ServiceRef<EventService> m_eventService;
     util::ServiceRef<SettingsStore> m_settingsStore;

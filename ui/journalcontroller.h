@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
+
+#include <utility>
 
 #include "service/journalcontrollerinterface.h"
 
@@ -32,10 +35,16 @@ public:
     data::ui::AbstractSqlJournal *currentTeamJournal() const override;
     void setCurrentTeamJournal(data::ui::AbstractSqlJournal *journal);
 
-    // Temporary notes, kept by phone number.
+    // Notes typed during a call, kept by phone number and call chain until
+    // the call's journal entry exists.
+    Q_INVOKABLE void saveTemporaryCallNote(const QString &callChainId, const QString &phonecallId,
+                                           const QString &phoneNumber, bool outbound, const QString &displayName,
+                                           const QString &avatarId, const QString &text, int symbol);
+    Q_INVOKABLE bool hasTemporaryNoteForCall(const QString &phoneNumber, const QString &callChainId) const;
+    Q_INVOKABLE QVariantMap getTemporaryNoteData(const QString &phoneNumber, const QString &callChainId) const;
     void addTemporaryNote(const service::TemporaryNote &note);
     service::TemporaryNote temporaryNoteForEntry(const data::JournalEntryPtr &entry) const override;
-    void removeTemporaryNote(const QString &phoneNumber) override;
+    void removeTemporaryNote(const QString &phoneNumber, const QString &callChainId) override;
     QList<service::TemporaryNote> temporaryNotes() const { return m_temporaryNotes.values(); }
 
 signals:
@@ -46,7 +55,8 @@ private:
     data::JournalEntryPtr m_selectedEntry;
     int m_journalMode = Calls;
     QPointer<data::ui::AbstractSqlJournal> m_currentTeamJournal;
-    QHash<QString, service::TemporaryNote> m_temporaryNotes;
+    using NoteKey = std::pair<QString, QString>; // phone number, call chain id
+    QHash<NoteKey, service::TemporaryNote> m_temporaryNotes;
 };
 
 } // namespace ui

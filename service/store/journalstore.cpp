@@ -106,15 +106,30 @@ data::JournalEntryPtr JournalStore::entryByName(const QString &name)
                        QStringLiteral(":name"), name);
 }
 
+// The chain is the folder of a record ("vxrs/<chain id>/<n>"): the look-up
+// matches that prefix and keeps the first row whose folder is the chain, so
+// a chain id never finds a row of a chain whose id merely contains it.
 data::JournalEntryPtr JournalStore::entryByChainId(const QString &chainId)
 {
-    if (chainId.isEmpty())
+    if (chainId.isEmpty() || !database().isOpen())
         return {};
-    QString columns = EntryColumns;
-    columns.replace(QStringLiteral("j.time, "), QStringLiteral("j.time, j.timeNanos, "));
-    return singleEntry(QStringLiteral("SELECT ") + columns + QStringLiteral("FROM journal as j ") + TeamJoin
-                           + QStringLiteral("WHERE j.record LIKE :chainId LIMIT 1"),
-                       QStringLiteral(":chainId"), QStringLiteral("%%1%").arg(chainId));
+    QString escaped = chainId;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT name, record FROM journal WHERE record LIKE :chainId ESCAPE '\\';"));
+    query.bindValue(QStringLiteral(":chainId"), QStringLiteral("vxrs/%1/%").arg(escaped));
+    if (!execQuery(query))
+        return {};
+    while (query.next()) {
+        if (data::resource::storageFolderOf(query.value(1).toString()) == chainId) {
+            const QString name = query.value(0).toString();
+            query.finish();
+            return entryByEventId(name);
+        }
+    }
+    return {};
 }
 
 QSqlQuery JournalStore::latestEntriesForNumber(const QString &number)
@@ -272,6 +287,21 @@ bool JournalStore::updateHandledByEventId(const QString &name, qint64 handled)
         qCCritical(lcJournalStore) << "updateHandledByEventId failed";
         return false;
     }
+    markSuccess(unit);
+    return true;
+}
+
+bool JournalStore::setHandledByRecord(const QString &record, qint64 handled)
+{
+    if (record.isEmpty())
+        return false;
+    auto unit = transaction();
+    QSqlQuery query =
+        prepareQuery(QStringLiteral("UPDATE journal SET handled=:handled where record=:record AND annotatable = 1;"));
+    query.bindValue(QStringLiteral(":handled"), handled);
+    query.bindValue(QStringLiteral(":record"), record);
+    if (!execQuery(query))
+        return false;
     markSuccess(unit);
     return true;
 }

@@ -1,6 +1,7 @@
 // The journal service on a real client against the test server: journal
 // events of the replay and of live operation, transcriptions, label
 // operations, and the requests it sends for notes, labels and read marks.
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -13,6 +14,7 @@
 #include "service/labelservice.h"
 #include "legacy.pb.h"
 #include "service/store/journalstore.h"
+#include "service/store/whatsappstore.h"
 #include "ui/journalcontroller.h"
 
 using data::Account;
@@ -83,6 +85,9 @@ private slots:
             auto *store = new service::store::JournalStore();
             store->setPriority(100);
             m_client.registry->add(store);
+            auto *messages = new service::store::WhatsappStore();
+            messages->setPriority(100);
+            m_client.registry->add(messages);
             m_controller = new ui::JournalController();
             m_controller->setPriority(100);
             m_client.registry->add(m_controller);
@@ -356,6 +361,54 @@ private slots:
                  std::string("sentinel"));
     }
 
+    // Notes typed during two calls from one number wait each for its own
+    // chain's entry; a chain id is the record's folder, so chain a1 never
+    // takes the entry of chain a12.
+    void temporaryNotesKeyedByNumberAndChain()
+    {
+        const QString number = QStringLiteral("030 1234 (Berlin)");
+        m_controller->saveTemporaryCallNote("chain-a1", "call-1", number, false, "Anna", "", "", 1);
+        m_controller->saveTemporaryCallNote("chain-a1", "", number, false, "Anna", "", "no call", 1);
+        QVERIFY(!m_controller->hasTemporaryNoteForCall(number, "chain-a1"));
+        m_controller->saveTemporaryCallNote("chain-a1", "call-1", number, false, "Anna", "avatar-1", "first call", 3);
+        m_controller->saveTemporaryCallNote("chain-a12", "call-2", number, true, "Anna", "", "second call", 2);
+        QVERIFY(m_controller->hasTemporaryNoteForCall(number, "chain-a1"));
+        QVERIFY(m_controller->hasTemporaryNoteForCall(number, "chain-a12"));
+        const QVariantMap data = m_controller->getTemporaryNoteData(number, "chain-a1");
+        QCOMPARE(data.value("text").toString(), QStringLiteral("first call"));
+        QCOMPARE(data.value("symbol").toInt(), 3);
+        QCOMPARE(data.value("avatarId").toString(), QStringLiteral("avatar-1"));
+        QCOMPARE(data.value("outbound").toBool(), false);
+        QVERIFY(m_controller->getTemporaryNoteData(number, "chain-x").isEmpty());
+        QVERIFY(!m_controller->hasTemporaryNoteForCall(number, "chain-x"));
+
+        const auto noteTexts = [this] {
+            QStringList texts;
+            for (const auto &message : sent(ClientMessage::kCreateJournalNoteRequest))
+                texts.append(QString::fromStdString(message.createjournalnoterequest().note().message().message()));
+            return texts;
+        };
+        Event second = liveEntry();
+        second.mutable_payload()->mutable_call_journalentry()->set_record("vxrs/chain-a12/1");
+        pushAndWait({second}, QString::fromStdString(second.name()));
+        QTRY_COMPARE_WITH_TIMEOUT(noteTexts(), QStringList({"second call"}), 30000);
+        QVERIFY(!m_controller->hasTemporaryNoteForCall(number, "chain-a12"));
+        QVERIFY(m_controller->hasTemporaryNoteForCall(number, "chain-a1"));
+
+        Event first = liveEntry();
+        first.mutable_payload()->mutable_call_journalentry()->set_record("vxrs/chain-a1/1");
+        pushAndWait({first}, QString::fromStdString(first.name()));
+        QTRY_COMPARE_WITH_TIMEOUT(noteTexts(), QStringList({"second call", "first call"}), 30000);
+        QVERIFY(m_controller->temporaryNotes().isEmpty());
+
+        // Saved once the entry exists: handed on at once, nothing kept.
+        QSignalSpy existing(m_controller, &service::JournalControllerInterface::doSendTemporaryNoteForExistingEntry);
+        m_controller->saveTemporaryCallNote("chain-a1", "call-1", number, false, "Anna", "", "afterwards", 4);
+        QCOMPARE(existing.count(), 1);
+        QCOMPARE(existing.first().at(1).toString(), QString::fromStdString(first.name()));
+        QVERIFY(!m_controller->hasTemporaryNoteForCall(number, "chain-a1"));
+    }
+
     void readMarksByConnectionState()
     {
         Event entry = liveEntry();
@@ -426,6 +479,50 @@ private slots:
         m_client.server.push(labelList({}));
         QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 4, 30000);
         QCOMPARE(all->rowCount(), 0);
+    }
+
+    // In the Messages mode the journal lists messenger conversations; a
+    // messenger entry is marked by its name, locally in its own table, and
+    // "mark all" marks every unhandled messenger entry.
+    void messengerEntriesInMessagesMode()
+    {
+        auto *messages = m_client.get<service::store::WhatsappStore>().data();
+        QStringList names;
+        for (int i = 0; i < 3; ++i) {
+            auto entry = data::WhatsappEntry::create();
+            entry->setName(QStringLiteral("events/event-%1").arg(++m_next));
+            entry->setSource(QStringLiteral("queues/queue-5/whatsapp"));
+            entry->setTarget(QStringLiteral("queues/queue-5"));
+            // Older than every call, so that the newest record stays a call's.
+            entry->setTime(QDateTime::fromSecsSinceEpoch(BaseTime - 1000 + i));
+            entry->setNumber(QStringLiteral("+4930%1").arg(i));
+            entry->setWamid(QStringLiteral("wamid.%1").arg(m_next));
+            entry->setBody(QStringLiteral("{\"msg\": \"text %1\"}").arg(i));
+            QVERIFY(messages->storeEntries({entry}));
+            names.append(entry->name());
+        }
+        data::ui::SqlJournal *journal = m_client.account()->journal();
+        m_controller->setJournalMode(service::JournalControllerInterface::Messages);
+        const auto restore = qScopeGuard([this] { m_controller->setJournalMode(service::JournalControllerInterface::Calls); });
+        QTRY_COMPARE_WITH_TIMEOUT(journal->rowCount(), 3, 30000);
+        QCOMPARE(journal->record(0).value("type").toInt(), 1);
+        QCOMPARE(journal->record(0).value("content").toString(), QStringLiteral("text 2"));
+
+        emit m_controller->toggleHandled(names.first(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kUpdateJournalAnnotationRequest).size(), 1, 30000);
+        QCOMPARE(QString::fromStdString(
+                     sent(ClientMessage::kUpdateJournalAnnotationRequest).first().updatejournalannotationrequest().annotation().record()),
+                 names.first());
+        QVERIFY(messages->entryByName(names.first())->handled() > 0);
+
+        m_client.server.clearReceived();
+        emit m_controller->markAllHandled(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kUpdateJournalAnnotationRequest).size(), 2, 30000);
+        QStringList marked;
+        for (const auto &message : sent(ClientMessage::kUpdateJournalAnnotationRequest))
+            marked.append(QString::fromStdString(message.updatejournalannotationrequest().annotation().record()));
+        QCOMPARE(marked, names.mid(1));
+        QVERIFY(messages->unhandledNames({}, {}).isEmpty());
     }
 
     void markAllSendsSingleMarksBelowFiftyAndOneMarkFromFifty()

@@ -35,7 +35,7 @@ private slots:
         fields.via = data::JournalEntry::ViaQueue;
         fields.cce = true;
         fields.handled = 1700000123;
-        fields.record = QStringLiteral("vxrs/chain-77/rec");
+        fields.record = QStringLiteral("vxrs/chain-77/3");
         auto e = entry(fields);
         e->timeNanos = 999;
         e->duration = 125;
@@ -73,6 +73,26 @@ private slots:
         QCOMPARE(f->scalar("SELECT typeof(time) FROM journal").toString(), QStringLiteral("integer"));
         QCOMPARE(f->store->entryByChainId(QString()), data::JournalEntryPtr());
         QCOMPARE(f->store->entryByEventId(QStringLiteral("events/event-6")), data::JournalEntryPtr());
+    }
+
+    // A chain is a record's folder: chain 12 never finds chain 123's row,
+    // and LIKE wildcards in an id match only themselves.
+    void chainLookupMatchesTheWholeFolder()
+    {
+        const auto write = [this](const QString &name, const QString &record) {
+            EntryFields fields;
+            fields.name = name;
+            fields.record = record;
+            QVERIFY(f->store->writeJournalEntry(entry(fields)));
+        };
+        write(QStringLiteral("events/event-1"), QStringLiteral("vxrs/chain-123/1"));
+        write(QStringLiteral("events/event-2"), QStringLiteral("vxrs/x/chain-12/1"));
+        QVERIFY(!f->store->entryByChainId(QStringLiteral("chain-12")));
+        QVERIFY(!f->store->entryByChainId(QStringLiteral("chain-1%")));
+        QVERIFY(!f->store->entryByChainId(QStringLiteral("chain-12_")));
+        write(QStringLiteral("events/event-3"), QStringLiteral("vxrs/chain-12/2"));
+        QCOMPARE(f->store->entryByChainId(QStringLiteral("chain-12"))->name, QStringLiteral("events/event-3"));
+        QCOMPARE(f->store->entryByChainId(QStringLiteral("chain-123"))->name, QStringLiteral("events/event-1"));
     }
 
     void labelsDocumentKeepsOneMemberPerDisplayName()
