@@ -1,9 +1,13 @@
 #include "ui/journalcontroller.h"
 
+#include "data/account.h"
 #include "data/resource.h"
 #include "data/ui/abstractsqljournal.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
+#include "ui/vesmortheme.h"
+
+#include <QMetaEnum>
 
 namespace ui {
 
@@ -40,6 +44,126 @@ data::ui::AbstractSqlJournal *JournalController::currentTeamJournal() const
 void JournalController::setCurrentTeamJournal(data::ui::AbstractSqlJournal *journal)
 {
     m_currentTeamJournal = journal;
+}
+
+QString JournalController::getIcon(int symbol) const
+{
+    switch (symbol) {
+    case data::JournalAnnotation::Note:
+        return QStringLiteral("edit_note");
+    case data::JournalAnnotation::ExclamationMark:
+        return QStringLiteral("priority_high");
+    case data::JournalAnnotation::Clock:
+        return QStringLiteral("schedule");
+    case data::JournalAnnotation::QuestionMark:
+        return QStringLiteral("question_mark");
+    case data::JournalAnnotation::CheckMark:
+        return QStringLiteral("check");
+    case data::JournalAnnotation::Whatsapp:
+        return QStringLiteral("whatsapp");
+    default:
+        return {};
+    }
+}
+
+// The theme's colour as it is now, as "#rrggbb".
+QString JournalController::getColor(int symbol) const
+{
+    const auto theme = registry()->get<VesmorTheme>();
+    QColor color;
+    switch (symbol) {
+    case data::JournalAnnotation::Note:
+        color = theme->highlightGrey();
+        break;
+    case data::JournalAnnotation::ExclamationMark:
+        color = VesmorTheme::highlightRed();
+        break;
+    case data::JournalAnnotation::Clock:
+        color = theme->theme() == VesmorTheme::Dark ? VesmorTheme::highlightBlue2() : VesmorTheme::highlightBlue1();
+        break;
+    case data::JournalAnnotation::QuestionMark:
+        color = VesmorTheme::highlightYellow();
+        break;
+    default:
+        color = VesmorTheme::highlightGreen();
+        break;
+    }
+    return color.name(QColor::HexRgb);
+}
+
+QString JournalController::getName(int symbol) const
+{
+    switch (symbol) {
+    case data::JournalAnnotation::Note:
+        return tr("Note");
+    case data::JournalAnnotation::ExclamationMark:
+        return tr("Attention");
+    case data::JournalAnnotation::Clock:
+        return tr("Clock");
+    case data::JournalAnnotation::QuestionMark:
+        return tr("Question");
+    case data::JournalAnnotation::CheckMark:
+        return tr("Done");
+    case data::JournalAnnotation::Whatsapp:
+        return tr("WhatsApp");
+    default:
+        return {};
+    }
+}
+
+QString JournalController::getPredicate(int symbol) const
+{
+    switch (symbol) {
+    case data::JournalAnnotation::Note:
+        return QStringLiteral("type:note");
+    case data::JournalAnnotation::ExclamationMark:
+        return QStringLiteral("type:exclamation");
+    case data::JournalAnnotation::Clock:
+        return QStringLiteral("type:clock");
+    case data::JournalAnnotation::QuestionMark:
+        return QStringLiteral("type:question");
+    case data::JournalAnnotation::CheckMark:
+        return QStringLiteral("type:check");
+    case data::JournalAnnotation::Whatsapp:
+        return QStringLiteral("type:whatsapp");
+    default:
+        return {};
+    }
+}
+
+QString JournalController::getSection(int symbol) const
+{
+    return symbol == data::JournalAnnotation::Whatsapp ? tr("External message") : tr("Internal note");
+}
+
+data::NoteSymbol JournalController::noteSymbol(int symbol, bool withSection) const
+{
+    data::NoteSymbol value;
+    value.icon = getIcon(symbol);
+    value.color = getColor(symbol);
+    value.iconVal = symbol >= 0 && symbol <= data::JournalAnnotation::Whatsapp
+                        ? data::JournalAnnotation::NoteSymbol(symbol)
+                        : data::JournalAnnotation::None;
+    value.name = getName(symbol);
+    value.predicate = getPredicate(symbol);
+    if (withSection)
+        value.section = getSection(symbol);
+    return value;
+}
+
+data::NoteSymbolList *JournalController::noteSymbols()
+{
+    if (m_noteSymbols)
+        return m_noteSymbols;
+    m_noteSymbols = new data::NoteSymbolList(account());
+    const QMetaEnum symbols = QMetaEnum::fromType<data::JournalAnnotation::NoteSymbol>();
+    for (int i = 1; i < symbols.keyCount(); ++i) {
+        const int value = symbols.value(i);
+        if (value == data::JournalAnnotation::Record || value == data::JournalAnnotation::Whatsapp)
+            continue;
+        m_noteSymbols->insert(noteSymbol(value, false), -1);
+    }
+    return m_noteSymbols;
 }
 
 void JournalController::saveTemporaryCallNote(const QString &callChainId, const QString &phonecallId,

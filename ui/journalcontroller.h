@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "data/notesymbollist.h"
 #include "service/journalcontrollerinterface.h"
 
 namespace ui {
@@ -35,6 +36,18 @@ public:
     data::ui::AbstractSqlJournal *currentTeamJournal() const override;
     void setCurrentTeamJournal(data::ui::AbstractSqlJournal *journal);
 
+    // How the views show each note symbol; values out of range read as
+    // None.
+    Q_INVOKABLE QString getIcon(int symbol) const;
+    Q_INVOKABLE QString getColor(int symbol) const;
+    Q_INVOKABLE QString getName(int symbol) const;
+    Q_INVOKABLE QString getPredicate(int symbol) const;
+    Q_INVOKABLE QString getSection(int symbol) const;
+    // The symbols the journal's pickers offer, built once.
+    Q_INVOKABLE data::NoteSymbolList *noteSymbols();
+    // A symbol as the pickers show it; with its section when asked.
+    data::NoteSymbol noteSymbol(int symbol, bool withSection) const;
+
     // Notes typed during a call, kept by phone number and call chain until
     // the call's journal entry exists.
     Q_INVOKABLE void saveTemporaryCallNote(const QString &callChainId, const QString &phonecallId,
@@ -57,6 +70,7 @@ private:
     QPointer<data::ui::AbstractSqlJournal> m_currentTeamJournal;
     using NoteKey = std::pair<QString, QString>; // phone number, call chain id
     QHash<NoteKey, service::TemporaryNote> m_temporaryNotes;
+    QPointer<data::NoteSymbolList> m_noteSymbols;
 };
 
 } // namespace ui

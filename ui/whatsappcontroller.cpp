@@ -2,6 +2,10 @@
 
 #include "data/account.h"
 #include "data/ui/whatsappjournal.h"
+#include "service/registry.h"
+#include "ui/journalcontroller.h"
+
+#include <QMetaEnum>
 
 namespace ui {
 
@@ -47,6 +51,23 @@ void WhatsappController::setLastMessage(const QString &text)
     m_lastMessage = text;
     emit lastMessageChanged();
     emit canSendMessageChanged();
+}
+
+data::NoteSymbolList *WhatsappController::whatsappSymbols()
+{
+    if (m_whatsappSymbols)
+        return m_whatsappSymbols;
+    const auto journal = registry()->get<JournalController>();
+    m_whatsappSymbols = new data::NoteSymbolList(account());
+    const QMetaEnum symbols = QMetaEnum::fromType<data::JournalAnnotation::NoteSymbol>();
+    for (int i = 1; i < symbols.keyCount(); ++i) {
+        const int value = symbols.value(i);
+        if (value == data::JournalAnnotation::Record)
+            continue;
+        m_whatsappSymbols->insert(journal->noteSymbol(value, true),
+                                  value == data::JournalAnnotation::Whatsapp ? 0 : -1);
+    }
+    return m_whatsappSymbols;
 }
 
 } // namespace ui

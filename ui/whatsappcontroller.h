@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "data/notesymbollist.h"
 #include "data/ui/whatsappjournal.h"
 
 #include "service/whatsappcontrollerinterface.h"
@@ -32,6 +33,9 @@ public:
     data::ui::WhatsappJournal *journal() override;
     QString lastMessage() const { return m_lastMessage; }
     void setLastMessage(const QString &text) override;
+    // The symbols the messenger's note editor offers, built once: the
+    // messenger's own first, then the journal's.
+    Q_INVOKABLE data::NoteSymbolList *whatsappSymbols();
 
 public slots:
     void initController() override {}
@@ -49,6 +53,7 @@ private:
     bool m_autoScroll = true;
     QPointer<data::ui::WhatsappJournal> m_journal;
     QString m_lastMessage;
+    QPointer<data::NoteSymbolList> m_whatsappSymbols;
 };
 
 } // namespace ui
