@@ -14,6 +14,11 @@
 //   --signin          also serve the browser sign-in and the token
 //                     authentication over HTTPS; prints "SIGNIN <host:port>"
 //                     before the READY line
+//   --journal ROWS    the event log is journal traffic for a client that
+//                     already holds the journal rows events/event-1 ... ROWS
+//                     (records vxrs/chain-K/1): new entries, notes, single
+//                     read marks and transcriptions in turn, named after
+//                     those rows
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +28,62 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include "call.pb.h"
+#include "event.pb.h"
+#include "proto/timestamps.h"
 #include "signinserver.h"
 #include "testserver.h"
+
+namespace {
+
+// Journal traffic over `rows` stored rows: every fourth event a new entry,
+// the others a note, a read mark or a transcription of a stored row.
+void journalEvent(quint64 rows, quint64 number, vx::proto::event::Event &event)
+{
+    const quint64 own = rows + number;
+    const quint64 row = (number * 7919) % rows + 1;
+    const QString record = QStringLiteral("vxrs/chain-%1/1").arg(row);
+    event.set_name(QStringLiteral("events/event-%1").arg(own).toStdString());
+    event.set_source("users/user-7");
+    event.set_target("users/user-42");
+    *event.mutable_update_time() = vx::proto::timestampFromMSecs(qint64(1700000000 + own) * 1000);
+    auto *payload = event.mutable_payload();
+    switch (number % 4) {
+    case 0: {
+        auto *entry = payload->mutable_call_journalentry();
+        entry->set_inbound(true);
+        entry->set_result(vx::proto::call::RESULT_HANGUP);
+        entry->set_number("0301234");
+        entry->set_display_name("Anna Schmidt");
+        entry->set_annotatable(true);
+        entry->set_record(QStringLiteral("vxrs/chain-%1/1").arg(own).toStdString());
+        break;
+    }
+    case 1: {
+        auto *note = payload->mutable_call_journalnote();
+        note->set_event_name(QStringLiteral("events/event-%1").arg(row).toStdString());
+        note->mutable_message()->set_message(QStringLiteral("note %1").arg(number).toStdString());
+        note->set_symbol(vx::proto::call::JournalNote::Symbol(number % 6));
+        break;
+    }
+    case 2: {
+        auto *mark = payload->mutable_call_journalannotation();
+        mark->set_record(record.toStdString());
+        mark->set_handled_type(vx::proto::call::JournalAnnotation::HANDLED);
+        break;
+    }
+    default: {
+        auto *transcription = payload->mutable_call_transcriptionrecord();
+        transcription->set_record(record.toStdString());
+        transcription->set_transcription_outcome(vx::proto::call::TranscriptionRecord::OUTCOME_COMPLETED);
+        transcription->set_transcription("Hello, this is a transcribed sentence.");
+        transcription->set_segment_index(qint64(number % 3));
+        break;
+    }
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -37,6 +96,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
     parser.addOption({QStringLiteral("contacts"), QStringLiteral("contact list and records"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("phonebooks"), QStringLiteral("company and private phonebooks"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -47,6 +107,10 @@ int main(int argc, char **argv)
     }
     server.setEventCount(parser.value(QStringLiteral("events")).toULongLong());
     server.setEventsPerFrame(parser.value(QStringLiteral("frame")).toInt());
+    if (parser.isSet(QStringLiteral("journal"))) {
+        const quint64 rows = qMax<quint64>(1, parser.value(QStringLiteral("journal")).toULongLong());
+        server.setEventGenerator([rows](quint64 number, vx::proto::event::Event &event) { journalEvent(rows, number, event); });
+    }
     if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;

@@ -1,0 +1,243 @@
+// Replays 50000 journal events (entries, notes, single read marks and
+// transcriptions) from the test server into a client that holds 100000
+// journal rows; prints the events per second and the longest turn of the
+// event loop. Then times, as one slice, a mark of everything before an event
+// over 100000 unhandled journal rows and 20000 messenger rows.
+// Goal: 20000 events/s, no turn over 16 ms, the mark under 1 s.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSslConfiguration>
+#include <QTextStream>
+#include <QTimer>
+
+#include "call.pb.h"
+#include "clientfixture.h"
+#include "proto/timestamps.h"
+#include "service/journalservice.h"
+#include "service/labelservice.h"
+#include "service/noteservice.h"
+#include "service/store/journalstore.h"
+#include "service/store/migrationmanager.h"
+#include "service/store/notestore.h"
+#include "service/store/whatsappstore.h"
+#include "ui/journalcontroller.h"
+#include "ui/whatsappcontroller.h"
+
+namespace {
+
+constexpr int JournalRows = 100000;
+constexpr int MessengerRows = 20000;
+constexpr quint64 EventCount = 50000;
+
+class HeadlessWhatsappController : public ui::WhatsappController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+// Counts the journal events the services receive.
+class Counter : public QObject
+{
+public:
+    quint64 received = 0;
+    void onEvents(QList<vx::proto::event::Event> &events) { received += quint64(events.size()); }
+};
+
+bool run(QSqlQuery &query, const QString &sql)
+{
+    if (query.exec(sql))
+        return true;
+    QTextStream(stdout) << "statement failed: " << sql << Qt::endl;
+    return false;
+}
+
+// The journal the client finds at start: rows events/event-1 ... N with the
+// records vxrs/chain-K/1, all unhandled.
+bool prepareDatabase(const QString &path)
+{
+    const QString connection = QStringLiteral("bench-prepare");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            vx::migration::MigrationManager migrations;
+            migrations.doMigration(db);
+            db.transaction();
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral(
+                "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, "
+                "number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, "
+                "handled, annotatable, transcriptionMode, annotations) VALUES (?, 'tel-0301234/number', "
+                "'users/user-42', ?, 0, 1, 60, 1, 'Anna Schmidt', '0301234', '', 1, 0, 0, 0, 0, ?, '', ?, NULL, 0, 1, "
+                "0, NULL)"));
+            ok = true;
+            for (int i = 1; ok && i <= JournalRows; ++i) {
+                insert.addBindValue(QStringLiteral("events/event-%1").arg(i));
+                insert.addBindValue(1600000000 + i);
+                insert.addBindValue(QStringLiteral("rec-%1").arg(i));
+                insert.addBindValue(QStringLiteral("vxrs/chain-%1/1").arg(i));
+                ok = insert.exec();
+            }
+            ok = ok && db.commit();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    QTextStream out(stdout);
+
+    vxtest::ClientFixture client;
+    if (!prepareDatabase(client.userDir.filePath(QStringLiteral("client.db")))) {
+        out << "could not prepare the journal" << Qt::endl;
+        return 1;
+    }
+
+    // The server runs in its own process so that its work is not counted in
+    // the client's event-loop turns.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral(VX_TESTSERVER_APP),
+                 {QStringLiteral("--events"), QString::number(EventCount), QStringLiteral("--frame"), QStringLiteral("500"),
+                  QStringLiteral("--journal"), QString::number(JournalRows), QStringLiteral("--claims"),
+                  QString::fromUtf8(QJsonDocument(vxtest::ClientFixture::matchingClaimsJson()).toJson(QJsonDocument::Compact))});
+    if (!server.waitForStarted(10000) || !server.waitForReadyRead(30000)) {
+        out << "test server did not start" << Qt::endl;
+        return 1;
+    }
+    const QStringList ready = QString::fromUtf8(server.readLine()).trimmed().split(QLatin1Char(' '));
+    if (ready.size() != 4 || ready.first() != QLatin1String("READY")) {
+        out << "unexpected test server output: " << ready.join(QLatin1Char(' ')) << Qt::endl;
+        return 1;
+    }
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(ready.at(2));
+    QSslConfiguration::setDefaultConfiguration(tls);
+
+    Counter counter;
+    service::NoteService *notes = nullptr;
+    if (!client.startClient(ready.at(3), [&] {
+            const auto add = [&](auto *service, int priority) {
+                service->setPriority(priority);
+                client.registry->add(service);
+            };
+            add(new service::store::JournalStore(), 100);
+            add(new service::store::WhatsappStore(), 100);
+            add(new service::store::NoteStore(), 100);
+            add(new ui::JournalController(), 100);
+            add(static_cast<ui::WhatsappController *>(new HeadlessWhatsappController()), 100);
+            add(new service::LabelService(), 100);
+            add(new service::JournalService(), 99);
+            notes = new service::NoteService();
+            add(notes, 100);
+            auto events = client.get<service::EventService>();
+            for (const auto kind : {service::EventService::PayloadJournalEntry, service::EventService::PayloadJournalNote,
+                                    service::EventService::PayloadJournalAnnotation,
+                                    service::EventService::PayloadTranscriptionRecord})
+                events->subscribe(&counter, &Counter::onEvents, kind);
+        })) {
+        out << "client did not start" << Qt::endl;
+        return 1;
+    }
+
+    // The longest time between two runs of a zero timer is the longest turn
+    // of the event loop.
+    QElapsedTimer replay;
+    QElapsedTimer turn;
+    qint64 longestTurnUs = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (turn.isValid())
+            longestTurnUs = qMax(longestTurnUs, turn.nsecsElapsed() / 1000);
+        turn.restart();
+    });
+    QObject::connect(client.account(), &data::Account::connectionStateChanged, [&] {
+        if (client.state() == data::Account::ConnectionSyncing && !replay.isValid()) {
+            replay.start();
+            probe.start();
+        } else if (client.state() == data::Account::ConnectionFastForward) {
+            probe.stop();
+            app.quit();
+        }
+    });
+    QTimer::singleShot(600000, &app, [&] {
+        out << "replay did not finish in time" << Qt::endl;
+        app.exit(2);
+    });
+    const int rc = app.exec();
+    const qint64 elapsedMs = replay.isValid() ? replay.elapsed() : 0;
+    server.kill();
+    server.waitForFinished(5000);
+    if (rc != 0) {
+        client.stop();
+        return rc;
+    }
+    out << "events replayed: " << counter.received << Qt::endl;
+    out << "replay time: " << elapsedMs << " ms" << Qt::endl;
+    out << "events/s: " << (elapsedMs > 0 ? qint64(counter.received * 1000 / quint64(elapsedMs)) : 0) << Qt::endl;
+    out << "longest event-loop turn: " << QString::number(double(longestTurnUs) / 1000.0, 'f', 2) << " ms" << Qt::endl;
+
+    // Everything unread again, plus the messenger rows, then one mark of
+    // everything before an event newer than all of them.
+    auto journalStore = client.get<service::store::JournalStore>();
+    QSqlDatabase db = QSqlDatabase::database(journalStore->database().connectionName());
+    {
+        QSqlQuery query(db);
+        db.transaction();
+        bool ok = run(query, QStringLiteral("UPDATE journal SET handled = 0 WHERE CAST(REPLACE(name, 'events/event-', "
+                                            "'') AS INT) <= %1;").arg(JournalRows))
+                  && run(query, QStringLiteral("UPDATE journal SET handled = 1 WHERE CAST(REPLACE(name, "
+                                               "'events/event-', '') AS INT) > %1;").arg(JournalRows));
+        query.prepare(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, "
+                                     "handled, wamid, content) VALUES (?, 'queues/queue-5/whatsapp', 'queues/queue-5', "
+                                     "?, 0, 'Anna', ?, -1, ?, ?)"));
+        for (int i = 1; ok && i <= MessengerRows; ++i) {
+            query.addBindValue(QStringLiteral("events/event-%1").arg(500000 + i));
+            query.addBindValue(1600000000 + i);
+            query.addBindValue(QStringLiteral("+49301%1").arg(i % 2000));
+            query.addBindValue(QStringLiteral("wamid.%1").arg(i));
+            query.addBindValue(QStringLiteral("{\"msg\": \"message %1\"}").arg(i));
+            ok = query.exec();
+        }
+        if (!ok || !db.commit()) {
+            out << "could not prepare the mark" << Qt::endl;
+            client.stop();
+            return 1;
+        }
+    }
+    QList<vx::proto::event::Event> mark(1);
+    mark.first().set_name("events/event-999999");
+    mark.first().set_source("users/user-7");
+    *mark.first().mutable_update_time() = vx::proto::timestampFromMSecs(qint64(1700000000) * 1000);
+    mark.first().mutable_payload()->mutable_call_journalannotation()->set_handled_type(
+        vx::proto::call::JournalAnnotation::HANDLED_ALL_BEFORE);
+    QElapsedTimer markTimer;
+    markTimer.start();
+    journalStore->runInTransaction([&] {
+        notes->onJournalAnnotationEvents(mark);
+        return true;
+    });
+    const qint64 markMs = markTimer.elapsed();
+    QSqlQuery left(db);
+    left.exec(QStringLiteral("SELECT (SELECT count(1) FROM journal WHERE handled <= 0) + (SELECT count(1) FROM "
+                             "whatsapp WHERE handled <= 0)"));
+    left.next();
+    out << "mark of everything before: " << markMs << " ms over " << JournalRows << " journal and " << MessengerRows
+        << " messenger rows, " << left.value(0).toLongLong() << " left unread" << Qt::endl;
+    client.stop();
+    return counter.received == EventCount ? 0 : 3;
+}
