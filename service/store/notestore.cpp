@@ -162,21 +162,23 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
         messageRows.append({messages.value(0).toString(), messages.value(1).toString(), messages.value(2).toString()});
     messages.finish();
     auto unit = transaction();
+    // Each statement is prepared once for all rows.
+    QSqlQuery handledOnly =
+        prepareQuery(QStringLiteral("UPDATE whatsapp SET handled = :timestamp WHERE name = :name AND handled <= 0;"));
+    QSqlQuery withMark = prepareQuery(QStringLiteral(
+        "UPDATE whatsapp SET handled = :timestamp, content = :annotation WHERE name = :name AND handled <= 0;"));
     QSet<QString> marked;
     for (const auto &[name, content, number] : std::as_const(messageRows)) {
         const QJsonDocument document = QJsonDocument::fromJson(content.toUtf8());
-        QSqlQuery update;
         // A number's first row takes the mark; a content that is no JSON
         // object (plain message text) keeps its text and gets no mark.
-        if (marked.contains(number) || !document.isObject()) {
-            update = prepareQuery(QStringLiteral("UPDATE whatsapp SET handled = :timestamp WHERE name = :name AND handled <= 0;"));
-        } else {
+        const bool plain = marked.contains(number) || !document.isObject();
+        QSqlQuery &update = plain ? handledOnly : withMark;
+        if (!plain) {
             QJsonObject object = document.object();
             QJsonArray array = object.value(AnnotationsKey).toArray();
             array.append(mark);
             object.insert(AnnotationsKey, array);
-            update = prepareQuery(QStringLiteral("UPDATE whatsapp SET handled = :timestamp, content = :annotation "
-                                                 "WHERE name = :name AND handled <= 0;"));
             update.bindValue(QStringLiteral(":annotation"), serialised(object));
         }
         update.bindValue(QStringLiteral(":timestamp"), handled);
@@ -189,7 +191,7 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
 
     QSqlQuery journal = prepareQuery(QStringLiteral(
         "SELECT name, annotations FROM journal WHERE CAST(REPLACE(name, 'events/event-', '') AS INT) <= :eventId "
-        "AND handled <= 0;"));
+        "AND handled <= 0 AND annotatable = 1;"));
     journal.bindValue(QStringLiteral(":eventId"), upTo);
     if (!execQuery(journal))
         return false;
@@ -197,15 +199,15 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
     while (journal.next())
         journalRows.append({journal.value(0).toString(), journal.value(1).toString()});
     journal.finish();
+    QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET handled = :timestamp, annotations = "
+                                                   ":annotation WHERE name = :name AND annotatable = 1 AND "
+                                                   "handled <= 0;"));
     for (const auto &[name, annotations] : std::as_const(journalRows)) {
         const QJsonDocument document = QJsonDocument::fromJson(annotations.toUtf8());
         QJsonObject object = document.isObject() ? document.object() : QJsonObject();
         QJsonArray array = object.value(AnnotationsKey).toArray();
         array.append(mark);
         object.insert(AnnotationsKey, array);
-        QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET handled = :timestamp, annotations = "
-                                                       ":annotation WHERE name = :name AND annotatable = 1 AND "
-                                                       "handled <= 0;"));
         update.bindValue(QStringLiteral(":timestamp"), handled);
         update.bindValue(QStringLiteral(":annotation"), serialised(object));
         update.bindValue(QStringLiteral(":name"), name);
