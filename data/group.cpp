@@ -10,6 +10,7 @@
 #include "participantlistmodel.h"
 #include "participantlistproxymodel.h"
 #include "recordcolumns.h"
+#include "storedenum.h"
 
 Q_LOGGING_CATEGORY(lcGroup, "data.Group")
 
@@ -182,7 +183,7 @@ void Group::updateFromRecord(const QSqlRecord &record)
     setDescription(columns.value(QStringLiteral("description")).toString());
     setUuid(columns.value(QStringLiteral("group_uuid")).toString());
     setPin(columns.value(QStringLiteral("group_pin")).toString());
-    setType(GroupType(columns.value(QStringLiteral("group_type")).toUInt()));
+    setType(storedEnum(columns.value(QStringLiteral("group_type")), Unknown));
     setPublicUrl(QUrl(columns.value(QStringLiteral("public_group_url")).toString(), QUrl::TolerantMode));
     RosterItem::updateFromRecord(record);
 }

@@ -6,6 +6,7 @@
 #include "cmd/base/success.h"
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
+#include "service/connectionservice.h"
 #include "service/identityservice.h"
 #include "service/iqdispatcher.h"
 
@@ -24,7 +25,8 @@ void sendCallerIdUpdate(const util::ServiceRef<ConnectionService> &connection, d
     auto *command = new vx::cmd::base::CallerIdUpdate;
     command->setChannel(call->currentChannel());
     command->setName(callerName);
-    auto *dispatcher = new IQDispatcher(connection, nullptr);
+    // A request still unanswered goes with the connection at the latest.
+    auto *dispatcher = new IQDispatcher(connection, connection.data());
     dispatcher->addListener<vx::cmd::base::Success>();
     dispatcher->send(command, false);
 }

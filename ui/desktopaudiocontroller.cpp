@@ -11,6 +11,7 @@
 #include "data/device.h"
 #include "data/devicelist.h"
 #include "data/environment.h"
+#include "data/storedenum.h"
 #include "data/ui/toast.h"
 #include "service/deviceservice.h"
 #include "service/platformservice.h"
@@ -463,7 +464,9 @@ void DesktopAudioController::loadDevicesFromDb()
         const QJsonArray array = stored.value(key).toArray();
         for (const QJsonValue &value : array) {
             const QJsonObject object = value.toObject();
-            const auto state = AudioDevice::ConfigurationState(object.value(QStringLiteral("configurationState")).toInt(0));
+            // A value the enum does not name (a damaged or foreign row) reads as Unknown.
+            const auto state = data::storedEnum(object.value(QStringLiteral("configurationState")).toVariant(),
+                                                AudioDevice::Unknown);
             list->addDevice(AudioDevicePtr::create(object.value(QStringLiteral("caption")).toString(), isSpeaker, state));
         }
     }

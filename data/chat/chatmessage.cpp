@@ -13,6 +13,7 @@
 #include "data/account.h"
 #include "data/resource.h"
 #include "data/roster/rosterlist.h"
+#include "data/storedenum.h"
 
 Q_LOGGING_CATEGORY(lcChatMessage, "data::chatMessage")
 
@@ -53,10 +54,19 @@ ChatMessage *ChatMessage::fromSqlRecord(const QSqlRecord &record, Account *accou
 {
     if (record.isEmpty())
         return nullptr;
+    // A type this client does not name (a damaged or newer database) has
+    // no reading of its content: the row is left out.
+    const QVariant storedType = record.value(QStringLiteral("type"));
+    const std::optional<Type> type = storedEnumValue<Type>(storedType);
+    if (!type) {
+        qCWarning(lcChatMessage) << "Unknown message type" << storedType.toString() << "of"
+                                 << record.value(QStringLiteral("event_id")).toString();
+        return nullptr;
+    }
     auto *message = new ChatMessage();
     message->setOutbound(record.value(QStringLiteral("outbound")).toBool());
     message->setId(record.value(QStringLiteral("id")).toLongLong());
-    message->setType(Type(record.value(QStringLiteral("type")).toInt()));
+    message->setType(*type);
     message->setEventId(record.value(QStringLiteral("event_id")).toString());
     message->setEmojiReactionsFromJson(record.value(QStringLiteral("reactions")).toString(), account);
 

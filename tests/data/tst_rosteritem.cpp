@@ -9,9 +9,11 @@
 #include <limits>
 #include <memory>
 
+#include "data/account.h"
 #include "data/aiagent.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
+#include "data/group.h"
 #include "data/guest.h"
 #include "data/role.h"
 #include "data/rosteruser.h"
@@ -259,7 +261,7 @@ private slots:
         QVERIFY(user->name().isEmpty());
     }
 
-    // States, icons and colours come from the database, which holds what the
+    // States, icons, colours and group types come from the database, which holds what the
     // server sent: a value the enum does not name reads as absent (offline, no
     // icon, no colour), never as an enum value nobody handles.
     void storedStatesOutsideTheirEnumsAreAbsent_data()
@@ -269,18 +271,20 @@ private slots:
         QTest::addColumn<int>("phoneState");
         QTest::addColumn<int>("statusIcon");
         QTest::addColumn<int>("statusColor");
-        QTest::newRow("named values") << QVariant(qint64(4)) << 4 << 4 << 4 << 4;
-        QTest::newRow("named as text") << QVariant(QStringLiteral("2")) << 2 << 2 << 2 << 2;
-        QTest::newRow("whole real") << QVariant(3.0) << 3 << 3 << 3 << 3;
-        QTest::newRow("above every enum") << QVariant(qint64(99)) << 0 << 0 << 0 << 0;
-        QTest::newRow("negative") << QVariant(qint64(-1)) << 0 << 0 << 0 << 0;
-        QTest::newRow("named value plus 2^32") << QVariant(qint64(4) + (qint64(1) << 32)) << 0 << 0 << 0 << 0;
-        QTest::newRow("int64 minimum") << QVariant(std::numeric_limits<qint64>::min()) << 0 << 0 << 0 << 0;
-        QTest::newRow("fraction") << QVariant(2.5) << 0 << 0 << 0 << 0;
-        QTest::newRow("beyond int64 as real") << QVariant(1e300) << 0 << 0 << 0 << 0;
-        QTest::newRow("not a number") << QVariant(std::nan("")) << 0 << 0 << 0 << 0;
-        QTest::newRow("text") << QVariant(QStringLiteral("busy")) << 0 << 0 << 0 << 0;
-        QTest::newRow("null") << QVariant(QMetaType(QMetaType::LongLong)) << 0 << 0 << 0 << 0;
+        // A group's type names 0 to 2 only.
+        QTest::addColumn<int>("groupType");
+        QTest::newRow("named values") << QVariant(qint64(4)) << 4 << 4 << 4 << 4 << 0;
+        QTest::newRow("named as text") << QVariant(QStringLiteral("2")) << 2 << 2 << 2 << 2 << 2;
+        QTest::newRow("whole real") << QVariant(3.0) << 3 << 3 << 3 << 3 << 0;
+        QTest::newRow("above every enum") << QVariant(qint64(99)) << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("negative") << QVariant(qint64(-1)) << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("named value plus 2^32") << QVariant(qint64(4) + (qint64(1) << 32)) << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("int64 minimum") << QVariant(std::numeric_limits<qint64>::min()) << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("fraction") << QVariant(2.5) << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("beyond int64 as real") << QVariant(1e300) << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("not a number") << QVariant(std::nan("")) << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("text") << QVariant(QStringLiteral("busy")) << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("null") << QVariant(QMetaType(QMetaType::LongLong)) << 0 << 0 << 0 << 0 << 0;
     }
 
     void storedStatesOutsideTheirEnumsAreAbsent()
@@ -290,8 +294,9 @@ private slots:
         QFETCH(int, phoneState);
         QFETCH(int, statusIcon);
         QFETCH(int, statusColor);
+        QFETCH(int, groupType);
         QVariantMap row = userRow();
-        for (const char *column : {"client_state", "phone_state", "status_icon", "status_color"})
+        for (const char *column : {"client_state", "phone_state", "status_icon", "status_color", "group_type"})
             row.insert(QString::fromLatin1(column), stored);
         QSqlRecord values;
         for (auto it = row.cbegin(); it != row.cend(); ++it) {
@@ -311,6 +316,11 @@ private slots:
         const GuestPtr guest = Guest::createShared(QStringLiteral("guests/guest-1"));
         guest->updateFromRecord(values);
         QCOMPARE(int(guest->clientStatePtr()->type()), clientState);
+
+        const AccountPtr account = Account::create();
+        const GroupPtr group = Group::createShared(QStringLiteral("groups/group-1"), account.data());
+        group->updateFromRecord(values);
+        QCOMPARE(int(group->type()), groupType);
     }
 
     void rosterItemTakesNamesWithAt()

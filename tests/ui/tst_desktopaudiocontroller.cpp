@@ -178,6 +178,27 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
     }
 
+    // The stored lists are read back as they are: a state the enum does not
+    // name (a damaged or foreign row) is Unknown, never some other value.
+    void storedStatesOutsideTheEnumAreUnknown()
+    {
+        auto stateOf = [](const char *caption, const QJsonValue &state) {
+            return QJsonObject{{QStringLiteral("caption"), QLatin1String(caption)},
+                               {QStringLiteral("configurationState"), state}};
+        };
+        Client client(m_path, m_script,
+                      QJsonObject{{QStringLiteral("speakers"),
+                                   QJsonArray{stateOf("Named", 1), stateOf("Far", 7), stateOf("Negative", -1),
+                                              stateOf("Fraction", 0.5), stateOf("Huge", 1e300),
+                                              stateOf("Text", QStringLiteral("x")), QJsonObject{{"caption", "None"}}}}});
+        const QList<AudioDevicePtr> devices = client.controller->speakers()->devices();
+        QCOMPARE(captions(devices), (QStringList{"Named", "Far", "Negative", "Fraction", "Huge", "Text", "None"}));
+        QList<int> states;
+        for (const AudioDevicePtr &device : devices)
+            states.append(int(device->configurationState()));
+        QCOMPARE(states, (QList<int>{AudioDevice::Configured, 0, 0, 0, 0, 0, 0}));
+    }
+
     // Reset forgets the stored choice and the lists; the present devices
     // come back Unknown in the order of their announcement.
     void resetStartsAfresh()

@@ -43,6 +43,8 @@ private slots:
     void rowReadsAsTheViewsShowIt_data();
     void rowReadsAsTheViewsShowIt();
     void unknownSenderOrReceiverGivesNoMessage();
+    void unknownTypeGivesNoMessage_data();
+    void unknownTypeGivesNoMessage();
     void reactionSummaries_data();
     void reactionSummaries();
     void ownReactionIsFoundByIdentity();
@@ -182,6 +184,35 @@ void TestChatMessage::unknownSenderOrReceiverGivesNoMessage()
     QVERIFY(!ChatMessage::fromSqlRecord(record, m_fixture->account()));
     // A record without columns: null, and nothing logged.
     QVERIFY(!ChatMessage::fromSqlRecord(QSqlRecord(), m_fixture->account()));
+}
+
+void TestChatMessage::unknownTypeGivesNoMessage_data()
+{
+    QTest::addColumn<QVariant>("type");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("after the last type") << QVariant(13) << "13";
+    QTest::newRow("far outside") << QVariant(99) << "99";
+    QTest::newRow("negative") << QVariant(-1) << "-1";
+    QTest::newRow("beyond int") << QVariant(qint64(1) << 40) << "1099511627776";
+    QTest::newRow("fraction") << QVariant(2.5) << "2.5";
+    QTest::newRow("text") << QVariant(QStringLiteral("file")) << "file";
+    QTest::newRow("no value") << QVariant() << "";
+}
+
+// A damaged or newer database: a row of a type this client does not name is
+// left out with a warning, never read as some other type.
+void TestChatMessage::unknownTypeGivesNoMessage()
+{
+    QFETCH(QVariant, type);
+    QFETCH(QString, shown);
+    QVERIFY(m_fixture->write(eventName(3), Alice, Me, fileContent("a.txt"), QDateTime::currentDateTime(),
+                             ChatMessage::FileAsset));
+    QSqlRecord record = m_fixture->row(Alice, eventName(3));
+    QVERIFY(!record.isEmpty());
+    record.setValue(QStringLiteral("type"), type);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unknown message type \"%1\" of \"%2\"")
+                                                      .arg(shown, eventName(3))));
+    QVERIFY(!ChatMessage::fromSqlRecord(record, m_fixture->account()));
 }
 
 void TestChatMessage::reactionSummaries_data()

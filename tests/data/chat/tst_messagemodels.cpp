@@ -287,6 +287,11 @@ void TestMessageModels::scrollingLeavesMemoryFlat()
     // Warm-up: the engine's and the allocator's pools reach their size.
     for (int i = 0; i < 2; ++i)
         readAll();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed blocks in its quarantine (256 MB): resident
+    // memory shows no freeing there; its leak check at exit covers the run.
+    QSKIP("AddressSanitizer's quarantine hides freed memory from the resident size");
+#endif
     const qint64 before = residentBytes();
     QVERIFY(before > 0);
     for (int i = 0; i < 10; ++i)

@@ -350,7 +350,9 @@ void TestParticipants::proxiesFilterAndSort()
     QCOMPARE(fullNames(media), (QStringList{"anna"}));
     QCOMPARE(cameras.rowCount(), 0);
 
-    all.setFilterType(ParticipantListProxyModel::FilterType(7));
+    // A value the enum does not name (3 still lies in the enum's range, so
+    // the value itself is well defined) filters every row out.
+    all.setFilterType(ParticipantListProxyModel::FilterType(3));
     QCOMPARE(all.rowCount(), 0);
 }
 

@@ -184,17 +184,29 @@ private slots:
         start({});
         QObject parent;
         QList<ResolveResults> reports;
-        auto *context = new service::ResolverContext(30, 2, QStringLiteral("r1"),
-                                                     [&reports](ResolveResults r) { reports << r; }, &parent);
-        const QPointer<service::ResolverContext> guarded = context;
+        QPointer<service::ResolverContext> guarded;
+        bool lateDelivered = false;
+        // The last answer is queued while the time-out reports, as a
+        // provider's answer can be: it arrives before the deferred deletion.
+        const auto onReport = [&reports, &guarded, &lateDelivered](ResolveResults r) {
+            reports << r;
+            QMetaObject::invokeMethod(
+                    guarded.data(),
+                    [&guarded, &lateDelivered] {
+                        guarded->onResolverResult(QStringLiteral("r1"), 9, contact(QStringLiteral("Late")));
+                        lateDelivered = true;
+                    },
+                    Qt::QueuedConnection);
+        };
+        auto *context = new service::ResolverContext(30, 2, QStringLiteral("r1"), onReport, &parent);
+        guarded = context;
         context->onResolverResult(QStringLiteral("other"), 5, contact(QStringLiteral("Ignored")));
         context->onResolverResult(QStringLiteral("r1"), 5, contact(QStringLiteral("First")));
-        QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 5000); // the time-out, one still pending
-        QCOMPARE(reports.first().value(5)->fullName(), QStringLiteral("First"));
-        // The last answer, queued before the deferred deletion: no second report.
-        context->onResolverResult(QStringLiteral("r1"), 9, contact(QStringLiteral("Late")));
-        QCOMPARE(reports.size(), 1);
+        // The time-out with one still pending, then the deletion.
         QTRY_VERIFY_WITH_TIMEOUT(guarded.isNull(), 5000);
+        QVERIFY(lateDelivered);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().value(5)->fullName(), QStringLiteral("First"));
     }
 
     void pickupsAndJournalEntries()
