@@ -22,6 +22,8 @@
 #include "data/call/phonecalllist.h"
 #include "data/recording/recordevent.h"
 #include "data/recording/recordings.h"
+#include "data/roster/rosterlist.h"
+#include "data/rosteruser.h"
 #include "data/voicemailentry.h"
 #include "logcapture.h"
 #include "pulsedaemon.h"
@@ -521,6 +523,14 @@ $HTTP["url"] =~ "^/slow/" {
         QVERIFY(locked.contains(ClientMessage::kStart));
         disconnect(lock);
 
+        // The participant's own event sets the participant's state.
+        const data::RosterUserPtr bob = data::RosterUser::create(QStringLiteral("users/bob"));
+        bob->setUsername(QStringLiteral("bob"));
+        m_client.account()->roster()->addItem(bob);
+        push(5, 1, "start", "allow", QStringLiteral("bob"));
+        QTRY_COMPARE_WITH_TIMEOUT(rule->participantState(), data::recording::RecordEvent::Started, 10000);
+        QCOMPARE(rule->eventState(), data::recording::RecordEvent::Stopped);
+
         // A rule that does not let the user decide ignores the button.
         push(5, 2, "start", "deny", me);
         QTRY_VERIFY_WITH_TIMEOUT(call->recordEvent(2), 10000);
@@ -656,6 +666,14 @@ $HTTP["url"] =~ "^/slow/" {
         QCOMPARE(entry->url().host(), m_client.account()->environment()->loginDetailsServer());
         auto *player = static_cast<util::QtAudioPlayer *>(m_audioPlayer->player());
         QCOMPARE(player->outputDevice(), m_output->qtAudioDevice());
+
+        // A recording's file is named by its list, rule and file.
+        vx::cmd::monitor::Record legacy;
+        legacy.setRuleId(QStringLiteral("7"));
+        legacy.setFile(QStringLiteral("F"));
+        data::recording::Record record(QStringLiteral("R"), legacy);
+        QCOMPARE(m_client.get<service::FileTransferService>()->assetPathForAudioEntry(&record),
+                 QStringLiteral("recording/R/7/F"));
     }
 
     void refusalsLeaveTheEntryPlayableAndUnread_data()
