@@ -25,7 +25,9 @@ function(vx_add_test name)
   file(CHMOD ${rt} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
   set(env "XDG_RUNTIME_DIR=${rt}" "DBUS_SESSION_BUS_ADDRESS=disabled:" "QT_LOGGING_TO_CONSOLE=1"
-          "VX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "VX_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+          "VX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "VX_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}"
+          # The media backend the program chooses (desktop-app/main.cpp).
+          "QT_MEDIA_BACKEND=ffmpeg")
   if(NOT T_NO_OFFSCREEN)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()

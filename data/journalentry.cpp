@@ -303,6 +303,10 @@ void JournalEntry::createRelatedObjects()
         m_callChain->setChainId(folder);
         m_callChain->setMyRecordId(int32Of(digits.toLongLong()));
     }
+    if (!voicemailId.isEmpty() && !m_voicemailEntry)
+        m_voicemailEntry = new VoicemailEntry(voicemailId, this);
+    if (!recordId.isEmpty() && !m_recordings)
+        m_recordings = new recording::Recordings(recordId, this);
     m_numberLocation = util::PhoneNumberUtil::formatNumber(number);
 }
 

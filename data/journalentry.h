@@ -9,6 +9,8 @@
 #include "data/contact.h"
 #include "data/journalannotation.h"
 #include "data/phonebookentry.h"
+#include "data/recording/recordings.h"
+#include "data/voicemailentry.h"
 #include "util/phonenumberutil.h"
 
 class QSqlRecord;
@@ -48,6 +50,8 @@ class JournalEntry : public QObject
     Q_PROPERTY(data::LabelListModel *labelListPtr READ labels CONSTANT)
     Q_PROPERTY(data::PhonebookEntryQmlProxy phonebookEntry READ phonebookEntryProxy NOTIFY phonebookEntryChanged)
     Q_PROPERTY(data::PhonecallChain *callChain READ callChain CONSTANT)
+    Q_PROPERTY(data::recording::Recordings *recordings READ recordings CONSTANT)
+    Q_PROPERTY(data::VoicemailEntry *voicemailEntry READ voicemailEntry CONSTANT)
     Q_PROPERTY(bool isSystemCall MEMBER isSystemCall CONSTANT)
     Q_PROPERTY(bool callCompletedElsewhere MEMBER callCompletedElsewhere CONSTANT)
     Q_PROPERTY(bool isTeamJournalEntry READ isTeamJournalEntry CONSTANT)
@@ -240,7 +244,11 @@ public:
     LabelListModel *labels() const { return m_labels.data(); }
     QSharedPointer<LabelListModel> labelsPtr() const { return m_labels; }
     bool hasLabels() const;
-    bool hasVoicemailEntry() const { return false; }
+    bool hasVoicemailEntry() const { return m_voicemailEntry != nullptr; }
+    // The entry's voicemail message and recordings list, children of the
+    // entry; made by createRelatedObjects when the row names them.
+    VoicemailEntry *voicemailEntry() const { return m_voicemailEntry; }
+    recording::Recordings *recordings() const { return m_recordings; }
 
     JournalAnnotationListModel *journalAnnotationList() const { return m_annotations.data(); }
     QList<JournalAnnotationPtr> annotations() const;
@@ -295,6 +303,8 @@ private:
     ContactPtr m_targetContact;
     PhonebookEntryPtr m_phonebookEntry;
     QSharedPointer<PhonecallChain> m_callChain;
+    VoicemailEntry *m_voicemailEntry = nullptr;
+    recording::Recordings *m_recordings = nullptr;
     util::PhoneNumberUtil::FormattedNumber m_numberLocation;
     QSharedPointer<LabelListModel> m_labels;
     QSharedPointer<JournalAnnotationListModel> m_annotations;

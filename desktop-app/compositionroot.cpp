@@ -6,6 +6,7 @@
 #include "service/chatservice.h"
 #include "service/contactservice.h"
 #include "service/deviceservice.h"
+#include "service/filetransferservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
 #include "service/journalservice.h"
@@ -20,6 +21,7 @@
 #include "service/provider/vesmorphonebooksearchprovider.h"
 #include "service/provider/journalsearchprovider.h"
 #include "service/proxyservice.h"
+#include "service/recordingservice.h"
 #include "service/registry.h"
 #include "service/resolveservice.h"
 #include "service/settingsstore.h"
@@ -33,6 +35,7 @@
 #include "service/storeservice.h"
 #include "service/toastservice.h"
 #include "service/transportstatemachine.h"
+#include "service/voicemailservice.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/remotecontrol.h"
 #include "service/bowserservice.h"
@@ -61,6 +64,7 @@
 #include "ui/uirequestcontroller.h"
 #include "ui/vesmortheme.h"
 #include "ui/videoformcontroller.h"
+#include "ui/vxaudioplayer.h"
 #include "ui/whatsappcontroller.h"
 
 namespace {
@@ -127,8 +131,12 @@ void createServices(service::Registry *registry)
     create<ui::VesmorTheme>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<service::LabelService>(registry, 100);
+    create<service::FileTransferService>(registry, 100);
+    create<service::RecordingService>(registry, 100);
+    create<service::VoicemailService>(registry, 100);
     create<ui::MainFormController>(registry, 100);
     create<ui::VideoFormController>(registry, 100);
+    create<ui::VxAudioPlayer>(registry, 100);
     create<ui::mediastream::MediaStreamController>(registry, 100);
     create<service::DeviceService>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);

@@ -76,6 +76,10 @@ int main(int argc, char *argv[])
     GOOGLE_PROTOBUF_VERIFY_VERSION;
     if (!qEnvironmentVariableIsSet("QT_QUICK_FLICKABLE_WHEEL_DECELERATION"))
         qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
+    // Qt 6.4's GStreamer backend crashed on plain WAV files where FFmpeg
+    // played them; FFmpeg plays the ringtones and the journal's audio.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 
     errno = 0;
     const struct rlimit limits {1024, 1024};

@@ -65,8 +65,8 @@ public slots:
 
 signals:
     void entryAdded(data::JournalEntryPtr entry, bool newEntry);
-    void newRecord(QObject *record);
-    void newVoicemailEntry(QObject *entry);
+    void newRecord(data::recording::Record *record);
+    void newVoicemailEntry(data::VoicemailEntry *entry);
     void selectedEntryChanged(data::JournalEntryPtr journalEntry);
     void markHandled(QString record);
 

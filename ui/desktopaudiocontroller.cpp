@@ -21,6 +21,7 @@
 #include "ui/linuxaudiocontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
+#include "ui/vxaudioplayer.h"
 
 Q_LOGGING_CATEGORY(lcDesktopAudio, "service.DesktopAudioController")
 
@@ -284,6 +285,9 @@ void DesktopAudioController::setCallSpeaker(const AudioDevicePtr &device)
     if (device) {
         qCDebug(lcDesktopAudio) << "Call speaker is now" << device->caption();
         applyPlaybackDevice(device);
+        // The journal's audio plays on the call speaker as well.
+        if (registry()->contains<VxAudioPlayer>())
+            registry()->get<VxAudioPlayer>()->setSpeaker(device);
         const data::DevicePtr selected = account()->devices()->selectedDevicePtr();
         if (selected && selected->isSoftphone())
             d->speakerInfoTimer.start();

@@ -133,6 +133,10 @@ void registerQmlTypes()
     qRegisterMetaType<data::Label::Source>("Label::Source");
     uncreatable<data::LabelListModel>("net.vesmor.labelListModel", "LabelListModel", notPossible("LabelListModel"));
     uncreatable<data::JournalEntry>("net.vesmor.journalEntry", "JournalEntry", notPossible("JournalEntry"));
+    uncreatable<data::AudioEntry>("net.vesmor.audioEntry", "AudioEntry",
+                                  QStringLiteral("It's not possible to create instance of AudioEntry"));
+    uncreatable<data::recording::Record>("net.vesmor.record", "Record", notPossible("Record"));
+    uncreatable<data::recording::Recordings>("net.vesmor.recordings", "Recordings", notPossible("Recordings"));
     valueType<data::JournalEntryQmlProxy>();
     qRegisterMetaType<data::JournalEntry::JournalType>("data::JournalEntry::JournalType");
     qRegisterMetaType<data::JournalEntry::SourceType>("data::JournalEntry::SourceType");

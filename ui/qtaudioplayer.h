@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAudioOutput>
+#include <QByteArray>
 #include <QMediaPlayer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
 
@@ -32,6 +35,11 @@ signals:
 
 // The player on Qt multimedia. Each play starts a new media player; the
 // audio output, which carries the device, stays for the player's lifetime.
+// A remote file is downloaded whole and played from memory when a proxy is
+// in force (the download honours it) and always over https, so that the
+// file arrives only over a checked certificate whatever the media backend
+// does. A repeated file starts again at its end, without stopped or started
+// in between.
 class QtAudioPlayer : public BaseAudioPlayer
 {
     Q_OBJECT
@@ -46,12 +54,26 @@ public:
 
     // The output the player plays on; for tests.
     QAudioDevice outputDevice() const { return m_output.device(); }
+    // True while a remote file is being downloaded.
+    bool isDownloading() const { return !m_reply.isNull(); }
 
 private:
     void onMediaError(QMediaPlayer::Error error, const QString &errorString);
+    void onPlaybackStateChanged(QMediaPlayer::PlaybackState state);
+    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void onDownloadError(QNetworkReply::NetworkError code);
+    void onDownloadFinished(const QUrl &url, const data::AudioDevicePtr &device);
+    void startPlayer(const data::AudioDevicePtr &device);
 
     QPointer<QMediaPlayer> m_player;
     QAudioOutput m_output;
+    QNetworkAccessManager m_network;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_data;
+    bool m_repeat = false;
+    // Whether started was emitted for the current media player and not yet
+    // followed by stopped.
+    bool m_announced = false;
 };
 
 } // namespace util

@@ -191,6 +191,19 @@ private slots:
         QVERIFY(entry->callChain());
         QCOMPARE(entry->callChain()->id(), QStringLiteral("chain-9/abc"));
         QCOMPARE(entry->callChain()->myRecordId(), qint64(12));
+        QVERIFY(!entry->recordings());
+        // A row naming a voicemail message and recordings gets both, once.
+        entry->setVoicemailId(QStringLiteral("vm-1"));
+        entry->setRecordId(QStringLiteral("rec-1"));
+        entry->createRelatedObjects();
+        QVERIFY(entry->hasVoicemailEntry());
+        data::VoicemailEntry *voicemail = entry->voicemailEntry();
+        QCOMPARE(voicemail->id(), QStringLiteral("vm-1"));
+        QCOMPARE(voicemail->parent(), entry.data());
+        QCOMPARE(entry->recordings()->recordId(), QStringLiteral("rec-1"));
+        QCOMPARE(entry->recordings()->parent(), entry.data());
+        entry->createRelatedObjects();
+        QCOMPARE(entry->voicemailEntry(), voicemail);
     }
 
     void settersAnnounceAsSpecified()

@@ -27,6 +27,10 @@
 #include "ui/qtaudioplayer.h"
 #include "ui/toastcontroller.h"
 #include "ui/toastmodel.h"
+#include "ui/vxaudioplayer.h"
+#include "data/voicemailentry.h"
+#include "service/filetransferservice.h"
+#include "service/journalservice.h"
 #include "audioclient.h"
 #include "uifixture.h"
 #include "util/ui/callback.h"
@@ -57,6 +61,23 @@ QStringList captions(const QList<AudioDevicePtr> &devices)
         list.append(device->caption());
     return list;
 }
+
+// The journal service and the journal's player without the journal store
+// and the QML engine they work with.
+class HeadlessJournalService : public service::JournalService
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+class HeadlessVxAudioPlayer : public ui::VxAudioPlayer
+{
+public:
+    void initialize() override
+    {
+        service::AbstractService::initialize();
+        initController();
+    }
+};
 
 } // namespace
 
@@ -524,6 +545,39 @@ private slots:
         c->playNotificationSound();
         QVERIFY(!c->isTestingRingtone());
         QVERIFY(!c->tonePlayer()->isPlaying());
+    }
+
+    // The journal's player gets the call speaker the controller chooses, and
+    // the softphone's new call stops what it plays.
+    void journalPlayerFollowsTheCallSpeaker()
+    {
+        if (!m_hasPulse)
+            QSKIP("needs the PulseAudio server");
+        Client client(m_path, m_script);
+        client.setTelephonyDevices(QStringLiteral("soft"));
+        client.fixture.addLate(static_cast<service::JournalService *>(new HeadlessJournalService()), 99);
+        auto *files = client.fixture.addLate(new service::FileTransferService(), 100);
+        auto *player = static_cast<ui::VxAudioPlayer *>(
+                client.fixture.addLate(static_cast<ui::VxAudioPlayer *>(new HeadlessVxAudioPlayer()), 100));
+        DesktopAudioController *c = client.controller;
+        QVERIFY(client.startStack());
+        QTRY_VERIFY_WITH_TIMEOUT(c->speaker(), 10000);
+        QCOMPARE(player->speaker(), c->speaker());
+
+        data::AudioDevicePtr output;
+        for (const data::AudioDevicePtr &device : client.devices->qtDevices())
+            output = device->caption() == QLatin1String("BuiltinOut") ? device : output;
+        QVERIFY(output);
+        player->setSpeaker(output);
+        data::VoicemailEntry entry(QStringLiteral("1"));
+        entry.setUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
+                                         + QStringLiteral("/sounds/ringtones/Classic.wav")));
+        emit entry.doPlay();
+        emit files->doPlayAudio(&entry);
+        QTRY_COMPARE_WITH_TIMEOUT(entry.state(), data::AudioEntry::Playing, 20000);
+        emit client.softphone->newCall(vx::KxCallPtr());
+        QCOMPARE(entry.state(), data::AudioEntry::Stopped);
+        QVERIFY(!player->player()->isPlaying());
     }
 };
 
