@@ -302,8 +302,11 @@ void ChatService::initialize()
             }));
 
     if (d->contactService) {
-        connect(d->contactService.data(), &ContactService::contactsInitialized, this,
-                &ChatService::sendOldestOfflineChatMessage);
+        connect(d->contactService.data(), &ContactService::contactsInitialized, this, [this] {
+            // Rows kept over a resynchronisation find their roster again.
+            d->messageStore->restorePendingRows();
+            sendOldestOfflineChatMessage();
+        });
     }
 
     data::Conversation *conversation = d->conversation();

@@ -284,12 +284,29 @@ bool ChatMessageStore::restoreRow(const QJsonObject &copy)
     return markSuccess(unit);
 }
 
+bool ChatMessageStore::restorePendingRows()
+{
+    auto unit = transaction();
+    QSqlQuery restore = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type)"
+        " SELECT p.event_id, s.id, r.id, p.content, p.tmstmp, p.type FROM pendingchat p"
+        " JOIN roster s ON s.name = p.sender JOIN roster r ON r.name = p.receiver"));
+    QSqlQuery remove = prepareQuery(
+        QStringLiteral("DELETE FROM pendingchat WHERE event_id IN (SELECT event_id FROM chatmessage)"));
+    if (!execQuery(restore) || !execQuery(remove))
+        return false;
+    if (restore.numRowsAffected() > 0)
+        refreshConversationAfterCommit();
+    return markSuccess(unit);
+}
+
 QStringList ChatMessageStore::temporaryFiles()
 {
     QStringList files;
     QSqlQuery query = prepareQuery(QStringLiteral(
         "SELECT json_extract(content, '$.localTmpFile') FROM chatmessage WHERE type IN (6, 8)"
-        " AND json_valid(content)"));
+        " AND json_valid(content) UNION SELECT json_extract(content, '$.localTmpFile') FROM pendingchat"
+        " WHERE type = 6 AND json_valid(content)"));
     if (!execQuery(query))
         return files;
     while (query.next()) {

@@ -100,6 +100,9 @@ public:
     // written back by restoreRow; empty when there is no such row.
     QJsonObject rowCopy(const QString &eventId);
     bool restoreRow(const QJsonObject &copy);
+    // Unsent rows kept over a resynchronisation return once their sender
+    // and receiver are in the roster again.
+    bool restorePendingRows();
     // The temporary copies that queued file rows name.
     QStringList temporaryFiles();
 

@@ -342,6 +342,29 @@ private slots:
         disconnect(m_service, &service::ChatService::finishedOfflineMessageTransmission, this, nullptr);
     }
 
+    void queuedRowsSurviveAResynchronisation()
+    {
+        goOffline();
+        m_service->sendMessage(Maria, QStringLiteral("across resync"));
+        std::unique_ptr<ChatMessage> message(
+                m_client.get<service::store::ChatMessageStore>()->messageByName(QStringLiteral("events/event-2")));
+        QVERIFY(message);
+        m_service->sendEmojiReaction(message.get(), QStringLiteral("🎉"), false);
+        QCOMPARE(rows(QStringLiteral("type IN (5, 12)")).size(), 2);
+        m_client.get<service::StoreService>()->clearCacheTables();
+        QVERIFY(rows(QStringLiteral("1")).isEmpty());
+        QVERIFY(goOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.contains(QStringLiteral("across resync")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("reaction:🎉")), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content = 'across resync' AND type = 0")).size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type IN (5, 6, 7, 10, 12)")).isEmpty(), 30000);
+        QSqlQuery pending(m_db);
+        QVERIFY(pending.exec(QStringLiteral("SELECT count(*) FROM pendingchat")) && pending.next());
+        QCOMPARE(pending.value(0).toInt(), 0);
+        // The replay brings the cached rows back.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content LIKE 'replayed %'")).size(), ReplayCount, 30000);
+    }
+
     void queueStepSendsNothingOutsideConnectedStates_data()
     {
         QTest::addColumn<int>("state");
