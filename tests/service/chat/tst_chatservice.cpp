@@ -3,6 +3,12 @@
 // while offline with the server's answers, withheld answers and refusals,
 // deletions, reactions, markers and typing events.
 #include <QBuffer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -19,7 +25,9 @@
 #include "proto/timestamps.h"
 #include "service/contactservice.h"
 #include "service/store/rolestore.h"
+#include "testcertificates.h"
 #include "util/abstractdispatcher.h"
+#include "util/filetransferinfo.h"
 
 using data::Account;
 using data::ChatMessage;
@@ -73,6 +81,14 @@ class TstChatService : public QObject
     bool m_offline = false;
     QSqlDatabase m_db;
     quint64 m_next = 1000;
+
+    // The upload server: lighttpd over TLS with a script that accepts a
+    // multipart body only when it has the part "file".
+    QTemporaryDir m_webDir;
+    QProcess m_lighttpd;
+    quint16 m_webPort = 0;
+    QString m_assetFailure;
+    int m_assetRequests = 0;
 
     // How the server answers the queue's requests.
     bool m_withhold = false;
@@ -178,6 +194,16 @@ class TstChatService : public QObject
             reply.mutable_deletemessageresponse()->set_outcome(
                     vx::proto::chat::DeleteMessageResponse::Outcome(m_deleteOutcome));
             return reply;
+        case ClientMessage::kCreateAssetRequest:
+            ++m_assetRequests;
+            m_log << QStringLiteral("asset:") + QString::fromStdString(msg.createassetrequest().fileasset().display_name());
+            if (!m_assetFailure.isEmpty()) {
+                reply.mutable_failure()->set_message(m_assetFailure.toStdString());
+                return reply;
+            }
+            reply.mutable_createassetresponse()->set_url(
+                    QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(m_webPort).toStdString());
+            return reply;
         case ClientMessage::kCreateReactionRequest:
             m_log << QStringLiteral("reaction:") + QString::fromStdString(msg.createreactionrequest().reaction());
             if (m_withhold)
@@ -223,8 +249,187 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content LIKE 'replayed %'")).size(), ReplayCount, 30000);
     }
 
+private:
+    void startWebServer()
+    {
+        const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"),
+                                                                {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        QVERIFY2(!lighttpd.isEmpty(), "lighttpd is missing: run scripts/install-deps.sh");
+        QString error;
+        QVERIFY2(makeTestCertificates(m_webDir.path(), &error), qPrintable(error));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))));
+        QSslConfiguration::setDefaultConfiguration(tls);
+        QDir().mkpath(m_webDir.filePath(QStringLiteral("www/cgi")));
+        QFile script(m_webDir.filePath(QStringLiteral("www/cgi/upload.sh")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(R"(body=$(head -c 400 | tr -d '\0'); cat > /dev/null
+case "$body" in
+*'name="file"; filename="file"'*) printf 'Status: 200 OK\r\n\r\nok' ;;
+*) printf 'Status: 400 Bad Request\r\n\r\nno file part' ;;
+esac
+)");
+        script.close();
+        for (int attempt = 0; attempt < 5 && m_lighttpd.state() != QProcess::Running; ++attempt) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            m_webPort = probe.serverPort();
+            probe.close();
+            QFile config(m_webDir.filePath(QStringLiteral("lighttpd.conf")));
+            QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            config.write(QStringLiteral(R"(
+server.modules = ("mod_cgi", "mod_openssl")
+server.document-root = "%1/www"
+server.bind = "127.0.0.1"
+server.port = %2
+server.errorlog = "%1/error.log"
+server.max-request-size = 204800
+cgi.assign = (".sh" => "/bin/sh")
+ssl.engine = "enable"
+ssl.pemfile = "%1/server.pem"
+ssl.privkey = "%1/server.key"
+)")
+                                 .arg(m_webDir.path())
+                                 .arg(m_webPort)
+                                 .toUtf8());
+            config.close();
+            m_lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
+            m_lighttpd.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
+            QVERIFY(m_lighttpd.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(m_lighttpd.state() != QProcess::Running || [this] {
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress::LocalHost, m_webPort);
+                return socket.waitForConnected(200);
+            }(), 10000);
+        }
+        QVERIFY2(m_lighttpd.state() == QProcess::Running, "lighttpd did not start");
+    }
+
+    QString writeLocalFile(const QString &name, qint64 size)
+    {
+        const QString path = m_webDir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        const QByteArray block(1 << 20, 'x');
+        qint64 left = size;
+        while (left > 0) {
+            const qint64 n = qMin<qint64>(left, block.size());
+            file.write(block.constData(), n);
+            left -= n;
+        }
+        return path;
+    }
+
+    util::FileTransferInfo infoFor(const QString &path, const QString &target)
+    {
+        util::FileTransferInfo info;
+        info.localFilePath = path;
+        info.sanitizedFileName = QFileInfo(path).fileName();
+        info.fileSize = QFileInfo(path).size();
+        info.targetName = target;
+        return info;
+    }
+
+    QStringList temporaryCopies() const
+    {
+        return QDir(m_client.userDir.path()).entryList({QStringLiteral("tmp~*")}, QDir::Files);
+    }
+
+private slots:
+    void fileIsUploadedAsTheFormPartFile()
+    {
+        if (m_lighttpd.state() != QProcess::Running)
+            startWebServer();
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        QSignalSpy progress(m_service, &service::ChatService::fileAssetTransferProgressChanged);
+        const QString path = writeLocalFile(QStringLiteral("report.pdf"), 3 << 20);
+        m_service->sendFile(infoFor(path, Maria));
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("asset:report.pdf")), 20000);
+        // Uploaded: a shared file under its temporary id until the server's
+        // event replaces it; the temporary copy is gone.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 3 AND event_id LIKE 'tmp/message-%'")).size(), 1, 60000);
+        QVERIFY(rows(QStringLiteral("type = 6")).isEmpty());
+        QVERIFY(temporaryCopies().isEmpty());
+        QVERIFY(!progress.isEmpty());
+        for (const auto &report : progress) {
+            const float value = report.at(1).toFloat();
+            QVERIFY2(value >= 0.0f && value <= 1.0f, qPrintable(QString::number(value)));
+        }
+        QCOMPARE(progress.last().at(1).toFloat(), 0.0f);
+    }
+
+    void refusedFilesLeaveNoRowNorCopy_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("one byte too large") << qint64(104857601) << QString()
+                                            << QStringLiteral("Can't send file, it's too large") << false;
+        QTest::newRow("limit reached") << qint64(10) << QStringLiteral("limit reached")
+                                       << QStringLiteral("Can't send file, server reached limit") << true;
+        QTest::newRow("forbidden") << qint64(10) << QStringLiteral("forbidden")
+                                   << QStringLiteral("You are not allowed to send a file") << true;
+    }
+
+    void refusedFilesLeaveNoRowNorCopy()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, failure);
+        QFETCH(QString, toast);
+        QFETCH(bool, requested);
+        m_assetFailure = failure;
+        QStringList toasts;
+        auto connection = connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
+                                  [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
+        if (requested)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("createAssetRequest failed:"));
+        const QString path = writeLocalFile(QStringLiteral("refused.bin"), requested ? size : 1);
+        util::FileTransferInfo info = infoFor(path, Maria);
+        info.fileSize = size;
+        const int before = m_assetRequests;
+        m_service->sendFile(info);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{toast}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+        QCOMPARE(m_assetRequests > before, requested);
+        QVERIFY(rows(QStringLiteral("type = 6")).isEmpty());
+        QVERIFY(temporaryCopies().isEmpty());
+        disconnect(connection);
+        m_assetFailure.clear();
+    }
+
+    void deletingAFileMidUploadAbortsIt()
+    {
+        if (m_lighttpd.state() != QProcess::Running)
+            startWebServer();
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        QStringList toasts;
+        auto connection = connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
+                                  [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
+        QSignalSpy progress(m_service, &service::ChatService::fileAssetTransferProgressChanged);
+        const QString path = writeLocalFile(QStringLiteral("big.bin"), 100 << 20);
+        m_service->sendFile(infoFor(path, Maria));
+        const QString eventId = rows(QStringLiteral("type = 6")).value(0).section(QLatin1Char('|'), 0, 0);
+        QVERIFY(!eventId.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 30000);
+        std::unique_ptr<ChatMessage> message(m_client.get<service::store::ChatMessageStore>()->messageByName(eventId));
+        QVERIFY(message);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("File upload failed or canceled by user: "));
+        m_service->sendDeleteAsset(message.get());
+        QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{QStringLiteral("File transfer aborted")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+        QVERIFY(rows(QStringLiteral("event_id = '%1'").arg(eventId)).isEmpty());
+        QVERIFY(temporaryCopies().isEmpty());
+        disconnect(connection);
+    }
+
     void cleanupTestCase()
     {
+        if (m_lighttpd.state() != QProcess::NotRunning) {
+            m_lighttpd.kill();
+            m_lighttpd.waitForFinished();
+        }
         m_db.close();
         m_client.stop();
         util::AbstractDispatcher::setTickInterval(1000);
