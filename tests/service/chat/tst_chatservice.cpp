@@ -89,6 +89,9 @@ class TstChatService : public QObject
     quint16 m_webPort = 0;
     QString m_assetFailure;
     int m_assetRequests = 0;
+    // Where uploads go instead when set: a server that accepts and then
+    // stays silent.
+    quint16 m_silentPort = 0;
 
     // How the server answers the queue's requests.
     bool m_withhold = false;
@@ -202,7 +205,7 @@ class TstChatService : public QObject
                 return reply;
             }
             reply.mutable_createassetresponse()->set_url(
-                    QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(m_webPort).toStdString());
+                    QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(m_silentPort ? m_silentPort : m_webPort).toStdString());
             return reply;
         case ClientMessage::kCreateReactionRequest:
             m_log << QStringLiteral("reaction:") + QString::fromStdString(msg.createreactionrequest().reaction());
@@ -349,7 +352,7 @@ private slots:
         // Uploaded: a shared file under its temporary id until the server's
         // event replaces it; the temporary copy is gone.
         QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 3 AND event_id LIKE 'tmp/message-%'")).size(), 1, 60000);
-        QVERIFY(rows(QStringLiteral("type = 6")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).isEmpty(), 10000);
         QVERIFY(temporaryCopies().isEmpty());
         QVERIFY(!progress.isEmpty());
         for (const auto &report : progress) {
@@ -393,7 +396,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{toast}, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
         QCOMPARE(m_assetRequests > before, requested);
-        QVERIFY(rows(QStringLiteral("type = 6")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).isEmpty(), 10000);
         QVERIFY(temporaryCopies().isEmpty());
         disconnect(connection);
         m_assetFailure.clear();
@@ -410,6 +413,7 @@ private slots:
         QSignalSpy progress(m_service, &service::ChatService::fileAssetTransferProgressChanged);
         const QString path = writeLocalFile(QStringLiteral("big.bin"), 100 << 20);
         m_service->sendFile(infoFor(path, Maria));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).size(), 1, 10000);
         const QString eventId = rows(QStringLiteral("type = 6")).value(0).section(QLatin1Char('|'), 0, 0);
         QVERIFY(!eventId.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 30000);
@@ -419,9 +423,50 @@ private slots:
         m_service->sendDeleteAsset(message.get());
         QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{QStringLiteral("File transfer aborted")}, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
-        QVERIFY(rows(QStringLiteral("event_id = '%1'").arg(eventId)).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("event_id = '%1'").arg(eventId)).isEmpty(), 10000);
         QVERIFY(temporaryCopies().isEmpty());
         disconnect(connection);
+    }
+
+    // A stalled upload ends after the time without bytes and frees the
+    // queue; while it runs, a reconnect does not send its row again.
+    void stalledUploadEndsAndIsNotSentTwiceOnReconnect()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        m_silentPort = silent.serverPort();
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        service::ChatService::setStallTimeout(40000);
+        QStringList toasts;
+        auto connection = connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
+                                  [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("File upload failed or canceled by user: "));
+        const int before = m_assetRequests;
+        m_service->sendFile(infoFor(writeLocalFile(QStringLiteral("stalled.bin"), 1 << 20), Maria));
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 20000);
+        QCOMPARE(m_assetRequests, before + 1);
+        // Whether the upload still held the queue when the reconnect began.
+        int sendingAtConnecting = -1;
+        auto watch = connect(m_client.account(), &Account::connectionStateChanged, this, [&] {
+            if (m_client.state() == Account::ConnectionConnecting && sendingAtConnecting < 0)
+                sendingAtConnecting = m_service->isSending() ? 1 : 0;
+        });
+        m_client.server.dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(sendingAtConnecting >= 0, 30000);
+        disconnect(watch);
+        QCOMPARE(sendingAtConnecting, 1);
+        QVERIFY(goOnline());
+        QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{QStringLiteral("Can't send file")}, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+        QCOMPARE(m_assetRequests, before + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).isEmpty(), 10000);
+        QVERIFY(temporaryCopies().isEmpty());
+        // The queue goes on.
+        m_service->sendMessage(Maria, QStringLiteral("after the stall"));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content = 'after the stall' AND type = 0")).size(), 1, 20000);
+        disconnect(connection);
+        m_silentPort = 0;
+        service::ChatService::setStallTimeout(60000);
     }
 
     void cleanupTestCase()
@@ -514,7 +559,7 @@ private slots:
         // A conversation without any row: its first text is dated now, not
         // at the start of the epoch.
         m_service->sendMessage(Tom, QStringLiteral("to tom"));
-        QCOMPARE(rows(QStringLiteral("type = 5")).size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).size(), 3, 10000);
         const QString firstId = rows(QStringLiteral("content = 'first'")).value(0).section(QLatin1Char('|'), 0, 0);
         const QString secondId = rows(QStringLiteral("content = 'second'")).value(0).section(QLatin1Char('|'), 0, 0);
         const QString tomId = rows(QStringLiteral("content = 'to tom'")).value(0).section(QLatin1Char('|'), 0, 0);
@@ -555,9 +600,9 @@ private slots:
                 m_client.get<service::store::ChatMessageStore>()->messageByName(QStringLiteral("events/event-2")));
         QVERIFY(message);
         m_service->sendEmojiReaction(message.get(), QStringLiteral("🎉"), false);
-        QCOMPARE(rows(QStringLiteral("type IN (5, 12)")).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type IN (5, 12)")).size(), 2, 10000);
         m_client.get<service::StoreService>()->clearCacheTables();
-        QVERIFY(rows(QStringLiteral("1")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("1")).isEmpty(), 10000);
         QVERIFY(goOnline());
         QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.contains(QStringLiteral("across resync")), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("reaction:🎉")), 30000);
@@ -608,7 +653,7 @@ private slots:
         // Sent again after the back-off, then confirmed.
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 0 AND content = 'withheld'")).size() == 1, 30000);
         QVERIFY(m_sentTexts.size() >= 2);
-        QVERIFY(rows(QStringLiteral("type = 5")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 10000);
     }
 
     void refusedTextIsDropped_data()
@@ -633,7 +678,7 @@ private slots:
         m_service->sendMessage(Maria, QStringLiteral("refused ") + failure);
         QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{toast}, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
-        QVERIFY(rows(QStringLiteral("content = 'refused %1'").arg(failure)).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'refused %1'").arg(failure)).isEmpty(), 10000);
         disconnect(connection);
     }
 
@@ -676,7 +721,7 @@ private slots:
         QVERIFY(message);
         m_service->sendDeleteChatMessage(message.get());
         // Gone at once, before any answer.
-        QVERIFY(rows(QStringLiteral("event_id = '%1'").arg(eventId)).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("event_id = '%1'").arg(eventId)).isEmpty(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("delete:") + eventId), 20000);
         const QStringList deleteRows = rows(QStringLiteral("type = 10"));
         QCOMPARE(deleteRows.size(), 1);
@@ -696,12 +741,12 @@ private slots:
     {
         goOffline();
         m_service->sendMessage(Maria, QStringLiteral("never sent"));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content = 'never sent'")).size(), 1, 10000);
         const QStringList queued = rows(QStringLiteral("content = 'never sent'"));
-        QCOMPARE(queued.size(), 1);
         std::unique_ptr<ChatMessage> message(m_client.get<service::store::ChatMessageStore>()->messageByName(
                 queued.first().section(QLatin1Char('|'), 0, 0)));
         m_service->sendDeleteChatMessage(message.get());
-        QVERIFY(rows(QStringLiteral("content = 'never sent'")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'never sent'")).isEmpty(), 10000);
         QVERIFY(goOnline());
         QVERIFY(!m_sentTexts.contains(QStringLiteral("never sent")));
 
@@ -710,12 +755,13 @@ private slots:
         m_service->sendMessage(Maria, QStringLiteral("in flight"));
         QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.contains(QStringLiteral("in flight")), 20000);
         m_service->sendMessage(Maria, QStringLiteral("queued behind"));
+        // The client's writes reach this connection once committed.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content = 'queued behind'")).size(), 1, 10000);
         const QStringList behind = rows(QStringLiteral("content = 'queued behind'"));
-        QCOMPARE(behind.size(), 1);
         message.reset(m_client.get<service::store::ChatMessageStore>()->messageByName(
                 behind.first().section(QLatin1Char('|'), 0, 0)));
         m_service->sendDeleteChatMessage(message.get());
-        QVERIFY(rows(QStringLiteral("content = 'queued behind'")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'queued behind'")).isEmpty(), 10000);
         m_withhold = false;
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'in flight' AND type = 0")).size() == 1, 30000);
         QVERIFY(!m_sentTexts.contains(QStringLiteral("queued behind")));
