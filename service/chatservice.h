@@ -1,11 +1,36 @@
 #pragma once
 
+#include <QList>
+#include <QScopedPointer>
+#include <QString>
+#include <QStringList>
+
 #include "service/abstractservice.h"
+#include "util/filetransferinfo.h"
+
+namespace vx::proto::event {
+class Event;
+}
+namespace vx::proto::chat {
+class TypingEvent;
+}
+namespace vx::proto::event {
+class PushEvent;
+}
+
+namespace data {
+class ChatMessage;
+class FileTransferInfoListModel;
+} // namespace data
 
 namespace service {
 
-// Chats of the user. The main window follows its automatic closing of the
-// open conversation.
+class ChatServicePrivate;
+
+// Chats of the user: stores the received chat traffic, sends what the user
+// writes through a queue of offline rows (one request at a time, oldest
+// first) and uploads shared files. The main window follows its automatic
+// closing of the open conversation.
 class ChatService : public AbstractService
 {
     Q_OBJECT
@@ -13,18 +38,54 @@ public:
     ChatService();
     ~ChatService() override;
 
+    // Whether a queued row has been handed to the server and its answer is
+    // awaited.
+    bool isSending() const;
+    // The wait before the queue tries again after that many unanswered
+    // requests in a row: 1 s doubling up to 60 s.
+    static int retryDelayMs(int unanswered);
+    // Time without transferred bytes after which an upload is given up.
+    static void setStallTimeout(int ms);
+    static int stallTimeout();
+
 public slots:
     void initialize() override;
+
+    void onFastForwardReceived();
+    void markAllDisplayed(QString participant);
+    void markAllRead(QString participant);
+    void sendMessage(QString target, QString messageBody);
+    void sendFile(util::FileTransferInfo fileTransferInfo);
+    void sendFiles(data::FileTransferInfoListModel *model);
+    void sendFiles(QList<util::FileTransferInfo> fileTransferInfos);
+    void sendDeleteAsset(data::ChatMessage *chatMessage);
+    void sendDeleteChatMessage(data::ChatMessage *chatMessage);
+    void sendEmojiReaction(data::ChatMessage *chatMessage, QString emoji, bool remove);
+    void sendOldestOfflineChatMessage();
+    bool onChatEvents(QList<vx::proto::event::Event> events);
+    void sendSeenMarkersForOfflineReadConversations();
+    void onSendTypingEvent(QString name);
+    void onRefreshMessages();
+    void onChatMarkerEvent(QList<vx::proto::event::Event> events);
+    void onParticipantDeleted(QList<vx::proto::event::Event> events);
+    void onRestartRefreshTimer();
+    void refreshAvailableChatMessages(bool newMessageReceived, QStringList expectedMsgs, bool notify);
+    void refreshAvailableChatMessages(bool newMessageReceived, QStringList expectedMsgs);
+    void refreshAvailableChatMessages(bool newMessageReceived);
+    void refreshAvailableChatMessages();
 
 signals:
     // The service closed the open conversation by itself.
     void autoClosedConversation();
+    void messagesRefreshed();
+    void fileAssetTransferProgressChanged(QString eventId, float progress);
     // Everything written while offline has been sent after a connection was
     // established; the event stream starts its replication on it.
     void finishedOfflineMessageTransmission();
 
 private:
-    void onConnectionStateChanged();
+    friend class ChatServicePrivate;
+    QScopedPointer<ChatServicePrivate> d;
 };
 
 } // namespace service

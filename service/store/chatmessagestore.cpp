@@ -250,6 +250,73 @@ bool ChatMessageStore::updateMessageContent(const data::ChatMessagePtr &message)
     return markSuccess(unit);
 }
 
+QJsonObject ChatMessageStore::rowCopy(const QString &eventId)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT c.event_id, s.name AS sender, r.name AS receiver, c.content, c.tmstmp, c.type FROM chatmessage c"
+        " JOIN roster s ON s.id = c.sender_id JOIN roster r ON r.id = c.receiver_id WHERE c.event_id = :event_id"));
+    query.bindValue(QStringLiteral(":event_id"), eventId);
+    if (!execQuery(query) || !query.next())
+        return {};
+    return QJsonObject{{QStringLiteral("event_id"), query.value(0).toString()},
+                       {QStringLiteral("sender"), query.value(1).toString()},
+                       {QStringLiteral("receiver"), query.value(2).toString()},
+                       {QStringLiteral("content"), query.value(3).toString()},
+                       {QStringLiteral("tmstmp"), QString::number(query.value(4).toLongLong())},
+                       {QStringLiteral("type"), query.value(5).toInt()}};
+}
+
+bool ChatMessageStore::restoreRow(const QJsonObject &copy)
+{
+    auto unit = transaction();
+    QSqlQuery insert = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type) SELECT :event_id,"
+        " s.id, r.id, :content, :tmstmp, :type FROM roster s, roster r WHERE s.name = :sender AND r.name = :receiver"));
+    insert.bindValue(QStringLiteral(":event_id"), copy.value(QStringLiteral("event_id")).toString());
+    insert.bindValue(QStringLiteral(":sender"), copy.value(QStringLiteral("sender")).toString());
+    insert.bindValue(QStringLiteral(":receiver"), copy.value(QStringLiteral("receiver")).toString());
+    insert.bindValue(QStringLiteral(":content"), copy.value(QStringLiteral("content")).toString());
+    insert.bindValue(QStringLiteral(":tmstmp"), copy.value(QStringLiteral("tmstmp")).toString().toLongLong());
+    insert.bindValue(QStringLiteral(":type"), copy.value(QStringLiteral("type")).toInt());
+    if (!execQuery(insert))
+        return false;
+    refreshConversationAfterCommit();
+    return markSuccess(unit);
+}
+
+bool ChatMessageStore::restorePendingRows()
+{
+    auto unit = transaction();
+    QSqlQuery restore = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type)"
+        " SELECT p.event_id, s.id, r.id, p.content, p.tmstmp, p.type FROM pendingchat p"
+        " JOIN roster s ON s.name = p.sender JOIN roster r ON r.name = p.receiver"));
+    QSqlQuery remove = prepareQuery(
+        QStringLiteral("DELETE FROM pendingchat WHERE event_id IN (SELECT event_id FROM chatmessage)"));
+    if (!execQuery(restore) || !execQuery(remove))
+        return false;
+    if (restore.numRowsAffected() > 0)
+        refreshConversationAfterCommit();
+    return markSuccess(unit);
+}
+
+QStringList ChatMessageStore::temporaryFiles()
+{
+    QStringList files;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT json_extract(content, '$.localTmpFile') FROM chatmessage WHERE type IN (6, 8)"
+        " AND json_valid(content) UNION SELECT json_extract(content, '$.localTmpFile') FROM pendingchat"
+        " WHERE type = 6 AND json_valid(content)"));
+    if (!execQuery(query))
+        return files;
+    while (query.next()) {
+        const QString file = query.value(0).toString();
+        if (!file.isEmpty())
+            files.append(file);
+    }
+    return files;
+}
+
 bool ChatMessageStore::deleteMessage(const QString &eventId)
 {
     auto unit = transaction();

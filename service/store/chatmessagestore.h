@@ -96,6 +96,15 @@ public:
     bool hasOfflineMessages();
     QDateTime lastMessageTime(const QString &participantA, const QString &participantB);
     QDateTime firstMessageTime(const QString &participantA, const QString &participantB);
+    // The row of an event with sender and receiver as roster names, to be
+    // written back by restoreRow; empty when there is no such row.
+    QJsonObject rowCopy(const QString &eventId);
+    bool restoreRow(const QJsonObject &copy);
+    // Unsent rows kept over a resynchronisation return once their sender
+    // and receiver are in the roster again.
+    bool restorePendingRows();
+    // The temporary copies that queued file rows name.
+    QStringList temporaryFiles();
 
     // The LIKE pattern that finds the text anywhere, its own wildcards and
     // escape character taken literally (used with ESCAPE '\').

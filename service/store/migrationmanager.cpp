@@ -38,6 +38,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
         {380, queryIndexes380},
         {900, journalSearchIndexes900},
         {910, journalRecordIndex910},
+        {920, pendingChatTable920},
     };
 }
 

@@ -597,4 +597,19 @@ int queryIndexes380(MigrationContext &context)
     return Done;
 }
 
+// Unsent chat rows kept over a resynchronisation, while the roster they
+// point into is rebuilt: sender and receiver by roster name.
+int pendingChatTable920(MigrationContext &context)
+{
+    return execSql(context.db, QStringLiteral("CREATE TABLE IF NOT EXISTS pendingchat ("
+                                              " event_id TEXT PRIMARY KEY,"
+                                              " sender TEXT NOT NULL,"
+                                              " receiver TEXT NOT NULL,"
+                                              " content TEXT NOT NULL,"
+                                              " tmstmp INTEGER NOT NULL,"
+                                              " type INTEGER NOT NULL)"))
+               ? 0
+               : 1;
+}
+
 } // namespace vx::migration::steps

@@ -22,6 +22,7 @@ int rosterPublicGroupUrl320(MigrationContext &context);
 int journalAnnotations330(MigrationContext &context);
 int journalLabelsObject340(MigrationContext &context);
 int whatsappTable360(MigrationContext &context);
+int pendingChatTable920(MigrationContext &context);
 int voicemailTranscriptions370(MigrationContext &context);
 int queryIndexes380(MigrationContext &context);
 

@@ -40,6 +40,14 @@ public:
     void initialize() override { service::AbstractService::initialize(); }
 };
 
+// The chat service without the connection layer and event stream it
+// subscribes to; the shell only looks it up and follows its signals.
+class HeadlessChatService : public service::ChatService
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
 class UiFixture
 {
 public:
@@ -61,7 +69,7 @@ public:
         add(new service::PlatformService(), 50);
         add(new ui::VesmorTheme(), 100);
         if (services >= Shell) {
-            add(new service::ChatService(), 100);
+            add(static_cast<service::ChatService *>(new HeadlessChatService()), 100);
             add(new ui::ClientController(), 80);
             add(new ui::PlatformController(), 90);
             add(new ui::LinuxPlatformController(), 95);

@@ -26,6 +26,8 @@ inline QMap<QString, QStringList> currentColumns()
                                         "type|INTEGER|0||0"};
     t[QStringLiteral("emojireaction")] = {"event_id|TEXT|1||1", "sender_id|INTEGER|1||0",
                                           "receiving_event_id|TEXT|1||0", "reaction|TEXT|1||0"};
+    t[QStringLiteral("pendingchat")] = {"event_id|TEXT|0||1", "sender|TEXT|1||0", "receiver|TEXT|1||0",
+                                        "content|TEXT|1||0", "tmstmp|INTEGER|1||0", "type|INTEGER|1||0"};
     t[QStringLiteral("groupparticipant")] = {"id|INTEGER|0||1", "name|TEXT|1||0", "participant_id|INTEGER|1||0",
                                              "group_id|INTEGER|1||0", "pin|TEXT|0||0"};
     t[QStringLiteral("roster")] = {
@@ -113,6 +115,7 @@ inline QMap<QString, QStringList> currentIndexes()
     t[QStringLiteral("emojireaction")] = {"Idx_emojireaction_receiving_event_id|0|c|receiving_event_id",
                                           "sqlite_autoindex_emojireaction_1|1|pk|event_id",
                                           "sqlite_autoindex_emojireaction_2|1|u|sender_id,receiving_event_id,reaction"};
+    t[QStringLiteral("pendingchat")] = {"sqlite_autoindex_pendingchat_1|1|pk|event_id"};
     t[QStringLiteral("groupparticipant")] = {"sqlite_autoindex_groupparticipant_1|1|u|id",
                                              "sqlite_autoindex_groupparticipant_2|1|u|participant_id,group_id"};
     t[QStringLiteral("roster")] = {"sqlite_autoindex_roster_1|1|u|name"};

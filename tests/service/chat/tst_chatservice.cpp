@@ -1,0 +1,831 @@
+// The chat service on a real client against the test server: received chat
+// traffic of the replay and of live operation, the queue of rows written
+// while offline with the server's answers, withheld answers and refusals,
+// deletions, reactions, markers and typing events.
+#include <QBuffer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "../connection/clientfixture.h"
+#include "chat.pb.h"
+#include "data/chat/chatmessage.h"
+#include "data/chat/conversation.h"
+#include "data/resource.h"
+#include "data/roster/rosterlist.h"
+#include "data/rosteritem.h"
+#include "proto/timestamps.h"
+#include "service/contactservice.h"
+#include "service/store/rolestore.h"
+#include "testcertificates.h"
+#include "util/abstractdispatcher.h"
+#include "util/filetransferinfo.h"
+
+using data::Account;
+using data::ChatMessage;
+using vx::proto::event::Event;
+using vx::proto::message::ClientMessage;
+using vx::proto::message::ServerMessage;
+
+namespace {
+
+constexpr int ReplayCount = 6;
+const qint64 BaseTime = 1735689600; // 2025-01-01
+const QString Me = QStringLiteral("users/user-42");
+const QString Maria = QStringLiteral("users/user-7");
+const QString Tom = QStringLiteral("users/user-8");
+
+void fillText(Event &event, quint64 number, const QString &source, const QString &target, const QString &text)
+{
+    event.set_name(QStringLiteral("events/event-%1").arg(number).toStdString());
+    event.set_source(source.toStdString());
+    event.set_target(target.toStdString());
+    *event.mutable_update_time() = vx::proto::timestampFromMSecs((BaseTime + qint64(number)) * 1000);
+    event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
+}
+
+QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+bool isConnected(int state)
+{
+    return state == Account::ConnectionSyncing || state == Account::ConnectionFastForward
+           || state == Account::ConnectionLoss;
+}
+
+} // namespace
+
+class TstChatService : public QObject
+{
+    Q_OBJECT
+
+    vxtest::ClientFixture m_client;
+    service::ChatService *m_service = nullptr;
+    bool m_contactsInitialized = false;
+    bool m_offline = false;
+    QSqlDatabase m_db;
+    quint64 m_next = 1000;
+
+    // The upload server: lighttpd over TLS with a script that accepts a
+    // multipart body only when it has the part "file".
+    QTemporaryDir m_webDir;
+    QProcess m_lighttpd;
+    quint16 m_webPort = 0;
+    QString m_assetFailure;
+    int m_assetRequests = 0;
+    // Where uploads go instead when set: a server that accepts and then
+    // stays silent.
+    quint16 m_silentPort = 0;
+
+    // How the server answers the queue's requests.
+    bool m_withhold = false;
+    QString m_textFailure;
+    int m_deleteOutcome = vx::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS;
+    QString m_deleteFailure;
+    // The texts of the send requests in the order they came, and whether
+    // the client waited for the answer to the one before.
+    QStringList m_sentTexts;
+    QStringList m_log;
+
+    data::Conversation *conversation() const { return m_client.account()->conversation(); }
+
+    QStringList rows(const QString &where)
+    {
+        QStringList found;
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("SELECT event_id, type, content FROM chatmessage WHERE %1 ORDER BY tmstmp, id")
+                                .arg(where)))
+            return {QStringLiteral("query failed")};
+        while (query.next())
+            found << QStringLiteral("%1|%2|%3").arg(query.value(0).toString(), query.value(1).toString(),
+                                                   query.value(2).toString());
+        return found;
+    }
+
+    qint64 timeOf(const QString &eventId)
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("SELECT tmstmp FROM chatmessage WHERE event_id = ?"));
+        query.addBindValue(eventId);
+        return query.exec() && query.next() ? query.value(0).toLongLong() : -1;
+    }
+
+    void pushEvents(const QList<Event> &events)
+    {
+        ServerMessage live;
+        for (const Event &event : events)
+            *live.mutable_eventsevent()->add_events() = event;
+        m_client.server.push(live);
+    }
+
+    Event liveText(const QString &source, const QString &target, const QString &text)
+    {
+        Event event;
+        fillText(event, ++m_next, source, target, text);
+        return event;
+    }
+
+    void goOffline()
+    {
+        m_client.server.stopListening();
+        m_offline = true;
+        m_client.server.dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(!isConnected(m_client.state()), 30000);
+    }
+
+    bool goOnline()
+    {
+        if (m_offline && !m_client.server.listenAgain())
+            return false;
+        m_offline = false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            if (m_client.state() == Account::ConnectionFastForward
+                && m_client.get<service::ConnectionService>()->isConnected())
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    std::optional<ServerMessage> answer(const ClientMessage &msg)
+    {
+        ServerMessage reply;
+        switch (msg.msg_case()) {
+        case ClientMessage::kGetContactListRequest:
+            return std::nullopt; // the built-in contact list
+        case ClientMessage::kSendMessageRequest: {
+            const QString text = QString::fromStdString(msg.sendmessagerequest().textmessage().message());
+            m_sentTexts << text;
+            m_log << QStringLiteral("request:") + text;
+            if (m_withhold)
+                return std::nullopt;
+            if (!m_textFailure.isEmpty()) {
+                reply.mutable_failure()->set_message(m_textFailure.toStdString());
+                return reply;
+            }
+            const QString name = QStringLiteral("events/event-%1").arg(++m_next);
+            reply.mutable_sendmessageresponse()->set_name(name.toStdString());
+            m_log << QStringLiteral("answer:") + text;
+            return reply;
+        }
+        case ClientMessage::kDeleteMessageRequest:
+            m_log << QStringLiteral("delete:") + QString::fromStdString(msg.deletemessagerequest().name());
+            if (m_withhold)
+                return std::nullopt;
+            if (!m_deleteFailure.isEmpty()) {
+                reply.mutable_failure()->set_message(m_deleteFailure.toStdString());
+                return reply;
+            }
+            reply.mutable_deletemessageresponse()->set_outcome(
+                    vx::proto::chat::DeleteMessageResponse::Outcome(m_deleteOutcome));
+            return reply;
+        case ClientMessage::kCreateAssetRequest:
+            ++m_assetRequests;
+            m_log << QStringLiteral("asset:") + QString::fromStdString(msg.createassetrequest().fileasset().display_name());
+            if (!m_assetFailure.isEmpty()) {
+                reply.mutable_failure()->set_message(m_assetFailure.toStdString());
+                return reply;
+            }
+            reply.mutable_createassetresponse()->set_url(
+                    QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(m_silentPort ? m_silentPort : m_webPort).toStdString());
+            return reply;
+        case ClientMessage::kCreateReactionRequest:
+            m_log << QStringLiteral("reaction:") + QString::fromStdString(msg.createreactionrequest().reaction());
+            if (m_withhold)
+                return std::nullopt;
+            reply.mutable_createreactionresponse()->set_outcome(vx::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS);
+            return reply;
+        default:
+            return std::nullopt;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        const QString seed = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-contacts.json");
+        QVERIFY2(m_client.server.loadContacts(seed, &error), qPrintable(error));
+        m_client.server.setEventCount(ReplayCount);
+        // Live events and answers count on from 1000: the server knows them.
+        m_client.server.setReportedLastKnown(QStringLiteral("events/event-1000000"));
+        m_client.server.setEventGenerator([](quint64 number, Event &event) {
+            fillText(event, number, Maria, Me, QStringLiteral("replayed %1").arg(number));
+        });
+        m_client.server.setHandler([this](const ClientMessage &msg) { return answer(msg); });
+        QVERIFY(m_client.start([this] {
+            auto *roleStore = new service::store::RoleStore();
+            roleStore->setPriority(100);
+            m_client.registry->add(roleStore);
+            auto *contacts = new service::ContactService();
+            contacts->setPriority(100);
+            m_client.registry->add(contacts);
+            connect(contacts, &service::ContactService::contactsInitialized, this,
+                    [this] { m_contactsInitialized = true; });
+            m_service = m_client.get<service::ChatService>().data();
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_contactsInitialized && m_client.state() == Account::ConnectionFastForward
+                                         && m_client.get<service::ConnectionService>()->isConnected(),
+                                 60000);
+        m_client.account()->roster()->initialize(m_client.get<service::store::RosterStore>()->loadRosterItems());
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        m_db.setDatabaseName(m_client.userDir.filePath(QStringLiteral("client.db")));
+        QVERIFY(m_db.open());
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content LIKE 'replayed %'")).size(), ReplayCount, 30000);
+    }
+
+private:
+    void startWebServer()
+    {
+        const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"),
+                                                                {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        QVERIFY2(!lighttpd.isEmpty(), "lighttpd is missing: run scripts/install-deps.sh");
+        QString error;
+        QVERIFY2(makeTestCertificates(m_webDir.path(), &error), qPrintable(error));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))));
+        QSslConfiguration::setDefaultConfiguration(tls);
+        QDir().mkpath(m_webDir.filePath(QStringLiteral("www/cgi")));
+        QFile script(m_webDir.filePath(QStringLiteral("www/cgi/upload.sh")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(R"(body=$(head -c 400 | tr -d '\0'); cat > /dev/null
+case "$body" in
+*'name="file"; filename="file"'*) printf 'Status: 200 OK\r\n\r\nok' ;;
+*) printf 'Status: 400 Bad Request\r\n\r\nno file part' ;;
+esac
+)");
+        script.close();
+        for (int attempt = 0; attempt < 5 && m_lighttpd.state() != QProcess::Running; ++attempt) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            m_webPort = probe.serverPort();
+            probe.close();
+            QFile config(m_webDir.filePath(QStringLiteral("lighttpd.conf")));
+            QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            config.write(QStringLiteral(R"(
+server.modules = ("mod_cgi", "mod_openssl")
+server.document-root = "%1/www"
+server.bind = "127.0.0.1"
+server.port = %2
+server.errorlog = "%1/error.log"
+server.max-request-size = 204800
+cgi.assign = (".sh" => "/bin/sh")
+ssl.engine = "enable"
+ssl.pemfile = "%1/server.pem"
+ssl.privkey = "%1/server.key"
+)")
+                                 .arg(m_webDir.path())
+                                 .arg(m_webPort)
+                                 .toUtf8());
+            config.close();
+            m_lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
+            m_lighttpd.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
+            QVERIFY(m_lighttpd.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(m_lighttpd.state() != QProcess::Running || [this] {
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress::LocalHost, m_webPort);
+                return socket.waitForConnected(200);
+            }(), 10000);
+        }
+        QVERIFY2(m_lighttpd.state() == QProcess::Running, "lighttpd did not start");
+    }
+
+    QString writeLocalFile(const QString &name, qint64 size)
+    {
+        const QString path = m_webDir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        const QByteArray block(1 << 20, 'x');
+        qint64 left = size;
+        while (left > 0) {
+            const qint64 n = qMin<qint64>(left, block.size());
+            file.write(block.constData(), n);
+            left -= n;
+        }
+        return path;
+    }
+
+    util::FileTransferInfo infoFor(const QString &path, const QString &target)
+    {
+        util::FileTransferInfo info;
+        info.localFilePath = path;
+        info.sanitizedFileName = QFileInfo(path).fileName();
+        info.fileSize = QFileInfo(path).size();
+        info.targetName = target;
+        return info;
+    }
+
+    QStringList temporaryCopies() const
+    {
+        return QDir(m_client.userDir.path()).entryList({QStringLiteral("tmp~*")}, QDir::Files);
+    }
+
+private slots:
+    void fileIsUploadedAsTheFormPartFile()
+    {
+        if (m_lighttpd.state() != QProcess::Running)
+            startWebServer();
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        QSignalSpy progress(m_service, &service::ChatService::fileAssetTransferProgressChanged);
+        const QString path = writeLocalFile(QStringLiteral("report.pdf"), 3 << 20);
+        m_service->sendFile(infoFor(path, Maria));
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("asset:report.pdf")), 20000);
+        // Uploaded: a shared file under its temporary id until the server's
+        // event replaces it; the temporary copy is gone.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 3 AND event_id LIKE 'tmp/message-%'")).size(), 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).isEmpty(), 10000);
+        QVERIFY(temporaryCopies().isEmpty());
+        QVERIFY(!progress.isEmpty());
+        for (const auto &report : progress) {
+            const float value = report.at(1).toFloat();
+            QVERIFY2(value >= 0.0f && value <= 1.0f, qPrintable(QString::number(value)));
+        }
+        QCOMPARE(progress.last().at(1).toFloat(), 0.0f);
+    }
+
+    void refusedFilesLeaveNoRowNorCopy_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("one byte too large") << qint64(104857601) << QString()
+                                            << QStringLiteral("Can't send file, it's too large") << false;
+        QTest::newRow("limit reached") << qint64(10) << QStringLiteral("limit reached")
+                                       << QStringLiteral("Can't send file, server reached limit") << true;
+        QTest::newRow("forbidden") << qint64(10) << QStringLiteral("forbidden")
+                                   << QStringLiteral("You are not allowed to send a file") << true;
+    }
+
+    void refusedFilesLeaveNoRowNorCopy()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, failure);
+        QFETCH(QString, toast);
+        QFETCH(bool, requested);
+        m_assetFailure = failure;
+        QStringList toasts;
+        auto connection = connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
+                                  [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
+        if (requested)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("createAssetRequest failed:"));
+        const QString path = writeLocalFile(QStringLiteral("refused.bin"), requested ? size : 1);
+        util::FileTransferInfo info = infoFor(path, Maria);
+        info.fileSize = size;
+        const int before = m_assetRequests;
+        m_service->sendFile(info);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{toast}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+        QCOMPARE(m_assetRequests > before, requested);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).isEmpty(), 10000);
+        QVERIFY(temporaryCopies().isEmpty());
+        disconnect(connection);
+        m_assetFailure.clear();
+    }
+
+    void deletingAFileMidUploadAbortsIt()
+    {
+        if (m_lighttpd.state() != QProcess::Running)
+            startWebServer();
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        QStringList toasts;
+        auto connection = connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
+                                  [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
+        QSignalSpy progress(m_service, &service::ChatService::fileAssetTransferProgressChanged);
+        const QString path = writeLocalFile(QStringLiteral("big.bin"), 100 << 20);
+        m_service->sendFile(infoFor(path, Maria));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).size(), 1, 10000);
+        const QString eventId = rows(QStringLiteral("type = 6")).value(0).section(QLatin1Char('|'), 0, 0);
+        QVERIFY(!eventId.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 30000);
+        std::unique_ptr<ChatMessage> message(m_client.get<service::store::ChatMessageStore>()->messageByName(eventId));
+        QVERIFY(message);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("File upload failed or canceled by user: "));
+        m_service->sendDeleteAsset(message.get());
+        QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{QStringLiteral("File transfer aborted")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("event_id = '%1'").arg(eventId)).isEmpty(), 10000);
+        QVERIFY(temporaryCopies().isEmpty());
+        disconnect(connection);
+    }
+
+    // A stalled upload ends after the time without bytes and frees the
+    // queue; while it runs, a reconnect does not send its row again.
+    void stalledUploadEndsAndIsNotSentTwiceOnReconnect()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        m_silentPort = silent.serverPort();
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        service::ChatService::setStallTimeout(40000);
+        QStringList toasts;
+        auto connection = connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
+                                  [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("File upload failed or canceled by user: "));
+        const int before = m_assetRequests;
+        m_service->sendFile(infoFor(writeLocalFile(QStringLiteral("stalled.bin"), 1 << 20), Maria));
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 20000);
+        QCOMPARE(m_assetRequests, before + 1);
+        // Whether the upload still held the queue when the reconnect began.
+        int sendingAtConnecting = -1;
+        auto watch = connect(m_client.account(), &Account::connectionStateChanged, this, [&] {
+            if (m_client.state() == Account::ConnectionConnecting && sendingAtConnecting < 0)
+                sendingAtConnecting = m_service->isSending() ? 1 : 0;
+        });
+        m_client.server.dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(sendingAtConnecting >= 0, 30000);
+        disconnect(watch);
+        QCOMPARE(sendingAtConnecting, 1);
+        QVERIFY(goOnline());
+        QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{QStringLiteral("Can't send file")}, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+        QCOMPARE(m_assetRequests, before + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).isEmpty(), 10000);
+        QVERIFY(temporaryCopies().isEmpty());
+        // The queue goes on.
+        m_service->sendMessage(Maria, QStringLiteral("after the stall"));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content = 'after the stall' AND type = 0")).size(), 1, 20000);
+        disconnect(connection);
+        m_silentPort = 0;
+        service::ChatService::setStallTimeout(60000);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_lighttpd.state() != QProcess::NotRunning) {
+            m_lighttpd.kill();
+            m_lighttpd.waitForFinished();
+        }
+        m_db.close();
+        m_client.stop();
+        util::AbstractDispatcher::setTickInterval(1000);
+    }
+
+    void init()
+    {
+        m_withhold = false;
+        m_textFailure.clear();
+        m_deleteFailure.clear();
+        m_deleteOutcome = vx::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS;
+        m_sentTexts.clear();
+        m_log.clear();
+        m_client.server.clearReceived();
+        // Withheld answers time out after 3 s.
+        util::AbstractDispatcher::setTickInterval(100);
+        if (!isConnected(m_client.state()))
+            QVERIFY(goOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 30000);
+    }
+
+    void liveBatchRefreshesOnceDropsTypistAndLeavesNoDeletedRow()
+    {
+        const auto maria = m_client.account()->roster()->find(Maria);
+        QVERIFY(maria);
+        conversation()->setActiveParticipant(maria);
+        QSignalSpy refreshed(m_service, &service::ChatService::messagesRefreshed);
+        QSignalSpy counters(conversation(), &data::Conversation::unreadCountersChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, 10000); // opening the conversation
+        refreshed.clear();
+
+        ServerMessage typing;
+        typing.mutable_typingevent()->set_source(Maria.toStdString());
+        typing.mutable_typingevent()->set_target(Me.toStdString());
+        m_client.server.push(typing);
+        QTRY_COMPARE_WITH_TIMEOUT(conversation()->typingParticipantNames().size(), 1, 10000);
+
+        // A text, a text deleted in the same batch and a file without
+        // thumbnail whose preview gives one.
+        Event kept = liveText(Maria, Me, QStringLiteral("kept"));
+        Event gone = liveText(Maria, Me, QStringLiteral("gone"));
+        Event deletion;
+        deletion.set_name(QStringLiteral("events/event-%1").arg(++m_next).toStdString());
+        deletion.set_source(Maria.toStdString());
+        deletion.set_target(Me.toStdString());
+        deletion.mutable_payload()->mutable_chat_deletedmessage()->set_name(gone.name());
+        Event file;
+        file.set_name(QStringLiteral("events/event-%1").arg(++m_next).toStdString());
+        file.set_source(Maria.toStdString());
+        file.set_target((Me + QStringLiteral("/assets")).toStdString());
+        file.mutable_payload()->mutable_asset_fileasset()->set_display_name("plan.jpg");
+        file.mutable_payload()->mutable_asset_fileasset()->set_preview(jpeg(320, 200).toStdString());
+        pushEvents({kept, gone, deletion, file});
+
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("event_id = '%1'").arg(QString::fromStdString(kept.name()))).size(),
+                                  1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, 10000);
+        QVERIFY(rows(QStringLiteral("event_id = '%1'").arg(QString::fromStdString(gone.name()))).isEmpty());
+        const QStringList files = rows(QStringLiteral("event_id = '%1'").arg(QString::fromStdString(file.name())));
+        QCOMPARE(files.size(), 1);
+        const QJsonObject content =
+                QJsonDocument::fromJson(files.first().section(QLatin1Char('|'), 2).toUtf8()).object();
+        QVERIFY(!content.value(QStringLiteral("thumbnail")).toString().isEmpty());
+        QCOMPARE(content.value(QStringLiteral("displayName")).toString(), QStringLiteral("plan.jpg"));
+        QVERIFY(conversation()->typingParticipantNames().isEmpty());
+        QVERIFY(counters.count() >= 1);
+        // One burst, one re-query.
+        QTest::qWait(300);
+        QCOMPARE(refreshed.count(), 1);
+        conversation()->setActiveParticipant({});
+    }
+
+    void offlineTextsLeaveInTypingOrderAfterReconnect()
+    {
+        goOffline();
+        QSignalSpy finished(m_service, &service::ChatService::finishedOfflineMessageTransmission);
+        connect(m_service, &service::ChatService::finishedOfflineMessageTransmission, this,
+                [this] { m_log << QStringLiteral("finished"); });
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        m_service->sendMessage(Maria, QStringLiteral("first"));
+        m_service->sendMessage(Maria, QStringLiteral("second"));
+        // A conversation without any row: its first text is dated now, not
+        // at the start of the epoch.
+        m_service->sendMessage(Tom, QStringLiteral("to tom"));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).size(), 3, 10000);
+        const QString firstId = rows(QStringLiteral("content = 'first'")).value(0).section(QLatin1Char('|'), 0, 0);
+        const QString secondId = rows(QStringLiteral("content = 'second'")).value(0).section(QLatin1Char('|'), 0, 0);
+        const QString tomId = rows(QStringLiteral("content = 'to tom'")).value(0).section(QLatin1Char('|'), 0, 0);
+        QVERIFY(firstId.startsWith(QLatin1String("tmp/message-")));
+        // Typing order within the conversation, at least a second apart.
+        QVERIFY(timeOf(secondId) - timeOf(firstId) >= 1000);
+        QVERIFY(timeOf(firstId) >= before - 1000);
+        QVERIFY(timeOf(tomId) >= before - 1000);
+        QVERIFY(m_sentTexts.isEmpty());
+
+        QVERIFY(goOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 30000);
+        QCOMPARE(m_sentTexts.size(), 3);
+        QVERIFY(m_sentTexts.indexOf(QStringLiteral("first")) < m_sentTexts.indexOf(QStringLiteral("second")));
+        // One at a time: each request after the answer to the one before,
+        // and the replication starts after the last answer.
+        for (int i = 0; i < 3; ++i) {
+            const QString text = m_log.value(2 * i).section(QLatin1Char(':'), 1);
+            QCOMPARE(m_log.value(2 * i), QStringLiteral("request:") + text);
+            QCOMPARE(m_log.value(2 * i + 1), QStringLiteral("answer:") + text);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("finished")), 10000);
+        QCOMPARE(m_log.indexOf(QStringLiteral("finished")), 6);
+        const QStringList confirmed = rows(QStringLiteral("content IN ('first', 'second')"));
+        QCOMPARE(confirmed.size(), 2);
+        for (const QString &row : confirmed) {
+            QVERIFY(row.startsWith(QLatin1String("events/event-")));
+            QCOMPARE(row.section(QLatin1Char('|'), 1, 1), QStringLiteral("0"));
+        }
+        disconnect(m_service, &service::ChatService::finishedOfflineMessageTransmission, this, nullptr);
+    }
+
+    void queuedRowsSurviveAResynchronisation()
+    {
+        goOffline();
+        m_service->sendMessage(Maria, QStringLiteral("across resync"));
+        std::unique_ptr<ChatMessage> message(
+                m_client.get<service::store::ChatMessageStore>()->messageByName(QStringLiteral("events/event-2")));
+        QVERIFY(message);
+        m_service->sendEmojiReaction(message.get(), QStringLiteral("🎉"), false);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type IN (5, 12)")).size(), 2, 10000);
+        m_client.get<service::StoreService>()->clearCacheTables();
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("1")).isEmpty(), 10000);
+        QVERIFY(goOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.contains(QStringLiteral("across resync")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("reaction:🎉")), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content = 'across resync' AND type = 0")).size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type IN (5, 6, 7, 10, 12)")).isEmpty(), 30000);
+        QSqlQuery pending(m_db);
+        QVERIFY(pending.exec(QStringLiteral("SELECT count(*) FROM pendingchat")) && pending.next());
+        QCOMPARE(pending.value(0).toInt(), 0);
+        // The replay brings the cached rows back.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content LIKE 'replayed %'")).size(), ReplayCount, 30000);
+    }
+
+    void queueStepSendsNothingOutsideConnectedStates_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("emits");
+        QTest::newRow("handshake") << int(Account::ConnectionHandShake) << false;
+        QTest::newRow("no replication") << int(Account::ConnectionNoEventReplication) << false;
+        QTest::newRow("syncing") << int(Account::ConnectionSyncing) << true;
+        QTest::newRow("fast forward") << int(Account::ConnectionFastForward) << false;
+    }
+
+    void queueStepSendsNothingOutsideConnectedStates()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, emits);
+        Account *account = m_client.account();
+        const auto saved = account->currentConnectionState();
+        QSignalSpy finished(m_service, &service::ChatService::finishedOfflineMessageTransmission);
+        // Only the queue reads the state: the other services stay out.
+        const bool blocked = account->blockSignals(true);
+        account->setConnectionState(Account::ConnectionStateEnum(state));
+        m_service->sendOldestOfflineChatMessage();
+        account->setConnectionState(saved);
+        account->blockSignals(blocked);
+        QCOMPARE(finished.count(), emits ? 1 : 0);
+    }
+
+    void unansweredRequestKeepsItsRowAndIsSentAgain()
+    {
+        m_withhold = true;
+        m_service->sendMessage(Maria, QStringLiteral("withheld"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.size() >= 1, 20000);
+        // The dispatcher gives up: the flag goes, the row stays queued.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 20000);
+        QCOMPARE(rows(QStringLiteral("type = 5 AND content = 'withheld'")).size(), 1);
+        m_withhold = false;
+        // Sent again after the back-off, then confirmed.
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 0 AND content = 'withheld'")).size() == 1, 30000);
+        QVERIFY(m_sentTexts.size() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 10000);
+    }
+
+    void refusedTextIsDropped_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("forbidden") << QStringLiteral("forbidden") << QStringLiteral("You are not allowed to send a message");
+        QTest::newRow("other") << QStringLiteral("quota") << QStringLiteral("Can't send message");
+    }
+
+    void refusedTextIsDropped()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, toast);
+        m_textFailure = failure;
+        QStringList toasts;
+        auto toastService = m_client.get<service::ToastService>();
+        auto connection = connect(toastService.data(), &service::ToastService::warning, this,
+                                  [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
+        if (failure != QLatin1String("forbidden"))
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("sendMessageRequest failed:"));
+        m_service->sendMessage(Maria, QStringLiteral("refused ") + failure);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{toast}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'refused %1'").arg(failure)).isEmpty(), 10000);
+        disconnect(connection);
+    }
+
+    void textToNoRosterItemIsRefusedUnstored()
+    {
+        m_service->sendMessage(QStringLiteral("users/user-999"), QStringLiteral("nobody"));
+        QVERIFY(rows(QStringLiteral("content = 'nobody'")).isEmpty());
+    }
+
+    void refusedDeletionBringsTheTextBack_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("success") << int(vx::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS) << QString();
+        QTest::newRow("too old") << int(vx::proto::chat::DeleteMessageResponse::OUTCOME_TOO_OLD) << QString();
+        QTest::newRow("error") << int(vx::proto::chat::DeleteMessageResponse::OUTCOME_ERROR) << QString();
+        QTest::newRow("failure") << 0 << QStringLiteral("no");
+    }
+
+    void refusedDeletionBringsTheTextBack()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, failure);
+        const bool accepted = failure.isEmpty() && outcome == vx::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS;
+        // A text of the account, on the server.
+        const QString text = QStringLiteral("to delete %1").arg(QTest::currentDataTag());
+        m_service->sendMessage(Maria, text);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 0 AND content = '%1'").arg(text)).size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+        const QString row = rows(QStringLiteral("content = '%1'").arg(text)).first();
+        const QString eventId = row.section(QLatin1Char('|'), 0, 0);
+        const qint64 time = timeOf(eventId);
+
+        m_withhold = true;
+        m_deleteOutcome = outcome;
+        m_deleteFailure = failure;
+        if (!failure.isEmpty())
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("sendDeleteMessageRequest failed:"));
+        std::unique_ptr<ChatMessage> message(m_client.get<service::store::ChatMessageStore>()->messageByName(eventId));
+        QVERIFY(message);
+        m_service->sendDeleteChatMessage(message.get());
+        // Gone at once, before any answer.
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("event_id = '%1'").arg(eventId)).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("delete:") + eventId), 20000);
+        const QStringList deleteRows = rows(QStringLiteral("type = 10"));
+        QCOMPARE(deleteRows.size(), 1);
+        // Withheld once; the answer to the attempt after the back-off decides.
+        m_withhold = false;
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 10")).isEmpty(), 30000);
+        const QStringList after = rows(QStringLiteral("event_id = '%1'").arg(eventId));
+        if (accepted) {
+            QVERIFY(after.isEmpty());
+        } else {
+            QCOMPARE(after, QStringList{row});
+            QCOMPARE(timeOf(eventId), time);
+        }
+    }
+
+    void deletingAQueuedTextRemovesItInEveryState()
+    {
+        goOffline();
+        m_service->sendMessage(Maria, QStringLiteral("never sent"));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content = 'never sent'")).size(), 1, 10000);
+        const QStringList queued = rows(QStringLiteral("content = 'never sent'"));
+        std::unique_ptr<ChatMessage> message(m_client.get<service::store::ChatMessageStore>()->messageByName(
+                queued.first().section(QLatin1Char('|'), 0, 0)));
+        m_service->sendDeleteChatMessage(message.get());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'never sent'")).isEmpty(), 10000);
+        QVERIFY(goOnline());
+        QVERIFY(!m_sentTexts.contains(QStringLiteral("never sent")));
+
+        // In fast-forward too.
+        m_withhold = true;
+        m_service->sendMessage(Maria, QStringLiteral("in flight"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.contains(QStringLiteral("in flight")), 20000);
+        m_service->sendMessage(Maria, QStringLiteral("queued behind"));
+        // The client's writes reach this connection once committed.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("content = 'queued behind'")).size(), 1, 10000);
+        const QStringList behind = rows(QStringLiteral("content = 'queued behind'"));
+        message.reset(m_client.get<service::store::ChatMessageStore>()->messageByName(
+                behind.first().section(QLatin1Char('|'), 0, 0)));
+        m_service->sendDeleteChatMessage(message.get());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'queued behind'")).isEmpty(), 10000);
+        m_withhold = false;
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'in flight' AND type = 0")).size() == 1, 30000);
+        QVERIFY(!m_sentTexts.contains(QStringLiteral("queued behind")));
+    }
+
+    void reactionActsLocallyAndLeavesTheQueue()
+    {
+        const QString target = QStringLiteral("events/event-1");
+        std::unique_ptr<ChatMessage> message(m_client.get<service::store::ChatMessageStore>()->messageByName(target));
+        QVERIFY(message);
+        m_service->sendEmojiReaction(message.get(), QStringLiteral("👍"), false);
+        QCOMPARE(message->emojiReactions().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("reaction:👍")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 12")).isEmpty(), 20000);
+        m_service->sendEmojiReaction(message.get(), QStringLiteral("👍"), true);
+        QVERIFY(message->emojiReactions().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 12")).isEmpty(), 20000);
+    }
+
+    void markersAndTypingCarrySourceAndTarget()
+    {
+        m_client.server.clearReceived();
+        m_service->markAllDisplayed(Maria);
+        m_service->onSendTypingEvent(Maria);
+        m_service->onSendTypingEvent(QString());
+        const QString group = QStringLiteral("groups/group-5");
+        m_service->markAllDisplayed(group);
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.server.receivedOfCase(ClientMessage::kMessagesDisplayedEvent).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.server.receivedOfCase(ClientMessage::kTypingEvent).size(), 1, 10000);
+        const auto displayed = m_client.server.receivedOfCase(ClientMessage::kMessagesDisplayedEvent);
+        QCOMPARE(QString::fromStdString(displayed.at(0).messagesdisplayedevent().source()), Me);
+        QCOMPARE(QString::fromStdString(displayed.at(0).messagesdisplayedevent().target()), Maria);
+        QCOMPARE(QString::fromStdString(displayed.at(1).messagesdisplayedevent().source()),
+                 data::resource::participantPath(group, Me));
+        QCOMPARE(QString::fromStdString(displayed.at(1).messagesdisplayedevent().target()), group);
+        const auto typing = m_client.server.receivedOfCase(ClientMessage::kTypingEvent).first().typingevent();
+        QCOMPARE(QString::fromStdString(typing.source()), Me);
+        QCOMPARE(QString::fromStdString(typing.target()), Maria);
+    }
+
+    void receivedSeenMarkerMovesTheTicks()
+    {
+        // Maria has seen the account's messages up to the newest.
+        const QString newest = QStringLiteral("events/event-%1").arg(m_next);
+        Event seen;
+        seen.set_name(newest.toStdString());
+        seen.set_source(Maria.toStdString());
+        seen.set_target(Me.toStdString());
+        seen.mutable_payload()->mutable_chat_messagesseen();
+        ++m_next;
+        seen.set_name(QStringLiteral("events/event-%1").arg(m_next).toStdString());
+        pushEvents({seen});
+        QTRY_VERIFY_WITH_TIMEOUT(
+                [this] {
+                    QSqlQuery query(m_db);
+                    query.exec(QStringLiteral("SELECT seen_event_id FROM chatmarker WHERE sender_id = (SELECT id FROM"
+                                              " roster WHERE name = '%1') AND receiver_id = (SELECT id FROM roster WHERE"
+                                              " name = '%2')")
+                                       .arg(Me, Maria));
+                    return query.next() && !query.value(0).toString().isEmpty();
+                }(),
+                20000);
+    }
+};
+
+QTEST_MAIN(TstChatService)
+#include "tst_chatservice.moc"
