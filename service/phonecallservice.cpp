@@ -266,7 +266,7 @@ void PhonecallService::initPhonecall(const PhonecallPtr &call, const vx::cmd::ba
         participant->setPhoneNumber(event.outbound() ? event.targetNumber() : event.sourceNumber());
     }
     call->setParticipant(participant);
-    call->setLabels(new data::LabelListModel(event.labelList(), nullptr));
+    replaceLabels(call, event);
     call->setId(event.phonecallId());
     updatePhonecall(call, event);
 }
@@ -284,7 +284,7 @@ void PhonecallService::updatePhonecall(const PhonecallPtr &call, const vx::cmd::
     }
     if (type == QLatin1String("busy") && !account()->environment()->isAndroidApp() && !call->startTime().isValid())
         call->setStartTime(QDateTime::currentDateTime());
-    call->setLabels(new data::LabelListModel(event.labelList(), nullptr));
+    replaceLabels(call, event);
     if (type == QLatin1String("hangup")) {
         qCDebug(lcPhonecallService) << "Remove channel for device" << event.device()
                                     << ", expect subsequent call:" << (event.resume() ? "true" : "false");
@@ -298,6 +298,16 @@ void PhonecallService::updatePhonecall(const PhonecallPtr &call, const vx::cmd::
     updateCurrentDevice(call);
     if (!call->isFinished())
         calls->moveToFront(call);
+}
+
+void PhonecallService::replaceLabels(const PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event) const
+{
+    // Most events carry no labels: an empty model stays, as a new one would
+    // show the same.
+    const data::LabelListModel *current = call->labels();
+    if (event.labelList().list().isEmpty() && current && current->rowCount() == 0)
+        return;
+    call->setLabels(new data::LabelListModel(event.labelList(), nullptr));
 }
 
 void PhonecallService::resolvePreferredDevice(const PhonecallPtr &call, const QString &device) const

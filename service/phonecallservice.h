@@ -109,6 +109,7 @@ private:
     void createPhonecall(const vx::cmd::base::ChannelEvent &event);
     void initPhonecall(const data::call::PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event);
     void updatePhonecall(const data::call::PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event);
+    void replaceLabels(const data::call::PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event) const;
     void resolvePreferredDevice(const data::call::PhonecallPtr &call, const QString &device) const;
     void updateCurrentDevice(const data::call::PhonecallPtr &call) const;
     data::call::PhonecallPtr temporaryCall() const;

@@ -165,8 +165,8 @@ void KxSoftphone::initialize()
             &KxSoftphone::reinitializeSipAccount);
     connect(account, &data::Account::clearData, this, [this] { stopPjSip(false); });
 
-    // A dial the server never confirmed ends with the busy tone.
-    // A call marked for loss recovery is taken over here by its resume code.
+    // A dial that failed ends with the busy tone; a call marked for loss
+    // recovery is taken over here by its resume code.
     if (registry()->contains<service::PhonecallService>()) {
         auto *calls = registry()->get<service::PhonecallService>().data();
         connect(calls, &service::PhonecallService::playBusyRequested, this, &KxSoftphone::playBusy);

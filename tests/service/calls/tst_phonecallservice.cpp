@@ -21,7 +21,9 @@
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "data/teamentry.h"
+#include "data/ui/mediastream.h"
 #include "message.pb.h"
+#include "rtc.pb.h"
 #include "service/phonecallservice.h"
 #include "service/pickupservice.h"
 #include "service/toastservice.h"
@@ -62,6 +64,7 @@ struct Ev
     QString target = QStringLiteral("200");
     bool resume = false;
     bool internal = false;
+    QString sourceName = QStringLiteral("Caller");
 };
 
 } // namespace
@@ -112,7 +115,7 @@ private:
         event->set_internal(ev.internal);
         event->set_eventid(ev.channel.toStdString());
         event->set_sourcenumber(ev.source.toStdString());
-        event->set_sourcename("Caller");
+        event->set_sourcename(ev.sourceName.toStdString());
         event->set_targetnumber(ev.target.toStdString());
         event->set_targetname("Callee");
         event->set_resume(ev.resume);
@@ -406,6 +409,7 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::newRow("1 empty number") << "" << "" << "Can't dial empty number" << "";
         QTest::newRow("2 dial in progress") << "temporary" << "201" << "" << "";
+        QTest::newRow("3a video call") << "video" << "*42#12" << "Dial failed, video call is currently running" << "";
         QTest::newRow("3b group code during a call")
                 << "busy" << "*42#12" << "Can not start group call during active call"
                 << "noGroupCallDuringActiveCall";
@@ -413,6 +417,9 @@ private slots:
                                      << "noGroupCallDuringActiveCall";
         QTest::newRow("4 two calls, a number") << "two" << "201" << "Dial failed because we already have two calls"
                                                << "";
+        QTest::newRow("5 system call") << "system" << "201"
+                                       << "Current call is a system call, can not create a new phonecall!"
+                                       << "systemCallActive";
         QTest::newRow("6 group call") << "group" << "201"
                                       << "Current call is a group call, can not create a new phonecall!"
                                       << "groupCallActive";
@@ -433,6 +440,17 @@ private slots:
             service()->dial(QStringLiteral("200"));
         } else if (setup == QLatin1String("busy")) {
             QVERIFY(inbound(40, QStringLiteral("busy")));
+        } else if (setup == QLatin1String("video")) {
+            QVERIFY(inbound(40, QStringLiteral("busy")));
+            service()->onStreamAdded(data::ui::MediaStream::create(
+                    vx::proto::rtc::Media(), QStringLiteral("parent"), QStringLiteral("phonecalls/phonecall-40/media"),
+                    QStringLiteral("users/user-1"), data::ui::MediaStream::PublishCamera, account()));
+            QVERIFY(calls()->phonecallById(40)->mediaCameraAvailable());
+        } else if (setup == QLatin1String("system")) {
+            Ev ev{40, QStringLiteral("busy")};
+            ev.sourceName = QStringLiteral("System call");
+            push(ev);
+            QVERIFY(calls()->phonecallById(40)->isSystemCall());
         } else if (setup == QLatin1String("two")) {
             calls()->setCallWaitingEnabled(true);
             QVERIFY(inbound(40, QStringLiteral("busy")));
@@ -854,6 +872,44 @@ private slots:
         QVERIFY(waitForFrames(ClientMessage::kFindChain, 1));
         QCOMPARE(sent(ClientMessage::kFindChain).last().findchain().chain(), "chain-95");
         QTRY_VERIFY_WITH_TIMEOUT(call->callChain()->rowCount() > 0, 20000);
+    }
+
+    // Streams attach to the call their media path names, only when
+    // published; a video stream in a call refuses the conference.
+    void mediaStreamsAndTheConference()
+    {
+        calls()->setCallWaitingEnabled(true);
+        const PhonecallPtr held = inbound(180, QStringLiteral("hold"), QStringLiteral("SIP/desk-180"));
+        const PhonecallPtr busy = inbound(181, QStringLiteral("busy"), QStringLiteral("SIP/desk-181"));
+        QVERIFY(held && busy && held->audioOnly() && busy->audioOnly());
+        auto stream = [this](const QString &name, data::ui::MediaStream::StreamTypeEnum type) {
+            return data::ui::MediaStream::create(vx::proto::rtc::Media(), QStringLiteral("parent"), name,
+                                                 QStringLiteral("users/user-1"), type, account());
+        };
+        service()->onStreamAdded(stream(QStringLiteral("phonecalls/phonecall-180/media"),
+                                        data::ui::MediaStream::SubscribeCamera));
+        service()->onStreamAdded(stream(QStringLiteral("phonecalls/phonecall-18/media/cam-1"),
+                                        data::ui::MediaStream::PublishCamera));
+        QVERIFY(held->audioOnly() && busy->audioOnly());
+        const auto camera = stream(QStringLiteral("phonecalls/phonecall-181/media/cam-1"),
+                                   data::ui::MediaStream::PublishCamera);
+        service()->onStreamAdded(camera);
+        QVERIFY(!busy->audioOnly());
+        QVERIFY(held->audioOnly());
+        QTRY_VERIFY_WITH_TIMEOUT(calls()->hasAnyVideoInCall(), 10000);
+
+        emit busy->doConference();
+        QCOMPARE(m_toasts, (QList<QStringList>{{QStringLiteral("Can not create conference, video or screensharing is "
+                                                               "still active"),
+                                                QStringLiteral("videoInCallActive")}}));
+        roundTrip();
+        QCOMPARE(sent(ClientMessage::kConference).size(), 0);
+
+        service()->onStreamRemoved(camera);
+        QVERIFY(busy->audioOnly());
+        QTRY_VERIFY_WITH_TIMEOUT(!calls()->hasAnyVideoInCall(), 10000);
+        emit busy->doConference();
+        QVERIFY(waitForFrames(ClientMessage::kConference, 1));
     }
 
     void confirmedHangupCleansUpLater()
