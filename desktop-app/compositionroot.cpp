@@ -40,6 +40,7 @@
 #include "softphone/remotecontrol.h"
 #include "service/bowserservice.h"
 #include "service/phonecallservice.h"
+#include "service/pickupservice.h"
 #include "ui/softphonecontroller.h"
 #include "ui/announcementcontroller.h"
 #include "ui/chatcontroller.h"
@@ -122,6 +123,7 @@ void createServices(service::Registry *registry)
     create<ui::ChatController>(registry, 100);
     create<ui::PhonecallListController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
+    create<service::PickupService>(registry, 100);
     create<service::PhonecallService>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
     create<service::provider::JournalSearchProvider>(registry, 100);

@@ -15,10 +15,10 @@
 #include "data/phonecallchain.h"
 #include "data/roster/rosterlist.h"
 #include "data/vesmorphonebookentry.h"
-#include "service/calleridupdate.h"
+#include "service/phonecallservice.h"
+#include "service/registry.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
-#include "service/registry.h"
 #include "util/ui/callback.h"
 
 namespace service {
@@ -356,7 +356,8 @@ void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(Phonebo
         qCDebug(lcPhonebookService) << "Update name of running phonecall" << call->callChain()->id();
         if (const data::ContactPtr participant = call->participant())
             participant->setFullName(vesmor->fullName());
-        callupdates::sendCallerIdUpdate(m_connectionService, account(), call, vesmor->fullName());
+        if (registry()->contains<PhonecallService>())
+            registry()->get<PhonecallService>()->sendCallerIdUpdate(call, vesmor->fullName());
     }
 
     auto *dispatcher = new IQDispatcher(m_connectionService, running ? call.data() : nullptr);
@@ -364,16 +365,19 @@ void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(Phonebo
     const QWeakPointer<data::PhonebookEntry> weakEntry = entry;
     const QWeakPointer<data::call::Phonecall> weakCall = call;
     dispatcher->addListener<vx::cmd::phonebook::PhonebookEntry>(
-            [weakEntry, weakCall, running, update](const vx::cmd::phonebook::PhonebookEntry &answer) {
+            [this, weakEntry, weakCall, running, update](const vx::cmd::phonebook::PhonebookEntry &answer) {
                 const PhonebookEntryPtr strong = weakEntry.toStrongRef();
                 if (auto *target = qobject_cast<VesmorPhonebookEntry *>(strong.data()))
                     target->updateFromLegacy(answer);
                 const data::call::PhonecallPtr strongCall = weakCall.toStrongRef();
                 if (!running || !strongCall)
                     return;
-                callupdates::refreshParticipantAvatar(strongCall);
+                if (!registry()->contains<PhonecallService>())
+                    return;
+                const auto calls = registry()->get<PhonecallService>();
+                calls->refreshParticipantAvatar(strongCall);
                 if (!update)
-                    callupdates::setCallPhonebookEntry(strongCall, strong);
+                    calls->applyPhonebookEntry(strongCall, strong);
             });
     dispatcher->send(command, true);
 }

@@ -4,7 +4,7 @@
 target_sources(vx_service PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/abstractphonebookservice.h ${CMAKE_CURRENT_LIST_DIR}/abstractphonebookservice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/phonebookservices.h ${CMAKE_CURRENT_LIST_DIR}/phonebookservices.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/calleridupdate.h ${CMAKE_CURRENT_LIST_DIR}/calleridupdate.cpp
+
   ${CMAKE_CURRENT_LIST_DIR}/resolveservice.h ${CMAKE_CURRENT_LIST_DIR}/resolveservice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/provider/phonebooksearchprovider.h ${CMAKE_CURRENT_LIST_DIR}/provider/phonebooksearchprovider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/provider/vesmorphonebooksearchprovider.h

@@ -1,16 +1,36 @@
 #pragma once
 
+#include <QSharedPointer>
 #include <QString>
 
 #include "data/call/phonecall.h"
+#include "data/phonebookentry.h"
 #include "data/rosteritem.h"
 #include "service/abstractservice.h"
+#include "util/serviceref.h"
+
+namespace vx::cmd::base {
+class ChannelEvent;
+class Dial;
+} // namespace vx::cmd::base
+
+namespace data {
+class PhonecallChain;
+class RosterUser;
+namespace ui {
+class MediaStream;
+}
+} // namespace data
 
 namespace service {
 
-// Keeps the account's call list in step with the server's calls. So far:
-// the temporary call a dial shows at once, adding calls to the list and
-// finding a call by its channel.
+class ConnectionService;
+class ToastService;
+
+// Keeps the account's call list in step with the server's channel events on
+// all of the user's devices and turns every call action of the user into a
+// legacy command. The answers to the commands only complete their requests
+// or report failures; the calls change by the channel events that follow.
 class PhonecallService : public AbstractService
 {
     Q_OBJECT
@@ -18,25 +38,91 @@ public:
     PhonecallService();
     ~PhonecallService() override;
 
+    void initialize() override;
+    void stop() override;
+
     // A call the client shows before the server reports it (id -1); cleaned
-    // up when no server id arrives within TemporaryCallTimeoutMs.
+    // up when no server id arrives within TemporaryCallTimeoutMs. Not yet
+    // listed: the caller adds it.
     data::call::PhonecallPtr createTemporaryCall(const QString &number, const QString &device, bool internal,
-                                                 const data::RosterItemPtr &participant, bool outbound,
+                                                 const data::ContactPtr &participant, bool outbound,
                                                  bool fromPush);
-    // Puts the call into the account's call list.
+    // Wires the call's requests to the call control and puts it at the front
+    // of the account's call list.
     void addPhonecall(const data::call::PhonecallPtr &call);
     // The first listed call whose channel on its preferred device is channel.
     data::call::PhonecallPtr findCallByChannel(const QString &channel) const;
 
+    // The caller's name on the server for the call's current channel.
+    void sendCallerIdUpdate(const data::call::PhonecallPtr &call, const QString &name);
+    void applyPhonebookEntry(const data::call::PhonecallPtr &call, const data::PhonebookEntryPtr &entry);
+    void refreshParticipantAvatar(const data::call::PhonecallPtr &call);
+
+    void handleChannelEvent(const vx::cmd::base::ChannelEvent &event);
+
+    // The time-out of a temporary call; tests shorten it.
+    void setTemporaryCallTimeout(int ms) { m_temporaryCallTimeoutMs = ms; }
     static constexpr int TemporaryCallTimeoutMs = 30000;
+    static constexpr int HangupCleanupMs = 2500;
+    static constexpr int FetchVCardDialTimeoutMs = 5000;
 
 signals:
+    void doSendDial(QSharedPointer<vx::cmd::base::Dial> dial, data::call::PhonecallPtr temporaryCall);
     void conferenceChanged(data::call::PhonecallPtr call, data::call::PhonecallPtr callToGroupWith);
-    void tempCallCreated();
+    void conferenceClosed();
+    void willSendOffhook();
     void establishCallFailed(bool outbound);
-    // A temporary outbound call that never got a server id: the softphone
-    // plays its busy tone.
+    void tempCallCreated();
+    // The softphone plays its busy tone.
     void playBusyRequested();
+    // The softphone takes the call over by dialling its resume code.
+    void resumeCallRequested(const QString &channel, qint64 phonecallId);
+
+public slots:
+    void fetchVCardAndDial(const QString &userBareJid);
+    void dialViaSettings(const QString &viaSettings, const QString &name);
+    void dialViaSettings(const QString &viaSettings);
+    void onRosterItemAdded(const data::RosterItemPtr &item);
+    void onSelectedDeviceChanged();
+    void dial(const QString &number, const QString &deviceName, const QString &forceSetPrefix);
+    void dial(const QString &number, const QString &deviceName);
+    void dial(const QString &number);
+    void acceptCall(data::call::Phonecall *phonecall);
+    void hangupCall(data::call::Phonecall *phonecall);
+    void holdCall(data::call::Phonecall *phonecall);
+    void unholdCall(data::call::Phonecall *phonecall);
+    void transferCall(data::call::Phonecall *phonecall, const QString &target);
+    void attendedTransferCall(data::call::Phonecall *phonecall);
+    void transferBoth(data::call::Phonecall *phonecall, const QString &target);
+    void createConference(data::call::Phonecall *phonecall);
+    void sendDtmf(data::call::Phonecall *phonecall, const QString &dtmfDigits);
+    void fetchChain(data::PhonecallChain *phonecallChain);
+    void onStreamAdded(const QSharedPointer<data::ui::MediaStream> &stream);
+    void onStreamRemoved(const QSharedPointer<data::ui::MediaStream> &stream);
+    void onSendDial(QSharedPointer<vx::cmd::base::Dial> dial, data::call::PhonecallPtr temporaryCall);
+
+private:
+    // Whether the dial got as far as its temporary call.
+    bool dialChecked(const QString &number, const QString &deviceName, const QString &forceSetPrefix);
+    void dialRosterUser(const QSharedPointer<data::RosterUser> &user);
+    QString outboundPrefix(const QString &forceSetPrefix) const;
+    void createPhonecall(const vx::cmd::base::ChannelEvent &event);
+    void initPhonecall(const data::call::PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event);
+    void updatePhonecall(const data::call::PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event);
+    void replaceLabels(const data::call::PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event) const;
+    void resolvePreferredDevice(const data::call::PhonecallPtr &call, const QString &device) const;
+    void updateCurrentDevice(const data::call::PhonecallPtr &call) const;
+    data::call::PhonecallPtr temporaryCall() const;
+    data::call::PhonecallPtr strongCall(data::call::Phonecall *phonecall) const;
+    // Ends a call whose set-up failed: busy tone and establishCallFailed.
+    void failCall(const data::call::PhonecallPtr &call);
+    void toast(const QString &message, const QString &tag);
+    bool hasSoftphone() const;
+
+    util::ServiceRef<ConnectionService> m_connectionService;
+    util::ServiceRef<ToastService> m_toastService;
+    data::ContactPtr m_pendingDialParticipant;
+    int m_temporaryCallTimeoutMs = TemporaryCallTimeoutMs;
 };
 
 } // namespace service

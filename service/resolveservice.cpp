@@ -10,7 +10,7 @@
 #include "data/journalentry.h"
 #include "data/pickup/pickupentry.h"
 #include "data/rosteritem.h"
-#include "service/calleridupdate.h"
+#include "service/phonecallservice.h"
 #include "service/connectionservice.h"
 #include "service/identityservice.h"
 #include "service/provider/abstractresolveprovider.h"
@@ -152,8 +152,9 @@ void ResolveService::applyToCall(const data::call::PhonecallPtr &call, const Res
 
     if (!call->isTeamCall()) {
         const data::ContactPtr participant = call->participant();
-        callupdates::sendCallerIdUpdate(m_connectionService, account(), call,
-                                        participant ? participant->fullName() : QString());
+        if (registry()->contains<PhonecallService>())
+            registry()->get<PhonecallService>()->sendCallerIdUpdate(call, participant ? participant->fullName()
+                                                                                      : QString());
         return;
     }
     // A team call names its caller on the server only once it is answered
@@ -170,8 +171,9 @@ void ResolveService::applyToCall(const data::call::PhonecallPtr &call, const Res
         watch->deleteLater();
         QObject::disconnect(current.data(), &data::call::Phonecall::stateChanged, watch, nullptr);
         const data::ContactPtr participant = current->participant();
-        callupdates::sendCallerIdUpdate(self->m_connectionService, self->account(), current,
-                                        participant ? participant->fullName() : QString());
+        if (self->registry()->contains<PhonecallService>())
+            self->registry()->get<PhonecallService>()->sendCallerIdUpdate(
+                    current, participant ? participant->fullName() : QString());
     });
 }
 

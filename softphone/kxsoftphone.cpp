@@ -165,10 +165,13 @@ void KxSoftphone::initialize()
             &KxSoftphone::reinitializeSipAccount);
     connect(account, &data::Account::clearData, this, [this] { stopPjSip(false); });
 
-    // A dial the server never confirmed ends with the busy tone.
-    if (registry()->contains<service::PhonecallService>())
-        connect(registry()->get<service::PhonecallService>().data(), &service::PhonecallService::playBusyRequested,
-                this, &KxSoftphone::playBusy);
+    // A dial that failed ends with the busy tone; a call marked for loss
+    // recovery is taken over here by its resume code.
+    if (registry()->contains<service::PhonecallService>()) {
+        auto *calls = registry()->get<service::PhonecallService>().data();
+        connect(calls, &service::PhonecallService::playBusyRequested, this, &KxSoftphone::playBusy);
+        connect(calls, &service::PhonecallService::resumeCallRequested, this, &KxSoftphone::scheduleResumeCall);
+    }
 
     d->cleanupTimer.setInterval(10000);
     d->cleanupTimer.setSingleShot(true);

@@ -9,6 +9,9 @@
 
 #include <cmath>
 
+#include "cmd/base/channelevent.h"
+#include "data/call/phonecalllist.h"
+#include "service/phonecallservice.h"
 #include "siplog.h"
 #include "softphone/kxcall.h"
 #include "softphone/linphonesipstack.h"
@@ -82,9 +85,13 @@ class TstSipCalls : public QObject
     }
 
     // The softphone registered as alice.
-    bool goOnline()
+    bool goOnline(service::PhonecallService *calls = nullptr)
     {
         f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        if (calls) {
+            f->add(calls, 100);
+            calls->setRegistry(f->registry);
+        }
         if (!f->start())
             return false;
         QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
@@ -345,6 +352,38 @@ private slots:
         // One dial: the call to bob and the resume call (the server may see
         // the INVITE twice, before and after its challenge).
         QCOMPARE(loggedCount("Add outbound call id"), 2);
+    }
+
+    // A "busy" channel event on this softphone for a call marked for loss
+    // recovery: the softphone dials the resume code once, and the event
+    // itself is not applied; a later one is.
+    void lossRecoveryBusyEventResumesTheCallOnce()
+    {
+        auto *calls = new service::PhonecallService();
+        QVERIFY2(goOnline(calls), qPrintable(lastLines()));
+        auto channelEvent = [](const QString &type) {
+            vx::cmd::base::ChannelEvent event;
+            event.setPhonecallId(3000000077LL);
+            event.setEventType(type);
+            event.setDevice(QStringLiteral("soft"));
+            event.setEventId(QStringLiteral("SIP/soft-0077"));
+            event.setSourceNumber(QStringLiteral("0301234"));
+            return event;
+        };
+        calls->handleChannelEvent(channelEvent(QStringLiteral("ringing")));
+        const data::call::PhonecallPtr call = f->account()->calls()->phonecallById(3000000077LL);
+        QVERIFY(call);
+        call->setIsLossRecoveryEnabled(true);
+        calls->handleChannelEvent(channelEvent(QStringLiteral("busy")));
+        QVERIFY(!call->isLossRecoveryEnabled());
+        QCOMPARE(call->state(), data::call::Phonecall::Ringing);
+        QVERIFY2(QTest::qWaitFor([&] { return m_registrar.log().contains("REQ INVITE sip:***%233000000077@"); },
+                                 30000),
+                 qPrintable(m_registrar.log().right(2000)));
+        QVERIFY(m_registrar.log().contains("OFFHOOK-CHANNEL [SIP/soft-0077]"));
+        calls->handleChannelEvent(channelEvent(QStringLiteral("busy")));
+        QCOMPARE(call->state(), data::call::Phonecall::Busy);
+        QCOMPARE(loggedCount("Add outbound call id"), 1);
     }
 
     // Without call waiting a second caller gets 603 only: no 180 first, and

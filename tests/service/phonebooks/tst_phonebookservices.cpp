@@ -18,6 +18,7 @@
 #include "data/vesmorphonebookentry.h"
 #include "message.pb.h"
 #include "service/phonebookservices.h"
+#include "service/phonecallservice.h"
 #include "service/provider/abstractresolveprovider.h"
 #include "service/resolveservice.h"
 #include "service/provider/phonebooksearchprovider.h"
@@ -166,6 +167,7 @@ private slots:
             add(new service::provider::PhonebookSearchProvider(), 100);
             add(new service::ResolveService(), 95);
             add(new OneContactProvider(), 100);
+            add(new service::PhonecallService(), 100);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
                                          && m_client.get<service::ConnectionService>()->isConnected(),
