@@ -639,6 +639,35 @@ bool RosterStore::setHidden(const QString &name, bool hidden)
     return execQuery(query);
 }
 
+bool RosterStore::takeStoredFlags(const QList<data::RosterItemPtr> &items)
+{
+    QJsonArray names;
+    QHash<QString, QList<data::RosterItem *>> byName;
+    for (const auto &item : items) {
+        if (!item)
+            continue;
+        auto &entries = byName[item->name()];
+        if (entries.isEmpty())
+            names.append(item->name());
+        entries.append(item.data());
+    }
+    if (byName.isEmpty())
+        return true;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT name, favorite, hidden FROM roster WHERE name IN (SELECT value FROM json_each(:names))"));
+    query.bindValue(QStringLiteral(":names"), QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return false;
+    while (query.next()) {
+        for (data::RosterItem *item : byName.value(query.value(0).toString())) {
+            item->setIsFavorite(query.value(1).toLongLong() != 0);
+            item->setIsHidden(query.value(2).toLongLong() != 0);
+        }
+    }
+    return true;
+}
+
 bool RosterStore::rosterRowExists(const QString &name)
 {
     QSqlQuery query = prepareQuery(QStringLiteral("SELECT id FROM roster WHERE name=:name"));
