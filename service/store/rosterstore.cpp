@@ -601,6 +601,19 @@ bool RosterStore::askRowNames(const QList<data::RosterItemPtr> &items)
 {
     if (!m_batch)
         return false;
+    // For a long list, such as a whole contact list, reading every stored
+    // name is cheaper than handing the list to the database to look up.
+    constexpr qsizetype ReadAllFrom = 1000;
+    if (items.size() >= ReadAllFrom) {
+        QSqlQuery all = prepareQuery(QStringLiteral("SELECT name FROM roster"));
+        all.setForwardOnly(true);
+        if (!execQuery(all))
+            return false;
+        while (all.next())
+            m_batch->names.insert(all.value(0).toString());
+        m_batch->knowsNames = true;
+        return true;
+    }
     QJsonArray names;
     QSet<QString> asked;
     asked.reserve(items.size());
