@@ -35,9 +35,13 @@ Group::Group(const QString &name, Account *account)
         qCCritical(lcGroup) << "Can not cast parent to Account. This should never happen.";
         return;
     }
+    // The proxies go with the group: a roster read anew makes every group
+    // again, and proxies left behind would pile up on the account.
     m_participantsProxy = new ParticipantListProxyModel(account);
     m_activeProxy = new ParticipantListProxyModel(account);
     m_activeVideoProxy = new ParticipantListProxyModel(account);
+    for (ParticipantListProxyModel *proxy : {m_participantsProxy, m_activeProxy, m_activeVideoProxy})
+        proxy->setParent(this);
     connect(m_muteTimer, &QTimer::timeout, this, [this] {
         checkIfMuted();
         if (m_muted)
@@ -54,12 +58,10 @@ Group::Group(const QString &name, Account *account)
 
 Group::~Group()
 {
-    // The proxies outlive the group as children of the account: take the
-    // model away from them before it goes.
-    for (ParticipantListProxyModel *proxy : {m_participantsProxy, m_activeProxy, m_activeVideoProxy}) {
-        if (proxy)
-            proxy->setSourceModel(nullptr);
-    }
+    // The proxies go before the model they show.
+    delete m_participantsProxy;
+    delete m_activeProxy;
+    delete m_activeVideoProxy;
 }
 
 GroupPtr Group::createShared(const QString &name, Account *account)

@@ -49,7 +49,7 @@ signals:
     void binaryMessageReceived(QByteArray message);
     void receivedResponse(QString id);
     void commandReceived(CommandPtr command);
-    void serverMessageReceived(QString id, vx::proto::message::ServerMessage msg);
+    void serverMessageReceived(const QString &id, const vx::proto::message::ServerMessage &msg);
     // A frame that did not parse; id is the envelope id when it could be read,
     // otherwise empty. Nothing of such a frame reaches a listener.
     void unparsableMessageReceived(QString id);

@@ -63,7 +63,7 @@ public slots:
 
 signals:
     void commandReceived(CommandPtr command);
-    void serverMessageReceived(QString iqId, vx::proto::message::ServerMessage msg);
+    void serverMessageReceived(const QString &iqId, const vx::proto::message::ServerMessage &msg);
     void sendingRequest(QString id, vx::proto::message::ClientMessage::MsgCase msg);
     void receivedResponse(QString id);
     // A request sent with the lock flag ended without an answer that

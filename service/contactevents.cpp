@@ -156,6 +156,10 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
     QSet<QString> rest = d->confirmedSubscriptions;
     QList<data::RosterItemPtr> items;
     items.reserve(event.contacts_size());
+    // Objects the factories made anew for contacts outside the roster list.
+    QList<data::RosterItemPtr> made;
+    data::roster::RosterList *roster = account()->roster();
+    const data::RosterItem *own = account();
     bool allSubscribed = true;
     qint64 latestUpdate = 0;
     for (const auto &record : event.contacts()) {
@@ -167,6 +171,8 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
         }
         if (!d->confirmedSubscriptions.contains(item->name()))
             allSubscribed = false;
+        if (item.data() != own && roster->find(item->name()) != item)
+            made.append(item);
         item->updateEventTime(eventTime);
         if (record.item_case() == vx::proto::contact::Contact::kGroupContact
             && record.groupcontact().state() != vx::proto::contact::STATE_UNKNOWN) {
@@ -192,7 +198,6 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
     // An event that mentions only subscribed contacts, well after the
     // subscription was confirmed, also stands for those it leaves out.
     if (allSubscribed && d->confirmationTime + 999 < QDateTime::currentMSecsSinceEpoch()) {
-        data::roster::RosterList *roster = account()->roster();
         const QString ownName = account()->name();
         for (const QString &name : std::as_const(rest)) {
             if (const data::RosterItemPtr item = roster->find(name)) {
@@ -227,7 +232,11 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
             });
         }
     }
-    d->rosterStore->runInTransaction([&] { return d->rosterStore->writeRosterItemList(items); });
+    // A new object knows nothing of the contact's folders: it keeps the
+    // favourite and hidden flags its row has.
+    d->rosterStore->runInTransaction([&] {
+        return d->rosterStore->takeStoredFlags(made) && d->rosterStore->writeRosterItemList(items);
+    });
 
     if (event.contacts_size() > 0) {
         if (!d->eventUnit) {
@@ -244,7 +253,6 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
         }
     }
 
-    data::roster::RosterList *roster = account()->roster();
     for (const auto &online : event.newly_online_contacts()) {
         const data::RosterItemPtr item = roster->find(data::resource::canonicalPath(QString::fromStdString(online)));
         if (!item)

@@ -177,11 +177,18 @@ void RosterList::applyDelta(QList<RosterItemPtr> items)
             continue;
         seen.insert(item->name());
         if (const RosterItemPtr existing = m_index.value(item->name())) {
-            // An entry the server reports again after it was hidden is shown
-            // again at once and counts as added.
-            if (existing->isHidden()) {
+            // The shown object keeps its place and takes the hidden flag of
+            // the set's copy (a row read back from the store); the object
+            // itself, handed in again, stands for an entry reported again.
+            // One that comes back is shown again at once and counts as added,
+            // one whose copy is hidden is hidden and counts as removed.
+            const bool hidden = item != existing && item->isHidden();
+            if (existing->isHidden() && !hidden) {
                 showAgain(existing);
                 ++added;
+            } else if (!existing->isHidden() && hidden) {
+                existing->setIsHidden(true);
+                ++removed;
             }
             continue;
         }

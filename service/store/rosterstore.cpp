@@ -601,6 +601,19 @@ bool RosterStore::askRowNames(const QList<data::RosterItemPtr> &items)
 {
     if (!m_batch)
         return false;
+    // For a long list, such as a whole contact list, reading every stored
+    // name is cheaper than handing the list to the database to look up.
+    constexpr qsizetype ReadAllFrom = 1000;
+    if (items.size() >= ReadAllFrom) {
+        QSqlQuery all = prepareQuery(QStringLiteral("SELECT name FROM roster"));
+        all.setForwardOnly(true);
+        if (!execQuery(all))
+            return false;
+        while (all.next())
+            m_batch->names.insert(all.value(0).toString());
+        m_batch->knowsNames = true;
+        return true;
+    }
     QJsonArray names;
     QSet<QString> asked;
     asked.reserve(items.size());
@@ -637,6 +650,35 @@ bool RosterStore::setHidden(const QString &name, bool hidden)
     query.bindValue(QStringLiteral(":hidden"), hidden ? 1 : 0);
     query.bindValue(QStringLiteral(":name"), name);
     return execQuery(query);
+}
+
+bool RosterStore::takeStoredFlags(const QList<data::RosterItemPtr> &items)
+{
+    QJsonArray names;
+    QHash<QString, QList<data::RosterItem *>> byName;
+    for (const auto &item : items) {
+        if (!item)
+            continue;
+        auto &entries = byName[item->name()];
+        if (entries.isEmpty())
+            names.append(item->name());
+        entries.append(item.data());
+    }
+    if (byName.isEmpty())
+        return true;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT name, favorite, hidden FROM roster WHERE name IN (SELECT value FROM json_each(:names))"));
+    query.bindValue(QStringLiteral(":names"), QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return false;
+    while (query.next()) {
+        for (data::RosterItem *item : byName.value(query.value(0).toString())) {
+            item->setIsFavorite(query.value(1).toLongLong() != 0);
+            item->setIsHidden(query.value(2).toLongLong() != 0);
+        }
+    }
+    return true;
 }
 
 bool RosterStore::rosterRowExists(const QString &name)

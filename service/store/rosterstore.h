@@ -91,6 +91,9 @@ public:
 
     // Runs inside the caller's unit, if any; true also when no row has the name.
     bool setHidden(const QString &name, bool hidden);
+    // Gives the entries that have a row the favourite and hidden flags stored
+    // there, in one statement; the others are left as they are.
+    bool takeStoredFlags(const QList<data::RosterItemPtr> &items);
     bool rosterRowExists(const QString &name);
 
     bool setExpires(const QString &name, const QDateTime &expiry);

@@ -275,6 +275,41 @@ private slots:
         QCOMPARE(m_list->rowCount(), 2);
     }
 
+    // The roster is filled again from the store after each change: a shown
+    // entry whose stored row is hidden now (it left its last folder) is
+    // hidden, and one whose row is visible again is shown.
+    void reloadedRowsBringTheirHiddenFlag()
+    {
+        const RosterUserPtr two = user(2);
+        const RosterUserPtr three = user(3);
+        m_list->initialize({two, three});
+
+        QSignalSpy initializedSpy(m_list, &RosterList::initialized);
+        QSignalSpy changedSpy(m_list, &QAbstractItemModel::dataChanged);
+        const RosterUserPtr hiddenRow = user(3);
+        hiddenRow->setIsHidden(true);
+        QTest::ignoreMessage(QtDebugMsg, "Checked delta in rosterlist, added: 0 , removed: 1");
+        m_list->applyDelta({user(2), hiddenRow});
+        QVERIFY(three->isHidden());
+        QVERIFY(!two->isHidden());
+        QCOMPARE(m_list->find(three->name()), RosterItemPtr(three));
+        QCOMPARE(m_list->rowCount(), 2);
+        QCOMPARE(changedSpy.count(), 1);
+        QCOMPARE(changedSpy.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(initializedSpy.count(), 1);
+
+        // Still hidden in the store: nothing changes.
+        QTest::ignoreMessage(QtDebugMsg, "Checked delta in rosterlist, rosterlist did not change");
+        m_list->applyDelta({user(2), hiddenRow});
+        QCOMPARE(initializedSpy.count(), 1);
+
+        // Visible again in the store: shown again.
+        QTest::ignoreMessage(QtDebugMsg, "Checked delta in rosterlist, added: 1 , removed: 0");
+        m_list->applyDelta({user(2), user(3)});
+        QVERIFY(!three->isHidden());
+        QCOMPARE(initializedSpy.count(), 2);
+    }
+
     void ownEntryInADeltaIsRefusedButCounted()
     {
         m_list->initialize({user(2)});

@@ -58,6 +58,7 @@ private slots:
     void shortMuteEndsOnTime();
     void longMuteIsWaitedForInSteps();
     void javaScriptNeverOwnsGroupsOrMembers();
+    void groupsReadAgainLeaveNoViewsBehind();
 
 private:
     data::GroupPtr team() const { return m_fixture->account()->roster()->find(Team).staticCast<Group>(); }
@@ -268,6 +269,26 @@ void TestGroup::javaScriptNeverOwnsGroupsOrMembers()
     participant.reset();
     QVERIFY(!groupAlive);
     QVERIFY(!participantAlive);
+}
+
+void TestGroup::groupsReadAgainLeaveNoViewsBehind()
+{
+    // The roster is read anew after every change of the contact list, and
+    // each read makes every group again.
+    data::Account *account = m_fixture->account();
+    const qsizetype before = account->findChildren<data::ParticipantListProxyModel *>().size();
+    QVERIFY(m_fixture->roster->writeRosterItem(Group::createShared(QStringLiteral("groups/group-9"), account)));
+    for (int round = 0; round < 3; ++round) {
+        const QList<data::RosterItemPtr> items = m_fixture->roster->loadRosterItems();
+        for (const data::RosterItemPtr &item : items) {
+            if (!item->isGroup())
+                continue;
+            const auto *group = static_cast<const Group *>(item.data());
+            QVERIFY(group->activeVideoParticipantsProxyModel());
+            QCOMPARE(group->participantsProxyModel()->sourceModel(), group->participants());
+        }
+    }
+    QCOMPARE(account->findChildren<data::ParticipantListProxyModel *>().size(), before);
 }
 
 QTEST_GUILESS_MAIN(TestGroup)

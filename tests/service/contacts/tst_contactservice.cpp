@@ -368,6 +368,45 @@ private slots:
         QCOMPARE(rosterFlags(QStringLiteral("users/user-7")), QStringLiteral("hidden=0 favorite=1"));
     }
 
+    // A record of a contact outside the roster list is built into a new
+    // object, which knows nothing of the contact's folders: its row keeps
+    // the flags the list gave it.
+    void changedRecordOutsideTheRosterKeepsStoredFlags_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("flags");
+        QTest::newRow("favourite user") << QStringLiteral("users/user-7")
+                                        << int(contact::Contact::kUserContact) << QStringLiteral("hidden=0 favorite=1");
+        QTest::newRow("hidden doorbell") << QStringLiteral("telephony/doorbell-3")
+                                         << int(contact::Contact::kDoorbellContact)
+                                         << QStringLiteral("hidden=1 favorite=0");
+    }
+
+    void changedRecordOutsideTheRosterKeepsStoredFlags()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, kind);
+        QFETCH(QString, flags);
+        QVERIFY(!account()->roster()->find(path));
+        QCOMPARE(rosterFlags(path), flags);
+
+        const QString newName = QStringLiteral("Renamed %1").arg(path);
+        contact::ContactsChangedEvent event;
+        auto *record = event.add_contacts();
+        record->set_name(data::resource::contactPathOf(path).toStdString());
+        record->mutable_display_name()->set_value(newName.toStdString());
+        if (kind == contact::Contact::kUserContact)
+            record->mutable_usercontact()->mutable_status_text()->set_value("out");
+        else
+            record->mutable_doorbellcontact()->mutable_extension()->set_value("77");
+        push(event);
+        const QString nameQuery = QStringLiteral("SELECT display_name FROM roster WHERE name = '%1'").arg(path);
+        QTRY_COMPARE_WITH_TIMEOUT(dbValue(nameQuery).toString(), newName, 10000);
+        QCOMPARE(rosterFlags(path), flags);
+        QVERIFY(!account()->roster()->find(path));
+    }
+
     void subscriptionBurstGivesOneRequestAfterTheFirstChange()
     {
         const int before = sent(ClientMessage::kSubscribeContactChangedRequest).size();
