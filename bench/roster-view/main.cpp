@@ -3,7 +3,10 @@
 // longest frame while flicking from the top of the list to its end (each
 // frame timed from its update request to the swap), the longest gap between
 // two frames meanwhile, and the subscription updates the view port sent per
-// second.
+// second. Beside each wall-clock figure it prints the GUI thread's CPU time
+// for the same span, which a loaded machine disturbs far less.
+
+#include <ctime>
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -28,6 +31,15 @@ namespace {
 
 constexpr int Entries = 5000;
 
+// CPU time of the calling thread in ns; with the basic render loop the GUI
+// thread also renders.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Times every frame of one window: from the update request that starts it
 // to the swap that ends it.
 class FrameTimer : public QObject
@@ -38,8 +50,10 @@ public:
         window->installEventFilter(this);
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            if (m_started >= 0)
+            if (m_started >= 0) {
                 longestFrame = std::max(longestFrame, double(now - m_started) / 1e6);
+                longestFrameCpu = std::max(longestFrameCpu, double(threadCpuNs() - m_startedCpu) / 1e6);
+            }
             if (m_lastSwap >= 0)
                 longestGap = std::max(longestGap, double(now - m_lastSwap) / 1e6);
             m_lastSwap = now;
@@ -52,20 +66,24 @@ public:
     void reset()
     {
         longestFrame = 0;
+        longestFrameCpu = 0;
         longestGap = 0;
         frames = 0;
         m_lastSwap = -1;
     }
 
     double longestFrame = 0;
+    double longestFrameCpu = 0;
     double longestGap = 0;
     int frames = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::UpdateRequest && m_started < 0)
+        if (watched == m_window && event->type() == QEvent::UpdateRequest && m_started < 0) {
             m_started = m_clock.nsecsElapsed();
+            m_startedCpu = threadCpuNs();
+        }
         return false;
     }
 
@@ -73,6 +91,7 @@ private:
     QQuickWindow *m_window;
     QElapsedTimer m_clock;
     qint64 m_started = -1;
+    qint64 m_startedCpu = 0;
     qint64 m_lastSwap = -1;
 };
 
@@ -176,10 +195,12 @@ int main(int argc, char **argv)
     const int before = frames.frames;
     QElapsedTimer shown;
     shown.start();
+    const qint64 shownCpu = threadCpuNs();
     loader->setProperty("active", true);
     window->requestUpdate();
     waitFor([&] { return frames.frames > before; }, 10000);
     const double firstFrameMs = double(shown.nsecsElapsed()) / 1e6;
+    const double firstFrameCpuMs = double(threadCpuNs() - shownCpu) / 1e6;
 
     QObject *view = loader->property("item").value<QObject *>();
     auto *list = view->property("list").value<QQuickItem *>();
@@ -203,6 +224,7 @@ int main(int argc, char **argv)
     frames.reset();
     QElapsedTimer flicking;
     flicking.start();
+    const qint64 flickingCpu = threadCpuNs();
     while (!list->property("atYEnd").toBool() && flicking.elapsed() < 300000) {
         if (!list->property("moving").toBool())
             QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -15000));
@@ -210,12 +232,16 @@ int main(int argc, char **argv)
     }
     waitFor([&] { return !list->property("moving").toBool(); }, 20000);
     const double seconds = double(flicking.nsecsElapsed()) / 1e9;
+    const double flickingCpuMs = double(threadCpuNs() - flickingCpu) / 1e6;
     poll.stop();
 
     out << "roster view, " << Entries << " users with avatars, detailed cells\n";
-    out << "first frame after showing the pane: " << QString::number(firstFrameMs, 'f', 1) << " ms\n";
-    out << "flick to the end: " << QString::number(seconds, 'f', 1) << " s, " << frames.frames << " frames\n";
-    out << "longest frame while flicking: " << QString::number(frames.longestFrame, 'f', 1) << " ms\n";
+    out << "first frame after showing the pane: " << QString::number(firstFrameMs, 'f', 1) << " ms ("
+        << QString::number(firstFrameCpuMs, 'f', 1) << " ms CPU)\n";
+    out << "flick to the end: " << QString::number(seconds, 'f', 1) << " s, " << frames.frames << " frames, "
+        << QString::number(flickingCpuMs / std::max(1, frames.frames), 'f', 2) << " ms CPU per frame\n";
+    out << "longest frame while flicking: " << QString::number(frames.longestFrame, 'f', 1) << " ms ("
+        << QString::number(frames.longestFrameCpu, 'f', 1) << " ms CPU)\n";
     out << "longest gap between frames: " << QString::number(frames.longestGap, 'f', 1) << " ms\n";
     out << "subscription updates: " << updates << " (" << QString::number(updates / seconds, 'f', 2)
         << " per second)\n";

@@ -97,6 +97,9 @@ public:
     Q_INVOKABLE bool handleFilePaste();
     Q_INVOKABLE bool handleFilePaste(const QList<QUrl> &urls);
     Q_INVOKABLE bool handleFilePaste(const QList<util::FileTransferInfo> &fileTransferInfos);
+    // Files dropped on a view: the same as pasting them, under a name of its
+    // own, since QML does not pick among the overloads by the list's type.
+    Q_INVOKABLE bool handleFileDrop(const QList<QUrl> &urls) { return handleFilePaste(urls); }
     Q_INVOKABLE void clearFileTransferInfos();
     Q_INVOKABLE void removeSelected();
     Q_INVOKABLE void removeById(const QUuid &id);

@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -29,6 +30,35 @@
 #include "ui/textconverter.h"
 #include "ui/vxviewportmanager.h"
 #include "ui/whatsappcontroller.h"
+
+// Stands in for the locations controller: the recent locations and the
+// place the views choose.
+class RecentLocations : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringListModel *recentLocations READ recentLocations NOTIFY locationChanged)
+    Q_PROPERTY(int recentLocationIndex READ recentLocationIndex WRITE setRecentLocationIndex NOTIFY locationChanged)
+public:
+    QStringListModel *recentLocations() { return &m_locations; }
+    int recentLocationIndex() const { return m_index; }
+    void setRecentLocationIndex(int index)
+    {
+        m_index = index;
+        emit locationChanged();
+    }
+    void setLocations(const QStringList &locations)
+    {
+        m_locations.setStringList(locations);
+        emit locationChanged();
+    }
+
+signals:
+    void locationChanged();
+
+private:
+    QStringListModel m_locations;
+    int m_index = 0;
+};
 
 // Runs the QML test cases of the roster views on the shell's controllers
 // and a real client database, with helpers that put entries of every kind
@@ -73,6 +103,7 @@ public slots:
         }
         root->setContextProperty(QStringLiteral("account"), m_fixture->account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
+        root->setContextProperty(QStringLiteral("LocationsController"), &m_locations);
     }
 
     void cleanupTestCase() { delete m_fixture; }
@@ -197,6 +228,23 @@ public slots:
         m_fixture->account()->setRoles(roles);
     }
 
+    // Unread messages per entry name, as the chat service reports them.
+    Q_INVOKABLE void setUnreadCounters(const QVariantMap &counters)
+    {
+        m_fixture->account()->conversation()->setUnreadCounters(QVariantHash(counters.cbegin(), counters.cend()));
+    }
+
+    // Mutes the group until that many ms from now.
+    Q_INVOKABLE void setGroupMutedUntil(const QString &name, int msecsFromNow)
+    {
+        if (const auto group = roster()->find(name).objectCast<data::Group>())
+            group->setMutedUntil(QDateTime::currentDateTime().addMSecs(msecsFromNow));
+    }
+
+    Q_INVOKABLE void setRecentLocations(const QStringList &locations) { m_locations.setLocations(locations); }
+    Q_INVOKABLE int chosenLocation() const { return m_locations.recentLocationIndex(); }
+    Q_INVOKABLE void setAccountLocation(const QString &location) { m_fixture->account()->setLocation(location); }
+
     Q_INVOKABLE QString activeParticipant() const
     {
         const data::RosterItemPtr item = m_fixture->account()->conversation()->activeParticipant();
@@ -283,6 +331,7 @@ private:
 
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
+    RecentLocations m_locations;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_rosterviews, Setup)

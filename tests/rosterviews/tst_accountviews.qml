@@ -4,6 +4,7 @@ import QtTest
 import "../../view/roster" as Roster
 import "../../view/mainContent/settings" as Settings
 import "../../view/vxComponents" as Components
+import "../../view/mainContent/chat" as Chat
 
 Item {
     id: root
@@ -14,6 +15,7 @@ Item {
     Component { id: accountComponent; Settings.MyAccountSettings { width: 600 } }
     Component { id: fileTargetComponent; Roster.SelectFileTransferTarget { width: 400; height: 600 } }
     Component { id: spyComponent; SignalSpy { } }
+    Component { id: detailsComponent; Chat.UserDetailsView { width: 700; height: 600 } }
     Component { id: selectableComponent; Components.SelectableText { width: 300; height: 20 } }
 
     TestCase {
@@ -145,6 +147,47 @@ Item {
             text.txtComponent.selectAll()
             text.copySelection()
             tryCompare(TestHelper, "clipboard", "Extension 4711", 5000)
+        }
+
+        function test_detailsFollowTheConversationsParticipant() {
+            TestHelper.clearRoster()
+            TestHelper.addUser("users/user-71", "Greta <i>Stern</i>", 1, 3, "Working remotely", true)
+            TestHelper.addUser("users/user-72", "Hans Mond", 1, 3)
+            MainFormController.openRosterEntry("users/user-71")
+            compare(TestHelper.activeParticipant(), "users/user-71")
+            account.conversation.messageModel.autoUpdate = false
+            const view = createTemporaryObject(detailsComponent, root, { tab: 2 })
+            // Opening switches the messages to automatic updates.
+            verify(account.conversation.messageModel.autoUpdate)
+            compare(findNamed(view, "detailsTabs").currentIndex, 2)
+            const title = findNamed(findNamed(view, "detailsHeader"), "title")
+            compare(title.text, "Greta <i>Stern</i>")
+            compare(title.textFormat, Text.PlainText)
+            compare(findNamed(view, "detailsName").text, "Greta <i>Stern</i>")
+            compare(findNamed(view, "detailsExtension").text, "71")
+            compare(findNamed(view, "detailsStatus").text, "Working remotely")
+            const star = findNamed(view, "favoriteStar")
+            verify(star.checked)
+            compare(star.tooltipText, "Remove from favorites")
+            // Offline: the notice, and the star warns and keeps its state.
+            view.tab = 0
+            compare(findNamed(view, "detailsTabs").currentIndex, 0)
+            TestHelper.setConnectionState(1)
+            verify(findNamed(view, "offlineNotice").visible)
+            star.clicked()
+            verify(star.checked)
+            tryVerify(function() { return TestHelper.toastTags().indexOf("setFavoriteFailedOffline") >= 0 }, 5000)
+            TestHelper.setConnectionState(10)
+            verify(!findNamed(view, "offlineNotice").visible)
+            // Another conversation: the pane follows its participant.
+            MainFormController.openRosterEntry("users/user-72")
+            compare(title.text, "Hans Mond")
+            compare(findNamed(view, "detailsExtension").text, "72")
+            verify(!star.checked)
+            compare(star.tooltipText, "Add to favorites")
+            // The tab bar writes the tab back.
+            findNamed(view, "detailsTabs").currentIndex = 1
+            compare(view.tab, 1)
         }
 
         function test_fileTargetFiltersAndHandsTheRecipientOn() {

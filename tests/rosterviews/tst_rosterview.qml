@@ -495,6 +495,145 @@ Item {
             compare(TestHelper.selectedTeam(), "queues/queue-21")
         }
 
+        function menuEntry(menu, name) {
+            for (let i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).objectName === name)
+                    return menu.itemAt(i)
+            }
+            return null
+        }
+
+        function test_headerShowsTheConversationsUnreadSum() {
+            seedEveryKind()
+            TestHelper.setUnreadCounters({})
+            const view = createView(true)
+            const header = view.list.headerItem
+            const badge = findNamed(header, "headerBadge")
+            verify(!badge.visible)
+            TestHelper.setUnreadCounters({ "users/user-11": 2, "groups/group-31": 3 })
+            compare(header.unreadSum, 5)
+            verify(badge.visible)
+            compare(findNamed(badge, "badgeText").text, "5")
+            // Either the avatar or the badge selects the unread entries and
+            // drops the search text.
+            RosterController.rosterProxyModel.filter = "ann"
+            mouseClick(findNamed(header, "headerAvatar"))
+            compare(RosterController.selectedPredicate, "messages:unread")
+            compare(RosterController.rosterProxyModel.filter, "")
+            RosterController.selectedPredicate = ""
+            badge.clicked()
+            compare(RosterController.selectedPredicate, "messages:unread")
+            TestHelper.setUnreadCounters({})
+            verify(!badge.visible)
+        }
+
+        function test_filesDroppedOnACellQueueInItsConversation() {
+            seedEveryKind()
+            const view = createView(true)
+            tryVerify(function() { return cellOf(view, "groups/group-32") !== null }, 5000)
+            const file = TestHelper.writeText("minutes.txt", "Minutes of the meeting")
+            account.conversation.clearFileTransferInfos()
+            verify(cellOf(view, "users/user-11").dropFiles([file]))
+            compare(TestHelper.activeParticipant(), "users/user-11")
+            compare(account.conversation.fileTransferInfoModel.rowCount(), 1)
+            verify(account.conversation.showFileTransfers)
+            // A group takes them as well; a team takes none and stays closed.
+            verify(cellOf(view, "groups/group-32").dropFiles([file]))
+            compare(TestHelper.activeParticipant(), "groups/group-32")
+            compare(account.conversation.fileTransferInfoModel.rowCount(), 1)
+            verify(!cellOf(view, "queues/queue-21").dropFiles([file]))
+            compare(TestHelper.activeParticipant(), "groups/group-32")
+            account.conversation.clearFileTransferInfos()
+        }
+
+        function test_groupMenuMutesAndUnmutes() {
+            seedEveryKind()
+            const view = createView(true)
+            tryVerify(function() { return cellOf(view, "groups/group-32") !== null }, 5000)
+            // A muted group: "Unmute Group" asks for NotMuted.
+            const muted = cellOf(view, "groups/group-31")
+            let menu = muted.openContextMenu(10, 10)
+            tryVerify(function() { return menu.opened }, 5000)
+            let entry = menuEntry(menu, "menuMute")
+            compare(entry.text, "Unmute Group")
+            const unmutes = createTemporaryObject(spyComponent, root, { target: muted.item, signalName: "doMute" })
+            entry.triggered()
+            compare(unmutes.count, 1)
+            compare(unmutes.signalArguments[0][0], 0)
+            menu.close()
+            // Any other: "Mute Group" opens the mute popup for the group.
+            const open = cellOf(view, "groups/group-32")
+            menu = open.openContextMenu(10, 10)
+            tryVerify(function() { return menu.opened }, 5000)
+            entry = menuEntry(menu, "menuMute")
+            compare(entry.text, "Mute Group")
+            // (The spy sees the signal's overload without options.)
+            const popups = createTemporaryObject(spyComponent, root, { target: MainFormController, signalName: "openPopup" })
+            entry.triggered()
+            compare(popups.count, 1)
+            compare(popups.signalArguments[0][0], "vxComponents/MuteChatPopup.qml")
+            menu.close()
+            // A mute that runs out: the glyph comes and goes with it.
+            verify(findNamed(open, "cellMuteGlyph") === null)
+            TestHelper.setGroupMutedUntil("groups/group-32", 1500)
+            verify(open.isMutedGroup)
+            verify(findNamed(open, "cellMuteGlyph").visible)
+            tryVerify(function() { return !open.isMutedGroup }, 15000)
+            verify(findNamed(open, "cellMuteGlyph") === null)
+        }
+
+        function test_locationChooserListsTheRecentLocations() {
+            seedEveryKind()
+            TestHelper.setRecentLocations(["No Location"])
+            TestHelper.setAccountLocation("")
+            const view = createView(true)
+            const header = view.list.headerItem
+            const link = findNamed(header, "headerLocation")
+            // Only with more than one recent location.
+            verify(!link.visible)
+            TestHelper.setRecentLocations(["No Location", "Office <b>B</b>", "Home"])
+            verify(link.visible)
+            compare(link.text, "None / Roaming")
+            TestHelper.setAccountLocation("Office <b>B</b>")
+            compare(link.text, "Office <b>B</b>")
+            link.clicked()
+            const menu = header.locationMenu
+            tryVerify(function() { return menu.opened }, 5000)
+            compare(menu.count, 3)
+            compare(menu.itemAt(1).text, "Office <b>B</b>")
+            compare(menu.itemAt(0).checked, true)
+            menu.itemAt(2).triggered()
+            compare(TestHelper.chosenLocation(), 2)
+            menu.close()
+            TestHelper.setRecentLocations(["No Location"])
+            TestHelper.setAccountLocation("")
+        }
+
+        function test_sharedTooltipOutlivesItsRow() {
+            seedEveryKind()
+            let view = createView(true)
+            tryVerify(function() { return cellOf(view, "users/user-11") !== null }, 5000)
+            let button = findNamed(cellOf(view, "users/user-11"), "cellDialButton")
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function() { return button.ToolTip.toolTip.visible }, 5000)
+            compare(button.ToolTip.toolTip.text, "Call")
+            // The row goes while its tooltip shows; the next row's button
+            // shows the same tooltip with its own text.
+            view.destroy()
+            wait(50)
+            view = createView(true)
+            tryVerify(function() { return cellOf(view, "users/user-13") !== null }, 5000)
+            button = findNamed(cellOf(view, "users/user-13"), "cellDialButton")
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function() { return button.ToolTip.toolTip.visible && button.ToolTip.toolTip.text === "Pickup" },
+                      5000)
+            // Rows pooled and reused under the pointer leave it working too.
+            view.list.flick(0, -5000)
+            tryVerify(function() { return !view.list.moving }, 10000)
+            mouseMove(view, 10, 10)
+            tryVerify(function() { return !button.ToolTip.toolTip.visible }, 5000)
+        }
+
         function test_statusTextRules() {
             seedEveryKind()
             const status = createTemporaryObject(statusTextComponent, root)

@@ -28,12 +28,16 @@ Row {
         font.pointSize: VesmorTheme.fontSmaller
         anchors.verticalCenter: parent.verticalCenter
     }
-    MaterialIcon {
-        visible: placeText.visible
-        icon: "place"
-        width: 12
-        height: 12
+    // Made only while a location is shown.
+    Loader {
+        active: placeText.visible
+        visible: active
         anchors.verticalCenter: parent.verticalCenter
+        sourceComponent: MaterialIcon {
+            icon: "place"
+            width: 12
+            height: 12
+        }
     }
     Text {
         id: placeText

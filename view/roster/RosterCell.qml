@@ -47,6 +47,15 @@ Item {
             MainFormController.openRosterEntry(entryName)
     }
 
+    // Files dropped on a user or group open the entry and are queued in
+    // its conversation.
+    function dropFiles(urls) {
+        if (!(isUser || isGroup) || urls.length === 0)
+            return false
+        openEntry()
+        return account.conversation.handleFileDrop(urls)
+    }
+
     function openContextMenu(x, y) {
         if (!item)
             return null
@@ -126,11 +135,8 @@ Item {
         enabled: cell.isUser || cell.isGroup
         keys: ["text/uri-list"]
         onDropped: function(drop) {
-            if (!drop.hasUrls)
-                return
-            cell.openEntry()
-            if (account.conversation && account.conversation.handleFilePaste)
-                account.conversation.handleFilePaste(drop.urls)
+            if (drop.hasUrls)
+                cell.dropFiles(drop.urls)
         }
     }
 

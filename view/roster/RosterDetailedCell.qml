@@ -13,7 +13,8 @@ RosterCell {
     readonly property int unread: item && item.unreadMessages !== undefined ? item.unreadMessages : 0
     property bool switchBlocked: false
     property alias extensionSwitch: switchLoader
-    property alias switchCallback: switchCallback
+    // The switch's callback while the row shows an extension switch.
+    readonly property var switchCallback: switchLoader.item ? switchLoader.item.callback : null
 
     height: 65
 
@@ -114,13 +115,16 @@ RosterCell {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        MaterialIcon {
-            objectName: "cellMuteGlyph"
-            visible: cell.isMutedGroup
-            icon: "notifications_off"
-            width: 18
-            height: 18
+        Loader {
+            active: cell.isMutedGroup
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: MaterialIcon {
+                objectName: "cellMuteGlyph"
+                icon: "notifications_off"
+                width: 18
+                height: 18
+            }
         }
         StatusIconIndicator {
             objectName: "cellStatusIcon"
@@ -128,29 +132,35 @@ RosterCell {
             visible: entry !== null
             anchors.verticalCenter: parent.verticalCenter
         }
-        MaterialIcon {
-            objectName: "cellScreenGlyph"
-            visible: cell.isParticipant && cell.item.mediaScreenAvailable === true
-            icon: "screen_share"
-            width: 18
-            height: 18
+        // Glyphs that only some kinds show are made for those rows alone.
+        Loader {
+            active: cell.isParticipant
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-        }
-        MaterialIcon {
-            objectName: "cellCameraGlyph"
-            visible: cell.isParticipant && cell.item.mediaCameraAvailable === true
-            icon: "videocam"
-            width: 18
-            height: 18
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        MaterialIcon {
-            objectName: "cellMicGlyph"
-            visible: cell.isParticipant && cell.item.mediaAudioAvailable === true
-            icon: "mic"
-            width: 18
-            height: 18
-            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Row {
+                spacing: 4
+                MaterialIcon {
+                    objectName: "cellScreenGlyph"
+                    visible: cell.item.mediaScreenAvailable === true
+                    icon: "screen_share"
+                    width: 18
+                    height: 18
+                }
+                MaterialIcon {
+                    objectName: "cellCameraGlyph"
+                    visible: cell.item.mediaCameraAvailable === true
+                    icon: "videocam"
+                    width: 18
+                    height: 18
+                }
+                MaterialIcon {
+                    objectName: "cellMicGlyph"
+                    visible: cell.item.mediaAudioAvailable === true
+                    icon: "mic"
+                    width: 18
+                    height: 18
+                }
+            }
         }
         UnreadMessagesBadge {
             objectName: "cellBadge"
@@ -179,6 +189,7 @@ RosterCell {
                     cell.switchBlocked = true
                     cell.item.doChangeState(checked, switchCallback)
                 }
+                property alias callback: switchCallback
                 Connections {
                     target: account
                     function onConnectionStateChanged() {
@@ -186,50 +197,53 @@ RosterCell {
                             toggle.checked = Qt.binding(function() { return cell.item.state })
                     }
                 }
+                Connections {
+                    target: cell
+                    function onItemChanged() { unblockTimer.stop() }
+                }
+                Callback {
+                    id: switchCallback
+                    // Whatever the answer, the switch follows the entry again
+                    // a second after it.
+                    onDone: unblockTimer.restart()
+                    onSuccess: unblockTimer.restart()
+                    onFailure: unblockTimer.restart()
+                }
+                Timer {
+                    id: unblockTimer
+                    objectName: "switchUnblockTimer"
+                    interval: 1000
+                    onTriggered: cell.switchBlocked = false
+                }
             }
         }
-        ImageButton {
-            objectName: "cellMoreActions"
-            visible: cell.isParticipant
-            iconName: "more_vert"
-            tooltipText: qsTr("More actions")
+        Loader {
+            active: cell.isParticipant
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-            onClicked: {
-                const menu = participantMenu.createObject(this)
-                menu.closed.connect(menu.destroy)
-                menu.popup()
-            }
-            Component {
-                id: participantMenu
-                Menu {
-                    MenuItem {
-                        objectName: "removeFromGroup"
-                        text: qsTr("Remove from group")
-                        onTriggered: cell.removeGroupParticipant()
+            sourceComponent: ImageButton {
+                id: moreActions
+                objectName: "cellMoreActions"
+                iconName: "more_vert"
+                tooltipText: qsTr("More actions")
+                onClicked: {
+                    const menu = participantMenu.createObject(moreActions)
+                    menu.closed.connect(menu.destroy)
+                    menu.popup()
+                }
+                Component {
+                    id: participantMenu
+                    Menu {
+                        MenuItem {
+                            objectName: "removeFromGroup"
+                            text: qsTr("Remove from group")
+                            onTriggered: cell.removeGroupParticipant()
+                        }
                     }
                 }
             }
         }
     }
 
-    Callback {
-        id: switchCallback
-        // Whatever the answer, the switch follows the entry again a second
-        // after it.
-        onDone: unblockTimer.restart()
-        onSuccess: unblockTimer.restart()
-        onFailure: unblockTimer.restart()
-    }
-
-    Timer {
-        id: unblockTimer
-        objectName: "switchUnblockTimer"
-        interval: 1000
-        onTriggered: cell.switchBlocked = false
-    }
-
-    onItemChanged: {
-        switchBlocked = false
-        unblockTimer.stop()
-    }
+    onItemChanged: switchBlocked = false
 }

@@ -10,13 +10,14 @@ Rectangle {
     objectName: "RosterHeader"
 
     readonly property bool mobile: account.environment.isMobile
-    readonly property int unreadSum: account.conversation ? account.conversation.unreadMessagesSum : 0
+    readonly property int unreadSum: account.conversation.unreadMessagesSum
     readonly property bool hasLocations: typeof LocationsController !== "undefined" && LocationsController !== null
     readonly property int recentLocationCount: hasLocations && LocationsController.recentLocations
                                                ? recentCount.count : 0
     readonly property int phoneStateType: account.phoneState.item ? account.phoneState.item.type : 0
     readonly property int clientStateType: account.clientState.item ? account.clientState.item.type : 0
     property alias filterBox: filterBox
+    property alias locationMenu: locationMenu
 
     function focusFilter() { filterBox.focusInput() }
 

@@ -65,21 +65,28 @@ RosterCell {
             elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
         }
-        MaterialIcon {
-            objectName: "cellPublicGlyph"
-            visible: cell.isPublicGroup
-            icon: "public"
-            width: 16
-            height: 16
+        // Glyphs that only groups show are made for those rows alone.
+        Loader {
+            active: cell.isPublicGroup
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: MaterialIcon {
+                objectName: "cellPublicGlyph"
+                icon: "public"
+                width: 16
+                height: 16
+            }
         }
-        MaterialIcon {
-            objectName: "cellMuteGlyph"
-            visible: cell.isMutedGroup
-            icon: "notifications_off"
-            width: 16
-            height: 16
+        Loader {
+            active: cell.isMutedGroup
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: MaterialIcon {
+                objectName: "cellMuteGlyph"
+                icon: "notifications_off"
+                width: 16
+                height: 16
+            }
         }
     }
 
@@ -96,29 +103,35 @@ RosterCell {
             visible: entry !== null
             anchors.verticalCenter: parent.verticalCenter
         }
-        MaterialIcon {
-            objectName: "cellScreenGlyph"
-            visible: cell.isParticipant && cell.item.mediaScreenAvailable === true
-            icon: "screen_share"
-            width: 16
-            height: 16
+        // Glyphs that only some kinds show are made for those rows alone.
+        Loader {
+            active: cell.isParticipant
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-        }
-        MaterialIcon {
-            objectName: "cellCameraGlyph"
-            visible: cell.isParticipant && cell.item.mediaCameraAvailable === true
-            icon: "videocam"
-            width: 16
-            height: 16
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        MaterialIcon {
-            objectName: "cellMicGlyph"
-            visible: cell.isParticipant && cell.item.mediaAudioAvailable === true
-            icon: "mic"
-            width: 16
-            height: 16
-            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Row {
+                spacing: 4
+                MaterialIcon {
+                    objectName: "cellScreenGlyph"
+                    visible: cell.item.mediaScreenAvailable === true
+                    icon: "screen_share"
+                    width: 16
+                    height: 16
+                }
+                MaterialIcon {
+                    objectName: "cellCameraGlyph"
+                    visible: cell.item.mediaCameraAvailable === true
+                    icon: "videocam"
+                    width: 16
+                    height: 16
+                }
+                MaterialIcon {
+                    objectName: "cellMicGlyph"
+                    visible: cell.item.mediaAudioAvailable === true
+                    icon: "mic"
+                    width: 16
+                    height: 16
+                }
+            }
         }
         UnreadMessagesBadge {
             objectName: "cellBadge"

@@ -37,6 +37,19 @@ T.Button {
     padding: 0
     hoverEnabled: true
 
+    // The one tooltip that Qt Quick Controls shares among all items, shown
+    // while the pointer rests on the button. A tooltip popup of its own in
+    // every button made each row of the long lists build one.
+    function updateToolTip() {
+        if (enabled && hovered && tooltipText !== "" && account.environment.toolTipsEnabled) {
+            ToolTip.toolTip.z = Vesmor.ZTooltip
+            ToolTip.delay = 1000
+            ToolTip.show(tooltipText)
+        } else if (ToolTip.visible) {
+            ToolTip.hide()
+        }
+    }
+
     function restoreBackground() {
         backgroundRect.color = Qt.binding(() => control.backgroundColor)
     }
@@ -51,7 +64,10 @@ T.Button {
     onReleased: if (pressFeedback) restoreBackground()
     onCanceled: if (pressFeedback) restoreBackground()
     onPressedChanged: if (!pressed && pressFeedback) restoreBackground()
+    onTooltipTextChanged: if (hovered) updateToolTip()
+    onEnabledChanged: if (hovered) updateToolTip()
     onHoveredChanged: {
+        updateToolTip()
         if (!account.environment.isDesktop)
             return
         if (hovered)
@@ -105,12 +121,5 @@ T.Button {
         id: backgroundRect
         color: control.backgroundColor
         Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.Linear } }
-    }
-
-    ToolTip {
-        z: Vesmor.ZTooltip
-        delay: 1000
-        text: control.tooltipText
-        visible: control.enabled && control.hovered && text !== "" && account.environment.toolTipsEnabled
     }
 }

@@ -25,6 +25,20 @@ Item {
         return name
     }
 
+    // The tooltip is the one Qt Quick Controls shares among all items:
+    // icons are many in the long lists, and few have a tooltip.
+    function updateToolTip() {
+        if (hovered && toolTipText !== "" && account.environment.toolTipsEnabled) {
+            ToolTip.toolTip.z = Vesmor.ZTooltip
+            ToolTip.delay = 1000
+            ToolTip.show(toolTipText)
+        } else if (ToolTip.visible) {
+            ToolTip.hide()
+        }
+    }
+
+    onHoveredChanged: updateToolTip()
+    onToolTipTextChanged: if (hovered) updateToolTip()
     onIconChanged: glyph.text = glyphFor(icon)
     Component.onCompleted: glyph.text = glyphFor(icon)
 
@@ -44,12 +58,5 @@ Item {
     HoverHandler {
         id: hover
         enabled: root.toolTipText !== "" && account.environment.toolTipsEnabled
-    }
-
-    ToolTip {
-        z: 99999
-        delay: 1000
-        text: root.toolTipText
-        visible: root.hovered && root.toolTipText !== "" && account.environment.toolTipsEnabled
     }
 }

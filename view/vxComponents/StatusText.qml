@@ -54,15 +54,21 @@ Item {
     implicitHeight: Math.max(line.implicitHeight, 14)
     implicitWidth: line.implicitWidth + (callGlyph.visible ? callGlyph.width + 2 : 0)
 
-    MaterialIcon {
+    // Made only while a call is shown.
+    Loader {
         id: callGlyph
-        objectName: "statusCallGlyph"
-        visible: status.showsCall && !status.inAgentList
-        icon: "phone"
+        active: status.showsCall && !status.inAgentList
+        visible: active
         width: 12
         height: 12
-        color: status.color
         anchors.verticalCenter: parent.verticalCenter
+        sourceComponent: MaterialIcon {
+            objectName: "statusCallGlyph"
+            icon: "phone"
+            width: 12
+            height: 12
+            color: status.color
+        }
     }
 
     Text {

@@ -19,6 +19,20 @@ Item {
 
     signal clicked()
 
+    // The one tooltip that Qt Quick Controls shares among all items: a
+    // badge sits in every row of the long lists.
+    function updateToolTip() {
+        if (mouse.containsMouse && tooltipText !== "" && account.environment.toolTipsEnabled) {
+            ToolTip.toolTip.z = Vesmor.ZTooltip
+            ToolTip.delay = 1000
+            ToolTip.show(tooltipText)
+        } else if (ToolTip.visible) {
+            ToolTip.hide()
+        }
+    }
+
+    onTooltipTextChanged: if (mouse.containsMouse) updateToolTip()
+
     visible: unreadMessages > 0
     implicitWidth: 20
     implicitHeight: implicitWidth
@@ -52,12 +66,6 @@ Item {
             mouseEvent.accepted = false
         }
         onPressed: (mouseEvent) => mouseEvent.accepted = true
-    }
-
-    ToolTip {
-        z: Vesmor.ZTooltip
-        delay: 1000
-        text: badge.tooltipText
-        visible: mouse.containsMouse && text !== "" && account.environment.toolTipsEnabled
+        onContainsMouseChanged: badge.updateToolTip()
     }
 }

@@ -12,9 +12,8 @@ Rectangle {
     objectName: "UserDetailsView"
 
     property int tab: 0
-    readonly property var conversation: account.conversation !== undefined ? account.conversation : null
-    readonly property var participant: conversation && conversation.activeParticipant
-                                       ? conversation.activeParticipant.item : null
+    readonly property var conversation: account.conversation
+    readonly property var participant: conversation.activeParticipant.item
     readonly property bool twoColumns: width >= VesmorTheme.appMiniWidth + 100
     readonly property bool miniMode: MainFormController.appState === "miniMode"
 
@@ -32,8 +31,7 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        if (conversation && conversation.messageModel && conversation.messageModel.autoUpdate !== undefined)
-            conversation.messageModel.autoUpdate = true
+        conversation.messageModel.autoUpdate = true
     }
 
     ColumnLayout {
@@ -43,8 +41,7 @@ Rectangle {
         ViewHeader {
             objectName: "detailsHeader"
             Layout.fillWidth: true
-            title: view.conversation && view.conversation.fullName !== undefined ? view.conversation.fullName
-                   : view.participant ? view.participant.fullName : ""
+            title: view.conversation.fullName
             showBackButton: view.miniMode
             showCloseButton: !view.miniMode
             onBackButtonClicked: MainFormController.goBack()
@@ -131,7 +128,7 @@ Rectangle {
                                 objectName: "detailsName"
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 20
-                                text: view.participant ? view.participant.fullName : ""
+                                text: view.conversation.fullName
                                 color: VesmorTheme.text1
                             }
                             SettingsHeadline { text: qsTr("My Status") }
@@ -155,13 +152,13 @@ Rectangle {
 
             VxListView {
                 objectName: "detailsImages"
-                model: view.conversation && view.conversation.mediaModel ? view.conversation.mediaModel : null
+                model: view.conversation.mediaModel
                 delegate: Item { width: 1; height: 1 }
             }
 
             VxListView {
                 objectName: "detailsFiles"
-                model: view.conversation && view.conversation.fileAssetModel ? view.conversation.fileAssetModel : null
+                model: view.conversation.fileAssetModel
                 delegate: Item { width: 1; height: 1 }
             }
         }
