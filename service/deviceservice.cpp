@@ -213,8 +213,8 @@ void DeviceService::finishRefresh(bool pjResult)
         qCDebug(lcDeviceService) << "---------------------------------------------------";
     }
     emit devicesRefreshed(pjResult || qtResult);
-    const auto softphone = registry()->get<vx::KxSoftphone>();
-    QMetaObject::invokeMethod(softphone.data(), "restartAudioTransmit");
+    if (registry()->contains<vx::KxSoftphone>())
+        registry()->get<vx::KxSoftphone>()->restartAudioTransmit();
 }
 
 bool DeviceService::refreshPjDevices(const Scan &scan)

@@ -1063,6 +1063,9 @@ bool LinphoneSipStack::setSoundDevice(bool playback, const QByteArray &id, QStri
             found = device;
     }
     if (found) {
+        const LinphoneAudioDevice *before = playback ? linphone_core_get_default_output_audio_device(m_core)
+                                                     : linphone_core_get_default_input_audio_device(m_core);
+        const bool changed = !before || id != linphone_audio_device_get_id(before);
         // The default serves the calls to come, the current one moves the
         // running calls.
         if (playback) {
@@ -1071,6 +1074,15 @@ bool LinphoneSipStack::setSoundDevice(bool playback, const QByteArray &id, QStri
         } else {
             linphone_core_set_default_input_audio_device(m_core, found);
             linphone_core_set_input_audio_device(m_core, found);
+        }
+        // PulseAudio streams cannot change their device in place: the
+        // library only notes the new one. A call update restarts the
+        // running calls' streams on it.
+        for (const auto &[callId, entry] : m_calls) {
+            if (changed && !entry->ended && linphone_call_get_state(entry->call) == LinphoneCallStateStreamsRunning) {
+                qCDebug(lcLinphoneStack) << "Updating call" << callId << "to move its audio";
+                linphone_call_update(entry->call, nullptr);
+            }
         }
     } else {
         *error = QStringLiteral("no such sound device: ") + QString::fromUtf8(id);
