@@ -647,6 +647,7 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
         entry->connected = true;
         report(*entry, SipInviteState::Confirmed, 200);
         startWavFile(*entry);
+        applyMicrophoneMute(*entry);
         reportMedia(*entry, 1);
         break;
     case LinphoneCallStatePausing:
@@ -918,8 +919,26 @@ bool LinphoneSipStack::setMicrophoneMuted(int callId, bool muted, QString *error
     CallEntry *entry = entryOf(callId, error);
     if (!entry)
         return false;
-    linphone_call_set_microphone_muted(entry->call, muted ? TRUE : FALSE);
+    entry->micMuted = muted ? 1 : 0;
+    applyMicrophoneMute(*entry);
     return true;
+}
+
+void LinphoneSipStack::applyMicrophoneMute(CallEntry &entry)
+{
+    if (entry.ended || entry.micMuted < 0)
+        return;
+    // A call in the conference has no audio stream of its own: the user's
+    // microphone there is the conference's.
+    if (LinphoneConference *conference = linphone_call_get_conference(entry.call)) {
+        linphone_conference_mute_microphone(conference, entry.micMuted ? TRUE : FALSE);
+        return;
+    }
+    // Between two offers the stream may be gone (the library would crash
+    // on it): the mute waits for the streams to run again.
+    const LinphoneCallState state = linphone_call_get_state(entry.call);
+    if (state == LinphoneCallStateStreamsRunning || state == LinphoneCallStatePausedByRemote)
+        linphone_call_set_microphone_muted(entry.call, entry.micMuted ? TRUE : FALSE);
 }
 
 bool LinphoneSipStack::conferenceCalls(int heldCallId, int activeCallId, QString *error)

@@ -285,7 +285,20 @@ private slots:
         QVERIFY(soundcheck::writeTone(m_dave.filePath("dave.wav"), 700, 120000));
         m_dave.command("play " + m_dave.filePath("dave.wav"));
         m_bob.command("record " + m_bob.filePath("heard.wav"));
+        // alice's microphone says 1000 Hz.
+        const auto [loaded, module] = m_pulse.pactl({"load-module", "module-sine-source", "source_name=alice_voice",
+                                                     "frequency=1000", "rate=48000"});
+        QCOMPARE(loaded, 0);
         QVERIFY2(goOnline(), qPrintable(lastLines()));
+        QSignalSpy refreshed(m_devices, &service::DeviceService::devicesRefreshed);
+        m_devices->refreshDevices();
+        QVERIFY(refreshed.wait(20000));
+        data::AudioDevicePtr voice;
+        for (const data::AudioDevicePtr &device : m_devices->pjDevices())
+            if (!device->isSpeaker() && device->sipId().contains("1000 Hz"))
+                voice = device;
+        QVERIFY(voice);
+        m_devices->applySipDevice(voice, false);
         const KxCallPtr toBob = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(toBob);
         QVERIFY(QTest::qWaitFor([&] { return toBob->isAudioActive(); }, 20000));
@@ -312,10 +325,12 @@ private slots:
         QVERIFY(waitForBytes(mutedFrom + 3 * 32000));
         const qint64 mutedTo = recordedBytes(m_bob, "heard.wav");
         f->softphone->mute(false);
-        QVERIFY(f->softphone->hangup(toDave->sipCallId()));
-        QVERIFY(f->softphone->hangup(toBob->sipCallId()));
-        QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 0; }, 20000));
+        // The peers leave; bob's recording is complete once his call is
+        // released.
+        m_dave.command("terminate");
+        m_bob.command("terminate");
         QVERIFY(m_bob.waitForLog("LinphoneCallReleased"));
+        QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 0; }, 20000));
 
         const soundcheck::Wav heard = soundcheck::readWav(m_bob.filePath("heard.wav"));
         QVERIFY2(heard.rate >= 8000, qPrintable(QString::number(heard.rate)));
@@ -338,6 +353,7 @@ private slots:
         QVERIFY2(daveInConference > 1000 && aliceInConference > 1000, qPrintable(figures));
         QVERIFY2(daveMuted > 1000, qPrintable(figures));
         QVERIFY2(aliceMuted < aliceInConference / 10, qPrintable(figures));
+        QCOMPARE(m_pulse.pactl({"unload-module", module}).first, 0);
     }
 
     // A call plays on the playback device chosen through the device
