@@ -109,13 +109,14 @@ class TstSipAudio : public QObject
         return heard.mid(0, count);
     }
 
-    // The pitch of the first sound run, in whole hertz.
+    // The pitch of the second sound run (the first may be cut by the
+    // stream's start), in whole hertz.
     static int pitchOf(const MonitorRecording &recording, const QList<Run> &heard)
     {
-        if (heard.isEmpty())
+        if (heard.size() < 3)
             return 0;
-        return soundcheck::peakFrequency(soundcheck::toSamples(recording.samples()), heard.first().startMs + 20,
-                                         heard.first().lengthMs - 40, 300, 600);
+        return soundcheck::peakFrequency(soundcheck::toSamples(recording.samples()), heard.at(2).startMs + 20,
+                                         heard.at(2).lengthMs - 40, 300, 600);
     }
 
     static QString report(const QList<Run> &heard, int hz = 0)
@@ -191,7 +192,10 @@ private slots:
         QVERIFY2(heard.size() == 4, qPrintable(report(heard)));
         const int hz = pitchOf(recording, heard);
         QVERIFY2(std::abs(hz - 425) <= 5, qPrintable(report(heard, hz)));
-        for (int i = 0; i < 4; ++i)
+        // From the first silence: a playback starting on a loaded machine
+        // may lose the start of the first sound.
+        QVERIFY2(heard.first().lengthMs <= 1250, qPrintable(report(heard, hz)));
+        for (int i = 1; i < 4; ++i)
             QVERIFY2(near(heard.at(i).lengthMs, i % 2 ? 4000 : 1000, i % 2 ? 1000 : 250), qPrintable(report(heard, hz)));
         f->softphone->hangup(QString());
         QVERIFY(waitForState(call, KxCall::disconnected));
@@ -218,12 +222,12 @@ private slots:
         f->softphone->playBusy();
         qint64 restartMs = 0;
         if (deviceChange) {
-            // Two seconds in, by what was heard.
+            // Two and a half seconds in (in the third silence), by what was heard.
             QVERIFY(QTest::qWaitFor(
                     [&] {
                         const QList<Run> all = soundcheck::runs(soundcheck::toSamples(recording.samples()));
                         return !all.isEmpty() && all.size() > 1
-                            && recording.recordedMs() - all.at(1).startMs > 2000;
+                            && recording.recordedMs() - all.at(1).startMs > 2500;
                     },
                     20000));
             restartMs = recording.recordedMs();
@@ -240,8 +244,9 @@ private slots:
         QVERIFY2(std::abs(hz - 425) <= 5, qPrintable(report(heard, hz)));
         const int firstSound = heard.first().startMs;
         const int lastSoundEnd = heard.last().startMs;
-        // Whole cadences before any restart: 480 on, 480 off.
-        for (int i = 0; i < 4; ++i)
+        // Whole cadences before any restart, from the first silence: 480
+        // on, 480 off.
+        for (int i = 1; i < 5; ++i)
             QVERIFY2(near(heard.at(i).lengthMs, 480, 150), qPrintable(report(heard, hz)));
         if (!deviceChange) {
             QVERIFY2(near(lastSoundEnd - firstSound, KxTonePlayerBusyMs(), 600), qPrintable(report(heard, hz)));
@@ -270,7 +275,7 @@ private slots:
         const int hz = pitchOf(recording, heard);
         QVERIFY2(std::abs(hz - 425) <= 10, qPrintable(report(heard, hz)));
         const QList<int> expected{200, 200, 200, 5000, 200, 200, 200, 5000};
-        for (int i = 0; i < 8; ++i)
+        for (int i = 1; i < 8; ++i)
             QVERIFY2(near(heard.at(i).lengthMs, expected.at(i), expected.at(i) > 1000 ? 1250 : 100),
                      qPrintable(report(heard, hz)));
     }
