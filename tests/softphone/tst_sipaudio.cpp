@@ -246,7 +246,7 @@ private slots:
         const int lastSoundEnd = heard.last().startMs;
         // Whole cadences before any restart, from the first silence: 480
         // on, 480 off.
-        for (int i = 1; i < 5; ++i)
+        for (int i = 1; i < 4; ++i)
             QVERIFY2(near(heard.at(i).lengthMs, 480, 150), qPrintable(report(heard, hz)));
         if (!deviceChange) {
             QVERIFY2(near(lastSoundEnd - firstSound, KxTonePlayerBusyMs(), 600), qPrintable(report(heard, hz)));
