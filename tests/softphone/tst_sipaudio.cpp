@@ -219,6 +219,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > 200; }, 10000));
         QVERIFY(f->softphone->tonePlayer());
         QSignalSpy stopped(f->softphone->tonePlayer(), &vx::KxTonePlayer::stopped);
+        // The four seconds count from the request; the sound may start
+        // late on a loaded machine.
+        const qint64 playMs = recording.recordedMs();
         f->softphone->playBusy();
         qint64 restartMs = 0;
         if (deviceChange) {
@@ -249,7 +252,8 @@ private slots:
         for (int i = 1; i < 4; ++i)
             QVERIFY2(near(heard.at(i).lengthMs, 480, 150), qPrintable(report(heard, hz)));
         if (!deviceChange) {
-            QVERIFY2(near(lastSoundEnd - firstSound, KxTonePlayerBusyMs(), 600), qPrintable(report(heard, hz)));
+            QVERIFY2(near(lastSoundEnd, int(playMs) + KxTonePlayerBusyMs(), 700),
+                     qPrintable(QStringLiteral("asked at %1: ").arg(playMs) + report(heard, hz)));
         } else {
             QVERIFY2(lastSoundEnd - firstSound > KxTonePlayerBusyMs() + 1000, qPrintable(report(heard, hz)));
             QVERIFY2(near(lastSoundEnd, int(restartMs) + KxTonePlayerBusyMs(), 800),
