@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <future>
+
 #include "data/account.h"
 #include "data/device.h"
 #include "data/devicelist.h"
@@ -175,9 +177,14 @@ void DeviceService::refreshDevices()
     QPointer<DeviceService> self(this);
     vx::KxSoftphone::postStackJob([self, generation, discovery](vx::SipStack &stack) {
         Scan scan;
+        // The discovery asks PulseAudio on a main loop of its own: it runs
+        // beside the stack's reload, which waits on PulseAudio too.
+        std::future<QVariant> found;
         if (discovery)
-            scan.discovery = discovery();
+            found = std::async(std::launch::async, discovery);
         scan.devices = stack.reloadSoundDevices();
+        if (found.valid())
+            scan.discovery = found.get();
         QMetaObject::invokeMethod(
                 self.data(),
                 [self, generation, scan] {
@@ -213,8 +220,8 @@ void DeviceService::finishRefresh(bool pjResult)
         qCDebug(lcDeviceService) << "---------------------------------------------------";
     }
     emit devicesRefreshed(pjResult || qtResult);
-    const auto softphone = registry()->get<vx::KxSoftphone>();
-    QMetaObject::invokeMethod(softphone.data(), "restartAudioTransmit");
+    if (registry()->contains<vx::KxSoftphone>())
+        registry()->get<vx::KxSoftphone>()->restartAudioTransmit();
 }
 
 bool DeviceService::refreshPjDevices(const Scan &scan)

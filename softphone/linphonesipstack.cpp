@@ -647,6 +647,7 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
         entry->connected = true;
         report(*entry, SipInviteState::Confirmed, 200);
         startWavFile(*entry);
+        applyMicrophoneMute(*entry);
         reportMedia(*entry, 1);
         break;
     case LinphoneCallStatePausing:
@@ -918,8 +919,26 @@ bool LinphoneSipStack::setMicrophoneMuted(int callId, bool muted, QString *error
     CallEntry *entry = entryOf(callId, error);
     if (!entry)
         return false;
-    linphone_call_set_microphone_muted(entry->call, muted ? TRUE : FALSE);
+    entry->micMuted = muted ? 1 : 0;
+    applyMicrophoneMute(*entry);
     return true;
+}
+
+void LinphoneSipStack::applyMicrophoneMute(CallEntry &entry)
+{
+    if (entry.ended || entry.micMuted < 0)
+        return;
+    // A call in the conference has no audio stream of its own: the user's
+    // microphone there is the conference's.
+    if (LinphoneConference *conference = linphone_call_get_conference(entry.call)) {
+        linphone_conference_mute_microphone(conference, entry.micMuted ? TRUE : FALSE);
+        return;
+    }
+    // Between two offers the stream may be gone (the library would crash
+    // on it): the mute waits for the streams to run again.
+    const LinphoneCallState state = linphone_call_get_state(entry.call);
+    if (state == LinphoneCallStateStreamsRunning || state == LinphoneCallStatePausedByRemote)
+        linphone_call_set_microphone_muted(entry.call, entry.micMuted ? TRUE : FALSE);
 }
 
 bool LinphoneSipStack::conferenceCalls(int heldCallId, int activeCallId, QString *error)
@@ -1063,6 +1082,9 @@ bool LinphoneSipStack::setSoundDevice(bool playback, const QByteArray &id, QStri
             found = device;
     }
     if (found) {
+        const LinphoneAudioDevice *before = playback ? linphone_core_get_default_output_audio_device(m_core)
+                                                     : linphone_core_get_default_input_audio_device(m_core);
+        const bool changed = !before || id != linphone_audio_device_get_id(before);
         // The default serves the calls to come, the current one moves the
         // running calls.
         if (playback) {
@@ -1071,6 +1093,15 @@ bool LinphoneSipStack::setSoundDevice(bool playback, const QByteArray &id, QStri
         } else {
             linphone_core_set_default_input_audio_device(m_core, found);
             linphone_core_set_input_audio_device(m_core, found);
+        }
+        // PulseAudio streams cannot change their device in place: the
+        // library only notes the new one. A call update restarts the
+        // running calls' streams on it.
+        for (const auto &[callId, entry] : m_calls) {
+            if (changed && !entry->ended && linphone_call_get_state(entry->call) == LinphoneCallStateStreamsRunning) {
+                qCDebug(lcLinphoneStack) << "Updating call" << callId << "to move its audio";
+                linphone_call_update(entry->call, nullptr);
+            }
         }
     } else {
         *error = QStringLiteral("no such sound device: ") + QString::fromUtf8(id);

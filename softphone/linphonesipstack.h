@@ -78,6 +78,9 @@ public:
         // Set by the player's thread at the end of the file; the SIP
         // thread starts it again.
         std::atomic<bool> endOfFile = false;
+        // The microphone mute asked for: -1 none, else 0 or 1. Applied while
+        // the call has its streams, again each time they run anew.
+        int micMuted = -1;
     };
 
 private:
@@ -87,6 +90,7 @@ private:
     void reportMedia(CallEntry &entry, int audioStatus);
     void startWavFile(CallEntry &entry);
     void releasePlayer(CallEntry &entry);
+    void applyMicrophoneMute(CallEntry &entry);
     void release(CallEntry &entry);
     bool transfer(CallEntry &entry, CallEntry &target, QString *error);
     void reportStatistics(CallEntry &entry);

@@ -198,6 +198,19 @@ public slots:
             lcQmlTest(), static_cast<data::ui::Toast::ToastType>(type), message, -1, qmlPath, tag, {}, true);
     }
 
+    // The new-sound-device offer as the desktop audio controller raises it,
+    // its answers counted as "yes" and "no".
+    Q_INVOKABLE void raiseAudioDeviceToast(const QString &text)
+    {
+        auto *answer = new util::ui::Callback(this);
+        connect(answer, &util::ui::Callback::success, this, [this] { m_deviceAnswers.append(QStringLiteral("yes")); });
+        connect(answer, &util::ui::Callback::failure, this, [this] { m_deviceAnswers.append(QStringLiteral("no")); });
+        m_fixture->get<ui::ToastController>()->addCustomToast(
+            lcQmlTest(), data::ui::Toast::Info, text, -1, QStringLiteral("mainContent/settings/AudioDeviceToast.qml"),
+            QStringLiteral("audioDeviceAdded"), {{QStringLiteral("callback"), QVariant::fromValue<QObject *>(answer)}});
+    }
+    Q_INVOKABLE QStringList deviceAnswers() const { return m_deviceAnswers; }
+
     Q_INVOKABLE void addRestartToast(const QString &text)
     {
         m_fixture->get<ui::ToastController>()->addRestartToast(text);
@@ -321,6 +334,7 @@ private:
     FakeSoftphoneController m_softphone;
     QTcpServer m_catcher;
     QStringList m_openedUrls;
+    QStringList m_deviceAnswers;
     ui::AnnouncementController *m_announcements = nullptr;
     QStringList m_caught;
     QTemporaryDir m_dir;

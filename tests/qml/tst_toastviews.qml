@@ -146,6 +146,30 @@ Item {
             tryVerify(() => TestHelper.toastCount() === 0)
         }
 
+        // The new-device offer: "Yes" takes the devices, "No" declines;
+        // either closes the offer.
+        function test_audioDeviceOfferAnswers_data() {
+            return [
+                { tag: "yes", link: "audioDeviceYes", answer: "yes" },
+                { tag: "no", link: "audioDeviceNo", answer: "no" },
+            ]
+        }
+
+        function test_audioDeviceOfferAnswers(data) {
+            const area = createTemporaryObject(infiniteArea, root)
+            const before = TestHelper.deviceAnswers().length
+            TestHelper.raiseAudioDeviceToast("New audio device added: Usb, do you want to use it")
+            tryCompare(area, "count", 1)
+            const bar = firstBar(area)
+            const link = findNamed(bar, data.link)
+            verify(link !== null)
+            mouseClick(link)
+            tryVerify(() => TestHelper.toastCount() === 0)
+            const answers = TestHelper.deviceAnswers()
+            compare(answers.length, before + 1)
+            compare(answers[answers.length - 1], data.answer)
+        }
+
         function test_longTextMovesLeftOfTheButtons() {
             const area = createTemporaryObject(infiniteArea, root)
             TestHelper.raise(1, "short", -1)

@@ -206,6 +206,18 @@ private slots:
         QCOMPARE(refreshed->size(), refreshes);
     }
 
+    // The tone being played moves to the devices the rescan found.
+    void rescanRestartsThePlayingTone()
+    {
+        QVERIFY(startStack());
+        f->softphone->playBusy();
+        QVERIFY(QTest::qWaitFor([&] { return !m_script->currentTone().isEmpty(); }, 10000));
+        QVERIFY(!m_script->operations().contains(QStringLiteral("restartTone")));
+        QVERIFY(rescan());
+        QVERIFY(drainSipThread());
+        QCOMPARE(m_script->operations().count(QStringLiteral("restartTone")), 1);
+    }
+
     void applyingChoosesTheStackDevice()
     {
         QVERIFY(startStack());

@@ -1,0 +1,438 @@
+#include <QFile>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "linphonecpeer.h"
+#include "pulsedaemon.h"
+#include "service/deviceservice.h"
+#include "siplog.h"
+#include "softphone/kxcall.h"
+#include "softphone/kxtoneplayer.h"
+#include "softphone/linphonesipstack.h"
+#include "softphonefixture.h"
+#include "soundcheck.h"
+#include "testregistrar.h"
+
+using data::Account;
+using soundcheck::MonitorRecording;
+using soundcheck::Run;
+using vx::KxCall;
+using vx::KxCallPtr;
+
+namespace {
+
+using namespace siplog;
+
+QString lastLines()
+{
+    QMutexLocker lock(&s_linesMutex);
+    return s_lines.mid(std::max(0, int(s_lines.size()) - 40)).join(QLatin1Char('\n'));
+}
+
+bool near(int value, int expected, int tolerance)
+{
+    return std::abs(value - expected) <= tolerance;
+}
+
+// The sound and silence lengths of the runs, alternating from a sound.
+QList<int> lengths(const QList<Run> &all)
+{
+    QList<int> result;
+    for (const Run &run : all)
+        result.append(run.lengthMs);
+    return result;
+}
+
+} // namespace
+
+// What the softphone plays and sends, listened to: its tones and calls on a
+// private PulseAudio server's sinks (parec on their monitors), and what the
+// linphonec peers behind a kamailio proxy on 127.0.0.1 hear (their
+// recordings). Timings allow for a loaded machine: a tone's lengths are
+// checked to within a quarter of their value or 150 ms.
+class TstSipAudio : public QObject
+{
+    Q_OBJECT
+
+    PulseDaemon m_pulse;
+    TestRegistrar m_registrar;
+    QTemporaryDir m_userDir;
+    SoftphoneFixture *f = nullptr;
+    service::DeviceService *m_devices = nullptr;
+    LinphonecPeer m_bob;
+    LinphonecPeer m_dave;
+
+    LinphonecPeer::Options peer(const QString &name, int rtpPort, bool autoAnswer = false)
+    {
+        return {name, m_registrar.port(), m_registrar.certificate("testca"), rtpPort, true, autoAnswer};
+    }
+
+    // The softphone registered as alice, with the device service.
+    bool goOnline()
+    {
+        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        m_devices = new service::DeviceService();
+        f->add(m_devices, 100);
+        m_devices->setRegistry(f->registry);
+        if (!f->start())
+            return false;
+        m_devices->initialize();
+        QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
+        f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        f->environment()->setCurrentServerAddress("127.0.0.1:" + QString::number(m_registrar.port()));
+        f->setDevices({{QStringLiteral("soft"), QStringLiteral("Integrated Softphone"), true}});
+        f->account()->devices()->selectDevice(QStringLiteral("soft"));
+        f->account()->setConnectionState(Account::ConnectionSyncing);
+        return QTest::qWaitFor([&] { return !state.isEmpty() && state.last().at(0).toBool(); }, 30000);
+    }
+
+    static bool waitForState(const KxCallPtr &call, KxCall::CallState state, int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor([&] { return call->getCallState() == state; }, timeoutMs);
+    }
+
+    // Records the sink until count runs from the first sound are complete
+    // (another run follows them); those runs.
+    static QList<Run> listenFor(MonitorRecording &recording, int count, int timeoutMs)
+    {
+        QList<Run> heard;
+        QTest::qWaitFor(
+                [&] {
+                    heard = soundcheck::completeRuns(soundcheck::runs(soundcheck::toSamples(recording.samples())));
+                    return heard.size() > count;
+                },
+                timeoutMs);
+        return heard.mid(0, count);
+    }
+
+    // The pitch of the second sound run (the first may be cut by the
+    // stream's start), in whole hertz.
+    static int pitchOf(const MonitorRecording &recording, const QList<Run> &heard)
+    {
+        if (heard.size() < 3)
+            return 0;
+        return soundcheck::peakFrequency(soundcheck::toSamples(recording.samples()), heard.at(2).startMs + 20,
+                                         heard.at(2).lengthMs - 40, 300, 600);
+    }
+
+    static QString report(const QList<Run> &heard, int hz = 0)
+    {
+        return QStringLiteral("%1 Hz, runs %2").arg(hz).arg(soundcheck::describe(heard));
+    }
+
+    static QString linesWith(const QString &text)
+    {
+        QMutexLocker lock(&s_linesMutex);
+        return s_lines.filter(text, Qt::CaseInsensitive).join(QLatin1Char('\n')).right(3000);
+    }
+
+    // The bytes a peer's recording has now.
+    static qint64 recordedBytes(const LinphonecPeer &peer, const QString &name)
+    {
+        return QFileInfo(peer.filePath(name)).size();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_pulse.start(&error), qPrintable(error));
+        QVERIFY(m_userDir.isValid());
+        QVERIFY(m_registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
+        const auto cas = QSslCertificate::fromPath(m_registrar.certificate("testca"));
+        QCOMPARE(cas.size(), 1);
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.addCaCertificate(cas.first());
+        QSslConfiguration::setDefaultConfiguration(config);
+        qputenv("VX_SIP_DEBUG_LOGGING", "1");
+        // What alice says in every call: 1000 Hz.
+        QVERIFY(soundcheck::writeTone(m_userDir.filePath("alice.wav"), 1000, 2000));
+        qputenv("VX_CALLWAVFILE", m_userDir.filePath("alice.wav").toUtf8());
+    }
+
+    void init()
+    {
+        {
+            QMutexLocker lock(&s_linesMutex);
+            s_lines.clear();
+        }
+        qInstallMessageHandler(capture);
+        QVERIFY(m_registrar.start("server"));
+    }
+
+    void cleanup()
+    {
+        delete f;
+        f = nullptr;
+        m_devices = nullptr;
+        qInstallMessageHandler(nullptr);
+        m_bob.stop();
+        m_dave.stop();
+        m_registrar.stop();
+        QCOMPARE(vx::SipStack::offThreadCalls(), 0);
+    }
+
+    // While the callee rings the caller hears 425 Hz, one second on, four
+    // off.
+    void ringbackIsHeardWhileTheCalleeRings()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        MonitorRecording recording;
+        QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(waitForState(call, KxCall::ringing));
+        // on, off, on, off: a whole cadence and a half.
+        const QList<Run> heard = listenFor(recording, 4, 40000);
+        QVERIFY2(heard.size() == 4, qPrintable(report(heard)));
+        const int hz = pitchOf(recording, heard);
+        QVERIFY2(std::abs(hz - 425) <= 5, qPrintable(report(heard, hz)));
+        // From the first silence: a playback starting on a loaded machine
+        // may lose the start of the first sound.
+        QVERIFY2(heard.first().lengthMs <= 1250, qPrintable(report(heard, hz)));
+        for (int i = 1; i < 4; ++i)
+            QVERIFY2(near(heard.at(i).lengthMs, i % 2 ? 4000 : 1000, i % 2 ? 1000 : 250), qPrintable(report(heard, hz)));
+        f->softphone->hangup(QString());
+        QVERIFY(waitForState(call, KxCall::disconnected));
+    }
+
+    // The busy tone, 480 ms on and off, ends four seconds after it began;
+    // a device change restarts it and its four seconds.
+    void busyToneEndsAfterFourSeconds_data()
+    {
+        QTest::addColumn<bool>("deviceChange");
+        QTest::newRow("played") << false;
+        QTest::newRow("restarted by a device change") << true;
+    }
+
+    void busyToneEndsAfterFourSeconds()
+    {
+        QFETCH(bool, deviceChange);
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        MonitorRecording recording;
+        QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
+        QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > 200; }, 10000));
+        QVERIFY(f->softphone->tonePlayer());
+        QSignalSpy stopped(f->softphone->tonePlayer(), &vx::KxTonePlayer::stopped);
+        // The four seconds count from the request; the sound may start
+        // late on a loaded machine.
+        const qint64 playMs = recording.recordedMs();
+        f->softphone->playBusy();
+        qint64 restartMs = 0;
+        if (deviceChange) {
+            // Two and a half seconds in (in the third silence), by what was heard.
+            QVERIFY(QTest::qWaitFor(
+                    [&] {
+                        const QList<Run> all = soundcheck::runs(soundcheck::toSamples(recording.samples()));
+                        return !all.isEmpty() && all.size() > 1
+                            && recording.recordedMs() - all.at(1).startMs > 2500;
+                    },
+                    20000));
+            restartMs = recording.recordedMs();
+            f->softphone->restartAudioTransmit();
+        }
+        QVERIFY(stopped.wait(30000));
+        // Silence after the end: two seconds of it.
+        const qint64 endMs = recording.recordedMs();
+        QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > endMs + 2000; }, 20000));
+        const QList<qint16> samples = soundcheck::toSamples(recording.samples());
+        QList<Run> heard = soundcheck::completeRuns(soundcheck::runs(samples));
+        QVERIFY2(heard.size() >= 5, qPrintable(report(heard)));
+        const int hz = pitchOf(recording, heard);
+        QVERIFY2(std::abs(hz - 425) <= 5, qPrintable(report(heard, hz)));
+        const int firstSound = heard.first().startMs;
+        const int lastSoundEnd = heard.last().startMs;
+        // Whole cadences before any restart, from the first silence: 480
+        // on, 480 off.
+        for (int i = 1; i < 4; ++i)
+            QVERIFY2(near(heard.at(i).lengthMs, 480, 150), qPrintable(report(heard, hz)));
+        if (!deviceChange) {
+            QVERIFY2(near(lastSoundEnd, int(playMs) + KxTonePlayerBusyMs(), 700),
+                     qPrintable(QStringLiteral("asked at %1: ").arg(playMs) + report(heard, hz)));
+        } else {
+            QVERIFY2(lastSoundEnd - firstSound > KxTonePlayerBusyMs() + 1000, qPrintable(report(heard, hz)));
+            QVERIFY2(near(lastSoundEnd, int(restartMs) + KxTonePlayerBusyMs(), 800),
+                     qPrintable(QStringLiteral("restart at %1: ").arg(restartMs) + report(heard, hz)));
+        }
+        // Nothing after the end.
+        const QList<Run> all = soundcheck::runs(samples);
+        QVERIFY2(!all.last().sound && all.last().lengthMs >= 1500, qPrintable(soundcheck::describe(all)));
+    }
+
+    // The call waiting tone: 200 ms on and off, then 200 on and 5000 off.
+    void callWaitingToneHasItsCadence()
+    {
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        MonitorRecording recording;
+        QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
+        QVERIFY(f->softphone->tonePlayer());
+        f->softphone->tonePlayer()->playCallWaiting();
+        // on off on OFF on off on OFF
+        const QList<Run> heard = listenFor(recording, 8, 40000);
+        f->softphone->tonePlayer()->stop();
+        QVERIFY2(heard.size() == 8, qPrintable(report(heard)));
+        const int hz = pitchOf(recording, heard);
+        QVERIFY2(std::abs(hz - 425) <= 10, qPrintable(report(heard, hz)));
+        const QList<int> expected{200, 200, 200, 5000, 200, 200, 200, 5000};
+        for (int i = 1; i < 8; ++i)
+            QVERIFY2(near(heard.at(i).lengthMs, expected.at(i), expected.at(i) > 1000 ? 1250 : 100),
+                     qPrintable(report(heard, hz)));
+    }
+
+    // In the conference each peer hears the other and the user; muted, the
+    // user is not heard, the other peer still is.
+    void conferenceAndMuteAreHeard()
+    {
+        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(m_dave.start(peer("dave", 17278, true)));
+        // dave says 700 Hz; bob records what he hears.
+        QVERIFY(soundcheck::writeTone(m_dave.filePath("dave.wav"), 700, 120000));
+        m_dave.command("play " + m_dave.filePath("dave.wav"));
+        m_bob.command("record " + m_bob.filePath("heard.wav"));
+        // alice's microphone says 1000 Hz.
+        const auto [loaded, module] = m_pulse.pactl({"load-module", "module-sine-source", "source_name=alice_voice",
+                                                     "frequency=1000", "rate=48000"});
+        QCOMPARE(loaded, 0);
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        QSignalSpy refreshed(m_devices, &service::DeviceService::devicesRefreshed);
+        m_devices->refreshDevices();
+        QVERIFY(refreshed.wait(20000));
+        data::AudioDevicePtr voice;
+        for (const data::AudioDevicePtr &device : m_devices->pjDevices())
+            if (!device->isSpeaker() && device->sipId().contains("1000 Hz"))
+                voice = device;
+        QVERIFY(voice);
+        m_devices->applySipDevice(voice, false);
+        const KxCallPtr toBob = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(toBob);
+        QVERIFY(QTest::qWaitFor([&] { return toBob->isAudioActive(); }, 20000));
+        const KxCallPtr toDave = f->softphone->dial(QStringLiteral("dave"));
+        QVERIFY(toDave);
+        QVERIFY(QTest::qWaitFor([&] { return toDave->isAudioActive(); }, 20000));
+        QVERIFY(f->softphone->createConference());
+        QVERIFY(QTest::qWaitFor([&] { return toBob->getCallState() == KxCall::BUSY && toBob->isAudioActive(); },
+                                30000));
+        QVERIFY(m_bob.waitForLog("LinphoneCallStreamsRunning", 20000, 2));
+        QVERIFY(waitForState(toDave, KxCall::BUSY));
+
+        // Three seconds in the conference, three muted, by bob's recording.
+        auto waitForBytes = [&](qint64 bytes) {
+            return QTest::qWaitFor([&] { return recordedBytes(m_bob, "heard.wav") >= bytes; }, 30000);
+        };
+        // 16 kHz mono at least: 32000 bytes a second.
+        const qint64 conferenceFrom = recordedBytes(m_bob, "heard.wav") + 32000;
+        QVERIFY(waitForBytes(conferenceFrom + 3 * 32000));
+        const qint64 conferenceTo = recordedBytes(m_bob, "heard.wav");
+        f->softphone->mute(true);
+        QVERIFY(f->softphone->isMuted());
+        const qint64 mutedFrom = recordedBytes(m_bob, "heard.wav") + 32000;
+        QVERIFY(waitForBytes(mutedFrom + 3 * 32000));
+        const qint64 mutedTo = recordedBytes(m_bob, "heard.wav");
+        f->softphone->mute(false);
+        // The peers leave; bob's recording is complete once his call is
+        // released.
+        m_dave.command("terminate");
+        m_bob.command("terminate");
+        QVERIFY(m_bob.waitForLog("LinphoneCallReleased"));
+        QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 0; }, 20000));
+
+        const soundcheck::Wav heard = soundcheck::readWav(m_bob.filePath("heard.wav"));
+        QVERIFY2(heard.rate >= 8000, qPrintable(QString::number(heard.rate)));
+        const int frameBytes = 2 * std::max(1, heard.channels);
+        auto at = [&](qint64 bytes) { return std::min(heard.samples.size(), qsizetype((bytes - 44) / frameBytes)); };
+        auto levels = [&](qint64 from, qint64 to) {
+            return QPair<double, double>(soundcheck::amplitudeAt(heard.samples, at(from), at(to), 700, heard.rate),
+                                         soundcheck::amplitudeAt(heard.samples, at(from), at(to), 1000, heard.rate));
+        };
+        const auto [daveInConference, aliceInConference] = levels(conferenceFrom, conferenceTo);
+        const auto [daveMuted, aliceMuted] = levels(mutedFrom, mutedTo);
+        const QString figures = QStringLiteral("rate %1, channels %2; conference: dave %3 alice %4; muted: dave %5 alice %6")
+                                        .arg(heard.rate)
+                                        .arg(heard.channels)
+                                        .arg(daveInConference)
+                                        .arg(aliceInConference)
+                                        .arg(daveMuted)
+                                        .arg(aliceMuted);
+        qInfo().noquote() << figures;
+        QVERIFY2(daveInConference > 1000 && aliceInConference > 1000, qPrintable(figures));
+        QVERIFY2(daveMuted > 1000, qPrintable(figures));
+        QVERIFY2(aliceMuted < aliceInConference / 10, qPrintable(figures));
+        QCOMPARE(m_pulse.pactl({"unload-module", module}).first, 0);
+    }
+
+    // A call plays on the playback device chosen through the device
+    // service, and moves to another one when it is chosen mid-call.
+    void callIsHeardOnTheChosenSink()
+    {
+        const int headset = m_pulse.addSink(QStringLiteral("usb_out"), QStringLiteral("UsbOut"), QStringLiteral("Usb"));
+        QVERIFY(headset >= 0);
+        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(soundcheck::writeTone(m_bob.filePath("bob.wav"), 700, 120000));
+        m_bob.command("play " + m_bob.filePath("bob.wav"));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        QSignalSpy refreshed(m_devices, &service::DeviceService::devicesRefreshed);
+        m_devices->refreshDevices();
+        QVERIFY(refreshed.wait(20000));
+        data::AudioDevicePtr builtin;
+        data::AudioDevicePtr usb;
+        QStringList seen;
+        for (const data::AudioDevicePtr &device : m_devices->pjDevices()) {
+            seen.append(QString::fromUtf8(device->sipId()));
+            if (!device->isSpeaker())
+                continue;
+            if (device->sipId().endsWith("UsbOut"))
+                usb = device;
+            else if (device->sipId().endsWith("BuiltinOut"))
+                builtin = device;
+        }
+        QVERIFY2(builtin && usb, qPrintable(seen.join(", ")));
+        m_devices->applySipDevice(builtin, true);
+
+        MonitorRecording onBuiltin;
+        MonitorRecording onUsb;
+        QVERIFY(onBuiltin.start(m_pulse.server(), QStringLiteral("builtin_out")));
+        QVERIFY(onUsb.start(m_pulse.server(), QStringLiteral("usb_out")));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+
+        // Bob's 700 Hz, on a sink: a second of it after the sound began.
+        auto hears = [](const MonitorRecording &recording, qint64 fromMs) {
+            const QList<qint16> samples = soundcheck::toSamples(recording.samples());
+            const qsizetype from = fromMs * soundcheck::Rate / 1000;
+            return from < samples.size()
+                ? soundcheck::amplitudeAt(samples, from, samples.size(), 700, soundcheck::Rate)
+                : 0.0;
+        };
+        const qint64 builtinFrom = onBuiltin.recordedMs();
+        const qint64 usbFrom = onUsb.recordedMs();
+        QVERIFY2(QTest::qWaitFor([&] { return onBuiltin.recordedMs() > builtinFrom + 1000 && hears(onBuiltin, builtinFrom) > 1000; },
+                                 20000),
+                 qPrintable(QStringLiteral("builtin %1").arg(hears(onBuiltin, builtinFrom))));
+        QVERIFY(QTest::qWaitFor([&] { return onUsb.recordedMs() > usbFrom + 1000; }, 20000));
+        QVERIFY2(hears(onUsb, usbFrom) < 100, qPrintable(QStringLiteral("usb %1").arg(hears(onUsb, usbFrom))));
+
+        // Chosen mid-call: the call moves.
+        m_devices->applySipDevice(usb, true);
+        QVERIFY2(QTest::qWaitFor([&] { return hears(onUsb, onUsb.recordedMs() - 500) > 1000; }, 20000),
+                 qPrintable(linesWith("output") + linesWith("udio device")));
+        const qint64 builtinAfter = onBuiltin.recordedMs() + 500;
+        QVERIFY(QTest::qWaitFor([&] { return onBuiltin.recordedMs() > builtinAfter + 1000; }, 20000));
+        QVERIFY2(hears(onBuiltin, builtinAfter) < 100,
+                 qPrintable(QStringLiteral("builtin %1").arg(hears(onBuiltin, builtinAfter))));
+        f->softphone->hangup(QString());
+        QVERIFY(waitForState(call, KxCall::disconnected));
+        QVERIFY(m_pulse.unload(headset));
+    }
+
+private:
+    static int KxTonePlayerBusyMs() { return vx::KxTonePlayer::BusyToneMs; }
+};
+
+QTEST_GUILESS_MAIN(TstSipAudio)
+#include "tst_sipaudio.moc"
