@@ -14,6 +14,7 @@
 #include <ortp/rtp.h>
 
 #include <algorithm>
+#include <limits>
 #include <cctype>
 
 Q_LOGGING_CATEGORY(lcLinphoneStack, "service.KxSoftphone")
@@ -855,7 +856,8 @@ void LinphoneSipStack::reportStatistics(CallEntry &entry)
     if (const LinphoneCallLog *log = linphone_call_get_call_log(entry.call))
         figures.durationMs = qint64(linphone_call_log_get_duration(log)) * 1000;
     const float rtt = linphone_call_stats_get_round_trip_delay(stats);
-    figures.rttMeanUs = rtt > 0 ? quint32(rtt * 1e6) : 0;
+    // A peer's reports may give any delay: clamp into the field's range.
+    figures.rttMeanUs = rtt > 0 ? quint32(std::min(double(rtt) * 1e6, double(std::numeric_limits<quint32>::max()))) : 0;
     const float rxJitter = linphone_call_stats_get_receiver_interarrival_jitter(stats);
     const float txJitter = linphone_call_stats_get_sender_interarrival_jitter(stats);
     figures.rxJitterMeanUs = rxJitter > 0 ? quint32(rxJitter * 1000) : 0;

@@ -217,6 +217,11 @@ private slots:
         m_server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
                 42, {QStringLiteral("chat.allowed")}, false, QString()));
         m_server.setEventCount(20);
+        // The server answers the contact list (only the user here): the
+        // offline queue and then the events follow it.
+        vx::proto::contact::ContactList contacts;
+        contacts.mutable_me()->set_contact("contacts/user-42");
+        m_server.setContacts(contacts, {});
 
         m_caFile = m_dir.filePath(QStringLiteral("ca.pem"));
         QFile ca(m_caFile);

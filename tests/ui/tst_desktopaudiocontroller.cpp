@@ -582,11 +582,6 @@ private slots:
     {
         if (!m_hasPulse)
             QSKIP("needs the PulseAudio server");
-        // Seen here: the player sometimes plays a repeated file once and
-        // stops at its end, sometimes repeats it. On until it repeats
-        // reliably.
-        if (qEnvironmentVariableIsEmpty("VX_TEST_RINGTONE_REPEAT"))
-            QSKIP("the player's repeat is unreliable (set VX_TEST_RINGTONE_REPEAT to run)");
         Client client(m_path, m_script);
         client.setTelephonyDevices(QStringLiteral("soft"));
         DesktopAudioController *c = client.controller;

@@ -149,6 +149,10 @@ private slots:
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_updates >= 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(account()->roster()->find(QStringLiteral("users/user-7")), 10000);
+        // The chat service renews the unread counters from the store once the
+        // events are in, in a queued call: let it run before a test sets them.
+        QTRY_COMPARE_WITH_TIMEOUT(account()->currentConnectionState(), data::Account::ConnectionFastForward, 30000);
+        QCoreApplication::sendPostedEvents();
     }
 
     void cleanupTestCase() { m_client.stop(); }
