@@ -721,36 +721,30 @@ void PhonecallService::hangupCall(Phonecall *phonecall)
 
 void PhonecallService::holdCall(Phonecall *phonecall)
 {
-    const PhonecallPtr call = strongCall(phonecall);
-    if (!call)
-        return;
-    if (call->state() != Phonecall::Busy) {
-        qCCritical(lcPhonecallService) << "Can't hold call which is not in busy state";
-        return;
-    }
-    const data::DevicePtr device = call->preferredDevice();
-    if (!device || !device->hasCapability(QStringLiteral("hold"))) {
-        qCCritical(lcPhonecallService) << "Can't hold call because device doesn't have hold capability";
-        return;
-    }
-    auto *hold = new vx::cmd::phone::Hold;
-    hold->setChannel(call->currentChannel());
-    hold->setDevice(identifierOf(device));
-    m_connectionService->sendCommand(hold, true);
+    sendHold(phonecall, Phonecall::Busy, "Can't hold call which is not in busy state",
+             "Can't hold call because device doesn't have hold capability");
 }
 
 void PhonecallService::unholdCall(Phonecall *phonecall)
 {
+    sendHold(phonecall, Phonecall::Hold, "Can't unhold call which is not in hold state",
+             "Can't unhold call because device doesn't have hold capability");
+}
+
+// Hold and resume are one command that toggles the call's hold on its device.
+void PhonecallService::sendHold(Phonecall *phonecall, int expectedState, const char *wrongState,
+                                const char *noCapability)
+{
     const PhonecallPtr call = strongCall(phonecall);
     if (!call)
         return;
-    if (call->state() != Phonecall::Hold) {
-        qCCritical(lcPhonecallService) << "Can't unhold call which is not in hold state";
+    if (call->state() != expectedState) {
+        qCCritical(lcPhonecallService) << wrongState;
         return;
     }
     const data::DevicePtr device = call->preferredDevice();
     if (!device || !device->hasCapability(QStringLiteral("hold"))) {
-        qCCritical(lcPhonecallService) << "Can't unhold call because device doesn't have hold capability";
+        qCCritical(lcPhonecallService) << noCapability;
         return;
     }
     auto *hold = new vx::cmd::phone::Hold;

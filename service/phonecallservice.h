@@ -114,6 +114,8 @@ private:
     void updateCurrentDevice(const data::call::PhonecallPtr &call) const;
     data::call::PhonecallPtr temporaryCall() const;
     data::call::PhonecallPtr strongCall(data::call::Phonecall *phonecall) const;
+    void sendHold(data::call::Phonecall *phonecall, int expectedState, const char *wrongState,
+                  const char *noCapability);
     // Ends a call whose set-up failed: busy tone and establishCallFailed.
     void failCall(const data::call::PhonecallPtr &call);
     void toast(const QString &message, const QString &tag);
