@@ -216,7 +216,7 @@ void NoteService::onJournalAnnotationEvents(QList<Event> &events)
             }
         } else {
             journalKeys.insert(key);
-            m_journalStore->setHandledByRecord(key, handled);
+            m_journalStore->updateHandledByRecord(key, handled);
             if (const auto selected = m_journalController->selectedEntry(); selected && selected->record == key)
                 selected->setHandled(handled);
         }

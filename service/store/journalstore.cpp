@@ -291,21 +291,6 @@ bool JournalStore::updateHandledByEventId(const QString &name, qint64 handled)
     return true;
 }
 
-bool JournalStore::setHandledByRecord(const QString &record, qint64 handled)
-{
-    if (record.isEmpty())
-        return false;
-    auto unit = transaction();
-    QSqlQuery query =
-        prepareQuery(QStringLiteral("UPDATE journal SET handled=:handled where record=:record AND annotatable = 1;"));
-    query.bindValue(QStringLiteral(":handled"), handled);
-    query.bindValue(QStringLiteral(":record"), record);
-    if (!execQuery(query))
-        return false;
-    markSuccess(unit);
-    return true;
-}
-
 bool JournalStore::purgeMessages(quint64 lastDeletedId)
 {
     auto unit = transaction();

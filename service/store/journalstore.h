@@ -51,10 +51,9 @@ public:
     bool writeJournalEntry(const data::JournalEntryPtr &entry);
     // All or nothing: one failed row fails the shared unit and the result.
     bool writeJournalEntries(const QList<data::JournalEntryPtr> &entries);
+    // The handled value of the record's annotatable rows.
     bool updateHandledByRecord(const QString &record, qint64 handled);
     bool updateHandledByEventId(const QString &name, qint64 handled);
-    // The handled value of the record's annotatable rows.
-    bool setHandledByRecord(const QString &record, qint64 handled);
     bool purgeMessages(quint64 lastDeletedId);
     // Deletes the rows whose time lies before the retention window.
     bool purgeOlderThan(qint64 limitSeconds);
