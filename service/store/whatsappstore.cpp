@@ -8,6 +8,7 @@
 #include "data/ui/sqljournal.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
+#include "service/store/notestore.h"
 #include "util/phonenumberutil.h"
 
 Q_LOGGING_CATEGORY(lcWhatsappStore, "WhatsappStore")
@@ -99,13 +100,8 @@ bool WhatsappStore::setHandled(const QString &name, qint64 handled)
 
 QJsonObject WhatsappStore::annotationToJson(const data::JournalAnnotationPtr &annotation)
 {
-    return QJsonObject{
-        {QStringLiteral("author"), annotation->author() ? annotation->author()->name() : QString()},
-        {QStringLiteral("message"), annotation->text()},
-        {QStringLiteral("symbol"), int(annotation->symbol())},
-        {QStringLiteral("timestamp"), double(annotation->time().toMSecsSinceEpoch())},
-        {QStringLiteral("eventId"), annotation->eventId()},
-    };
+    // Messenger rows keep their notes in the journal's format.
+    return NoteStore::annotationToJson(annotation);
 }
 
 data::WhatsappEntryPtr WhatsappStore::entryByName(const QString &name)
