@@ -236,6 +236,9 @@ public:
     void sendDeleteMessage(const ChatMessagePtr &message);
     void sendReaction(const ChatMessagePtr &message);
     void undoDeletion(const ChatMessagePtr &deleteRow);
+    // A refused deletion warns and brings the deleted row back.
+    void addDeletionFailure(ServerMessageDispatcher *dispatcher, const ChatMessagePtr &message, quint64 which,
+                            const char *request, const QString &text, const QString &tag);
     ChatMessagePtr deleteRowFor(data::ChatMessage *message);
     QString ownName(const QString &conversation) const;
     void onTypingEvent(const vx::proto::chat::TypingEvent &event);
@@ -833,17 +836,8 @@ void ChatServicePrivate::sendDeleteAsset(const ChatMessagePtr &message)
                         removeOfflineRow(message);
                         answered(which);
                     }));
-    dispatcher->listener().addListener<vx::proto::base::Failure>(
-            ServerMessage::kFailure,
-            std::function<void(const vx::proto::base::Failure &)>(
-                    [this, dispatcher, message, which](const vx::proto::base::Failure &failure) {
-                        markAnswered(dispatcher);
-                        qCCritical(lcChatService) << "deleteAssetRequest failed:"
-                                                  << QString::fromStdString(failure.message());
-                        warn(ChatService::tr("Can't delete file"), QStringLiteral("deleteFileFailed"));
-                        undoDeletion(message);
-                        answered(which);
-                    }));
+    addDeletionFailure(dispatcher, message, which, "deleteAssetRequest", ChatService::tr("Can't delete file"),
+                       QStringLiteral("deleteFileFailed"));
     dispatcher->sendMessage(msg);
 }
 
@@ -889,18 +883,26 @@ void ChatServicePrivate::sendDeleteMessage(const ChatMessagePtr &message)
                             undoDeletion(message);
                         answered(which);
                     }));
+    addDeletionFailure(dispatcher, message, which, "sendDeleteMessageRequest",
+                       ChatService::tr("Can't delete message"), QStringLiteral("sendMessageFailed"));
+    dispatcher->sendMessage(msg);
+}
+
+void ChatServicePrivate::addDeletionFailure(ServerMessageDispatcher *dispatcher, const ChatMessagePtr &message,
+                                            quint64 which, const char *request, const QString &text,
+                                            const QString &tag)
+{
     dispatcher->listener().addListener<vx::proto::base::Failure>(
             ServerMessage::kFailure,
             std::function<void(const vx::proto::base::Failure &)>(
-                    [this, dispatcher, message, which](const vx::proto::base::Failure &failure) {
+                    [this, dispatcher, message, which, request, text, tag](const vx::proto::base::Failure &failure) {
                         markAnswered(dispatcher);
-                        qCCritical(lcChatService) << "sendDeleteMessageRequest failed:"
-                                                  << QString::fromStdString(failure.message());
-                        warn(ChatService::tr("Can't delete message"), QStringLiteral("sendMessageFailed"));
+                        qCCritical(lcChatService)
+                                << request << "failed:" << QString::fromStdString(failure.message());
+                        warn(text, tag);
                         undoDeletion(message);
                         answered(which);
                     }));
-    dispatcher->sendMessage(msg);
 }
 
 void ChatServicePrivate::undoDeletion(const ChatMessagePtr &deleteRow)
