@@ -233,6 +233,9 @@ server.modules = ("mod_openssl")
 server.document-root = "%1"
 server.bind = "%7"
 server.port = %2
+# An idle connection is not closed between test cases: a request sent as the
+# server announces its shutdown of an idle HTTP/2 connection would be refused.
+server.max-keep-alive-idle = 600
 server.errorlog = "%1/error.log"
 mimetype.assign = (".wav" => "audio/wav")
 ssl.engine = "enable"

@@ -285,6 +285,9 @@ server.modules = ("mod_cgi", "mod_openssl")
 server.document-root = "%1/www"
 server.bind = "127.0.0.1"
 server.port = %2
+# An idle connection is not closed between test cases: a request sent as the
+# server announces its shutdown of an idle HTTP/2 connection would be refused.
+server.max-keep-alive-idle = 600
 server.errorlog = "%1/error.log"
 server.max-request-size = 204800
 cgi.assign = (".sh" => "/bin/sh")
