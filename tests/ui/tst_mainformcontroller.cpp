@@ -518,6 +518,102 @@ private slots:
         QCOMPARE(account()->calls()->callsCount(), 0);
     }
 
+    // The call column's sub-view: the first rule that holds decides. Devices
+    // come from the account's locations as the server sends them.
+    void callViewRulesDecideInOrder_data()
+    {
+        using P = data::call::Phonecall;
+        QTest::addColumn<QString>("devices"); // "", "desk" or "gsm" (selected, GSM only)
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QList<bool>>("outbound");
+        QTest::addColumn<bool>("doorbell");
+        QTest::addColumn<QString>("opened");
+        const QList<int> ringing{P::Ringing};
+        const QList<bool> in{false};
+        QTest::newRow("no device, ringing call") << "" << "" << ringing << in << false << "nophone";
+        QTest::newRow("no device, idle") << "" << "" << QList<int>{} << QList<bool>{} << false << "nophone";
+        QTest::newRow("gsm-only selected, asked for idle") << "gsm" << "NoCallActiveView" << ringing << in << false
+                                                           << "nophone";
+        QTest::newRow("asked for no phone") << "desk" << "NoPhoneView" << ringing << in << false << "nophone";
+        QTest::newRow("asked for idle with a call") << "desk" << "NoCallActiveView" << ringing << in << false
+                                                    << "none";
+        QTest::newRow("no call") << "desk" << "" << QList<int>{} << QList<bool>{} << false << "none";
+        QTest::newRow("asked for waiting") << "desk" << "CallWaitingView" << QList<int>{P::Busy} << in << false
+                                           << "waiting";
+        QTest::newRow("second inbound ringing") << "desk" << "" << QList<int>{P::Busy, P::Ringing}
+                                                << QList<bool>{false, false} << false << "waiting";
+        QTest::newRow("inbound ringing while idle") << "desk" << "" << ringing << in << false << "incoming";
+        QTest::newRow("asked for incoming while busy") << "desk" << "IncomingCallView" << QList<int>{P::Busy} << in
+                                                       << false << "incoming";
+        QTest::newRow("held and outbound ringing") << "desk" << "" << QList<int>{P::Hold, P::Ringing}
+                                                   << QList<bool>{false, true} << false << "active";
+        QTest::newRow("doorbell ringing") << "desk" << "" << ringing << in << true << "doorbell";
+        QTest::newRow("busy") << "desk" << "" << QList<int>{P::Busy} << in << false << "active";
+    }
+
+    void callViewRulesDecideInOrder()
+    {
+        QFETCH(QString, devices);
+        QFETCH(QString, requested);
+        QFETCH(QList<int>, states);
+        QFETCH(QList<bool>, outbound);
+        QFETCH(bool, doorbell);
+        QFETCH(QString, opened);
+        vx::cmd::location::LocationList locations;
+        if (!devices.isEmpty()) {
+            vx::cmd::location::Location office;
+            office.setIsstatic(true);
+            office.setName(QStringLiteral("Office"));
+            vx::cmd::location::DeviceEntry desk;
+            desk.phonedevice().setId(1);
+            desk.phonedevice().setName(QStringLiteral("desk"));
+            desk.phonedevice().setType(QStringLiteral("Yealink"));
+            office.list().append(desk);
+            locations.list().append(office);
+        }
+        account()->locations()->setCurrentLocations(locations);
+        data::DeviceList *list = account()->devices();
+        QCOMPARE(list->size(), devices.isEmpty() ? 0 : 1);
+        if (!devices.isEmpty()) {
+            list->deviceAt(0)->setGsmOnly(devices == QLatin1String("gsm"));
+            list->selectDevice(QStringLiteral("desk"));
+        }
+
+        QList<data::call::PhonecallPtr> calls;
+        for (int i = 0; i < states.size(); ++i) {
+            const auto call = data::call::PhonecallPtr::create();
+            call->setId(200 + i);
+            call->setState(data::call::Phonecall::PhoneStateType(states.at(i)));
+            call->setOutbound(outbound.at(i));
+            if (doorbell)
+                call->setParticipant(data::Doorbell::create(QStringLiteral("doorbells/doorbell-2")));
+            account()->calls()->add(call);
+            calls << call;
+        }
+
+        QSignalSpy noPhone(m_controller.data(), &MainFormController::openNoPhoneView);
+        QSignalSpy none(m_controller.data(), &MainFormController::openNoCallActiveView);
+        QSignalSpy waiting(m_controller.data(), &MainFormController::openCallWaitingView);
+        QSignalSpy incoming(m_controller.data(), &MainFormController::openIncomingCallView);
+        QSignalSpy doorbellView(m_controller.data(), &MainFormController::openIncomingDoorbellCallView);
+        QSignalSpy foreground(m_controller.data(), &MainFormController::doorbellToForeground);
+        QSignalSpy active(m_controller.data(), &MainFormController::openCallActiveView);
+        m_controller->openCallView(requested);
+        const QHash<QString, int> counts{{"nophone", int(noPhone.count())},    {"none", int(none.count())},
+                                         {"waiting", int(waiting.count())},    {"incoming", int(incoming.count())},
+                                         {"doorbell", int(doorbellView.count())}, {"active", int(active.count())}};
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            QVERIFY2(it.value() == (it.key() == opened ? 1 : 0), qPrintable(it.key()));
+        QCOMPARE(foreground.count(), opened == QLatin1String("doorbell") ? 1 : 0);
+
+        for (const auto &call : std::as_const(calls))
+            call->finish(false);
+        if (!devices.isEmpty())
+            list->deviceAt(0)->setGsmOnly(false);
+        QCOMPARE(account()->calls()->callsCount(), 0);
+    }
+
     void smartOffhookAnswersOrEndsTheActiveCall_data()
     {
         QTest::addColumn<int>("state");
