@@ -26,21 +26,18 @@ class TstViewDocuments : public QObject
         QSet<QString> names;
         static const char *const documents[] = {
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
-            "view/call/AddNewCall.qml", "view/call/CallDetailsView.qml", "view/call/CallView.qml",
-            "view/call/DtmfKeyboard.qml", "view/call/SelectOutboundRulePopup.qml", "view/call/SendFaxView.qml",
-            "view/call/TransferCall.qml", "view/mainContent/StartView.qml",
+            "view/call/SelectOutboundRulePopup.qml", "view/call/SendFaxView.qml",
+            "view/mainContent/StartView.qml",
             "view/mainContent/chat/ConversationsView.qml", "view/mainContent/datev/SelectSddEntry.qml", "view/mainContent/group/GroupDetailsView.qml",
             "view/mainContent/group/GroupView.qml", "view/mainContent/journal/JournalDetails.qml",
             "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
             "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/phonebook/PhonebookDetails.qml",
             "view/mainContent/phonebook/PhonebookView.qml", "view/mainContent/search/SearchView.qml",
             "view/mainContent/settings/ActionPopup.qml", "view/mainContent/settings/Actions.qml",
-            "view/mainContent/settings/AdvancedAudioSettingsPopup.qml",
             "view/mainContent/settings/AdvancedSettings.qml", "view/mainContent/settings/About.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
-            "view/mainContent/settings/AppleAddressbookSettings.qml", "view/mainContent/settings/AudioSettings.qml",
+            "view/mainContent/settings/AppleAddressbookSettings.qml",
             "view/mainContent/settings/ClientSettings.qml", "view/mainContent/settings/ConfigureBlf.qml",
-            "view/mainContent/settings/ConfigureHandsfreePopup.qml",
             "view/mainContent/settings/ConfigureProfile.qml", "view/mainContent/settings/ConfigureProfileAction.qml",
             "view/mainContent/settings/ConfigureProfileTimeTrigger.qml",
             "view/mainContent/settings/DatevSettings.qml", "view/mainContent/settings/MyDevicesSettings.qml", "view/mainContent/settings/NotificationSettings.qml",
@@ -53,7 +50,12 @@ class TstViewDocuments : public QObject
             "view/roster/ExtensionSwitchDetails.qml", "view/roster/SelectUserGroupTarget.qml",
             "view/roster/TeamJournalFilterView.qml", "view/roster/TeamView.qml",
             "view/vxComponents/DoorbellPopup.qml", "view/vxComponents/MuteChatPopup.qml",
-            "view/vxComponents/SendWhatsappPopup.qml"
+            "view/vxComponents/SendWhatsappPopup.qml",
+            // Parts of other areas that the call views show.
+            "view/call/AdditionalCallButtons.qml", "view/call/AdditionalIncomingCallButtons.qml",
+            "view/call/EditNotePopup.qml", "view/call/GroupCallList.qml",
+            "view/vxComponents/OutboundRulesComboBox.qml", "view/vxComponents/FollowMeInfo.qml",
+            "view/vxComponents/PhonebookEntryCell.qml"
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));

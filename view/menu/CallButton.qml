@@ -9,9 +9,8 @@ MenuButton {
     readonly property var calls: account.calls
     readonly property int callsCount: calls ? calls.callsCount : 0
     readonly property var followMe: typeof FollowMeController !== "undefined" ? FollowMeController : null
-    readonly property bool redirected: account.phoneState !== undefined && account.phoneState !== null
-                                       && account.phoneState.redirectionText !== undefined
-                                       && account.phoneState.redirectionText !== ""
+    readonly property var phoneState: account.phoneState ? account.phoneState.item : null
+    readonly property bool redirected: phoneState !== null && phoneState.redirection !== ""
     readonly property bool callsSwitchedOff: followMe !== null
                                              && (followMe.internalOff === true || followMe.externalOff === true
                                                  || followMe.queueOff === true)

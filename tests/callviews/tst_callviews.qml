@@ -1,0 +1,571 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../view/call"
+import "../../view/menu"
+import "../../view/mainContent/settings"
+
+Item {
+    id: root
+    width: 420
+    height: 700
+
+    readonly property int busy: 0
+    readonly property int ringing: 1
+    readonly property int hold: 2
+    readonly property string softDevice: "soft:Integrated Softphone:hold,dtmf,offhook,mute,conference"
+    readonly property string deskDevice: "desk:SIP Phone:hold,dtmf,offhook"
+
+    Component { id: callViewComponent; CallView { width: root.width; height: root.height } }
+    Component { id: transferComponent; TransferCall { width: root.width; height: root.height } }
+    Component { id: dtmfComponent; DtmfKeyboard { width: root.width; height: root.height } }
+    Component { id: audioComponent; AudioSettings { width: root.width } }
+    Component { id: advancedComponent; AdvancedAudioSettingsPopup { } }
+    Component { id: menuButtonComponent; CallButton { width: 60; height: 60 } }
+    Component { id: spyComponent; SignalSpy { } }
+
+    TestCase {
+        id: test
+        name: "CallViews"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            // A popup's content is not among its children.
+            if (item.contentItem && item.contentItem !== item && item.contentItem.parent !== item)
+                return findNamed(item.contentItem, name)
+            return null
+        }
+
+        function allTexts(item, out) {
+            if (!item)
+                return out
+            if (item.text !== undefined && typeof item.text === "string" && item.textFormat !== undefined)
+                out.push(item)
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                allTexts(children[i], out)
+            return out
+        }
+
+        function typeText(text) {
+            for (const c of text)
+                keyClick(c)
+        }
+
+        function init() {
+            TestHelper.clearCalls()
+            TestHelper.clearToasts()
+            TestHelper.setRdpMode(false)
+            TestHelper.setRedirection("")
+            TestHelper.setDevices([softDevice, deskDevice], "soft")
+            TestHelper.watchDials()
+            tryVerify(() => !MainFormController.callButtonsBlocked, 5000)
+        }
+
+        function cleanup() {
+            TestHelper.clearCalls()
+        }
+
+        function callView() {
+            const view = createTemporaryObject(callViewComponent, root)
+            MainFormController.openCallView()
+            return view
+        }
+
+        function spy(target, signalName) {
+            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName })
+        }
+
+        // The rules of the column: the first that holds decides.
+        function test_viewFollowsDevicesAndCalls_data() {
+            return [
+                { tag: "no device, ringing call", devices: [], calls: [{ id: 1, state: ringing }], view: "NoPhone" },
+                { tag: "idle", devices: [softDevice], calls: [], view: "NoCallActive" },
+                { tag: "inbound ringing", devices: [softDevice], calls: [{ id: 1, state: ringing, device: "soft" }],
+                  view: "IncomingCall" },
+                { tag: "second inbound", devices: [softDevice],
+                  calls: [{ id: 1, state: busy, device: "soft" }, { id: 2, state: ringing, device: "soft" }],
+                  view: "CallWaitingView" },
+                { tag: "doorbell", devices: [softDevice],
+                  calls: [{ id: 1, state: ringing, device: "soft", doorbell: "", name: "Front door" }],
+                  view: "IncomingDoorbellCallView" },
+                { tag: "running", devices: [softDevice], calls: [{ id: 1, state: busy, device: "soft" }],
+                  view: "CallActive" },
+            ]
+        }
+
+        function test_viewFollowsDevicesAndCalls(data) {
+            TestHelper.setDevices(data.devices, data.devices.length ? "soft" : "")
+            const view = callView()
+            for (const call of data.calls)
+                TestHelper.addCall(call)
+            tryVerify(() => view.currentView !== null && view.currentView.objectName === data.view, 5000,
+                      "shown: " + (view.currentView ? view.currentView.objectName : "none"))
+        }
+
+        // An outbound call rings while another is held: the ringing card with
+        // the held call listed above; once answered all calls are listed.
+        function test_outboundRingingShowsTheCardAndTheOtherCalls() {
+            const view = callView()
+            const shown = name => {
+                const item = view.currentView && view.currentView.objectName === "CallActive"
+                             ? findNamed(view.currentView, name) : null
+                return item !== null && item.visible ? item : null
+            }
+            TestHelper.addCall({ id: 11, state: hold, device: "soft", name: "Bob" })
+            TestHelper.addCall({ id: 12, state: ringing, outbound: true, device: "soft", name: "Carol" })
+            tryVerify(() => shown("RingingCall") !== null, 5000)
+            compare(PhonecallListController.callListProxyModel.activeCallId, 12)
+            tryVerify(() => shown("otherCallsList") !== null && shown("otherCallsList").count === 1)
+            verify(shown("allCallsList") === null)
+
+            TestHelper.setCallState(12, busy)
+            tryCompare(PhonecallListController.callListProxyModel, "activeCallId", -2)
+            tryVerify(() => shown("allCallsList") !== null && shown("allCallsList").count === 2, 5000)
+            verify(shown("RingingCall") === null)
+            verify(shown("otherCallsList") === null)
+        }
+
+        // Enable rules of the call buttons by the state of the active call.
+        function test_callButtonsFollowTheGridState_data() {
+            return [
+                { tag: "busy, one call", calls: [{ id: 21, state: busy, device: "soft" }], grid: "busyState",
+                  enabled: { addCall: true, dtmf: true, mute: true, switchDevice: true, conference: false } },
+                { tag: "ringing outbound", calls: [{ id: 21, state: ringing, outbound: true, device: "soft" }],
+                  grid: "ringingState",
+                  enabled: { addCall: false, dtmf: false, mute: false, switchDevice: false, conference: false } },
+                { tag: "held", calls: [{ id: 21, state: hold, device: "soft" }], grid: "holdState",
+                  enabled: { addCall: true, dtmf: true, mute: true, switchDevice: false } },
+                { tag: "two calls", calls: [{ id: 21, state: hold, device: "soft" }, { id: 22, state: busy, device: "soft" }],
+                  grid: "busyState", enabled: { addCall: false, switchDevice: false, dtmf: true } },
+                { tag: "desk phone without mute", calls: [{ id: 21, state: busy, device: "desk" }], grid: "busyState",
+                  enabled: { mute: false, dtmf: true } },
+            ]
+        }
+
+        function test_callButtonsFollowTheGridState(data) {
+            const view = callView()
+            for (const call of data.calls)
+                TestHelper.addCall(call)
+            tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
+            const buttons = findNamed(view.currentView, "CallButtons")
+            tryCompare(buttons, "gridState", data.grid)
+            for (const name in data.enabled) {
+                const button = buttons.button(name)
+                verify(button !== null, name)
+                compare(button.buttonEnabled, data.enabled[name], name)
+            }
+        }
+
+        function test_hangupTooltipAndCooldown() {
+            const view = callView()
+            TestHelper.addCall({ id: 31, state: busy, device: "soft", name: "Dora" })
+            tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
+            const hangup = findNamed(view.currentView, "hangupButton")
+            compare(hangup.tooltip, "Hang up 'Dora'")
+            verify(hangup.visible)
+            mouseClick(hangup)
+            compare(TestHelper.events(), ["31:hangup"])
+            // Hidden while blocked, back after the cooldown.
+            verify(!hangup.visible)
+            mouseClick(hangup)
+            compare(TestHelper.events().length, 1)
+            tryVerify(() => hangup.visible, 5000)
+        }
+
+        // Accept only when the call rings on the selected device that can
+        // go off-hook; decline whenever the call exists.
+        function test_incomingAcceptFollowsTheSelectedDevice_data() {
+            return [
+                { tag: "on the selected softphone", device: "soft", selected: "soft", accept: true },
+                { tag: "on another device", device: "desk", selected: "soft", accept: false },
+                { tag: "no device selected", device: "soft", selected: "", accept: false },
+            ]
+        }
+
+        function test_incomingAcceptFollowsTheSelectedDevice(data) {
+            TestHelper.setDevices([softDevice, deskDevice], data.selected)
+            const view = callView()
+            TestHelper.addCall({ id: 41, state: ringing, device: data.device, name: "Eve" })
+            tryVerify(() => view.currentView && view.currentView.objectName === "IncomingCall", 5000)
+            const incoming = view.currentView
+            compare(incoming.acceptButton.visible, data.accept)
+            verify(incoming.declineButton.visible)
+            if (data.accept) {
+                mouseClick(incoming.acceptButton)
+                compare(TestHelper.events(), ["41:accept"])
+                // Both buttons wait out the cooldown.
+                verify(!incoming.acceptButton.visible && !incoming.declineButton.visible)
+                tryVerify(() => incoming.declineButton.visible, 5000)
+            }
+        }
+
+        function test_holdAndAcceptRules_data() {
+            return [
+                { tag: "softphone", device: "soft", first: busy, offered: true },
+                { tag: "desk phone", device: "desk", first: busy, offered: false },
+                { tag: "all ringing", device: "soft", first: ringing, offered: false },
+            ]
+        }
+
+        function test_holdAndAcceptRules(data) {
+            const view = callView()
+            TestHelper.addCall({ id: 51, state: data.first, device: data.device })
+            TestHelper.addCall({ id: 52, state: ringing, device: data.device, name: "Finn" })
+            tryVerify(() => view.currentView && view.currentView.objectName === "CallWaitingView", 5000)
+            const waiting = view.currentView
+            compare(waiting.holdAndAcceptButton.visible, data.offered)
+            verify(waiting.declineButton.visible)
+            mouseClick(waiting.declineButton)
+            compare(TestHelper.events(), [waiting.call.id + ":hangup"])
+            // Visible but without effect while blocked.
+            verify(waiting.declineButton.visible)
+            mouseClick(waiting.declineButton)
+            compare(TestHelper.events().length, 1)
+        }
+
+        function test_doorbellImageReplacesTheRingingCard() {
+            const port = TestHelper.startRequestCatcher()
+            const view = callView()
+            TestHelper.addCall({ id: 61, state: ringing, device: "soft", name: "Gate",
+                                 doorbell: "http://127.0.0.1:" + port + "/still.jpg" })
+            tryVerify(() => view.currentView && view.currentView.objectName === "IncomingDoorbellCallView", 5000)
+            const doorbell = view.currentView
+            tryVerify(() => findNamed(doorbell, "DoorbellStillImage").visible)
+            verify(!findNamed(doorbell, "RingingCall").visible)
+            tryVerify(() => TestHelper.caughtRequests().length > 0, 5000)
+            compare(TestHelper.caughtRequests()[0], "GET /still.jpg HTTP/1.1")
+        }
+
+        function test_dialpadAcceptsFirstProposalOrText_data() {
+            return [
+                { tag: "name", typed: "anna", dialled: ["roster users/user-anna"] },
+                { tag: "digits and letters", typed: "a1", dialled: ["a1"] },
+                { tag: "no match", typed: "zzzz", dialled: [] },
+            ]
+        }
+
+        function test_dialpadAcceptsFirstProposalOrText(data) {
+            TestHelper.addRosterUser("users/user-anna", "Anna Berg", "250")
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            const idle = view.currentView
+            idle.dialpad.phoneNumber = ""
+            const input = idle.dialpad.textField.input
+            input.forceActiveFocus()
+            typeText(data.typed)
+            compare(idle.dialpad.phoneNumber, data.typed)
+            keyClick(Qt.Key_Return)
+            compare(TestHelper.dialled(), data.dialled)
+        }
+
+        function test_proposalKeysWrap() {
+            TestHelper.addRosterUser("users/user-ann1", "Annika One", "251")
+            TestHelper.addRosterUser("users/user-ann2", "Annika Two", "252")
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            const dialpad = view.currentView.dialpad
+            dialpad.phoneNumber = ""
+            dialpad.textField.input.forceActiveFocus()
+            typeText("annika")
+            const list = dialpad.proposals
+            tryVerify(() => list.visible && list.count === 2)
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 0)
+            keyClick(Qt.Key_Up)
+            compare(list.currentIndex, 1)
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 0)
+            keyClick(Qt.Key_Return)
+            compare(TestHelper.dialled().length, 1)
+        }
+
+        function test_longPressOnZeroGivesPlus() {
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            const idle = view.currentView
+            idle.dialpad.phoneNumber = ""
+            const zero = findNamed(idle, "numpadKey_0")
+            // The grid places its keys before the next frame.
+            tryVerify(() => zero.y > 0)
+            mousePress(zero)
+            tryVerify(() => idle.dialpad.phoneNumber === "+", 5000)
+            mouseRelease(zero)
+            compare(idle.dialpad.phoneNumber, "+")
+            // A quick second press counts as a key of its own.
+            mouseClick(zero)
+            mouseClick(zero)
+            compare(idle.dialpad.phoneNumber, "+00")
+        }
+
+        // The formatted line waits 300 ms after the last change.
+        function test_formattedLineFollowsAfterAPause() {
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            const field = view.currentView.dialpad.textField
+            field.text = ""
+            tryCompare(field, "formattedText", "")
+            field.text = "030123456"
+            compare(field.formattedText, "")
+            tryVerify(() => field.formattedText !== "", 5000)
+        }
+
+        function test_dtmfSendsEachDigit() {
+            const call = TestHelper.addCall({ id: 71, state: busy, device: "soft" })
+            const dtmf = createTemporaryObject(dtmfComponent, root, { activePhonecallProxy: call })
+            const input = dtmf.textField.input
+            input.forceActiveFocus()
+            typeText("12#")
+            compare(TestHelper.events(), ["71:dtmf 1", "71:dtmf 2", "71:dtmf #"])
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            compare(dtmf.textField.text, "12#")
+            compare(TestHelper.events().length, 3)
+            const five = findNamed(dtmf, "numpadKey_5")
+            tryVerify(() => five.y > 0)
+            mouseClick(five)
+            compare(TestHelper.events()[3], "71:dtmf 5")
+        }
+
+        function test_startButtonRedialsThenDials() {
+            TestHelper.setLastOutgoingNumber("0301234")
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            const idle = view.currentView
+            idle.dialpad.phoneNumber = ""
+            mouseClick(idle.startButton)
+            compare(idle.dialpad.phoneNumber, "0301234")
+            compare(TestHelper.dialled(), [])
+            tryVerify(() => idle.startButton.buttonEnabled, 5000)
+            mouseClick(idle.startButton)
+            compare(TestHelper.dialled(), ["0301234"])
+            compare(idle.dialpad.phoneNumber, "")
+        }
+
+        function test_dialWithoutDeviceKeepsTheNumber() {
+            TestHelper.setDevices([softDevice], "")
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            const idle = view.currentView
+            idle.dialpad.phoneNumber = "555"
+            idle.dialpad.acceptNumber()
+            compare(idle.dialpad.phoneNumber, "555")
+            tryVerify(() => TestHelper.toasts().some(t => t.endsWith("No device selected, can't dial")), 5000)
+            compare(TestHelper.dialled(), [])
+        }
+
+        function test_dialTextSurvivesViewChanges() {
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            view.currentView.dialpad.phoneNumber = "4711"
+            TestHelper.addCall({ id: 81, state: busy, device: "soft" })
+            tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
+            TestHelper.finishCall(81)
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            compare(view.currentView.dialpad.phoneNumber, "4711")
+            view.currentView.dialpad.phoneNumber = ""
+        }
+
+        function test_offlineFaxToastReplacesItself() {
+            account.faxNumber = "0309999"
+            TestHelper.setOnline(false)
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            view.currentView.dialpad.phoneNumber = ""
+            const fax = findNamed(view.currentView, "faxButton")
+            verify(fax.buttonEnabled)
+            mouseClick(fax)
+            mouseClick(fax)
+            const shown = TestHelper.toasts().filter(t => t === "offlineSendFax:Can not send fax. You're offline")
+            compare(shown.length, 1)
+            account.faxNumber = ""
+        }
+
+        function test_audioRowsAndRdpMode() {
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            verify(TestHelper.rescan())
+            const idle = view.currentView
+            idle.dialpad.phoneNumber = ""
+            tryVerify(() => findNamed(idle, "audioRows").visible, 5000)
+            verify(!findNamed(idle, "rdpModeText").visible)
+            TestHelper.setRdpMode(true)
+            tryVerify(() => findNamed(idle, "rdpModeText").visible)
+            verify(!findNamed(idle, "audioRows").visible)
+        }
+
+        function test_transferToGroupsStaysOpen_data() {
+            return [
+                { tag: "group", number: "groups/group-7", event: "91:transferBoth groups/group-7", back: false },
+                { tag: "number", number: "0301", event: "91:transfer 0301", back: true },
+            ]
+        }
+
+        function test_transferToGroupsStaysOpen(data) {
+            const call = TestHelper.addCall({ id: 91, state: busy, device: "soft" })
+            const opened = spy(MainFormController, "openView")
+            const transfer = createTemporaryObject(transferComponent, root, { activePhonecallProxy: call })
+            transfer.dialpad.phoneNumber = data.number
+            mouseClick(findNamed(transfer, "transferButton"))
+            compare(TestHelper.events(), [data.event])
+            const backToCall = opened.count > 0 && opened.signalArguments[opened.count - 1][0] === "CallView"
+            compare(backToCall, data.back)
+            compare(transfer.dialpad.phoneNumber, data.back ? "" : data.number)
+        }
+
+        // Names and numbers from the server show as they are, and nothing
+        // they hold is fetched.
+        function test_outsideTextShowsLiterally_data() {
+            return [
+                { tag: "incoming", state: ringing, outbound: false, view: "IncomingCall" },
+                { tag: "running", state: busy, outbound: false, view: "CallActive" },
+            ]
+        }
+
+        function test_outsideTextShowsLiterally(data) {
+            const port = TestHelper.startRequestCatcher()
+            const markup = "Alice<img src=\"http://127.0.0.1:" + port + "/p.png\">"
+            TestHelper.setRedirection(markup)
+            const view = callView()
+            TestHelper.addCall({ id: 95, state: data.state, device: "soft", name: markup, team: markup })
+            tryVerify(() => view.currentView && view.currentView.objectName === data.view, 5000)
+            const texts = allTexts(view.currentView, [])
+            const shown = texts.filter(t => t.visible && t.text.indexOf("<img") >= 0)
+            verify(shown.length > 0)
+            for (const text of shown)
+                compare(text.textFormat, Text.PlainText, text.objectName + ": " + text.text)
+            if (data.view === "CallActive")
+                compare(findNamed(view.currentView, "hangupButton").tooltip, "Hang up '" + markup + "'")
+            // A control image from the same server proves that requests
+            // arrive; the names must not have caused any.
+            const control = Qt.createQmlObject("import QtQuick; Image { }", view)
+            control.source = "http://127.0.0.1:" + port + "/control.png"
+            tryVerify(() => TestHelper.caughtRequests().length > 0, 10000)
+            compare(TestHelper.caughtRequests(), ["GET /control.png HTTP/1.1"])
+        }
+
+        function test_redirectionRowEscapesTheTarget() {
+            const port = TestHelper.startRequestCatcher()
+            const markup = "Alice<img src=\"http://127.0.0.1:" + port + "/r.png\">"
+            TestHelper.setRedirection(markup)
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            view.currentView.dialpad.phoneNumber = ""
+            const row = findNamed(view.currentView, "CallRedirectionInfo")
+            tryVerify(() => row.visible)
+            verify(row.shownText.indexOf("Alice&lt;img") >= 0, row.shownText)
+            verify(row.shownText.indexOf("<img") < 0, row.shownText)
+            compare(findNamed(view.currentView, "infoMark").visible, true)
+        }
+
+        // The menu's phone button: green with calls, a mark while redirected.
+        function test_menuCallButtonFollowsCallsAndRedirection() {
+            const button = createTemporaryObject(menuButtonComponent, root)
+            compare(button.defaultColor, VesmorTheme.highlightRed)
+            const mark = findNamed(button, "infoMark")
+            verify(!mark.visible)
+            TestHelper.addCall({ id: 97, state: ringing, device: "soft" })
+            tryCompare(button, "defaultColor", VesmorTheme.highlightGreen)
+            TestHelper.finishCall(97)
+            tryCompare(button, "defaultColor", VesmorTheme.highlightRed)
+            TestHelper.setRedirection("voicemail")
+            tryVerify(() => mark.visible)
+        }
+
+        function test_audioSettingsFollowTheSelectedDevice_data() {
+            return [
+                { tag: "softphone", selected: "soft", warning: false, mic: true, ringtone: true },
+                { tag: "external integrated phone", selected: "ext", warning: true, mic: false, ringtone: true },
+                { tag: "desk phone", selected: "desk", warning: true, mic: false, ringtone: false },
+                { tag: "none", selected: "", warning: false, mic: false, ringtone: false },
+            ]
+        }
+
+        function test_audioSettingsFollowTheSelectedDevice(data) {
+            TestHelper.setDevices([softDevice, deskDevice, "ext:Integrated External Phone:offhook"], data.selected)
+            const settings = createTemporaryObject(audioComponent, root)
+            compare(findNamed(settings, "softphoneOnlyWarning").visible, data.warning)
+            compare(findNamed(settings, "microphoneBox").enabled, data.mic)
+            compare(findNamed(settings, "speakerBox").enabled, data.mic)
+            compare(findNamed(settings, "ringtoneSpeakerBox").enabled, data.ringtone)
+            verify(findNamed(settings, "advancedAudioLink").visible)
+            TestHelper.setRdpMode(true)
+            verify(!findNamed(settings, "microphoneBox").visible)
+            verify(!findNamed(settings, "ringtoneSpeakerBox").visible)
+            verify(!findNamed(settings, "advancedAudioLink").visible)
+            verify(findNamed(settings, "speakerBox").visible)
+        }
+
+        function test_audioDeviceChoiceMovesToTop() {
+            verify(TestHelper.rescan())
+            const settings = createTemporaryObject(audioComponent, root)
+            const box = findNamed(settings, "speakerBox")
+            tryVerify(() => box.count >= 2 && DesktopAudioController.speaker !== null, 10000)
+            const current = DesktopAudioController.speaker.caption
+            compare(box.displayText, current)
+            const other = box.textAt(0) === current ? 1 : 0
+            const otherCaption = box.textAt(other)
+            box.activated(other)
+            tryCompare(box, "displayText", otherCaption)
+        }
+
+        // The test button is off for the silent tone; closing the popup
+        // stops a test that still plays.
+        function test_closingTheAdvancedPopupStopsTheTest() {
+            verify(TestHelper.rescan())
+            const popup = createTemporaryObject(advancedComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            const choice = findNamed(popup.contentItem, "ringtoneChoice")
+            verify(choice !== null)
+            DesktopAudioController.ringtoneIndex = 0
+            verify(!choice.testButton.enabled)
+            DesktopAudioController.ringtoneIndex = 1
+            verify(choice.testButton.enabled)
+            mouseClick(choice.testButton)
+            tryVerify(() => DesktopAudioController.isTestingRingtone, 5000)
+            popup.close()
+            tryVerify(() => !DesktopAudioController.isTestingRingtone, 5000)
+        }
+
+        function test_screenshots() {
+            for (const dark of [false, true]) {
+                TestHelper.setDarkTheme(dark)
+                const suffix = dark ? "-dark" : "-light"
+                TestHelper.clearCalls()
+                let view = callView()
+                tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+                view.currentView.dialpad.phoneNumber = ""
+                waitForRendering(view)
+                verify(TestHelper.saveScreenshot(view, "call-idle" + suffix))
+                TestHelper.addCall({ id: 101, state: ringing, device: "soft", name: "Anna Berg", number: "250" })
+                tryVerify(() => view.currentView && view.currentView.objectName === "IncomingCall", 5000)
+                waitForRendering(view)
+                verify(TestHelper.saveScreenshot(view, "call-incoming" + suffix))
+                TestHelper.setCallState(101, busy)
+                TestHelper.addCall({ id: 102, state: hold, device: "soft", name: "Bob Kern", number: "251" })
+                tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
+                waitForRendering(view)
+                verify(TestHelper.saveScreenshot(view, "call-two-running" + suffix))
+                view.destroy()
+                TestHelper.clearCalls()
+                const settings = createTemporaryObject(audioComponent, root)
+                waitForRendering(settings)
+                verify(TestHelper.saveScreenshot(settings, "audio-settings" + suffix))
+                settings.destroy()
+            }
+            TestHelper.setDarkTheme(false)
+        }
+    }
+}
