@@ -17,6 +17,8 @@
 #include "data/device.h"
 #include "data/devicelist.h"
 #include "data/doorbell.h"
+#include "data/group.h"
+#include "data/recording/recordevent.h"
 #include "data/phonestate.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
@@ -155,6 +157,13 @@ public slots:
             call->addChannel(device, QStringLiteral("SIP/%1-%2").arg(device).arg(id));
             call->setPreferredDevice(account()->devices()->findDevice(device));
         }
+        if (spec.value(QStringLiteral("recorded")).toBool()) {
+            auto *event = new data::recording::RecordEvent(call.data());
+            event->setRuleId(1);
+            event->setEventPermission(QStringLiteral("allow"));
+            event->setEventState(QStringLiteral("start"));
+            call->insertRecordEvent(event);
+        }
         call->setState(data::call::Phonecall::PhoneStateType(spec.value(QStringLiteral("state")).toInt()));
         call->setId(id);
         const auto note = [this, id](const QString &event) { m_events.append(QStringLiteral("%1:%2").arg(id).arg(event)); };
@@ -181,6 +190,13 @@ public slots:
         account()->roster()->addItem(user);
         connect(user.data(), &data::RosterItem::doDial, this,
                 [this, name] { m_dialled.append(QStringLiteral("roster ") + name); });
+    }
+
+    Q_INVOKABLE void addGroup(const QString &name, const QString &fullName)
+    {
+        auto group = data::Group::createShared(name, account());
+        group->setFullName(fullName);
+        account()->roster()->addItem(group);
     }
 
     Q_INVOKABLE void setCallState(qint64 id, int state)

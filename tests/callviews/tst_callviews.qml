@@ -23,6 +23,7 @@ Item {
     Component { id: advancedComponent; AdvancedAudioSettingsPopup { } }
     Component { id: menuButtonComponent; CallButton { width: 60; height: 60 } }
     Component { id: spyComponent; SignalSpy { } }
+    Component { id: detailsComponent; CallDetailsView { width: root.width; height: root.height } }
 
     TestCase {
         id: test
@@ -134,6 +135,90 @@ Item {
             tryVerify(() => shown("allCallsList") !== null && shown("allCallsList").count === 2, 5000)
             verify(shown("RingingCall") === null)
             verify(shown("otherCallsList") === null)
+        }
+
+        function test_recordedCallShowsTheNotice_data() {
+            return [
+                { tag: "ringing outbound", state: ringing, outbound: true, recorded: true },
+                { tag: "running", state: busy, outbound: false, recorded: true },
+                { tag: "not recorded", state: busy, outbound: false, recorded: false },
+            ]
+        }
+
+        function test_recordedCallShowsTheNotice(data) {
+            const view = callView()
+            TestHelper.addCall({ id: 15, state: data.state, outbound: data.outbound, device: "soft",
+                                 recorded: data.recorded })
+            tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
+            compare(findNamed(view.currentView, "monitoredBar").visible, data.recorded)
+        }
+
+        // A missed call returns to the view before it, except in the wide
+        // layout, which shows the call column beside the other views.
+        function test_missedCallGoesBack_data() {
+            return [
+                { tag: "normal", width: 1000, back: true },
+                { tag: "expanded", width: 1300, back: false },
+            ]
+        }
+
+        function test_missedCallGoesBack(data) {
+            MainFormController.width = data.width
+            const view = callView()
+            TestHelper.addCall({ id: 45, state: ringing, device: "soft" })
+            tryVerify(() => view.currentView && view.currentView.objectName === "IncomingCall", 5000)
+            const start = spy(MainFormController, "openStart")
+            const opened = spy(MainFormController, "openView")
+            TestHelper.finishCall(45)
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            compare(start.count + opened.count > 0, data.back)
+            MainFormController.width = 1000
+        }
+
+        // A colleague is not transferred to a group: the transfer pad
+        // proposes no groups then; the idle pad does.
+        function test_transferProposalsHoldNoGroupsForColleagues() {
+            TestHelper.addGroup("groups/group-sales", "Salesteam")
+            const call = TestHelper.addCall({ id: 93, state: busy, device: "soft", name: "Hugo" })
+            const transfer = createTemporaryObject(transferComponent, root, { activePhonecallProxy: call })
+            transfer.dialpad.phoneNumber = "salesteam"
+            tryVerify(() => transfer.dialpad.proposals.visible)
+            compare(transfer.dialpad.proposals.count, 0)
+            transfer.destroy()
+            TestHelper.clearCalls()
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            view.currentView.dialpad.phoneNumber = "salesteam"
+            tryCompare(view.currentView.dialpad.proposals, "count", 1)
+            view.currentView.dialpad.phoneNumber = ""
+        }
+
+        function test_detailsShowThePhonebookCellForExternalCalls_data() {
+            return [
+                { tag: "internal", internal: true, shown: false },
+                { tag: "external", internal: false, shown: true },
+            ]
+        }
+
+        function test_detailsShowThePhonebookCellForExternalCalls(data) {
+            const call = TestHelper.addCall({ id: 96, state: busy, device: "soft", internal: data.internal })
+            const details = createTemporaryObject(detailsComponent, root, { phonecallProxy: call })
+            compare(details.showPhonebookCell, data.shown)
+            compare(findNamed(details, "deviceValue").text, "soft")
+        }
+
+        function test_doorbellMuteStopsTheRingtone() {
+            verify(TestHelper.rescan())
+            const view = callView()
+            TestHelper.addCall({ id: 63, state: ringing, device: "soft", name: "Back door", doorbell: "" })
+            tryVerify(() => view.currentView && view.currentView.objectName === "IncomingDoorbellCallView", 5000)
+            const mute = findNamed(view.currentView, "muteRingtoneButton")
+            verify(mute.visible)
+            tryVerify(() => DesktopAudioController.isRinging && mute.buttonEnabled, 10000)
+            verify(findNamed(view.currentView, "RingingCall").visible)
+            mouseClick(mute)
+            tryVerify(() => !DesktopAudioController.isRinging, 5000)
+            verify(!mute.buttonEnabled)
         }
 
         // Enable rules of the call buttons by the state of the active call.
