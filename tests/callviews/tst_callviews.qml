@@ -23,6 +23,7 @@ Item {
     Component { id: advancedComponent; AdvancedAudioSettingsPopup { } }
     Component { id: menuButtonComponent; CallButton { width: 60; height: 60 } }
     Component { id: spyComponent; SignalSpy { } }
+    Component { id: deviceBoxComponent; AudioDeviceComboBox { width: 300 } }
     Component { id: detailsComponent; CallDetailsView { width: root.width; height: root.height } }
 
     TestCase {
@@ -530,8 +531,11 @@ Item {
             verify(shown.length > 0)
             for (const text of shown)
                 compare(text.textFormat, Text.PlainText, text.objectName + ": " + text.text)
-            if (data.view === "CallActive")
-                compare(findNamed(view.currentView, "hangupButton").tooltip, "Hang up '" + markup + "'")
+            if (data.view === "CallActive") {
+                const hangup = findNamed(view.currentView, "hangupButton")
+                compare(hangup.tooltip, "Hang up '" + markup + "'")
+                compare(hangup.myTooltip.contentItem.textFormat, Text.PlainText)
+            }
             // A control image from the same server proves that requests
             // arrive; the names must not have caused any.
             const control = Qt.createQmlObject("import QtQuick; Image { }", view)
@@ -603,6 +607,35 @@ Item {
             const otherCaption = box.textAt(other)
             box.activated(other)
             tryCompare(box, "displayText", otherCaption)
+        }
+
+        function test_audioDeviceUnsetReadsNotSetYet() {
+            const box = createTemporaryObject(deviceBoxComponent, root, {
+                proxyModel: DesktopAudioController.speakersProxy,
+                sourceList: DesktopAudioController.speakers, currentDevice: null })
+            compare(box.displayText, "Not set yet")
+            compare(box.count, DesktopAudioController.speakersProxy.rowCount())
+        }
+
+        function test_differentRingtonesSwitch() {
+            verify(TestHelper.rescan())
+            DesktopAudioController.useDifferentRingtones = false
+            const popup = createTemporaryObject(advancedComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            const single = findNamed(popup.contentItem, "ringtoneChoice")
+            const internal = findNamed(popup.contentItem, "internalRingtoneChoice")
+            verify(single.visible && !internal.visible)
+            const toggle = findNamed(popup.contentItem, "differentRingtonesSwitch")
+            verify(toggle.enabled)
+            toggle.toggle()
+            verify(DesktopAudioController.useDifferentRingtones)
+            tryVerify(() => internal.visible && !single.visible)
+            for (const kind of ["external", "team", "doorbell"])
+                verify(findNamed(popup.contentItem, kind + "RingtoneChoice").visible, kind)
+            toggle.toggle()
+            verify(!DesktopAudioController.useDifferentRingtones)
+            popup.close()
         }
 
         // The test button is off for the silent tone; closing the popup
