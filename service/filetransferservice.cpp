@@ -59,7 +59,6 @@ void FileTransferService::initialize()
     m_toastService = registry()->get<ToastService>();
     m_settingsStore = registry()->get<SettingsStore>();
     m_connectionService = registry()->get<ConnectionService>();
-    m_chatService = registry()->get<ChatService>();
     m_networkManager = new QNetworkAccessManager(this);
 
     data::roster::RosterList *roster = account()->roster();
@@ -113,14 +112,17 @@ void FileTransferService::sendQueuedOrGiven(const QString &name, const QList<QUr
         return;
     }
     // No files given: the files queued in the conversation go, whoever asked.
-    m_chatService->sendFiles(account()->conversation()->fileTransferInfoModel());
+    registry()->get<ChatService>()->sendFiles(account()->conversation()->fileTransferInfoModel());
 }
 
 void FileTransferService::onSendFiles(QString targetName, QList<QUrl> urls)
 {
+    // Looked up when used: compositions without chat (the journal's audio
+    // alone) still download.
+    auto chat = registry()->get<ChatService>();
     for (const QUrl &url : std::as_const(urls)) {
         const QString path = QQmlFile::urlToLocalFileOrQrc(url);
-        m_chatService->sendFile(util::FileUtil::createFileTransferInfo(path, targetName, QString()));
+        chat->sendFile(util::FileUtil::createFileTransferInfo(path, targetName, QString()));
     }
 }
 

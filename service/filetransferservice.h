@@ -22,7 +22,6 @@ class ChatMessage;
 
 namespace service {
 
-class ChatService;
 class ConnectionService;
 class SettingsStore;
 class ToastService;
@@ -91,7 +90,6 @@ private:
     util::ServiceRef<ToastService> m_toastService;
     util::ServiceRef<SettingsStore> m_settingsStore;
     util::ServiceRef<ConnectionService> m_connectionService;
-    util::ServiceRef<ChatService> m_chatService;
     QStringList m_pendingDownloads;
 };
 

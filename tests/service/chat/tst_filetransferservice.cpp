@@ -18,6 +18,8 @@
 #include "asset.pb.h"
 #include "data/chat/chatmessage.h"
 #include "data/roster/rosterlist.h"
+#include "data/chat/conversation.h"
+#include "data/rosteruser.h"
 #include "data/voicemailentry.h"
 #include "service/contactservice.h"
 #include "service/filetransferservice.h"
@@ -27,6 +29,7 @@
 #include "service/store/rosterstore.h"
 #include "testcertificates.h"
 #include "util/abstractdispatcher.h"
+#include "util/fileutil.h"
 
 using vx::proto::event::Event;
 using vx::proto::message::ClientMessage;
@@ -61,16 +64,23 @@ class TstFileTransferService : public QObject
     QTemporaryDir *m_folder = nullptr;
     QList<Download> m_downloads;
     QStringList m_toasts;
+    // Display names of the files the client asked to upload (all refused).
+    QStringList m_uploads;
     quint64 m_next = 5000;
 
     std::optional<ServerMessage> answer(const ClientMessage &msg)
     {
-        if (msg.msg_case() != ClientMessage::kGetAssetRequest)
+        if (msg.msg_case() != ClientMessage::kGetAssetRequest && msg.msg_case() != ClientMessage::kCreateAssetRequest)
             return std::nullopt;
         const QString name = QString::fromStdString(msg.getassetrequest().name());
-        if (!m_assets.contains(name))
+        if (msg.msg_case() == ClientMessage::kGetAssetRequest && !m_assets.contains(name))
             return std::nullopt;
         ServerMessage reply;
+        if (msg.msg_case() == ClientMessage::kCreateAssetRequest) {
+            m_uploads << QString::fromStdString(msg.createassetrequest().fileasset().display_name());
+            reply.mutable_failure()->set_message("forbidden");
+            return reply;
+        }
         const QString target = m_assets.value(name);
         if (target.startsWith(u'!')) {
             reply.mutable_failure()->set_message(target.mid(1).toStdString());
@@ -441,6 +451,33 @@ private slots:
                                  10000);
         for (float value : progressOf(progress, asset))
             QVERIFY2(value == 0.0f || value == 1.0f, qPrintable(QString::number(value)));
+    }
+
+    // A contact's request to send files hands each file to the chat
+    // service; a request without files sends the files queued in the
+    // conversation, whichever contact asked.
+    void sendRequestOfAContactReachesTheChatService()
+    {
+        const auto maria = m_client.account()->roster()->find(Maria).dynamicCast<data::RosterUser>();
+        const auto tom = m_client.account()->roster()->find(QStringLiteral("users/user-8")).dynamicCast<data::RosterUser>();
+        QVERIFY(maria && tom);
+        const QString given = writeServed(QStringLiteral("send/given.txt"), 100);
+        const QString queued = writeServed(QStringLiteral("send/queued.txt"), 100);
+        m_uploads.clear();
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("createAssetRequest failed:"));
+        emit maria->doSendFiles({QUrl::fromLocalFile(given)});
+        QTRY_COMPARE_WITH_TIMEOUT(m_uploads, QStringList{QStringLiteral("given.txt")}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_toasts, QStringList{QStringLiteral("You are not allowed to send a file")}, 20000);
+
+        m_toasts.clear();
+        util::FileTransferInfo info = util::FileUtil::createFileTransferInfo(queued, Maria);
+        m_client.account()->conversation()->setFileTransferInfos({info}, Maria);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("createAssetRequest failed:"));
+        emit tom->doSendFiles({});
+        QTRY_COMPARE_WITH_TIMEOUT(m_uploads, (QStringList{QStringLiteral("given.txt"), QStringLiteral("queued.txt")}),
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_toasts, QStringList{QStringLiteral("You are not allowed to send a file")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.get<service::ChatService>()->isSending(), 20000);
     }
 
     // An entry the journal announces twice still downloads once per click;
