@@ -7,6 +7,7 @@
 #include "service/contactservice.h"
 #include "service/deviceservice.h"
 #include "service/filetransferservice.h"
+#include "service/groupservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
 #include "service/journalservice.h"
@@ -141,6 +142,7 @@ void createServices(service::Registry *registry)
     create<ui::VxAudioPlayer>(registry, 100);
     create<ui::mediastream::MediaStreamController>(registry, 100);
     create<service::DeviceService>(registry, 100);
+    create<service::GroupService>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::ProfileController>(registry, 100);
