@@ -17,6 +17,7 @@
 #include "service/oauthservice.h"
 #include "service/phonebookservices.h"
 #include "service/platformservice.h"
+#include "service/provider/chatsearchprovider.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/provider/phonebooksearchprovider.h"
 #include "service/provider/vesmorphonebooksearchprovider.h"
@@ -127,6 +128,7 @@ void createServices(service::Registry *registry)
     create<service::PickupService>(registry, 100);
     create<service::PhonecallService>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
+    create<service::provider::ChatSearchProvider>(registry, 100);
     create<service::provider::JournalSearchProvider>(registry, 100);
     create<service::provider::ContactsSearchProvider>(registry, 100);
     create<service::provider::VesmorPhonebookSearchProvider>(registry, 100);
