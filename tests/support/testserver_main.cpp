@@ -19,8 +19,12 @@
 //                     (records vxrs/chain-K/1): new entries, notes, single
 //                     read marks and transcriptions in turn, named after
 //                     those rows
+//   --chats FILE      the event log is the chat texts of FILE, oldest first,
+//                     over the last hours: {"chats": [{"from": "users/user-7",
+//                     "to": "users/user-42", "text": "..."}]}
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -29,6 +33,7 @@
 #include <QTextStream>
 
 #include "call.pb.h"
+#include "chat.pb.h"
 #include "event.pb.h"
 #include "proto/timestamps.h"
 #include "signinserver.h"
@@ -83,6 +88,34 @@ void journalEvent(quint64 rows, quint64 number, vx::proto::event::Event &event)
     }
 }
 
+struct ChatLine
+{
+    std::string from;
+    std::string to;
+    std::string text;
+};
+
+bool loadChats(const QString &path, QList<ChatLine> *lines, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    const QJsonArray chats = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("chats")).toArray();
+    for (const QJsonValue &chat : chats) {
+        const QJsonObject line = chat.toObject();
+        lines->append({line.value(QStringLiteral("from")).toString().toStdString(),
+                       line.value(QStringLiteral("to")).toString().toStdString(),
+                       line.value(QStringLiteral("text")).toString().toStdString()});
+    }
+    if (lines->isEmpty()) {
+        *error = QStringLiteral("no chats in %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -96,6 +129,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
     parser.addOption({QStringLiteral("contacts"), QStringLiteral("contact list and records"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("phonebooks"), QStringLiteral("company and private phonebooks"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("chats"), QStringLiteral("chat texts as the event log"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
     parser.process(app);
 
@@ -110,6 +144,24 @@ int main(int argc, char **argv)
     if (parser.isSet(QStringLiteral("journal"))) {
         const quint64 rows = qMax<quint64>(1, parser.value(QStringLiteral("journal")).toULongLong());
         server.setEventGenerator([rows](quint64 number, vx::proto::event::Event &event) { journalEvent(rows, number, event); });
+    }
+    if (parser.isSet(QStringLiteral("chats"))) {
+        QList<ChatLine> lines;
+        if (!loadChats(parser.value(QStringLiteral("chats")), &lines, &error)) {
+            QTextStream(stderr) << "test server: " << error << Qt::endl;
+            return 1;
+        }
+        server.setEventCount(quint64(lines.size()));
+        // Ten minutes apart, the newest one just now.
+        const qint64 newest = QDateTime::currentMSecsSinceEpoch();
+        server.setEventGenerator([lines, newest](quint64 number, vx::proto::event::Event &event) {
+            const ChatLine &line = lines.at(qsizetype(number - 1) % lines.size());
+            event.set_source(line.from);
+            event.set_target(line.to);
+            *event.mutable_update_time() =
+                    vx::proto::timestampFromMSecs(newest - qint64(quint64(lines.size()) - number) * 600000);
+            event.mutable_payload()->mutable_chat_textmessage()->set_message(line.text);
+        });
     }
     if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
