@@ -140,11 +140,12 @@ void ChatController::openConversation(const QString &name, qlonglong id)
 
 void ChatController::scrollToMessageOnRefresh(qlonglong id)
 {
-    // One refresh, one look: the context ends the connection after it.
     if (!registry()->contains<service::ChatService>())
         return;
+    // The next refresh, once: the connection ends with its first call and
+    // the small context object after it.
     auto *context = new QObject(this);
-    connect(chatService(), &service::ChatService::messagesRefreshed, context, [this, context, id] {
+    const auto onRefresh = [this, context, id] {
         context->deleteLater();
         if (id < 0)
             return;
@@ -158,7 +159,8 @@ void ChatController::scrollToMessageOnRefresh(qlonglong id)
                 return;
             }
         }
-    });
+    };
+    connect(chatService(), &service::ChatService::messagesRefreshed, context, onRefresh, Qt::SingleShotConnection);
 }
 
 void ChatController::deleteMessage(data::ChatMessage *message)

@@ -15,7 +15,9 @@
 #include "service/store/chatmessagestore.h"
 #include "service/storeservice.h"
 #include "ui/chatcontroller.h"
+#include "data/ui/toast.h"
 #include "ui/textconverter.h"
+#include "ui/toastmodel.h"
 #include "ui/toastcontroller.h"
 #include "uifixture.h"
 
@@ -50,7 +52,14 @@ class TstChatController : public QObject
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
     ChatController *m_controller = nullptr;
-    QStringList m_toastTags;
+    // Tags of the toasts shown.
+    QStringList toastTags() const
+    {
+        QStringList tags;
+        for (const data::ui::ToastPtr &toast : m_fixture->get<ui::ToastController>()->toasts()->toastList())
+            tags << toast->tag();
+        return tags;
+    }
 
     data::Conversation *conversation() const { return m_fixture->account()->conversation(); }
     service::ChatService *chat() const { return m_fixture->get<service::ChatService>().data(); }
@@ -90,8 +99,6 @@ private slots:
         QVERIFY(roster->writeRosterItemList({data::RosterUser::create(Alice), data::RosterUser::create(Bob)}));
         m_fixture->account()->roster()->initialize(roster->loadRosterItems());
         QVERIFY(store()->initChatMarkers(Alice, Me));
-        connect(m_fixture->get<ui::ToastController>().data(), &ui::ToastController::warning, this,
-                [this](const QLoggingCategory &, const QString &, const QString &tag) { m_toastTags << tag; });
     }
 
     void cleanupTestCase() { delete m_fixture; }
@@ -183,12 +190,15 @@ private slots:
         QFETCH(qint64, age);
         QFETCH(int, type);
         QFETCH(bool, toast);
-        m_toastTags.clear();
+        const QStringList before = toastTags();
         data::ChatMessagePtr message = text(QStringLiteral("events/event-old"), sender, Alice, age);
         message->setSender(sender == Me ? data::ContactPtr(m_fixture->account()->self()) : data::Contact::create(sender));
         message->setType(ChatMessage::Type(type));
         m_controller->deleteMessage(message.data());
-        QCOMPARE(m_toastTags, toast ? QStringList{QStringLiteral("deleteevents/event-old")} : QStringList());
+        QStringList shown = toastTags();
+        for (const QString &tag : before)
+            shown.removeOne(tag);
+        QCOMPARE(shown, toast ? QStringList{QStringLiteral("deleteevents/event-old")} : QStringList());
     }
 
     // Deletions in the database reach the views in a later turn.
