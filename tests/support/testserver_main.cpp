@@ -19,6 +19,11 @@
 //                     (records vxrs/chain-K/1): new entries, notes, single
 //                     read marks and transcriptions in turn, named after
 //                     those rows
+//   --chat-mix        the event log is chat traffic from users/user-7 to
+//                     users/user-42: two texts, a reaction to the text
+//                     before and a seen marker in turn
+//   --asset-url URL   answer every request to create an asset with URL as
+//                     its upload address
 //   --chats FILE      the event log is the chat texts of FILE, oldest first,
 //                     over the last hours: {"chats": [{"from": "users/user-7",
 //                     "to": "users/user-42", "text": "..."}]}
@@ -32,6 +37,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include "asset.pb.h"
 #include "call.pb.h"
 #include "chat.pb.h"
 #include "event.pb.h"
@@ -88,6 +94,30 @@ void journalEvent(quint64 rows, quint64 number, vx::proto::event::Event &event)
     }
 }
 
+// Chat traffic: texts, reactions to the text before and seen markers.
+void chatMixEvent(quint64 number, vx::proto::event::Event &event)
+{
+    *event.mutable_update_time() = vx::proto::timestampFromMSecs(qint64(1700000000 + number) * 1000);
+    auto *payload = event.mutable_payload();
+    switch (number % 4) {
+    case 2: {
+        auto *reaction = payload->mutable_chat_reaction();
+        reaction->set_name(QStringLiteral("events/event-%1").arg(number - 1).toStdString());
+        reaction->set_reaction(number % 8 == 2 ? "\U0001F44D" : "\U0001F602");
+        break;
+    }
+    case 3:
+        event.set_source("users/user-42");
+        event.set_target("users/user-7");
+        payload->mutable_chat_messagesseen();
+        break;
+    default:
+        payload->mutable_chat_textmessage()->set_message(
+                QStringLiteral("message %1 of the chat traffic").arg(number).toStdString());
+        break;
+    }
+}
+
 struct ChatLine
 {
     std::string from;
@@ -129,6 +159,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
     parser.addOption({QStringLiteral("contacts"), QStringLiteral("contact list and records"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("phonebooks"), QStringLiteral("company and private phonebooks"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("chat-mix"), QStringLiteral("chat traffic as the event log")});
+    parser.addOption({QStringLiteral("asset-url"), QStringLiteral("upload address of new assets"), QStringLiteral("url")});
     parser.addOption({QStringLiteral("chats"), QStringLiteral("chat texts as the event log"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
     parser.process(app);
@@ -144,6 +176,18 @@ int main(int argc, char **argv)
     if (parser.isSet(QStringLiteral("journal"))) {
         const quint64 rows = qMax<quint64>(1, parser.value(QStringLiteral("journal")).toULongLong());
         server.setEventGenerator([rows](quint64 number, vx::proto::event::Event &event) { journalEvent(rows, number, event); });
+    }
+    if (parser.isSet(QStringLiteral("chat-mix")))
+        server.setEventGenerator(chatMixEvent);
+    if (parser.isSet(QStringLiteral("asset-url"))) {
+        const std::string url = parser.value(QStringLiteral("asset-url")).toStdString();
+        server.setHandler([url](const vx::proto::message::ClientMessage &msg) -> std::optional<vx::proto::message::ServerMessage> {
+            if (msg.msg_case() != vx::proto::message::ClientMessage::kCreateAssetRequest)
+                return std::nullopt;
+            vx::proto::message::ServerMessage reply;
+            reply.mutable_createassetresponse()->set_url(url);
+            return reply;
+        });
     }
     if (parser.isSet(QStringLiteral("chats"))) {
         QList<ChatLine> lines;
