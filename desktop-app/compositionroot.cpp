@@ -7,6 +7,7 @@
 #include "service/contactservice.h"
 #include "service/deviceservice.h"
 #include "service/filetransferservice.h"
+#include "service/groupservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
 #include "service/journalservice.h"
@@ -16,6 +17,7 @@
 #include "service/oauthservice.h"
 #include "service/phonebookservices.h"
 #include "service/platformservice.h"
+#include "service/provider/chatsearchprovider.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/provider/phonebooksearchprovider.h"
 #include "service/provider/vesmorphonebooksearchprovider.h"
@@ -126,6 +128,7 @@ void createServices(service::Registry *registry)
     create<service::PickupService>(registry, 100);
     create<service::PhonecallService>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
+    create<service::provider::ChatSearchProvider>(registry, 100);
     create<service::provider::JournalSearchProvider>(registry, 100);
     create<service::provider::ContactsSearchProvider>(registry, 100);
     create<service::provider::VesmorPhonebookSearchProvider>(registry, 100);
@@ -141,6 +144,7 @@ void createServices(service::Registry *registry)
     create<ui::VxAudioPlayer>(registry, 100);
     create<ui::mediastream::MediaStreamController>(registry, 100);
     create<service::DeviceService>(registry, 100);
+    create<service::GroupService>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::ProfileController>(registry, 100);

@@ -13,5 +13,6 @@ target_sources(vx_service PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/transportstatemachine.h ${CMAKE_CURRENT_LIST_DIR}/transportstatemachine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/identityservice.h ${CMAKE_CURRENT_LIST_DIR}/identityservice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chatservice.h ${CMAKE_CURRENT_LIST_DIR}/chatservice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/groupservice.h ${CMAKE_CURRENT_LIST_DIR}/groupservice.cpp
 )
 target_link_libraries(vx_service PUBLIC Qt6::WebSockets Qt6::StateMachine)

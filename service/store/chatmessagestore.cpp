@@ -14,6 +14,7 @@
 #include "event.pb.h"
 #include "proto/timestamps.h"
 #include "service/eventservice.h"
+#include "service/filetransferservice.h"
 #include "service/registry.h"
 #include "service/store/storetransaction.h"
 
@@ -64,6 +65,14 @@ ChatMessageStore::~ChatMessageStore() = default;
 void ChatMessageStore::initialize()
 {
     AbstractStore::initialize();
+    // A file downloaded to be opened is the message's local file from now on.
+    if (registry()->contains<FileTransferService>())
+        connect(registry()->get<FileTransferService>().data(), &FileTransferService::openFile, this,
+                [this](const QString &file, const QString &eventId) {
+                    // Voicemail, recordings and faxes have no message.
+                    if (!eventId.isEmpty())
+                        updateDownloadPath(file, eventId);
+                });
     // Participant events and discard notices come from the event stream; a
     // composition without one (a tool, a test) stores what it is given.
     if (!registry()->contains<EventService>())

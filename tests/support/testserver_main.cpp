@@ -19,8 +19,17 @@
 //                     (records vxrs/chain-K/1): new entries, notes, single
 //                     read marks and transcriptions in turn, named after
 //                     those rows
+//   --chat-mix        the event log is chat traffic from users/user-7 to
+//                     users/user-42: two texts, a reaction to the text
+//                     before and a seen marker in turn
+//   --asset-url URL   answer every request to create an asset with URL as
+//                     its upload address
+//   --chats FILE      the event log is the chat texts of FILE, oldest first,
+//                     over the last hours: {"chats": [{"from": "users/user-7",
+//                     "to": "users/user-42", "text": "..."}]}
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -28,7 +37,9 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include "asset.pb.h"
 #include "call.pb.h"
+#include "chat.pb.h"
 #include "event.pb.h"
 #include "proto/timestamps.h"
 #include "signinserver.h"
@@ -83,6 +94,58 @@ void journalEvent(quint64 rows, quint64 number, vx::proto::event::Event &event)
     }
 }
 
+// Chat traffic: texts, reactions to the text before and seen markers.
+void chatMixEvent(quint64 number, vx::proto::event::Event &event)
+{
+    *event.mutable_update_time() = vx::proto::timestampFromMSecs(qint64(1700000000 + number) * 1000);
+    auto *payload = event.mutable_payload();
+    switch (number % 4) {
+    case 2: {
+        auto *reaction = payload->mutable_chat_reaction();
+        reaction->set_name(QStringLiteral("events/event-%1").arg(number - 1).toStdString());
+        reaction->set_reaction(number % 8 == 2 ? "\U0001F44D" : "\U0001F602");
+        break;
+    }
+    case 3:
+        event.set_source("users/user-42");
+        event.set_target("users/user-7");
+        payload->mutable_chat_messagesseen();
+        break;
+    default:
+        payload->mutable_chat_textmessage()->set_message(
+                QStringLiteral("message %1 of the chat traffic").arg(number).toStdString());
+        break;
+    }
+}
+
+struct ChatLine
+{
+    std::string from;
+    std::string to;
+    std::string text;
+};
+
+bool loadChats(const QString &path, QList<ChatLine> *lines, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    const QJsonArray chats = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("chats")).toArray();
+    for (const QJsonValue &chat : chats) {
+        const QJsonObject line = chat.toObject();
+        lines->append({line.value(QStringLiteral("from")).toString().toStdString(),
+                       line.value(QStringLiteral("to")).toString().toStdString(),
+                       line.value(QStringLiteral("text")).toString().toStdString()});
+    }
+    if (lines->isEmpty()) {
+        *error = QStringLiteral("no chats in %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -96,6 +159,9 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
     parser.addOption({QStringLiteral("contacts"), QStringLiteral("contact list and records"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("phonebooks"), QStringLiteral("company and private phonebooks"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("chat-mix"), QStringLiteral("chat traffic as the event log")});
+    parser.addOption({QStringLiteral("asset-url"), QStringLiteral("upload address of new assets"), QStringLiteral("url")});
+    parser.addOption({QStringLiteral("chats"), QStringLiteral("chat texts as the event log"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
     parser.process(app);
 
@@ -110,6 +176,36 @@ int main(int argc, char **argv)
     if (parser.isSet(QStringLiteral("journal"))) {
         const quint64 rows = qMax<quint64>(1, parser.value(QStringLiteral("journal")).toULongLong());
         server.setEventGenerator([rows](quint64 number, vx::proto::event::Event &event) { journalEvent(rows, number, event); });
+    }
+    if (parser.isSet(QStringLiteral("chat-mix")))
+        server.setEventGenerator(chatMixEvent);
+    if (parser.isSet(QStringLiteral("asset-url"))) {
+        const std::string url = parser.value(QStringLiteral("asset-url")).toStdString();
+        server.setHandler([url](const vx::proto::message::ClientMessage &msg) -> std::optional<vx::proto::message::ServerMessage> {
+            if (msg.msg_case() != vx::proto::message::ClientMessage::kCreateAssetRequest)
+                return std::nullopt;
+            vx::proto::message::ServerMessage reply;
+            reply.mutable_createassetresponse()->set_url(url);
+            return reply;
+        });
+    }
+    if (parser.isSet(QStringLiteral("chats"))) {
+        QList<ChatLine> lines;
+        if (!loadChats(parser.value(QStringLiteral("chats")), &lines, &error)) {
+            QTextStream(stderr) << "test server: " << error << Qt::endl;
+            return 1;
+        }
+        server.setEventCount(quint64(lines.size()));
+        // Ten minutes apart, the newest one just now.
+        const qint64 newest = QDateTime::currentMSecsSinceEpoch();
+        server.setEventGenerator([lines, newest](quint64 number, vx::proto::event::Event &event) {
+            const ChatLine &line = lines.at(qsizetype(number - 1) % lines.size());
+            event.set_source(line.from);
+            event.set_target(line.to);
+            *event.mutable_update_time() =
+                    vx::proto::timestampFromMSecs(newest - qint64(quint64(lines.size()) - number) * 600000);
+            event.mutable_payload()->mutable_chat_textmessage()->set_message(line.text);
+        });
     }
     if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;

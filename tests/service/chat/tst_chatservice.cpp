@@ -343,26 +343,44 @@ ssl.privkey = "%1/server.key"
     }
 
 private slots:
+    void fileIsUploadedAsTheFormPartFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("3 MiB") << QStringLiteral("report.pdf") << qint64(3 << 20);
+        QTest::newRow("100 MiB, the largest accepted") << QStringLiteral("largest.bin") << qint64(104857600);
+    }
+
     void fileIsUploadedAsTheFormPartFile()
     {
+        QFETCH(QString, name);
+        QFETCH(qint64, size);
         if (m_lighttpd.state() != QProcess::Running)
             startWebServer();
         m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
         QSignalSpy progress(m_service, &service::ChatService::fileAssetTransferProgressChanged);
-        const QString path = writeLocalFile(QStringLiteral("report.pdf"), 3 << 20);
+        const QString path = writeLocalFile(name, size);
         m_service->sendFile(infoFor(path, Maria));
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("asset:report.pdf")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("asset:") + name), 20000);
         // Uploaded: a shared file under its temporary id until the server's
         // event replaces it; the temporary copy is gone.
-        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 3 AND event_id LIKE 'tmp/message-%'")).size(), 1, 60000);
+        const QString uploaded =
+                QStringLiteral("type = 3 AND event_id LIKE 'tmp/message-%' AND json_extract(content, '$.displayName') = '%1'")
+                        .arg(name);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(uploaded).size(), 1, 120000);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).isEmpty(), 10000);
         QVERIFY(temporaryCopies().isEmpty());
         QVERIFY(!progress.isEmpty());
+        float highest = 0.0f;
         for (const auto &report : progress) {
             const float value = report.at(1).toFloat();
             QVERIFY2(value >= 0.0f && value <= 1.0f, qPrintable(QString::number(value)));
+            highest = qMax(highest, value);
         }
+        // The whole body went: the reports reached its end.
+        QVERIFY2(highest >= 0.99f, qPrintable(QString::number(highest)));
         QCOMPARE(progress.last().at(1).toFloat(), 0.0f);
+        QFile::remove(path);
     }
 
     void refusedFilesLeaveNoRowNorCopy_data()

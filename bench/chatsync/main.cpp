@@ -1,0 +1,272 @@
+// Replays 50000 chat events (texts, reactions, seen markers) from the test
+// server into a real client, then sends a 100 MiB file to lighttpd over TLS.
+// Prints events/s, the longest event-loop turn (the synchronous copy of
+// sendFile not counted), the upload rate seen by the client's progress
+// reports, the copy time of sendFile and the growth of the resident memory.
+// Goals: 20000 events/s, no turn over 16 ms, 200 MB/s, under 16 MiB growth.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include "clientfixture.h"
+#include "data/environment.h"
+#include "data/roster/rosterlist.h"
+#include "service/contactservice.h"
+#include "service/store/rolestore.h"
+#include "service/store/rosterstore.h"
+#include "testcertificates.h"
+#include "util/filetransferinfo.h"
+
+namespace {
+
+// An argument replaces the number of events.
+quint64 EventCount = 50000;
+constexpr qint64 FileSize = 104857600;
+
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// lighttpd over TLS on 127.0.0.1 with a script that takes any body.
+bool startWebServer(const QString &dir, QProcess &lighttpd, quint16 *port, QTextStream &out)
+{
+    const QString binary =
+            QStandardPaths::findExecutable(QStringLiteral("lighttpd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    QString error;
+    if (binary.isEmpty() || !makeTestCertificates(dir, &error)) {
+        out << "lighttpd or the test certificates are missing " << error << Qt::endl;
+        return false;
+    }
+    QDir().mkpath(dir + QStringLiteral("/www/cgi"));
+    QFile script(dir + QStringLiteral("/www/cgi/upload.sh"));
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("cat > /dev/null\nprintf 'Status: 200 OK\\r\\n\\r\\nok'\n");
+    script.close();
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    *port = probe.serverPort();
+    probe.close();
+    QFile config(dir + QStringLiteral("/lighttpd.conf"));
+    if (!config.open(QIODevice::WriteOnly))
+        return false;
+    config.write(QStringLiteral(R"(
+server.modules = ("mod_cgi", "mod_openssl")
+server.document-root = "%1/www"
+server.bind = "127.0.0.1"
+server.port = %2
+server.errorlog = "%1/error.log"
+server.max-request-size = 204800
+server.upload-dirs = ("%1")
+cgi.assign = (".sh" => "/bin/sh")
+ssl.engine = "enable"
+ssl.pemfile = "%1/server.pem"
+ssl.privkey = "%1/server.key"
+)")
+                         .arg(dir)
+                         .arg(*port)
+                         .toUtf8());
+    config.close();
+    lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
+    lighttpd.start(binary, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
+    if (!lighttpd.waitForStarted())
+        return false;
+    for (int i = 0; i < 100; ++i) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, *port);
+        if (socket.waitForConnected(100))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc > 1)
+        EventCount = QByteArray(argv[1]).toULongLong();
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    QTextStream out(stdout);
+
+    QTemporaryDir web;
+    QProcess lighttpd;
+    quint16 webPort = 0;
+    if (!startWebServer(web.path(), lighttpd, &webPort, out)) {
+        out << "lighttpd did not start" << Qt::endl;
+        return 1;
+    }
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromPath(web.filePath(QStringLiteral("ca.pem"))));
+
+    // The server runs in its own process so that its work is not counted in
+    // the client's event-loop turns.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral(VX_TESTSERVER_APP),
+                 {QStringLiteral("--events"), QString::number(EventCount), QStringLiteral("--frame"), QStringLiteral("500"),
+                  QStringLiteral("--chat-mix"), QStringLiteral("--contacts"),
+                  QStringLiteral(VX_SOURCE_DIR "/scripts/demo-contacts.json"), QStringLiteral("--asset-url"),
+                  QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(webPort), QStringLiteral("--claims"),
+                  QString::fromUtf8(QJsonDocument(vxtest::ClientFixture::matchingClaimsJson()).toJson(QJsonDocument::Compact))});
+    if (!server.waitForStarted(10000) || !server.waitForReadyRead(30000)) {
+        out << "test server did not start" << Qt::endl;
+        return 1;
+    }
+    const QStringList ready = QString::fromUtf8(server.readLine()).trimmed().split(QLatin1Char(' '));
+    if (ready.size() != 4 || ready.first() != QLatin1String("READY")) {
+        out << "unexpected test server output: " << ready.join(QLatin1Char(' ')) << Qt::endl;
+        return 1;
+    }
+    tls.addCaCertificates(ready.at(2));
+    QSslConfiguration::setDefaultConfiguration(tls);
+
+    // The file exists before the client does: its pages are not the
+    // client's growth.
+    const QString path = web.filePath(QStringLiteral("upload.bin"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        const QByteArray block(1 << 20, 'x');
+        for (qint64 left = FileSize; left > 0; left -= block.size())
+            file.write(block);
+    }
+
+    const qint64 memoryBefore = residentKiB();
+    vxtest::ClientFixture client;
+    bool contactsInitialized = false;
+    if (!client.startClient(ready.at(3), [&] {
+            auto *roles = new service::store::RoleStore();
+            roles->setPriority(100);
+            client.registry->add(roles);
+            auto *contacts = new service::ContactService();
+            contacts->setPriority(100);
+            client.registry->add(contacts);
+            QObject::connect(contacts, &service::ContactService::contactsInitialized, [&] { contactsInitialized = true; });
+        })) {
+        out << "client did not start" << Qt::endl;
+        return 1;
+    }
+    auto chat = client.get<service::ChatService>();
+
+    QElapsedTimer turn;
+    qint64 longestTurnUs = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (turn.isValid())
+            longestTurnUs = qMax(longestTurnUs, turn.nsecsElapsed() / 1000);
+        turn.restart();
+    });
+
+    QElapsedTimer replay;
+    qint64 replayMs = 0;
+    qint64 copyMs = 0;
+    QElapsedTimer upload;
+    double firstProgress = -1;
+    qint64 firstProgressUs = 0;
+    double lastProgress = 0;
+    qint64 lastProgressUs = 0;
+    bool uploadStarted = false;
+
+    const auto startUpload = [&] {
+        uploadStarted = true;
+        // The file goes to a colleague of the contact list.
+        client.account()->roster()->initialize(client.get<service::store::RosterStore>()->loadRosterItems());
+        client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        util::FileTransferInfo info;
+        info.localFilePath = path;
+        info.sanitizedFileName = QStringLiteral("upload.bin");
+        info.fileSize = FileSize;
+        info.targetName = QStringLiteral("users/user-7");
+        QElapsedTimer copy;
+        copy.start();
+        chat->sendFile(info);
+        copyMs = copy.elapsed();
+        // The copy is measured on its own, not as a turn.
+        turn.restart();
+        upload.start();
+    };
+    QObject::connect(chat.data(), &service::ChatService::fileAssetTransferProgressChanged,
+                     [&](const QString &, float progress) {
+                         if (progress <= 0) {
+                             if (lastProgress > 0)
+                                 app.quit();
+                             return;
+                         }
+                         if (firstProgress < 0) {
+                             firstProgress = progress;
+                             firstProgressUs = upload.nsecsElapsed() / 1000;
+                         }
+                         lastProgress = progress;
+                         lastProgressUs = upload.nsecsElapsed() / 1000;
+                     });
+    QObject::connect(client.account(), &data::Account::connectionStateChanged, [&] {
+        if (client.state() == data::Account::ConnectionSyncing && !replay.isValid()) {
+            replay.start();
+            probe.start();
+        } else if (client.state() == data::Account::ConnectionFastForward && !uploadStarted && replay.isValid()) {
+            replayMs = replay.elapsed();
+            out << "replay finished after " << replayMs << " ms" << Qt::endl;
+            auto *wait = new QTimer(&app);
+            QObject::connect(wait, &QTimer::timeout, [&, wait] {
+                if (!contactsInitialized)
+                    return;
+                wait->deleteLater();
+                startUpload();
+            });
+            wait->start(10);
+        }
+    });
+    QTimer::singleShot(600000, &app, [&] {
+        out << "did not finish in time" << Qt::endl;
+        app.exit(2);
+    });
+    const int rc = app.exec();
+    probe.stop();
+    const qint64 memoryAfter = residentKiB();
+    client.stop();
+    server.kill();
+    server.waitForFinished(5000);
+    lighttpd.kill();
+    lighttpd.waitForFinished(5000);
+    if (rc != 0)
+        return rc;
+
+    const double uploadSeconds = double(lastProgressUs - firstProgressUs) / 1e6;
+    const double uploadedMB = (lastProgress - firstProgress) * double(FileSize) / 1e6;
+    out << "events replayed: " << EventCount << " in " << replayMs << " ms" << Qt::endl;
+    out << "events/s: " << (replayMs > 0 ? qint64(EventCount * 1000 / quint64(replayMs)) : 0) << Qt::endl;
+    out << "longest event-loop turn: " << QString::number(double(longestTurnUs) / 1000.0, 'f', 2) << " ms" << Qt::endl;
+    out << "upload rate (progress reports): "
+        << QString::number(uploadSeconds > 0 ? uploadedMB / uploadSeconds : 0.0, 'f', 1) << " MB/s" << Qt::endl;
+    out << "sendFile copy: " << copyMs << " ms" << Qt::endl;
+    out << "memory growth: " << QString::number(double(memoryAfter - memoryBefore) / 1024.0, 'f', 1) << " MiB"
+        << Qt::endl;
+    return lastProgress >= 0.99 ? 0 : 3;
+}

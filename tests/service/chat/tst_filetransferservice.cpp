@@ -1,0 +1,531 @@
+// Downloads of file assets on a real client: the test server names the
+// download address of an asset (or refuses it, or stays silent), TLS
+// lighttpd on 127.0.0.1 serves the files, a script that stops sending and
+// one that announces no length.
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "../connection/clientfixture.h"
+#include "asset.pb.h"
+#include "data/chat/chatmessage.h"
+#include "data/roster/rosterlist.h"
+#include "data/chat/conversation.h"
+#include "data/rosteruser.h"
+#include "data/voicemailentry.h"
+#include "service/contactservice.h"
+#include "service/filetransferservice.h"
+#include "service/settingsstore.h"
+#include "service/store/chatmessagestore.h"
+#include "service/store/rolestore.h"
+#include "service/store/rosterstore.h"
+#include "testcertificates.h"
+#include "util/abstractdispatcher.h"
+#include "util/fileutil.h"
+
+using vx::proto::event::Event;
+using vx::proto::message::ClientMessage;
+using vx::proto::message::ServerMessage;
+
+namespace {
+
+const QString Me = QStringLiteral("users/user-42");
+const QString Maria = QStringLiteral("users/user-7");
+
+struct Download
+{
+    QString eventId;
+    QString file;
+    bool open = false;
+};
+
+} // namespace
+
+class TstFileTransferService : public QObject
+{
+    Q_OBJECT
+
+    vxtest::ClientFixture m_client;
+    service::FileTransferService *m_service = nullptr;
+    QTemporaryDir m_webDir;
+    QProcess m_lighttpd;
+    quint16 m_webPort = 0;
+    // The server's answers by asset name: a path on the web server, or a
+    // refusal ("!text"); a name it does not know gets no answer.
+    QHash<QString, QString> m_assets;
+    QTemporaryDir *m_folder = nullptr;
+    QList<Download> m_downloads;
+    QStringList m_toasts;
+    // Display names of the files the client asked to upload (all refused).
+    QStringList m_uploads;
+    quint64 m_next = 5000;
+
+    std::optional<ServerMessage> answer(const ClientMessage &msg)
+    {
+        if (msg.msg_case() != ClientMessage::kGetAssetRequest && msg.msg_case() != ClientMessage::kCreateAssetRequest)
+            return std::nullopt;
+        const QString name = QString::fromStdString(msg.getassetrequest().name());
+        if (msg.msg_case() == ClientMessage::kGetAssetRequest && !m_assets.contains(name))
+            return std::nullopt;
+        ServerMessage reply;
+        if (msg.msg_case() == ClientMessage::kCreateAssetRequest) {
+            m_uploads << QString::fromStdString(msg.createassetrequest().fileasset().display_name());
+            reply.mutable_failure()->set_message("forbidden");
+            return reply;
+        }
+        const QString target = m_assets.value(name);
+        if (target.startsWith(u'!')) {
+            reply.mutable_failure()->set_message(target.mid(1).toStdString());
+            return reply;
+        }
+        reply.mutable_getassetresponse()->set_url(
+                QStringLiteral("https://files.invalid:%1/%2").arg(m_webPort).arg(target).toStdString());
+        return reply;
+    }
+
+    int assetRequests(const QString &name) const
+    {
+        int n = 0;
+        for (const ClientMessage &msg : m_client.server.receivedOfCase(ClientMessage::kGetAssetRequest))
+            n += QString::fromStdString(msg.getassetrequest().name()) == name;
+        return n;
+    }
+
+    QString writeServed(const QString &path, qint64 size)
+    {
+        const QString full = m_webDir.filePath(QStringLiteral("www/") + path);
+        QDir().mkpath(QFileInfo(full).path());
+        QFile file(full);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        QByteArray block(1 << 16, Qt::Uninitialized);
+        for (int i = 0; i < block.size(); ++i)
+            block[i] = char('a' + (i * 7 + path.size()) % 26);
+        for (qint64 left = size; left > 0; left -= block.size())
+            file.write(block.constData(), qMin<qint64>(left, block.size()));
+        return full;
+    }
+
+    static QByteArray contentOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+
+    void useFolder(const QString &folder)
+    {
+        m_client.get<service::SettingsStore>()->setString(QStringLiteral("client~downloadFolder"),
+                                                         QUrl::fromLocalFile(folder).toString());
+    }
+
+    // The progress reports of one download.
+    static QList<float> progressOf(const QSignalSpy &spy, const QString &eventId)
+    {
+        QList<float> values;
+        for (const QList<QVariant> &report : spy) {
+            if (report.at(0).toString() == eventId)
+                values << report.at(1).toFloat();
+        }
+        return values;
+    }
+
+    QString pushFileAsset(const QString &displayName)
+    {
+        Event file;
+        const QString name = QStringLiteral("events/event-%1").arg(++m_next);
+        file.set_name(name.toStdString());
+        file.set_source(Maria.toStdString());
+        file.set_target((Me + QStringLiteral("/assets")).toStdString());
+        file.mutable_payload()->mutable_asset_fileasset()->set_display_name(displayName.toStdString());
+        ServerMessage live;
+        *live.mutable_eventsevent()->add_events() = file;
+        m_client.server.push(live);
+        return name;
+    }
+
+    void startWebServer()
+    {
+        const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"),
+                                                                {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        QVERIFY2(!lighttpd.isEmpty(), "lighttpd is missing: run scripts/install-deps.sh");
+        QString error;
+        QVERIFY2(makeTestCertificates(m_webDir.path(), &error), qPrintable(error));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))));
+        QSslConfiguration::setDefaultConfiguration(tls);
+        QDir().mkpath(m_webDir.filePath(QStringLiteral("www/cgi")));
+        const auto script = [this](const QString &name, const QByteArray &body) {
+            QFile file(m_webDir.filePath(QStringLiteral("www/cgi/") + name));
+            return file.open(QIODevice::WriteOnly) && file.write(body) == body.size();
+        };
+        // Announces a megabyte, sends a kilobyte and goes silent.
+        QVERIFY(script(QStringLiteral("stall.sh"),
+                       "printf 'Status: 200 OK\\r\\nContent-Length: 1048576\\r\\n\\r\\n'\n"
+                       "head -c 1024 /dev/zero\nexec sleep 30\n"));
+        // Two megabytes without a length.
+        QVERIFY(script(QStringLiteral("unsized.sh"),
+                       "printf 'Status: 200 OK\\r\\nContent-Type: application/octet-stream\\r\\n\\r\\n'\n"
+                       "head -c 2097152 /dev/zero\n"));
+        for (int attempt = 0; attempt < 5 && m_lighttpd.state() != QProcess::Running; ++attempt) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            m_webPort = probe.serverPort();
+            probe.close();
+            QFile config(m_webDir.filePath(QStringLiteral("lighttpd.conf")));
+            QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            config.write(QStringLiteral(R"(
+server.modules = ("mod_cgi", "mod_openssl")
+server.document-root = "%1/www"
+server.bind = "127.0.0.1"
+server.port = %2
+server.max-keep-alive-idle = 600
+server.stream-response-body = 2
+server.errorlog = "%1/error.log"
+cgi.assign = (".sh" => "/bin/sh")
+ssl.engine = "enable"
+ssl.pemfile = "%1/server.pem"
+ssl.privkey = "%1/server.key"
+)")
+                                 .arg(m_webDir.path())
+                                 .arg(m_webPort)
+                                 .toUtf8());
+            config.close();
+            m_lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
+            m_lighttpd.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
+            QVERIFY(m_lighttpd.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(m_lighttpd.state() != QProcess::Running || [this] {
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress::LocalHost, m_webPort);
+                return socket.waitForConnected(200);
+            }(), 10000);
+        }
+        QVERIFY2(m_lighttpd.state() == QProcess::Running, "lighttpd did not start");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        const QString seed = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-contacts.json");
+        QVERIFY2(m_client.server.loadContacts(seed, &error), qPrintable(error));
+        m_client.server.setEventCount(0);
+        m_client.server.setReportedLastKnown(QStringLiteral("events/event-1000000"));
+        m_client.server.setHandler([this](const ClientMessage &msg) { return answer(msg); });
+        bool contactsInitialized = false;
+        QVERIFY(m_client.start([this, &contactsInitialized] {
+            auto add = [this](auto *service) {
+                service->setPriority(100);
+                m_client.registry->add(service);
+            };
+            add(new service::store::RoleStore());
+            auto *contacts = new service::ContactService();
+            add(contacts);
+            connect(contacts, &service::ContactService::contactsInitialized, this,
+                    [&contactsInitialized] { contactsInitialized = true; });
+            m_service = new service::FileTransferService();
+            add(m_service);
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(contactsInitialized && m_client.state() == data::Account::ConnectionFastForward
+                                         && m_client.get<service::ConnectionService>()->isConnected(),
+                                 60000);
+        // Chat rows name their sender in the roster.
+        m_client.account()->roster()->initialize(m_client.get<service::store::RosterStore>()->loadRosterItems());
+        startWebServer();
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        connect(m_service, &service::FileTransferService::fileDownloaded, this,
+                [this](const QString &file, const QString &eventId) { m_downloads.append({eventId, file, false}); });
+        connect(m_service, &service::FileTransferService::openFile, this,
+                [this](const QString &file, const QString &eventId) { m_downloads.append({eventId, file, true}); });
+        connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
+                [this](const QLoggingCategory &, const QString &message) { m_toasts << message; });
+    }
+
+    void init()
+    {
+        m_folder = new QTemporaryDir();
+        useFolder(m_folder->path());
+        m_downloads.clear();
+        m_toasts.clear();
+        m_client.server.clearReceived();
+        // A silent server fails a request after 3 s.
+        util::AbstractDispatcher::setTickInterval(100);
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->pendingDownloads().isEmpty(), 30000);
+        delete m_folder;
+        m_folder = nullptr;
+        service::ChatService::setStallTimeout(60000);
+    }
+
+    void cleanupTestCase()
+    {
+        m_lighttpd.kill();
+        m_lighttpd.waitForFinished();
+        m_client.stop();
+        util::AbstractDispatcher::setTickInterval(1000);
+    }
+
+    // Whatever name a peer gives, the file lands in the download folder
+    // under a safe name; the body arrives whole with progress in [0, 1]
+    // ending with 0.
+    void downloadIsSavedUnderASafeNameInTheFolder_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("given name") << QStringLiteral("report.pdf") << QStringLiteral("a/report.pdf") << false
+                                    << QStringLiteral("report.pdf");
+        QTest::newRow("to be opened") << QStringLiteral("plan.txt") << QStringLiteral("a/plan.txt") << true
+                                      << QStringLiteral("plan.txt");
+        QTest::newRow("climbing out") << QStringLiteral("../../outside.txt") << QStringLiteral("a/x.txt") << false
+                                      << QStringLiteral("__outside.txt");
+        QTest::newRow("absolute path") << QStringLiteral("/tmp/abs.txt") << QStringLiteral("a/y.txt") << false
+                                       << QStringLiteral("_tmp_abs.txt");
+        QTest::newRow("hidden suffix") << QString::fromUtf8("inv\u202Etxt.exe") << QStringLiteral("a/z.bin")
+                                       << false << QStringLiteral("invtxt.exe");
+        QTest::newRow("name of the address") << QString() << QStringLiteral("b/voice.wav16") << false
+                                             << QStringLiteral("_b_voice.wav");
+    }
+
+    void downloadIsSavedUnderASafeNameInTheFolder()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, served);
+        QFETCH(bool, open);
+        QFETCH(QString, saved);
+        const QString source = writeServed(served, 3 << 20);
+        const QString asset = QStringLiteral("events/event-%1").arg(++m_next);
+        m_assets.insert(asset, served);
+        QSignalSpy progress(m_service, &service::FileTransferService::fileAssetTransferProgressChanged);
+        m_service->downloadAsset(asset, fileName, open);
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 1, 30000);
+        const Download download = m_downloads.first();
+        QCOMPARE(download.eventId, asset);
+        QCOMPARE(download.open, open);
+        QCOMPARE(download.file, QDir(m_folder->path()).filePath(saved));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+        QVERIFY(contentOf(download.file) == contentOf(source));
+        QTRY_VERIFY_WITH_TIMEOUT(!progressOf(progress, asset).isEmpty() && progressOf(progress, asset).last() == 0.0f,
+                                 10000);
+        const QList<float> values = progressOf(progress, asset);
+        QVERIFY(values.size() >= 2);
+        for (float value : values)
+            QVERIFY2(value >= 0.0f && value <= 1.0f, qPrintable(QString::number(value)));
+        QVERIFY(values.contains(1.0f));
+        QVERIFY(m_toasts.isEmpty());
+    }
+
+    // A chat file downloads once at a time per message; to be opened, its
+    // path reaches the message's row; a second download keeps the first
+    // file and takes a numbered name.
+    void chatFileDownloadsOnceAtATimeAndReachesItsRow()
+    {
+        auto *store = m_client.get<service::store::ChatMessageStore>().data();
+        const QString eventId = pushFileAsset(QStringLiteral("minutes.txt"));
+        std::unique_ptr<data::ChatMessage> message;
+        QTRY_VERIFY_WITH_TIMEOUT((message.reset(store->messageByName(eventId)), message != nullptr), 20000);
+        QCOMPARE(message->type(), data::ChatMessage::FileAsset);
+        QCOMPARE(message->fileName(), QStringLiteral("minutes.txt"));
+        const QString source = writeServed(QStringLiteral("c/minutes.txt"), 1 << 20);
+        m_assets.insert(eventId, QStringLiteral("c/minutes.txt"));
+
+        QSignalSpy updated(store, &service::store::ChatMessageStore::downloadPathUpdated);
+        m_service->downloadChatFileAsset(message.get(), true);
+        m_service->downloadChatFileAsset(message.get(), true);
+        QCOMPARE(m_service->pendingDownloads(), QStringList{eventId});
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 1, 30000);
+        QCOMPARE(assetRequests(eventId), 1);
+        const QString first = QDir(m_folder->path()).filePath(QStringLiteral("minutes.txt"));
+        QCOMPARE(m_downloads.first().file, first);
+        QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 1, 10000);
+        QCOMPARE(updated.first().at(0).toString(), first);
+        std::unique_ptr<data::ChatMessage> stored(store->messageByName(eventId));
+        QVERIFY(stored);
+        QCOMPARE(stored->localFile(), first);
+        QVERIFY(contentOf(first) == contentOf(source));
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->pendingDownloads().isEmpty(), 10000);
+
+        // Ended: the next request starts again, beside the first file.
+        m_service->downloadChatFileAsset(message.get(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 2, 30000);
+        QCOMPARE(assetRequests(eventId), 2);
+        QCOMPARE(m_downloads.last().file, QDir(m_folder->path()).filePath(QStringLiteral("minutes (1).txt")));
+        QVERIFY(contentOf(first) == contentOf(source));
+        QVERIFY(contentOf(m_downloads.last().file) == contentOf(source));
+
+        // Only a file asset that still exists is fetched.
+        m_client.server.clearReceived();
+        data::ChatMessage text;
+        text.setType(data::ChatMessage::Message);
+        m_service->downloadChatFileAsset(&text, false);
+        QPointer<data::ChatMessage> gone(message.get());
+        message.reset();
+        m_service->downloadChatFileAsset(gone, false);
+        QVERIFY(m_service->pendingDownloads().isEmpty());
+        QTest::qWait(200);
+        QVERIFY(m_client.server.receivedOfCase(ClientMessage::kGetAssetRequest).isEmpty());
+    }
+
+    // Every way a download can fail ends it: a toast, progress 0, no name
+    // left pending and nothing in the folder.
+    void failedDownloadEndsWithAToastAndNoFile_data()
+    {
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("refused by the server") << QStringLiteral("!no such asset") << QStringLiteral("no such asset");
+        QTest::newRow("no answer") << QStringLiteral("(silent)") << QStringLiteral("Request timeout");
+        QTest::newRow("not found") << QStringLiteral("d/missing.bin")
+                                   << QStringLiteral("Failed to download file missing.bin");
+        QTest::newRow("stalled") << QStringLiteral("cgi/stall.sh") << QStringLiteral("Failed to download file stall.sh");
+        QTest::newRow("folder removed") << QStringLiteral("d/present.bin")
+                                        << QStringLiteral("Failed to download file, the configured target folder "
+                                                          "\"%1\" does not exist!");
+        QTest::newRow("short write") << QStringLiteral("d/large.bin") << QStringLiteral("Download failed.");
+    }
+
+    void failedDownloadEndsWithAToastAndNoFile()
+    {
+        QFETCH(QString, served);
+        QFETCH(QString, toast);
+        const QString asset = QStringLiteral("events/event-%1").arg(++m_next);
+        if (served != QLatin1String("(silent)"))
+            m_assets.insert(asset, served);
+        if (served.startsWith(u'!'))
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("getAssetRequest failed:"));
+        if (served == QLatin1String("cgi/stall.sh"))
+            service::ChatService::setStallTimeout(1500);
+        if (served == QLatin1String("d/present.bin")) {
+            writeServed(served, 4096);
+            const QString removed = m_folder->path() + QStringLiteral("/removed");
+            useFolder(removed);
+            toast = toast.arg(removed);
+            QTest::ignoreMessage(QtCriticalMsg, qPrintable(toast));
+        }
+        // The file system takes no file beyond 1 MiB from this process
+        // while the 2 MiB body is saved.
+        rlimit before{};
+        const bool limited = served == QLatin1String("d/large.bin");
+        if (limited) {
+            writeServed(served, 2 << 20);
+            std::signal(SIGXFSZ, SIG_IGN);
+            QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+            rlimit small = before;
+            small.rlim_cur = 1 << 20;
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        }
+        QSignalSpy progress(m_service, &service::FileTransferService::fileAssetTransferProgressChanged);
+        m_service->downloadAsset(asset, QStringLiteral("out.bin"), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_toasts.isEmpty(), 30000);
+        if (limited)
+            setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(m_toasts, QStringList{toast});
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->pendingDownloads().isEmpty(), 10000);
+        QVERIFY(!progressOf(progress, asset).isEmpty());
+        QCOMPARE(progressOf(progress, asset).last(), 0.0f);
+        QVERIFY(m_downloads.isEmpty());
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Without a length there is no fraction to show: nothing between 0 and
+    // 1 is reported, and the last report is 0.
+    void downloadOfUnknownSizeReportsOnlyItsEnd()
+    {
+        const QString asset = QStringLiteral("events/event-%1").arg(++m_next);
+        m_assets.insert(asset, QStringLiteral("cgi/unsized.sh"));
+        QSignalSpy progress(m_service, &service::FileTransferService::fileAssetTransferProgressChanged);
+        m_service->downloadAsset(asset, QStringLiteral("unsized.bin"), false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 1, 30000);
+        QCOMPARE(QFileInfo(m_downloads.first().file).size(), qint64(2 << 20));
+        QTRY_VERIFY_WITH_TIMEOUT(!progressOf(progress, asset).isEmpty() && progressOf(progress, asset).last() == 0.0f,
+                                 10000);
+        for (float value : progressOf(progress, asset))
+            QVERIFY2(value == 0.0f || value == 1.0f, qPrintable(QString::number(value)));
+    }
+
+    // A contact's request to send files hands each file to the chat
+    // service; a request without files sends the files queued in the
+    // conversation, whichever contact asked.
+    void sendRequestOfAContactReachesTheChatService()
+    {
+        const auto maria = m_client.account()->roster()->find(Maria).dynamicCast<data::RosterUser>();
+        const auto tom = m_client.account()->roster()->find(QStringLiteral("users/user-8")).dynamicCast<data::RosterUser>();
+        QVERIFY(maria && tom);
+        const QString given = writeServed(QStringLiteral("send/given.txt"), 100);
+        const QString queued = writeServed(QStringLiteral("send/queued.txt"), 100);
+        m_uploads.clear();
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("createAssetRequest failed:"));
+        emit maria->doSendFiles({QUrl::fromLocalFile(given)});
+        QTRY_COMPARE_WITH_TIMEOUT(m_uploads, QStringList{QStringLiteral("given.txt")}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_toasts, QStringList{QStringLiteral("You are not allowed to send a file")}, 20000);
+
+        m_toasts.clear();
+        util::FileTransferInfo info = util::FileUtil::createFileTransferInfo(queued, Maria);
+        m_client.account()->conversation()->setFileTransferInfos({info}, Maria);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("createAssetRequest failed:"));
+        emit tom->doSendFiles({});
+        QTRY_COMPARE_WITH_TIMEOUT(m_uploads, (QStringList{QStringLiteral("given.txt"), QStringLiteral("queued.txt")}),
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_toasts, QStringList{QStringLiteral("You are not allowed to send a file")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.get<service::ChatService>()->isSending(), 20000);
+    }
+
+    // An entry the journal announces twice still downloads once per click;
+    // a failed fetch of any kind makes it playable again with a toast.
+    void audioEntryDownloadsOncePerClickAndRecoversFromFailures()
+    {
+        data::VoicemailEntry entry(QStringLiteral("77"));
+        entry.setMailbox(QStringLiteral("box"));
+        const QString asset = QStringLiteral("voicemail/box/77");
+        writeServed(QStringLiteral("vm/77.wav16"), 8192);
+        m_assets.insert(asset, QStringLiteral("vm/77.wav16"));
+        m_service->connectAudioEntry(&entry);
+        m_service->connectAudioEntry(&entry);
+        emit entry.doDownload();
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 1, 30000);
+        QTest::qWait(300);
+        QCOMPARE(m_downloads.size(), 1);
+        QCOMPARE(assetRequests(asset), 1);
+        QVERIFY(m_downloads.first().eventId.isNull());
+        QCOMPARE(QFileInfo(m_downloads.first().file).fileName(), QStringLiteral("_vm_77.wav"));
+        QCOMPARE(entry.url().host(), QStringLiteral("127.0.0.1"));
+
+        struct Case
+        {
+            QString served;
+            bool play;
+            QString toast;
+        };
+        const QList<Case> cases = {
+                {QStringLiteral("!gone"), true, QStringLiteral("Unable to start audio playback.")},
+                {QStringLiteral("(silent)"), false, QStringLiteral("Download failed.")},
+        };
+        for (const Case &c : cases) {
+            m_toasts.clear();
+            if (c.served == QLatin1String("(silent)"))
+                m_assets.remove(asset);
+            else
+                m_assets.insert(asset, c.served);
+            entry.setState(data::AudioEntry::RequestPlaying);
+            if (c.play)
+                emit entry.doPlay();
+            else
+                emit entry.doDownload();
+            QTRY_COMPARE_WITH_TIMEOUT(entry.state(), data::AudioEntry::Stopped, 20000);
+            QCOMPARE(m_toasts, QStringList{c.toast});
+        }
+    }
+};
+
+QTEST_MAIN(TstFileTransferService)
+#include "tst_filetransferservice.moc"
