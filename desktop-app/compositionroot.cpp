@@ -44,6 +44,7 @@
 #include "service/phonecallservice.h"
 #include "service/pickupservice.h"
 #include "ui/softphonecontroller.h"
+#include "ui/actionscontroller.h"
 #include "ui/announcementcontroller.h"
 #include "ui/chatcontroller.h"
 #include "ui/clientcontroller.h"
@@ -141,6 +142,7 @@ void createServices(service::Registry *registry)
     create<service::VoicemailService>(registry, 100);
     create<ui::MainFormController>(registry, 100);
     create<ui::VideoFormController>(registry, 100);
+    create<ui::ActionsController>(registry, 100);
     create<ui::VxAudioPlayer>(registry, 100);
     create<ui::mediastream::MediaStreamController>(registry, 100);
     create<service::DeviceService>(registry, 100);

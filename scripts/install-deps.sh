@@ -39,6 +39,8 @@ PACKAGES=(
   lighttpd iproute2 util-linux
   # announcement tests: the feed served over TLS
   lighttpd-mod-openssl
+  # call actions: web addresses opened through the desktop's handler into a headless browser
+  xdg-utils chromium
   # softphone: the SIP stack; tests: a TLS registrar, SIP peers, null audio devices
   liblinphone-dev linphone-cli kamailio kamailio-tls-modules pulseaudio pulseaudio-utils
   # benchmarks: start-up measurement; CPU time of the build benchmark

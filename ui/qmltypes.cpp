@@ -9,6 +9,9 @@
 #include "data/ui/journalfiltermodel.h"
 #include "data/ui/sqljournal.h"
 #include "data/account.h"
+#include "data/action/actioniconlist.h"
+#include "data/appaction.h"
+#include "data/urlaction.h"
 #include "data/aiagent.h"
 #include "data/clientstate.h"
 #include "data/call/phonecall.h"
@@ -227,6 +230,16 @@ void registerQmlTypes()
                                            notPossibleInstanceOf("PickupEntry"));
     valueType<data::pickup::PickupEntryQmlProxy>();
     uncreatable<data::pickup::PickupList>("net.vesmor.pickupList", "PickupList", notPossibleInstanceOf("PickupList"));
+
+    uncreatable<data::Action>("net.vesmor.action", "Action",
+                              QStringLiteral("A action can't be created from QML, use ActionController instead"));
+    uncreatable<data::AppAction>("net.vesmor.action", "AppAction",
+                                 QStringLiteral("A appaction can't be created from QML, use ActionController instead"));
+    uncreatable<data::UrlAction>("net.vesmor.action", "UrlAction",
+                                 QStringLiteral("A urlaction can't be created from QML, use ActionController instead"));
+    qRegisterMetaType<data::Action::ActionIcon>("ActionIcon");
+    uncreatable<data::action::ActionIconList>("net.vesmor.actionIconList", "ActionIconList",
+                                              cantCreate("ActionIconList"));
 
     uncreatable<data::ExtensionSwitch>(
         "net.vesmor.extensionSwitch", "ExtensionSwitch",

@@ -12,6 +12,7 @@
 #include "data/label.h"
 #include "data/roster/rosterlist.h"
 #include "ui/avatar/avatarimageprovider.h"
+#include "ui/actionscontroller.h"
 #include "ui/announcementcontroller.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/shortcutcontroller.h"
@@ -150,6 +151,10 @@ public slots:
         m_announcements = new ui::AnnouncementController();
         m_announcements->setFeedUrlForTesting(QUrl(QStringLiteral("https://127.0.0.1:1/jsonfeed.json")));
         m_fixture->addLate(m_announcements, 100);
+        auto *actions = new ui::ActionsController();
+        m_fixture->addLate(actions, 100, false);
+        actions->configure();
+        actions->initialize();
         // Web pages the views open are noted instead of reaching a browser.
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "noteOpenedUrl");
     }
@@ -160,7 +165,8 @@ public slots:
         engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController", "TextConverter", "AnnouncementController", "RosterController"}) {
+                                 "PlatformController", "TextConverter", "AnnouncementController", "RosterController",
+                                 "ActionsController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }

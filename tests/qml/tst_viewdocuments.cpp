@@ -33,7 +33,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
             "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/phonebook/PhonebookDetails.qml",
             "view/mainContent/phonebook/PhonebookView.qml", "view/mainContent/search/SearchView.qml",
-            "view/mainContent/settings/ActionPopup.qml", "view/mainContent/settings/Actions.qml",
             "view/mainContent/settings/AdvancedSettings.qml", "view/mainContent/settings/About.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
             "view/mainContent/settings/AppleAddressbookSettings.qml",

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.vesmor.callback 1.0
+import "../../vxComponents"
+
+// Edits the selected action. "Save" stores all actions; closing in any other
+// way restores the stored ones, which drops unsaved edits and new actions.
+Popup {
+    id: popup
+    objectName: "ActionPopup"
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : implicitWidth
+    height: parent ? parent.height : implicitHeight
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+
+    readonly property var action: ActionsController.selectedAction
+    property bool saved: false
+
+    function escaped(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                           .replace(/"/g, "&quot;")
+    }
+
+    function save() {
+        if (!action)
+            return
+        if (action.name.trim().length < 3) {
+            ToastController.warningQml(popup.objectName, qsTr("Please set a name for the action, at least 3 characters"),
+                                       "NoNameForAction")
+            return
+        }
+        ActionsController.saveActions()
+        saved = true
+        close()
+    }
+
+    onClosed: {
+        if (!saved)
+            ActionsController.restoreActions()
+        saved = false
+    }
+
+    Callback {
+        id: deleteCallback
+        onSuccess: {
+            if (popup.action)
+                popup.action.doRemove(popup.action.id)
+            popup.saved = true
+            popup.close()
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            Label {
+                objectName: "viewHeaderTitle"
+                Layout.fillWidth: true
+                font.bold: true
+                textFormat: Text.PlainText
+                text: popup.action && popup.action.type === 0 ? qsTr("Edit application action") : qsTr("Edit url action")
+            }
+            ToolButton {
+                objectName: "closeButton"
+                text: "\u2715"
+                onClicked: popup.close()
+            }
+        }
+
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            Action {
+                id: editor
+                width: popup.availableWidth
+                myAction: popup.action
+                onAboutToDelete: MainFormController.openPopup(
+                                     "vxComponents/RequestPopup.qml",
+                                     { "title": qsTr("Really delete?"),
+                                       "question": qsTr("You are about to delete action <b>%1</b>. Do you really want to continue?")
+                                                       .arg(popup.escaped(popup.action ? popup.action.name : "")),
+                                       "questionFormat": Text.StyledText }, deleteCallback)
+            }
+        }
+
+        Button {
+            objectName: "saveButton"
+            Layout.alignment: Qt.AlignRight
+            enabled: popup.action !== null && popup.action.name.length > 2
+            text: qsTr("Save")
+            onClicked: popup.save()
+        }
+    }
+}
