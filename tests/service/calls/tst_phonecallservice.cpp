@@ -1171,6 +1171,32 @@ private slots:
         QVERIFY(call->participant() != data::ContactPtr(entry));
         QCOMPARE(call->participant()->phoneNumber(), QStringLiteral("0301777"));
     }
+
+    // The devices the server's session names are the ones its channel
+    // events may name (the test server's user devices, as the demo uses).
+    void devicesFromTheSession()
+    {
+        vx::proto::legacy::Phonedevice phone;
+        phone.set_id(7);
+        phone.set_name("hall");
+        phone.set_caption("Hall phone");
+        phone.add_capabilities("dial");
+        m_client.server.setUserDevices({phone});
+        m_client.server.dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(account()->devices()->findDevice(QStringLiteral("hall")), 60000);
+        QCOMPARE(account()->devices()->size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 60000);
+        account()->devices()->selectDevice(QStringLiteral("7"));
+        Ev ringing{190, QStringLiteral("ringing"), QStringLiteral("hall")};
+        ringing.channel = QStringLiteral("SIP/hall-190");
+        push(ringing);
+        Ev unknown{191, QStringLiteral("ringing")}; // "desk" is gone
+        push(unknown);
+        const PhonecallPtr call = calls()->phonecallById(190);
+        QVERIFY(call);
+        QCOMPARE(call->preferredDevice(), account()->devices()->selectedDevicePtr());
+        QCOMPARE(listed(), QStringLiteral("190:Ringing"));
+    }
 };
 
 QTEST_MAIN(TestPhonecallService)
