@@ -1,9 +1,11 @@
 // Sound device rescans on liblinphone with a private PulseAudio server of
 // 20 sinks and 20 sources: median and maximum of 50 full rescans (PulseAudio
 // discovery and liblinphone's reload on the SIP thread, then the Qt outputs
-// and the announcements on the GUI thread), the discovery alone, the longest
-// turn of the GUI thread meanwhile, the device objects after each rescan, and
-// the time from an incoming ringing softphone call to the tone's start.
+// and the announcements on the GUI thread), the discovery alone, the
+// liblinphone reload alone and the two side by side as a rescan's SIP-thread
+// job, the longest turn of the GUI thread meanwhile, the device objects after
+// each rescan, and the time from an incoming ringing softphone call to the
+// tone's start.
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -12,7 +14,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <cstdio>
+#include <future>
 
 #include "audioclient.h"
 #include "data/call/phonecall.h"
@@ -118,6 +123,31 @@ int main(int argc, char **argv)
         }
     }
 
+    // liblinphone's reload and listing alone, then with the discovery
+    // beside it as a rescan runs them: timed on the SIP thread.
+    QList<double> reloads;
+    QList<double> jobs;
+    for (int i = 0; i < 100; ++i) {
+        const bool withDiscovery = i >= 50;
+        auto took = std::make_shared<std::atomic<double>>(-1);
+        vx::KxSoftphone::postStackJob([took, withDiscovery](vx::SipStack &stack) {
+            QElapsedTimer clock;
+            clock.start();
+            std::future<platform::PulseaudioDiscovery> found;
+            if (withDiscovery)
+                found = std::async(std::launch::async, [] { return platform::discoverPulseaudioDevices(); });
+            stack.reloadSoundDevices();
+            if (found.valid())
+                found.get();
+            *took = double(clock.nsecsElapsed()) / 1e6;
+        });
+        if (!QTest::qWaitFor([took] { return *took >= 0; }, 10000)) {
+            std::fprintf(stderr, "reload %d did not end\n", i);
+            return 1;
+        }
+        (withDiscovery ? jobs : reloads) << *took;
+    }
+
     TurnMeter turns;
     QList<double> rescans;
     QSet<qsizetype> counts;
@@ -153,6 +183,8 @@ int main(int argc, char **argv)
     const double ringMs = double(ringClock.nsecsElapsed()) / 1e6;
 
     printFigures("PulseAudio discovery alone", discovery);
+    printFigures("liblinphone reload alone (SIP thread)", reloads);
+    printFigures("discovery beside the reload (the rescan's SIP-thread job)", jobs);
     printFigures("full rescan (discovery, liblinphone reload, Qt outputs)", rescans);
     std::printf("longest GUI-thread turn during the rescans: %.1f ms\n", longestTurn);
     std::printf("device objects after each rescan: %s\n",
