@@ -5,7 +5,8 @@
 // liblinphone reload alone and the two side by side as a rescan's SIP-thread
 // job, the longest turn of the GUI thread meanwhile, the device objects after
 // each rescan, and the time from an incoming ringing softphone call to the
-// tone's start.
+// tone's start. Idle devices are suspended, as a desktop's PulseAudio does
+// (VX_BENCH_RUNNING_DEVICES=1: all keep running).
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -96,6 +97,34 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // A desktop's PulseAudio suspends idle devices (module-suspend-on-idle
+    // in its default configuration); a running device costs the server a
+    // round trip to the device's thread in every listing, and runs that
+    // thread in real time. VX_BENCH_RUNNING_DEVICES=1 keeps all 40 running.
+    const bool running = qEnvironmentVariableIntValue("VX_BENCH_RUNNING_DEVICES") == 1;
+    if (!running) {
+        const auto allSuspended = [&pulse] {
+            for (const char *kind : {"sinks", "sources"}) {
+                const auto [code, list] = pulse.pactl({QStringLiteral("list"), QStringLiteral("short"),
+                                                       QString::fromLatin1(kind)});
+                if (code != 0)
+                    return false;
+                for (const QString &line : list.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    if (!line.endsWith(QLatin1String("SUSPENDED")))
+                        return false;
+            }
+            return true;
+        };
+        if (pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-suspend-on-idle"),
+                         QStringLiteral("timeout=1")})
+                            .first
+                    != 0
+            || !QTest::qWaitFor(allSuspended, 20000)) {
+            std::fprintf(stderr, "the devices were not suspended\n");
+            return 1;
+        }
+    }
+    std::printf("PulseAudio devices: %s\n", running ? "all running" : "idle ones suspended (a desktop's default)");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     Client client(dir.path(), vx::LinphoneSipStack::factory());
