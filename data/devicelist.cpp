@@ -65,14 +65,17 @@ DevicePtr DeviceList::findDevice(const QString &nameOrId) const
     return {};
 }
 
+// A device record without an id (0 on the wire) is named by its name.
 QString DeviceList::identifierFromDevice(const DevicePtr &device) const
 {
-    return device ? device->id() : QString();
+    return identifierFromDevicePtr(device.data());
 }
 
 QString DeviceList::identifierFromDevicePtr(Device *device) const
 {
-    return device ? device->id() : QString();
+    if (!device)
+        return {};
+    return device->deviceId() == 0 ? device->name() : device->id();
 }
 
 void DeviceList::selectDevice(const QString &name)

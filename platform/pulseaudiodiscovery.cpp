@@ -13,7 +13,8 @@ namespace {
 struct DiscoveryState
 {
     int contextState = PA_CONTEXT_UNCONNECTED;
-    bool listDone = false;
+    bool sinksDone = false;
+    bool sourcesDone = false;
     bool timedOut = false;
     PulseaudioDeviceMap devices;
 };
@@ -38,7 +39,7 @@ void onSink(pa_context *, const pa_sink_info *info, int eol, void *userdata)
 {
     auto *state = static_cast<DiscoveryState *>(userdata);
     if (eol) {
-        state->listDone = true;
+        state->sinksDone = true;
         return;
     }
     if (!info)
@@ -57,7 +58,7 @@ void onSource(pa_context *, const pa_source_info *info, int eol, void *userdata)
 {
     auto *state = static_cast<DiscoveryState *>(userdata);
     if (eol) {
-        state->listDone = true;
+        state->sourcesDone = true;
         return;
     }
     if (!info || info->n_formats == 0 || info->monitor_of_sink != PA_INVALID_INDEX)
@@ -112,30 +113,22 @@ PulseaudioDiscovery discoverPulseaudioDevices(int timeoutMs)
     pa_timeval_add(&deadline, pa_usec_t(timeoutMs) * PA_USEC_PER_MSEC);
     pa_time_event *timer = api->time_new(api, &deadline, onTimeout, &state);
 
-    pa_operation *operation = nullptr;
-    int step = 0;
+    pa_operation *sinks = nullptr;
+    pa_operation *sources = nullptr;
     bool failed = pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0;
-    // Steps once the context is ready: 0 the sinks, 1 the sources, 2 done;
-    // one list request at a time.
-    while (!failed && step < 2) {
+    // Once the context is ready both lists are asked for at once, the sinks
+    // first: the server answers in order, and the round trips overlap.
+    while (!failed && !(state.sinksDone && state.sourcesDone)) {
         if (state.contextState == PA_CONTEXT_FAILED || state.contextState == PA_CONTEXT_TERMINATED) {
             failed = true;
             break;
         }
-        if (state.contextState == PA_CONTEXT_READY) {
-            if (!operation) {
-                state.listDone = false;
-                operation = step == 0 ? pa_context_get_sink_info_list(context, onSink, &state)
-                                      : pa_context_get_source_info_list(context, onSource, &state);
-                if (!operation) {
-                    failed = true;
-                    break;
-                }
-            } else if (state.listDone) {
-                pa_operation_unref(operation);
-                operation = nullptr;
-                ++step;
-                continue;
+        if (state.contextState == PA_CONTEXT_READY && !sinks) {
+            sinks = pa_context_get_sink_info_list(context, onSink, &state);
+            sources = sinks ? pa_context_get_source_info_list(context, onSource, &state) : nullptr;
+            if (!sinks || !sources) {
+                failed = true;
+                break;
             }
         }
         if (pa_mainloop_iterate(loop, 1, nullptr) < 0 || state.timedOut)
@@ -148,8 +141,11 @@ PulseaudioDiscovery discoverPulseaudioDevices(int timeoutMs)
         result.devices = state.devices;
         qCDebug(lcPulseDiscovery) << "Discovered all Pulseaudio devices" << "ndevs=" << result.devices.size();
     }
-    if (operation) {
-        pa_operation_cancel(operation);
+    for (pa_operation *operation : {sinks, sources}) {
+        if (!operation)
+            continue;
+        if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+            pa_operation_cancel(operation);
         pa_operation_unref(operation);
     }
     api->time_free(timer);

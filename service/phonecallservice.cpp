@@ -54,12 +54,13 @@ const QString GroupExtensionSetting = QStringLiteral("sys.asterisk.dialplan.glob
 const QString VoicemailBoxSetting = QStringLiteral("sys.asterisk.dialplan.global.voicebox.watched.value");
 const QString VoicemailRedirectionSetting = QStringLiteral("sys.asterisk.dialplan.global.voicebox.aliasset.value");
 
-// The device's identifier as the server takes it: its id, else its name.
+// The device's identifier as the server takes it: its id, else (a record
+// without an id) its name.
 QString identifierOf(const data::DevicePtr &device)
 {
     if (!device)
         return {};
-    return device->id().isEmpty() ? device->name() : device->id();
+    return device->deviceId() == 0 ? device->name() : device->id();
 }
 
 } // namespace

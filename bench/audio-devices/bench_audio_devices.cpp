@@ -1,9 +1,12 @@
 // Sound device rescans on liblinphone with a private PulseAudio server of
 // 20 sinks and 20 sources: median and maximum of 50 full rescans (PulseAudio
 // discovery and liblinphone's reload on the SIP thread, then the Qt outputs
-// and the announcements on the GUI thread), the discovery alone, the longest
-// turn of the GUI thread meanwhile, the device objects after each rescan, and
-// the time from an incoming ringing softphone call to the tone's start.
+// and the announcements on the GUI thread), the discovery alone, the
+// liblinphone reload alone and the two side by side as a rescan's SIP-thread
+// job, the longest turn of the GUI thread meanwhile, the device objects after
+// each rescan, and the time from an incoming ringing softphone call to the
+// tone's start. Idle devices are suspended, as a desktop's PulseAudio does
+// (VX_BENCH_RUNNING_DEVICES=1: all keep running).
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -12,7 +15,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <cstdio>
+#include <future>
 
 #include "audioclient.h"
 #include "data/call/phonecall.h"
@@ -91,6 +97,34 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // A desktop's PulseAudio suspends idle devices (module-suspend-on-idle
+    // in its default configuration); a running device costs the server a
+    // round trip to the device's thread in every listing, and runs that
+    // thread in real time. VX_BENCH_RUNNING_DEVICES=1 keeps all 40 running.
+    const bool running = qEnvironmentVariableIntValue("VX_BENCH_RUNNING_DEVICES") == 1;
+    if (!running) {
+        const auto allSuspended = [&pulse] {
+            for (const char *kind : {"sinks", "sources"}) {
+                const auto [code, list] = pulse.pactl({QStringLiteral("list"), QStringLiteral("short"),
+                                                       QString::fromLatin1(kind)});
+                if (code != 0)
+                    return false;
+                for (const QString &line : list.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    if (!line.endsWith(QLatin1String("SUSPENDED")))
+                        return false;
+            }
+            return true;
+        };
+        if (pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-suspend-on-idle"),
+                         QStringLiteral("timeout=1")})
+                            .first
+                    != 0
+            || !QTest::qWaitFor(allSuspended, 20000)) {
+            std::fprintf(stderr, "the devices were not suspended\n");
+            return 1;
+        }
+    }
+    std::printf("PulseAudio devices: %s\n", running ? "all running" : "idle ones suspended (a desktop's default)");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     Client client(dir.path(), vx::LinphoneSipStack::factory());
@@ -116,6 +150,31 @@ int main(int argc, char **argv)
                          qPrintable(found.error));
             return 1;
         }
+    }
+
+    // liblinphone's reload and listing alone, then with the discovery
+    // beside it as a rescan runs them: timed on the SIP thread.
+    QList<double> reloads;
+    QList<double> jobs;
+    for (int i = 0; i < 100; ++i) {
+        const bool withDiscovery = i >= 50;
+        auto took = std::make_shared<std::atomic<double>>(-1);
+        vx::KxSoftphone::postStackJob([took, withDiscovery](vx::SipStack &stack) {
+            QElapsedTimer clock;
+            clock.start();
+            std::future<platform::PulseaudioDiscovery> found;
+            if (withDiscovery)
+                found = std::async(std::launch::async, [] { return platform::discoverPulseaudioDevices(); });
+            stack.reloadSoundDevices();
+            if (found.valid())
+                found.get();
+            *took = double(clock.nsecsElapsed()) / 1e6;
+        });
+        if (!QTest::qWaitFor([took] { return *took >= 0; }, 10000)) {
+            std::fprintf(stderr, "reload %d did not end\n", i);
+            return 1;
+        }
+        (withDiscovery ? jobs : reloads) << *took;
     }
 
     TurnMeter turns;
@@ -153,6 +212,8 @@ int main(int argc, char **argv)
     const double ringMs = double(ringClock.nsecsElapsed()) / 1e6;
 
     printFigures("PulseAudio discovery alone", discovery);
+    printFigures("liblinphone reload alone (SIP thread)", reloads);
+    printFigures("discovery beside the reload (the rescan's SIP-thread job)", jobs);
     printFigures("full rescan (discovery, liblinphone reload, Qt outputs)", rescans);
     std::printf("longest GUI-thread turn during the rescans: %.1f ms\n", longestTurn);
     std::printf("device objects after each rescan: %s\n",

@@ -6,13 +6,23 @@
 // last hangup and the resident memory before and after.
 // Goal: at least 10000 events/s, p95 under 1 ms, no call alive, memory back
 // within 1 MiB.
+//
+// The test server (its WebSocket, TLS and relay) runs on a thread of its
+// own, as a real server runs elsewhere: the client's thread only receives.
+// With VX_BENCH_SAME_THREAD=1 it shares the client's thread, as in the
+// tests; then the rate measures the server's sending too.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTextStream>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <ctime>
+#include <functional>
+#include <memory>
 
 #include "clientfixture.h"
 #include "cmd/base/channelevent.h"
@@ -43,16 +53,28 @@ qint64 residentKiB()
     return -1;
 }
 
+// Sleeps between events (a 5 ms tick wakes it), so that the client
+// thread's processor time is the client's work only.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer tick;
+    tick.start(5);
     while (!condition()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// Processor time of the calling thread, in ms.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 ServerMessage event(qint64 id, const char *type, const char *device)
@@ -93,14 +115,41 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTextStream out(stdout);
 
+    const bool sameThread = qEnvironmentVariableIntValue("VX_BENCH_SAME_THREAD") == 1;
     vxtest::ClientFixture client;
+    QThread serverThread;
+    vxtest::TestServer *server = &client.server;
+    std::unique_ptr<vxtest::TestServer> ownServer;
+    if (!sameThread) {
+        ownServer = std::make_unique<vxtest::TestServer>();
+        server = ownServer.get();
+        server->moveToThread(&serverThread);
+        serverThread.start();
+    }
+    // Runs on the server's thread and waits for it.
+    auto onServer = [&](const std::function<void()> &job) {
+        if (sameThread)
+            job();
+        else
+            QMetaObject::invokeMethod(server, job, Qt::BlockingQueuedConnection);
+    };
+    QString serverError;
+    bool serverStarted = false;
+    onServer([&] { serverStarted = server->start(&serverError); });
+    if (!serverStarted) {
+        out << "test server: " << serverError << Qt::endl;
+        return 1;
+    }
+    server->trustInProcess();
+    QString token;
+    onServer([&] { token = server->issueToken(vxtest::ClientFixture::matchingClaims()); });
     // From a channel event's arrival (the first receiver) to the end of its
     // handling (the last receiver): then its call is at row 0.
     QElapsedTimer frameClock;
     QList<double> frameMs;
     int handled = 0;
     int notAtFront = 0;
-    if (!client.start([&] {
+    if (!client.startClient(token, [&] {
             auto *calls = new service::PhonecallService();
             calls->setPriority(100);
             client.registry->add(calls);
@@ -162,13 +211,21 @@ int main(int argc, char **argv)
         created.clear();
         QElapsedTimer wall;
         wall.start();
-        for (const ServerMessage &frame : frames)
-            client.server.push(frame);
+        const double cpuBefore = threadCpuMs();
+        auto pushAll = [server, frames] {
+            for (const ServerMessage &frame : frames)
+                server->push(frame);
+        };
+        if (sameThread)
+            pushAll();
+        else
+            QMetaObject::invokeMethod(server, pushAll, Qt::QueuedConnection);
         if (!waitFor([&] { return handled == frames.size(); })) {
             out << "only " << handled << " of " << frames.size() << " events arrived" << Qt::endl;
             return false;
         }
         const double seconds = wall.nsecsElapsed() / 1e9;
+        const double cpuMs = threadCpuMs() - cpuBefore;
         // The finished calls outlive their rows by 1000 ms.
         QElapsedTimer grace;
         grace.start();
@@ -182,7 +239,16 @@ int main(int argc, char **argv)
         QList<double> sorted = frameMs;
         std::sort(sorted.begin(), sorted.end());
         out << "events: " << frames.size() << " in " << QString::number(seconds, 'f', 3) << " s = "
-            << QString::number(frames.size() / seconds, 'f', 0) << " events/s (server push to handled)" << Qt::endl;
+            << QString::number(frames.size() / seconds, 'f', 0) << " events/s (server push to handled; server on "
+            << (sameThread ? "the client's thread" : "its own thread") << ")" << Qt::endl;
+        double handling = 0;
+        for (double ms : std::as_const(frameMs))
+            handling += ms;
+        out << "client thread processor time: " << QString::number(cpuMs, 'f', 1) << " ms = "
+            << QString::number(frames.size() / (cpuMs / 1000.0), 'f', 0)
+            << " events per processor second (receiving, TLS, decoding and handling)" << Qt::endl;
+        out << "handling alone: " << QString::number(handling, 'f', 1) << " ms in all = "
+            << QString::number(frames.size() / (handling / 1000.0), 'f', 0) << " events/s" << Qt::endl;
         out << "arrival to row 0: median " << QString::number(sorted.at(sorted.size() / 2), 'f', 4) << " ms, p95 "
             << QString::number(sorted.at(int(sorted.size() * 0.95)), 'f', 4) << " ms, max "
             << QString::number(sorted.last(), 'f', 4) << " ms" << Qt::endl;
@@ -202,5 +268,11 @@ int main(int argc, char **argv)
     out << "resident memory: " << before << " KiB before, " << after << " KiB after (" << (after - before)
         << " KiB)" << Qt::endl;
     client.stop();
+    if (!sameThread) {
+        // Deleted on its own thread as that thread finishes.
+        ownServer.release()->deleteLater();
+        serverThread.quit();
+        serverThread.wait();
+    }
     return 0;
 }

@@ -206,6 +206,18 @@ void TestServer::setSessionResponse(const vx::proto::api::CreateSessionResponse 
     m_sessionResponse = response;
 }
 
+void TestServer::setUserDevices(const QList<vx::proto::legacy::Phonedevice> &devices)
+{
+    auto *locations = m_sessionResponse.mutable_user_info()->mutable_locationlist();
+    locations->clear_locations();
+    auto *office = locations->add_locations();
+    office->set_id(1);
+    office->set_name("Office");
+    office->set_isstatic(true);
+    for (const auto &device : devices)
+        *office->add_deviceentries()->mutable_phonedevice() = device;
+}
+
 vx::proto::api::CreateSessionResponse TestServer::makeSessionResponse(int userId, const QStringList &roletypes,
                                                                       bool debug, const QString &features)
 {

@@ -82,6 +82,10 @@ public:
                                                                      bool debug, const QString &features);
     // Off: createSessionRequest gets no answer (the client stays in HandShake).
     void setAnswerSession(bool answer) { m_answerSession = answer; }
+    // The user's telephony devices: one static location "Office" of the
+    // session's user info holds them (set after setSessionResponse). Channel
+    // events name a device by its name.
+    void setUserDevices(const QList<vx::proto::legacy::Phonedevice> &devices);
 
     // --- event stream
     // The event log: events/event-1 .. events/event-count; payloads from the

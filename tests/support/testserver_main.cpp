@@ -27,6 +27,10 @@
 //   --chats FILE      the event log is the chat texts of FILE, oldest first,
 //                     over the last hours: {"chats": [{"from": "users/user-7",
 //                     "to": "users/user-42", "text": "..."}]}
+//   --calls           the user has a desk phone ("desk"), and once the
+//                     client has caught up with the event log two calls
+//                     run on it: an outside caller connected, a colleague
+//                     on hold
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,6 +40,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <QTimer>
 
 #include "asset.pb.h"
 #include "call.pb.h"
@@ -146,6 +151,57 @@ bool loadChats(const QString &path, QList<ChatLine> *lines, QString *error)
     return true;
 }
 
+vx::proto::message::ServerMessage channelEvent(quint64 id, const char *type, bool outbound, const char *number,
+                                               const char *name, qint64 busySeconds)
+{
+    vx::proto::message::ServerMessage msg;
+    auto *event = msg.mutable_channelevent();
+    event->set_phonecallid(id);
+    event->set_eventtype(type);
+    event->set_eventid(QStringLiteral("SIP/desk-%1").arg(id).toStdString());
+    event->set_chain(QStringLiteral("demo-chain-%1").arg(id).toStdString());
+    event->set_device("desk");
+    event->set_outbound(outbound);
+    event->set_internal(outbound);
+    event->set_username("alice");
+    if (outbound) {
+        event->set_sourcenumber("242");
+        event->set_sourcename("Alice Example");
+        event->set_targetnumber(number);
+        event->set_targetname(name);
+    } else {
+        event->set_sourcenumber(number);
+        event->set_sourcename(name);
+        event->set_targetnumber("242");
+        event->set_targetname("Alice Example");
+    }
+    *event->mutable_busysince() =
+            vx::proto::timestampFromMSecs(QDateTime::currentMSecsSinceEpoch() - busySeconds * 1000);
+    return msg;
+}
+
+// A desk phone for the user and two calls on it once the client has caught
+// up: every later connection of the client gets them again.
+void seedCalls(vxtest::TestServer &server)
+{
+    vx::proto::legacy::Phonedevice desk;
+    desk.set_id(1);
+    desk.set_name("desk");
+    desk.set_caption("Desk phone");
+    desk.set_type("sip");
+    for (const char *capability : {"dial", "offhook", "hold", "transfer", "conference", "dtmf"})
+        desk.add_capabilities(capability);
+    server.setUserDevices({desk});
+    QObject::connect(&server, &vxtest::TestServer::replayFinished, &server, [&server] {
+        QTimer::singleShot(1000, &server, [&server] {
+            server.push(channelEvent(9001, "ringing", false, "0301234567", "Anna Schmidt", 0));
+            server.push(channelEvent(9001, "busy", false, "0301234567", "Anna Schmidt", 95));
+            server.push(channelEvent(9002, "ringing", true, "207", "Maria Jensen", 0));
+            server.push(channelEvent(9002, "hold", true, "207", "Maria Jensen", 30));
+        });
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -163,6 +219,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("asset-url"), QStringLiteral("upload address of new assets"), QStringLiteral("url")});
     parser.addOption({QStringLiteral("chats"), QStringLiteral("chat texts as the event log"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
+    parser.addOption({QStringLiteral("calls"), QStringLiteral("a desk phone with two calls on it")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -207,6 +264,8 @@ int main(int argc, char **argv)
             event.mutable_payload()->mutable_chat_textmessage()->set_message(line.text);
         });
     }
+    if (parser.isSet(QStringLiteral("calls")))
+        seedCalls(server);
     if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;

@@ -156,6 +156,24 @@ private slots:
         QVERIFY(!client.toast(QStringLiteral("audioDeviceAdded")));
     }
 
+    // Rescans that find the same devices leave every listed device present.
+    void repeatedRescansKeepTheDevicesActive()
+    {
+        Client client(m_path, m_script);
+        client.setTelephonyDevices(QStringLiteral("soft"));
+        DesktopAudioController *c = client.controller;
+        QVERIFY(client.startStack());
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(client.rescan());
+            for (ui::AudioDeviceListModel *list : {c->speakers(), c->microphones()}) {
+                QCOMPARE(captions(list->devices()), (QStringList{"Headset", "Builtin"}));
+                for (const AudioDevicePtr &device : list->devices())
+                    QVERIFY2(device->isActive(), qPrintable(device->caption()));
+            }
+            QCOMPARE(c->speakersProxy()->rowCount(), 2);
+        }
+    }
+
     // A first run: the devices come in Unknown, one toast offers them, "Yes"
     // takes them; the lists are stored once per burst in their format.
     void newDevicesAreOfferedAndStored()

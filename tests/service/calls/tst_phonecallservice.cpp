@@ -171,9 +171,11 @@ private:
         office.setIsstatic(true);
         office.setName(QStringLiteral("Office"));
         int id = 1;
-        for (const QString &name : {QStringLiteral("desk"), QStringLiteral("soft"), QStringLiteral("mobile")}) {
+        // "spare" comes without an id (0 on the wire): it is named by its name.
+        for (const QString &name : {QStringLiteral("desk"), QStringLiteral("soft"), QStringLiteral("mobile"),
+                                    QStringLiteral("spare")}) {
             vx::cmd::location::DeviceEntry entry;
-            entry.phonedevice().setId(id++);
+            entry.phonedevice().setId(name == QLatin1String("spare") ? 0 : id++);
             entry.phonedevice().setName(name);
             entry.phonedevice().setGsmOnly(name == QLatin1String("mobile") && mobileGsmOnly);
             entry.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold"),
@@ -348,6 +350,11 @@ private slots:
         QTest::newRow("busy of the other direction")
                 << "" << QList<Ev>{ev(24, "ringing"), ev(24, "busy", "desk", true)} << "24:Busy" << true << "";
         QTest::newRow("hangup of an unknown id") << "" << QList<Ev>{ev(25, "hangup")} << "" << false << "";
+        // The current call 26 is busy with a camera stream.
+        QTest::newRow("video call") << "video" << QList<Ev>{ev(27, "ringing")} << "26:Busy" << false
+                                    << "because current call is a video call";
+        QTest::newRow("video call, outbound event")
+                << "video" << QList<Ev>{ev(27, "ringing", "desk", true)} << "27:Ringing,26:Busy" << false << "";
     }
 
     void sequences()
@@ -357,7 +364,8 @@ private slots:
         QFETCH(QString, list);
         QFETCH(bool, started);
         QFETCH(QString, logLine);
-        calls()->setCallWaitingEnabled(setup == QLatin1String("waiting") || setup == QLatin1String("group"));
+        calls()->setCallWaitingEnabled(setup == QLatin1String("waiting") || setup == QLatin1String("group")
+                                       || setup == QLatin1String("video"));
         PhonecallPtr temporary;
         if (setup == QLatin1String("dial")) {
             service()->dial(QStringLiteral("200"));
@@ -370,6 +378,13 @@ private slots:
                                        QStringLiteral("groups/group-5"));
             temporary = calls()->phonecallById(-1);
             QVERIFY(temporary);
+        } else if (setup == QLatin1String("video")) {
+            QVERIFY(inbound(26, QStringLiteral("busy")));
+            service()->onStreamAdded(data::ui::MediaStream::create(
+                    vx::proto::rtc::Media(), QStringLiteral("parent"), QStringLiteral("phonecalls/phonecall-26/media"),
+                    QStringLiteral("users/user-1"), data::ui::MediaStream::PublishCamera, account()));
+            QVERIFY(calls()->phonecallById(26)->mediaCameraAvailable());
+            m_created.clear();
         }
         const int logged = logLine.isEmpty() ? 0 : logCount(logLine);
         for (const Ev &ev : events)
@@ -493,9 +508,11 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("sentDevice");
         QTest::addColumn<bool>("internal");
-        QTest::newRow("selected device by id") << "0301234" << "" << "1" << false;
-        QTest::newRow("given device name") << "0301234" << "soft" << "soft" << false;
-        QTest::newRow("a colleague") << "210" << "" << "1" << true;
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("selected device by id") << "0301234" << "" << "1" << false << "desk";
+        QTest::newRow("given device name") << "0301234" << "soft" << "soft" << false << "desk";
+        QTest::newRow("a colleague") << "210" << "" << "1" << true << "desk";
+        QTest::newRow("selected device without id, by name") << "0301234" << "" << "spare" << false << "spare";
     }
 
     void dialFrames()
@@ -504,6 +521,8 @@ private slots:
         QFETCH(QString, device);
         QFETCH(QString, sentDevice);
         QFETCH(bool, internal);
+        QFETCH(QString, selected);
+        account()->devices()->selectDevice(selected);
         const auto user = colleague(QStringLiteral("users/user-210"), QStringLiteral("210"), 1);
         QSignalSpy created(service(), &service::PhonecallService::tempCallCreated);
         service()->dial(number, device);
@@ -1151,6 +1170,32 @@ private slots:
         QVERIFY(call);
         QVERIFY(call->participant() != data::ContactPtr(entry));
         QCOMPARE(call->participant()->phoneNumber(), QStringLiteral("0301777"));
+    }
+
+    // The devices the server's session names are the ones its channel
+    // events may name (the test server's user devices, as the demo uses).
+    void devicesFromTheSession()
+    {
+        vx::proto::legacy::Phonedevice phone;
+        phone.set_id(7);
+        phone.set_name("hall");
+        phone.set_caption("Hall phone");
+        phone.add_capabilities("dial");
+        m_client.server.setUserDevices({phone});
+        m_client.server.dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(account()->devices()->findDevice(QStringLiteral("hall")), 60000);
+        QCOMPARE(account()->devices()->size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 60000);
+        account()->devices()->selectDevice(QStringLiteral("7"));
+        Ev ringing{190, QStringLiteral("ringing"), QStringLiteral("hall")};
+        ringing.channel = QStringLiteral("SIP/hall-190");
+        push(ringing);
+        Ev unknown{191, QStringLiteral("ringing")}; // "desk" is gone
+        push(unknown);
+        const PhonecallPtr call = calls()->phonecallById(190);
+        QVERIFY(call);
+        QCOMPARE(call->preferredDevice(), account()->devices()->selectedDevicePtr());
+        QCOMPARE(listed(), QStringLiteral("190:Ringing"));
     }
 };
 

@@ -87,7 +87,10 @@ public:
     QElapsedTimer clock;
 
     // A token that Authv3Handler reuses without asking the login server.
-    QString issueMatchingToken()
+    QString issueMatchingToken() { return server.issueToken(matchingClaims()); }
+
+    // The claims of such a token, for a server elsewhere.
+    static TokenClaims matchingClaims()
     {
         TokenClaims claims;
         claims.workstation = QSysInfo::machineHostName();
@@ -97,7 +100,7 @@ public:
         vx::proto::api::AppInfo appInfo;
         service::Authv3Handler::fillAppInfo(appInfo);
         claims.appInfoJson = vx::proto::toJson(appInfo);
-        return server.issueToken(claims);
+        return claims;
     }
 
     // The claims of a token that Authv3Handler reuses without asking the
