@@ -92,6 +92,9 @@ private slots:
             qCCritical(lcUploadTest).noquote() << QStringLiteral("upload %1").arg(i, 3, 10, QLatin1Char('0'));
         m_logging->writer()->flushNow();
         m_sent.clear();
+        // A tick of the short interval still due from an earlier batch does
+        // not hurry the next one.
+        m_logging->sendTimer().start(50);
         m_logging->sendLogs();
         QTRY_COMPARE_WITH_TIMEOUT(uploaded(), 600, 10000);
         QCOMPARE(m_batches.size(), 3);
