@@ -36,6 +36,11 @@ function(vx_add_test name)
     set(T_TIMEOUT 120)
   endif()
   math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${VX_TEST_TIMEOUT_FACTOR}")
+  # Qt Test's own watchdog ends a single test function after five minutes,
+  # whatever the test's time-out: a function that keeps making progress in a
+  # slow (sanitizer) build may use the whole of it.
+  math(EXPR function_ms "${T_TIMEOUT} * 1000")
+  list(PREPEND env "QTEST_FUNCTION_TIMEOUT=${function_ms}")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")

@@ -335,6 +335,10 @@ void LoggingService::sendLogs()
         // the next pass offers the same batch again.
         if (transport->sendRequestUnlogged(message).isEmpty())
             continue;
+        // The next batch waits for this one's stored marker (which starts the
+        // short interval again): a tick still due from an earlier batch would
+        // read past the old marker and send this batch a second time.
+        m_sendTimer.start(10000);
         emit setLastSentRowIdAsync(max, config.logDbKey);
     }
 }

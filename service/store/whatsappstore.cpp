@@ -140,7 +140,7 @@ QString WhatsappStore::lastMessage(const QString &number, const QString &team)
 QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &team)
 {
     if (!database().isOpen())
-        return {};
+        return QSqlQuery();
     const QString teamCondition = team.isEmpty() ? QString() : TeamCondition;
     const QString sql = QStringLiteral(
         "SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 AS symbol, "
@@ -169,7 +169,7 @@ QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &
         query.bindValue(QStringLiteral(":below"), belowPattern(team));
     }
     if (!execQuery(query))
-        return {};
+        return QSqlQuery();
     return query;
 }
 
@@ -208,7 +208,7 @@ QStringList WhatsappStore::unhandledNames(const QString &number, const QString &
 QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptions &options)
 {
     if (!database().isOpen())
-        return {};
+        return QSqlQuery();
     static const QRegularExpression phoneNumber(QStringLiteral("^[0-9+-\\/\\(\\)#\\s]*$"));
     static const QRegularExpression separators(QStringLiteral("[.,&+\\-/\\\\#:;()]"));
     QString spaced = options.filter;
@@ -268,7 +268,7 @@ QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptio
                             : QString(QLatin1String("")));
     }
     if (!execQuery(query))
-        return {};
+        return QSqlQuery();
     return query;
 }
 

@@ -152,7 +152,6 @@ private slots:
         libusb_exit(probe);
 
         QElapsedTimer elapsed;
-        elapsed.start();
         {
             service::LinuxUsbMonitor monitor;
             QSignalSpy reports(&monitor, &service::AbstractNativeUsbMonitor::devicesChanged);
@@ -161,6 +160,8 @@ private slots:
             monitor.scanVendors();
             QCOMPARE(reports.count(), 0);
             QVERIFY(reports.wait(10000));
+            // Only the destruction is timed: the first report may be slow to come.
+            elapsed.start();
         }
         // libusb's event wait is 15 s: the destruction did not sit it out.
         QVERIFY2(elapsed.elapsed() < 12000, qPrintable(QString::number(elapsed.elapsed())));

@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(m_controller->activeScreen(), QRect(1920, 0, 1280, 1024));
         QTest::qWait(800);
         QCOMPARE(stored(QStringLiteral("width")), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("width")), QStringLiteral("1001"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("width")), QStringLiteral("1001"), 10000);
         // A coarse one-second timer may fire up to 5 % early.
         QVERIFY(clock.elapsed() - lastChange >= 950);
         QCOMPARE(stored(QStringLiteral("xPosition")), QStringLiteral("2200"));
@@ -356,7 +356,7 @@ private slots:
         m_controller->restartCallButtonsCooldownTimer();
         QTest::qWait(350);
         QVERIFY(m_controller->callButtonsBlocked());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->callButtonsBlocked(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->callButtonsBlocked(), 5000);
         QVERIFY(clock.elapsed() >= 490);
     }
 

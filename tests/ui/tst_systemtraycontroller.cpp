@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QCOMPARE(openView.last(), (QVariantList{QStringLiteral("RosterView"), QString()}));
         QCOMPARE(statusMenu.count(), 0);
-        QVERIFY(statusMenu.wait(500));
+        QVERIFY(statusMenu.wait(5000));
     }
 
     void doubleClickOnTheIconShowsTheWindow()

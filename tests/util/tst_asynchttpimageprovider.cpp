@@ -298,11 +298,19 @@ class TestAsyncHttpImageProvider : public QObject
     Result load(const QString &id, QSize requestedSize = QSize(-1, -1), ImageDownloadLimits limits = {})
     {
         AsyncHttpImageProvider provider(limits);
+        const auto served = [this] { return m_http.requests.size() + m_https.requests.size() + m_other.requests.size(); };
+        const qsizetype servedBefore = served();
         QElapsedTimer timer;
         timer.start();
         QPointer<QQuickImageResponse> response = provider.requestImageResponse(id, requestedSize);
-        // Handing out the response never waits for the download.
-        [&] { QVERIFY2(timer.elapsed() < 200, "requestImageResponse blocked its caller"); }();
+        // Handing out the response never waits for the download: the servers
+        // answer on this thread, so a caller that waited for them (in an event
+        // loop of its own) let them see the request first; one that waited
+        // without would sit out the download's deadline.
+        [&] {
+            QVERIFY2(served() == servedBefore, "requestImageResponse waited for the server");
+            QVERIFY2(timer.elapsed() < 10000, "requestImageResponse blocked its caller");
+        }();
         bool finished = false;
         connect(response, &QQuickImageResponse::finished, this, [&finished] { finished = true; });
         [&] { QTRY_VERIFY_WITH_TIMEOUT(finished, 20000); }();
@@ -534,7 +542,8 @@ private slots:
         const Result result = load(m_http.url(path), QSize(-1, -1), {deadlineMs, maxBytes});
         QCOMPARE(result.error, error);
         QVERIFY(result.image.isNull());
-        QVERIFY(timer.elapsed() < deadlineMs + 3000);
+        // Far below the trickle's whole minute; slack for a loaded machine.
+        QVERIFY(timer.elapsed() < deadlineMs + 10000);
     }
 
     void scalesToTheRequestedSize_data()

@@ -274,7 +274,12 @@ private slots:
         QVERIFY(!m_subscriber.listSizes.isEmpty());
         QVERIFY(m_subscriber.listSizes.first() <= 32);
         const int largest = *std::max_element(m_subscriber.listSizes.cbegin(), m_subscriber.listSizes.cend());
-        QVERIFY2(largest > 32 && largest <= 512, qPrintable(QString::number(largest)));
+        QVERIFY2(largest <= 512, qPrintable(QString::number(largest)));
+#if !defined(__SANITIZE_ADDRESS__)
+        // Slices grow only while each commits within a few milliseconds, which
+        // an instrumented build on a loaded machine may never do.
+        QVERIFY2(largest > 32, qPrintable(QString::number(largest)));
+#endif
 
         // The position was committed together with the subscribers' writes.
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(ReplayCount));

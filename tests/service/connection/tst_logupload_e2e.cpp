@@ -20,9 +20,11 @@ class TestLogUploadEndToEnd : public QObject
 
     vxtest::ClientFixture m_client;
     QPointer<service::log::LoggingService> m_logging;
-    // Our records' texts per uploaded batch, with the batch's arrival time.
+    // Our records' texts per uploaded batch.
     QList<QStringList> m_batches;
-    QList<qint64> m_arrivals;
+    // When the client handed each batch to the connection: the pacing is the
+    // client's, and the server's receipt of it may bunch on a loaded machine.
+    QList<qint64> m_sent;
     QElapsedTimer m_clock;
 
     int uploaded() const
@@ -50,13 +52,14 @@ private slots:
                     if (ours.isEmpty())
                         return;
                     m_batches.append(ours);
-                    m_arrivals.append(m_clock.elapsed());
                 });
         QVERIFY(m_client.start([this] {
             auto *logging = new service::log::LoggingService();
             logging->setPriority(1);
             m_client.registry->add(logging);
             m_logging = logging;
+            connect(logging, &service::log::LoggingService::setLastSentRowIdAsync, this,
+                    [this] { m_sent.append(m_clock.elapsed()); });
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == Account::ConnectionFastForward
                                      && m_client.get<service::ConnectionService>()->isConnected(),
@@ -81,7 +84,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(uploaded(), 1, 5000);
         QCOMPARE(m_batches.constFirst().constFirst(), QStringLiteral("upload held"));
         m_batches.clear();
-        m_arrivals.clear();
     }
 
     void batchesOf250Every250Milliseconds()
@@ -89,6 +91,10 @@ private slots:
         for (int i = 0; i < 600; ++i)
             qCCritical(lcUploadTest).noquote() << QStringLiteral("upload %1").arg(i, 3, 10, QLatin1Char('0'));
         m_logging->writer()->flushNow();
+        m_sent.clear();
+        // A tick of the short interval still due from an earlier batch does
+        // not hurry the next one.
+        m_logging->sendTimer().start(50);
         m_logging->sendLogs();
         QTRY_COMPARE_WITH_TIMEOUT(uploaded(), 600, 10000);
         QCOMPARE(m_batches.size(), 3);
@@ -101,8 +107,9 @@ private slots:
         for (int i = 0; i < 600; ++i)
             QCOMPARE(all.at(i), QStringLiteral("upload %1").arg(i, 3, 10, QLatin1Char('0')));
         // The next batch waits for the stored marker and the 250 ms timer.
-        QVERIFY(m_arrivals.at(1) - m_arrivals.at(0) >= 200);
-        QVERIFY(m_arrivals.at(2) - m_arrivals.at(1) >= 200);
+        QVERIFY(m_sent.size() >= 3);
+        QVERIFY2(m_sent.at(1) - m_sent.at(0) >= 200, qPrintable(QString::number(m_sent.at(1) - m_sent.at(0))));
+        QVERIFY2(m_sent.at(2) - m_sent.at(1) >= 200, qPrintable(QString::number(m_sent.at(2) - m_sent.at(1))));
         // The pass after the last batch finds nothing: back to 10 s.
         QTRY_COMPARE_WITH_TIMEOUT(m_logging->sendTimer().interval(), 10000, 3000);
         QTest::qWait(500);

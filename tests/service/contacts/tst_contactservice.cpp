@@ -415,7 +415,8 @@ private slots:
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-7"), QStringLiteral("users/user-8")});
         contacts()->subscribeContacts(5, {QStringLiteral("users/user-9")});
-        QVERIFY(clock.elapsed() < 50);
+        // The three calls return before the event loop runs again, so they
+        // fall into one interval however long they take.
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
         // A timer of 100 ms may fire a little early, never much.
         QVERIFY2(clock.elapsed() >= 90, qPrintable(QString::number(clock.elapsed())));

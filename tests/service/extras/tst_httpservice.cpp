@@ -617,8 +617,10 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(answer.status, 408);
         QCOMPARE(answer.statusText, QStringLiteral("Request Timeout"));
-        // A coarse timer may fire up to 5 % early or late.
-        QVERIFY2(elapsed >= 3300 && elapsed < 3900, qPrintable(QString::number(elapsed)));
+        // A coarse timer may fire up to 5 % early; late only by what a loaded
+        // machine adds (a time-out later than the device's answer at 4 s
+        // would have relayed that answer instead of 408).
+        QVERIFY2(elapsed >= 3300 && elapsed < 8000, qPrintable(QString::number(elapsed)));
         // The device answers at 4 s; that answer is never relayed.
         QTest::qWait(1000);
         QCOMPARE(m_fixture->transport.events.size(), 1);

@@ -355,7 +355,7 @@ private slots:
         m_controller->resynchronize();
         QCOMPARE(m_fixture->account()->syncPercentage(), quint16(0));
         QCOMPARE(resynchronize.count(), 0);
-        QVERIFY(resynchronize.wait(2000));
+        QVERIFY(resynchronize.wait(10000));
         QVERIFY(timer.elapsed() >= 450);
     }
 };
