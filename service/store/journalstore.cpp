@@ -99,6 +99,22 @@ data::JournalEntryPtr JournalStore::entryByRecord(const QString &record)
                        QStringLiteral(":record"), record);
 }
 
+data::JournalAnnotation::TranscriptionType JournalStore::transcriptionTypeByRecord(const QString &record)
+{
+    if (!database().isOpen())
+        return data::JournalAnnotation::NotSet;
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT voicemailId, recordId FROM journal WHERE record = :record "
+                                                  "ORDER BY rowid LIMIT 1"));
+    query.bindValue(QStringLiteral(":record"), record);
+    if (!execQuery(query) || !query.next())
+        return data::JournalAnnotation::NotSet;
+    if (!query.value(0).toString().isEmpty())
+        return data::JournalAnnotation::Voicemail;
+    if (!query.value(1).toString().isEmpty())
+        return data::JournalAnnotation::Recording;
+    return data::JournalAnnotation::NotSet;
+}
+
 data::JournalEntryPtr JournalStore::entryByName(const QString &name)
 {
     return singleEntry(QStringLiteral("SELECT *, tn.display_name as teamName FROM journal as j ") + TeamJoin

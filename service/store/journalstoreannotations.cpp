@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QMetaMethod>
 
 #include "service/store/journalstoresql.h"
 #include "service/store/storetransaction.h"
@@ -217,8 +218,11 @@ bool JournalStore::updateTranscriptionByRecord(const QString &record, const QStr
         }
     }
     markSuccess(unit);
-    if (const auto entry = entryByRecord(record)) {
-        afterCommit([this, entry] { emit journalEntryWritten(entry); });
+    // Reading the whole entry back costs more than the write: only done
+    // for a listener.
+    if (isSignalConnected(QMetaMethod::fromSignal(&JournalStore::journalEntryWritten))) {
+        if (const auto entry = entryByRecord(record))
+            afterCommit([this, entry] { emit journalEntryWritten(entry); });
     }
     return true;
 }
