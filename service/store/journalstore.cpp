@@ -103,16 +103,18 @@ data::JournalAnnotation::TranscriptionType JournalStore::transcriptionTypeByReco
 {
     if (!database().isOpen())
         return data::JournalAnnotation::NotSet;
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT voicemailId, recordId FROM journal WHERE record = :record "
+    QSqlQuery &query = cachedQuery(QStringLiteral("SELECT voicemailId, recordId FROM journal WHERE record = :record "
                                                   "ORDER BY rowid LIMIT 1"));
     query.bindValue(QStringLiteral(":record"), record);
-    if (!execQuery(query) || !query.next())
-        return data::JournalAnnotation::NotSet;
-    if (!query.value(0).toString().isEmpty())
-        return data::JournalAnnotation::Voicemail;
-    if (!query.value(1).toString().isEmpty())
-        return data::JournalAnnotation::Recording;
-    return data::JournalAnnotation::NotSet;
+    auto type = data::JournalAnnotation::NotSet;
+    if (execQuery(query) && query.next()) {
+        if (!query.value(0).toString().isEmpty())
+            type = data::JournalAnnotation::Voicemail;
+        else if (!query.value(1).toString().isEmpty())
+            type = data::JournalAnnotation::Recording;
+    }
+    query.finish();
+    return type;
 }
 
 data::JournalEntryPtr JournalStore::entryByName(const QString &name)
@@ -216,7 +218,7 @@ bool JournalStore::writeJournalEntry(const data::JournalEntryPtr &entry)
     }
 
     auto unit = transaction();
-    QSqlQuery query = prepareQuery(QStringLiteral(
+    QSqlQuery &query = cachedQuery(QStringLiteral(
         "INSERT OR IGNORE INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, "
         "displayName, number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, "
         "labels, handled, annotatable, transcriptionMode) VALUES (:name, :source, :target, :time, :timeNanos, "
@@ -250,6 +252,7 @@ bool JournalStore::writeJournalEntry(const data::JournalEntryPtr &entry)
         qCCritical(lcJournalStore) << "writeJournalEntry failed" << entry->name;
         return false;
     }
+    query.finish();
     markSuccess(unit);
     return true;
 }

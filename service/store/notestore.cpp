@@ -93,7 +93,7 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
     const QString journalCondition = notes      ? QStringLiteral("(name=:name OR record=:name)")
                                      : byRecord ? QStringLiteral("record=:name AND annotatable = 1")
                                                 : QStringLiteral("name=:name");
-    QSqlQuery find = prepareQuery(
+    QSqlQuery &find = cachedQuery(
         QStringLiteral("SELECT name, content as c, 1 as iswa FROM whatsapp WHERE name=:name UNION ALL "
                        "SELECT name, annotations as c, 0 as iswa FROM journal WHERE %1;")
             .arg(journalCondition));
@@ -116,18 +116,19 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
         isWhatsapp ? QStringLiteral("UPDATE whatsapp SET content = :annotations WHERE name = :name;")
         : byRecord ? QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name AND annotatable = 1;")
                    : QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name;");
+    QSqlQuery &query = cachedQuery(update);
     for (const auto &[name, stored, messenger] : std::as_const(rows)) {
         if (messenger != isWhatsapp)
             continue;
         const auto object = withAppended(stored, member, annotations);
         if (!object)
             continue; // not a JSON object: left as it is
-        QSqlQuery query = prepareQuery(update);
         query.bindValue(QStringLiteral(":annotations"), serialised(*object));
         query.bindValue(QStringLiteral(":name"), name);
         if (!execQuery(query))
             return false;
     }
+    query.finish();
     markSuccess(unit);
     return true;
 }
