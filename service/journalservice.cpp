@@ -226,13 +226,7 @@ void JournalService::onTranscriptionEvents(QList<Event> &events)
         const QString record = QString::fromStdString(message.record());
         const QDateTime time = eventTime(event);
 
-        auto type = data::JournalAnnotation::NotSet;
-        if (const auto row = m_journalStore->entryByRecord(record)) {
-            if (!row->voicemailId.isEmpty())
-                type = data::JournalAnnotation::Voicemail;
-            else if (!row->recordId.isEmpty())
-                type = data::JournalAnnotation::Recording;
-        }
+        const auto type = m_journalStore->transcriptionTypeByRecord(record);
 
         QString text;
         auto result = data::JournalAnnotation::ResultFailure;

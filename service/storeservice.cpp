@@ -142,11 +142,13 @@ void StoreService::openDatabase()
     setStoreState(data::Account::StoreCreating);
 
     if (m_database.open()) {
-        configureConnection();
+        // Checked before anything is written: a damaged file is kept as it
+        // was found.
         if (isDamaged()) {
             repairOrFail();
             return;
         }
+        configureConnection();
         const bool resolvedDebugMode =
             m_settings
                 ->resolve(QStringLiteral("debugMode"), DebugModeKey, QStringLiteral("DEBUGMODE"), false, true)
@@ -399,6 +401,27 @@ void StoreService::configureConnection()
     QSqlQuery pragma(m_database);
     if (!pragma.exec(QStringLiteral("PRAGMA cache_size = -16384")))
         qCWarning(lcStoreService) << "Could not set the page cache size:" << pragma.lastError().text();
+
+    // Write-ahead logging: a commit appends the changed pages to the log
+    // instead of copying every old page into a rollback journal and syncing
+    // the file twice, and readers do not wait for a writer. With
+    // synchronous=NORMAL the log is synced only when it is copied back into
+    // the file: a power failure may lose the last commits but never leaves
+    // the file inconsistent. Nearly everything here is the server's data and
+    // the event position is stored in the same commits, so a lost commit is
+    // fetched again at the next synchronisation. The mode is kept in the
+    // file; the log and its index ("-wal", "-shm") sit next to it and go
+    // with it when the file is moved aside. Where the file system cannot
+    // share the log's index, SQLite keeps the rollback journal.
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !pragma.next()
+        || pragma.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        qCWarning(lcStoreService) << "Write-ahead logging not available, keeping the rollback journal:"
+                                  << pragma.lastError().text();
+        return;
+    }
+    pragma.finish();
+    if (!pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
+        qCWarning(lcStoreService) << "Could not set the sync mode:" << pragma.lastError().text();
 }
 
 void StoreService::clearCacheTables()

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QSqlError>
+#include <QSqlResult>
 
 #include "service/registry.h"
 #include "service/storeservice.h"
@@ -35,6 +36,26 @@ QSqlQuery AbstractStore::prepareQuery(const QString &sql)
     QSqlQuery query(database());
     if (!query.prepare(sql))
         qCDebug(lcStore) << "Preparing query failed:" << query.lastError().text() << sql;
+    return query;
+}
+
+QSqlQuery &AbstractStore::cachedQuery(const QString &sql)
+{
+    const QSqlDatabase db = database();
+    QSqlQuery &query = m_statements[db.connectionName() + QLatin1Char('\n') + sql];
+    // Closing a connection finalises its statements: one without its
+    // native statement is prepared again on the open connection.
+    const QSqlResult *result = query.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    const bool live = handle.isValid() && handle.constData()
+                      && *static_cast<void *const *>(handle.constData()) != nullptr;
+    if (!live) {
+        query = QSqlQuery(db);
+        if (!query.prepare(sql))
+            qCDebug(lcStore) << "Preparing query failed:" << query.lastError().text() << sql;
+    } else {
+        query.finish();
+    }
     return query;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -39,6 +40,12 @@ public slots:
 
 protected:
     QSqlQuery prepareQuery(const QString &sql);
+    // A statement of a frequent write path, prepared once per connection and
+    // kept: compiling a statement on the journal (with its triggers) costs
+    // more than running it. The caller binds every placeholder, runs it and
+    // finishes it (reads what it needs, then finish()) before anything may
+    // use the same text again; nothing keeps a copy of it.
+    QSqlQuery &cachedQuery(const QString &sql);
     // Executes a prepared query. On failure it shows the disk-full toast for
     // SQLite's codes 13 and 14, logs the failure unless quiet, and marks the
     // current shared transaction failed. Refuses to run while the current
@@ -64,6 +71,8 @@ public:
 
 private:
     void reportDiskFull();
+
+    QHash<QString, QSqlQuery> m_statements;
 
     static QWeakPointer<StoreTransaction> s_currentTransaction;
 };

@@ -86,4 +86,44 @@ int journalRecordIndex910(MigrationContext &context)
                                                                                                                   : 1;
 }
 
+// One update trigger per search table, run only when that table's text
+// changes: a read mark or a label on a row used to rewrite all four search
+// rows of it (a mark of everything before, over a large journal, spent most
+// of its time there).
+int journalSearchUpdateTriggers930(MigrationContext &context)
+{
+    const QSqlDatabase &db = context.db;
+    if (!tableExists(db, QStringLiteral("journal")))
+        return 1;
+    struct Columns
+    {
+        const char *updateOf;
+        const SearchTable &table;
+    };
+    const Columns columns[] = {
+        {"displayName, number", SearchTables[0]},
+        {"labels", SearchTables[1]},
+        {"annotations", SearchTables[2]},
+        {"annotations", SearchTables[3]},
+    };
+    QStringList statements{QStringLiteral("DROP TRIGGER IF EXISTS journal_search_update")};
+    for (const Columns &column : columns) {
+        const QString name = QLatin1String(column.table.name);
+        const QString values = QString::fromLatin1(column.table.values);
+        // The name table holds two values; each JSON table one text.
+        const QString changed = QStringLiteral("(%1) IS NOT (%2)")
+                                    .arg(values.arg(QStringLiteral("OLD")), values.arg(QStringLiteral("NEW")));
+        statements.append(QStringLiteral("DROP TRIGGER IF EXISTS %1_update").arg(name));
+        statements.append(QStringLiteral("CREATE TRIGGER %1_update AFTER UPDATE OF %2 ON journal WHEN %3 BEGIN "
+                                         "DELETE FROM %1 WHERE rowid = OLD.rowid; %4; END")
+                              .arg(name, QLatin1String(column.updateOf), changed,
+                                   insertInto(column.table, QStringLiteral("NEW"))));
+    }
+    for (const QString &sql : std::as_const(statements)) {
+        if (!execSql(db, sql))
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace vx::migration::steps

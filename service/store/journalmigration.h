@@ -13,5 +13,8 @@ int journalSearchIndexes900(MigrationContext &context);
 // The look-ups of journal rows by their record reference (read marks,
 // transcriptions, label operations on a recording).
 int journalRecordIndex910(MigrationContext &context);
+// The search index rewritten on an update only where the text it holds
+// changed, one trigger per search table.
+int journalSearchUpdateTriggers930(MigrationContext &context);
 
 } // namespace vx::migration::steps

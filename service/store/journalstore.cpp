@@ -99,6 +99,24 @@ data::JournalEntryPtr JournalStore::entryByRecord(const QString &record)
                        QStringLiteral(":record"), record);
 }
 
+data::JournalAnnotation::TranscriptionType JournalStore::transcriptionTypeByRecord(const QString &record)
+{
+    if (!database().isOpen())
+        return data::JournalAnnotation::NotSet;
+    QSqlQuery &query = cachedQuery(QStringLiteral("SELECT voicemailId, recordId FROM journal WHERE record = :record "
+                                                  "ORDER BY rowid LIMIT 1"));
+    query.bindValue(QStringLiteral(":record"), record);
+    auto type = data::JournalAnnotation::NotSet;
+    if (execQuery(query) && query.next()) {
+        if (!query.value(0).toString().isEmpty())
+            type = data::JournalAnnotation::Voicemail;
+        else if (!query.value(1).toString().isEmpty())
+            type = data::JournalAnnotation::Recording;
+    }
+    query.finish();
+    return type;
+}
+
 data::JournalEntryPtr JournalStore::entryByName(const QString &name)
 {
     return singleEntry(QStringLiteral("SELECT *, tn.display_name as teamName FROM journal as j ") + TeamJoin
@@ -200,7 +218,7 @@ bool JournalStore::writeJournalEntry(const data::JournalEntryPtr &entry)
     }
 
     auto unit = transaction();
-    QSqlQuery query = prepareQuery(QStringLiteral(
+    QSqlQuery &query = cachedQuery(QStringLiteral(
         "INSERT OR IGNORE INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, "
         "displayName, number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, "
         "labels, handled, annotatable, transcriptionMode) VALUES (:name, :source, :target, :time, :timeNanos, "
@@ -234,6 +252,7 @@ bool JournalStore::writeJournalEntry(const data::JournalEntryPtr &entry)
         qCCritical(lcJournalStore) << "writeJournalEntry failed" << entry->name;
         return false;
     }
+    query.finish();
     markSuccess(unit);
     return true;
 }

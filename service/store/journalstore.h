@@ -42,6 +42,9 @@ public:
     data::JournalEntryPtr entryByRecord(const QString &record);
     data::JournalEntryPtr entryByName(const QString &name);
     data::JournalEntryPtr entryByChainId(const QString &chainId);
+    // What a transcription of the record belongs to: the call's voicemail,
+    // its recording, or neither (also for an unknown record).
+    data::JournalAnnotation::TranscriptionType transcriptionTypeByRecord(const QString &record);
     QSqlQuery latestEntriesForNumber(const QString &number);
     QString lastDialledNumber();
     QString lastRecord();

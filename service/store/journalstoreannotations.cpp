@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QMetaMethod>
 
 #include "service/store/journalstoresql.h"
 #include "service/store/storetransaction.h"
@@ -180,7 +181,7 @@ bool JournalStore::updateTranscriptionByRecord(const QString &record, const QStr
 {
     if (record.isEmpty())
         return false;
-    QSqlQuery select = prepareQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE record = :record"));
+    QSqlQuery &select = cachedQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE record = :record"));
     select.bindValue(QStringLiteral(":record"), record);
     QList<QPair<QString, QString>> rows;
     if (execQuery(select))
@@ -203,12 +204,12 @@ bool JournalStore::updateTranscriptionByRecord(const QString &record, const QStr
     };
     // Every row of the call keeps its own notes and annotations; only the
     // segments are shared.
+    QSqlQuery &update = cachedQuery(QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name"));
     for (const auto &[name, text] : std::as_const(rows)) {
         QJsonObject document = storedDocument(text).value_or(QJsonObject());
         QJsonArray segments = document.value(TranscriptionsKey).toArray();
         mergeTranscriptionSegment(segments, segment);
         document.insert(TranscriptionsKey, segments);
-        QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name"));
         update.bindValue(QStringLiteral(":annotations"), indented(document));
         update.bindValue(QStringLiteral(":name"), name);
         if (!execQuery(update)) {
@@ -216,9 +217,13 @@ bool JournalStore::updateTranscriptionByRecord(const QString &record, const QStr
             return false;
         }
     }
+    update.finish();
     markSuccess(unit);
-    if (const auto entry = entryByRecord(record)) {
-        afterCommit([this, entry] { emit journalEntryWritten(entry); });
+    // Reading the whole entry back costs more than the write: only done
+    // for a listener.
+    if (isSignalConnected(QMetaMethod::fromSignal(&JournalStore::journalEntryWritten))) {
+        if (const auto entry = entryByRecord(record))
+            afterCommit([this, entry] { emit journalEntryWritten(entry); });
     }
     return true;
 }

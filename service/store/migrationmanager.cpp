@@ -39,6 +39,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
         {900, journalSearchIndexes900},
         {910, journalRecordIndex910},
         {920, pendingChatTable920},
+        {930, journalSearchUpdateTriggers930},
     };
 }
 

@@ -93,7 +93,7 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
     const QString journalCondition = notes      ? QStringLiteral("(name=:name OR record=:name)")
                                      : byRecord ? QStringLiteral("record=:name AND annotatable = 1")
                                                 : QStringLiteral("name=:name");
-    QSqlQuery find = prepareQuery(
+    QSqlQuery &find = cachedQuery(
         QStringLiteral("SELECT name, content as c, 1 as iswa FROM whatsapp WHERE name=:name UNION ALL "
                        "SELECT name, annotations as c, 0 as iswa FROM journal WHERE %1;")
             .arg(journalCondition));
@@ -116,18 +116,19 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
         isWhatsapp ? QStringLiteral("UPDATE whatsapp SET content = :annotations WHERE name = :name;")
         : byRecord ? QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name AND annotatable = 1;")
                    : QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name;");
+    QSqlQuery &query = cachedQuery(update);
     for (const auto &[name, stored, messenger] : std::as_const(rows)) {
         if (messenger != isWhatsapp)
             continue;
         const auto object = withAppended(stored, member, annotations);
         if (!object)
             continue; // not a JSON object: left as it is
-        QSqlQuery query = prepareQuery(update);
         query.bindValue(QStringLiteral(":annotations"), serialised(*object));
         query.bindValue(QStringLiteral(":name"), name);
         if (!execQuery(query))
             return false;
     }
+    query.finish();
     markSuccess(unit);
     return true;
 }
@@ -149,9 +150,13 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
     const QString upTo = QString::number(data::resource::numericIdOf(eventId));
     const qint64 handled = time.toSecsSinceEpoch();
 
-    QSqlQuery messages = prepareQuery(QStringLiteral(
-        "SELECT name, content, number FROM whatsapp WHERE CAST(REPLACE(name, 'events/event-', '') AS INT) <= "
-        ":eventId AND handled <= 0;"));
+    // Rows up to the event that are still unread; the same condition picks
+    // the rows of each statement below.
+    const QString upToCondition = QStringLiteral(
+        "CAST(REPLACE(name, 'events/event-', '') AS INT) <= :eventId AND handled <= 0");
+
+    QSqlQuery messages = prepareQuery(
+        QStringLiteral("SELECT name, content, number FROM whatsapp WHERE %1;").arg(upToCondition));
     messages.bindValue(QStringLiteral(":eventId"), upTo);
     if (!execQuery(messages)) {
         qCDebug(lcNoteStore) << "Failed to get content from whatsapp:" << eventId;
@@ -162,36 +167,42 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
         messageRows.append({messages.value(0).toString(), messages.value(1).toString(), messages.value(2).toString()});
     messages.finish();
     auto unit = transaction();
-    // Each statement is prepared once for all rows.
-    QSqlQuery handledOnly =
-        prepareQuery(QStringLiteral("UPDATE whatsapp SET handled = :timestamp WHERE name = :name AND handled <= 0;"));
+    // A number's first row whose content is a JSON object takes the mark;
+    // every other row (plain message text, later rows of a marked number)
+    // only its handled value, all in one statement at the end.
     QSqlQuery withMark = prepareQuery(QStringLiteral(
         "UPDATE whatsapp SET handled = :timestamp, content = :annotation WHERE name = :name AND handled <= 0;"));
     QSet<QString> marked;
     for (const auto &[name, content, number] : std::as_const(messageRows)) {
+        if (marked.contains(number))
+            continue;
         const QJsonDocument document = QJsonDocument::fromJson(content.toUtf8());
-        // A number's first row takes the mark; a content that is no JSON
-        // object (plain message text) keeps its text and gets no mark.
-        const bool plain = marked.contains(number) || !document.isObject();
-        QSqlQuery &update = plain ? handledOnly : withMark;
-        if (!plain) {
-            QJsonObject object = document.object();
-            QJsonArray array = object.value(AnnotationsKey).toArray();
-            array.append(mark);
-            object.insert(AnnotationsKey, array);
-            update.bindValue(QStringLiteral(":annotation"), serialised(object));
-        }
-        update.bindValue(QStringLiteral(":timestamp"), handled);
-        update.bindValue(QStringLiteral(":name"), name);
-        if (!execQuery(update))
+        if (!document.isObject())
+            continue;
+        QJsonObject object = document.object();
+        QJsonArray array = object.value(AnnotationsKey).toArray();
+        array.append(mark);
+        object.insert(AnnotationsKey, array);
+        withMark.bindValue(QStringLiteral(":annotation"), serialised(object));
+        withMark.bindValue(QStringLiteral(":timestamp"), handled);
+        withMark.bindValue(QStringLiteral(":name"), name);
+        if (!execQuery(withMark))
             return false;
-        if (document.isObject())
-            marked.insert(number);
+        marked.insert(number);
     }
+    QSqlQuery handledOnly = prepareQuery(
+        QStringLiteral("UPDATE whatsapp SET handled = :timestamp WHERE %1;").arg(upToCondition));
+    handledOnly.bindValue(QStringLiteral(":timestamp"), handled);
+    handledOnly.bindValue(QStringLiteral(":eventId"), upTo);
+    if (!execQuery(handledOnly))
+        return false;
 
-    QSqlQuery journal = prepareQuery(QStringLiteral(
-        "SELECT name, annotations FROM journal WHERE CAST(REPLACE(name, 'events/event-', '') AS INT) <= :eventId "
-        "AND handled <= 0 AND annotatable = 1;"));
+    // Journal rows with annotations get the mark appended to them one by
+    // one; all rows without any get the same text, in one statement.
+    const QString journalCondition = upToCondition + QStringLiteral(" AND annotatable = 1");
+    const QString noAnnotations = QStringLiteral("(annotations IS NULL OR length(annotations) = 0)");
+    QSqlQuery journal = prepareQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE %1 AND NOT %2;")
+                                         .arg(journalCondition, noAnnotations));
     journal.bindValue(QStringLiteral(":eventId"), upTo);
     if (!execQuery(journal))
         return false;
@@ -214,6 +225,15 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
         if (!execQuery(update))
             return false;
     }
+    QSqlQuery unannotated = prepareQuery(QStringLiteral("UPDATE journal SET handled = :timestamp, annotations = "
+                                                        ":annotation WHERE %1 AND %2;")
+                                             .arg(journalCondition, noAnnotations));
+    unannotated.bindValue(QStringLiteral(":timestamp"), handled);
+    unannotated.bindValue(QStringLiteral(":annotation"),
+                          serialised(QJsonObject{{AnnotationsKey, QJsonArray{mark}}}));
+    unannotated.bindValue(QStringLiteral(":eventId"), upTo);
+    if (!execQuery(unannotated))
+        return false;
     markSuccess(unit);
     return true;
 }

@@ -19,6 +19,7 @@ class TestStore : public AbstractStore
 {
 public:
     using AbstractStore::afterCommit;
+    using AbstractStore::cachedQuery;
     using AbstractStore::execQuery;
     using AbstractStore::markSuccess;
     using AbstractStore::prepareQuery;
@@ -62,6 +63,7 @@ private slots:
     void failedBeginRunsNoStatement();
     void afterCommitActionsRunOnlyOnCommit();
     void diskFullShowsToast();
+    void cachedStatementIsKeptAndOutlivesAReopen();
 
 private:
     int rowsSeenByOtherConnection();
@@ -251,4 +253,50 @@ void TestAbstractStore::diskFullShowsToast()
 }
 
 QTEST_MAIN(TestAbstractStore)
+// A cached statement is the same one on every call, runs with the values
+// bound last, gives a select's rows again after an unfinished read, and is
+// prepared anew after the connection was closed and opened again (closing
+// finalises every statement of the connection).
+void TestAbstractStore::cachedStatementIsKeptAndOutlivesAReopen()
+{
+    const QString insert = QStringLiteral("INSERT INTO t (v) VALUES (:v)");
+    const QString select = QStringLiteral("SELECT v FROM t WHERE v >= :min ORDER BY v");
+    const auto selected = [this, &select](int min) {
+        QSqlQuery &query = m_store->cachedQuery(select);
+        query.bindValue(QStringLiteral(":min"), min);
+        QList<int> values;
+        if (m_store->execQuery(query)) {
+            while (query.next())
+                values.append(query.value(0).toInt());
+        }
+        query.finish();
+        return values;
+    };
+    QSqlQuery *first = &m_store->cachedQuery(insert);
+    for (int v : {1, 2, 3}) {
+        QSqlQuery &query = m_store->cachedQuery(insert);
+        QCOMPARE(&query, first);
+        query.bindValue(QStringLiteral(":v"), v);
+        QVERIFY(m_store->execQuery(query));
+    }
+    QCOMPARE(selected(2), (QList<int>{2, 3}));
+    {
+        // Left in the middle of its rows: the next call starts it afresh.
+        QSqlQuery &query = m_store->cachedQuery(select);
+        query.bindValue(QStringLiteral(":min"), 1);
+        QVERIFY(m_store->execQuery(query));
+        QVERIFY(query.next());
+    }
+    QCOMPARE(selected(1), (QList<int>{1, 2, 3}));
+
+    QSqlDatabase db = m_fixture->db();
+    db.close();
+    QVERIFY(db.open());
+    QSqlQuery &again = m_store->cachedQuery(insert);
+    again.bindValue(QStringLiteral(":v"), 4);
+    QVERIFY(m_store->execQuery(again));
+    QCOMPARE(selected(3), (QList<int>{3, 4}));
+    QCOMPARE(rowsSeenByOtherConnection(), 4);
+}
+
 #include "tst_abstractstore.moc"

@@ -254,6 +254,49 @@ private slots:
         QCOMPARE(f->scalar("SELECT count(*) FROM journal_search_name WHERE rowid NOT IN (SELECT rowid FROM journal)").toInt(), 0);
     }
 
+    // Each text the search tests follows an update of its own column, also
+    // when another column of the row changes in the same or a later
+    // statement; a change to a column that feeds no search text (a read
+    // mark's annotations, the handled value) leaves every text found.
+    void searchIndexFollowsEachUpdatedText_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("display name") << "displayName = 'Zacharias'" << "Zacharias" << "Dora";
+        QTest::newRow("number") << "number = '0711555'" << "0711555" << "4930123456";
+        QTest::newRow("name and notes together")
+            << R"(displayName = 'Xaver', annotations = '{"notes":[{"message":"quarterly report"}]}')"
+            << "quarterly-report" << "call-back";
+        QTest::newRow("label") << R"(labels = '{"Urgent":{"t":1,"n":"labels/label-9","v":1,"val":"refund","s":0}}')" << "refund" << "";
+        QTest::newRow("note") << R"(annotations = '{"notes":[{"message":"quarterly report"}]}')" << "quarterly-report"
+                              << "call-back";
+        QTest::newRow("transcription")
+            << R"(annotations = '{"notes":[{"message":"call back tomorrow"}],"transcriptionRecords":[{"transcription":"parcel lost"}]}')"
+            << "parcel-lost" << "";
+        QTest::newRow("read mark only")
+            << R"(handled = 5, annotations = '{"notes":[{"message":"call back tomorrow","eventId":"n1"}],"annotations":[{"message":"read"}]}')"
+            << "call-back" << "";
+    }
+    void searchIndexFollowsEachUpdatedText()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, found);
+        QFETCH(QString, gone);
+        seedSearchRows();
+        QVERIFY(f->exec(QStringLiteral("UPDATE journal SET %1 WHERE name = 'events/event-4'").arg(update)));
+        const auto search = [this](const QString &text) {
+            return namesOf(f->store->searchQuery(options(QStringLiteral("filter=") + text)));
+        };
+        QCOMPARE(search(found), QStringList{"events/event-4"});
+        if (!gone.isEmpty())
+            QVERIFY(!search(gone).contains("events/event-4"));
+        // The other rows keep their texts.
+        QCOMPARE(search("invoice-late"), QStringList{"events/event-6"});
+        QCOMPARE(search("call-tomorrow").contains("events/event-5"), false);
+        QCOMPARE(search("Müller"), QStringList{"events/event-1"});
+    }
+
     void searchRowsReadBackAsEntries()
     {
         seedSearchRows();

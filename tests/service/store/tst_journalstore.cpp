@@ -75,6 +75,47 @@ private slots:
         QCOMPARE(f->store->entryByEventId(QStringLiteral("events/event-6")), data::JournalEntryPtr());
     }
 
+    // A transcription belongs to the voicemail of its call's first row, else
+    // to its recording; a record without either or without rows to neither.
+    void transcriptionTypeFollowsTheCallsFirstRow_data()
+    {
+        QTest::addColumn<QStringList>("voicemailIds");
+        QTest::addColumn<QStringList>("recordIds");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("type");
+        QTest::newRow("voicemail") << QStringList{"vm-1"} << QStringList{""} << "vxrs/chain-1/1"
+                                   << int(data::JournalAnnotation::Voicemail);
+        QTest::newRow("voicemail before recording") << QStringList{"vm-1"} << QStringList{"rec-1"} << "vxrs/chain-1/1"
+                                                    << int(data::JournalAnnotation::Voicemail);
+        QTest::newRow("recording") << QStringList{""} << QStringList{"rec-1"} << "vxrs/chain-1/1"
+                                   << int(data::JournalAnnotation::Recording);
+        QTest::newRow("neither") << QStringList{""} << QStringList{""} << "vxrs/chain-1/1"
+                                 << int(data::JournalAnnotation::NotSet);
+        QTest::newRow("first of two rows") << QStringList{"", "vm-2"} << QStringList{"rec-1", ""} << "vxrs/chain-1/1"
+                                           << int(data::JournalAnnotation::Recording);
+        QTest::newRow("unknown record") << QStringList{"vm-1"} << QStringList{"rec-1"} << "vxrs/chain-1/2"
+                                        << int(data::JournalAnnotation::NotSet);
+        QTest::newRow("empty record") << QStringList{"vm-1"} << QStringList{"rec-1"} << ""
+                                      << int(data::JournalAnnotation::NotSet);
+    }
+    void transcriptionTypeFollowsTheCallsFirstRow()
+    {
+        QFETCH(QStringList, voicemailIds);
+        QFETCH(QStringList, recordIds);
+        QFETCH(QString, record);
+        QFETCH(int, type);
+        for (int i = 0; i < voicemailIds.size(); ++i) {
+            EntryFields fields;
+            fields.name = QStringLiteral("events/event-%1").arg(i + 1);
+            fields.record = QStringLiteral("vxrs/chain-1/1");
+            auto e = entry(fields);
+            e->voicemailId = voicemailIds.at(i);
+            e->recordId = recordIds.at(i);
+            QVERIFY(f->store->writeJournalEntry(e));
+        }
+        QCOMPARE(int(f->store->transcriptionTypeByRecord(record)), type);
+    }
+
     // A chain is a record's folder: chain 12 never finds chain 123's row,
     // and LIKE wildcards in an id match only themselves.
     void chainLookupMatchesTheWholeFolder()

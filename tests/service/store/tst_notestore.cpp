@@ -169,6 +169,42 @@ private slots:
             marks += QJsonDocument::fromJson(content.toUtf8()).object().value("annotations").toArray().size();
         QCOMPARE(marks, 1);
     }
+
+    // Every marked journal row holds the stored form (indented, keys
+    // sorted): rows without annotations, with an empty text or with text
+    // that is no JSON object hold the same text; a row with an object keeps
+    // its members and gets the same mark appended.
+    void markHandledUpToWritesTheStoredForm()
+    {
+        write("events/event-1", "vxrs/d/1");
+        write("events/event-2", "vxrs/d/2", QStringLiteral(""));
+        write("events/event-3", "vxrs/d/3", "not json");
+        write("events/event-4", "vxrs/d/4", R"({"notes":[{"eventId":"x"}],"last_symbol":2})");
+        write("events/event-5", "vxrs/d/5", QString(), false);
+        QVERIFY(notes->markHandledUpTo("users/user-1", "events/event-5", QDateTime::fromSecsSinceEpoch(1700000000)));
+
+        const auto stored = [this](int n) {
+            return column(QStringLiteral("SELECT annotations FROM journal WHERE name = 'events/event-%1'").arg(n));
+        };
+        const auto storedForm = [](const QJsonObject &object) {
+            return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+        };
+        const QJsonObject markOnly = journalObject("events/event-1");
+        QCOMPARE(markOnly.keys(), QStringList{"annotations"});
+        QCOMPARE(markOnly.value("annotations").toArray().size(), 1);
+        QCOMPARE(stored(1), storedForm(markOnly));
+        QCOMPARE(stored(2), stored(1));
+        QCOMPARE(stored(3), stored(1));
+
+        const QJsonObject kept = journalObject("events/event-4");
+        QCOMPARE(kept.value("notes").toArray().size(), 1);
+        QCOMPARE(kept.value("last_symbol").toInt(), 2);
+        QCOMPARE(kept.value("annotations"), markOnly.value("annotations"));
+        QCOMPARE(stored(4), storedForm(kept));
+        QVERIFY(stored(5).isEmpty());
+        QCOMPARE(f->names("SELECT handled FROM journal ORDER BY name"),
+                 QStringList({"1700000000", "1700000000", "1700000000", "1700000000", "0"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstNoteStore)

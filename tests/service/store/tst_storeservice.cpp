@@ -68,6 +68,7 @@ private slots:
     void secondFailureGivesStoreFailure();
     void logoutResetDeletesTheFile();
     void clearingCachedTablesKeepsSettingsAndRoles();
+    void writeAheadLogIsSharedAndFoldedBackOnClose();
 
 private:
     QString freshPath(const QString &name);
@@ -394,4 +395,29 @@ void TestStoreService::clearingCachedTablesKeepsSettingsAndRoles()
 }
 
 QTEST_MAIN(TestStoreService)
+// The store's connection writes through a write-ahead log: another
+// connection sees every commit while the store holds the file, and closing
+// the store folds the log back, so that the file alone (as copied after the
+// client ends) holds everything.
+void TestStoreService::writeAheadLogIsSharedAndFoldedBackOnClose()
+{
+    const QString path = freshPath("wal.db");
+    const QString copy = path + QStringLiteral(".copy");
+    QFile::remove(copy);
+    {
+        StoreFixture fixture("wal.db");
+        QCOMPARE(fixture.scalar("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+        QCOMPARE(fixture.scalar("PRAGMA synchronous").toInt(), 1); // NORMAL
+        QVERIFY(fixture.exec("INSERT INTO settings (key, value) VALUES ('test~walMarker', 'written')"));
+        QVERIFY(QFile::exists(path + QStringLiteral("-wal")));
+        QCOMPARE(settingIn(QStringLiteral("wal.db"), QStringLiteral("test~walMarker")).toString(),
+                 QStringLiteral("written"));
+    }
+    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+    QVERIFY(QFile::copy(path, copy));
+    QCOMPARE(settingIn(QStringLiteral("wal.db.copy"), QStringLiteral("test~walMarker")).toString(),
+             QStringLiteral("written"));
+    QFile::remove(copy);
+}
+
 #include "tst_storeservice.moc"
