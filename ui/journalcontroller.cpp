@@ -3,11 +3,13 @@
 #include "data/account.h"
 #include "data/resource.h"
 #include "data/ui/abstractsqljournal.h"
+#include "data/ui/sqljournal.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "ui/vesmortheme.h"
 
 #include <QMetaEnum>
+#include <QQmlEngine>
 
 namespace ui {
 
@@ -44,6 +46,21 @@ data::ui::AbstractSqlJournal *JournalController::currentTeamJournal() const
 void JournalController::setCurrentTeamJournal(data::ui::AbstractSqlJournal *journal)
 {
     m_currentTeamJournal = journal;
+}
+
+QVariant JournalController::last3Calls(const QString &number)
+{
+    auto *model = new data::ui::SqlJournal(account());
+    model->setQuery(registry()->get<service::store::JournalStore>()->latestEntriesForNumber(number));
+    // The view holds it as long as it shows it; the engine frees it then.
+    model->setParent(nullptr);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return QVariant::fromValue(model);
+}
+
+QString JournalController::lastOutgoingNumber()
+{
+    return registry()->get<service::store::JournalStore>()->lastDialledNumber();
 }
 
 QString JournalController::getIcon(int symbol) const

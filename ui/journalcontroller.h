@@ -21,6 +21,7 @@ class JournalController : public service::JournalControllerInterface
     Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
                    selectedPredicateChanged)
     Q_PROPERTY(int journalMode READ journalMode WRITE setJournalMode NOTIFY journalModeChanged)
+    Q_PROPERTY(int maxNoteTextLength READ maxNoteTextLength CONSTANT)
 
 public:
     JournalController();
@@ -35,6 +36,16 @@ public:
     void setJournalMode(int mode);
     data::ui::AbstractSqlJournal *currentTeamJournal() const override;
     void setCurrentTeamJournal(data::ui::AbstractSqlJournal *journal);
+
+    static constexpr int MaxNoteTextLength = 1500;
+    int maxNoteTextLength() const { return MaxNoteTextLength; }
+
+    // The three newest journal rows of a number, newest first, as a new
+    // model the QML engine owns and frees; empty, never null, without rows.
+    Q_INVOKABLE QVariant last3Calls(const QString &number);
+    // The number of the newest outgoing call that is not a fax; empty
+    // without one.
+    Q_INVOKABLE QString lastOutgoingNumber();
 
     // How the views show each note symbol; values out of range read as
     // None.
