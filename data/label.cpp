@@ -139,9 +139,16 @@ bool LabelListProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
 
 // --- LabelListModel --------------------------------------------------------------
 
-LabelListModel::LabelListModel(QObject *parent) : QAbstractListModel(parent), m_proxy(new LabelListProxyModel(this))
+LabelListModel::LabelListModel(QObject *parent) : QAbstractListModel(parent) {}
+
+LabelListProxyModel *LabelListModel::visibleLabels() const
 {
-    m_proxy->setSourceModel(this);
+    if (!m_proxy) {
+        auto *self = const_cast<LabelListModel *>(this);
+        m_proxy = new LabelListProxyModel(self);
+        m_proxy->setSourceModel(self);
+    }
+    return m_proxy;
 }
 
 LabelListModel::LabelListModel(const vx::cmd::router::LabelList &labels, QObject *parent) : LabelListModel(parent)

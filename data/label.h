@@ -146,7 +146,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    LabelListProxyModel *visibleLabels() const { return m_proxy; }
+    // Built on first use: most entries' labels are never shown filtered.
+    LabelListProxyModel *visibleLabels() const;
     QList<LabelPtr> labels() const { return m_labels; }
     bool isEmpty() const { return m_labels.isEmpty(); }
     void addLabel(const LabelPtr &label);
@@ -170,7 +171,7 @@ private:
     void sortByDisplayName();
 
     QList<LabelPtr> m_labels;
-    LabelListProxyModel *m_proxy;
+    mutable LabelListProxyModel *m_proxy = nullptr;
 };
 
 } // namespace data
