@@ -7,7 +7,8 @@ target_sources(vx_data PRIVATE
 target_sources(vx_data PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ui/abstractsqljournal.h ${CMAKE_CURRENT_LIST_DIR}/ui/abstractsqljournal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/journalfiltermodel.h ${CMAKE_CURRENT_LIST_DIR}/ui/journalfiltermodel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ui/sqljournal.h ${CMAKE_CURRENT_LIST_DIR}/ui/sqljournal.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ui/sqljournal.h ${CMAKE_CURRENT_LIST_DIR}/ui/sqljournal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/teamsqljournal.h ${CMAKE_CURRENT_LIST_DIR}/ui/teamsqljournal.cpp)
 # The messenger entries and the lines of one conversation, as far as the
 # journal and its notes use them.
 target_sources(vx_data PRIVATE

@@ -1,26 +1,184 @@
 #include "ui/journalcontroller.h"
 
 #include "data/account.h"
+#include "data/environment.h"
+#include "data/journalannotation.h"
+#include "data/phonecallchain.h"
+#include "data/phonecallrecord.h"
+#include "data/recording/recordings.h"
 #include "data/resource.h"
+#include "data/roster/rosterlist.h"
+#include "data/contact.h"
+#include "data/vesmorphonebookentry.h"
+#include "data/voicemailentry.h"
 #include "data/ui/abstractsqljournal.h"
+#include "data/ui/journalfiltermodel.h"
+#include "data/ui/sqljournal.h"
+#include "cmd/phonebook/findphonebookentry.h"
+#include "cmd/phonebook/phonebookentry.h"
+#include "service/connectionservice.h"
+#include "service/contactservice.h"
+#include "service/eventservice.h"
+#include "service/iqdispatcher.h"
+#include "service/journalservice.h"
+#include "service/phonebookservices.h"
+#include "service/phonecallservice.h"
+#include "service/recordingservice.h"
 #include "service/registry.h"
+#include "service/settingsstore.h"
 #include "service/store/journalstore.h"
+#include "service/store/rosterstore.h"
+#include "service/store/whatsappstore.h"
+#include "service/voicemailservice.h"
+#include "ui/clientcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/teamcontroller.h"
+#include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "ui/vxviewportmanager.h"
 
+#include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSqlQuery>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcJournalController, "controller.JournalController")
 
 namespace ui {
+
+namespace {
+constexpr int DetailsSubscriber = 6;
+constexpr int ViewPortSubscriber = 7;
+constexpr int WatchMs = 5000;
+const QString PredicateKey = QStringLiteral("journal~filterPredicate");
+const QString TabKey = QStringLiteral("journal~journalDetailsTabIdx");
+const QString FilterOptionsKey = QStringLiteral("journal~filterOptions");
+const QString TeamFilterOptionsKey = QStringLiteral("journal~%1~filterOptions");
+} // namespace
 
 JournalController::JournalController() = default;
 
 JournalController::~JournalController() = default;
 
+void JournalController::initialize()
+{
+    AbstractService::initialize();
+    registry()->get<UILoader>()->engine()->rootContext()->setContextProperty(objectName(), this);
+    initController();
+}
+
+void JournalController::initController()
+{
+    m_connectionService = registry()->get<service::ConnectionService>();
+    m_mainFormController = registry()->get<MainFormController>();
+    m_privatePhonebookService = registry()->get<service::PrivatePhonebookService>();
+    m_globalPhonebookService = registry()->get<service::GlobalPhonebookService>();
+    m_journalStore = registry()->get<service::store::JournalStore>();
+    m_whatsappStore = registry()->get<service::store::WhatsappStore>();
+    m_recordingService = registry()->get<service::RecordingService>();
+    m_phonecallService = registry()->get<service::PhonecallService>();
+    m_voicemailService = registry()->get<service::VoicemailService>();
+    m_journalService = registry()->get<service::JournalService>();
+    m_settings = registry()->get<service::SettingsStore>();
+    m_clientController = registry()->get<ClientController>();
+    m_theme = registry()->get<VesmorTheme>();
+    m_teamController = registry()->get<TeamController>();
+    m_eventService = registry()->get<service::EventService>();
+    m_contactService = registry()->get<service::ContactService>();
+
+    m_viewPortManager = new VxViewPortManager(registry()->get<service::ContactService>(), ViewPortSubscriber);
+    m_viewPortManager->setParent(this);
+
+    for (const auto payload : {service::EventService::PayloadWhatsappEntry, service::EventService::PayloadJournalEntry,
+                               service::EventService::PayloadJournalAnnotation,
+                               service::EventService::PayloadTranscriptionRecord,
+                               service::EventService::PayloadJournalNote})
+        m_eventService->subscribe(this, &JournalController::onJournalEvents, payload);
+
+    m_rosterStore = registry()->get<service::store::RosterStore>();
+
+    data::Account *account = this->account();
+    connect(m_teamController.data(), &TeamController::selectedTeamChanged, this,
+            &JournalController::onSelectedTeamChanged, Qt::UniqueConnection);
+    data::ui::SqlJournal *journal = account->journal();
+    if (journal) {
+        connect(journal->journalFilterModel(), &data::ui::JournalFilterModel::initialized, this, [this] {
+            if (auto *journal = this->account()->journal())
+                journal->loadFilterOptions(m_settings->jsonObject(FilterOptionsKey));
+        });
+        connect(journal, &data::ui::AbstractSqlJournal::saveToDb, this, [this](QJsonObject &object) {
+            m_settings->setJsonObject(FilterOptionsKey, object);
+            emit unreadEntriesChanged();
+        });
+    }
+    connect(this, &JournalController::selectedPredicateChanged, this, &JournalController::unreadEntriesChanged);
+    m_teamJournal = new data::ui::TeamSqlJournal(account);
+    connect(m_teamJournal, &data::ui::AbstractSqlJournal::saveToDb, this, [this](QJsonObject &object) {
+        m_settings->setJsonObject(TeamFilterOptionsKey.arg(m_teamJournal->filterOptions().teamName), object);
+    });
+    connect(this, &JournalController::journalModeChanged, this, [this] { m_teamJournal->refresh(true); });
+    connect(m_teamJournal, &data::ui::AbstractSqlJournal::resetQuery, this,
+            &JournalController::refreshTeamJournalQuery);
+    if (journal)
+        connect(journal, &data::ui::AbstractSqlJournal::resetQuery, this, &JournalController::unreadEntriesChanged);
+    connect(this, &JournalController::selectedPredicateChanged, this, [this] {
+        if (m_teamJournal)
+            m_teamJournal->refresh(true);
+        if (auto *journal = this->account()->journal())
+            journal->refresh(true);
+    });
+    connect(m_journalStore.data(), &service::store::JournalStore::journalEntryWritten, this,
+            &JournalController::onJournalEntryWritten);
+    connect(account, &data::Account::storeStateChanged, this, [this] {
+        if (this->account()->storeState() == data::Account::StoreReady)
+            onStoreReady();
+    });
+    connect(account->environment(), &data::Environment::isInitializedChanged, this, [this] {
+        if (!this->account()->environment()->isInitialized())
+            m_selectedEntry.reset();
+    });
+    connect(account, &data::Account::clearData, this, [this] {
+        m_selectedEntry.reset();
+        emit selectedEntryChanged();
+    });
+    if (account->storeState() == data::Account::StoreReady)
+        onStoreReady();
+}
+
+void JournalController::onStoreReady()
+{
+    m_selectedPredicate = m_settings->value(PredicateKey, QString()).toString();
+    emit selectedPredicateChanged();
+    m_journalDetailsTabIdx = m_settings->value(TabKey, 0).toInt();
+    emit journalDetailsTabIdxChanged();
+}
+
 void JournalController::setSelectedPredicate(const QString &predicate)
 {
     if (m_selectedPredicate == predicate)
         return;
+    if (m_viewPortManager)
+        m_viewPortManager->clearViewPort(false);
     m_selectedPredicate = predicate;
+    if (m_settings) {
+        if (predicate.isEmpty())
+            m_settings->remove(PredicateKey);
+        else
+            m_settings->setString(PredicateKey, predicate);
+    }
     emit selectedPredicateChanged();
+}
+
+void JournalController::setJournalDetailsTabIdx(int index)
+{
+    if (m_journalDetailsTabIdx == index)
+        return;
+    m_journalDetailsTabIdx = index;
+    if (m_settings)
+        m_settings->setInteger(TabKey, index);
+    emit journalDetailsTabIdxChanged();
 }
 
 void JournalController::setSelectedEntry(const data::JournalEntryPtr &entry)
@@ -38,12 +196,151 @@ void JournalController::setJournalMode(int mode)
 
 data::ui::AbstractSqlJournal *JournalController::currentTeamJournal() const
 {
-    return m_currentTeamJournal.data();
+    return m_teamJournal.data();
 }
 
-void JournalController::setCurrentTeamJournal(data::ui::AbstractSqlJournal *journal)
+void JournalController::refreshTeamJournalQuery()
 {
-    m_currentTeamJournal = journal;
+    if (!m_teamJournal)
+        return;
+    m_teamJournal->setQuery(QSqlQuery());
+    if (m_journalMode == Calls)
+        m_teamJournal->setQuery(m_journalStore->searchQuery(m_teamJournal->filterOptions()));
+    else if (m_journalMode == Messages)
+        m_teamJournal->setQuery(m_whatsappStore->combinedJournalQuery(m_teamJournal->filterOptions()));
+    emit unreadEntriesChanged();
+}
+
+void JournalController::onSelectedTeamChanged()
+{
+    const data::TeamPtr team = m_teamController->selectedTeam().itemPtr();
+    if (!team || !m_teamJournal)
+        return;
+    m_teamJournal->setTeamName(team->name());
+    m_teamJournal->loadFilterOptions(m_settings->jsonObject(TeamFilterOptionsKey.arg(team->name())));
+    m_teamJournal->refresh(true);
+    countTeamUnread(team, false);
+
+    // Only the team selected now follows the counters.
+    delete m_teamCounting;
+    m_teamCounting = new QObject(this);
+    const auto follow = [this] {
+        if (const data::TeamPtr selected = m_teamController->selectedTeam().itemPtr())
+            countTeamUnread(selected, true);
+    };
+    connect(m_teamJournal, &data::ui::AbstractSqlJournal::filterOptionsChanged, m_teamCounting, follow);
+    connect(this, &JournalController::unreadEntriesChanged, m_teamCounting, follow);
+}
+
+void JournalController::countTeamUnread(const data::TeamPtr &team, bool callsFirst)
+{
+    const data::ui::JournalFilterOptions options = m_teamJournal->filterOptions();
+    const int calls = m_journalStore->unhandledCallCount(options);
+    const int messages = m_journalStore->unhandledWhatsappCount(options);
+    if (callsFirst) {
+        team->setUnreadCalls(calls);
+        team->setUnreadMessages(messages);
+    } else {
+        team->setUnreadMessages(messages);
+        team->setUnreadCalls(calls);
+    }
+}
+
+void JournalController::onJournalEvents(const QList<vx::proto::event::Event> &)
+{
+    if (account()->isSyncing())
+        return;
+    if (m_teamJournal)
+        m_teamJournal->refresh(false);
+}
+
+void JournalController::onHideSystemCallsChanged(bool value)
+{
+    m_settings->setBool(QStringLiteral("journal~hideSystemCalls"), value);
+}
+
+int JournalController::unreadEntries() const
+{
+    return m_journalStore ? m_journalStore->unreadEntriesCount() : 0;
+}
+
+int JournalController::unreadCalls() const
+{
+    return m_journalStore ? m_journalStore->unreadCallsCount() : 0;
+}
+
+int JournalController::unreadMessages() const
+{
+    return m_journalStore ? m_journalStore->unreadMessagesCount() : 0;
+}
+
+int JournalController::allUnreadEntries() const
+{
+    return m_journalStore ? m_journalStore->unhandledCount() : 0;
+}
+
+QString JournalController::getImageForJournalEntry(int type, bool isFax) const
+{
+    if (isFax)
+        return QStringLiteral("print");
+    switch (type) {
+    case data::JournalEntry::InboundFailed:
+        return QStringLiteral("phone_incoming_missed");
+    case data::JournalEntry::Inbound:
+    case data::JournalEntry::InboundPickedUp:
+        return QStringLiteral("phone_callback");
+    case data::JournalEntry::OutboundFailed:
+        return QStringLiteral("phone_outgoing_missed");
+    case data::JournalEntry::Outbound:
+        return QStringLiteral("phone_outgoing");
+    case data::JournalEntry::InboundRedirected:
+    case data::JournalEntry::InboundElsewhere:
+        return QStringLiteral("phone_missed");
+    case data::JournalEntry::OutboundRedirected:
+        return QStringLiteral("phone_outgoing_redirected");
+    default:
+        return QStringLiteral("local_phone");
+    }
+}
+
+QString JournalController::getColorForJournalEntry(int type) const
+{
+    QColor color;
+    switch (type) {
+    case data::JournalEntry::InboundFailed:
+    case data::JournalEntry::OutboundFailed:
+        color = VesmorTheme::highlightRed();
+        break;
+    case data::JournalEntry::Inbound:
+    case data::JournalEntry::Outbound:
+        color = VesmorTheme::highlightGreen();
+        break;
+    case data::JournalEntry::InboundRedirected:
+    case data::JournalEntry::OutboundRedirected:
+    case data::JournalEntry::InboundElsewhere:
+    case data::JournalEntry::InboundPickedUp:
+        color = VesmorTheme::highlightYellow();
+        break;
+    default:
+        color = registry()->get<VesmorTheme>()->text2();
+        break;
+    }
+    return color.name(QColor::HexRgb);
+}
+
+QVariant JournalController::last3Calls(const QString &number)
+{
+    auto *model = new data::ui::SqlJournal(account());
+    model->setQuery(registry()->get<service::store::JournalStore>()->latestEntriesForNumber(number));
+    // The view holds it as long as it shows it; the engine frees it then.
+    model->setParent(nullptr);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return QVariant::fromValue(model);
+}
+
+QString JournalController::lastOutgoingNumber()
+{
+    return registry()->get<service::store::JournalStore>()->lastDialledNumber();
 }
 
 QString JournalController::getIcon(int symbol) const
@@ -222,6 +519,153 @@ service::TemporaryNote JournalController::temporaryNoteForEntry(const data::Jour
 void JournalController::removeTemporaryNote(const QString &phoneNumber, const QString &callChainId)
 {
     m_temporaryNotes.remove({phoneNumber, callChainId});
+}
+
+void JournalController::selectEntry(const QString &name)
+{
+    emit changeEntry();
+    if (m_selectedEntry && m_selectedEntry->name == name) {
+        qCDebug(lcJournalController) << "entry did not change, return";
+        return;
+    }
+    m_selectedEntry = m_journalStore->entryByName(name);
+    doFetchDetails();
+    emit selectedEntryChanged();
+    emit m_journalService->selectedEntryChanged(m_selectedEntry);
+
+    QSet<QString> paths;
+    if (m_selectedEntry) {
+        if (!m_selectedEntry->source.startsWith(QLatin1String("extensions"))
+            && !m_selectedEntry->source.startsWith(QLatin1String("trunks")))
+            paths.insert(data::resource::canonicalPath(m_selectedEntry->source));
+        paths.insert(data::resource::canonicalPath(m_selectedEntry->target));
+        for (const auto &annotation : m_selectedEntry->journalAnnotationList()->annotations()) {
+            if (const auto author = annotation->author())
+                paths.insert(author->name());
+        }
+    }
+    m_contactService->subscribeContacts(DetailsSubscriber, paths);
+}
+
+void JournalController::doOpenDetails(const QString &name, const QString &currentView, bool fromJournalDetails)
+{
+    emit m_mainFormController->showMainForm();
+    emit m_mainFormController->closeAllDrawerIfNeccessary();
+    if (name.isEmpty()) {
+        qCDebug(lcJournalController) << "No name given, open journal instead of journal details";
+        emit m_mainFormController->openJournal();
+        return;
+    }
+    selectEntry(name);
+    emit m_mainFormController->openJournalDetails(fromJournalDetails);
+    m_mainFormController->setCurrentView(currentView);
+}
+
+QObject *JournalController::startWatch(const data::JournalEntryPtr &entry)
+{
+    auto *watch = new QObject(entry.data());
+    QTimer::singleShot(WatchMs, watch, &QObject::deleteLater);
+    return watch;
+}
+
+void JournalController::doFetchDetails()
+{
+    const data::JournalEntryPtr entry = m_selectedEntry;
+    if (!entry)
+        return;
+    const auto state = account()->currentConnectionState();
+    if (state != data::Account::ConnectionSyncing && state != data::Account::ConnectionFastForward
+        && state != data::Account::ConnectionLoss) {
+        emit fetchDetailsFailed();
+        return;
+    }
+    connect(entry.data(), &data::JournalEntry::handledChanged, this, &JournalController::unreadEntriesChanged,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+
+    if (data::PhonecallChain *chain = entry->callChain()) {
+        m_phonecallService->fetchChain(chain);
+        QObject *watch = startWatch(entry);
+        connect(chain, &data::PhonecallChain::myPhonecallRecordChanged, watch, [this, watch] {
+            watch->deleteLater();
+            if (m_selectedEntry && m_selectedEntry->callChain() && m_selectedEntry->callChain()->myPhonecallRecord())
+                fetchSelectedPhonebookEntry();
+        }, Qt::SingleShotConnection);
+    }
+
+    if (data::recording::Recordings *recordings = entry->recordings()) {
+        QObject *watch = startWatch(entry);
+        connect(recordings, &data::recording::Recordings::recordAdded, watch,
+                [this, watch](data::recording::Record *record) {
+                    watch->deleteLater();
+                    emit m_journalService->newRecord(record);
+                },
+                Qt::SingleShotConnection);
+        m_recordingService->updateRecordings(recordings);
+    }
+
+    if (data::VoicemailEntry *voicemail = entry->voicemailEntry()) {
+        const QStringList parts = entry->target.split(QLatin1Char('/'));
+        if (parts.size() == 4 && parts.at(0) == QLatin1String("queues")) {
+            const QString queue = QStringLiteral("%1/%2").arg(parts.at(0), parts.at(1));
+            const auto contact = qSharedPointerDynamicCast<data::Contact>(account()->roster()->find(queue));
+            if (contact)
+                voicemail->setMailbox(contact->phoneNumber());
+        }
+        m_voicemailService->fetchVoicemailEntry(voicemail);
+        QObject *watch = startWatch(entry);
+        connect(voicemail, &data::VoicemailEntry::updated, watch, [this, watch] {
+            watch->deleteLater();
+            if (m_selectedEntry)
+                emit m_journalService->newVoicemailEntry(m_selectedEntry->voicemailEntry());
+        }, Qt::SingleShotConnection);
+    }
+}
+
+// The answer lands on the entry object it was asked for, and only while that
+// object is still the selected one.
+void JournalController::fetchSelectedPhonebookEntry()
+{
+    const data::JournalEntryPtr entry = m_selectedEntry;
+    data::PhonecallRecord *record = entry->callChain()->myPhonecallRecord();
+    const int id = entry->inbound ? record->srcPhonebookEntryId() : record->dstPhonebookEntryId();
+    if (id == 0)
+        return;
+    auto *dispatcher = new service::IQDispatcher(m_connectionService, entry.data());
+    const QWeakPointer<data::JournalEntry> asked = entry;
+    dispatcher->addListener<vx::cmd::phonebook::PhonebookEntry>(
+        [this, asked](const vx::cmd::phonebook::PhonebookEntry &answer) {
+            const data::JournalEntryPtr target = asked.toStrongRef();
+            if (!target || target != m_selectedEntry)
+                return;
+            service::AbstractPhonebookService *service = data::VesmorPhonebookEntry::isIdentityEntry(answer)
+                                                             ? static_cast<service::AbstractPhonebookService *>(
+                                                                   m_privatePhonebookService.data())
+                                                             : m_globalPhonebookService.data();
+            target->setPhonebookEntry(service->entryFromCommand(answer));
+        });
+    auto *command = new vx::cmd::phonebook::FindPhonebookEntry();
+    command->setPhonebookEntryId(id);
+    dispatcher->send(command, false);
+}
+
+void JournalController::updateSelectedEntry()
+{
+    if (m_selectedEntry)
+        doFetchDetails();
+}
+
+void JournalController::onJournalDetailsClosed()
+{
+    m_contactService->unsubscribeContacts(DetailsSubscriber);
+}
+
+void JournalController::onJournalEntryWritten(const data::JournalEntryPtr &entry)
+{
+    if (!m_selectedEntry || !entry || entry->name != m_selectedEntry->name)
+        return;
+    m_selectedEntry = entry;
+    doFetchDetails();
+    emit selectedEntryChanged();
 }
 
 } // namespace ui

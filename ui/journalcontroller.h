@@ -7,10 +7,43 @@
 
 #include <utility>
 
+#include "data/journalentry.h"
 #include "data/notesymbollist.h"
+#include "data/teamentry.h"
+#include "data/ui/teamsqljournal.h"
+#include "event.pb.h"
 #include "service/journalcontrollerinterface.h"
+#include "util/serviceref.h"
+
+namespace data::call {
+class PhonecallQmlProxy;
+}
+
+namespace service {
+class ConnectionService;
+class ContactService;
+class EventService;
+class GlobalPhonebookService;
+class JournalService;
+class PhonecallService;
+class PrivatePhonebookService;
+class RecordingService;
+class SettingsStore;
+class VoicemailService;
+namespace store {
+class JournalStore;
+class RosterStore;
+class WhatsappStore;
+} // namespace store
+} // namespace service
 
 namespace ui {
+
+class ClientController;
+class MainFormController;
+class TeamController;
+class VesmorTheme;
+class VxViewPortManager;
 
 // The journal view's controller: the quick filter the view selected (read by
 // the journal store), the selected entry, the journal mode, the selected
@@ -18,13 +51,49 @@ namespace ui {
 class JournalController : public service::JournalControllerInterface
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("ui/vxviewportmanager.h")
+    Q_PROPERTY(data::ui::TeamSqlJournal *currentTeamJournal READ teamJournal NOTIFY currentTeamJournalChanged)
+    Q_PROPERTY(int unreadEntries READ unreadEntries NOTIFY unreadEntriesChanged)
+    Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadEntriesChanged)
+    Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadEntriesChanged)
+    Q_PROPERTY(int allUnreadEntries READ allUnreadEntries NOTIFY unreadEntriesChanged)
     Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
                    selectedPredicateChanged)
+    Q_PROPERTY(int journalDetailsTabIdx READ journalDetailsTabIdx WRITE setJournalDetailsTabIdx NOTIFY
+                   journalDetailsTabIdxChanged)
     Q_PROPERTY(int journalMode READ journalMode WRITE setJournalMode NOTIFY journalModeChanged)
+    Q_PROPERTY(data::JournalEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
+    Q_PROPERTY(int maxNoteTextLength READ maxNoteTextLength CONSTANT)
+    Q_PROPERTY(ui::VxViewPortManager *viewPortManager READ viewPortManager CONSTANT)
 
 public:
     JournalController();
     ~JournalController() override;
+
+    // Published to the views under its object name, then set up.
+    void initialize() override;
+    virtual void initController();
+
+    data::ui::TeamSqlJournal *teamJournal() const { return m_teamJournal.data(); }
+    VxViewPortManager *viewPortManager() const { return m_viewPortManager; }
+    data::JournalEntryQmlProxy selectedEntryProxy() const { return data::JournalEntryQmlProxy(m_selectedEntry); }
+
+    // Counted by the journal store on every read.
+    int unreadEntries() const;
+    int unreadCalls() const;
+    int unreadMessages() const;
+    int allUnreadEntries() const;
+
+    int journalDetailsTabIdx() const { return m_journalDetailsTabIdx; }
+    void setJournalDetailsTabIdx(int index);
+
+    // The icon and colour of a journal entry of that type.
+    Q_INVOKABLE QString getImageForJournalEntry(int type, bool isFax) const;
+    Q_INVOKABLE QString getColorForJournalEntry(int type) const;
+    Q_INVOKABLE QVariantList getEnumKeys() const { return {1, 2, 3, 4}; }
+
+    // Selection and details of one entry.
+    Q_INVOKABLE void selectEntry(const QString &name);
 
     QString selectedPredicate() const override { return m_selectedPredicate; }
     void setSelectedPredicate(const QString &predicate);
@@ -34,7 +103,16 @@ public:
     int journalMode() const override { return m_journalMode; }
     void setJournalMode(int mode);
     data::ui::AbstractSqlJournal *currentTeamJournal() const override;
-    void setCurrentTeamJournal(data::ui::AbstractSqlJournal *journal);
+
+    static constexpr int MaxNoteTextLength = 1500;
+    int maxNoteTextLength() const { return MaxNoteTextLength; }
+
+    // The three newest journal rows of a number, newest first, as a new
+    // model the QML engine owns and frees; empty, never null, without rows.
+    Q_INVOKABLE QVariant last3Calls(const QString &number);
+    // The number of the newest outgoing call that is not a fax; empty
+    // without one.
+    Q_INVOKABLE QString lastOutgoingNumber();
 
     // How the views show each note symbol; values out of range read as
     // None.
@@ -60,14 +138,58 @@ public:
     void removeTemporaryNote(const QString &phoneNumber, const QString &callChainId) override;
     QList<service::TemporaryNote> temporaryNotes() const { return m_temporaryNotes.values(); }
 
+public slots:
+    void onStoreReady();
+    void onSelectedTeamChanged();
+    void onJournalEvents(const QList<vx::proto::event::Event> &events);
+    void onHideSystemCallsChanged(bool value);
+    void doOpenDetails(const QString &name, const QString &currentView, bool fromJournalDetails = false);
+    void doFetchDetails();
+    void updateSelectedEntry();
+    void onJournalDetailsClosed();
+
 signals:
+    void journalDetailsTabIdxChanged();
+    void currentTeamJournalChanged();
+    void selectedEntryChanged();
+    void fetchDetailsFailed();
+    void unreadEntriesChanged();
     void selectedPredicateChanged();
 
 private:
+    void refreshTeamJournalQuery();
+    void countTeamUnread(const data::TeamPtr &team, bool callsFirst);
+    void fetchSelectedPhonebookEntry();
+    void onJournalEntryWritten(const data::JournalEntryPtr &entry);
+    // A watch: the context of one connection, gone after its first run, after
+    // 5000 ms or with the entry it belongs to.
+    QObject *startWatch(const data::JournalEntryPtr &entry);
+
+    util::ServiceRef<service::ConnectionService> m_connectionService;
+    util::ServiceRef<MainFormController> m_mainFormController;
+    util::ServiceRef<service::PrivatePhonebookService> m_privatePhonebookService;
+    util::ServiceRef<service::GlobalPhonebookService> m_globalPhonebookService;
+    util::ServiceRef<service::store::JournalStore> m_journalStore;
+    util::ServiceRef<service::store::WhatsappStore> m_whatsappStore;
+    util::ServiceRef<service::RecordingService> m_recordingService;
+    util::ServiceRef<service::PhonecallService> m_phonecallService;
+    util::ServiceRef<service::VoicemailService> m_voicemailService;
+    util::ServiceRef<service::JournalService> m_journalService;
+    util::ServiceRef<service::SettingsStore> m_settings;
+    util::ServiceRef<ClientController> m_clientController;
+    util::ServiceRef<VesmorTheme> m_theme;
+    util::ServiceRef<TeamController> m_teamController;
+    util::ServiceRef<service::EventService> m_eventService;
+    util::ServiceRef<service::store::RosterStore> m_rosterStore;
+    util::ServiceRef<service::ContactService> m_contactService;
+    QPointer<data::ui::TeamSqlJournal> m_teamJournal;
+    VxViewPortManager *m_viewPortManager = nullptr;
+    // The context of the counters' triggers for the selected team.
+    QPointer<QObject> m_teamCounting;
+    int m_journalDetailsTabIdx = 0;
     QString m_selectedPredicate;
     data::JournalEntryPtr m_selectedEntry;
     int m_journalMode = Calls;
-    QPointer<data::ui::AbstractSqlJournal> m_currentTeamJournal;
     using NoteKey = std::pair<QString, QString>; // phone number, call chain id
     QHash<NoteKey, service::TemporaryNote> m_temporaryNotes;
     QPointer<data::NoteSymbolList> m_noteSymbols;

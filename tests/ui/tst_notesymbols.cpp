@@ -12,6 +12,15 @@
 using data::JournalAnnotation;
 using ui::VesmorTheme;
 
+// The journal controller without the views' set-up (the loader, the
+// phonebooks, the team controller): only its selection, mode and notes are
+// used here.
+class HeadlessJournalController : public ui::JournalController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
 class TstNoteSymbols : public QObject
 {
     Q_OBJECT
@@ -34,7 +43,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_fixture = new UiFixture(m_dir.path());
-        m_journal = m_fixture->add(new ui::JournalController(), 100);
+        m_journal = m_fixture->add(static_cast<ui::JournalController *>(new HeadlessJournalController()), 100);
         m_messenger = m_fixture->add(new ui::WhatsappController(), 100);
         m_fixture->start();
     }

@@ -44,6 +44,15 @@ void fillEntry(Event &event, quint64 number, const QString &target = QStringLite
 
 } // namespace
 
+// The journal controller without the views' set-up (the loader, the
+// phonebooks, the team controller): only its selection, mode and notes are
+// used here.
+class HeadlessJournalController : public ui::JournalController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
 class TstJournalService : public QObject
 {
     Q_OBJECT
@@ -88,7 +97,7 @@ private slots:
             auto *messages = new service::store::WhatsappStore();
             messages->setPriority(100);
             m_client.registry->add(messages);
-            m_controller = new ui::JournalController();
+            m_controller = new HeadlessJournalController();
             m_controller->setPriority(100);
             m_client.registry->add(m_controller);
             auto *labels = new service::LabelService();

@@ -68,6 +68,15 @@ Event markEvent(quint64 number, const QString &record, bool handled, int handled
 
 } // namespace
 
+// The journal controller without the views' set-up (the loader, the
+// phonebooks, the team controller): only its selection, mode and notes are
+// used here.
+class HeadlessJournalController : public ui::JournalController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
 class TstNoteService : public QObject
 {
     Q_OBJECT
@@ -154,7 +163,7 @@ private slots:
             add(new service::store::JournalStore(), 100);
             add(new service::store::WhatsappStore(), 100);
             add(new service::store::NoteStore(), 100);
-            m_controller = new ui::JournalController();
+            m_controller = new HeadlessJournalController();
             add(m_controller, 100);
             m_messenger = new HeadlessWhatsappController();
             add(static_cast<ui::WhatsappController *>(m_messenger), 100);
