@@ -96,6 +96,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
     parser.addOption({QStringLiteral("contacts"), QStringLiteral("contact list and records"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("phonebooks"), QStringLiteral("company and private phonebooks"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("routes"), QStringLiteral("outbound routes"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
     parser.process(app);
 
@@ -118,6 +119,12 @@ int main(int argc, char **argv)
 
     if (parser.isSet(QStringLiteral("phonebooks"))
         && !server.loadPhonebooks(parser.value(QStringLiteral("phonebooks")), &error)) {
+        QTextStream(stderr) << "test server: " << error << Qt::endl;
+        return 1;
+    }
+
+    if (parser.isSet(QStringLiteral("routes"))
+        && !server.loadOutboundRoutes(parser.value(QStringLiteral("routes")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
     }
