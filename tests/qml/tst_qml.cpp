@@ -10,10 +10,12 @@
 #include "../ui/uifixture.h"
 #include "service/settingsstore.h"
 #include "data/label.h"
+#include "data/outboundrulelist.h"
 #include "data/roster/rosterlist.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/announcementcontroller.h"
 #include "ui/log/loggingcontroller.h"
+#include "ui/redirectioncontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastmodel.h"
@@ -124,6 +126,38 @@ signals:
     void checksChanged();
 };
 
+// Stands in for the outbound rule controller: notes the routes the views
+// choose and how often a route list was opened.
+class FakeOutboundRuleController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList chosen MEMBER chosen NOTIFY changed)
+    Q_PROPERTY(int opened MEMBER opened NOTIFY changed)
+public:
+    QStringList chosen;
+    int opened = 0;
+
+    Q_INVOKABLE void tryToSetRoute(const QString &route)
+    {
+        chosen << route;
+        emit changed();
+    }
+    Q_INVOKABLE void dropDownOpened()
+    {
+        ++opened;
+        emit changed();
+    }
+    Q_INVOKABLE void reset()
+    {
+        chosen.clear();
+        opened = 0;
+        emit changed();
+    }
+
+signals:
+    void changed();
+};
+
 // Runs the QML test cases of the views with the shell's controllers
 // published to the test engine, the style "vesmor" and the resources.
 class Setup : public QObject
@@ -150,6 +184,7 @@ public slots:
         m_announcements = new ui::AnnouncementController();
         m_announcements->setFeedUrlForTesting(QUrl(QStringLiteral("https://127.0.0.1:1/jsonfeed.json")));
         m_fixture->addLate(m_announcements, 100);
+        m_fixture->addLate(new ui::RedirectionController(), 100);
         // Web pages the views open are noted instead of reaching a browser.
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "noteOpenedUrl");
     }
@@ -160,7 +195,8 @@ public slots:
         engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController", "TextConverter", "AnnouncementController", "RosterController"}) {
+                                 "PlatformController", "TextConverter", "AnnouncementController", "RosterController",
+                                 "RedirectionController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -169,6 +205,7 @@ public slots:
         root->setContextProperty(QStringLiteral("TestHelper"), this);
         root->setContextProperty(QStringLiteral("PairDeviceController"), &m_pairing);
         root->setContextProperty(QStringLiteral("SoftphoneController"), &m_softphone);
+        root->setContextProperty(QStringLiteral("OutboundRuleController"), &m_outboundRules);
     }
 
     void cleanupTestCase()
@@ -200,6 +237,24 @@ public slots:
 
     // The new-sound-device offer as the desktop audio controller raises it,
     // its answers counted as "yes" and "no".
+    // Replaces the account's outbound rules: rows of [rule name, full name,
+    // prefix], in list order.
+    Q_INVOKABLE void setOutboundRules(const QVariantList &rows)
+    {
+        QList<data::OutboundRulePtr> rules;
+        for (const QVariant &row : rows) {
+            const QStringList fields = row.toStringList();
+            auto contact = data::Contact::create(fields.value(0));
+            contact->setFullName(fields.value(1));
+            rules << data::OutboundRule::create(contact, fields.value(2));
+        }
+        data::Account *account = m_fixture->account();
+        account->outboundRuleList()->setRules(rules);
+        account->outboundRuleListProxyModel()->refresh();
+        account->outboundRuleListThreeProxyModel()->refresh();
+        account->outboundRuleListRedirectionProxyModel()->refresh();
+    }
+
     Q_INVOKABLE void raiseAudioDeviceToast(const QString &text)
     {
         auto *answer = new util::ui::Callback(this);
@@ -332,6 +387,7 @@ public slots:
 private:
     FakePairDeviceController m_pairing;
     FakeSoftphoneController m_softphone;
+    FakeOutboundRuleController m_outboundRules;
     QTcpServer m_catcher;
     QStringList m_openedUrls;
     QStringList m_deviceAnswers;

@@ -27,7 +27,7 @@ class TstViewDocuments : public QObject
         static const char *const documents[] = {
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
             "view/call/AddNewCall.qml", "view/call/CallDetailsView.qml", "view/call/CallView.qml",
-            "view/call/DtmfKeyboard.qml", "view/call/SelectOutboundRulePopup.qml", "view/call/SendFaxView.qml",
+            "view/call/DtmfKeyboard.qml", "view/call/SendFaxView.qml",
             "view/call/TransferCall.qml", "view/mainContent/StartView.qml",
             "view/mainContent/chat/ConversationsView.qml", "view/mainContent/datev/SelectSddEntry.qml", "view/mainContent/group/GroupDetailsView.qml",
             "view/mainContent/group/GroupView.qml", "view/mainContent/journal/JournalDetails.qml",
@@ -45,7 +45,7 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/ConfigureProfileTimeTrigger.qml",
             "view/mainContent/settings/DatevSettings.qml", "view/mainContent/settings/MyDevicesSettings.qml", "view/mainContent/settings/NotificationSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml", "view/mainContent/settings/PDFWatcherSettings.qml",
-            "view/mainContent/settings/ProfileSettings.qml", "view/mainContent/settings/RedirectionSettings.qml",
+            "view/mainContent/settings/ProfileSettings.qml",
             "view/mainContent/settings/SelectProfileActionType.qml",
             "view/mainContent/settings/SelectProfileTriggerType.qml", "view/mainContent/settings/VideoSettings.qml",
             "view/roster/AddToGroup.qml",

@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import "../../view/call" as Call
+
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    Component { id: pickerComponent; Call.SelectOutboundRulePopup { } }
+
+    TestCase {
+        name: "OutboundRulePicker"
+        when: windowShown
+
+        function findAll(item, name, found) {
+            if (item.objectName === name)
+                found.push(item)
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                findAll(children[i], name, found)
+            return found
+        }
+        function findNamed(item, name) { return findAll(item, name, [])[0] || null }
+        function rowTexts(popup) {
+            const list = findNamed(popup.contentItem, "outboundRuleList")
+            const texts = []
+            for (let i = 0; i < list.count; ++i) {
+                list.currentIndex = i
+                texts.push(findNamed(list.currentItem, "outboundRuleText").text)
+            }
+            list.currentIndex = 0
+            return texts
+        }
+
+        function init() {
+            OutboundRuleController.reset()
+            TestHelper.setOutboundRules([["users/user-1", "Alice Example", "default"],
+                                         ["queues/queue-3", "<b>Sales</b>", "81"],
+                                         ["trunks/trunk-1", "Main trunk", "0"]])
+        }
+
+        function openPicker() {
+            const popup = createTemporaryObject(pickerComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            return popup
+        }
+
+        function test_rowsShowNamesAsPlainTextWithTheirPrefix() {
+            const popup = openPicker()
+            compare(OutboundRuleController.opened, 1)
+            // Sorted by name; the own identity shows no prefix word.
+            tryCompare(findNamed(popup.contentItem, "outboundRuleList"), "count", 3)
+            compare(rowTexts(popup), ["<b>Sales</b> 81", "Alice Example ", "Main trunk 0"])
+            const text = findNamed(popup.contentItem, "outboundRuleText")
+            compare(text.textFormat, Text.PlainText)
+            verify(!findNamed(popup.contentItem, "onlyMyselfText").visible)
+        }
+
+        function test_filterThenChoose() {
+            const popup = openPicker()
+            const field = findNamed(popup.contentItem, "outboundRuleFilter")
+            field.forceActiveFocus()
+            keyClick("t")
+            keyClick("r")
+            keyClick("u")
+            tryCompare(account.outboundRuleListProxyModel, "filter", "tru", 5000)
+            const list = findNamed(popup.contentItem, "outboundRuleList")
+            tryCompare(list, "count", 1)
+            keyClick(Qt.Key_Return)
+            compare(OutboundRuleController.chosen, ["trunks/trunk-1"])
+            tryVerify(() => !popup.visible)
+            // Closing clears the filter.
+            compare(account.outboundRuleListProxyModel.filter, "")
+        }
+
+        function test_clickChoosesTheRow() {
+            const popup = openPicker()
+            const list = findNamed(popup.contentItem, "outboundRuleList")
+            tryCompare(list, "count", 3)
+            waitForRendering(list)
+            const rows = findAll(list, "outboundRuleRow", []).filter(row => row.index === 1)
+            compare(rows.length, 1)
+            mouseClick(rows[0])
+            compare(OutboundRuleController.chosen, ["users/user-1"])
+            tryVerify(() => !popup.visible)
+        }
+
+        function test_onlyMyselfExplains() {
+            TestHelper.setOutboundRules([["users/user-1", "Alice Example", "default"]])
+            const popup = openPicker()
+            verify(findNamed(popup.contentItem, "onlyMyselfText").visible)
+        }
+    }
+}
