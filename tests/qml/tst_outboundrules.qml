@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "../../view/call" as Call
+import "../../view/vxComponents" as Components
 
 Item {
     id: root
@@ -8,6 +9,7 @@ Item {
     height: 700
 
     Component { id: pickerComponent; Call.SelectOutboundRulePopup { } }
+    Component { id: callbackComponent; Components.OutboundCallbackPopup { } }
 
     TestCase {
         name: "OutboundRulePicker"
@@ -91,6 +93,57 @@ Item {
             TestHelper.setOutboundRules([["users/user-1", "Alice Example", "default"]])
             const popup = openPicker()
             verify(findNamed(popup.contentItem, "onlyMyselfText").visible)
+        }
+    }
+
+    TestCase {
+        name: "OutboundCallbackPopup"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function init() {
+            OutboundRuleController.reset()
+            TestHelper.setOutboundRules([["users/user-1", "Alice Example", "default"],
+                                         ["queues/queue-3", "Sales", "81"],
+                                         ["trunks/trunk-1", "Main trunk", "0"]])
+        }
+
+        function test_explainsAndPresetsTheSelectedRule_data() {
+            return [
+                { tag: "as a team, accepted for another team", rule: "queues/queue-3", inbound: true, team: "Support",
+                  text: "You try to call <i>Bob</i> as Sales. Originally you accepted the call as Support. Please select the identity or trunk you would like to use to call out.",
+                  preset: "Sales" },
+                { tag: "as a trunk, called as yourself", rule: "trunks/trunk-1", inbound: false, team: "",
+                  text: "You try to call <i>Bob</i> as yourself. Originally you have called as yourself. Please select the identity or trunk you would like to use to call out.",
+                  preset: "Main trunk" },
+            ]
+        }
+        function test_explainsAndPresetsTheSelectedRule(data) {
+            TestHelper.selectOutboundRule(data.rule)
+            const entry = TestHelper.ownJournalEntry(["<i>Bob</i>", "0301234", data.team], data.inbound)
+            const popup = createTemporaryObject(callbackComponent, root, { entryProxy: entry })
+            popup.open()
+            tryVerify(() => popup.opened)
+            compare(OutboundRuleController.opened, 1)
+            const explanation = findNamed(popup.contentItem, "callbackExplanation")
+            compare(explanation.text, data.text)
+            compare(explanation.textFormat, Text.PlainText)
+            compare(findNamed(popup.contentItem, "callbackRouteBox").currentText, data.preset)
+            // Without a selected device the call button only closes.
+            findNamed(popup.contentItem, "callbackCallButton").clicked()
+            tryVerify(() => !popup.visible)
+            compare(OutboundRuleController.chosen, [])
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "../ui/uifixture.h"
 #include "service/settingsstore.h"
+#include "data/journalentry.h"
 #include "data/label.h"
 #include "data/outboundrulelist.h"
 #include "data/roster/rosterlist.h"
@@ -133,9 +134,11 @@ class FakeOutboundRuleController : public QObject
     Q_OBJECT
     Q_PROPERTY(QStringList chosen MEMBER chosen NOTIFY changed)
     Q_PROPERTY(int opened MEMBER opened NOTIFY changed)
+    Q_PROPERTY(data::OutboundRuleQmlProxy selectedRule MEMBER selectedRule NOTIFY changed)
 public:
     QStringList chosen;
     int opened = 0;
+    data::OutboundRuleQmlProxy selectedRule;
 
     Q_INVOKABLE void tryToSetRoute(const QString &route)
     {
@@ -151,6 +154,7 @@ public:
     {
         chosen.clear();
         opened = 0;
+        selectedRule = {};
         emit changed();
     }
 
@@ -253,6 +257,28 @@ public slots:
         account->outboundRuleListProxyModel()->refresh();
         account->outboundRuleListThreeProxyModel()->refresh();
         account->outboundRuleListRedirectionProxyModel()->refresh();
+    }
+
+    // Makes the rule of that name (one of setOutboundRules) the selected one.
+    Q_INVOKABLE void selectOutboundRule(const QString &name)
+    {
+        m_outboundRules.selectedRule =
+                data::OutboundRuleQmlProxy(m_fixture->account()->outboundRuleList()->ruleByName(name));
+        emit m_outboundRules.changed();
+    }
+
+    // A journal entry of the user's own calls: [display name, number, team
+    // name], inbound or outbound.
+    Q_INVOKABLE QVariant ownJournalEntry(const QStringList &fields, bool inbound)
+    {
+        auto entry = data::JournalEntry::create();
+        entry->setDisplayName(fields.value(0));
+        entry->setNumber(fields.value(1));
+        entry->setTeamName(fields.value(2));
+        entry->setInbound(inbound);
+        entry->setIsOwnTarget(true);
+        m_entries << entry;
+        return QVariant::fromValue(data::JournalEntryQmlProxy(entry));
     }
 
     Q_INVOKABLE void raiseAudioDeviceToast(const QString &text)
@@ -388,6 +414,7 @@ private:
     FakePairDeviceController m_pairing;
     FakeSoftphoneController m_softphone;
     FakeOutboundRuleController m_outboundRules;
+    QList<data::JournalEntryPtr> m_entries;
     QTcpServer m_catcher;
     QStringList m_openedUrls;
     QStringList m_deviceAnswers;
