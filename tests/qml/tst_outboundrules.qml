@@ -10,6 +10,8 @@ Item {
 
     Component { id: pickerComponent; Call.SelectOutboundRulePopup { } }
     Component { id: callbackComponent; Components.OutboundCallbackPopup { } }
+    Component { id: boxComponent; Call.OutboundRulesComboBox { width: 300 } }
+    SignalSpy { id: morePicker; target: MainFormController; signalName: "openSelectOutboundRule" }
 
     TestCase {
         name: "OutboundRulePicker"
@@ -144,6 +146,57 @@ Item {
             findNamed(popup.contentItem, "callbackCallButton").clicked()
             tryVerify(() => !popup.visible)
             compare(OutboundRuleController.chosen, [])
+        }
+    }
+
+    TestCase {
+        name: "OutboundRulesComboBox"
+        when: windowShown
+
+        function findAll(item, name, found) {
+            if (item.objectName === name)
+                found.push(item)
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                findAll(children[i], name, found)
+            return found
+        }
+
+        function init() {
+            OutboundRuleController.reset()
+            morePicker.clear()
+            TestHelper.setOutboundRules([["users/user-1", "Alice Example", "default"],
+                                         ["queues/queue-3", "Sales", "81"],
+                                         ["trunks/trunk-1", "Main trunk", "0"],
+                                         ["trunks/trunk-2", "Backup trunk", "90"]])
+        }
+
+        function test_threeRoutesThenChoice() {
+            TestHelper.selectOutboundRule("queues/queue-3")
+            const box = createTemporaryObject(boxComponent, root)
+            compare(box.displayText, "Sales 81")
+            compare(box.count, 3)
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            compare(OutboundRuleController.opened, 1)
+            tryVerify(() => findAll(box.popup.contentItem, "outboundRuleEntryText", []).length === 3)
+            const texts = findAll(box.popup.contentItem, "outboundRuleEntryText", []).map(text => text.text)
+            // Without a history: the first three in list order.
+            compare(texts.sort(), ["Alice Example ", "Main trunk 0", "Sales 81"])
+            box.activated(2)
+            compare(OutboundRuleController.chosen, ["trunks/trunk-1"])
+            tryVerify(() => !box.popup.visible)
+        }
+
+        function test_moreOpensThePicker() {
+            const box = createTemporaryObject(boxComponent, root)
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            const more = findAll(box.popup.contentItem, "moreOutboundRules", [])
+            compare(more.length, 1)
+            more[0].clicked()
+            compare(morePicker.count, 1)
+            tryVerify(() => !box.popup.visible)
         }
     }
 }
