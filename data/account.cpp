@@ -10,6 +10,7 @@
 #include "data/environment.h"
 #include "data/filetransferlist.h"
 #include "data/locationlist.h"
+#include "data/outboundrulelist.h"
 #include "data/phonebook.h"
 #include "data/pickup/pickupentry.h"
 #include "data/profile/profileslist.h"
@@ -41,6 +42,13 @@ Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd:
     m_profilesProxy = new profile::ProfilesListProxyModel(this);
     m_profilesProxy->setSourceModel(m_profiles);
     connect(m_profiles, &profile::ProfilesList::listChanged, this, &Account::resortProfiles);
+    m_outboundRules = new OutboundRuleList(this);
+    m_outboundRulesProxy = new OutboundRuleListProxyModel(this);
+    m_outboundRulesProxy->setSourceModel(m_outboundRules);
+    m_outboundRulesRedirection = new OnlyTrunksProxyModel(this);
+    m_outboundRulesRedirection->setSourceModel(m_outboundRules);
+    m_outboundRulesThree = new LimitedRowsProxyModel(this);
+    m_outboundRulesThree->setSourceModel(m_outboundRules);
 
     clear();
     if (QCoreApplication *app = QCoreApplication::instance())
@@ -180,6 +188,9 @@ void Account::clear()
     setAvatar(QByteArray());
     m_profiles->clear();
     m_canEditProfiles = false;
+    // The own identity's rule holds the account itself.
+    if (m_outboundRules && !m_outboundRules->rules().isEmpty())
+        m_outboundRules->setRules({});
     emit clearData();
 }
 

@@ -24,6 +24,10 @@ class Conversation;
 class FileTransferList;
 class LocationList;
 class DeviceList;
+class OutboundRuleList;
+class OutboundRuleListProxyModel;
+class OnlyTrunksProxyModel;
+class LimitedRowsProxyModel;
 namespace roster {
 class RosterList;
 }
@@ -67,8 +71,6 @@ private:
 // has no QObject parent. Its sub-models are its QObject children and live
 // exactly as long as it does.
 //
-// The sub-models of later areas (labels, journal, outbound rules) join the
-// account together with their classes.
 class Account : public RosterUser
 {
     Q_OBJECT
@@ -85,6 +87,7 @@ class Account : public RosterUser
     Q_MOC_INCLUDE("data/filetransferlist.h")
     Q_MOC_INCLUDE("data/label.h")
     Q_MOC_INCLUDE("data/ui/sqljournal.h")
+    Q_MOC_INCLUDE("data/outboundrulelist.h")
     Q_PROPERTY(data::LocationList *locations READ locations CONSTANT)
     Q_PROPERTY(data::DeviceList *devices READ devices CONSTANT)
     Q_PROPERTY(data::roster::RosterList *roster READ roster CONSTANT)
@@ -95,6 +98,12 @@ class Account : public RosterUser
     Q_PROPERTY(data::FileTransferList *fileTransfers READ fileTransfers CONSTANT)
     Q_PROPERTY(data::ui::SqlJournal *journal READ journal CONSTANT)
     Q_PROPERTY(data::LabelListModel *allLabels READ allLabels CONSTANT)
+    Q_PROPERTY(data::OutboundRuleList *outboundRuleList READ outboundRuleList CONSTANT)
+    Q_PROPERTY(data::OutboundRuleListProxyModel *outboundRuleListProxyModel READ outboundRuleListProxyModel CONSTANT)
+    Q_PROPERTY(data::OnlyTrunksProxyModel *outboundRuleListRedirectionProxyModel READ
+                       outboundRuleListRedirectionProxyModel CONSTANT)
+    Q_PROPERTY(data::LimitedRowsProxyModel *outboundRuleListThreeProxyModel READ outboundRuleListThreeProxyModel
+                       CONSTANT)
     Q_PROPERTY(QString groupExternalNumber READ groupExternalNumber CONSTANT)
     Q_PROPERTY(QString externalFqdn READ externalFqdn CONSTANT)
     Q_PROPERTY(StoreState storeState READ storeState NOTIFY storeStateChanged)
@@ -154,6 +163,12 @@ public:
     // The global journal; every label defined on the server.
     ui::SqlJournal *journal() const { return m_journal; }
     LabelListModel *allLabels() const { return m_allLabels; }
+    // The outbound rules and the three views of them: the picker (filtered,
+    // by name), the redirection targets (no teams) and the recent three.
+    OutboundRuleList *outboundRuleList() const { return m_outboundRules; }
+    OutboundRuleListProxyModel *outboundRuleListProxyModel() const { return m_outboundRulesProxy; }
+    OnlyTrunksProxyModel *outboundRuleListRedirectionProxyModel() const { return m_outboundRulesRedirection; }
+    LimitedRowsProxyModel *outboundRuleListThreeProxyModel() const { return m_outboundRulesThree; }
     profile::ProfilesList *profilesList() const { return m_profiles; }
     profile::ProfilesListProxyModel *profilesListProxyModel() const { return m_profilesProxy; }
 
@@ -226,6 +241,10 @@ private:
     pickup::PickupList *m_pickups = nullptr;
     LabelListModel *m_allLabels = nullptr;
     ui::SqlJournal *m_journal = nullptr;
+    OutboundRuleList *m_outboundRules = nullptr;
+    OutboundRuleListProxyModel *m_outboundRulesProxy = nullptr;
+    OnlyTrunksProxyModel *m_outboundRulesRedirection = nullptr;
+    LimitedRowsProxyModel *m_outboundRulesThree = nullptr;
     ConnectionStateEnum m_connectionState = ConnectionInitial;
     QWeakPointer<Account> m_self;
     profile::ProfilesList *m_profiles = nullptr;

@@ -13,6 +13,7 @@
 #include "service/journalservice.h"
 #include "service/labelservice.h"
 #include "service/locationsservice.h"
+#include "service/outboundservice.h"
 #include "service/noteservice.h"
 #include "service/oauthservice.h"
 #include "service/phonebookservices.h"
@@ -50,6 +51,8 @@
 #include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
 #include "ui/locationscontroller.h"
+#include "ui/outboundrulecontroller.h"
+#include "ui/redirectioncontroller.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/logincontroller.h"
 #include "ui/mainformcontroller.h"
@@ -125,6 +128,7 @@ void createServices(service::Registry *registry)
     create<ui::JournalController>(registry, 100);
     create<ui::ChatController>(registry, 100);
     create<ui::PhonecallListController>(registry, 100);
+    create<ui::RedirectionController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
     create<service::PickupService>(registry, 100);
     create<service::PhonecallService>(registry, 100);
@@ -135,6 +139,7 @@ void createServices(service::Registry *registry)
     create<service::provider::VesmorPhonebookSearchProvider>(registry, 100);
     create<service::provider::PhonebookSearchProvider>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
+    create<ui::OutboundRuleController>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<service::LabelService>(registry, 100);
     create<service::FileTransferService>(registry, 100);
@@ -151,6 +156,7 @@ void createServices(service::Registry *registry)
     create<ui::SupportInformationController>(registry, 100);
     create<ui::ProfileController>(registry, 100);
     create<service::BowserService>(registry, 100);
+    create<service::OutboundService>(registry, 100);
     create<ui::WhatsappController>(registry, 100);
     create<service::NoteService>(registry, 100);
     create<ui::RosterController>(registry, 120);

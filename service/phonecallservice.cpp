@@ -25,6 +25,7 @@
 #include "data/device.h"
 #include "data/devicelist.h"
 #include "data/environment.h"
+#include "data/outboundrulelist.h"
 #include "data/label.h"
 #include "data/phonecallchain.h"
 #include "data/phonestate.h"
@@ -36,6 +37,7 @@
 #include "service/connectionservice.h"
 #include "service/identityservice.h"
 #include "service/iqdispatcher.h"
+#include "service/outboundrulecontrollerinterface.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
 #include "util/cmd/commandlistener.h"
@@ -509,11 +511,46 @@ bool PhonecallService::dialChecked(const QString &number, const QString &deviceN
     return true;
 }
 
-QString PhonecallService::outboundPrefix(const QString &) const
+data::OutboundRulePtr PhonecallService::activeOutboundRule(QString *route) const
 {
-    // Outbound routes are not chosen in this client yet: external numbers
-    // go out under the user's own identity, which carries no prefix.
-    return QString();
+    if (!registry() || !registry()->containsImplementation<OutboundRuleControllerInterface>())
+        return {};
+    const auto controller = registry()->implementation<OutboundRuleControllerInterface>();
+    *route = controller->activeRoute();
+    if (data::OutboundRulePtr rule = account()->outboundRuleList()->ruleByName(*route))
+        return rule;
+    // The list is fetched only when a route picker opens; until then the
+    // selected rule of the last handshake or change event stands for it.
+    const data::OutboundRulePtr selected = controller->selectedRule();
+    if (selected && selected->contact() && selected->contact()->name() == *route)
+        return selected;
+    qCDebug(lcPhonecallService) << "No outbound route found for" << *route;
+    return {};
+}
+
+QString PhonecallService::outboundPrefix(const QString &forceSetPrefix) const
+{
+    QString route;
+    const data::OutboundRulePtr rule = activeOutboundRule(&route);
+    if (!rule)
+        return QString();
+    QString prefix;
+    if (!forceSetPrefix.isEmpty() && forceSetPrefix != rule->prefix())
+        prefix = forceSetPrefix;
+    else if (route != QLatin1String("default"))
+        prefix = rule->prefix();
+    // The user's own identity carries the word "default", which dials with
+    // no prefix at all.
+    return prefix == QLatin1String("default") ? QString() : prefix;
+}
+
+QString PhonecallService::transferPrefix() const
+{
+    QString route;
+    const data::OutboundRulePtr rule = activeOutboundRule(&route);
+    if (!rule || rule->prefix() == QLatin1String("default"))
+        return QString();
+    return rule->prefix();
 }
 
 void PhonecallService::dialViaSettings(const QString &viaSettings)
@@ -774,7 +811,7 @@ void PhonecallService::transferCall(Phonecall *phonecall, const QString &target)
     const bool colleague = account()->roster()->findByPhoneNumber(target)
                         || target.startsWith(QLatin1String("groups/group-"));
     if (!colleague)
-        transfer->setPrefix(outboundPrefix(QString()));
+        transfer->setPrefix(transferPrefix());
     m_connectionService->sendCommand(transfer, true);
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "data/call/phonecall.h"
+#include "data/outboundrule.h"
 #include "data/phonebookentry.h"
 #include "data/rosteritem.h"
 #include "service/abstractservice.h"
@@ -105,7 +106,12 @@ private:
     // Whether the dial got as far as its temporary call.
     bool dialChecked(const QString &number, const QString &deviceName, const QString &forceSetPrefix);
     void dialRosterUser(const QSharedPointer<data::RosterUser> &user);
+    // The dial prefix of an external number under the active outbound
+    // route, or the forced one; empty without a route.
     QString outboundPrefix(const QString &forceSetPrefix) const;
+    QString transferPrefix() const;
+    // The rule of the controller's active route (named in *route), or null.
+    data::OutboundRulePtr activeOutboundRule(QString *route) const;
     void createPhonecall(const vx::cmd::base::ChannelEvent &event);
     void initPhonecall(const data::call::PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event);
     void updatePhonecall(const data::call::PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event);

@@ -64,6 +64,19 @@ public:
         missingService(className);
     }
 
+    // Whether some object implements the interface T; for optional
+    // neighbours known only by their interface.
+    template<typename T>
+    bool containsImplementation() const
+    {
+        const char *className = T::staticMetaObject.className();
+        for (const auto &object : m_services) {
+            if (object->inherits(className))
+                return true;
+        }
+        return false;
+    }
+
     QList<QSharedPointer<AbstractService>> sortedServices() const;
 
     void configure();

@@ -42,6 +42,7 @@
 #include "data/recording/recordevent.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteritem.h"
+#include "data/outboundrulelist.h"
 #include "data/rosteruser.h"
 #include "data/teamentry.h"
 #include "data/ui/toast.h"
@@ -193,6 +194,10 @@ void registerQmlTypes()
     uncreatable<data::ui::search::SearchResult>("net.vesmor.searchResult", "SearchResult",
                                                 QStringLiteral("Can't create SearchResult Instance from QML"));
     qRegisterMetaType<data::ui::search::SearchResult::ResultType>("ResultType");
+    uncreatable<data::OutboundRule>("net.vesmor.outboundRule", "OutboundRule", notPossible("OutboundRule"));
+    uncreatable<data::OutboundRuleList>("net.vesmor.outboundRuleList", "OutboundRuleList",
+                                        notPossible("OutboundRuleList"));
+    valueType<data::OutboundRuleQmlProxy>();
 
     uncreatable<data::ChatMessage>("net.vesmor.chatMessage", "ChatMessage", cantCreate("ChatMessage"));
     valueType<data::ChatMessageQmlProxy>();

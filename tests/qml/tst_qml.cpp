@@ -9,12 +9,15 @@
 
 #include "../ui/uifixture.h"
 #include "service/settingsstore.h"
+#include "data/journalentry.h"
 #include "data/label.h"
+#include "data/outboundrulelist.h"
 #include "data/roster/rosterlist.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/actionscontroller.h"
 #include "ui/announcementcontroller.h"
 #include "ui/log/loggingcontroller.h"
+#include "ui/redirectioncontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastmodel.h"
@@ -125,6 +128,41 @@ signals:
     void checksChanged();
 };
 
+// Stands in for the outbound rule controller: notes the routes the views
+// choose and how often a route list was opened.
+class FakeOutboundRuleController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList chosen MEMBER chosen NOTIFY changed)
+    Q_PROPERTY(int opened MEMBER opened NOTIFY changed)
+    Q_PROPERTY(data::OutboundRuleQmlProxy selectedRule MEMBER selectedRule NOTIFY changed)
+public:
+    QStringList chosen;
+    int opened = 0;
+    data::OutboundRuleQmlProxy selectedRule;
+
+    Q_INVOKABLE void tryToSetRoute(const QString &route)
+    {
+        chosen << route;
+        emit changed();
+    }
+    Q_INVOKABLE void dropDownOpened()
+    {
+        ++opened;
+        emit changed();
+    }
+    Q_INVOKABLE void reset()
+    {
+        chosen.clear();
+        opened = 0;
+        selectedRule = {};
+        emit changed();
+    }
+
+signals:
+    void changed();
+};
+
 // Runs the QML test cases of the views with the shell's controllers
 // published to the test engine, the style "vesmor" and the resources.
 class Setup : public QObject
@@ -155,6 +193,7 @@ public slots:
         m_fixture->addLate(actions, 100, false);
         actions->configure();
         actions->initialize();
+        m_fixture->addLate(new ui::RedirectionController(), 100);
         // Web pages the views open are noted instead of reaching a browser.
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "noteOpenedUrl");
     }
@@ -166,7 +205,7 @@ public slots:
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
                                  "PlatformController", "TextConverter", "AnnouncementController", "RosterController",
-                                 "ActionsController"}) {
+                                 "ActionsController", "RedirectionController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -175,6 +214,7 @@ public slots:
         root->setContextProperty(QStringLiteral("TestHelper"), this);
         root->setContextProperty(QStringLiteral("PairDeviceController"), &m_pairing);
         root->setContextProperty(QStringLiteral("SoftphoneController"), &m_softphone);
+        root->setContextProperty(QStringLiteral("OutboundRuleController"), &m_outboundRules);
     }
 
     void cleanupTestCase()
@@ -206,6 +246,46 @@ public slots:
 
     // The new-sound-device offer as the desktop audio controller raises it,
     // its answers counted as "yes" and "no".
+    // Replaces the account's outbound rules: rows of [rule name, full name,
+    // prefix], in list order.
+    Q_INVOKABLE void setOutboundRules(const QVariantList &rows)
+    {
+        QList<data::OutboundRulePtr> rules;
+        for (const QVariant &row : rows) {
+            const QStringList fields = row.toStringList();
+            auto contact = data::Contact::create(fields.value(0));
+            contact->setFullName(fields.value(1));
+            rules << data::OutboundRule::create(contact, fields.value(2));
+        }
+        data::Account *account = m_fixture->account();
+        account->outboundRuleList()->setRules(rules);
+        account->outboundRuleListProxyModel()->refresh();
+        account->outboundRuleListThreeProxyModel()->refresh();
+        account->outboundRuleListRedirectionProxyModel()->refresh();
+    }
+
+    // Makes the rule of that name (one of setOutboundRules) the selected one.
+    Q_INVOKABLE void selectOutboundRule(const QString &name)
+    {
+        m_outboundRules.selectedRule =
+                data::OutboundRuleQmlProxy(m_fixture->account()->outboundRuleList()->ruleByName(name));
+        emit m_outboundRules.changed();
+    }
+
+    // A journal entry of the user's own calls: [display name, number, team
+    // name], inbound or outbound.
+    Q_INVOKABLE QVariant ownJournalEntry(const QStringList &fields, bool inbound)
+    {
+        auto entry = data::JournalEntry::create();
+        entry->setDisplayName(fields.value(0));
+        entry->setNumber(fields.value(1));
+        entry->setTeamName(fields.value(2));
+        entry->setInbound(inbound);
+        entry->setIsOwnTarget(true);
+        m_entries << entry;
+        return QVariant::fromValue(data::JournalEntryQmlProxy(entry));
+    }
+
     Q_INVOKABLE void raiseAudioDeviceToast(const QString &text)
     {
         auto *answer = new util::ui::Callback(this);
@@ -338,6 +418,8 @@ public slots:
 private:
     FakePairDeviceController m_pairing;
     FakeSoftphoneController m_softphone;
+    FakeOutboundRuleController m_outboundRules;
+    QList<data::JournalEntryPtr> m_entries;
     QTcpServer m_catcher;
     QStringList m_openedUrls;
     QStringList m_deviceAnswers;

@@ -26,8 +26,7 @@ class TstViewDocuments : public QObject
         QSet<QString> names;
         static const char *const documents[] = {
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
-            "view/call/SelectOutboundRulePopup.qml", "view/call/SendFaxView.qml",
-            "view/mainContent/StartView.qml",
+            "view/call/SendFaxView.qml", "view/mainContent/StartView.qml",
             "view/mainContent/chat/ConversationsView.qml", "view/mainContent/datev/SelectSddEntry.qml", "view/mainContent/group/GroupDetailsView.qml",
             "view/mainContent/group/GroupView.qml", "view/mainContent/journal/JournalDetails.qml",
             "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
@@ -41,7 +40,7 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/ConfigureProfileTimeTrigger.qml",
             "view/mainContent/settings/DatevSettings.qml", "view/mainContent/settings/MyDevicesSettings.qml", "view/mainContent/settings/NotificationSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml", "view/mainContent/settings/PDFWatcherSettings.qml",
-            "view/mainContent/settings/ProfileSettings.qml", "view/mainContent/settings/RedirectionSettings.qml",
+            "view/mainContent/settings/ProfileSettings.qml",
             "view/mainContent/settings/SelectProfileActionType.qml",
             "view/mainContent/settings/SelectProfileTriggerType.qml", "view/mainContent/settings/VideoSettings.qml",
             "view/roster/AddToGroup.qml",
@@ -53,7 +52,7 @@ class TstViewDocuments : public QObject
             // Parts of other areas that the call views show.
             "view/call/AdditionalCallButtons.qml", "view/call/AdditionalIncomingCallButtons.qml",
             "view/call/EditNotePopup.qml", "view/call/GroupCallList.qml",
-            "view/vxComponents/OutboundRulesComboBox.qml", "view/vxComponents/FollowMeInfo.qml",
+            "view/vxComponents/FollowMeInfo.qml",
             "view/vxComponents/PhonebookEntryCell.qml"
         };
         for (const char *name : documents)

@@ -12,6 +12,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
+
 #include "testcertificates.h"
 
 #include "api.pb.h"
@@ -390,12 +392,16 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
             return;
         }
     }
+    if (m_hasOutboundRoutes && answerOutboundRoutes(socket, msg))
+        return;
     switch (msg.msg_case()) {
     case ClientMessage::kCreateSessionRequest:
         if (m_answerSession) {
             ServerMessage reply;
             reply.set_id(msg.id());
             *reply.mutable_createsessionresponse() = m_sessionResponse;
+            if (m_hasOutboundRoutes)
+                *reply.mutable_createsessionresponse()->mutable_outbound_route() = m_activeRoute;
             send(socket, reply);
         }
         break;
@@ -476,6 +482,65 @@ void TestServer::setContacts(const vx::proto::contact::ContactList &list,
     m_contactList = list;
     m_contactRecords = records;
     m_hasContacts = true;
+}
+
+void TestServer::setOutboundRoutes(const QList<vx::proto::call::OutboundRoute> &routes)
+{
+    m_outboundRoutes = routes;
+    m_hasOutboundRoutes = true;
+}
+
+bool TestServer::loadOutboundRoutes(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    vx::proto::call::GetOutboundRoutesResponse answer;
+    QString reason;
+    if (!vx::proto::fromJson(file.readAll(), &answer, &reason)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, reason);
+        return false;
+    }
+    setOutboundRoutes(QList<vx::proto::call::OutboundRoute>(answer.outbound_routes().cbegin(),
+                                                             answer.outbound_routes().cend()));
+    return true;
+}
+
+bool TestServer::answerOutboundRoutes(QWebSocket *socket, const ClientMessage &msg)
+{
+    ServerMessage reply;
+    reply.set_id(msg.id());
+    if (msg.msg_case() == ClientMessage::kGetOutboundRoutesRequest) {
+        auto *answer = reply.mutable_getoutboundroutesresponse();
+        answer->set_outcome(vx::proto::call::GetOutboundRoutesResponse::OUTCOME_SUCCESS);
+        for (const auto &route : m_outboundRoutes)
+            *answer->add_outbound_routes() = route;
+        answer->set_active_route(m_activeRoute.name());
+        send(socket, reply);
+        return true;
+    }
+    if (msg.msg_case() != ClientMessage::kSetOutboundRouteRequest)
+        return false;
+    const std::string &name = msg.setoutboundrouterequest().name();
+    const auto route = std::find_if(m_outboundRoutes.cbegin(), m_outboundRoutes.cend(),
+                                    [&name](const vx::proto::call::OutboundRoute &each) { return each.name() == name; });
+    auto *answer = reply.mutable_setoutboundrouteresponse();
+    if (!name.empty() && route == m_outboundRoutes.cend()) {
+        answer->set_outcome(vx::proto::call::SetOutboundRouteResponse::OUTCOME_NOTFOUND);
+        send(socket, reply);
+        return true;
+    }
+    answer->set_outcome(vx::proto::call::SetOutboundRouteResponse::OUTCOME_SUCCESS);
+    send(socket, reply);
+    m_activeRoute = name.empty() ? vx::proto::call::OutboundRoute() : *route;
+    ServerMessage event;
+    *event.mutable_outboundroutechangedevent()->mutable_outbound_route() = m_activeRoute;
+    send(socket, event);
+    return true;
 }
 
 bool TestServer::loadContacts(const QString &path, QString *error)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "call.pb.h"
 #include "contact.pb.h"
 #include "event.pb.h"
 #include "legacy.pb.h"
@@ -124,6 +125,19 @@ public:
     QStringList pairingRequests() const;
     QStringList unpairRequests() const;
 
+    // --- outbound routes, answered when the handler does not answer first:
+    // getOutboundRoutesRequest with these routes; setOutboundRouteRequest
+    // with OUTCOME_NOTFOUND for a name none of them has, otherwise with a
+    // success followed by a change event naming the route (an empty name
+    // stands for the user's own identity, the route of an empty name).
+    // The session answer names the active route.
+    void setOutboundRoutes(const QList<vx::proto::call::OutboundRoute> &routes);
+    // Reads {"outboundRoutes": [<OutboundRoute>, ...]} in the schema's JSON
+    // mapping.
+    bool loadOutboundRoutes(const QString &path, QString *error = nullptr);
+    vx::proto::call::OutboundRoute activeOutboundRoute() const { return m_activeRoute; }
+    void setActiveOutboundRoute(const vx::proto::call::OutboundRoute &route) { m_activeRoute = route; }
+
     // --- contacts, answered when the handler does not answer first. The
     // list answers getContactListRequest. Subscription and contact-detail
     // requests are accepted, and the records of the contacts they name (one
@@ -203,6 +217,8 @@ private:
     void sendContactRecords(QWebSocket *socket, const QSet<QString> &contacts);
     bool makeCertificates(QString *error);
     std::optional<vx::proto::message::ServerMessage> answerPhonebook(const vx::proto::message::ClientMessage &msg);
+    // Answers the route requests; false for other messages.
+    bool answerOutboundRoutes(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     int companySize() const;
     PhonebookRecord companyRow(int row) const;
 
@@ -241,6 +257,9 @@ private:
     int m_pairingLifetime = 300;
     QString m_pairingFailure;
     QString m_unpairFailure;
+    bool m_hasOutboundRoutes = false;
+    QList<vx::proto::call::OutboundRoute> m_outboundRoutes;
+    vx::proto::call::OutboundRoute m_activeRoute;
 };
 
 } // namespace vxtest

@@ -50,7 +50,7 @@ Rectangle {
         Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 250)
-            source: "qrc:/view/vxComponents/OutboundRulesComboBox.qml"
+            source: "qrc:/view/call/OutboundRulesComboBox.qml"
         }
         Text {
             objectName: "tipText"

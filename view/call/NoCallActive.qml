@@ -66,7 +66,7 @@ Item {
             width: 180
             height: 40
             active: dialpad.phoneNumber !== ""
-            source: "qrc:/view/vxComponents/OutboundRulesComboBox.qml"
+            source: "qrc:/view/call/OutboundRulesComboBox.qml"
         }
         TextButton {
             objectName: "phoneMenuButton"
@@ -199,7 +199,7 @@ Item {
         Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 250)
-            source: "qrc:/view/vxComponents/OutboundRulesComboBox.qml"
+            source: "qrc:/view/call/OutboundRulesComboBox.qml"
         }
     }
 

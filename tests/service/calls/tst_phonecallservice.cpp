@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
+#include "headlesscontrollers.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -13,6 +14,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/device.h"
 #include "data/devicelist.h"
+#include "data/outboundrulelist.h"
 #include "data/group.h"
 #include "data/phonebookentry.h"
 #include "data/phonecallchain.h"
@@ -234,9 +236,36 @@ private:
     }
 
 private slots:
+    // The routes of the test server: a team's and a trunk.
+    static QList<vx::proto::call::OutboundRoute> serverRoutes()
+    {
+        QList<vx::proto::call::OutboundRoute> routes;
+        for (const auto &[name, display, prefix] :
+             {std::tuple{"queues/queue-3/outboundroute", "Sales", "81"}, std::tuple{"trunks/trunk-1", "Main trunk", "0"}}) {
+            vx::proto::call::OutboundRoute route;
+            route.set_name(name);
+            route.set_display_name(display);
+            route.set_prefix(prefix);
+            routes << route;
+        }
+        return routes;
+    }
+
+    ui::OutboundRuleController *routing() const { return m_client.get<ui::OutboundRuleController>().data(); }
+
+    // Makes the route active the way the user does, and waits until the
+    // server's change event has reached the controller.
+    bool chooseRoute(const QString &rule)
+    {
+        routing()->tryToSetRoute(rule);
+        return QTest::qWaitFor([&] { return routing()->activeRoute() == rule; }, 20000);
+    }
+
+private slots:
     void initTestCase()
     {
         qRegisterMetaType<QList<Ev>>();
+        m_client.server.setOutboundRoutes(serverRoutes());
         QLoggingCategory::setFilterRules(QStringLiteral("service.PhonecallService.debug=true\n"
                                                         "service.PickupService.debug=true"));
         qInstallMessageHandler(captureLog);
@@ -269,6 +298,7 @@ private slots:
             };
             add(new service::PickupService(), 100);
             add(new service::PhonecallService(), 100);
+            vxtest::addOutboundRouting(m_client.registry);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
                                          && m_client.get<service::ConnectionService>()->isConnected(),
@@ -543,6 +573,80 @@ private slots:
         if (internal)
             QCOMPARE(temporary->participant(), data::ContactPtr(user));
         QCOMPARE(temporary->preferredDevice() == account()->devices()->selectedDevicePtr(), device.isEmpty());
+    }
+
+    // External numbers go out with the prefix of the active route, or with
+    // a forced one; the own identity's word "default" dials no prefix.
+    void dialPrefixFollowsTheActiveRoute_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("forced");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("own identity") << "own" << "0301234" << "" << "";
+        QTest::newRow("own identity, forced team prefix") << "own" << "0301234" << "81" << "81";
+        QTest::newRow("team, forced own identity") << "queues/queue-3" << "0301234" << "default" << "";
+        QTest::newRow("team") << "queues/queue-3" << "0301234" << "" << "81";
+        QTest::newRow("team, forced trunk prefix") << "queues/queue-3" << "0301234" << "0" << "0";
+        QTest::newRow("team, forced its own prefix") << "queues/queue-3" << "0301234" << "81" << "81";
+        QTest::newRow("trunk") << "trunks/trunk-1" << "0301234" << "" << "0";
+        QTest::newRow("trunk, a colleague") << "trunks/trunk-1" << "210" << "" << "";
+        QTest::newRow("trunk, a phonebook number") << "trunks/trunk-1" << "0309999" << "" << "0";
+    }
+    void dialPrefixFollowsTheActiveRoute()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, number);
+        QFETCH(QString, forced);
+        colleague(QStringLiteral("users/user-210"), QStringLiteral("210"), 1);
+        if (!account()->roster()->find(QStringLiteral("phonebooks/entry-1"))) {
+            auto entry = data::PhonebookEntry::createShared(QStringLiteral("phonebooks/entry-1"));
+            entry->setPhoneNumber(QStringLiteral("0309999"));
+            account()->roster()->addItem(entry);
+        }
+        emit routing()->dropDownOpened();
+        QTRY_COMPARE_WITH_TIMEOUT(account()->outboundRuleList()->rowCount(), 3, 20000);
+        QVERIFY(chooseRoute(route == QLatin1String("own") ? account()->name() : route));
+        m_client.server.clearReceived();
+        service()->dial(number, QString(), forced);
+        QVERIFY(waitForFrames(ClientMessage::kDial, 1));
+        QTEST(QString::fromStdString(sent(ClientMessage::kDial).first().dial().prefix()), "prefix");
+    }
+
+    // A transfer to an outside number carries the active route's prefix,
+    // to a colleague none.
+    void transferPrefixFollowsTheActiveRoute()
+    {
+        colleague(QStringLiteral("users/user-210"), QStringLiteral("210"), 1);
+        emit routing()->dropDownOpened();
+        QTRY_COMPARE_WITH_TIMEOUT(account()->outboundRuleList()->rowCount(), 3, 20000);
+        QVERIFY(chooseRoute(QStringLiteral("trunks/trunk-1")));
+        const PhonecallPtr busy = inbound(92, QStringLiteral("busy"), QStringLiteral("SIP/desk-92"));
+        QVERIFY(busy);
+        emit busy->doTransfer(QStringLiteral("0301999"));
+        emit busy->doTransfer(QStringLiteral("210"));
+        QVERIFY(waitForFrames(ClientMessage::kTransfer, 2));
+        const auto transfers = sent(ClientMessage::kTransfer);
+        QCOMPARE(transfers.at(0).transfer().prefix(), "0");
+        QVERIFY(transfers.at(1).transfer().prefix().empty());
+        QVERIFY(chooseRoute(account()->name()));
+        emit busy->doTransfer(QStringLiteral("0301999"));
+        QVERIFY(waitForFrames(ClientMessage::kTransfer, 3));
+        QVERIFY(sent(ClientMessage::kTransfer).at(2).transfer().prefix().empty());
+    }
+
+    // Before any route picker has fetched the rules, the route of the last
+    // change event still gives its prefix.
+    void dialPrefixBeforeTheRulesAreFetched()
+    {
+        QVERIFY(chooseRoute(QStringLiteral("trunks/trunk-1")));
+        account()->outboundRuleList()->setRules({});
+        m_client.server.clearReceived();
+        service()->dial(QStringLiteral("0301234"));
+        QVERIFY(waitForFrames(ClientMessage::kDial, 1));
+        QCOMPARE(sent(ClientMessage::kDial).first().dial().prefix(), "0");
+        clearCalls();
+        QVERIFY(chooseRoute(account()->name()));
     }
 
     void dialViaSettings_data()

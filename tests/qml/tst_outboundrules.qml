@@ -1,0 +1,202 @@
+import QtQuick
+import QtTest
+import "../../view/call" as Call
+import "../../view/vxComponents" as Components
+
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    Component { id: pickerComponent; Call.SelectOutboundRulePopup { } }
+    Component { id: callbackComponent; Components.OutboundCallbackPopup { } }
+    Component { id: boxComponent; Call.OutboundRulesComboBox { width: 300 } }
+    SignalSpy { id: morePicker; target: MainFormController; signalName: "openSelectOutboundRule" }
+
+    TestCase {
+        name: "OutboundRulePicker"
+        when: windowShown
+
+        function findAll(item, name, found) {
+            if (item.objectName === name)
+                found.push(item)
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                findAll(children[i], name, found)
+            return found
+        }
+        function findNamed(item, name) { return findAll(item, name, [])[0] || null }
+        function rowTexts(popup) {
+            const list = findNamed(popup.contentItem, "outboundRuleList")
+            const texts = []
+            for (let i = 0; i < list.count; ++i) {
+                list.currentIndex = i
+                texts.push(findNamed(list.currentItem, "outboundRuleText").text)
+            }
+            list.currentIndex = 0
+            return texts
+        }
+
+        function init() {
+            OutboundRuleController.reset()
+            TestHelper.setOutboundRules([["users/user-1", "Alice Example", "default"],
+                                         ["queues/queue-3", "<b>Sales</b>", "81"],
+                                         ["trunks/trunk-1", "Main trunk", "0"]])
+        }
+
+        function openPicker() {
+            const popup = createTemporaryObject(pickerComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            return popup
+        }
+
+        function test_rowsShowNamesAsPlainTextWithTheirPrefix() {
+            const popup = openPicker()
+            compare(OutboundRuleController.opened, 1)
+            // Sorted by name; the own identity shows no prefix word.
+            tryCompare(findNamed(popup.contentItem, "outboundRuleList"), "count", 3)
+            compare(rowTexts(popup), ["<b>Sales</b> 81", "Alice Example ", "Main trunk 0"])
+            const text = findNamed(popup.contentItem, "outboundRuleText")
+            compare(text.textFormat, Text.PlainText)
+            verify(!findNamed(popup.contentItem, "onlyMyselfText").visible)
+        }
+
+        function test_filterThenChoose() {
+            const popup = openPicker()
+            const field = findNamed(popup.contentItem, "outboundRuleFilter")
+            field.forceActiveFocus()
+            keyClick("t")
+            keyClick("r")
+            keyClick("u")
+            tryCompare(account.outboundRuleListProxyModel, "filter", "tru", 5000)
+            const list = findNamed(popup.contentItem, "outboundRuleList")
+            tryCompare(list, "count", 1)
+            keyClick(Qt.Key_Return)
+            compare(OutboundRuleController.chosen, ["trunks/trunk-1"])
+            tryVerify(() => !popup.visible)
+            // Closing clears the filter.
+            compare(account.outboundRuleListProxyModel.filter, "")
+        }
+
+        function test_clickChoosesTheRow() {
+            const popup = openPicker()
+            const list = findNamed(popup.contentItem, "outboundRuleList")
+            tryCompare(list, "count", 3)
+            waitForRendering(list)
+            const rows = findAll(list, "outboundRuleRow", []).filter(row => row.index === 1)
+            compare(rows.length, 1)
+            mouseClick(rows[0])
+            compare(OutboundRuleController.chosen, ["users/user-1"])
+            tryVerify(() => !popup.visible)
+        }
+
+        function test_onlyMyselfExplains() {
+            TestHelper.setOutboundRules([["users/user-1", "Alice Example", "default"]])
+            const popup = openPicker()
+            verify(findNamed(popup.contentItem, "onlyMyselfText").visible)
+        }
+    }
+
+    TestCase {
+        name: "OutboundCallbackPopup"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function init() {
+            OutboundRuleController.reset()
+            TestHelper.setOutboundRules([["users/user-1", "Alice Example", "default"],
+                                         ["queues/queue-3", "Sales", "81"],
+                                         ["trunks/trunk-1", "Main trunk", "0"]])
+        }
+
+        function test_explainsAndPresetsTheSelectedRule_data() {
+            return [
+                { tag: "as a team, accepted for another team", rule: "queues/queue-3", inbound: true, team: "Support",
+                  text: "You try to call <i>Bob</i> as Sales. Originally you accepted the call as Support. Please select the identity or trunk you would like to use to call out.",
+                  preset: "Sales" },
+                { tag: "as a trunk, called as yourself", rule: "trunks/trunk-1", inbound: false, team: "",
+                  text: "You try to call <i>Bob</i> as yourself. Originally you have called as yourself. Please select the identity or trunk you would like to use to call out.",
+                  preset: "Main trunk" },
+            ]
+        }
+        function test_explainsAndPresetsTheSelectedRule(data) {
+            TestHelper.selectOutboundRule(data.rule)
+            const entry = TestHelper.ownJournalEntry(["<i>Bob</i>", "0301234", data.team], data.inbound)
+            const popup = createTemporaryObject(callbackComponent, root, { entryProxy: entry })
+            popup.open()
+            tryVerify(() => popup.opened)
+            compare(OutboundRuleController.opened, 1)
+            const explanation = findNamed(popup.contentItem, "callbackExplanation")
+            compare(explanation.text, data.text)
+            compare(explanation.textFormat, Text.PlainText)
+            compare(findNamed(popup.contentItem, "callbackRouteBox").currentText, data.preset)
+            // Without a selected device the call button only closes.
+            findNamed(popup.contentItem, "callbackCallButton").clicked()
+            tryVerify(() => !popup.visible)
+            compare(OutboundRuleController.chosen, [])
+        }
+    }
+
+    TestCase {
+        name: "OutboundRulesComboBox"
+        when: windowShown
+
+        function findAll(item, name, found) {
+            if (item.objectName === name)
+                found.push(item)
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                findAll(children[i], name, found)
+            return found
+        }
+
+        function init() {
+            OutboundRuleController.reset()
+            morePicker.clear()
+            TestHelper.setOutboundRules([["users/user-1", "Alice Example", "default"],
+                                         ["queues/queue-3", "Sales", "81"],
+                                         ["trunks/trunk-1", "Main trunk", "0"],
+                                         ["trunks/trunk-2", "Backup trunk", "90"]])
+        }
+
+        function test_threeRoutesThenChoice() {
+            TestHelper.selectOutboundRule("queues/queue-3")
+            const box = createTemporaryObject(boxComponent, root)
+            compare(box.displayText, "Sales 81")
+            compare(box.count, 3)
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            compare(OutboundRuleController.opened, 1)
+            tryVerify(() => findAll(box.popup.contentItem, "outboundRuleEntryText", []).length === 3)
+            const texts = findAll(box.popup.contentItem, "outboundRuleEntryText", []).map(text => text.text)
+            // Without a history: the first three in list order.
+            compare(texts.sort(), ["Alice Example ", "Main trunk 0", "Sales 81"])
+            box.activated(2)
+            compare(OutboundRuleController.chosen, ["trunks/trunk-1"])
+            tryVerify(() => !box.popup.visible)
+        }
+
+        function test_moreOpensThePicker() {
+            const box = createTemporaryObject(boxComponent, root)
+            box.popup.open()
+            tryVerify(() => box.popup.opened)
+            const more = findAll(box.popup.contentItem, "moreOutboundRules", [])
+            compare(more.length, 1)
+            more[0].clicked()
+            compare(morePicker.count, 1)
+            tryVerify(() => !box.popup.visible)
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Controllers of the outbound routing without the QML engine they publish
+// themselves to; the tests watch their signals instead of the views.
+#include "service/registry.h"
+#include "ui/mainformcontroller.h"
+#include "service/outboundservice.h"
+#include "ui/outboundrulecontroller.h"
+
+namespace vxtest {
+
+class HeadlessMainFormController : public ui::MainFormController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+class HeadlessOutboundRuleController : public ui::OutboundRuleController
+{
+public:
+    void initialize() override
+    {
+        service::AbstractService::initialize();
+        initController();
+    }
+};
+
+// Adds the outbound service and both controllers at their priorities.
+inline void addOutboundRouting(service::Registry *registry)
+{
+    auto add = [registry](auto *service) {
+        service->setPriority(100);
+        registry->add(service);
+    };
+    add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()));
+    add(static_cast<ui::OutboundRuleController *>(new HeadlessOutboundRuleController()));
+    add(new service::OutboundService());
+}
+
+} // namespace vxtest
