@@ -16,6 +16,7 @@
 
 #include "logcapture.h"
 #include "service/platformservice.h"
+#include "lighttpdprocess.h"
 #include "testcertificates.h"
 #include "ui/announcementcontroller.h"
 #include "uifixture.h"
@@ -82,20 +83,6 @@ class TstAnnouncementController : public QObject
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    static bool canConnect(quint16 port)
-    {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        return socket.waitForConnected(200);
-    }
-
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort();
     }
 
     QStringList messages(int from = 0) const
@@ -175,9 +162,6 @@ private slots:
         QVERIFY(m_userDir.isValid());
         QVERIFY(m_serverDir.isValid());
         QVERIFY2(QSslSocket::supportsSsl(), "Qt has no TLS back end");
-        const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"),
-                                                                {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-        QVERIFY2(!lighttpd.isEmpty(), "lighttpd is missing: run scripts/install-deps.sh");
         QVERIFY2(QFileInfo::exists(QStringLiteral("/usr/lib/lighttpd/mod_openssl.so")),
                  "lighttpd's TLS module is missing: run scripts/install-deps.sh");
         QString error;
@@ -199,18 +183,14 @@ private slots:
 
         // A port that another process takes between the probe and lighttpd's
         // bind makes lighttpd exit; another port is tried then.
-        for (int attempt = 0; attempt < 5 && m_lighttpd.state() != QProcess::Running; ++attempt) {
-            m_port = freePort();
-            QFile config(m_serverDir.filePath(QStringLiteral("lighttpd.conf")));
-            QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            config.write(QStringLiteral(R"(
+        QVERIFY2(vxtest::startLighttpd(
+                         m_lighttpd, m_serverDir.filePath(QStringLiteral("lighttpd.conf")),
+                         [this](quint16 port) {
+                             return QStringLiteral(R"(
 server.modules = ("mod_accesslog", "mod_openssl")
 server.document-root = "%1/www"
 server.bind = "127.0.0.1"
 server.port = %2
-# An idle connection is not closed between test cases: a request sent as the
-# server announces its shutdown of an idle HTTP/2 connection would be refused.
-server.max-keep-alive-idle = 600
 server.errorlog = "%1/error.log"
 server.stat-cache-engine = "disable"
 mimetype.assign = (".json" => "application/feed+json")
@@ -221,15 +201,11 @@ accesslog.filename = "%1/access.log"
 accesslog.format = "%U|%{User-Agent}i"
 )")
                              .arg(m_serverDir.path())
-                             .arg(m_port)
-                             .toUtf8());
-            config.close();
-            m_lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
-            m_lighttpd.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
-            QVERIFY(m_lighttpd.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(m_lighttpd.state() != QProcess::Running || canConnect(m_port), 10000);
-        }
-        QVERIFY2(m_lighttpd.state() == QProcess::Running, "lighttpd did not start; see error.log");
+                             .arg(port)
+                             .toUtf8();
+                         },
+                         &m_port, &error),
+                 qPrintable(error));
 
         m_controller->setFeedUrlForTesting(feedUrl());
         m_fixture->start();

@@ -27,6 +27,7 @@
 #include "service/store/chatmessagestore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
+#include "lighttpdprocess.h"
 #include "testcertificates.h"
 #include "util/abstractdispatcher.h"
 #include "util/fileutil.h"
@@ -153,9 +154,6 @@ class TstFileTransferService : public QObject
 
     void startWebServer()
     {
-        const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"),
-                                                                {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-        QVERIFY2(!lighttpd.isEmpty(), "lighttpd is missing: run scripts/install-deps.sh");
         QString error;
         QVERIFY2(makeTestCertificates(m_webDir.path(), &error), qPrintable(error));
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -174,19 +172,14 @@ class TstFileTransferService : public QObject
         QVERIFY(script(QStringLiteral("unsized.sh"),
                        "printf 'Status: 200 OK\\r\\nContent-Type: application/octet-stream\\r\\n\\r\\n'\n"
                        "head -c 2097152 /dev/zero\n"));
-        for (int attempt = 0; attempt < 5 && m_lighttpd.state() != QProcess::Running; ++attempt) {
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost, 0);
-            m_webPort = probe.serverPort();
-            probe.close();
-            QFile config(m_webDir.filePath(QStringLiteral("lighttpd.conf")));
-            QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            config.write(QStringLiteral(R"(
+        QVERIFY2(vxtest::startLighttpd(
+                         m_lighttpd, m_webDir.filePath(QStringLiteral("lighttpd.conf")),
+                         [this](quint16 port) {
+                             return QStringLiteral(R"(
 server.modules = ("mod_cgi", "mod_openssl")
 server.document-root = "%1/www"
 server.bind = "127.0.0.1"
 server.port = %2
-server.max-keep-alive-idle = 600
 server.stream-response-body = 2
 server.errorlog = "%1/error.log"
 cgi.assign = (".sh" => "/bin/sh")
@@ -195,19 +188,11 @@ ssl.pemfile = "%1/server.pem"
 ssl.privkey = "%1/server.key"
 )")
                                  .arg(m_webDir.path())
-                                 .arg(m_webPort)
-                                 .toUtf8());
-            config.close();
-            m_lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
-            m_lighttpd.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
-            QVERIFY(m_lighttpd.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(m_lighttpd.state() != QProcess::Running || [this] {
-                QTcpSocket socket;
-                socket.connectToHost(QHostAddress::LocalHost, m_webPort);
-                return socket.waitForConnected(200);
-            }(), 10000);
-        }
-        QVERIFY2(m_lighttpd.state() == QProcess::Running, "lighttpd did not start");
+                                 .arg(port)
+                                 .toUtf8();
+                         },
+                         &m_webPort, &error),
+                 qPrintable(error));
     }
 
 private slots:
