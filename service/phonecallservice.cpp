@@ -817,26 +817,43 @@ void PhonecallService::transferCall(Phonecall *phonecall, const QString &target)
 
 void PhonecallService::attendedTransferCall(Phonecall *phonecall)
 {
-    const PhonecallPtr call = strongCall(phonecall);
-    if (!call)
+    const data::DevicePtr device = deviceForJoiningHeldCall(
+            phonecall, QStringLiteral("transfer"), "Can't do attended transfer for call which is not on BUSY state",
+            "Can't transfer call because device doesn't have transfer capability",
+            "For attended transfer you need to have one call which is on HOLD");
+    if (!device)
         return;
-    if (call->state() != Phonecall::Busy) {
-        qCCritical(lcPhonecallService) << "Can't do attended transfer for call which is not on BUSY state";
-        return;
-    }
-    const data::DevicePtr device = call->preferredDevice();
-    if (!device || !device->hasCapability(QStringLiteral("transfer"))) {
-        qCCritical(lcPhonecallService) << "Can't transfer call because device doesn't have transfer capability";
-        return;
-    }
-    if (account()->calls()->holdCallCount() != 1) {
-        qCCritical(lcPhonecallService) << "For attended transfer you need to have one call which is on HOLD";
-        return;
-    }
     auto *transfer = new vx::cmd::phone::Transfer;
-    transfer->setTarget(call->currentChannel());
+    transfer->setTarget(strongCall(phonecall)->currentChannel());
     transfer->setDevice(identifierOf(device));
     m_connectionService->sendCommand(transfer, true);
+}
+
+// The device of a busy call that is to be joined with the one held call
+// (attended transfer, conference); null, with the matching log line, when the
+// call is not busy, its device lacks the capability or not exactly one call
+// is held.
+data::DevicePtr PhonecallService::deviceForJoiningHeldCall(Phonecall *phonecall, const QString &capability,
+                                                           const char *notBusy, const char *noCapability,
+                                                           const char *noHeldCall)
+{
+    const PhonecallPtr call = strongCall(phonecall);
+    if (!call)
+        return {};
+    if (call->state() != Phonecall::Busy) {
+        qCCritical(lcPhonecallService) << notBusy;
+        return {};
+    }
+    const data::DevicePtr device = call->preferredDevice();
+    if (!device || !device->hasCapability(capability)) {
+        qCCritical(lcPhonecallService) << noCapability;
+        return {};
+    }
+    if (account()->calls()->holdCallCount() != 1) {
+        qCCritical(lcPhonecallService) << noHeldCall;
+        return {};
+    }
+    return device;
 }
 
 void PhonecallService::transferBoth(Phonecall *phonecall, const QString &target)
@@ -853,23 +870,12 @@ void PhonecallService::transferBoth(Phonecall *phonecall, const QString &target)
 
 void PhonecallService::createConference(Phonecall *phonecall)
 {
-    const PhonecallPtr call = strongCall(phonecall);
-    if (!call)
+    const data::DevicePtr device = deviceForJoiningHeldCall(
+            phonecall, QStringLiteral("conference"), "Can't create conference for call which is not on BUSY state",
+            "Can't create conference call because device doesn't have conference capability",
+            "For conference call er you need to have one call which is on HOLD");
+    if (!device)
         return;
-    if (call->state() != Phonecall::Busy) {
-        qCCritical(lcPhonecallService) << "Can't create conference for call which is not on BUSY state";
-        return;
-    }
-    const data::DevicePtr device = call->preferredDevice();
-    if (!device || !device->hasCapability(QStringLiteral("conference"))) {
-        qCCritical(lcPhonecallService)
-                << "Can't create conference call because device doesn't have conference capability";
-        return;
-    }
-    if (account()->calls()->holdCallCount() != 1) {
-        qCCritical(lcPhonecallService) << "For conference call er you need to have one call which is on HOLD";
-        return;
-    }
     if (account()->calls()->hasAnyVideoInCall()) {
         toast(tr("Can not create conference, video or screensharing is still active"),
               QStringLiteral("videoInCallActive"));

@@ -120,6 +120,8 @@ private:
     void updateCurrentDevice(const data::call::PhonecallPtr &call) const;
     data::call::PhonecallPtr temporaryCall() const;
     data::call::PhonecallPtr strongCall(data::call::Phonecall *phonecall) const;
+    data::DevicePtr deviceForJoiningHeldCall(data::call::Phonecall *phonecall, const QString &capability,
+                                             const char *notBusy, const char *noCapability, const char *noHeldCall);
     void sendHold(data::call::Phonecall *phonecall, int expectedState, const char *wrongState,
                   const char *noCapability);
     // Ends a call whose set-up failed: busy tone and establishCallFailed.
