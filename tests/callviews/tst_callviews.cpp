@@ -107,13 +107,13 @@ public slots:
         office.setIsstatic(true);
         office.setName(QStringLiteral("Office"));
         int id = 1;
-        for (const QString &spec : devices) {
-            const QStringList parts = spec.split(QLatin1Char(':'));
+        for (const QString &description : devices) {
+            const QStringList fields = description.split(QLatin1Char(':'));
             vx::cmd::location::DeviceEntry device;
             device.phonedevice().setId(id++);
-            device.phonedevice().setName(parts.value(0));
-            device.phonedevice().setType(parts.value(1));
-            device.phonedevice().setCapabilities(parts.value(2).split(QLatin1Char(','), Qt::SkipEmptyParts));
+            device.phonedevice().setName(fields.value(0));
+            device.phonedevice().setType(fields.value(1));
+            device.phonedevice().setCapabilities(fields.value(2).split(QLatin1Char(','), Qt::SkipEmptyParts));
             office.list().append(device);
         }
         if (!devices.isEmpty())
@@ -127,19 +127,19 @@ public slots:
     // team, internal.
     // Handed to QML as the proxy the views get from the call list, so the
     // engine never owns the call.
-    Q_INVOKABLE QVariant addCall(const QVariantMap &spec)
+    Q_INVOKABLE QVariant addCall(const QVariantMap &description)
     {
         const auto call = data::call::PhonecallPtr::create();
-        const qint64 id = spec.value(QStringLiteral("id")).toLongLong();
-        call->setOutbound(spec.value(QStringLiteral("outbound")).toBool());
-        call->setInternal(spec.value(QStringLiteral("internal"), true).toBool());
-        const QString name = spec.value(QStringLiteral("name")).toString();
-        const QString number = spec.value(QStringLiteral("number"), QStringLiteral("201")).toString();
-        if (spec.contains(QStringLiteral("doorbell"))) {
+        const qint64 id = description.value(QStringLiteral("id")).toLongLong();
+        call->setOutbound(description.value(QStringLiteral("outbound")).toBool());
+        call->setInternal(description.value(QStringLiteral("internal"), true).toBool());
+        const QString name = description.value(QStringLiteral("name")).toString();
+        const QString number = description.value(QStringLiteral("number"), QStringLiteral("201")).toString();
+        if (description.contains(QStringLiteral("doorbell"))) {
             auto doorbell = data::Doorbell::create(QStringLiteral("doorbells/doorbell-%1").arg(id));
             doorbell->setFullName(name);
             doorbell->setPhoneNumber(number);
-            doorbell->setImageUrl(spec.value(QStringLiteral("doorbell")).toString());
+            doorbell->setImageUrl(description.value(QStringLiteral("doorbell")).toString());
             account()->roster()->addItem(doorbell);
             call->setParticipant(doorbell);
         } else if (!name.isEmpty()) {
@@ -150,21 +150,21 @@ public slots:
             call->setParticipant(user);
         }
         call->setParticipantNumber(number);
-        if (spec.contains(QStringLiteral("team")))
-            call->setFrom(spec.value(QStringLiteral("team")).toString());
-        const QString device = spec.value(QStringLiteral("device")).toString();
+        if (description.contains(QStringLiteral("team")))
+            call->setFrom(description.value(QStringLiteral("team")).toString());
+        const QString device = description.value(QStringLiteral("device")).toString();
         if (!device.isEmpty()) {
             call->addChannel(device, QStringLiteral("SIP/%1-%2").arg(device).arg(id));
             call->setPreferredDevice(account()->devices()->findDevice(device));
         }
-        if (spec.value(QStringLiteral("recorded")).toBool()) {
+        if (description.value(QStringLiteral("recorded")).toBool()) {
             auto *event = new data::recording::RecordEvent(call.data());
             event->setRuleId(1);
             event->setEventPermission(QStringLiteral("allow"));
             event->setEventState(QStringLiteral("start"));
             call->insertRecordEvent(event);
         }
-        call->setState(data::call::Phonecall::PhoneStateType(spec.value(QStringLiteral("state")).toInt()));
+        call->setState(data::call::Phonecall::PhoneStateType(description.value(QStringLiteral("state")).toInt()));
         call->setId(id);
         const auto note = [this, id](const QString &event) { m_events.append(QStringLiteral("%1:%2").arg(id).arg(event)); };
         connect(call.data(), &data::call::Phonecall::doAccept, this, [note] { note(QStringLiteral("accept")); });

@@ -18,10 +18,10 @@ namespace {
 // "A:fe" is action A with the favourite flag and enabled; the letters after
 // the colon are the flags that are set: f favourite, e enabled, i internal,
 // x external, t team; then optional digits: state mode and direction.
-ActionPtr actionOf(const QString &spec, int order)
+ActionPtr actionOf(const QString &description, int order)
 {
-    const QString name = spec.section(u':', 0, 0);
-    const QString flags = spec.section(u':', 1);
+    const QString name = description.section(u':', 0, 0);
+    const QString flags = description.section(u':', 1);
     const auto digit = [&flags](int index, int fallback) {
         const QString digits = QString(flags).remove(QRegularExpression(QStringLiteral("[^0-9]")));
         return index < digits.size() ? digits.at(index).digitValue() : fallback;
@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(list.secondAction() ? list.secondAction()->name() : QString(), second);
         QCOMPARE(rows(menuModel), menu);
         QStringList reversed;
-        for (const QString &spec : actions)
-            reversed.prepend(spec.section(u':', 0, 0));
+        for (const QString &description : actions)
+            reversed.prepend(description.section(u':', 0, 0));
         QCOMPARE(rows(all), reversed.join(u','));
     }
 
