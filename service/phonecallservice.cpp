@@ -669,12 +669,20 @@ void PhonecallService::onSendDial(QSharedPointer<vx::cmd::base::Dial> dial, Phon
     }
     auto *dispatcher = new IQDispatcher(m_connectionService, m_connectionService.data());
     dispatcher->addListener<vx::cmd::base::Success>();
-    connect(dispatcher, &IQDispatcher::requestFailed, this, [this](const QString &reason, int) {
+    // The answer may come late, after this dial's call has ended (a hangup
+    // event) and another dial has begun: it speaks only for its own call.
+    const QWeakPointer<Phonecall> dialled = temporaryCall;
+    connect(dispatcher, &IQDispatcher::requestFailed, this, [this, dialled](const QString &reason, int) {
+        const PhonecallPtr call = dialled.toStrongRef();
+        if (!call || call->isFinished() || !call->isTemporaryCall()) {
+            qCInfo(lcPhonecallService) << "Dial failed after its call had ended:" << reason;
+            return;
+        }
         if (reason.isEmpty())
             toast(tr("Dial failed."), QStringLiteral("dialFailed"));
         else
             toast(tr("Dial failed. Reason: %1").arg(reason), reason.trimmed().toLower());
-        failCall(this->temporaryCall());
+        failCall(call);
     });
     addPhonecall(temporaryCall);
     // The dispatcher owns the command it sends.

@@ -184,6 +184,64 @@ class TstSignInE2e : public QObject
 
     static bool isOnline(const QString &state) { return state.startsWith(QLatin1String("10 ")); }
 
+    // The chat texts the server received, in order, and whether it answers
+    // them: an answer names the text's new event.
+    QStringList m_chatTexts;
+    bool m_withholdChat = false;
+    int m_chatAnswers = 0;
+
+    std::optional<vx::proto::message::ServerMessage> answerChat(const vx::proto::message::ClientMessage &msg)
+    {
+        if (msg.msg_case() != vx::proto::message::ClientMessage::kSendMessageRequest)
+            return std::nullopt;
+        const auto &request = msg.sendmessagerequest();
+        m_chatTexts << QString::fromStdString(request.target()) + QLatin1Char(' ')
+                        + QString::fromStdString(request.textmessage().message());
+        if (m_withholdChat)
+            return std::nullopt;
+        vx::proto::message::ServerMessage answer;
+        answer.mutable_sendmessageresponse()->set_name(QStringLiteral("events/sent-%1").arg(++m_chatAnswers).toStdString());
+        return answer;
+    }
+
+    // "event_id type" of the stored chat rows with that text.
+    QStringList chatRows(const QString &text) const
+    {
+        QStringList rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("chat"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            db.setDatabaseName(QDir(m_userDir).filePath(QStringLiteral("client.db")));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(QStringLiteral("SELECT event_id, type FROM chatmessage WHERE content = ? ORDER BY id"));
+                query.addBindValue(text);
+                if (query.exec()) {
+                    while (query.next())
+                        rows << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString();
+                }
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("chat"));
+        return rows;
+    }
+
+    // Ends the program as a crash or a power cut would: no clean-up runs.
+    static void killClient(Client &client)
+    {
+        ::kill(pid_t(client.process.processId()), SIGKILL);
+        QVERIFY(client.process.waitForFinished(30000));
+        QCOMPARE(client.process.exitStatus(), QProcess::CrashExit);
+    }
+
+    // A start on the stored details until the client is online again.
+    void restartOnline()
+    {
+        m_running = startClient({});
+        QVERIFY2(m_running->waitFor(QStringLiteral("state"), &isOnline, 90000), m_running->tail().constData());
+    }
+
     // The window as X shows it, saved as a PNG.
     void screenshot(Client &client, const QString &name)
     {
@@ -217,11 +275,13 @@ private slots:
         m_server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
                 42, {QStringLiteral("chat.allowed")}, false, QString()));
         m_server.setEventCount(20);
-        // The server answers the contact list (only the user here): the
-        // offline queue and then the events follow it.
-        vx::proto::contact::ContactList contacts;
-        contacts.mutable_me()->set_contact("contacts/user-42");
-        m_server.setContacts(contacts, {});
+        // The server answers the contact list (the user and colleagues to
+        // chat with): the offline queue and then the events follow it.
+        QVERIFY2(m_server.loadContacts(qEnvironmentVariable("VX_TEST_SOURCE_DIR")
+                                               + QStringLiteral("/scripts/demo-contacts.json"),
+                                       &error),
+                 qPrintable(error));
+        m_server.setHandler([this](const vx::proto::message::ClientMessage &msg) { return answerChat(msg); });
 
         m_caFile = m_dir.filePath(QStringLiteral("ca.pem"));
         QFile ca(m_caFile);
@@ -401,6 +461,59 @@ private slots:
         const int after = client.reports(QStringLiteral("state")).size();
         QVERIFY2(client.waitFor(QStringLiteral("state"), &isOnline, 90000, after), client.tail().constData());
         QCOMPARE(m_server.connectionCount(), 3);
+    }
+
+    // A text written offline is stored at once and leaves after the
+    // program was killed and started again; a text whose answer died with
+    // the program is sent again. Texts carry no key, so the server may see
+    // the second one twice, but the client keeps one row of each.
+    void chatTextsSurviveAKilledClient()
+    {
+        QVERIFY(m_running);
+        const QString maria = QStringLiteral("users/user-7");
+        const QString offlineText = QStringLiteral("written offline, then killed");
+        const QString unansweredText = QStringLiteral("answer lost with the program");
+
+        const int before = m_running->reports(QStringLiteral("state")).size();
+        m_server.stopListening();
+        m_signIn->stopListening();
+        QVERIFY2(m_running->waitFor(
+                         QStringLiteral("state"),
+                         [](const QString &s) { return s.endsWith(QLatin1String("offline=true")); }, 60000, before),
+                 m_running->tail().constData());
+        QVERIFY(m_running->command(QStringLiteral("chat %1 %2").arg(maria, offlineText)));
+        // Written through before the send returned: an offline text row.
+        QCOMPARE(chatRows(offlineText).size(), 1);
+        QVERIFY2(chatRows(offlineText).first().endsWith(QLatin1String(" 5")), qPrintable(chatRows(offlineText).first()));
+        QVERIFY(m_chatTexts.isEmpty());
+        killClient(*m_running);
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(m_server.listenAgain());
+        QVERIFY(m_signIn->listenAgain());
+        restartOnline();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(chatRows(offlineText), QStringList{QStringLiteral("events/sent-1 0")}, 60000);
+        QCOMPARE(m_chatTexts, QStringList{maria + QLatin1Char(' ') + offlineText});
+
+        // Sent online, but the program dies before the answer.
+        m_withholdChat = true;
+        QVERIFY(m_running->command(QStringLiteral("chat %1 %2").arg(maria, unansweredText)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_chatTexts.size(), 2, 30000);
+        killClient(*m_running);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(chatRows(unansweredText).size(), 1);
+        m_withholdChat = false;
+        restartOnline();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(chatRows(unansweredText), QStringList{QStringLiteral("events/sent-2 0")}, 60000);
+        QCOMPARE(m_chatTexts.size(), 3);
+        QCOMPARE(m_chatTexts.last(), maria + QLatin1Char(' ') + unansweredText);
+        QCOMPARE(chatRows(offlineText), QStringList{QStringLiteral("events/sent-1 0")});
     }
 };
 

@@ -34,6 +34,14 @@ Item {
         return null
     }
 
+    // "<roster name> <text>": opens the conversation with the roster entry
+    // and sends the text, as the chat view's input does on Return.
+    function sendChat(argument) {
+        const space = argument.indexOf(" ")
+        ChatController.openConversation(argument.substring(0, space))
+        account.conversation.sendMessage(argument.substring(space + 1))
+    }
+
     function run(command) {
         const form = root.mainForm
         if (command === "theme dark")
@@ -46,6 +54,8 @@ Item {
             form.showMinimized()
         else if (command === "tray open")
             SystemTrayController.onOpenWindow()
+        else if (command.startsWith("chat "))
+            probe.sendChat(command.substring(5))
     }
 
     function readCommand() {

@@ -82,6 +82,8 @@ private:
     std::function<std::optional<ServerMessage>(const ClientMessage &)> m_script;
     QList<QStringList> m_toasts; // message, tag
     QList<PhonecallPtr> m_created;
+    // On: dial requests get no answer; the test answers them itself.
+    bool m_holdDials = false;
     int m_marker = 0;
 
     data::Account *account() const { return m_client.account(); }
@@ -270,6 +272,8 @@ private slots:
                                                         "service.PickupService.debug=true"));
         qInstallMessageHandler(captureLog);
         m_client.server.setHandler([this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (m_holdDials && msg.msg_case() == ClientMessage::kDial)
+                return std::nullopt;
             if (m_script) {
                 if (auto answer = m_script(msg))
                     return answer;
@@ -321,6 +325,7 @@ private slots:
     void init()
     {
         m_script = nullptr;
+        m_holdDials = false;
         m_toasts.clear();
         m_created.clear();
         setDevices(QStringLiteral("desk"));
@@ -829,6 +834,38 @@ private slots:
         QVERIFY(temporary->isFinished());
         QCOMPARE(calls()->callsCount(), 0);
         QCOMPARE(m_toasts, (QList<QStringList>{{toast, tag}}));
+    }
+
+    // The failure of a dial whose call has ended meanwhile (a hangup event)
+    // arrives during the next dial: it neither ends that call nor speaks
+    // for it.
+    void lateDialFailureLeavesTheNextDialAlone()
+    {
+        m_holdDials = true;
+        service()->dial(QStringLiteral("200"));
+        const PhonecallPtr first = calls()->phonecallById(-1);
+        QVERIFY(first);
+        QVERIFY(waitForFrames(ClientMessage::kDial, 1));
+        push(Ev{62, QStringLiteral("hangup")});
+        QVERIFY(first->isFinished());
+
+        QSignalSpy failed(service(), &service::PhonecallService::establishCallFailed);
+        service()->dial(QStringLiteral("201"));
+        const PhonecallPtr second = calls()->phonecallById(-1);
+        QVERIFY(second && second != first);
+        QVERIFY(waitForFrames(ClientMessage::kDial, 2));
+        const QList<ClientMessage> dials = sent(ClientMessage::kDial);
+        // Both answers in the order of the requests: the first one's late.
+        ServerMessage late = failure(QStringLiteral(" Number Busy "));
+        late.set_id(dials.at(0).id());
+        ServerMessage own = failure(QString());
+        own.set_id(dials.at(1).id());
+        m_client.server.push(late);
+        m_client.server.push(own);
+        QVERIFY(failed.wait(20000));
+        QVERIFY(second->isFinished());
+        QCOMPARE(m_toasts, (QList<QStringList>{{QStringLiteral("Dial failed."), QStringLiteral("dialFailed")}}));
+        QCOMPARE(failed.count(), 1);
     }
 
     void dialWithoutEventTimesOut()
