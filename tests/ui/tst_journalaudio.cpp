@@ -168,6 +168,24 @@ class TstJournalAudio : public QObject
         return loudest > 1000;
     }
 
+    // What the log and the toasts say since `from`, and the entry's state:
+    // the reason why a fetch did not get as far as expected.
+    QString logSince(int from) const
+    {
+        QStringList lines;
+        for (int i = from; i < m_log->lines().size(); ++i)
+            lines << m_log->lines().at(i).message;
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    QString recentLog(int from, const AudioEntry *entry) const
+    {
+        QStringList lines{QStringLiteral("entry state %1").arg(entry->state()), logSince(from)};
+        for (const Toast &toast : m_toasts)
+            lines << QStringLiteral("toast: ") + toast.message;
+        return lines.join(QLatin1Char('\n'));
+    }
+
     // A journal entry's voicemail message, connected as the journal
     // announces it.
     VoicemailEntry *announceVoicemail(const QString &id, const QString &folder)
@@ -249,6 +267,10 @@ $SERVER["socket"] == "%7:%5" {
 $HTTP["url"] =~ "^/slow/" {
   connection.kbytes-per-second = 16
 }
+# The throttle above holds for HTTP/1.1 requests only: on an HTTP/2
+# connection the slow file would arrive at full speed, finished before a
+# test could see it downloading or cut it short.
+server.feature-flags = ("server.h2proto" => "disable")
 )")
                                  .arg(m_www.path())
                                  .arg(m_port)
@@ -412,7 +434,14 @@ $HTTP["url"] =~ "^/slow/" {
         player.play(url, m_output, false);
         QVERIFY(player.isDownloading());
         QVERIFY(!player.isPlaying());
-        QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(stopped.size() == 1,
+                                  qPrintable(QStringLiteral("started %1, failed %2, downloading %3, playing %4\n")
+                                                     .arg(started.size())
+                                                     .arg(failed.size())
+                                                     .arg(player.isDownloading())
+                                                     .arg(player.isPlaying())
+                                             + logSince(from)),
+                                  20000);
         QCOMPARE(started.size(), 1);
         QCOMPARE(failed.size(), 0);
         QStringList lines;
@@ -781,10 +810,13 @@ $HTTP["url"] =~ "^/slow/" {
         VoicemailEntry *first = announceVoicemail(QStringLiteral("slow"), QStringLiteral("INBOX"));
         VoicemailEntry *second = announceVoicemail(QStringLiteral("long"), QStringLiteral("INBOX"));
         auto *player = static_cast<util::QtAudioPlayer *>(m_audioPlayer->player());
+        const int from = int(m_log->lines().size());
         emit first->doPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(player->isDownloading(), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(player->isDownloading(), qPrintable(recentLog(from, first)), 20000);
         QList<int> firstStates;
-        connect(first, &AudioEntry::stateChanged, this, [&] { firstStates.append(first->state()); });
+        // The watch ends with this function: the entries live on.
+        QObject watch;
+        connect(first, &AudioEntry::stateChanged, &watch, [&] { firstStates.append(first->state()); });
         emit second->doPlay();
         QTRY_COMPARE_WITH_TIMEOUT(second->state(), AudioEntry::Playing, 20000);
         QCOMPARE(firstStates, QList<int>{AudioEntry::Stopped});
