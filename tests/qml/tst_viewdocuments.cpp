@@ -50,7 +50,7 @@ class TstViewDocuments : public QObject
             "view/vxComponents/SendWhatsappPopup.qml",
             // Parts of other areas that the call views show.
             "view/call/AdditionalCallButtons.qml", "view/call/AdditionalIncomingCallButtons.qml",
-            "view/call/EditNotePopup.qml", "view/call/GroupCallList.qml",
+            "view/call/EditNotePopup.qml",
             "view/vxComponents/FollowMeInfo.qml",
             "view/vxComponents/PhonebookEntryCell.qml"
         };
