@@ -33,7 +33,7 @@ RowLayout {
         color: VesmorTheme.text2
         font.pointSize: VesmorTheme.fontSmaller
         ToolTip.visible: timeHover.hovered && text !== ""
-        ToolTip.text: footer.message ? Qt.formatDateTime(footer.message.time, Qt.DefaultLocaleLongDate) : ""
+        ToolTip.text: footer.message ? footer.message.time.toLocaleString(Qt.locale(), Locale.LongFormat) : ""
         HoverHandler { id: timeHover }
     }
 

@@ -54,7 +54,7 @@ Item {
             }
             Text {
                 Layout.fillWidth: true
-                text: cell.message ? Qt.formatDateTime(cell.message.time, Qt.DefaultLocaleShortDate) : ""
+                text: cell.message ? cell.message.time.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
                 color: VesmorTheme.text2
                 font.pointSize: VesmorTheme.fontSmaller
             }

@@ -221,7 +221,7 @@ Rectangle {
                             if (!until || isNaN(until.getTime()) || until.getFullYear() > 9000)
                                 return qsTr("Notifications muted") + " " + qsTr("Muted forever")
                             return qsTr("Notifications muted") + " "
-                                    + qsTr("Until: %1").arg(Qt.formatDateTime(until, Qt.DefaultLocaleShortDate))
+                                    + qsTr("Until: %1").arg(until.toLocaleString(Qt.locale(), Locale.ShortFormat))
                         }
                     }
 
