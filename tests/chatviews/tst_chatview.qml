@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtTest
 import "../../view/mainContent/chat" as Chat
 import "../../view/mainContent/group" as Group
+import "../../view/roster" as Roster
+import "../../view/vxComponents" as Components
 
 Item {
     id: root
@@ -11,6 +13,13 @@ Item {
 
     Component { id: conversationComponent; Chat.ConversationsView { width: 700; height: 700 } }
     Component { id: groupComponent; Group.GroupView { width: 700; height: 700 } }
+    Component { id: detailsComponent; Chat.EmojiReactionsDetailPopup { parent: root } }
+    Component { id: quickComponent; Chat.QuickEmojiReactionPopup { parent: root } }
+    Component { id: mediaComponent; Chat.ChatMediaList { width: 600; height: 600 } }
+    Component { id: groupDetailsComponent; Group.GroupDetailsView { width: 700; height: 700 } }
+    Component { id: muteComponent; Components.MuteChatPopup { parent: root } }
+    Component { id: createComponent; Roster.CreateGroup { width: 700; height: 700 } }
+    SignalSpy { id: groupSpy }
 
     TestCase {
         id: test
@@ -384,6 +393,154 @@ Item {
             verify(text.getText(0, text.length).indexOf("<b>loud</b>") >= 0, text.getText(0, text.length))
             if (data.markdown)
                 verify(text.text.indexOf("href=\"http://127.0.0.1:1/x.png\"") >= 0, text.text)
+        }
+
+        // Who reacted: every reaction under "All", a tab per emoji, and the
+        // delete button only on the account's own row, not on a colleague's
+        // of the same full name.
+        function test_reactionDetails() {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, "react to me", 1)
+            verify(TestHelper.addReaction(eventId, me, "\u{1F44D}"))
+            verify(TestHelper.addReaction(eventId, twin, "\u{1F44D}"))
+            verify(TestHelper.addReaction(eventId, anna, "\u{1F602}"))
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const row = rowOf(view, eventId)
+            const footer = findNamed(row, "reactionFooter")
+            verify(footer.visible)
+            verify(findNamed(footer, "reactionsText").text.indexOf("\u{1F44D}") >= 0)
+
+            const popup = createTemporaryObject(detailsComponent, root, { "message": row.message })
+            popup.open()
+            tryCompare(popup, "opened", true, 5000)
+            compare(findNamed(popup.contentItem, "allTab").text, "All 3")
+            const list = findNamed(popup.contentItem, "reactionList")
+            tryCompare(list, "count", 3, 5000)
+            let own = 0
+            let shown = 0
+            for (let i = 0; i < list.count; ++i) {
+                const item = list.itemAtIndex(i)
+                verify(item)
+                if (findNamed(item, "removeReaction").visible) {
+                    ++shown
+                    verify(item.contact === account)
+                }
+                if (item.contact === account)
+                    ++own
+            }
+            compare(own, 1)
+            compare(shown, 1)
+        }
+
+        function test_quickReactions_data() {
+            return [
+                { tag: "room for more", emojis: ["\u{1F600}"], more: true, count: 5 },
+                { tag: "at the limit", emojis: ["\u{1F600}", "\u{1F601}", "\u{1F602}", "\u{1F603}", "\u{1F604}", "\u{1F605}"],
+                  more: false, count: 6 },
+            ]
+        }
+
+        function test_quickReactions(data) {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, "quick", 1)
+            for (let i = 0; i < data.emojis.length; ++i)
+                verify(TestHelper.addReaction(eventId, anna, data.emojis[i]))
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const message = rowOf(view, eventId).message
+            compare(message.reactionsLimitReached, !data.more)
+            const popup = createTemporaryObject(quickComponent, root, { "message": message })
+            popup.open()
+            tryCompare(popup, "opened", true, 5000)
+            compare(findNamed(popup.contentItem, "moreEmojis").visible, data.more)
+            compare(findNamed(popup.contentItem, "quickReactions").count, data.count)
+        }
+
+        // The filter reaches the model 300 ms after the last key; an empty
+        // list says so.
+        function test_mediaListFilter() {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "holiday.jpg",
+                                  "preview": "AAAA", "previewFileType": "jpg" }), 1, 3)
+            ChatController.openConversation(anna)
+            const media = createTemporaryObject(mediaComponent, root)
+            const model = account.conversation.mediaModel
+            tryVerify(() => media.list.count > 0, 5000)
+            verify(!findNamed(media, "emptyText").visible)
+            media.filterBox.text = "nothing-like-this"
+            verify(media.filterBox.delay.running)
+            compare(media.filterBox.delay.interval, 300)
+            compare(model.filter, "")
+            tryCompare(model, "filter", "nothing-like-this", 5000)
+            tryCompare(media.list, "count", 0, 5000)
+            const empty = findNamed(media, "emptyText")
+            verify(empty.visible)
+            compare(empty.text, "There are no entries in media list")
+            media.filterBox.text = ""
+            tryVerify(() => media.list.count > 0, 5000)
+        }
+
+        function test_pinFormat_data() {
+            return [
+                { tag: "short", pin: "12", shown: "12" },
+                { tag: "six", pin: "123456", shown: "123 456" },
+                { tag: "ten", pin: "1234567890", shown: "123 456 7890" },
+            ]
+        }
+
+        function test_pinFormat(data) {
+            ChatController.openConversation(group)
+            const view = createTemporaryObject(groupDetailsComponent, root)
+            compare(view.formatPin(data.pin), data.shown)
+        }
+
+        function test_mutePopupValues_data() {
+            return [
+                { tag: "8 hours", choice: 0, value: 1 },
+                { tag: "a week", choice: 2, value: 2 },
+                { tag: "a month", choice: 3, value: 3 },
+                { tag: "forever", choice: 4, value: 4 },
+            ]
+        }
+
+        function test_mutePopupValues(data) {
+            ChatController.openConversation(group)
+            const target = account.conversation.activeParticipant.item
+            groupSpy.clear()
+            groupSpy.target = target
+            groupSpy.signalName = "doMute"
+            const popup = createTemporaryObject(muteComponent, root, { "group": target })
+            popup.open()
+            tryCompare(popup, "opened", true, 5000)
+            compare(popup.choice, 1)
+            if (data.choice > 0)
+                mouseClick(findNamed(popup.contentItem, "muteChoice" + data.choice))
+            mouseClick(findNamed(popup.contentItem, "muteButton"))
+            compare(groupSpy.count, 1)
+            compare(groupSpy.signalArguments[0][0], data.value)
+        }
+
+        function test_createGroup() {
+            const view = createTemporaryObject(createComponent, root)
+            groupSpy.clear()
+            groupSpy.target = account.conversation
+            groupSpy.signalName = "doCreateGroup"
+            view.pages.currentIndex = 1
+            view.save()
+            tryVerify(() => TestHelper.toastTags().indexOf("groupNameMissing") >= 0, 5000)
+            verify(TestHelper.toastTexts().indexOf("Please specify a groupname") >= 0)
+            compare(groupSpy.count, 0)
+
+            view.nameField.text = "Lunch <Crew>"
+            view.guestSwitch.checked = true
+            view.save()
+            compare(groupSpy.count, 1)
+            const args = groupSpy.signalArguments[0]
+            compare(args[0], "Lunch <Crew>")
+            compare(args[1], 1)
+            verify(args[3].byteLength > 0)
+            verify(view.requestRunning)
         }
 
         function test_screenshots_data() {

@@ -153,6 +153,12 @@ public slots:
         m_fixture->get<service::store::ChatMessageStore>()->writeMessage(messages);
     }
 
+    Q_INVOKABLE bool addReaction(const QString &eventId, const QString &sender, const QString &emoji)
+    {
+        return m_fixture->get<service::store::ChatMessageStore>()->insertEmojiReaction(
+                eventId, QStringLiteral("%1/reaction-%2").arg(eventId).arg(++m_reactions), sender, emoji);
+    }
+
     // As the store reports a confirmed deletion.
     Q_INVOKABLE void confirmDeletion(const QString &eventId)
     {
@@ -231,6 +237,7 @@ private:
     QStringList m_sent;
     int m_readMarks = 0;
     int m_typingEvents = 0;
+    int m_reactions = 0;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_chatviews, Setup)
