@@ -20,6 +20,7 @@ Item {
     Component { id: muteComponent; Components.MuteChatPopup { parent: root } }
     Component { id: createComponent; Roster.CreateGroup { width: 700; height: 700 } }
     SignalSpy { id: groupSpy }
+    Component { id: transferButtonsComponent; Components.FileTransferToastButtons { } }
 
     TestCase {
         id: test
@@ -541,6 +542,29 @@ Item {
             compare(args[1], 1)
             verify(args[3].byteLength > 0)
             verify(view.requestRunning)
+        }
+
+        function test_transferToastStates_data() {
+            return [
+                { tag: "offer in", outbound: false, state: 0, text: "New file Transfer from Anna Berg", accept: true, abort: true },
+                { tag: "offer out", outbound: true, state: 0, text: "Waiting For Acceptance from Anna Berg", accept: false, abort: true },
+                { tag: "sending", outbound: true, state: 1, text: "Sending file to Anna Berg", accept: false, abort: true },
+                { tag: "running", outbound: false, state: 2, text: "File Transfer in progress (0%)", accept: false, abort: true },
+                { tag: "received", outbound: false, state: 5, text: "File transfer from Anna Berg successfully finished", accept: false, abort: false },
+                { tag: "sent", outbound: true, state: 5, text: "File transfer (plan.pdf) to Anna Berg successfully finished", accept: false, abort: false },
+                { tag: "aborted", outbound: true, state: 3, text: "File transfer (plan.pdf) to Anna Berg canceled", accept: false, abort: false },
+                { tag: "error", outbound: false, state: 4, text: "Error on file transfer", accept: false, abort: false },
+            ]
+        }
+
+        function test_transferToastStates(data) {
+            const transfer = TestHelper.makeTransfer(anna, data.outbound, "plan.pdf", data.state)
+            verify(transfer)
+            const buttons = createTemporaryObject(transferButtonsComponent, root, { "transfer": transfer })
+            compare(findNamed(buttons, "transferText").text, data.text)
+            compare(findNamed(buttons, "acceptButton").visible, data.accept)
+            compare(findNamed(buttons, "abortButton").visible, data.abort)
+            compare(buttons.ended, data.state >= 3)
         }
 
         function test_screenshots_data() {

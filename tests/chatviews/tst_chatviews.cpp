@@ -14,6 +14,7 @@
 
 #include "../ui/uifixture.h"
 #include "data/chat/conversation.h"
+#include "data/filetransfer.h"
 #include "data/group.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
@@ -157,6 +158,20 @@ public slots:
     {
         return m_fixture->get<service::store::ChatMessageStore>()->insertEmojiReaction(
                 eventId, QStringLiteral("%1/reaction-%2").arg(eventId).arg(++m_reactions), sender, emoji);
+    }
+
+    // A file transfer with that colleague, in the given state; the helper
+    // keeps it.
+    Q_INVOKABLE QObject *makeTransfer(const QString &participant, bool outbound, const QString &fileName, int state)
+    {
+        const auto user = m_fixture->account()->roster()->find(participant).objectCast<data::RosterUser>();
+        if (!user)
+            return nullptr;
+        auto *transfer = new data::FileTransfer(user, this);
+        transfer->setOutbound(outbound);
+        transfer->setFileName(fileName);
+        transfer->setState(data::FileTransfer::FileTransferState(state));
+        return transfer;
     }
 
     // As the store reports a confirmed deletion.

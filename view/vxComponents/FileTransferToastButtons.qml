@@ -11,13 +11,13 @@ Row {
 
     property var transfer: null
     property real progress: 0
-    readonly property int state: transfer ? transfer.state : -1
+    readonly property int transferState: transfer ? transfer.state : -1
     readonly property string partnerName: transfer && transfer.participant ? transfer.participant.fullName : ""
-    readonly property bool ended: state === 3 || state === 4 || state === 5
+    readonly property bool ended: transferState === 3 || transferState === 4 || transferState === 5
     readonly property string statusText: {
         if (!transfer)
             return ""
-        switch (state) {
+        switch (transferState) {
         case 0:
             return transfer.outbound ? qsTr("Waiting For Acceptance from %1").arg(partnerName)
                                      : qsTr("New file Transfer from %1").arg(partnerName)
@@ -57,7 +57,7 @@ Row {
     }
     Button {
         objectName: "acceptButton"
-        visible: buttons.state === 0 && buttons.transfer !== null && !buttons.transfer.outbound
+        visible: buttons.transferState === 0 && buttons.transfer !== null && !buttons.transfer.outbound
         text: qsTr("Accept file transfer")
         onClicked: buttons.transfer.doAccept("file://" + ClientController.downloadFolder)
     }
@@ -69,7 +69,7 @@ Row {
     }
     Button {
         objectName: "openButton"
-        visible: buttons.state === 5 && buttons.transfer !== null && !buttons.transfer.outbound
+        visible: buttons.transferState === 5 && buttons.transfer !== null && !buttons.transfer.outbound
         text: qsTr("Open file directly")
         onClicked: ClientController.doOpenFile(String(buttons.transfer.fileUrl))
     }

@@ -69,7 +69,7 @@ Item {
             if (root.messageModel.autoUpdate && !moving)
                 positionViewAtBeginning()
         }
-        ScrollBar.vertical: ScrollbarVertical {}
+        ScrollBar.vertical: ScrollBar {}
 
         WheelHandler {
             acceptedDevices: PointerDevice.TouchPad
