@@ -180,6 +180,12 @@ public slots:
         emit m_fixture->get<service::store::ChatMessageStore>()->chatMessageDeleted(eventId);
     }
 
+    // Unread messages per conversation, as the chat service reports them.
+    Q_INVOKABLE void setUnreadCounters(const QVariantMap &counters)
+    {
+        m_fixture->account()->conversation()->setUnreadCounters(QVariantHash(counters.cbegin(), counters.cend()));
+    }
+
     Q_INVOKABLE void refreshNow() { emit m_fixture->account()->conversation()->doRefreshMessages(); }
 
     Q_INVOKABLE void setMarkdown(bool on)
@@ -212,7 +218,8 @@ public slots:
             texts.append(toast->message());
         return texts;
     }
-    Q_INVOKABLE void clearToasts() { emit m_fixture->account()->clearData(); }
+    // Only the toasts: clearing the account's data would empty the roster.
+    Q_INVOKABLE void clearToasts() { m_fixture->get<ui::ToastController>()->onClearData(); }
 
     Q_INVOKABLE QString outputDir() const
     {

@@ -186,22 +186,31 @@ Rectangle {
             visible: !view.conversation.showFileTransfers
         }
 
-        FilePreview {
-            id: filePreview
-            objectName: "filePreview"
+        // The preview fills its parent, so it gets a box of its own here.
+        Item {
+            id: previewBox
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: view.conversation.showFileTransfers
-            fileModel: view.conversation.fileTransferInfoModel
-            hasPreviewImage: view.conversation.selected.hasFullPreviewImage
-            previewImage: hasPreviewImage ? view.conversation.selected.fullPreviewImageBase64 : ""
-            fileName: view.conversation.selected.sanitizedFileName
-            fileSize: view.conversation.selected.fileSize
-            onClearFiles: view.conversation.clearFileTransferInfos()
-            onRemoveSelected: view.conversation.removeSelected()
-            onRemoveById: (id) => view.conversation.removeById(id)
-            onSelectInfoById: (id) => view.conversation.selectInfo(id)
-            onForceInputFocus: input.forceActiveFocus()
+            onVisibleChanged: {
+                if (visible)
+                    filePreview.visible = true
+            }
+
+            FilePreview {
+                id: filePreview
+                objectName: "filePreview"
+                fileModel: view.conversation.fileTransferInfoModel
+                hasPreviewImage: view.conversation.selected.hasFullPreviewImage
+                previewImage: hasPreviewImage ? view.conversation.selected.fullPreviewImageBase64 : ""
+                fileName: view.conversation.selected.sanitizedFileName
+                fileSize: view.conversation.selected.fileSize
+                onClearFiles: view.conversation.clearFileTransferInfos()
+                onRemoveSelected: view.conversation.removeSelected()
+                onRemoveById: (id) => view.conversation.removeById(id)
+                onSelectInfoById: (id) => view.conversation.selectInfo(id)
+                onForceInputFocus: input.forceActiveFocus()
+            }
         }
 
         Text {
