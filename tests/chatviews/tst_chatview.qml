@@ -76,6 +76,7 @@ Item {
             TestHelper.setMarkdown(false)
             TestHelper.setConnectionState(9)
             TestHelper.clearToasts()
+            TestHelper.setUnreadCounters({})
             TestHelper.resetRecords()
         }
 
@@ -362,6 +363,8 @@ Item {
             flick(list, list.width / 2, 100, 0, 600)
             tryCompare(model, "autoUpdate", false, 5000)
             tryCompare(button, "shown", true, 5000)
+            tryCompare(list, "moving", false, 5000)
+            compare(model.autoUpdate, false)
             mouseClick(button)
             compare(model.autoUpdate, true)
             tryVerify(() => list.atYEnd, 5000)
@@ -423,6 +426,7 @@ Item {
             tryCompare(list, "count", 3, 5000)
             let own = 0
             let shown = 0
+            tryVerify(() => list.itemAtIndex(2) !== null, 5000)
             for (let i = 0; i < list.count; ++i) {
                 const item = list.itemAtIndex(i)
                 verify(item)
@@ -471,7 +475,7 @@ Item {
             const media = createTemporaryObject(mediaComponent, root)
             const model = account.conversation.mediaModel
             tryVerify(() => media.list.count > 0, 5000)
-            verify(!findNamed(media, "emptyText").visible)
+            tryVerify(() => !findNamed(media, "emptyText").visible, 5000)
             media.filterBox.text = "nothing-like-this"
             verify(media.filterBox.delay.running)
             compare(media.filterBox.delay.interval, 300)
@@ -581,8 +585,9 @@ Item {
             const view = open(anna)
             tryVerify(() => view.chatView.chatList.listView.count > 0, 5000)
             waitForRendering(view)
-            const image = grabImage(view)
-            verify(image.save(TestHelper.outputDir() + "/chat-conversation-" + data.tag + ".png"))
+            const path = TestHelper.outputDir() + "/chat-conversation-" + data.tag + ".png"
+            grabImage(view).save(path)
+            verify(TestHelper.fileExists(path))
             TestHelper.setDarkTheme(false)
         }
     }

@@ -5,11 +5,13 @@
 // what the conversation asks the service to do (send, mark read, typing) is
 // recorded for the test cases.
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQuickTest>
 
 #include "../ui/uifixture.h"
@@ -59,7 +61,13 @@ public slots:
         seedRoster();
 
         data::Conversation *conversation = account->conversation();
-        connect(conversation, &data::Conversation::doRefreshMessages, this, &Setup::refresh);
+        // The chat service reads the rows 50 ms after a request; so does
+        // the helper, so that whoever waits for the next read (the chat
+        // controller scrolling to a message) is connected by then.
+        m_refreshTimer.setSingleShot(true);
+        m_refreshTimer.setInterval(50);
+        connect(&m_refreshTimer, &QTimer::timeout, this, &Setup::refresh);
+        connect(conversation, &data::Conversation::doRefreshMessages, &m_refreshTimer, qOverload<>(&QTimer::start));
         connect(conversation, &data::Conversation::doSendMessage, this, [this](const QString &, const QString &text) {
             m_sent.append(text);
             emit sentTextsChanged();
@@ -190,8 +198,8 @@ public slots:
 
     Q_INVOKABLE void setMarkdown(bool on)
     {
-        m_fixture->account()->environment()->setLocalFeatureFlags(on ? QStringList{QStringLiteral("CL-1124_markdown")}
-                                                                     : QStringList());
+        m_fixture->account()->environment()->setServerFeatureFlags(on ? QStringList{QStringLiteral("CL-1124_markdown")}
+                                                                      : QStringList());
     }
 
     Q_INVOKABLE void setConnectionState(int state)
@@ -220,6 +228,8 @@ public slots:
     }
     // Only the toasts: clearing the account's data would empty the roster.
     Q_INVOKABLE void clearToasts() { m_fixture->get<ui::ToastController>()->onClearData(); }
+
+    Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
     Q_INVOKABLE QString outputDir() const
     {
@@ -260,6 +270,7 @@ private:
     int m_readMarks = 0;
     int m_typingEvents = 0;
     int m_reactions = 0;
+    QTimer m_refreshTimer;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_chatviews, Setup)
