@@ -574,6 +574,44 @@ Item {
             compare(buttons.ended, data.state >= 3)
         }
 
+        function test_progressByEventId_data() {
+            return [
+                { tag: "own event running", own: true, progress: 0.4, shown: true },
+                { tag: "own event done", own: true, progress: 1.0, shown: false },
+                { tag: "other event", own: false, progress: 0.4, shown: false },
+            ]
+        }
+
+        // A progress bar follows only its own file's transfer; the end or
+        // another file's progress resets it.
+        function test_progressByEventId(data) {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "notes.txt" }), 1, 3)
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const bar = findNamed(rowOf(view, eventId), "progressBar")
+            verify(bar)
+            ChatController.fileAssetTransferProgressChanged(eventId, 0.2)
+            verify(bar.visible)
+            ChatController.fileAssetTransferProgressChanged(data.own ? eventId : "events/someone-else", data.progress)
+            compare(bar.visible, data.shown)
+        }
+
+        function test_queuedFilesShowThePreview() {
+            const view = open(anna)
+            compare(findNamed(view, "dropFileArea").dropText, "Drop file to send to Anna Berg")
+            const url = TestHelper.writeText("agenda.txt", "points")
+            verify(account.conversation.handleFileDrop([url]))
+            tryCompare(account.conversation, "showFileTransfers", true, 5000)
+            const preview = findNamed(view, "filePreview")
+            verify(preview.visible)
+            verify(!view.chatView.chatList.visible)
+            compare(preview.fileName, "agenda.txt")
+            mouseClick(findNamed(view, "cancelFilesButton"))
+            tryCompare(account.conversation, "showFileTransfers", false, 5000)
+            verify(view.chatView.chatList.visible)
+        }
+
         function test_screenshots_data() {
             return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
         }

@@ -5,6 +5,7 @@
 // what the conversation asks the service to do (send, mark read, typing) is
 // recorded for the test cases.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -228,6 +229,15 @@ public slots:
     }
     // Only the toasts: clearing the account's data would empty the roster.
     Q_INVOKABLE void clearToasts() { m_fixture->get<ui::ToastController>()->onClearData(); }
+
+    Q_INVOKABLE QUrl writeText(const QString &fileName, const QString &text)
+    {
+        const QString path = m_dir.filePath(fileName);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+        return QUrl::fromLocalFile(path);
+    }
 
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
