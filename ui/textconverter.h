@@ -60,6 +60,11 @@ public slots:
 
     QVariant convert(const QString &text, bool detectSpecialText = true);
     QVariant fromConvertedText(const QString &text);
+    // A stored message body ready for a rich-text field. With the Markdown
+    // flag the body is laid out as GitHub Markdown without raw HTML, every
+    // image becomes a link to its address (nothing is fetched), and the
+    // width is the one of that very document; otherwise as convert.
+    QVariant chatMessageContent(const QString &body);
     QString translateEmojis(const QString &text);
     void insertEmoji(const QString &text);
     void addToRecent(const QString &text);

@@ -3,8 +3,11 @@
 
 #include "ui/textconverter.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -126,6 +129,39 @@ int plainParagraphWidth(QStringView text)
     return qRound(line.naturalTextWidth() + 2 * documentMargin);
 }
 
+// Replaces every image of the document by a link to the image's address,
+// shown as that address, so that showing the document loads nothing.
+void imagesToLinks(QTextDocument &document, const QString &linkColor)
+{
+    struct Image
+    {
+        int position;
+        int length;
+        QString address;
+    };
+    QList<Image> images;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isImageFormat())
+                images.append({fragment.position(), fragment.length(),
+                               fragment.charFormat().toImageFormat().name()});
+        }
+    }
+    for (auto it = images.crbegin(); it != images.crend(); ++it) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(it->position);
+        cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(it->address);
+        link.setFontUnderline(true);
+        if (!linkColor.isEmpty())
+            link.setForeground(QColor(linkColor));
+        cursor.insertText(it->address, link);
+    }
+}
+
 } // namespace
 
 bool TextConverter::isOnlyEmojis(const QString &text)
@@ -193,6 +229,27 @@ QVariant TextConverter::fromConvertedText(const QString &text)
     message.plainText = text;
     message.onlyEmojis = isOnlyEmojis(text);
     message.textWidth = textWidthFor(text, true, message.onlyEmojis);
+    return QVariant::fromValue(message);
+}
+
+QVariant TextConverter::chatMessageContent(const QString &body)
+{
+    if (!markdownEnabled())
+        return convert(body, true);
+    util::ConvertedChatMessage message;
+    message.plainText = body;
+    message.onlyEmojis = isOnlyEmojis(body);
+    if (message.onlyEmojis) {
+        message.convertedText = body.toHtmlEscaped();
+        message.textWidth = textWidthFor(body, false, true);
+        return QVariant::fromValue(message);
+    }
+    QTextDocument document;
+    document.setMarkdown(body, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub
+                                                               | QTextDocument::MarkdownNoHTML));
+    imagesToLinks(document, m_linkColor);
+    message.convertedText = document.toHtml();
+    message.textWidth = qRound(document.idealWidth() + 2 * document.documentMargin());
     return QVariant::fromValue(message);
 }
 

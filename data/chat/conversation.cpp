@@ -421,6 +421,8 @@ bool Conversation::setFileTransferInfos(const QList<util::FileTransferInfo> &fil
 void Conversation::clearFileTransferInfos()
 {
     m_fileTransferInfoModel->clear();
+    // The views leave the preview only when told.
+    emit selectedFileTransferInfoChanged();
 }
 
 void Conversation::removeSelected()

@@ -132,4 +132,13 @@ void FileTransferInfoListModel::removeById(const QUuid &id)
         selectAt(row >= m_infos.size() ? m_infos.size() - 1 : row);
 }
 
+QList<QUrl> FileTransferInfoListModel::urls() const
+{
+    QList<QUrl> result;
+    result.reserve(m_infos.size());
+    for (const util::FileTransferInfo &info : m_infos)
+        result.append(QUrl::fromLocalFile(info.localFilePath));
+    return result;
+}
+
 } // namespace data

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QUrl>
 #include <QUuid>
 
 #include "util/filetransferinfo.h"
@@ -31,6 +32,8 @@ public:
 
     int size() const { return int(m_infos.size()); }
     QList<util::FileTransferInfo> infos() const { return m_infos; }
+    // The queued files as file URLs, in queue order.
+    Q_INVOKABLE QList<QUrl> urls() const;
     // Emits sizeChanged also when the queue was empty.
     void clear();
     void append(const util::FileTransferInfo &info);

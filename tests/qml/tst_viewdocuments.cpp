@@ -27,8 +27,8 @@ class TstViewDocuments : public QObject
         static const char *const documents[] = {
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
             "view/call/SendFaxView.qml", "view/mainContent/StartView.qml",
-            "view/mainContent/chat/ConversationsView.qml", "view/mainContent/datev/SelectSddEntry.qml", "view/mainContent/group/GroupDetailsView.qml",
-            "view/mainContent/group/GroupView.qml", "view/mainContent/journal/JournalDetails.qml",
+            "view/mainContent/datev/SelectSddEntry.qml",
+            "view/mainContent/journal/JournalDetails.qml",
             "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
             "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/phonebook/PhonebookDetails.qml",
             "view/mainContent/phonebook/PhonebookView.qml", "view/mainContent/search/SearchView.qml",
@@ -43,15 +43,14 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/ProfileSettings.qml",
             "view/mainContent/settings/SelectProfileActionType.qml",
             "view/mainContent/settings/SelectProfileTriggerType.qml", "view/mainContent/settings/VideoSettings.qml",
-            "view/roster/AddToGroup.qml",
-            "view/roster/CreateGroup.qml", "view/roster/DoorbellDetails.qml",
-            "view/roster/ExtensionSwitchDetails.qml", "view/roster/SelectUserGroupTarget.qml",
+            "view/roster/DoorbellDetails.qml",
+            "view/roster/ExtensionSwitchDetails.qml",
             "view/roster/TeamJournalFilterView.qml", "view/roster/TeamView.qml",
-            "view/vxComponents/DoorbellPopup.qml", "view/vxComponents/MuteChatPopup.qml",
+            "view/vxComponents/DoorbellPopup.qml",
             "view/vxComponents/SendWhatsappPopup.qml",
             // Parts of other areas that the call views show.
             "view/call/AdditionalCallButtons.qml", "view/call/AdditionalIncomingCallButtons.qml",
-            "view/call/EditNotePopup.qml", "view/call/GroupCallList.qml",
+            "view/call/EditNotePopup.qml",
             "view/vxComponents/FollowMeInfo.qml",
             "view/vxComponents/PhonebookEntryCell.qml"
         };

@@ -10,8 +10,8 @@ import net.vesmor.theme
 Rectangle {
     id: pane
 
-    // The chat message reacted to, or null. Its "text" (or "fileName") is
-    // shown in the header.
+    // The chat message reacted to, or null. Its file name, else its "body"
+    // (or "text"), is shown in the header.
     property var reactionMessage: null
     property string currentPage: "people"
     property var recent: []
@@ -19,8 +19,9 @@ Rectangle {
     readonly property string reactionText: {
         if (!reactionMessage)
             return ""
-        const text = reactionMessage.text ? String(reactionMessage.text)
-                                          : reactionMessage.fileName ? String(reactionMessage.fileName) : ""
+        const text = reactionMessage.fileName ? String(reactionMessage.fileName)
+                   : reactionMessage.body ? String(reactionMessage.body)
+                   : reactionMessage.text ? String(reactionMessage.text) : ""
         return qsTr("React to: %1 %2").arg(text.substring(0, 18)).arg(text.length > 18 ? "..." : "")
     }
     readonly property alias variantsPopup: variantsPopup

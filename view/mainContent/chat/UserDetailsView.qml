@@ -150,16 +150,12 @@ Rectangle {
                 }
             }
 
-            VxListView {
+            ChatMediaList {
                 objectName: "detailsImages"
-                model: view.conversation.mediaModel
-                delegate: Item { width: 1; height: 1 }
             }
 
-            VxListView {
+            ChatFileList {
                 objectName: "detailsFiles"
-                model: view.conversation.fileAssetModel
-                delegate: Item { width: 1; height: 1 }
             }
         }
     }

@@ -1,0 +1,632 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../view/mainContent/chat" as Chat
+import "../../view/mainContent/group" as Group
+import "../../view/roster" as Roster
+import "../../view/vxComponents" as Components
+
+Item {
+    id: root
+    width: 700
+    height: 700
+
+    Component { id: conversationComponent; Chat.ConversationsView { width: 700; height: 700 } }
+    Component { id: groupComponent; Group.GroupView { width: 700; height: 700 } }
+    Component { id: detailsComponent; Chat.EmojiReactionsDetailPopup { parent: root } }
+    Component { id: quickComponent; Chat.QuickEmojiReactionPopup { parent: root } }
+    Component { id: mediaComponent; Chat.ChatMediaList { width: 600; height: 600 } }
+    Component { id: groupDetailsComponent; Group.GroupDetailsView { width: 700; height: 700 } }
+    Component { id: muteComponent; Components.MuteChatPopup { parent: root } }
+    Component { id: createComponent; Roster.CreateGroup { width: 700; height: 700 } }
+    SignalSpy { id: groupSpy }
+    Component { id: transferButtonsComponent; Components.FileTransferToastButtons { } }
+
+    TestCase {
+        id: test
+        name: "ChatView"
+        when: windowShown
+
+        readonly property string anna: "users/user-2"
+        readonly property string bert: "users/user-3"
+        readonly property string twin: "users/user-4"
+        readonly property string group: "groups/group-5"
+        readonly property string me: "users/user-1"
+        property int nextEvent: 1
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = findNamed(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The row showing the message with that event id.
+        function rowOf(view, eventId) {
+            const items = view.chatView.chatList.listView.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].message !== undefined && items[i].message !== null
+                        && items[i].message.eventId === eventId)
+                    return items[i]
+            }
+            return null
+        }
+
+        function eventName() {
+            return "events/chat-" + (nextEvent++)
+        }
+
+        function init() {
+            MainFormController.mainFormActive = true
+            MainFormController.popupOpen = false
+            MainFormController.drawerOpen = false
+            account.conversation.messageModel.autoUpdate = true
+            TestHelper.setMarkdown(false)
+            TestHelper.setConnectionState(9)
+            TestHelper.clearToasts()
+            TestHelper.setUnreadCounters({})
+            TestHelper.resetRecords()
+        }
+
+        function cleanup() {
+            account.conversation.closeConversation()
+        }
+
+        function open(name, component) {
+            ChatController.openConversation(name)
+            const view = createTemporaryObject(component || conversationComponent, root)
+            verify(view)
+            return view
+        }
+
+        function typeAndPress(view, text, modifiers) {
+            const input = view.chatView.input
+            input.forceActiveFocus()
+            input.text = text
+            input.cursorPosition = input.length
+            keyClick(Qt.Key_Return, modifiers === undefined ? Qt.NoModifier : modifiers)
+        }
+
+        function repeat(text, count) {
+            let result = ""
+            for (let i = 0; i < count; ++i)
+                result += text
+            return result
+        }
+
+        function test_sendLimits_data() {
+            return [
+                { tag: "short text", length: 5, sent: true },
+                { tag: "exactly the maximum", length: 1500, sent: true },
+                { tag: "one over the maximum", length: 1501, sent: false },
+            ]
+        }
+
+        function test_sendLimits(data) {
+            const view = open(anna)
+            const text = repeat("a", data.length)
+            typeAndPress(view, text)
+            if (data.sent) {
+                tryCompare(TestHelper, "sentTexts", [text], 5000)
+                compare(view.chatView.input.text, "")
+                compare(TestHelper.toastTags().indexOf("MessageTooLong"), -1)
+            } else {
+                tryVerify(() => TestHelper.toastTags().indexOf("MessageTooLong") >= 0, 5000)
+                verify(TestHelper.toastTexts().indexOf("Message text is too long, max 1500 characters!") >= 0)
+                compare(TestHelper.sentTexts, [])
+                compare(view.chatView.input.text, text)
+            }
+        }
+
+        function test_shiftReturnBreaksLineAndBlankIsNotSent() {
+            const view = open(anna)
+            typeAndPress(view, "first", Qt.ShiftModifier)
+            compare(view.chatView.input.text, "first\n")
+            compare(TestHelper.sentTexts, [])
+            typeAndPress(view, "   \n  ")
+            compare(TestHelper.sentTexts, [])
+            typeAndPress(view, "  padded  ")
+            tryCompare(TestHelper, "sentTexts", ["padded"], 5000)
+        }
+
+        function test_lengthCounter_data() {
+            return [
+                { tag: "1400 hides it", length: 1400, shown: false },
+                { tag: "1401 shows it", length: 1401, shown: true },
+                { tag: "over the maximum", length: 1600, shown: true },
+            ]
+        }
+
+        function test_lengthCounter(data) {
+            const view = open(anna)
+            view.chatView.input.text = repeat("x", data.length)
+            const counter = findNamed(view, "lengthCounter")
+            compare(counter.visible, data.shown)
+            if (data.shown)
+                compare(counter.text, data.length + "/1500")
+        }
+
+        function test_unsentTextStaysWithItsConversation() {
+            let view = open(anna)
+            view.chatView.input.text = "draft for Anna"
+            ChatController.openConversation(bert)
+            tryCompare(view.chatView.input, "text", "", 5000)
+            view.chatView.input.text = "draft for Bert"
+            ChatController.openConversation(anna)
+            tryCompare(view.chatView.input, "text", "draft for Anna", 5000)
+            view.destroy()
+
+            // A new view of the same run finds the text again; sending
+            // clears it for good.
+            view = open(bert)
+            tryCompare(view.chatView.input, "text", "draft for Bert", 5000)
+            typeAndPress(view, view.chatView.input.text)
+            tryCompare(TestHelper, "sentTexts", ["draft for Bert"], 5000)
+            ChatController.openConversation(anna)
+            ChatController.openConversation(bert)
+            tryCompare(view.chatView.input, "text", "", 5000)
+        }
+
+        function test_markdownFlagConvertsBeforeSending() {
+            TestHelper.setMarkdown(true)
+            const view = open(anna)
+            typeAndPress(view, "see www.example.com")
+            tryCompare(TestHelper.sentTexts, "length", 1, 5000)
+            verify(TestHelper.sentTexts[0] !== "see www.example.com", TestHelper.sentTexts[0])
+            verify(TestHelper.sentTexts[0].indexOf("http://www.example.com") >= 0, TestHelper.sentTexts[0])
+            TestHelper.resetRecords()
+            TestHelper.setMarkdown(false)
+            typeAndPress(view, "see www.example.com")
+            tryCompare(TestHelper, "sentTexts", ["see www.example.com"], 5000)
+        }
+
+        function test_typingLine_data() {
+            return [
+                { tag: "nobody", names: [], text: "" },
+                { tag: "one", names: ["users/user-2"], text: "Anna Berg is typing" },
+                { tag: "two", names: ["users/user-2", "users/user-3"], text: "Anna Berg, Bert <b>Bold</b> are typing" },
+            ]
+        }
+
+        function test_typingLine(data) {
+            const view = open(group, groupComponent)
+            account.conversation.clearTypingParticipants()
+            for (let i = 0; i < data.names.length; ++i)
+                account.conversation.addTypingParticipant(data.names[i])
+            const line = view.chatView.typingLine
+            if (data.names.length < 2)
+                compare(line.text, data.text)
+            else
+                verify(line.text === data.text || line.text === "Bert <b>Bold</b>, Anna Berg are typing", line.text)
+            compare(line.textFormat, Text.PlainText)
+            account.conversation.clearTypingParticipants()
+            compare(line.text, "")
+        }
+
+        function test_readMarking_data() {
+            return [
+                { tag: "active window", active: true, popup: false, drawer: false, follow: true, marked: true },
+                { tag: "inactive window", active: false, popup: false, drawer: false, follow: true, marked: false },
+                { tag: "popup open", active: true, popup: true, drawer: false, follow: true, marked: false },
+                { tag: "drawer open", active: true, popup: false, drawer: true, follow: true, marked: false },
+                { tag: "scrolled back", active: true, popup: false, drawer: false, follow: false, marked: false },
+            ]
+        }
+
+        // Opening, a refresh and a counter change each mark read after a
+        // short delay, only while the reader can see the newest messages.
+        function test_readMarking(data) {
+            MainFormController.mainFormActive = data.active
+            MainFormController.popupOpen = data.popup
+            MainFormController.drawerOpen = data.drawer
+            const view = open(anna)
+            account.conversation.messageModel.autoUpdate = data.follow
+            const timer = view.chatView.readTimer
+            compare(timer.interval, 256)
+            tryVerify(() => !timer.running, 5000)
+            TestHelper.resetRecords()
+
+            TestHelper.addMessage(eventName(), anna, me, "new while open", 0)
+            TestHelper.refreshNow()
+            tryVerify(() => !timer.running, 5000)
+            compare(TestHelper.readMarks > 0, data.marked)
+
+            TestHelper.resetRecords()
+            TestHelper.setUnreadCounters({ "users/user-2": 3 })
+            verify(timer.running)
+            tryVerify(() => !timer.running, 5000)
+            compare(TestHelper.readMarks > 0, data.marked)
+        }
+
+        function test_readMarkingResumes_data() {
+            return [
+                { tag: "window becomes active", property: "mainFormActive", blocked: false },
+                { tag: "popup closes", property: "popupOpen", blocked: true },
+                { tag: "drawer closes", property: "drawerOpen", blocked: true },
+            ]
+        }
+
+        function test_readMarkingResumes(data) {
+            MainFormController[data.property] = data.blocked
+            const view = open(anna)
+            const timer = view.chatView.readTimer
+            tryVerify(() => !timer.running, 5000)
+            TestHelper.resetRecords()
+            MainFormController[data.property] = !data.blocked
+            tryVerify(() => TestHelper.readMarks >= 1, 5000)
+        }
+
+        function test_cellsByType() {
+            const base = eventName()
+            const text = base + "-text"
+            const call = base + "-call"
+            const added = base + "-added"
+            const file = base + "-file"
+            TestHelper.addMessage(text, bert, me, "plain words", 50)
+            TestHelper.addMessage(call, me, bert, "65", 40, 4)
+            TestHelper.addMessage(file, bert, me, JSON.stringify({ "displayName": "report <i>.pdf" }), 30, 3)
+            const view = open(bert)
+            tryVerify(() => rowOf(view, file) !== null, 5000)
+            compare(rowOf(view, text).cellKind, "message")
+            compare(rowOf(view, call).cellKind, "journal")
+            compare(rowOf(view, file).cellKind, "file")
+            const fileName = findNamed(rowOf(view, file), "fileName")
+            compare(fileName.text, "report <i>.pdf")
+            compare(fileName.textFormat, Text.PlainText)
+        }
+
+        function test_deletionTurnsRowAtOnce() {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, me, anna, "to be deleted", 5)
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const row = rowOf(view, eventId)
+            compare(row.cellKind, "message")
+            TestHelper.confirmDeletion(eventId)
+            tryCompare(row, "cellKind", "deleted", 5000)
+            const label = findNamed(row, "deletedText")
+            verify(label)
+            compare(label.text, "This message was deleted.")
+        }
+
+        // The separator goes above the chosen text message, but the first
+        // row of a day carries the date instead.
+        function test_unreadSeparator() {
+            const first = eventName()
+            const second = eventName()
+            const firstId = TestHelper.addMessage(first, twin, me, "first of the day", 20)
+            const secondId = TestHelper.addMessage(second, twin, me, "second", 10)
+            const view = open(twin)
+            tryVerify(() => rowOf(view, second) !== null, 5000)
+            verify(rowOf(view, first).showDate)
+            verify(!rowOf(view, second).showDate)
+
+            ChatController.openConversation(twin, secondId)
+            TestHelper.refreshNow()
+            tryCompare(ChatController, "unreadIndicatorIdx", secondId, 5000)
+            tryVerify(() => rowOf(view, second) !== null && rowOf(view, second).showUnread, 5000)
+            verify(findNamed(rowOf(view, second), "unreadIndicator").visible)
+
+            ChatController.openConversation(twin, firstId)
+            TestHelper.refreshNow()
+            tryCompare(ChatController, "unreadIndicatorIdx", firstId, 5000)
+            tryVerify(() => rowOf(view, first) !== null, 5000)
+            verify(!rowOf(view, first).showUnread)
+            verify(!findNamed(rowOf(view, first), "unreadIndicator").visible)
+            verify(!rowOf(view, second).showUnread)
+        }
+
+        function test_deliveryMarks_data() {
+            return [
+                { tag: "sent", type: 0, outbound: true, offline: false, icon: "check" },
+                { tag: "incoming", type: 0, outbound: false, offline: false, icon: "" },
+                { tag: "queued while offline", type: 5, outbound: true, offline: true, icon: "network_check" },
+                { tag: "call", type: 4, outbound: true, offline: false, icon: "" },
+            ]
+        }
+
+        function test_deliveryMarks(data) {
+            const eventId = eventName()
+            const body = data.type === 4 ? "3" : "mark me"
+            TestHelper.addMessage(eventId, data.outbound ? me : anna, data.outbound ? anna : me, body, 1, data.type)
+            if (data.offline)
+                TestHelper.setConnectionState(1)
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const footer = findNamed(rowOf(view, eventId), "chatCellFooter")
+            verify(footer)
+            compare(footer.markIcon, data.icon)
+        }
+
+        function test_scrollingBackStopsFollowing() {
+            TestHelper.addMessages(anna, 200)
+            const view = open(anna)
+            const list = view.chatView.chatList.listView
+            tryVerify(() => list.count >= 200, 5000)
+            tryVerify(() => list.atYEnd, 5000)
+            const model = account.conversation.messageModel
+            verify(model.autoUpdate)
+            const button = view.chatView.chatList.scrollDownButton
+            verify(!button.shown)
+            flick(list, list.width / 2, 100, 0, 600)
+            tryCompare(model, "autoUpdate", false, 5000)
+            tryCompare(button, "shown", true, 5000)
+            tryCompare(list, "moving", false, 5000)
+            compare(model.autoUpdate, false)
+            mouseClick(button)
+            compare(model.autoUpdate, true)
+            tryVerify(() => list.atYEnd, 5000)
+        }
+
+        function flick(item, x, y, dx, dy) {
+            mousePress(item, x, y)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(item, x + dx * i / 10, y + dy * i / 10)
+            mouseRelease(item, x + dx, y + dy)
+        }
+
+        function test_peerMarkupStaysText_data() {
+            return [
+                { tag: "plain", markdown: false },
+                { tag: "markdown", markdown: true },
+            ]
+        }
+
+        // Neither raw HTML nor images of a peer's message reach the view as
+        // markup; an image becomes a link to its address.
+        function test_peerMarkupStaysText(data) {
+            TestHelper.setMarkdown(data.markdown)
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me,
+                                  "<b>loud</b> ![pic](http://127.0.0.1:1/x.png) <img src=\"http://127.0.0.1:1/y.png\">", 1)
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const text = findNamed(rowOf(view, eventId), "chatText")
+            verify(text)
+            verify(text.text.indexOf("<img") < 0, text.text)
+            verify(text.text.indexOf("<b>loud") < 0, text.text)
+            verify(text.getText(0, text.length).indexOf("<b>loud</b>") >= 0, text.getText(0, text.length))
+            if (data.markdown)
+                verify(text.text.indexOf("href=\"http://127.0.0.1:1/x.png\"") >= 0, text.text)
+        }
+
+        // Who reacted: every reaction under "All", a tab per emoji, and the
+        // delete button only on the account's own row, not on a colleague's
+        // of the same full name.
+        function test_reactionDetails() {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, "react to me", 1)
+            verify(TestHelper.addReaction(eventId, me, "\u{1F44D}"))
+            verify(TestHelper.addReaction(eventId, twin, "\u{1F44D}"))
+            verify(TestHelper.addReaction(eventId, anna, "\u{1F602}"))
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const row = rowOf(view, eventId)
+            const footer = findNamed(row, "reactionFooter")
+            verify(footer.visible)
+            verify(findNamed(footer, "reactionsText").text.indexOf("\u{1F44D}") >= 0)
+
+            const popup = createTemporaryObject(detailsComponent, root, { "message": row.message })
+            popup.open()
+            tryCompare(popup, "opened", true, 5000)
+            compare(findNamed(popup.contentItem, "allTab").text, "All 3")
+            const list = findNamed(popup.contentItem, "reactionList")
+            tryCompare(list, "count", 3, 5000)
+            let own = 0
+            let shown = 0
+            tryVerify(() => list.itemAtIndex(2) !== null, 5000)
+            for (let i = 0; i < list.count; ++i) {
+                const item = list.itemAtIndex(i)
+                verify(item)
+                if (findNamed(item, "removeReaction").visible) {
+                    ++shown
+                    verify(item.contact === account)
+                }
+                if (item.contact === account)
+                    ++own
+            }
+            compare(own, 1)
+            compare(shown, 1)
+        }
+
+        function test_quickReactions_data() {
+            return [
+                { tag: "room for more", emojis: ["\u{1F600}"], more: true, count: 5 },
+                { tag: "at the limit", emojis: ["\u{1F600}", "\u{1F601}", "\u{1F602}", "\u{1F603}", "\u{1F604}", "\u{1F605}"],
+                  more: false, count: 6 },
+            ]
+        }
+
+        function test_quickReactions(data) {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, "quick", 1)
+            for (let i = 0; i < data.emojis.length; ++i)
+                verify(TestHelper.addReaction(eventId, anna, data.emojis[i]))
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const message = rowOf(view, eventId).message
+            compare(message.reactionsLimitReached, !data.more)
+            const popup = createTemporaryObject(quickComponent, root, { "message": message })
+            popup.open()
+            tryCompare(popup, "opened", true, 5000)
+            compare(findNamed(popup.contentItem, "moreEmojis").visible, data.more)
+            compare(findNamed(popup.contentItem, "quickReactions").count, data.count)
+        }
+
+        // The filter reaches the model 300 ms after the last key; an empty
+        // list says so.
+        function test_mediaListFilter() {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "holiday.jpg",
+                                  "preview": "AAAA", "previewFileType": "jpg" }), 1, 3)
+            ChatController.openConversation(anna)
+            const media = createTemporaryObject(mediaComponent, root)
+            const model = account.conversation.mediaModel
+            tryVerify(() => media.list.count > 0, 5000)
+            tryVerify(() => !findNamed(media, "emptyText").visible, 5000)
+            media.filterBox.text = "nothing-like-this"
+            verify(media.filterBox.delay.running)
+            compare(media.filterBox.delay.interval, 300)
+            compare(model.filter, "")
+            tryCompare(model, "filter", "nothing-like-this", 5000)
+            tryCompare(media.list, "count", 0, 5000)
+            const empty = findNamed(media, "emptyText")
+            verify(empty.visible)
+            compare(empty.text, "There are no entries in media list")
+            media.filterBox.text = ""
+            tryVerify(() => media.list.count > 0, 5000)
+        }
+
+        function test_pinFormat_data() {
+            return [
+                { tag: "short", pin: "12", shown: "12" },
+                { tag: "six", pin: "123456", shown: "123 456" },
+                { tag: "ten", pin: "1234567890", shown: "123 456 7890" },
+            ]
+        }
+
+        function test_pinFormat(data) {
+            ChatController.openConversation(group)
+            const view = createTemporaryObject(groupDetailsComponent, root)
+            compare(view.formatPin(data.pin), data.shown)
+        }
+
+        function test_mutePopupValues_data() {
+            return [
+                { tag: "8 hours", choice: 0, value: 1 },
+                { tag: "a week", choice: 2, value: 2 },
+                { tag: "a month", choice: 3, value: 3 },
+                { tag: "forever", choice: 4, value: 4 },
+            ]
+        }
+
+        function test_mutePopupValues(data) {
+            ChatController.openConversation(group)
+            const target = account.conversation.activeParticipant.item
+            groupSpy.clear()
+            groupSpy.target = target
+            groupSpy.signalName = "doMute"
+            const popup = createTemporaryObject(muteComponent, root, { "group": target })
+            popup.open()
+            tryCompare(popup, "opened", true, 5000)
+            compare(popup.choice, 1)
+            if (data.choice > 0)
+                mouseClick(findNamed(popup.contentItem, "muteChoice" + data.choice))
+            mouseClick(findNamed(popup.contentItem, "muteButton"))
+            compare(groupSpy.count, 1)
+            compare(groupSpy.signalArguments[0][0], data.value)
+        }
+
+        function test_createGroup() {
+            const view = createTemporaryObject(createComponent, root)
+            groupSpy.clear()
+            groupSpy.target = account.conversation
+            groupSpy.signalName = "doCreateGroup"
+            view.pages.currentIndex = 1
+            view.save()
+            tryVerify(() => TestHelper.toastTags().indexOf("groupNameMissing") >= 0, 5000)
+            verify(TestHelper.toastTexts().indexOf("Please specify a groupname") >= 0)
+            compare(groupSpy.count, 0)
+
+            view.nameField.text = "Lunch <Crew>"
+            view.guestSwitch.checked = true
+            view.save()
+            compare(groupSpy.count, 1)
+            const args = groupSpy.signalArguments[0]
+            compare(args[0], "Lunch <Crew>")
+            compare(args[1], 1)
+            verify(args[3].byteLength > 0)
+            verify(view.requestRunning)
+        }
+
+        function test_transferToastStates_data() {
+            return [
+                { tag: "offer in", outbound: false, state: 0, text: "New file Transfer from Anna Berg", accept: true, abort: true },
+                { tag: "offer out", outbound: true, state: 0, text: "Waiting For Acceptance from Anna Berg", accept: false, abort: true },
+                { tag: "sending", outbound: true, state: 1, text: "Sending file to Anna Berg", accept: false, abort: true },
+                { tag: "running", outbound: false, state: 2, text: "File Transfer in progress (0%)", accept: false, abort: true },
+                { tag: "received", outbound: false, state: 5, text: "File transfer from Anna Berg successfully finished", accept: false, abort: false },
+                { tag: "sent", outbound: true, state: 5, text: "File transfer (plan.pdf) to Anna Berg successfully finished", accept: false, abort: false },
+                { tag: "aborted", outbound: true, state: 3, text: "File transfer (plan.pdf) to Anna Berg canceled", accept: false, abort: false },
+                { tag: "error", outbound: false, state: 4, text: "Error on file transfer", accept: false, abort: false },
+            ]
+        }
+
+        function test_transferToastStates(data) {
+            const transfer = TestHelper.makeTransfer(anna, data.outbound, "plan.pdf", data.state)
+            verify(transfer)
+            const buttons = createTemporaryObject(transferButtonsComponent, root, { "transfer": transfer })
+            compare(findNamed(buttons, "transferText").text, data.text)
+            compare(findNamed(buttons, "acceptButton").visible, data.accept)
+            compare(findNamed(buttons, "abortButton").visible, data.abort)
+            compare(buttons.ended, data.state >= 3)
+        }
+
+        function test_progressByEventId_data() {
+            return [
+                { tag: "own event running", own: true, progress: 0.4, shown: true },
+                { tag: "own event done", own: true, progress: 1.0, shown: false },
+                { tag: "other event", own: false, progress: 0.4, shown: false },
+            ]
+        }
+
+        // A progress bar follows only its own file's transfer; the end or
+        // another file's progress resets it.
+        function test_progressByEventId(data) {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "notes.txt" }), 1, 3)
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const bar = findNamed(rowOf(view, eventId), "progressBar")
+            verify(bar)
+            ChatController.fileAssetTransferProgressChanged(eventId, 0.2)
+            verify(bar.visible)
+            ChatController.fileAssetTransferProgressChanged(data.own ? eventId : "events/someone-else", data.progress)
+            compare(bar.visible, data.shown)
+        }
+
+        function test_queuedFilesShowThePreview() {
+            const view = open(anna)
+            compare(findNamed(view, "dropFileArea").dropText, "Drop file to send to Anna Berg")
+            const url = TestHelper.writeText("agenda.txt", "points")
+            verify(account.conversation.handleFileDrop([url]))
+            tryCompare(account.conversation, "showFileTransfers", true, 5000)
+            const preview = findNamed(view, "filePreview")
+            verify(preview.visible)
+            verify(!view.chatView.chatList.visible)
+            compare(preview.fileName, "agenda.txt")
+            mouseClick(findNamed(view, "cancelFilesButton"))
+            tryCompare(account.conversation, "showFileTransfers", false, 5000)
+            verify(view.chatView.chatList.visible)
+        }
+
+        function test_screenshots_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+
+        function test_screenshots(data) {
+            TestHelper.setDarkTheme(data.dark)
+            TestHelper.addMessage(eventName(), anna, me, "Hello, are you there? 👋", 120)
+            TestHelper.addMessage(eventName(), me, anna, "Yes, see www.example.com", 60)
+            const view = open(anna)
+            tryVerify(() => view.chatView.chatList.listView.count > 0, 5000)
+            waitForRendering(view)
+            const path = TestHelper.outputDir() + "/chat-conversation-" + data.tag + ".png"
+            grabImage(view).save(path)
+            verify(TestHelper.fileExists(path))
+            TestHelper.setDarkTheme(false)
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The filter field of the file list.
+ChatMediaFilterBox {
+    objectName: "fileFilterBox"
+}

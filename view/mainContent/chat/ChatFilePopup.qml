@@ -1,0 +1,7 @@
+import QtQuick
+
+// A file at full size with its actions.
+ChatMediaPopup {
+    objectName: "ChatFilePopup"
+    isMedia: false
+}
