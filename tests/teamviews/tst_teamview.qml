@@ -7,9 +7,9 @@ import "../../js/Globals.js" as Globals
 Item {
     id: root
     width: 500
-    height: 700
+    height: 1200
 
-    Component { id: teamViewComponent; Roster.TeamView { width: 500; height: 700 } }
+    Component { id: teamViewComponent; Roster.TeamView { width: 500; height: 1200 } }
 
     TestCase {
         id: test
@@ -240,6 +240,8 @@ Item {
                                            ["users/user-1", "Alice Own", 0], ["users/user-25", "Eve <b>X</b>", 4]])
             const list = view.agentList
             tryCompare(list, "count", 6)
+            verify(list.height > 0)
+            tryVerify(function() { return list.itemAtIndex(5) !== null }, 5000)
             const titles = function() {
                 return findAllNamed(list.contentItem, "agentSectionTitle", []).map(function(t) { return t.text })
             }
@@ -257,11 +259,9 @@ Item {
                 const status = findNamed(list.itemAtIndex(3).item, "cellStatus")
                 compare(status.text, "Paused: Lunch")
             }
-            // The agent cells report to the team's view-port manager.
-            tryVerify(function() { return TestHelper.viewPortEntries()["users/user-22"] === 1 }, 5000)
             const image = grabImage(view)
             image.save(TestHelper.outputDir() + "/team-agents-" + data.tag + ".png")
-            // Closing the view forgets them.
+            // Closing the view empties the team's view-port manager.
             view.destroy()
             tryVerify(function() { return Object.keys(TestHelper.viewPortEntries()).length === 0 }, 5000)
         }

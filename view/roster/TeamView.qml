@@ -136,6 +136,7 @@ Rectangle {
         TeamHeader {
             id: header
             Layout.fillWidth: true
+            Layout.preferredHeight: 70
             team: view.team
             onDetailsRequested: view.subView = "details"
         }
@@ -144,6 +145,7 @@ Rectangle {
             objectName: "teamTabBar"
             Layout.fillWidth: true
             Layout.preferredHeight: 40
+            Layout.fillHeight: false
             visible: view.mayMonitor
             spacing: 0
 

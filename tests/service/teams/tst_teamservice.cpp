@@ -168,8 +168,10 @@ private:
 
     void addTeam(const QString &name, const QString &displayName)
     {
-        if (team(name))
+        if (const data::TeamPtr existing = team(name)) {
+            existing->setIsHidden(false);
             return;
+        }
         const data::TeamPtr entry = data::TeamEntry::createShared(name);
         entry->setFullName(displayName);
         account()->roster()->addItem(entry);
@@ -259,6 +261,10 @@ private:
         account()->setUserInfo(info);
         account()->devices()->selectDevice(QStringLiteral("desk"));
         QVERIFY(account()->devices()->selectedDevicePtr());
+        // The record carries no extension of its own; a second call may
+        // ring beside the first.
+        account()->setPhoneNumber(QStringLiteral("100"));
+        account()->calls()->setCallWaitingEnabled(true);
     }
 
     void ring(qint64 id, const QString &number, const QString &device)
