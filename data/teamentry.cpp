@@ -2,11 +2,28 @@
 
 #include <QSqlRecord>
 
+#include "data/queue/teammembers.h"
+#include "data/queue/teamwaitingcalls.h"
+#include "data/queue/teamwaitingcallsproxymodel.h"
+#include "data/teampresence.h"
 #include "recordcolumns.h"
 
 namespace data {
 
-TeamEntry::TeamEntry(const QString &name) : RosterItem(name) {}
+TeamEntry::TeamEntry(const QString &name)
+    : RosterItem(name),
+      m_teamPresence(new TeamPresence(this)),
+      m_members(new queue::TeamMembers(this)),
+      m_waitingCalls(new queue::TeamWaitingCalls(this)),
+      m_waitingCallsProxyModel(new queue::TeamWaitingCallsProxyModel(this))
+{
+    connect(m_teamPresence, &TeamPresence::teamPresenceChanged, this, &RosterItem::presenceChanged);
+    connect(m_teamPresence, &TeamPresence::agentStateChanged, this, &RosterItem::presenceChanged);
+    connect(this, &RosterItem::unreadCallsChanged, this, &TeamEntry::unreadCountChanged);
+    connect(this, &RosterItem::unreadMessagesChanged, this, &TeamEntry::unreadCountChanged);
+    m_waitingCallsProxyModel->setSourceModel(m_waitingCalls);
+    m_waitingCallsProxyModel->sort(0, Qt::AscendingOrder);
+}
 
 TeamEntry::~TeamEntry() = default;
 
@@ -21,6 +38,33 @@ void TeamEntry::setHasWaba(bool hasWaba)
         return;
     m_hasWaba = hasWaba;
     emit hasWabaChanged();
+}
+
+int TeamEntry::availableAgentsCnt() const
+{
+    return m_members->countByAgentState(TeamPresence::AgentAvailable);
+}
+
+int TeamEntry::pausedAgentsCnt() const
+{
+    return m_members->countByAgentState(TeamPresence::AgentPaused);
+}
+
+int TeamEntry::inactiveAgentsCnt() const
+{
+    return m_members->countByAgentState(TeamPresence::AgentOffline);
+}
+
+int TeamEntry::presence() const
+{
+    switch (m_teamPresence->agentState()) {
+    case TeamPresence::AgentAvailable:
+        return 0;
+    case TeamPresence::AgentPaused:
+        return 1;
+    default:
+        return 4;
+    }
 }
 
 void TeamEntry::updateFromRecord(const QSqlRecord &record)

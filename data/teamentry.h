@@ -3,6 +3,12 @@
 #include "rosteritem.h"
 
 namespace data {
+class TeamPresence;
+namespace queue {
+class TeamMembers;
+class TeamWaitingCalls;
+class TeamWaitingCallsProxyModel;
+}
 
 class TeamEntry;
 using TeamPtr = QSharedPointer<TeamEntry>;
@@ -12,11 +18,33 @@ using TeamPtr = QSharedPointer<TeamEntry>;
 class TeamEntry : public RosterItem
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/teampresence.h")
+    Q_MOC_INCLUDE("data/queue/teammembers.h")
+    Q_MOC_INCLUDE("data/queue/teamwaitingcalls.h")
+    Q_MOC_INCLUDE("data/queue/teamwaitingcallsproxymodel.h")
+    Q_PROPERTY(data::TeamPresence *teamPresence READ teamPresence CONSTANT)
+    Q_PROPERTY(data::queue::TeamMembers *members READ members CONSTANT)
+    Q_PROPERTY(data::queue::TeamWaitingCalls *waitingCalls READ waitingCalls CONSTANT)
+    Q_PROPERTY(data::queue::TeamWaitingCallsProxyModel *waitingCallsProxyModel READ waitingCallsProxyModel CONSTANT)
+    // Counted on every read: views read them again when they rebuild.
+    Q_PROPERTY(int availableAgentsCnt READ availableAgentsCnt CONSTANT)
+    Q_PROPERTY(int pausedAgentsCnt READ pausedAgentsCnt CONSTANT)
+    Q_PROPERTY(int inactiveAgentsCnt READ inactiveAgentsCnt CONSTANT)
+    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadCountChanged)
 
 public:
     ~TeamEntry() override;
 
     static TeamPtr createShared(const QString &name);
+
+    TeamPresence *teamPresence() const { return m_teamPresence; }
+    queue::TeamMembers *members() const { return m_members; }
+    queue::TeamWaitingCalls *waitingCalls() const { return m_waitingCalls; }
+    queue::TeamWaitingCallsProxyModel *waitingCallsProxyModel() const { return m_waitingCallsProxyModel; }
+    int availableAgentsCnt() const;
+    int pausedAgentsCnt() const;
+    int inactiveAgentsCnt() const;
+    int unreadCount() const { return unreadCalls() + unreadMessages(); }
 
     // A messenger business account is attached to the team.
     bool hasWaba() const { return m_hasWaba; }
@@ -24,13 +52,25 @@ public:
 
 public slots:
     void updateFromRecord(const QSqlRecord &record) override;
+    int presence() const override;
 
 signals:
+    void doLogin();
+    void doLogout();
+    void loginUser(QString username);
+    void logoutUser(QString username);
+    void doPause(QString pauseReason);
+    void doUnpause();
     void hasWabaChanged();
+    void unreadCountChanged();
 
 private:
     explicit TeamEntry(const QString &name);
 
+    TeamPresence *m_teamPresence;
+    queue::TeamMembers *m_members;
+    queue::TeamWaitingCalls *m_waitingCalls;
+    queue::TeamWaitingCallsProxyModel *m_waitingCallsProxyModel;
     bool m_hasWaba = false;
 };
 

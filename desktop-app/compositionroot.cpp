@@ -13,6 +13,7 @@
 #include "service/journalservice.h"
 #include "service/labelservice.h"
 #include "service/locationsservice.h"
+#include "service/teamservice.h"
 #include "service/outboundservice.h"
 #include "service/noteservice.h"
 #include "service/oauthservice.h"
@@ -122,6 +123,7 @@ void createServices(service::Registry *registry)
     create<service::EventService>(registry, 100);
     create<service::ContactService>(registry, 100);
     create<service::IdentityService>(registry, 100);
+    create<service::TeamService>(registry, 100);
     create<service::LocationsService>(registry, 100);
     create<ui::LocationsController>(registry, 100);
     create<ui::LoginController>(registry, 100);

@@ -44,12 +44,18 @@
 #include "data/rosteritem.h"
 #include "data/outboundrulelist.h"
 #include "data/rosteruser.h"
+#include "data/queue/teamcallwaiting.h"
+#include "data/queue/teammembers.h"
+#include "data/queue/teamwaitingcalls.h"
 #include "data/teamentry.h"
+#include "data/teampresence.h"
+#include "data/ui/teamsqljournal.h"
 #include "data/ui/toast.h"
 #include "ui/phonecalllistproxymodel.h"
 #include "ui/assignlabellistmodel.h"
 #include "ui/assignuserlistmodel.h"
 #include "ui/rosterproxymodel.h"
+#include "ui/teamdetailsproxymodel.h"
 #include "ui/toastproxymodel.h"
 #include "util/ui/callback.h"
 
@@ -223,7 +229,18 @@ void registerQmlTypes()
     valueType<data::ClientStateQmlProxy>();
     qRegisterMetaType<data::ClientState::ClientStateTypeEnum>("ClientState::ClientStateTypeEnum");
     uncreatable<data::roster::RosterList>("net.vesmor.rosterList", "RosterList", cantCreate("RosterList"));
+    uncreatable<data::TeamEntry>("net.vesmor.teamEntry", "TeamEntry", notPossibleInstanceOf("TeamEntry"));
     valueType<data::TeamEntryQmlProxy>();
+    uncreatable<data::TeamPresence>("net.vesmor.teamPresence", "TeamPresence", notPossibleInstanceOf("TeamPresence"));
+    uncreatable<data::queue::TeamMembers>("net.vesmor.teamMembers", "TeamMembers", notPossibleInstanceOf("TeamMembers"));
+    uncreatable<data::queue::TeamMember>("net.vesmor.teamMember", "TeamMember", notPossibleInstanceOf("TeamMember"));
+    uncreatable<data::queue::TeamCallWaiting>("net.vesmor.teamCallWaiting", "TeamCallWaiting",
+                                              notPossibleInstanceOf("TeamCallWaiting"));
+    uncreatable<data::queue::TeamWaitingCalls>("net.vesmor.teamWaitingCalls", "TeamWaitingCalls",
+                                               notPossibleInstanceOf("TeamWaitingCalls"));
+    qRegisterMetaType<data::queue::TeamCallWaitingPtr>();
+    uncreatable<data::ui::TeamSqlJournal>("net.vesmor.teamSqlJournal", "TeamSqlJournal", notPossible("TeamSqlJournal"));
+    creatable<TeamDetailsProxyModel>("net.vesmor.teamDetailsProxyModel", "TeamDetailsProxyModel");
     uncreatable<data::Group>("net.vesmor.group", "Group", cantCreate("Group", " from QML, use account"));
     valueType<data::GroupQmlProxy>();
     uncreatable<data::GroupParticipant>("net.vesmor.groupParticipant", "GroupParticipant",

@@ -26,6 +26,7 @@
 #include "ui/textconverter.h"
 #include "ui/vxviewportmanager.h"
 #include "ui/whatsappcontroller.h"
+#include "offlineteamservices.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ int main(int argc, char **argv)
     fixture.add(new ui::ChatController(), 100);
     fixture.add(new ui::ProfileController(), 100);
     fixture.add(new ui::WhatsappController(), 100);
+    vxtest::addOfflineTeamServices(fixture);
     fixture.add(new ui::TeamController(), 120);
     fixture.start();
     data::Account *account = fixture.account();

@@ -30,6 +30,7 @@
 #include "ui/textconverter.h"
 #include "ui/vxviewportmanager.h"
 #include "ui/whatsappcontroller.h"
+#include "offlineteamservices.h"
 
 // Stands in for the locations controller: the recent locations and the
 // place the views choose.
@@ -80,6 +81,7 @@ public slots:
         m_fixture->add(new ui::ChatController(), 100);
         m_fixture->add(new ui::ProfileController(), 100);
         m_fixture->add(new ui::WhatsappController(), 100);
+        vxtest::addOfflineTeamServices(*m_fixture);
         m_fixture->add(new ui::TeamController(), 120);
         m_fixture->start();
         m_fixture->get<ui::MainFormController>()->setWidth(1000);

@@ -29,6 +29,7 @@ class TstViewDocuments : public QObject
             "view/call/SendFaxView.qml", "view/mainContent/StartView.qml",
             "view/mainContent/datev/SelectSddEntry.qml",
             "view/mainContent/journal/JournalDetails.qml",
+            "view/mainContent/journal/JournalCell.qml",
             "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
             "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/phonebook/PhonebookDetails.qml",
             "view/mainContent/phonebook/PhonebookView.qml", "view/mainContent/search/SearchView.qml",
@@ -45,7 +46,7 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/SelectProfileTriggerType.qml", "view/mainContent/settings/VideoSettings.qml",
             "view/roster/DoorbellDetails.qml",
             "view/roster/ExtensionSwitchDetails.qml",
-            "view/roster/TeamJournalFilterView.qml", "view/roster/TeamView.qml",
+            "view/roster/TeamJournalFilterView.qml",
             "view/vxComponents/DoorbellPopup.qml",
             "view/vxComponents/SendWhatsappPopup.qml",
             // Parts of other areas that the call views show.

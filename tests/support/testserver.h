@@ -22,6 +22,7 @@
 #include "event.pb.h"
 #include "legacy.pb.h"
 #include "message.pb.h"
+#include "team.pb.h"
 
 class QWebSocket;
 class QWebSocketServer;
@@ -109,6 +110,34 @@ public:
     using Handler = std::function<std::optional<vx::proto::message::ServerMessage>(
             const vx::proto::message::ClientMessage &)>;
     void setHandler(Handler handler) { m_handler = std::move(handler); }
+
+    // --- teams (testserverteams.cpp), answered when the handler does not
+    // answer first. A queue has its agents and waiting calls: a
+    // subscription is answered and followed by the events it asks for; the
+    // changes below are pushed to the subscribed parts. getQueuePauseReasons
+    // is answered with the reasons. A transfer of a listed waiting call is
+    // answered with a success, drops the call from its queue and rings the
+    // pickup device with a new call from the caller's number. Agent login,
+    // logout, pause and unpause are answered with a success and push the
+    // agent's new queue member state (case 119).
+    void setQueue(const QString &name, const QString &displayName,
+                  const QList<vx::proto::team::QueueMemberState> &members,
+                  const QList<vx::proto::team::QueueCallEntry> &calls);
+    void setQueueMembers(const QString &name, const QList<vx::proto::team::QueueMemberState> &members);
+    void setQueueCalls(const QString &name, const QList<vx::proto::team::QueueCallEntry> &calls);
+    void setPauseReasons(const QStringList &reasons);
+    // Reads {"pauseReasons": [...], "ownStates": [<legacy QueueMemberState>],
+    // "queues": [{"name", "displayName", "members": [{"name", "dynamic",
+    // "loggedin", "paused", "pauseReason"}], "calls": [{"phonecall",
+    // "displayName", "number", "secondsAgo"}]}]}; the own states go into
+    // the session's user record.
+    bool loadTeams(const QString &path, QString *error = nullptr);
+    void setPickupDevice(const QString &device) { m_teams.pickupDevice = device; }
+    // Off: agent commands are answered without the pushed member state.
+    void setPushAgentStates(bool push) { m_teams.pushAgentStates = push; }
+    // The name of the queue's last subscription with its two flags; empty
+    // flags list when never subscribed.
+    QList<bool> queueSubscription(const QString &name) const { return m_teams.subscriptions.value(name); }
 
     // --- mobile pairing: StartPairing is answered with this code and
     // lifetime (in seconds), Unpair with a success; a non-empty failure text
@@ -219,6 +248,8 @@ private:
     std::optional<vx::proto::message::ServerMessage> answerPhonebook(const vx::proto::message::ClientMessage &msg);
     // Answers the route requests; false for other messages.
     bool answerOutboundRoutes(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    bool answerTeams(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    void pushQueue(const QString &name, bool members, bool calls);
     int companySize() const;
     PhonebookRecord companyRow(int row) const;
 
@@ -260,6 +291,23 @@ private:
     bool m_hasOutboundRoutes = false;
     QList<vx::proto::call::OutboundRoute> m_outboundRoutes;
     vx::proto::call::OutboundRoute m_activeRoute;
+
+    struct Queue
+    {
+        QString displayName;
+        QList<vx::proto::team::QueueMemberState> members;
+        QList<vx::proto::team::QueueCallEntry> calls;
+    };
+    struct Teams
+    {
+        bool enabled = false;
+        QHash<QString, Queue> queues;
+        QHash<QString, QList<bool>> subscriptions;
+        QStringList pauseReasons;
+        QString pickupDevice = QStringLiteral("desk");
+        bool pushAgentStates = true;
+        qint64 nextCallId = 9000;
+    } m_teams;
 };
 
 } // namespace vxtest

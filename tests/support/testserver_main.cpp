@@ -221,6 +221,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("routes"), QStringLiteral("outbound routes"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
     parser.addOption({QStringLiteral("calls"), QStringLiteral("a desk phone with two calls on it")});
+    parser.addOption({QStringLiteral("teams"), QStringLiteral("queues with agents, waiting calls and pause reasons"),
+                      QStringLiteral("file")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -274,6 +276,11 @@ int main(int argc, char **argv)
 
     if (parser.isSet(QStringLiteral("phonebooks"))
         && !server.loadPhonebooks(parser.value(QStringLiteral("phonebooks")), &error)) {
+        QTextStream(stderr) << "test server: " << error << Qt::endl;
+        return 1;
+    }
+
+    if (parser.isSet(QStringLiteral("teams")) && !server.loadTeams(parser.value(QStringLiteral("teams")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
     }

@@ -26,6 +26,8 @@
 #include "ui/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/teamcontroller.h"
+#include "ui/textconverter.h"
+#include "service/teamservice.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 
@@ -147,6 +149,8 @@ private slots:
             add(new ui::VesmorTheme(), 100);
             add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
             add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
+            add(new service::TeamService(), 100);
+            add(new ui::TextConverter(), 90);
             add(new ui::TeamController(), 100);
             m_controller = new ui::JournalController();
             add(m_controller, 100);

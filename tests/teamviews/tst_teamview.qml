@@ -1,0 +1,303 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../view/roster" as Roster
+import "../../js/Globals.js" as Globals
+
+Item {
+    id: root
+    width: 500
+    height: 1200
+
+    Component { id: teamViewComponent; Roster.TeamView { width: 500; height: 1200 } }
+
+    TestCase {
+        id: test
+        name: "TeamView"
+        when: windowShown
+
+        readonly property string support: "queues/queue-1"
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = findNamed(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function findAllNamed(item, name, result) {
+            if (!item)
+                return result
+            if (item.objectName === name && item.visible)
+                result.push(item)
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i)
+                findAllNamed(children[i], name, result)
+            return result
+        }
+
+        function menuItems(menu, name) {
+            const out = []
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (item && item.objectName === name)
+                    out.push(item)
+            }
+            return out
+        }
+
+        // A team the user is a dynamic member of, available, with agents
+        // and waiting calls; opened as the main layout opens it.
+        function openView(ownState, dynamic, supervisor) {
+            TestHelper.addTeam(support, "Support <i>1</i>", "700")
+            TestHelper.setSupervisor(supervisor === true)
+            TestHelper.setOwnState(support, dynamic === undefined ? true : dynamic,
+                                   ownState === undefined ? 0 : ownState, "Lunch")
+            // The roster may have replaced the entry: select it afresh.
+            TeamController.selectTeam("")
+            TeamController.selectTeam(support)
+            TestHelper.clearSubscriptions()
+            const view = createTemporaryObject(teamViewComponent, root)
+            verify(view)
+            view.openTeam()
+            return view
+        }
+
+        function init() {
+            Globals.session["TeamDetails"] = {}
+            TestHelper.setQueueStateEnabled(true)
+            TestHelper.setConnectionState(10)
+            TestHelper.setPhone(1)
+            TestHelper.setPauseReasons(["Lunch", "<b>Meeting</b>"])
+            TestHelper.clearToasts()
+            TestHelper.setAgents(support, [])
+            TestHelper.setWaitingCalls(support, [])
+        }
+
+        function test_headerControls_data() {
+            return [
+                { tag: "dynamic, logged out", dynamic: true, state: 3, login: true, logout: false, pause: true,
+                  icon: "pause", status: "Offline" },
+                { tag: "dynamic, available", dynamic: true, state: 0, login: false, logout: true, pause: true,
+                  icon: "pause", status: "Available" },
+                { tag: "dynamic, paused", dynamic: true, state: 1, login: false, logout: true, pause: true,
+                  icon: "play_arrow", status: "Paused: Lunch" },
+                { tag: "static, available", dynamic: false, state: 0, login: false, logout: false, pause: false,
+                  icon: "pause", status: "Available" },
+                { tag: "no member", dynamic: true, state: 4, login: false, logout: false, pause: false,
+                  icon: "pause", status: "Not a member" }
+            ]
+        }
+        function test_headerControls(data) {
+            const view = openView(data.state, data.dynamic, data.state === 4)
+            const header = view.header
+            compare(view.team.teamPresence.agentState, data.state)
+            compare(header.agentState, data.state)
+            compare(findNamed(header, "agentControls").visible, data.state !== 4)
+            compare(findNamed(header, "loginButton").visible, data.login && data.state !== 4)
+            compare(findNamed(header, "logoutButton").visible, data.logout && data.state !== 4)
+            compare(findNamed(header, "pauseButton").visible, data.pause && data.state !== 4)
+            compare(findNamed(header, "pauseButton").iconName, data.icon)
+            compare(findNamed(header, "teamStatus").text, data.status)
+            compare(findNamed(header, "teamTitle").text, "Team Support <i>1</i>")
+            compare(findNamed(header, "teamTitle").textFormat, Text.PlainText)
+        }
+
+        function test_pauseMenu_data() {
+            return [
+                { tag: "paused", state: 1, reasons: true, endPause: true },
+                { tag: "available", state: 0, reasons: true, endPause: false },
+                { tag: "logged out", state: 3, reasons: false, endPause: false }
+            ]
+        }
+        function test_pauseMenu(data) {
+            const view = openView(data.state, true)
+            const menu = view.header.pauseMenu
+            const reasons = menuItems(menu, "pauseReason")
+            compare(reasons.length, 2)
+            compare(reasons[1].text, "<b>Meeting</b>")
+            compare(reasons[1].contentItem.textFormat, Text.PlainText)
+            for (let i = 0; i < reasons.length; ++i)
+                compare(reasons[i].enabled, data.reasons)
+            const last = menu.itemAt(menu.count - 1)
+            compare(last.objectName, "endPause")
+            compare(last.enabled, data.endPause)
+        }
+
+        function test_tabsOnlyForMembersAndSupervisors_data() {
+            return [
+                { tag: "member", state: 0, supervisor: false, tabs: true },
+                { tag: "supervisor", state: 4, supervisor: true, tabs: true },
+                { tag: "neither", state: 4, supervisor: false, tabs: false }
+            ]
+        }
+        function test_tabsOnlyForMembersAndSupervisors(data) {
+            const view = openView(data.state, true, data.supervisor)
+            compare(findNamed(view, "teamTabBar").visible, data.tabs)
+            compare(view.subView, data.tabs ? "" : "details")
+            compare(findNamed(view, "TeamDetailsView").visible, !data.tabs)
+            compare(view.tab, "agents")
+            // A team the user may not monitor is never subscribed.
+            compare(TestHelper.subscriptions(), data.tabs ? [support + " true false"] : [])
+        }
+
+        function test_tabsSubscribeTheirPart() {
+            const view = openView(0, true)
+            view.setTab("calls")
+            view.setTab("history")
+            view.setTab("agents")
+            compare(TestHelper.subscriptions(), [support + " true false", support + " false true",
+                                                 support + " false false", support + " true false"])
+            // A reconnection renews it.
+            TestHelper.setConnectionState(12)
+            TestHelper.setConnectionState(10)
+            const renewed = TestHelper.subscriptions()
+            compare(renewed[renewed.length - 1], support + " true false")
+            // Closing the view ends it.
+            view.destroy()
+            tryVerify(function() {
+                const all = TestHelper.subscriptions()
+                return all[all.length - 1] === support + " false false"
+            }, 5000)
+        }
+
+        function test_queueStateDisabledShowsOnlyHistory() {
+            TestHelper.setQueueStateEnabled(false)
+            const view = openView(0, true)
+            verify(!findNamed(view, "agentsTabButton").visible)
+            verify(!findNamed(view, "callsTabButton").visible)
+            verify(findNamed(view, "historyTabButton").visible)
+            view.setTab("history")
+            compare(TestHelper.subscriptions()[TestHelper.subscriptions().length - 1], support + " false false")
+        }
+
+        function test_callsTab() {
+            const view = openView(0, true)
+            TestHelper.setWaitingCalls(support, [[41, "Anna <b>A</b>", "0301", 10], [42, "", "0302", 90],
+                                                 [43, "Carl", "0303", 300]])
+            TestHelper.watchPickups(support)
+            view.setTab("calls")
+            compare(findNamed(view, "callsTabButton").text, "Calls waiting (3)")
+            const list = view.callList
+            tryCompare(list, "count", 3)
+            tryVerify(function() { return list.itemAtIndex(2) !== null }, 5000)
+            verify(!findNamed(list, "noWaitingCalls").visible)
+            // Longest wait first.
+            const first = list.itemAtIndex(0)
+            compare(findNamed(first, "waitingCallCaption").text, "Carl")
+            const second = list.itemAtIndex(1)
+            compare(findNamed(second, "waitingCallCaption").text, "Unknown")
+            verify(/^00:01:3\d$/.test(findNamed(second, "waitingCallTime").text),
+                   findNamed(second, "waitingCallTime").text)
+            compare(findNamed(list.itemAtIndex(2), "waitingCallCaption").text, "Anna <b>A</b>")
+            compare(findNamed(list.itemAtIndex(2), "waitingCallCaption").textFormat, Text.PlainText)
+
+            const menu = list.openMenu(second, 5, 5)
+            const pickup = menu.itemAt(0)
+            compare(pickup.text, "Pickup the call")
+            verify(pickup.enabled)
+            pickup.triggered()
+            compare(TestHelper.pickups(support), 1)
+            menu.close()
+
+            const image = grabImage(view)
+            image.save(TestHelper.outputDir() + "/team-calls.png")
+
+            TestHelper.setPhone(3)
+            verify(!list.mayPickup)
+            TestHelper.setPhone(1, "0301234")
+            verify(!list.mayPickup)
+            TestHelper.setPhone(2)
+            verify(list.mayPickup)
+
+            TestHelper.setWaitingCalls(support, [])
+            tryCompare(findNamed(list, "noWaitingCalls"), "visible", true)
+            compare(findNamed(view, "callsTabButton").text, "Calls waiting (0)")
+            view.setTab("agents")
+            compare(findNamed(view, "callsTabButton").text, "Calls Waiting")
+        }
+
+        function test_agentsTab_data() {
+            return [ { tag: "detailed", detailed: true }, { tag: "list", detailed: false } ]
+        }
+        function test_agentsTab(data) {
+            RosterController.showDetails = data.detailed
+            const view = openView(0, true)
+            TestHelper.setAgents(support, [["users/user-21", "bert", 0], ["users/user-22", "Anna", 0],
+                                           ["users/user-23", "Carl", 1, "Lunch"], ["users/user-24", "Dora", 3],
+                                           ["users/user-1", "Alice Own", 0], ["users/user-25", "Eve <b>X</b>", 4]])
+            const list = view.agentList
+            tryCompare(list, "count", 6)
+            verify(list.height > 0)
+            tryVerify(function() { return list.itemAtIndex(5) !== null }, 5000)
+            const titles = function() {
+                return findAllNamed(list.contentItem, "agentSectionTitle", []).map(function(t) { return t.text })
+            }
+            tryVerify(function() { return titles().length === 4 }, 5000, JSON.stringify(titles()))
+            compare(titles(), ["Logged in (3)", "Paused (1)", "Inactive (1)", "Unknown results"])
+            // By state, then by name with upper case first.
+            const names = []
+            for (let i = 0; i < list.count; ++i)
+                names.push(list.itemAtIndex(i).item.item.fullName)
+            compare(names, ["Alice Own", "Anna", "bert", "Carl", "Dora", "Eve <b>X</b>"])
+            // The own entry is dimmed.
+            compare(list.itemAtIndex(0).item.opacity, 0.5)
+            compare(list.itemAtIndex(1).item.opacity, 1)
+            if (data.detailed) {
+                const status = findNamed(list.itemAtIndex(3).item, "cellStatus")
+                compare(status.text, "Paused: Lunch")
+            }
+            const image = grabImage(view)
+            image.save(TestHelper.outputDir() + "/team-agents-" + data.tag + ".png")
+            // Closing the view empties the team's view-port manager.
+            view.destroy()
+            tryVerify(function() { return Object.keys(TestHelper.viewPortEntries()).length === 0 }, 5000)
+        }
+
+        function test_details_data() {
+            return [
+                { tag: "member online", state: 0, online: 10, buttons: true, enabled: true, status: "Available" },
+                { tag: "member offline", state: 1, online: 1, buttons: true, enabled: false, status: "Paused: Lunch" },
+                { tag: "no member", state: 4, online: 10, buttons: false, enabled: true, status: "Not a member" }
+            ]
+        }
+        function test_details(data) {
+            const view = openView(data.state, true, true)
+            view.subView = "details"
+            TestHelper.setConnectionState(data.online)
+            const details = findNamed(view, "TeamDetailsView")
+            verify(details.visible)
+            compare(findNamed(details, "avatarButtons").visible, data.buttons)
+            compare(findNamed(details, "generateAvatarButton").enabled, data.enabled)
+            compare(findNamed(details, "selectImageButton").enabled, data.enabled)
+            compare(findNamed(details, "teamDetailsName").text, "Support <i>1</i>")
+            compare(findNamed(details, "teamDetailsStatus").text, data.status)
+            compare(findNamed(details, "teamDetailsExtension").text, "700")
+            compare(findNamed(details, "teamDetailsMemberCount").text, "0")
+            const star = findNamed(details, "favoriteStar")
+            const before = view.team.isFavorite
+            mouseClick(star)
+            if (data.online === 1) {
+                compare(TestHelper.toastTags(), ["setFavoriteFailedOffline"])
+                compare(view.team.isFavorite, before)
+            } else {
+                compare(TestHelper.toastTags(), [])
+            }
+            const image = grabImage(view)
+            image.save(TestHelper.outputDir() + "/team-details-" + data.tag.replace(" ", "-") + ".png")
+            TestHelper.setConnectionState(10)
+        }
+    }
+}
