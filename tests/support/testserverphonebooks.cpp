@@ -66,6 +66,20 @@ ServerMessage page(int total, const Row &row, const vx::proto::legacy::GetPhoneb
     return reply;
 }
 
+// The records whose display name holds the query; all of them for an empty
+// query.
+QList<Record> searchHits(const QList<Record> &records, const QString &query)
+{
+    if (query.isEmpty())
+        return records;
+    QList<Record> hits;
+    for (const Record &record : records) {
+        if (displayName(record).contains(query, Qt::CaseInsensitive))
+            hits.append(record);
+    }
+    return hits;
+}
+
 Record *findById(QList<Record> &list, int id)
 {
     for (Record &record : list) {
@@ -175,6 +189,7 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
     case ClientMessage::kPhonebookEntryForPhonecall:
     case ClientMessage::kCopyPhonebookEntry:
     case ClientMessage::kMovePhonebookEntry:
+    case ClientMessage::kFindPhonebookEntry:
         if (m_phonebookSilent)
             return ServerMessage();
         break;
@@ -183,6 +198,8 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
     }
 
     switch (msg.msg_case()) {
+    case ClientMessage::kFindPhonebookEntry:
+        return lookUpPhonebookEntry(msg.findphonebookentry().phonebookentryid());
     case ClientMessage::kGetPhonebookRequest: {
         const auto &request = msg.getphonebookrequest();
         const QString type = QString::fromStdString(request.type());
@@ -203,8 +220,15 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
             return page(int(hits.size()), [&hits](int i) { return hits.at(i); }, request);
         }
         if (type == QLatin1String("identity")) {
-            const QList<Record> entries = m_private.value(user);
+            const QList<Record> entries = searchHits(m_private.value(user), QString::fromStdString(request.query()));
             return page(int(entries.size()), [&entries](int i) { return entries.at(i); }, request);
+        }
+        if (!request.query().empty()) {
+            QList<Record> company;
+            for (int i = 0, total = companySize(); i < total; ++i)
+                company.append(companyRow(i));
+            const QList<Record> hits = searchHits(company, QString::fromStdString(request.query()));
+            return page(int(hits.size()), [&hits](int i) { return hits.at(i); }, request);
         }
         return page(companySize(), [this](int i) { return companyRow(i); }, request);
     }
@@ -261,6 +285,23 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
     default:
         return std::nullopt;
     }
+}
+
+// One entry by id from the company phonebook or any private phonebook; an
+// unknown id is refused.
+ServerMessage TestServer::lookUpPhonebookEntry(int id) const
+{
+    for (int i = 0, total = companySize(); i < total && !m_companyGenerator; ++i) {
+        if (m_company.at(i).id() == id)
+            return entryAnswer(m_company.at(i));
+    }
+    for (const QList<Record> &entries : m_private) {
+        for (const Record &record : entries) {
+            if (record.id() == id)
+                return entryAnswer(record);
+        }
+    }
+    return failure(QStringLiteral("Phonebook entry %1 not found").arg(id));
 }
 
 } // namespace vxtest
