@@ -75,6 +75,15 @@ class TstPhonebookController : public QObject
         return out;
     }
 
+    static QList<Record> company()
+    {
+        return {record(42, QStringLiteral("Answer Entry")),
+                record(43, QStringLiteral("zed Delta"), QStringLiteral("0171")),
+                record(44, QStringLiteral("ZED echo")),
+                record(45, QStringLiteral("zed alpha")),
+                record(46, QStringLiteral("Zed Bravo"))};
+    }
+
     // Selects an entry of the company phonebook by fetching it.
     data::PhonebookEntryPtr select(int id)
     {
@@ -88,11 +97,7 @@ class TstPhonebookController : public QObject
 private slots:
     void initTestCase()
     {
-        m_client.server.setCompanyPhonebook({record(42, QStringLiteral("Answer Entry")),
-                                             record(43, QStringLiteral("zed Delta"), QStringLiteral("0171")),
-                                             record(44, QStringLiteral("ZED echo")),
-                                             record(45, QStringLiteral("zed alpha")),
-                                             record(46, QStringLiteral("Zed Bravo"))});
+        m_client.server.setCompanyPhonebook(company());
         QVERIFY(m_client.start([this] {
             auto add = [this](auto *service, int priority) {
                 service->setPriority(priority);
@@ -125,6 +130,8 @@ private slots:
         m_controller->setCurrentPhonebookIdx(0);
         m_controller->setCombinedFilter(QString());
         roundTrip();
+        // A test may have deleted entries on the server.
+        m_client.server.setCompanyPhonebook(company());
         m_client.server.clearReceived();
     }
 

@@ -124,19 +124,23 @@ private slots:
                                  60000);
 
         // One contact, one chat message, one journal entry, each holding "kiwi".
-        const QString me = account()->name();
         m_contactName = QStringLiteral("users/user-77");
         const data::RosterUserPtr contact = data::RosterUser::create(m_contactName);
         contact->setFullName(QStringLiteral("Kiwi Contact"));
         contact->setPhoneNumber(QStringLiteral("0301999"));
+        // The account itself has no roster name here; the message goes
+        // between two roster users.
+        const data::RosterUserPtr colleague = data::RosterUser::create(QStringLiteral("users/user-78"));
+        colleague->setFullName(QStringLiteral("Colleague"));
         auto rosterStore = m_client.get<service::store::RosterStore>();
-        QVERIFY(rosterStore->writeRosterItemList({contact}));
+        QVERIFY(rosterStore->writeRosterItemList({contact, colleague}));
         account()->roster()->addItem(contact);
+        account()->roster()->addItem(colleague);
 
         auto message = data::ChatMessagePtr::create();
         message->setEventId(m_chatEventId);
         message->setSender(data::Contact::create(m_contactName));
-        message->setReceiver(data::Contact::create(me));
+        message->setReceiver(data::Contact::create(colleague->name()));
         message->setBody(QStringLiteral("kiwi for lunch"));
         message->setTime(QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC));
         message->setType(data::ChatMessage::Message);
