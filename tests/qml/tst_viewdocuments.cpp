@@ -26,13 +26,11 @@ class TstViewDocuments : public QObject
         QSet<QString> names;
         static const char *const documents[] = {
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
-            "view/call/SendFaxView.qml", "view/mainContent/StartView.qml",
+            "view/call/SendFaxView.qml",
             "view/mainContent/chat/ConversationsView.qml", "view/mainContent/datev/SelectSddEntry.qml", "view/mainContent/group/GroupDetailsView.qml",
             "view/mainContent/group/GroupView.qml", "view/mainContent/journal/JournalDetails.qml",
             "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
-            "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/phonebook/PhonebookDetails.qml",
-            "view/mainContent/phonebook/PhonebookView.qml", "view/mainContent/search/SearchView.qml",
-            "view/mainContent/settings/AdvancedSettings.qml", "view/mainContent/settings/About.qml",
+            "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/settings/AdvancedSettings.qml", "view/mainContent/settings/About.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
             "view/mainContent/settings/AppleAddressbookSettings.qml",
             "view/mainContent/settings/ClientSettings.qml", "view/mainContent/settings/ConfigureBlf.qml",
@@ -52,8 +50,7 @@ class TstViewDocuments : public QObject
             // Parts of other areas that the call views show.
             "view/call/AdditionalCallButtons.qml", "view/call/AdditionalIncomingCallButtons.qml",
             "view/call/EditNotePopup.qml", "view/call/GroupCallList.qml",
-            "view/vxComponents/FollowMeInfo.qml",
-            "view/vxComponents/PhonebookEntryCell.qml"
+            "view/vxComponents/FollowMeInfo.qml"
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));
