@@ -50,7 +50,9 @@ class TstViewDocuments : public QObject
             // Parts of other areas that the call views show.
             "view/call/AdditionalCallButtons.qml", "view/call/AdditionalIncomingCallButtons.qml",
             "view/call/EditNotePopup.qml", "view/call/GroupCallList.qml",
-            "view/vxComponents/FollowMeInfo.qml"
+            "view/vxComponents/FollowMeInfo.qml",
+            // Cells of other areas that the search view wraps.
+            "view/mainContent/journal/JournalCell.qml", "view/mainContent/chat/MessageChatCell.qml"
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));

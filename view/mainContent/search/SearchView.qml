@@ -469,7 +469,7 @@ Rectangle {
             objectName: "ChatSearchResultCell"
             property var payload: null
             readonly property var message: payload && payload.item !== undefined ? payload.item : payload
-            source: "qrc:/view/mainContent/chat/ChatCell.qml"
+            source: "qrc:/view/mainContent/chat/MessageChatCell.qml"
             onLoaded: {
                 if ("message" in item)
                     item.message = Qt.binding(() => message)
