@@ -168,8 +168,6 @@ public:
     // in the schema's JSON mapping.
     bool loadPhonebooks(const QString &path, QString *error = nullptr);
     bool hasPhonebooks() const { return m_hasPhonebooks; }
-    // findPhonebookEntry is answered with the stored record of that id, or
-    // refused with a Failure.
     // On: phonebook commands get no answer at all.
     void setPhonebookSilent(bool silent) { m_phonebookSilent = silent; }
 
@@ -219,7 +217,6 @@ private:
     void sendContactRecords(QWebSocket *socket, const QSet<QString> &contacts);
     bool makeCertificates(QString *error);
     std::optional<vx::proto::message::ServerMessage> answerPhonebook(const vx::proto::message::ClientMessage &msg);
-    vx::proto::message::ServerMessage lookUpPhonebookEntry(int id) const;
     // Answers the route requests; false for other messages.
     bool answerOutboundRoutes(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     int companySize() const;

@@ -198,8 +198,22 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
     }
 
     switch (msg.msg_case()) {
-    case ClientMessage::kFindPhonebookEntry:
-        return lookUpPhonebookEntry(msg.findphonebookentry().phonebookentryid());
+    case ClientMessage::kFindPhonebookEntry: {
+        // One entry by id from the stored company phonebook or any private
+        // phonebook; an unknown id is refused.
+        const int id = msg.findphonebookentry().phonebookentryid();
+        for (const Record &record : std::as_const(m_company)) {
+            if (record.id() == id)
+                return entryAnswer(record);
+        }
+        for (const QList<Record> &entries : std::as_const(m_private)) {
+            for (const Record &record : entries) {
+                if (record.id() == id)
+                    return entryAnswer(record);
+            }
+        }
+        return failure(QStringLiteral("Phonebook entry %1 not found").arg(id));
+    }
     case ClientMessage::kGetPhonebookRequest: {
         const auto &request = msg.getphonebookrequest();
         const QString type = QString::fromStdString(request.type());
@@ -285,23 +299,6 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
     default:
         return std::nullopt;
     }
-}
-
-// One entry by id from the company phonebook or any private phonebook; an
-// unknown id is refused.
-ServerMessage TestServer::lookUpPhonebookEntry(int id) const
-{
-    for (int i = 0, total = companySize(); i < total && !m_companyGenerator; ++i) {
-        if (m_company.at(i).id() == id)
-            return entryAnswer(m_company.at(i));
-    }
-    for (const QList<Record> &entries : m_private) {
-        for (const Record &record : entries) {
-            if (record.id() == id)
-                return entryAnswer(record);
-        }
-    }
-    return failure(QStringLiteral("Phonebook entry %1 not found").arg(id));
 }
 
 } // namespace vxtest
