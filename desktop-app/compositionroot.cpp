@@ -60,6 +60,8 @@
 #include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/pairdevicecontroller.h"
 #include "ui/phonecalllistcontroller.h"
+#include "ui/phonebookcontroller.h"
+#include "ui/searchcontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/profilecontroller.h"
 #include "ui/proxycontroller.h"
@@ -130,11 +132,13 @@ void createServices(service::Registry *registry)
     create<ui::JournalController>(registry, 100);
     create<ui::ChatController>(registry, 100);
     create<ui::PhonecallListController>(registry, 100);
+    create<PhonebookController>(registry, 100);
     create<ui::RedirectionController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
     create<service::PickupService>(registry, 100);
     create<service::PhonecallService>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
+    create<ui::SearchController>(registry, 100);
     create<service::provider::ChatSearchProvider>(registry, 100);
     create<service::provider::JournalSearchProvider>(registry, 100);
     create<service::provider::ContactsSearchProvider>(registry, 100);

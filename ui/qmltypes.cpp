@@ -52,6 +52,8 @@
 #include "data/ui/teamsqljournal.h"
 #include "data/ui/toast.h"
 #include "ui/phonecalllistproxymodel.h"
+#include "ui/phonebookfilterresultlist.h"
+#include "ui/searchcontroller.h"
 #include "ui/assignlabellistmodel.h"
 #include "ui/assignuserlistmodel.h"
 #include "ui/rosterproxymodel.h"
@@ -200,6 +202,11 @@ void registerQmlTypes()
     uncreatable<data::ui::search::SearchResult>("net.vesmor.searchResult", "SearchResult",
                                                 QStringLiteral("Can't create SearchResult Instance from QML"));
     qRegisterMetaType<data::ui::search::SearchResult::ResultType>("ResultType");
+    uncreatable<ui::SearchController>("net.vesmor.searchFilterType", "FilterType", QStringLiteral("This is an enum"));
+    qRegisterMetaType<ui::SearchController::FilterType>("ui::SearchController::FilterType");
+    uncreatable<ui::FilterComboModel>("net.vesmor.filterComboModel", "FilterComboModel", notPossible("FilterComboModel"));
+    uncreatable<PhonebookFilterResultList>("net.vesmor.phonebookFilterResultList", "PhonebookFilterResultList",
+                                           notPossible("PhonebookFilterResultList"));
     uncreatable<data::OutboundRule>("net.vesmor.outboundRule", "OutboundRule", notPossible("OutboundRule"));
     uncreatable<data::OutboundRuleList>("net.vesmor.outboundRuleList", "OutboundRuleList",
                                         notPossible("OutboundRuleList"));

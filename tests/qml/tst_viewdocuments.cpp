@@ -26,14 +26,12 @@ class TstViewDocuments : public QObject
         QSet<QString> names;
         static const char *const documents[] = {
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
-            "view/call/SendFaxView.qml", "view/mainContent/StartView.qml",
+            "view/call/SendFaxView.qml",
             "view/mainContent/datev/SelectSddEntry.qml",
             "view/mainContent/journal/JournalDetails.qml",
             "view/mainContent/journal/JournalCell.qml",
             "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
-            "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/phonebook/PhonebookDetails.qml",
-            "view/mainContent/phonebook/PhonebookView.qml", "view/mainContent/search/SearchView.qml",
-            "view/mainContent/settings/AdvancedSettings.qml", "view/mainContent/settings/About.qml",
+            "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/settings/AdvancedSettings.qml", "view/mainContent/settings/About.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
             "view/mainContent/settings/AppleAddressbookSettings.qml",
             "view/mainContent/settings/ClientSettings.qml", "view/mainContent/settings/ConfigureBlf.qml",
@@ -53,7 +51,8 @@ class TstViewDocuments : public QObject
             "view/call/AdditionalCallButtons.qml", "view/call/AdditionalIncomingCallButtons.qml",
             "view/call/EditNotePopup.qml",
             "view/vxComponents/FollowMeInfo.qml",
-            "view/vxComponents/PhonebookEntryCell.qml"
+            // Cells of other areas that the search view wraps.
+            "view/mainContent/journal/JournalCell.qml", "view/mainContent/chat/MessageChatCell.qml"
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));

@@ -66,6 +66,20 @@ ServerMessage page(int total, const Row &row, const vx::proto::legacy::GetPhoneb
     return reply;
 }
 
+// The records whose display name holds the query; all of them for an empty
+// query.
+QList<Record> searchHits(const QList<Record> &records, const QString &query)
+{
+    if (query.isEmpty())
+        return records;
+    QList<Record> hits;
+    for (const Record &record : records) {
+        if (displayName(record).contains(query, Qt::CaseInsensitive))
+            hits.append(record);
+    }
+    return hits;
+}
+
 Record *findById(QList<Record> &list, int id)
 {
     for (Record &record : list) {
@@ -175,6 +189,7 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
     case ClientMessage::kPhonebookEntryForPhonecall:
     case ClientMessage::kCopyPhonebookEntry:
     case ClientMessage::kMovePhonebookEntry:
+    case ClientMessage::kFindPhonebookEntry:
         if (m_phonebookSilent)
             return ServerMessage();
         break;
@@ -183,6 +198,22 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
     }
 
     switch (msg.msg_case()) {
+    case ClientMessage::kFindPhonebookEntry: {
+        // One entry by id from the stored company phonebook or any private
+        // phonebook; an unknown id is refused.
+        const int id = msg.findphonebookentry().phonebookentryid();
+        for (const Record &record : std::as_const(m_company)) {
+            if (record.id() == id)
+                return entryAnswer(record);
+        }
+        for (const QList<Record> &entries : std::as_const(m_private)) {
+            for (const Record &record : entries) {
+                if (record.id() == id)
+                    return entryAnswer(record);
+            }
+        }
+        return failure(QStringLiteral("Phonebook entry %1 not found").arg(id));
+    }
     case ClientMessage::kGetPhonebookRequest: {
         const auto &request = msg.getphonebookrequest();
         const QString type = QString::fromStdString(request.type());
@@ -203,8 +234,15 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
             return page(int(hits.size()), [&hits](int i) { return hits.at(i); }, request);
         }
         if (type == QLatin1String("identity")) {
-            const QList<Record> entries = m_private.value(user);
+            const QList<Record> entries = searchHits(m_private.value(user), QString::fromStdString(request.query()));
             return page(int(entries.size()), [&entries](int i) { return entries.at(i); }, request);
+        }
+        if (!request.query().empty()) {
+            QList<Record> company;
+            for (int i = 0, total = companySize(); i < total; ++i)
+                company.append(companyRow(i));
+            const QList<Record> hits = searchHits(company, QString::fromStdString(request.query()));
+            return page(int(hits.size()), [&hits](int i) { return hits.at(i); }, request);
         }
         return page(companySize(), [this](int i) { return companyRow(i); }, request);
     }
