@@ -78,6 +78,7 @@ public slots:
         m_fixture = new UiFixture(m_dir.path());
         m_fixture->add(new ui::TextConverter(), 90);
         m_fixture->add(new ui::ChatController(), 100);
+        m_fixture->add(static_cast<service::ProfileService *>(new HeadlessProfileService()), 100);
         m_fixture->add(new ui::ProfileController(), 100);
         m_fixture->add(new ui::WhatsappController(), 100);
         m_fixture->add(new ui::TeamController(), 120);
