@@ -43,13 +43,14 @@ public:
     void initialize() override;
 
     // Fetches the outbound routes again and the profile; the answer arrives
-    // as profileReceived.
-    void editProfile(const QString &name);
+    // as profileReceived. The requests are virtual for the views' tests,
+    // which answer them without a server.
+    virtual void editProfile(const QString &name);
     // The profile is only read while the request is built. A null callback
     // is allowed.
-    void createProfile(data::profile::Profile *profile, util::ui::Callback *callback);
-    void updateProfile(data::profile::Profile *profile, util::ui::Callback *callback);
-    void deleteProfile(const QString &name);
+    virtual void createProfile(data::profile::Profile *profile, util::ui::Callback *callback);
+    virtual void updateProfile(data::profile::Profile *profile, util::ui::Callback *callback);
+    virtual void deleteProfile(const QString &name);
 
     // The pushed full list replaces the account's profile list.
     void onMessage(const vx::proto::profile::FullProfileListEvent &event);

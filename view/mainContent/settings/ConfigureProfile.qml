@@ -169,26 +169,26 @@ FullsizePopup {
                     popup.height: Math.min(300, iconBox.popup.contentItem.implicitHeight)
                     delegate: ItemDelegate {
                         id: iconItem
+                        required property var model
                         required property int index
-                        required property string icon
-                        required property string iconName
-                        required property string iconSection
                         width: iconBox.width
                         contentItem: ColumnLayout {
                             Text {
+                                objectName: "iconSection"
                                 visible: iconItem.index === 0
-                                         || iconBox.model.data(iconBox.model.index(iconItem.index - 1, 0), 258) !== iconItem.iconSection
+                                         || iconBox.model.data(iconBox.model.index(iconItem.index - 1, 0), 258)
+                                            !== iconItem.model.iconSection
                                 font.bold: true
                                 color: VesmorTheme.text2
-                                text: iconItem.iconSection
+                                text: iconItem.model.iconSection
                             }
                             RowLayout {
                                 MaterialIcon {
                                     width: 18; height: 18
-                                    icon: iconItem.icon
+                                    icon: iconItem.model.icon
                                     color: editor.profile ? ProfileController.getColor(editor.profile.color) : VesmorTheme.text2
                                 }
-                                Text { text: iconItem.iconName; color: VesmorTheme.text1 }
+                                Text { text: iconItem.model.iconName; color: VesmorTheme.text1 }
                             }
                         }
                     }

@@ -59,10 +59,9 @@ SettingsSection {
         delegate: Rectangle {
             id: row
             objectName: "profileRow"
-            required property var profile
-            required property string displayName
-            required property int color
-            required property int icon
+            required property var model
+            readonly property var profile: model.profile
+            readonly property string displayName: model.displayName
             width: ListView.view.width
             height: page.rowHeight
             color: rowHover.hovered ? VesmorTheme.highlightHover : "transparent"
@@ -81,8 +80,8 @@ SettingsSection {
                     objectName: "profileIcon"
                     Layout.preferredWidth: 20
                     Layout.preferredHeight: 20
-                    icon: ProfileController.getIcon(row.icon)
-                    color: ProfileController.getColor(row.color)
+                    icon: ProfileController.getIcon(row.model.icon)
+                    color: ProfileController.getColor(row.model.color)
                 }
                 Text {
                     objectName: "profileName"
