@@ -98,7 +98,9 @@ Profile *ProfileService::profileFromProto(const wire::Profile &proto)
 
 void ProfileService::applyReceivedTimeZone(Profile *profile, const QString &timezone) const
 {
-    const QTimeZone received(timezone.toUtf8());
+    // An empty id would make Qt's backend load the system zone, which
+    // counts as a valid zone: an empty text is no zone at all.
+    const QTimeZone received = timezone.isEmpty() ? QTimeZone() : QTimeZone(timezone.toUtf8());
     const QTimeZone system = QTimeZone::systemTimeZone();
     if (!received.isValid()) {
         qCWarning(lcProfileService) << "Could not parse timezone" << timezone << "falling back to current system timezone"

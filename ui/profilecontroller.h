@@ -8,13 +8,13 @@
 
 #include <functional>
 
+#include "data/profile/abstractprofileaction.h"
+#include "data/profile/abstractprofiletrigger.h"
 #include "data/profile/profile.h"
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"
 
 namespace data::profile {
-class AbstractProfileAction;
-class AbstractProfileTrigger;
 class StatusColorList;
 class StatusIconList;
 } // namespace data::profile

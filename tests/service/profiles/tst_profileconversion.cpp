@@ -73,6 +73,7 @@ private slots:
         m_registry = new service::Registry();
         m_service = new service::ProfileService();
         m_registry->add(m_service);
+        m_service->setRegistry(m_registry);
         account()->setName(QStringLiteral("users/user-7"));
         // One configurable device 4 "Desk" and the rule of team 7.
         vx::cmd::xmppuser::UserInfo info;
