@@ -145,6 +145,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // An empty contact list lets the contact service finish its sync.
+        m_client.server.setContacts(vx::proto::contact::ContactList(), {});
         m_client.server.setHandler([this](const ClientMessage &msg) -> std::optional<ServerMessage> {
             if (msg.msg_case() == ClientMessage::kUpdateUserContactRequest) {
                 ServerMessage reply;
@@ -170,6 +172,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
                                          && m_client.get<service::ConnectionService>()->isConnected(),
                                  60000);
+        account()->setName(QStringLiteral("users/user-42"));
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                 [this](const QLoggingCategory &category, const QString &message, const QString &, int interval) {
                     if (QByteArray(category.categoryName()) == "service.ProfileService")
@@ -268,6 +271,7 @@ private slots:
         // Success closes the editor's profile.
         QTRY_VERIFY(!controller()->selectedProfile());
 
+        const int listed = account()->profilesList()->rowCount();
         controller()->createTmpProfile();
         Profile *fresh = controller()->selectedProfile();
         QCOMPARE(fresh->name(), account()->name() + QStringLiteral("/profiles/profile-new"));
@@ -282,7 +286,7 @@ private slots:
         QVERIFY(creates.at(0).create_profile_request().profile().name().empty());
         QCOMPARE(creates.at(0).create_profile_request().profile().profile_info().display_name(), "New one");
         // A saved profile reaches the list only with the server's next push.
-        QCOMPARE(account()->profilesList()->rowCount(), 0);
+        QCOMPARE(account()->profilesList()->rowCount(), listed);
     }
 
     void deleteDropsTheFirstOfThatName()
@@ -354,7 +358,8 @@ private slots:
         default: controller()->editProfile(profile.name()); break;
         }
         QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 1, 20000);
-        QVERIFY(!ok);
+        // Only saves report to a callback.
+        QCOMPARE(ok, request != ClientMessage::kUpdateProfileRequest && request != ClientMessage::kCreateProfileRequest);
         QCOMPARE(m_toasts.at(0).first, toast);
         QCOMPARE(m_toasts.at(0).second, 5000);
     }
@@ -367,7 +372,7 @@ private slots:
         QCOMPARE(request.profile().value(), "system/profiles/profile-2");
         QVERIFY(request.has_status_text());
         QCOMPARE(request.status_text().value(), "");
-        QCOMPARE(QString::fromStdString(request.name()), QStringLiteral("contacts/") + account()->name().section('/', 1));
+        QCOMPARE(QString::fromStdString(request.name()), QStringLiteral("contacts/user-42"));
     }
 
     // Last: the client goes offline for good.
