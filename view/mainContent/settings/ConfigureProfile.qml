@@ -216,7 +216,6 @@ FullsizePopup {
                 objectName: "actionsPage"
                 clip: true
                 contentHeight: actionsColumn.implicitHeight
-                ScrollBar.vertical: ScrollbarVertical {}
                 ColumnLayout {
                     id: actionsColumn
                     width: parent.width

@@ -32,7 +32,6 @@ FullsizePopup {
             Layout.rightMargin: 20
             clip: true
             model: ProfileController.actionTemplates()
-            ScrollBar.vertical: ScrollbarVertical {}
 
             delegate: Rectangle {
                 id: row
