@@ -46,3 +46,16 @@ function(vx_add_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()
+
+# Runs a test defined with vx_add_test once more under each further system
+# time zone; the test itself runs under TZ=Europe/Berlin.
+function(vx_add_time_zone_runs name)
+  get_test_property(${name} ENVIRONMENT env)
+  get_test_property(${name} TIMEOUT timeout)
+  foreach(zone UTC Etc/GMT-1)
+    string(REPLACE "/" "_" tag ${zone})
+    add_test(NAME ${name}_${tag} COMMAND $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}_${tag} PROPERTIES ENVIRONMENT "${env};TZ=${zone}" TIMEOUT ${timeout})
+  endforeach()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};TZ=Europe/Berlin")
+endfunction()

@@ -207,7 +207,7 @@ public slots:
     void clear();
     bool isPhonebookManager() const;
     bool isSupervisor() const;
-    bool canEditProfiles() const { return m_canEditProfiles; }
+    Q_INVOKABLE bool canEditProfiles() const { return m_canEditProfiles; }
 
 signals:
     void rolesChanged();

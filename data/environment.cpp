@@ -465,6 +465,14 @@ void Environment::setVideoAvailable(bool requested)
     emit videoAvailableChanged();
 }
 
+void Environment::setAmPm(bool amPm)
+{
+    if (m_amPm == amPm)
+        return;
+    m_amPm = amPm;
+    emit amPmChanged();
+}
+
 QString Environment::amText() const
 {
     return QLocale::system().amText();

@@ -207,6 +207,8 @@ public:
     // The effective value is the request AND hardware acceleration.
     void setVideoAvailable(bool requested);
     bool amPm() const { return m_amPm; }
+    // Read from the system locale at start.
+    void setAmPm(bool amPm);
     QString amText() const;
     QString pmText() const;
     bool sendingVideo() const { return m_sendingVideo; }

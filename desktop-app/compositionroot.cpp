@@ -15,6 +15,7 @@
 #include "service/locationsservice.h"
 #include "service/teamservice.h"
 #include "service/outboundservice.h"
+#include "service/profileservice.h"
 #include "service/noteservice.h"
 #include "service/oauthservice.h"
 #include "service/phonebookservices.h"
@@ -161,6 +162,7 @@ void createServices(service::Registry *registry)
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::ProfileController>(registry, 100);
+    create<service::ProfileService>(registry, 100);
     create<service::BowserService>(registry, 100);
     create<service::OutboundService>(registry, 100);
     create<ui::WhatsappController>(registry, 100);

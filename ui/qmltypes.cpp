@@ -54,6 +54,10 @@
 #include "ui/phonecalllistproxymodel.h"
 #include "ui/phonebookfilterresultlist.h"
 #include "ui/searchcontroller.h"
+#include "data/profile/abstractprofileaction.h"
+#include "data/profile/profile.h"
+#include "data/profile/profiletimetrigger.h"
+#include "data/profile/statuslists.h"
 #include "ui/assignlabellistmodel.h"
 #include "ui/assignuserlistmodel.h"
 #include "ui/rosterproxymodel.h"
@@ -277,6 +281,26 @@ void registerQmlTypes()
     uncreatable<data::Doorbell>("net.vesmor.doorbell", "Doorbell",
                                 QStringLiteral("A doorbell can't be created from QML, use RosterController instead"));
     valueType<data::DoorbellQmlProxy>();
+
+    uncreatable<data::profile::Profile>("net.vesmor.profile", "Profile",
+                                        QStringLiteral("A profile can't be created from QML, use ProfileController instead"));
+    uncreatable<data::profile::AbstractProfileAction>(
+        "net.vesmor.profileAction", "AbstractProfileAction",
+        QStringLiteral("A profile action can't be created from QML, use ProfileController instead"));
+    uncreatable<data::profile::ProfileTimeTrigger>(
+        "net.vesmor.profileTimeTrigger", "ProfileTimeTrigger",
+        QStringLiteral("A profile time trigger can't be created from QML, use ProfileController instead"));
+    qRegisterMetaType<data::profile::Profile::StatusColor>("StatusColor");
+    qRegisterMetaType<data::profile::Profile::StatusIcon>("StatusIcon");
+    qmlRegisterUncreatableType<data::profile::StatusColorList>("net.vesmor.statusColorList", kMajor, kMinor,
+                                                               "StatusColorList", cantCreate("StatusColorList"));
+    qRegisterMetaType<const data::profile::StatusColorList *>();
+    qmlRegisterUncreatableType<data::profile::StatusIconList>("net.vesmor.statusIconList", kMajor, kMinor,
+                                                              "StatusIconList", cantCreate("StatusIconList"));
+    qRegisterMetaType<const data::profile::StatusIconList *>();
+    qRegisterMetaType<data::profile::AbstractProfileTrigger *>();
+    qRegisterMetaType<QList<data::profile::AbstractProfileAction *>>();
+    qRegisterMetaType<QList<data::profile::AbstractProfileTrigger *>>();
 
     uncreatable<data::Account>("net.vesmor.connectionState", "ConnectionState",
                                notPossibleInstanceOf("ConnectionState"));

@@ -79,6 +79,7 @@ public slots:
         m_fixture = new UiFixture(m_dir.path());
         m_fixture->add(new ui::TextConverter(), 90);
         m_fixture->add(new ui::ChatController(), 100);
+        m_fixture->add(static_cast<service::ProfileService *>(new HeadlessProfileService()), 100);
         m_fixture->add(new ui::ProfileController(), 100);
         m_fixture->add(new ui::WhatsappController(), 100);
         vxtest::addOfflineTeamServices(*m_fixture);

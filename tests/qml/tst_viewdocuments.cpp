@@ -35,13 +35,9 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/AndroidNotificationSettings.qml",
             "view/mainContent/settings/AppleAddressbookSettings.qml",
             "view/mainContent/settings/ClientSettings.qml", "view/mainContent/settings/ConfigureBlf.qml",
-            "view/mainContent/settings/ConfigureProfile.qml", "view/mainContent/settings/ConfigureProfileAction.qml",
-            "view/mainContent/settings/ConfigureProfileTimeTrigger.qml",
             "view/mainContent/settings/DatevSettings.qml", "view/mainContent/settings/MyDevicesSettings.qml", "view/mainContent/settings/NotificationSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml", "view/mainContent/settings/PDFWatcherSettings.qml",
-            "view/mainContent/settings/ProfileSettings.qml",
-            "view/mainContent/settings/SelectProfileActionType.qml",
-            "view/mainContent/settings/SelectProfileTriggerType.qml", "view/mainContent/settings/VideoSettings.qml",
+            "view/mainContent/settings/VideoSettings.qml",
             "view/roster/DoorbellDetails.qml",
             "view/roster/ExtensionSwitchDetails.qml",
             "view/roster/TeamJournalFilterView.qml",
@@ -52,8 +48,7 @@ class TstViewDocuments : public QObject
             "view/call/EditNotePopup.qml",
             "view/vxComponents/FollowMeInfo.qml",
             // Cells of other areas that the search view wraps.
-            "view/mainContent/journal/JournalCell.qml", "view/mainContent/chat/MessageChatCell.qml"
-        };
+            "view/mainContent/journal/JournalCell.qml", };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));
         return names;

@@ -31,6 +31,10 @@
 //                     client has caught up with the event log two calls
 //                     run on it: an outside caller connected, a colleague
 //                     on hold
+//   --profiles FILE   status profiles from FILE: {"profiles": [<Profile>]}
+//                     in the schema's JSON mapping; the full list is pushed
+//                     once the client has caught up and after every change,
+//                     and fetch, create, update and delete are answered
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -46,6 +50,9 @@
 #include "call.pb.h"
 #include "chat.pb.h"
 #include "event.pb.h"
+#include "base.pb.h"
+#include "profile.pb.h"
+#include "proto/json.h"
 #include "proto/timestamps.h"
 #include "signinserver.h"
 #include "testserver.h"
@@ -202,6 +209,95 @@ void seedCalls(vxtest::TestServer &server)
     });
 }
 
+// The user's status profiles as the server keeps them: the full list goes
+// out when the client has caught up and after every change.
+class DemoProfiles : public QObject
+{
+public:
+    DemoProfiles(vxtest::TestServer &server, QList<vx::proto::profile::Profile> profiles)
+        : m_server(server), m_profiles(std::move(profiles))
+    {
+        connect(&server, &vxtest::TestServer::replayFinished, this, &DemoProfiles::pushList);
+    }
+
+    std::optional<vx::proto::message::ServerMessage> answer(const vx::proto::message::ClientMessage &msg)
+    {
+        using vx::proto::message::ClientMessage;
+        vx::proto::message::ServerMessage reply;
+        switch (msg.msg_case()) {
+        case ClientMessage::kGetProfileRequest:
+            for (const auto &profile : m_profiles) {
+                if (profile.name() == msg.get_profile_request().name())
+                    *reply.mutable_get_profile_response()->mutable_profile() = profile;
+            }
+            if (!reply.has_get_profile_response())
+                reply.mutable_failure()->set_reason(vx::proto::base::Failure::FAILURE_PROFILE_CRUD_SERVER_ERROR);
+            return reply;
+        case ClientMessage::kCreateProfileRequest: {
+            auto profile = msg.create_profile_request().profile();
+            profile.set_name(msg.create_profile_request().parent() + "/profile-" + std::to_string(++m_lastId));
+            m_profiles.append(profile);
+            *reply.mutable_create_profile_response()->mutable_profile() = profile;
+            changed();
+            return reply;
+        }
+        case ClientMessage::kUpdateProfileRequest:
+            for (auto &profile : m_profiles) {
+                if (profile.name() == msg.update_profile_request().profile().name())
+                    profile = msg.update_profile_request().profile();
+            }
+            *reply.mutable_update_profile_response()->mutable_profile() = msg.update_profile_request().profile();
+            changed();
+            return reply;
+        case ClientMessage::kDeleteProfileRequest:
+            m_profiles.removeIf([&msg](const vx::proto::profile::Profile &profile) {
+                return profile.name() == msg.delete_profile_request().name();
+            });
+            reply.mutable_delete_profile_response();
+            changed();
+            return reply;
+        default:
+            return std::nullopt;
+        }
+    }
+
+private:
+    void changed() { QTimer::singleShot(200, this, &DemoProfiles::pushList); }
+
+    void pushList()
+    {
+        vx::proto::message::ServerMessage msg;
+        auto *event = msg.mutable_full_profile_list_event();
+        for (const auto &profile : std::as_const(m_profiles)) {
+            auto *entry = event->add_entries();
+            entry->set_name(profile.name());
+            *entry->mutable_profile_info() = profile.profile_info();
+        }
+        m_server.push(msg);
+    }
+
+    vxtest::TestServer &m_server;
+    QList<vx::proto::profile::Profile> m_profiles;
+    int m_lastId = 100;
+};
+
+bool loadProfiles(const QString &path, QList<vx::proto::profile::Profile> *profiles, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    const QJsonArray list = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("profiles")).toArray();
+    for (const auto &value : list) {
+        vx::proto::profile::Profile profile;
+        if (!vx::proto::fromJson(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact), &profile, error))
+            return false;
+        profiles->append(profile);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -223,6 +319,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("calls"), QStringLiteral("a desk phone with two calls on it")});
     parser.addOption({QStringLiteral("teams"), QStringLiteral("queues with agents, waiting calls and pause reasons"),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("profiles"), QStringLiteral("status profiles"), QStringLiteral("file")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -239,16 +336,31 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(QStringLiteral("chat-mix")))
         server.setEventGenerator(chatMixEvent);
-    if (parser.isSet(QStringLiteral("asset-url"))) {
-        const std::string url = parser.value(QStringLiteral("asset-url")).toStdString();
-        server.setHandler([url](const vx::proto::message::ClientMessage &msg) -> std::optional<vx::proto::message::ServerMessage> {
-            if (msg.msg_case() != vx::proto::message::ClientMessage::kCreateAssetRequest)
-                return std::nullopt;
-            vx::proto::message::ServerMessage reply;
-            reply.mutable_createassetresponse()->set_url(url);
-            return reply;
-        });
+    std::unique_ptr<DemoProfiles> profiles;
+    if (parser.isSet(QStringLiteral("profiles"))) {
+        QList<vx::proto::profile::Profile> list;
+        if (!loadProfiles(parser.value(QStringLiteral("profiles")), &list, &error)) {
+            QTextStream(stderr) << "test server: " << error << Qt::endl;
+            return 1;
+        }
+        profiles = std::make_unique<DemoProfiles>(server, list);
+        // The user may keep profiles of their own.
+        server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
+                42, {QStringLiteral("chat.allowed"), QStringLiteral("profile.personal")}, false, QString()));
     }
+    const std::string assetUrl = parser.value(QStringLiteral("asset-url")).toStdString();
+    server.setHandler([&assetUrl, &profiles](const vx::proto::message::ClientMessage &msg)
+                              -> std::optional<vx::proto::message::ServerMessage> {
+        if (profiles) {
+            if (auto reply = profiles->answer(msg))
+                return reply;
+        }
+        if (assetUrl.empty() || msg.msg_case() != vx::proto::message::ClientMessage::kCreateAssetRequest)
+            return std::nullopt;
+        vx::proto::message::ServerMessage reply;
+        reply.mutable_createassetresponse()->set_url(assetUrl);
+        return reply;
+    });
     if (parser.isSet(QStringLiteral("chats"))) {
         QList<ChatLine> lines;
         if (!loadChats(parser.value(QStringLiteral("chats")), &lines, &error)) {

@@ -8,6 +8,7 @@
 #include "service/chatservice.h"
 #include "service/contactservice.h"
 #include "service/platformservice.h"
+#include "service/profileservice.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -43,6 +44,14 @@ public:
 // The chat service without the connection layer and event stream it
 // subscribes to; the shell only looks it up and follows its signals.
 class HeadlessChatService : public service::ChatService
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+// The profile service without the connection layer; the profile
+// controller only hands requests to it and follows profileReceived.
+class HeadlessProfileService : public service::ProfileService
 {
 public:
     void initialize() override { service::AbstractService::initialize(); }

@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../view/mainContent/settings" as Settings
+
+Item {
+    id: root
+    width: 1000
+    height: 800
+
+    Component { id: settingsComponent; Settings.ProfileSettings { width: 700 } }
+    Component { id: editorComponent; Settings.ConfigureProfile { parent: root } }
+    Component { id: actionEditorComponent; Settings.ConfigureProfileAction { parent: root } }
+    Component { id: triggerEditorComponent; Settings.ConfigureProfileTimeTrigger { parent: root } }
+
+    TestCase {
+        id: test
+        name: "ProfileViews"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = findNamed(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function findAll(item, name, found) {
+            if (!item)
+                return found
+            if (item.objectName === name && found.indexOf(item) < 0)
+                found.push(item)
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i)
+                findAll(children[i], name, found)
+            if (item.contentItem && item.contentItem !== item)
+                findAll(item.contentItem, name, found)
+            return found
+        }
+
+        function openEditor(name, displayName, width) {
+            TestHelper.receiveProfile(name, displayName)
+            const editor = createTemporaryObject(editorComponent, root, width !== undefined ? { width: width } : {})
+            editor.open()
+            tryCompare(editor, "opened", true)
+            return editor
+        }
+
+        function init() {
+            TestHelper.setConnectionState(10)
+            TestHelper.setCanEditProfiles(true)
+            TestHelper.setAmPm(false)
+            TestHelper.clearRequests()
+            ProfileController.cleanupSelectedProfile()
+        }
+
+        function test_settingsListOffersWhatEachProfileAllows() {
+            TestHelper.setProfiles(["users/user-7/profiles/profile-1=Lunch", "system/profiles/profile-1=Available"])
+            const page = createTemporaryObject(settingsComponent, root)
+            tryVerify(function() { return findAll(page, "profileRow", []).length === 2 }, 5000)
+            const rows = findAll(page, "profileRow", [])
+            // Delegates are not kept in display order: take them by name.
+            if (findNamed(rows[0], "profileName").text !== "Available")
+                rows.reverse()
+            compare(findNamed(rows[0], "profileName").text, "Available")
+            compare(findNamed(rows[1], "profileName").text, "Lunch")
+            verify(!findNamed(rows[0], "editProfile").visible)
+            verify(!findNamed(rows[0], "deleteProfile").visible)
+            verify(findNamed(rows[0], "profileInfo").visible)
+            verify(findNamed(rows[1], "editProfile").visible)
+            verify(findNamed(rows[1], "deleteProfile").visible)
+            verify(!findNamed(rows[1], "profileInfo").visible)
+            verify(findNamed(page, "addProfile").visible)
+
+            mouseClick(findNamed(rows[1], "editProfile"))
+            compare(TestHelper.requests(), ["edit users/user-7/profiles/profile-1"])
+
+            TestHelper.setConnectionState(1)
+            verify(!findNamed(page, "addProfile").visible)
+            verify(findNamed(page, "profilesBlocked").visible)
+            compare(findNamed(page, "profilesBlocked").text, "Profiles are only available if the client is online")
+        }
+
+        function test_addProfileNeedsThePermission() {
+            TestHelper.setCanEditProfiles(false)
+            TestHelper.setProfiles(["system/profiles/profile-1=Available"])
+            const page = createTemporaryObject(settingsComponent, root)
+            verify(!findNamed(page, "addProfile").visible)
+        }
+
+        function test_editorTabsFollowTheController() {
+            const editor = openEditor("users/user-7/profiles/profile-1", "Lunch")
+            const tabs = findNamed(editor, "profileTabs")
+            compare(tabs.currentIndex, 0)
+            ProfileController.currentTab = 2
+            compare(tabs.currentIndex, 2)
+            tabs.setCurrentIndex(1)
+            compare(ProfileController.currentTab, 1)
+            for (let tab = 0; tab < 3; ++tab) {
+                ProfileController.currentTab = tab
+                wait(50)
+                const image = grabImage(editor.contentItem)
+                image.save(TestHelper.outputDir() + "/profile-editor-tab" + tab + ".png")
+            }
+        }
+
+        function test_nameRulesAndDebounce() {
+            const editor = openEditor("users/user-7/profiles/profile-1", "Lunch")
+            const field = findNamed(editor, "profileNameField")
+            compare(field.maximumLength, 45)
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            keyClick("a")
+            keyClick(Qt.Key_Slash)
+            keyClick("b")
+            keyClick(Qt.Key_Semicolon)
+            keyClick("c")
+            compare(field.text, "abc")
+            // The name reaches the profile 200 ms after the last key...
+            compare(ProfileController.selectedProfile.displayName, "Lunch")
+            tryCompare(ProfileController.selectedProfile, "displayName", "abc", 2000)
+            verify(ProfileController.profileEdited)
+
+            // ...and a Save before that writes it first.
+            keyClick("d")
+            mouseClick(findNamed(editor, "saveButton"))
+            compare(TestHelper.requests(), ["update abcd"])
+            TestHelper.answer(false)
+            tryCompare(findNamed(editor, "saveButton"), "buttonEnabled", true)
+        }
+
+        function test_emptyNameKeepsSaveDisabled() {
+            const editor = openEditor("users/user-7/profiles/profile-1", "Lunch")
+            const field = findNamed(editor, "profileNameField")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            verify(findNamed(editor, "missingName").visible)
+            verify(!findNamed(editor, "saveButton").buttonEnabled)
+        }
+
+        function test_narrowEditorStacksTheDetails() {
+            const wide = openEditor("users/user-7/profiles/profile-1", "Lunch", 800)
+            compare(findNamed(wide, "detailsGrid").columns, 4)
+            wide.close()
+            const narrow = openEditor("users/user-7/profiles/profile-1", "Lunch", 700)
+            compare(findNamed(narrow, "detailsGrid").columns, 1)
+        }
+
+        function test_systemProfileIsReadOnly() {
+            const editor = openEditor("system/profiles/profile-1", "Available")
+            verify(findNamed(editor, "systemProfileNotice").visible)
+            verify(!findNamed(editor, "detailsGrid").enabled)
+            verify(!findNamed(editor, "saveButton").visible)
+            verify(!findNamed(editor, "addEnterAction").enabled)
+            compare(editor.closePolicy & Popup.CloseOnEscape, Popup.CloseOnEscape)
+        }
+
+        function test_cancelAsksOnlyAfterAChange() {
+            const editor = openEditor("users/user-7/profiles/profile-1", "Lunch")
+            mouseClick(findNamed(editor, "cancelButton"))
+            tryCompare(editor, "opened", false)
+
+            const changed = openEditor("users/user-7/profiles/profile-1", "Lunch")
+            ProfileController.selectedProfile.color = 3
+            mouseClick(findNamed(changed, "cancelButton"))
+            verify(findNamed(changed, "cancelConfirm").visible)
+            verify(changed.opened)
+        }
+
+        // The editor of every kind is the file named after its class.
+        function test_everyKindLoadsItsEditor() {
+            TestHelper.receiveProfile("users/user-7/profiles/profile-1", "Lunch")
+            const templates = ProfileController.actionTemplates()
+            compare(templates.length, 13)
+            for (let i = 0; i < templates.length; ++i) {
+                ProfileController.createAction(templates[i].type, true)
+                const editor = createTemporaryObject(actionEditorComponent, root)
+                const loader = findNamed(editor, "kindEditor")
+                tryCompare(loader, "status", Loader.Ready)
+                compare(String(loader.source).split("/").pop(), templates[i].plainClassName() + ".qml")
+                editor.destroy()
+            }
+        }
+
+        function test_notConfigurableDeviceKeepsSaveDisabled() {
+            TestHelper.setDevice(5, false)
+            TestHelper.receiveProfile("users/user-7/profiles/profile-1", "Lunch")
+            ProfileController.createAction(11, true)
+            const editor = createTemporaryObject(actionEditorComponent, root)
+            const save = findNamed(editor, "saveButton")
+            verify(save.buttonEnabled)
+            ProfileController.selectedProfileAction.deviceName = "devices/device-5"
+            verify(!save.buttonEnabled)
+            TestHelper.setDevice(5, true)
+            ProfileController.selectedProfileAction.deviceName = "devices/device-6"
+            ProfileController.selectedProfileAction.deviceName = "devices/device-5"
+            verify(save.buttonEnabled)
+        }
+
+        function test_summariesShowTeamNamesLiterally() {
+            TestHelper.addTeam("queues/queue-7", "<b>x</b>")
+            const editor = openEditor("users/user-7/profiles/profile-1", "Lunch")
+            ProfileController.currentTab = 1
+            const summaries = findAll(editor, "actionSummary", [])
+            verify(summaries.length >= 1)
+            compare(summaries[0].textFormat, Text.StyledText)
+            verify(summaries[0].text.indexOf("&lt;b&gt;x&lt;/b&gt;") >= 0, summaries[0].text)
+        }
+
+        function test_timeFieldReadsTheGroups_data() {
+            return [
+                { tag: "24h 9:30", amPm: false, text: "9:30", acceptable: true, hour: 9, minute: 30 },
+                { tag: "24h 21:05", amPm: false, text: "21:05", acceptable: true, hour: 21, minute: 5 },
+                { tag: "24h 24:00", amPm: false, text: "24:00", acceptable: false },
+                { tag: "12h 9:30 PM", amPm: true, text: "9:30 PM", acceptable: true, hour: 9, minute: 30, am: false },
+                { tag: "12h 13:00 PM", amPm: true, text: "13:00 PM", acceptable: false },
+                { tag: "12h 0:30 AM", amPm: true, text: "0:30 AM", acceptable: false }
+            ]
+        }
+
+        function test_timeFieldReadsTheGroups(data) {
+            TestHelper.setAmPm(data.amPm)
+            TestHelper.receiveProfile("users/user-7/profiles/profile-1", "Lunch")
+            const original = ProfileController.selectedProfile.profileTriggerList
+            ProfileController.createTrigger("ProfileTimeTrigger")
+            const trigger = ProfileController.selectedProfileTrigger
+            trigger.hour = 12
+            trigger.minute = 0
+            const editor = createTemporaryObject(triggerEditorComponent, root)
+            editor.open()
+            const field = findNamed(editor, "timeField")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            field.insert(0, data.text)
+            field.textEdited()
+            compare(field.acceptableInput, data.acceptable)
+            compare(findNamed(editor, "saveButton").buttonEnabled, data.acceptable)
+            if (!data.acceptable) {
+                compare(trigger.hour, 12)
+                return
+            }
+            compare(trigger.hour, data.hour)
+            compare(trigger.minute, data.minute)
+            if (data.am !== undefined)
+                compare(trigger.am, data.am)
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../../../vesmor"
+import "../../vxComponents"
+
+// The kinds of action to add to the enter (activateAction) or leave list.
+FullsizePopup {
+    id: picker
+    objectName: "SelectProfileActionType"
+
+    property bool activateAction: true
+
+    closePolicy: Popup.NoAutoClose
+
+    contentItem: ColumnLayout {
+        spacing: 10
+
+        ViewHeader {
+            Layout.fillWidth: true
+            title: qsTr("Select action type")
+            showCloseButton: true
+            radius: picker.miniMode ? 0 : 10
+            onCloseButtonClicked: MainFormController.configureProfile()
+        }
+
+        ListView {
+            objectName: "actionTemplates"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            clip: true
+            model: ProfileController.actionTemplates()
+
+            delegate: Rectangle {
+                id: row
+                objectName: "actionTemplate"
+                required property var modelData
+                required property int index
+                width: ListView.view.width
+                height: 60
+                color: rowHover.hovered ? VesmorTheme.highlightHover
+                                        : index % 2 === 0 ? VesmorTheme.background1 : VesmorTheme.background2
+                HoverHandler { id: rowHover }
+                TapHandler { onTapped: ProfileController.createAction(row.modelData.type, picker.activateAction) }
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 5
+                    anchors.rightMargin: 5
+                    spacing: 10
+                    MaterialIcon { Layout.preferredWidth: 24; Layout.preferredHeight: 24; icon: row.modelData.icon }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text { font.bold: true; color: VesmorTheme.text1; text: row.modelData.title }
+                        Text {
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
+                            color: VesmorTheme.text2
+                            text: row.modelData.description
+                        }
+                    }
+                    ImageButton {
+                        objectName: "createAction"
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        iconName: "arrow_forward"
+                        tooltipText: qsTr("Create profile action")
+                        onClicked: ProfileController.createAction(row.modelData.type, picker.activateAction)
+                    }
+                }
+            }
+        }
+    }
+}
