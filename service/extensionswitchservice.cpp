@@ -122,7 +122,9 @@ void ExtensionSwitchService::onExtensionSwitchLogEntries(const QList<vx::proto::
         entry->setName(QString::fromStdString(event.name()));
         entry->setContact(contact);
         entry->setState(event.payload().telephony_extensionswitchlog().state());
-        entry->setTimestamp(QDateTime::fromSecsSinceEpoch(vx::proto::timestampToSecs(event.update_time())));
+        // The instant in UTC: the store keeps milliseconds since the epoch,
+        // and a local time would consult the time zone files per event.
+        entry->setTimestamp(QDateTime::fromSecsSinceEpoch(vx::proto::timestampToSecs(event.update_time()), Qt::UTC));
         entry->setTarget(target);
         entries.append(entry);
     }
