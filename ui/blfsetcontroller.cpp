@@ -132,7 +132,7 @@ void BlfSetController::onBlfSetReceived(data::BlfSet *blfSet, const QString &dev
 
 void BlfSetController::getBlfSetModelForDevice(const QString &deviceId)
 {
-    if (!m_saved)
+    if (!m_saved || !m_service)
         return;
     if (deviceId != m_selectedDeviceId && m_blfSet) {
         // The set of the device edited so far must not be saved under the
@@ -185,6 +185,8 @@ void BlfSetController::removeByKeyName(const QString &keyName)
 
 void BlfSetController::reset(const QString &deviceId)
 {
+    if (!m_service)
+        return;
     const int number = m_service->resetBlfSet(deviceId);
     if (number && deviceId == m_selectedDeviceId)
         m_pendingRequest = number;
@@ -192,7 +194,7 @@ void BlfSetController::reset(const QString &deviceId)
 
 void BlfSetController::save()
 {
-    if (!m_blfSet)
+    if (!m_blfSet || !m_service)
         return;
     const QList<KeyDefinition *> keys = m_blfSet->blfSetModel()->keyDefinitions();
     const bool valid = std::all_of(keys.cbegin(), keys.cend(), [](const KeyDefinition *key) { return key->isValid(); });
@@ -209,6 +211,8 @@ void BlfSetController::save()
 
 void BlfSetController::cancel()
 {
+    if (!m_service)
+        return;
     const int number = m_service->requestBlfSet(m_selectedDeviceId);
     if (number)
         m_pendingRequest = number;

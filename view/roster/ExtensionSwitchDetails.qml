@@ -13,6 +13,7 @@ Rectangle {
 
     readonly property var extensionSwitch: RosterController.selectedExtensionSwitch.item
     property bool switchBlocked: false
+    property alias stateCallback: stateCallback
 
     color: VesmorTheme.background1
 
