@@ -292,6 +292,9 @@ public slots:
                     connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                         m_caught.append(QString::fromLatin1(socket->readLine().trimmed()));
                         socket->readAll();
+                        // An answer, so that the client does not send the
+                        // request again on the closed connection.
+                        socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
                         socket->disconnectFromHost();
                     });
                     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
