@@ -323,6 +323,8 @@ private slots:
         loadDevice(QStringLiteral("7"));
         const qsizetype loads = sent(ClientMessage::kGetBlfSetRequest).size();
         const qsizetype updates = sent(ClientMessage::kUpdateBlfSetRequest).size();
+        // Declined: nothing is sent.
+        emit m_controller->resetBlfCallback()->failure();
         emit m_controller->resetBlfCallback()->success();
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kUpdateBlfSetRequest).size(), updates + 1, Wait);
         QCOMPARE(sent(ClientMessage::kGetBlfSetRequest).size(), loads + 1);
