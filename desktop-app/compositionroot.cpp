@@ -3,12 +3,15 @@
 #include <QMetaType>
 
 #include "data/transportstates.h"
+#include "service/blfsetservice.h"
 #include "service/chatservice.h"
 #include "service/contactservice.h"
 #include "service/deviceservice.h"
+#include "service/doorbellservice.h"
 #include "service/filetransferservice.h"
 #include "service/groupservice.h"
 #include "service/eventservice.h"
+#include "service/extensionswitchservice.h"
 #include "service/identityservice.h"
 #include "service/journalservice.h"
 #include "service/labelservice.h"
@@ -50,6 +53,7 @@
 #include "ui/actionscontroller.h"
 #include "ui/announcementcontroller.h"
 #include "ui/chatcontroller.h"
+#include "ui/blfsetcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
 #include "ui/locationscontroller.h"
@@ -159,6 +163,10 @@ void createServices(service::Registry *registry)
     create<ui::mediastream::MediaStreamController>(registry, 100);
     create<service::DeviceService>(registry, 100);
     create<service::GroupService>(registry, 100);
+    create<service::ExtensionSwitchService>(registry, 100);
+    create<ui::BlfSetController>(registry, 100);
+    create<service::BlfSetService>(registry, 100);
+    create<service::DoorbellService>(registry, 100);
     create<ui::AnnouncementController>(registry, 100);
     create<ui::SupportInformationController>(registry, 100);
     create<ui::ProfileController>(registry, 100);

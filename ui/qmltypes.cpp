@@ -18,6 +18,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/contact.h"
 #include "data/device.h"
+#include "data/blfset.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
 #include "data/phonebook.h"
@@ -273,6 +274,13 @@ void registerQmlTypes()
     qRegisterMetaType<data::Action::ActionIcon>("ActionIcon");
     uncreatable<data::action::ActionIconList>("net.vesmor.actionIconList", "ActionIconList",
                                               cantCreate("ActionIconList"));
+
+    uncreatable<data::BlfSet>("net.vesmor.blfSet", "BlfSet",
+                              QStringLiteral("A BlfSet can't be created from QML, use BlfSetController instead"));
+    uncreatable<data::KeyDefinition>("net.vesmor.blfSetKeyType", "KeyType",
+                                     QStringLiteral("Can't create KeyType from QML"));
+    uncreatable<data::KeyDefinition>("net.vesmor.blfSetKeyPermission", "KeyPermission",
+                                     QStringLiteral("Can't create KeyPermission from QML"));
 
     uncreatable<data::ExtensionSwitch>(
         "net.vesmor.extensionSwitch", "ExtensionSwitch",

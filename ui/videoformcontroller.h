@@ -18,7 +18,11 @@ public:
 
     void initController() override;
 
+    // Opens only web and streaming addresses (http, https, rtsp, rtsps);
+    // any other address is refused and logged.
     Q_INVOKABLE void openDoorbellVideo(const QString &name, const QString &url);
+    // Whether openDoorbellVideo opens that address.
+    Q_INVOKABLE static bool canOpenDoorbellVideo(const QString &url);
 
 signals:
     void openVideoUrl(QString name, QString url);

@@ -32,7 +32,8 @@ bool ExtensionSwitchStore::insertLogEntry(const data::ExtensionSwitchLogEntryPtr
     if (!entry || entry->name().isEmpty())
         return false;
     auto unit = transaction();
-    QSqlQuery insert = prepareQuery(QStringLiteral(
+    // Prepared once per connection: the replay writes many thousands.
+    QSqlQuery &insert = cachedQuery(QStringLiteral(
         "INSERT OR IGNORE INTO extensionswitch (name, updated, state, source, target)"
         " VALUES (:name, :updated, :state, :source, :target)"));
     const data::ContactPtr contact = entry->contactPtr();

@@ -24,6 +24,7 @@
 #include "data/rosteruser.h"
 #include "pulsedaemon.h"
 #include "ui/avatar/avatarimageprovider.h"
+#include "util/asynchttpimageprovider.h"
 #include "ui/phonecalllistcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
@@ -76,6 +77,8 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
+        // The doorbell's still image comes through the asynchronous provider.
+        engine->addImageProvider(QStringLiteral("asyncHttp"), new util::AsyncHttpImageProvider());
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "TextConverter",
                                  "RosterController", "VideoFormController", "ClientController", "PhonecallListController",
@@ -289,6 +292,9 @@ public slots:
                     connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                         m_caught.append(QString::fromLatin1(socket->readLine().trimmed()));
                         socket->readAll();
+                        // An answer, so that the client does not send the
+                        // request again on the closed connection.
+                        socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
                         socket->disconnectFromHost();
                     });
                     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -13,8 +13,12 @@
 #include <QtQuickTest>
 
 #include "../ui/uifixture.h"
+#include "../support/lighttpdprocess.h"
+#include "data/blfset.h"
 #include "data/chat/conversation.h"
 #include "data/doorbell.h"
+#include "data/extensionswitchlogentry.h"
+#include "data/keydefinition.h"
 #include "data/role.h"
 #include "data/extensionswitch.h"
 #include "data/group.h"
@@ -22,12 +26,16 @@
 #include "data/roster/rosterlist.h"
 #include "data/teamentry.h"
 #include "data/ui/toast.h"
+#include "service/store/extensionswitchstore.h"
 #include "ui/avatar/avatarimageprovider.h"
+#include "util/asynchttpimageprovider.h"
+#include "ui/blfsetcontroller.h"
 #include "ui/toastmodel.h"
 #include "ui/chatcontroller.h"
 #include "ui/profilecontroller.h"
 #include "ui/teamcontroller.h"
 #include "ui/textconverter.h"
+#include "ui/videoformcontroller.h"
 #include "ui/vxviewportmanager.h"
 #include "ui/whatsappcontroller.h"
 #include "offlineteamservices.h"
@@ -87,6 +95,8 @@ public slots:
         m_fixture->start();
         m_fixture->get<ui::MainFormController>()->setWidth(1000);
         m_fixture->get<ui::MainFormController>()->setHeight(700);
+        connect(m_fixture->get<ui::VideoFormController>().data(), &ui::VideoFormController::openVideoUrl, this,
+                [this](const QString &, const QString &url) { m_openedVideos << url; });
         m_fixture->account()->setName(QStringLiteral("users/user-1"));
         m_fixture->account()->setFullName(QStringLiteral("Own Account"));
         m_fixture->account()->setPhoneNumber(QStringLiteral("100"));
@@ -97,19 +107,28 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
+        // The doorbell's still image comes through the asynchronous provider.
+        engine->addImageProvider(QStringLiteral("asyncHttp"), new util::AsyncHttpImageProvider());
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
                                  "PlatformController", "TextConverter", "RosterController", "ChatController",
-                                 "ProfileController", "TeamController", "WhatsappController"}) {
+                                 "ProfileController", "TeamController", "WhatsappController",
+                                 "VideoFormController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
         root->setContextProperty(QStringLiteral("account"), m_fixture->account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
         root->setContextProperty(QStringLiteral("LocationsController"), &m_locations);
+        root->setContextProperty(QStringLiteral("BlfSetController"), &m_blfSetController);
     }
 
-    void cleanupTestCase() { delete m_fixture; }
+    void cleanupTestCase()
+    {
+        m_lighttpd.kill();
+        m_lighttpd.waitForFinished(5000);
+        delete m_fixture;
+    }
 
     QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 
@@ -316,6 +335,85 @@ public slots:
         return dir;
     }
 
+    // --- line keys, doorbells and extension switches
+
+    // Hands the editor a set of keys described as maps with "name",
+    // "permission" (KeyPermission), "type" (KeyType), "label" and "value",
+    // as the answer to its newest request.
+    Q_INVOKABLE void setBlfKeys(const QVariantList &keys, int setPermission)
+    {
+        auto *set = new data::BlfSet();
+        set->setBlfSetPermission(setPermission);
+        for (const QVariant &description : keys) {
+            const QVariantMap map = description.toMap();
+            auto *key = new data::KeyDefinition(set);
+            key->setKeyName(map.value(QStringLiteral("name")).toString());
+            key->setKeyPermission(data::KeyDefinition::KeyPermission(
+                    map.value(QStringLiteral("permission"), int(data::KeyDefinition::ReadWrite)).toInt()));
+            key->setKeyType(data::KeyDefinition::KeyType(map.value(QStringLiteral("type")).toInt()));
+            key->setKeyLabel(map.value(QStringLiteral("label")).toString());
+            key->setKeyValue(map.value(QStringLiteral("value")).toString());
+            set->blfSetModel()->insertKeyDefinition(key, -1);
+        }
+        m_blfSetController.onBlfSetReceived(set, m_blfSetController.selectedDeviceId(), 0);
+    }
+
+    Q_INVOKABLE void setDoorbellMedia(const QString &name, const QString &imageUrl, const QString &videoUrl,
+                                      bool canOpen)
+    {
+        const auto doorbell = roster()->find(name).objectCast<data::Doorbell>();
+        if (!doorbell)
+            return;
+        doorbell->setImageUrl(imageUrl);
+        doorbell->setVideoUrl(videoUrl);
+        doorbell->setCanOpen(canOpen);
+    }
+
+    Q_INVOKABLE QStringList openedVideos() const { return m_openedVideos; }
+
+    // The address of a lighttpd on 127.0.0.1 that serves "still.png"; other
+    // names answer 404.
+    Q_INVOKABLE QString stillImageServer()
+    {
+        if (m_lighttpdPort)
+            return QStringLiteral("http://127.0.0.1:%1/").arg(m_lighttpdPort);
+        QDir(m_dir.path()).mkpath(QStringLiteral("www"));
+        QImage image(320, 240, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(m_dir.filePath(QStringLiteral("www/still.png")));
+        QString error;
+        const QString dir = m_dir.path();
+        if (!vxtest::startLighttpd(
+                    m_lighttpd, m_dir.filePath(QStringLiteral("lighttpd.conf")),
+                    [dir](quint16 port) {
+                        return QStringLiteral("server.document-root = \"%1/www\"\nserver.bind = \"127.0.0.1\"\n"
+                                              "server.port = %2\nserver.errorlog = \"%1/error.log\"\n"
+                                              "mimetype.assign = (\".png\" => \"image/png\")\n")
+                                .arg(dir)
+                                .arg(port)
+                                .toUtf8();
+                    },
+                    &m_lighttpdPort, &error)) {
+            qWarning() << error;
+            return QString();
+        }
+        return QStringLiteral("http://127.0.0.1:%1/").arg(m_lighttpdPort);
+    }
+
+    // Stores one logged change of a switch as the server's event would.
+    Q_INVOKABLE void addSwitchLogEntry(const QString &name, const QString &target, const QString &source, bool state,
+                                       qint64 secs)
+    {
+        auto entry = data::ExtensionSwitchLogEntryPtr::create();
+        entry->setName(name);
+        entry->setTarget(target);
+        entry->setState(state);
+        entry->setTimestamp(QDateTime::fromSecsSinceEpoch(secs, Qt::UTC));
+        if (const auto item = roster()->find(source))
+            entry->setContact(item);
+        m_fixture->get<service::store::ExtensionSwitchStore>()->insertLogEntries({entry});
+    }
+
 signals:
     void clipboardChanged();
 
@@ -335,6 +433,10 @@ private:
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
     RecentLocations m_locations;
+    ui::BlfSetController m_blfSetController;
+    QStringList m_openedVideos;
+    QProcess m_lighttpd;
+    quint16 m_lighttpdPort = 0;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_rosterviews, Setup)

@@ -19,6 +19,10 @@
 //                     (records vxrs/chain-K/1): new entries, notes, single
 //                     read marks and transcriptions in turn, named after
 //                     those rows
+//   --switch-log      the event log is extension switch changes: ten
+//                     switches telephony/extensionswitch-1 ... 10, switched
+//                     on and off in turn by users/user-42, users/user-7 or
+//                     the switch itself
 //   --chat-mix        the event log is chat traffic from users/user-7 to
 //                     users/user-42: two texts, a reaction to the text
 //                     before and a seen marker in turn
@@ -58,6 +62,23 @@
 #include "testserver.h"
 
 namespace {
+
+// Extension switch changes: ten switches in turn, each switched on and off
+// by the user, another user or its own schedule.
+void switchLogEvent(quint64 number, vx::proto::event::Event &event)
+{
+    const QString target = QStringLiteral("telephony/extensionswitch-%1").arg(number % 10 + 1);
+    QString source;
+    switch (number % 3) {
+    case 0: source = QStringLiteral("users/user-42"); break;
+    case 1: source = QStringLiteral("users/user-7"); break;
+    default: source = target + QStringLiteral("/schedule"); break;
+    }
+    event.set_source(source.toStdString());
+    event.set_target(target.toStdString());
+    *event.mutable_update_time() = vx::proto::timestampFromMSecs(qint64(1700000000 + number) * 1000);
+    event.mutable_payload()->mutable_telephony_extensionswitchlog()->set_state(number % 2 == 0);
+}
 
 // Journal traffic over `rows` stored rows: every fourth event a new entry,
 // the others a note, a read mark or a transcription of a stored row.
@@ -320,6 +341,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("teams"), QStringLiteral("queues with agents, waiting calls and pause reasons"),
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("profiles"), QStringLiteral("status profiles"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("switch-log"), QStringLiteral("extension switch changes as the event log")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -336,6 +358,8 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(QStringLiteral("chat-mix")))
         server.setEventGenerator(chatMixEvent);
+    if (parser.isSet(QStringLiteral("switch-log")))
+        server.setEventGenerator(switchLogEvent);
     std::unique_ptr<DemoProfiles> profiles;
     if (parser.isSet(QStringLiteral("profiles"))) {
         QList<vx::proto::profile::Profile> list;
