@@ -28,8 +28,7 @@ class TstViewDocuments : public QObject
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
             "view/call/SendFaxView.qml", "view/mainContent/StartView.qml",
             "view/mainContent/chat/ConversationsView.qml", "view/mainContent/datev/SelectSddEntry.qml", "view/mainContent/group/GroupDetailsView.qml",
-            "view/mainContent/group/GroupView.qml", "view/mainContent/journal/JournalDetails.qml",
-            "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
+            "view/mainContent/group/GroupView.qml",
             "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/phonebook/PhonebookDetails.qml",
             "view/mainContent/phonebook/PhonebookView.qml", "view/mainContent/search/SearchView.qml",
             "view/mainContent/settings/AdvancedSettings.qml", "view/mainContent/settings/About.qml",
@@ -46,12 +45,12 @@ class TstViewDocuments : public QObject
             "view/roster/AddToGroup.qml",
             "view/roster/CreateGroup.qml", "view/roster/DoorbellDetails.qml",
             "view/roster/ExtensionSwitchDetails.qml", "view/roster/SelectUserGroupTarget.qml",
-            "view/roster/TeamJournalFilterView.qml", "view/roster/TeamView.qml",
+            "view/roster/TeamView.qml",
             "view/vxComponents/DoorbellPopup.qml", "view/vxComponents/MuteChatPopup.qml",
             "view/vxComponents/SendWhatsappPopup.qml",
             // Parts of other areas that the call views show.
             "view/call/AdditionalCallButtons.qml", "view/call/AdditionalIncomingCallButtons.qml",
-            "view/call/EditNotePopup.qml", "view/call/GroupCallList.qml",
+            "view/call/GroupCallList.qml",
             "view/vxComponents/FollowMeInfo.qml",
             "view/vxComponents/PhonebookEntryCell.qml"
         };
