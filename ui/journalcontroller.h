@@ -52,6 +52,7 @@ class JournalController : public service::JournalControllerInterface
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/vxviewportmanager.h")
+    Q_MOC_INCLUDE("data/call/phonecall.h")
     Q_PROPERTY(data::ui::TeamSqlJournal *currentTeamJournal READ teamJournal NOTIFY currentTeamJournalChanged)
     Q_PROPERTY(int unreadEntries READ unreadEntries NOTIFY unreadEntriesChanged)
     Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadEntriesChanged)
@@ -113,6 +114,9 @@ public:
     // The number of the newest outgoing call that is not a fax; empty
     // without one.
     Q_INVOKABLE QString lastOutgoingNumber();
+    // Looks up the phonebook entry of a running call's other party and sets
+    // it on the call; nothing without one.
+    Q_INVOKABLE void fetchPhonebookEntry(const data::call::PhonecallQmlProxy &callProxy);
 
     // How the views show each note symbol; values out of range read as
     // None.

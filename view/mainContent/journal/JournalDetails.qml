@@ -88,8 +88,8 @@ Rectangle {
     Connections {
         target: account
         function onConnectionStateChanged() {
-            // ConnectionFastForward
-            if (account.connectionState === 4 && details.offline) {
+            // 10: the connection is up and replaying events.
+            if (account.connectionState === 10 && details.offline) {
                 details.offline = false
                 JournalController.updateSelectedEntry()
             }

@@ -188,16 +188,14 @@ FocusScope {
                     }
                 }
                 delegate: JournalCell {
-                    required property var journalEntry
-                    required property int index
+                    required property var model
                     width: list.width
-                    journalEntryProxy: journalEntry
+                    journalEntryProxy: model.journalEntry
                     listView: list
                     now: journalList.now
                     isCurrent: list.activeFocus && ListView.isCurrentItem
                     onClickedOnEntry: (entry) => journalList.openEntry(entry)
                     onClickedOnLabel: (text) => journalList.filterForLabel(text)
-                    Keys.onReturnPressed: journalList.openEntry(journalEntryProxy.item)
                 }
                 Keys.onReturnPressed: if (currentItem) journalList.openEntry(currentItem.journalEntry)
                 Keys.onUpPressed: (event) => {
