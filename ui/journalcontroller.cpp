@@ -260,6 +260,18 @@ void JournalController::onHideSystemCallsChanged(bool value)
     m_settings->setBool(QStringLiteral("journal~hideSystemCalls"), value);
 }
 
+int JournalController::teamMarkAllCount() const
+{
+    if (!m_journalStore || !m_teamJournal)
+        return 0;
+    if (m_journalMode == Messages)
+        return m_whatsappStore ? int(m_whatsappStore->unhandledNames(QString(), QString()).size()) : 0;
+    const data::TeamPtr team = m_teamController ? m_teamController->selectedTeam().itemPtr() : data::TeamPtr();
+    if (!team)
+        return 0;
+    return int(m_journalStore->unhandledEntryNames(m_teamJournal->filterOptions(), team->name()).size());
+}
+
 int JournalController::unreadEntries() const
 {
     return m_journalStore ? m_journalStore->unreadEntriesCount() : 0;

@@ -93,6 +93,11 @@ public:
     Q_INVOKABLE QString getColorForJournalEntry(int type) const;
     Q_INVOKABLE QVariantList getEnumKeys() const { return {1, 2, 3, 4}; }
 
+    // How many entries "Mark all read" of the selected team's journal marks
+    // in the current mode: the team's unhandled calls, or every unhandled
+    // messenger entry (the messenger marking is not limited to a team).
+    Q_INVOKABLE int teamMarkAllCount() const;
+
     // Selection and details of one entry.
     Q_INVOKABLE void selectEntry(const QString &name);
 

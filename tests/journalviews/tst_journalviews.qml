@@ -78,6 +78,14 @@ Item {
             return null
         }
 
+        // The answer buttons are placed side by side once the confirmation
+        // has been laid out.
+        function waitForConfirmLayout(confirm) {
+            const no = findNamed(confirm, "noButton")
+            const yes = findNamed(confirm, "yesButton")
+            tryVerify(function() { return yes.x >= no.x + no.width }, 5000)
+        }
+
         function createJournal(expectedCount) {
             TestHelper.refresh()
             const view = createTemporaryObject(journalViewComponent, root)
@@ -111,7 +119,7 @@ Item {
             compare(findNamed(badge, "badgeText").text, "3")
             verify(!findNamed(messages, "modeBadge").visible)
             verify(calls.active)
-            compare(calls.color, VesmorTheme.highlightRed)
+            verify(Qt.colorEqual(calls.color, VesmorTheme.highlightRed))
             mouseClick(messages)
             compare(JournalController.journalMode, 1)
             verify(messages.active)
@@ -150,6 +158,7 @@ Item {
                                                                    + JournalController.allUnreadEntries + " entries.") >= 0,
                        findNamed(confirm, "question").text)
                 compare(JournalController.allUnreadEntries, data.unread)
+                waitForConfirmLayout(confirm)
                 mouseClick(findNamed(confirm, "yesButton"))
                 verify(!confirm.visible)
                 verify(view.journalList.list.enabled)
@@ -163,32 +172,40 @@ Item {
 
         function test_teamMarkAllRead_data() {
             return [
-                { tag: "team with 49 unread", unread: 49, mode: 0, asks: false },
-                { tag: "team with 50 unread", unread: 50, mode: 0, asks: true },
-                { tag: "messages of a team", unread: 1, mode: 1, asks: true },
+                { tag: "49 unread calls of the team", calls: 49, messages: 0, mode: 0, asks: false },
+                { tag: "50 unread calls of the team", calls: 50, messages: 0, mode: 0, asks: true },
+                { tag: "one unread message of the team", calls: 0, messages: 1, mode: 1, asks: true },
             ]
         }
 
-        // The team's marking reaches beyond the team at 50 unread entries
+        // The team's marking reaches beyond the team from 50 unread calls
         // and in the messages mode: then it asks with the global count.
         function test_teamMarkAllRead(data) {
             TestHelper.addCalls(2, true)
-            TestHelper.selectTeam("queues/queue-7", "Support", data.unread)
+            TestHelper.addTeamCalls("queues/queue-7", data.calls)
+            for (let i = 0; i < data.messages; ++i)
+                TestHelper.addTeamMessage("queues/queue-7", "whatsapp/message-" + i)
+            TestHelper.selectTeam("queues/queue-7", "Support")
             JournalController.journalMode = data.mode
             TestHelper.refresh()
             const list = createTemporaryObject(teamListComponent, root)
             verify(list)
-            tryVerify(function() { return list.markAllReadButton.enabled }, 5000)
+            tryCompare(list, "teamUnread", data.mode === 1 ? data.messages : data.calls, 10000)
+            verify(list.markAllReadButton.enabled)
+            compare(JournalController.teamMarkAllCount(), data.mode === 1 ? data.messages : data.calls)
             mouseClick(list.markAllReadButton)
             compare(list.confirm.visible, data.asks)
             if (data.asks) {
                 compare(markAllSpy.count, 0)
                 verify(findNamed(list.confirm, "question").text.indexOf(
                            "This will affect " + JournalController.allUnreadEntries + " entries.") >= 0)
+                compare(JournalController.allUnreadEntries, 2 + data.calls + data.messages)
+                waitForConfirmLayout(list.confirm)
                 mouseClick(findNamed(list.confirm, "noButton"))
                 compare(markAllSpy.count, 0)
                 verify(list.list.enabled)
                 mouseClick(list.markAllReadButton)
+                waitForConfirmLayout(list.confirm)
                 mouseClick(findNamed(list.confirm, "yesButton"))
             }
             compare(markAllSpy.count, 1)
@@ -289,7 +306,8 @@ Item {
                   object: "noteText", text: "Generating transcription failed" },
                 { tag: "transcription done", fields: transcribed(4, 1, "Please call back"),
                   object: "noteText", text: "AI: Please call back" },
-                { tag: "team name", fields: { teamName: "Support" }, object: "teamText", text: "Support" },
+                { tag: "team name", fields: { target: "queues/queue-7/agents/user-2" }, object: "teamText",
+                  text: "Support Team" },
                 { tag: "missed incoming", fields: { inbound: true, result: 2 },
                   object: "descriptionText", text: "missed incoming call" },
                 { tag: "missed with devices off shows no reason in the list",
@@ -305,6 +323,7 @@ Item {
         }
 
         function test_cellTexts(data) {
+            TestHelper.addRosterRow("queues/queue-7", "Support Team", 3)
             const name = TestHelper.addCall(data.fields)
             const view = createJournal(1)
             const cell = cellOf(view, name)
@@ -417,7 +436,7 @@ Item {
                 const cell = byText[expected[i].text]
                 verify(cell, expected[i].text)
                 compare(cell.iconName, expected[i].icon)
-                compare(cell.baseColor, expected[i].color)
+                verify(Qt.colorEqual(cell.baseColor, expected[i].color), expected[i].text)
                 verify(!findNamed(cell, "removeLabelButton").visible)
             }
             mouseClick(findNamed(details, "editLabelsButton"))
@@ -481,7 +500,7 @@ Item {
             tryCompare(account.journal, "typeIndex", 2, 5000)
             verify(findNamed(global, "whatsappSwitch"))
 
-            TestHelper.selectTeam("queues/queue-7", "Support", 0)
+            TestHelper.selectTeam("queues/queue-7", "Support")
             const team = createTemporaryObject(teamFilterViewComponent, root)
             compare(team.options.journal, JournalController.currentTeamJournal)
             compare(findAllNamed(team, "teamSwitch", []).length, 0)
@@ -501,7 +520,9 @@ Item {
             TestHelper.addCall({ displayName: "Anna Schmidt", number: "+4930123456", handled: 0,
                                  labels: { "Skill": { n: "labels/3", val: "5", t: 1, v: true, s: 2 },
                                            "Flow": { n: "labels/1", val: "", t: 1, v: true, s: 0 } } })
-            TestHelper.addCall({ displayName: "", number: "+4940555", inbound: false, result: 2, teamName: "Support" })
+            TestHelper.addRosterRow("queues/queue-7", "Support Team", 3)
+            TestHelper.addCall({ displayName: "", number: "+4940555", inbound: false, result: 2,
+                                 target: "queues/queue-7/agents/user-2" })
             const name = TestHelper.addCall(transcribed(4, 1, "Please call back about the offer"))
             TestHelper.setDarkTheme(data.dark)
             const view = createJournal(3)

@@ -137,6 +137,7 @@ public:
     {
         exec(QStringLiteral("DELETE FROM journal"));
         exec(QStringLiteral("DELETE FROM whatsapp"));
+        exec(QStringLiteral("DELETE FROM roster WHERE name LIKE 'queues/%'"));
         controller()->setSelectedPredicate(QString());
         controller()->setJournalMode(ui::JournalController::Calls);
         account()->journal()->setFilter(QString());
@@ -146,7 +147,7 @@ public:
 
     // One stored call; fields named as the entry's (name, time in seconds,
     // displayName, number, inbound, result, resultDetails, via, viaDetails,
-    // handled, teamName, target) and, written afterwards, the columns
+    // handled, source, target) and, written afterwards, the columns
     // voicemailId, recordId, transcriptionMode, annotations (as JSON),
     // labels (as JSON) and last_symbol.
     Q_INVOKABLE QString addCall(const QVariantMap &fields)
@@ -166,11 +167,10 @@ public:
         f.record = QStringLiteral("vxrs/chain-%1/1").arg(m_next);
         const data::JournalEntryPtr entry = journaltest::entry(f);
         entry->viaDetails = fields.value(QStringLiteral("viaDetails"), 0).toInt();
-        entry->teamName = fields.value(QStringLiteral("teamName")).toString();
         if (!m_client.get<service::store::JournalStore>()->writeJournalEntry(entry))
             qWarning() << "writing" << f.name << "failed";
         static const char *const columns[] = {"voicemailId", "recordId", "transcriptionMode", "last_symbol",
-                                              "teamName", "viaDetails"};
+                                              "viaDetails"};
         for (const char *column : columns) {
             const QString key = QString::fromLatin1(column);
             if (fields.contains(key))
@@ -197,6 +197,34 @@ public:
                      {QStringLiteral("handled"), unread ? 0 : 1}});
     }
 
+    // A row of the roster table, which the journal listings read team and
+    // user names from.
+    Q_INVOKABLE void addRosterRow(const QString &name, const QString &displayName, int type)
+    {
+        exec(QStringLiteral("INSERT INTO roster(name, username, display_name, type) VALUES (?, ?, ?, ?)"),
+             {name, name.section(QLatin1Char('/'), -1), displayName, type});
+    }
+
+    // Unread calls to a team's queue.
+    Q_INVOKABLE void addTeamCalls(const QString &team, int count)
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < count; ++i)
+            addCall({{QStringLiteral("time"), now - 30 * (i + 1)},
+                     {QStringLiteral("target"), team},
+                     {QStringLiteral("number"), QStringLiteral("+49302%1").arg(1000 + i)},
+                     {QStringLiteral("handled"), 0}});
+    }
+
+    // An unhandled messenger entry of a team.
+    Q_INVOKABLE void addTeamMessage(const QString &team, const QString &name)
+    {
+        exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, handled, "
+                            "wamid, content) VALUES (?, 'tel-49301/whatsapp', ?, ?, 0, 'Messenger Contact', '+49301', 0, "
+                            "?, '{\"msg\": \"Hello team\"}')"),
+             {name, team, QDateTime::currentSecsSinceEpoch() - 10, QStringLiteral("wamid.") + name});
+    }
+
     // The journals read the database again; the counters follow.
     Q_INVOKABLE void refresh()
     {
@@ -213,19 +241,16 @@ public:
         }
     }
 
-    // A team in the roster with its unread counter, selected in the team
-    // view.
-    Q_INVOKABLE void selectTeam(const QString &name, const QString &fullName, int unread)
+    // A team in the roster, selected in the team view.
+    Q_INVOKABLE void selectTeam(const QString &name, const QString &fullName)
     {
-        data::TeamPtr team = account()->roster()->find(name).objectCast<data::TeamEntry>();
-        if (!team) {
-            team = data::TeamEntry::createShared(name);
+        if (!account()->roster()->find(name)) {
+            const data::TeamPtr team = data::TeamEntry::createShared(name);
             team->setFullName(fullName);
             team->setPhoneNumber(QStringLiteral("700"));
             account()->roster()->addItem(team);
         }
         m_client.get<ui::TeamController>()->selectTeam(name);
-        team->setUnreadMessages(unread);
     }
 
     Q_INVOKABLE void setDarkTheme(bool dark)

@@ -16,7 +16,9 @@ FocusScope {
     readonly property int mode: JournalController.journalMode
     readonly property int count: journal ? journal.count : 0
     readonly property var selectedTeam: teamMode && TeamController.selectedTeam ? TeamController.selectedTeam.item : null
-    readonly property int teamUnread: selectedTeam ? selectedTeam.unreadMessages : 0
+    // The team's unread entries of the mode shown.
+    readonly property int teamUnread: !selectedTeam ? 0
+                                      : mode === 1 ? selectedTeam.unreadMessages : selectedTeam.unreadCalls
     readonly property int unreadShown: teamMode ? teamUnread : JournalController.unreadEntries
     // From this many unread entries on, marking all asks first.
     readonly property int confirmThreshold: 50
@@ -30,12 +32,13 @@ FocusScope {
 
     signal closeClicked()
 
-    // The team journal's marking reaches beyond the team at 50 unread
-    // entries of the team and in the messages mode; the global list asks
-    // from 50 entries on.
+    // The team journal's marking reaches beyond the team from 50 unread
+    // calls of the team on (one mark for the whole journal) and in the
+    // messages mode (every unhandled message): then it asks with the global
+    // count. The global list asks from 50 unread entries on.
     function markAllNeedsConfirmation() {
         if (teamMode)
-            return teamUnread >= confirmThreshold || mode === 1
+            return mode === 1 || JournalController.teamMarkAllCount() >= confirmThreshold
         return JournalController.unreadEntries >= confirmThreshold
     }
 

@@ -30,13 +30,12 @@ ComboBox {
         color: box.symbols ? box.symbols.data(box.symbols.index(box.currentIndex, 0), 258) : VesmorTheme.text2
     }
     delegate: ItemDelegate {
-        required property string icon
-        required property string color
-        required property string name
+        id: entry
+        required property var model
         width: 180
         contentItem: RowLayout {
-            MaterialIcon { icon: parent.parent.icon; color: parent.parent.color }
-            Text { text: parent.parent.name; color: VesmorTheme.text1 }
+            MaterialIcon { icon: entry.model.icon; color: entry.model.color }
+            Text { text: entry.model.name; color: VesmorTheme.text1 }
         }
     }
     popup.width: 180
