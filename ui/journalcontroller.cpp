@@ -1,6 +1,7 @@
 #include "ui/journalcontroller.h"
 
 #include "data/account.h"
+#include "data/call/phonecall.h"
 #include "data/environment.h"
 #include "data/journalannotation.h"
 #include "data/phonecallchain.h"
@@ -257,6 +258,18 @@ void JournalController::onJournalEvents(const QList<vx::proto::event::Event> &)
 void JournalController::onHideSystemCallsChanged(bool value)
 {
     m_settings->setBool(QStringLiteral("journal~hideSystemCalls"), value);
+}
+
+int JournalController::teamMarkAllCount() const
+{
+    if (!m_journalStore || !m_teamJournal)
+        return 0;
+    if (m_journalMode == Messages)
+        return m_whatsappStore ? int(m_whatsappStore->unhandledNames(QString(), QString()).size()) : 0;
+    const data::TeamPtr team = m_teamController ? m_teamController->selectedTeam().itemPtr() : data::TeamPtr();
+    if (!team)
+        return 0;
+    return int(m_journalStore->unhandledEntryNames(m_teamJournal->filterOptions(), team->name()).size());
 }
 
 int JournalController::unreadEntries() const
@@ -645,6 +658,31 @@ void JournalController::fetchSelectedPhonebookEntry()
         });
     auto *command = new vx::cmd::phonebook::FindPhonebookEntry();
     command->setPhonebookEntryId(id);
+    dispatcher->send(command, false);
+}
+
+void JournalController::fetchPhonebookEntry(const data::call::PhonecallQmlProxy &callProxy)
+{
+    const data::call::PhonecallPtr call = callProxy.itemPtr();
+    if (!call || call->participantPhonebookEntryId() == 0)
+        return;
+    // Lives with the call: an answer after the call has gone is dropped.
+    auto *dispatcher = new service::IQDispatcher(m_connectionService, call.data());
+    const QWeakPointer<data::call::Phonecall> asked = call;
+    dispatcher->addListener<vx::cmd::phonebook::PhonebookEntry>(
+        [this, asked](const vx::cmd::phonebook::PhonebookEntry &answer) {
+            const data::call::PhonecallPtr target = asked.toStrongRef();
+            if (!target)
+                return;
+            service::AbstractPhonebookService *service = data::VesmorPhonebookEntry::isIdentityEntry(answer)
+                                                             ? static_cast<service::AbstractPhonebookService *>(
+                                                                   m_privatePhonebookService.data())
+                                                             : m_globalPhonebookService.data();
+            if (const data::PhonebookEntryPtr entry = service->entryFromCommand(answer))
+                target->setPhonebookEntry(entry);
+        });
+    auto *command = new vx::cmd::phonebook::FindPhonebookEntry();
+    command->setPhonebookEntryId(call->participantPhonebookEntryId());
     dispatcher->send(command, false);
 }
 

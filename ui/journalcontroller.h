@@ -52,6 +52,7 @@ class JournalController : public service::JournalControllerInterface
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/vxviewportmanager.h")
+    Q_MOC_INCLUDE("data/call/phonecall.h")
     Q_PROPERTY(data::ui::TeamSqlJournal *currentTeamJournal READ teamJournal NOTIFY currentTeamJournalChanged)
     Q_PROPERTY(int unreadEntries READ unreadEntries NOTIFY unreadEntriesChanged)
     Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadEntriesChanged)
@@ -92,6 +93,11 @@ public:
     Q_INVOKABLE QString getColorForJournalEntry(int type) const;
     Q_INVOKABLE QVariantList getEnumKeys() const { return {1, 2, 3, 4}; }
 
+    // How many entries "Mark all read" of the selected team's journal marks
+    // in the current mode: the team's unhandled calls, or every unhandled
+    // messenger entry (the messenger marking is not limited to a team).
+    Q_INVOKABLE int teamMarkAllCount() const;
+
     // Selection and details of one entry.
     Q_INVOKABLE void selectEntry(const QString &name);
 
@@ -113,6 +119,9 @@ public:
     // The number of the newest outgoing call that is not a fax; empty
     // without one.
     Q_INVOKABLE QString lastOutgoingNumber();
+    // Looks up the phonebook entry of a running call's other party and sets
+    // it on the call; nothing without one.
+    Q_INVOKABLE void fetchPhonebookEntry(const data::call::PhonecallQmlProxy &callProxy);
 
     // How the views show each note symbol; values out of range read as
     // None.

@@ -266,16 +266,23 @@ QSqlQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions &option
     const bool indexed = indexable(words);
     const QString numFilter = numberFilter(options.filter);
 
-    QString sql = QStringLiteral("SELECT * FROM (SELECT * FROM (") + JournalHead + joins() + QStringLiteral("WHERE 1 ");
+    QString sql;
     if (n == 0) {
-        sql += QStringLiteral(")");
+        // Without search words every row is the journal's own: the list
+        // streams newest first along the time index, and its first screen
+        // does not wait for the whole journal to be read and sorted.
+        sql = QStringLiteral("SELECT * FROM (") + JournalHeadPerRow + QStringLiteral(") WHERE 1 ")
+              + filterCondition(options, 0) + QStringLiteral(" %1 ORDER BY time DESC, timeNanos DESC;")
+                                                  .arg(teamRestriction(options.teamName));
     } else {
+        sql = QStringLiteral("SELECT * FROM (SELECT * FROM (") + JournalHead + joins() + QStringLiteral("WHERE 1 ");
         sql += QStringLiteral("AND (") + nameTests(n, indexed) + QStringLiteral(")") + QStringLiteral("OR ")
                + numberTest(numFilter) + QStringLiteral(") UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
                + noteBranch(n, indexed) + QStringLiteral("UNION ") + transcriptionBranch(n, indexed);
+        sql += QStringLiteral(" ) WHERE 1 ") + filterCondition(options, 0)
+               + QStringLiteral(" %1 GROUP BY name ORDER BY time DESC, timeNanos DESC;")
+                     .arg(teamRestriction(options.teamName));
     }
-    sql += QStringLiteral(" ) WHERE 1 ") + filterCondition(options, 0)
-           + QStringLiteral(" %1 GROUP BY name ORDER BY time DESC, timeNanos DESC;").arg(teamRestriction(options.teamName));
 
     QSqlQuery query = prepareQuery(sql);
     if (n > 0) {

@@ -21,6 +21,8 @@
 #include "data/keydefinition.h"
 #include "data/role.h"
 #include "data/extensionswitch.h"
+#include "data/extensionswitchlogentry.h"
+#include "service/store/extensionswitchstore.h"
 #include "data/group.h"
 #include "data/phonebookentry.h"
 #include "data/roster/rosterlist.h"
@@ -187,6 +189,29 @@ public slots:
         entry->setExtension(extension);
         entry->setState(state);
         roster()->addItem(entry);
+    }
+
+    // One switching of an extension switch by source (the own account for
+    // "self"), at ms after 1970, selected in the roster controller.
+    Q_INVOKABLE bool addSwitchLog(const QString &target, const QString &name, const QString &source, bool state,
+                                  qint64 ms)
+    {
+        const auto entry = data::ExtensionSwitchLogEntryPtr::create();
+        entry->setName(name);
+        entry->setTarget(target);
+        entry->setState(state);
+        entry->setTimestamp(QDateTime::fromMSecsSinceEpoch(ms));
+        if (source == QLatin1String("self"))
+            entry->setContact(m_fixture->account()->self());
+        else
+            entry->setContact(data::RosterUser::create(source));
+        return m_fixture->get<service::store::ExtensionSwitchStore>()->insertLogEntry(entry);
+    }
+
+    Q_INVOKABLE void selectExtensionSwitch(const QString &name)
+    {
+        m_fixture->get<ui::RosterController>()->setSelectedExtensionSwitch(QString());
+        m_fixture->get<ui::RosterController>()->setSelectedExtensionSwitch(name);
     }
 
     Q_INVOKABLE void addDoorbell(const QString &name, const QString &fullName, int phoneState)

@@ -28,10 +28,9 @@ class TstViewDocuments : public QObject
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
             "view/call/SendFaxView.qml",
             "view/mainContent/datev/SelectSddEntry.qml",
-            "view/mainContent/journal/JournalDetails.qml",
-            "view/mainContent/journal/JournalCell.qml",
-            "view/mainContent/journal/JournalFilterView.qml", "view/mainContent/journal/JournalView.qml",
-            "view/mainContent/journal/WhatsappDetails.qml", "view/mainContent/settings/AdvancedSettings.qml", "view/mainContent/settings/About.qml",
+            "view/mainContent/journal/WhatsappDetails.qml",
+            "view/mainContent/settings/AdvancedSettings.qml",
+            "view/mainContent/settings/About.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
             "view/mainContent/settings/AppleAddressbookSettings.qml",
             "view/mainContent/settings/ClientSettings.qml",
@@ -41,15 +40,13 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/OutlookSettings.qml",
             "view/mainContent/settings/PDFWatcherSettings.qml",
             "view/mainContent/settings/VideoSettings.qml",
-            "view/roster/TeamJournalFilterView.qml",
             "view/vxComponents/DoorbellPopup.qml",
             "view/vxComponents/SendWhatsappPopup.qml",
-            // Parts of other areas that the call views show.
-            "view/call/AdditionalCallButtons.qml", "view/call/AdditionalIncomingCallButtons.qml",
-            "view/call/EditNotePopup.qml",
+            "view/call/AdditionalCallButtons.qml",
+            "view/call/AdditionalIncomingCallButtons.qml",
             "view/vxComponents/FollowMeInfo.qml",
             // Cells of other areas that the search view wraps.
-            "view/mainContent/journal/JournalCell.qml", };
+            };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));
         return names;

@@ -31,6 +31,9 @@
 //   --chats FILE      the event log is the chat texts of FILE, oldest first,
 //                     over the last hours: {"chats": [{"from": "users/user-7",
 //                     "to": "users/user-42", "text": "..."}]}
+//   --journal-file FILE  demo calls after the chats of the event log: one
+//                     journal entry each, then its note or read mark (see
+//                     loadDemoJournal for the format)
 //   --calls           the user has a desk phone ("desk"), and once the
 //                     client has caught up with the event log two calls
 //                     run on it: an outside caller connected, a colleague
@@ -176,6 +179,111 @@ bool loadChats(const QString &path, QList<ChatLine> *lines, QString *error)
         *error = QStringLiteral("no chats in %1").arg(path);
         return false;
     }
+    return true;
+}
+
+// Demo journal: calls and their notes from a JSON file, {"journal": [
+// {"name": "events/event-j1", "minutesAgo": 30, "displayName": "Anna",
+// "number": "+49301234", "inbound": true, "result": 1, "from": "trunks/trunk-1",
+// "to": "users/user-42", "unread": true, "note": "call back", "symbol": 3}]}.
+// Each call is one journal entry event, followed by one note event when it
+// has a note. Events are numbered after the `first` events before them.
+struct DemoJournalCall
+{
+    QJsonObject fields;
+};
+
+bool loadDemoJournal(const QString &path, QList<DemoJournalCall> *calls, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("journal")).toArray();
+    for (const QJsonValue &row : rows)
+        calls->append({row.toObject()});
+    if (calls->isEmpty()) {
+        *error = QStringLiteral("no journal in %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+// The events of the demo journal: two per call (the entry, then its note or
+// a read mark).
+quint64 demoJournalEventCount(const QList<DemoJournalCall> &calls)
+{
+    return quint64(calls.size()) * 2;
+}
+
+void demoJournalEvent(const QList<DemoJournalCall> &calls, qint64 now, quint64 index, vx::proto::event::Event &event)
+{
+    const QJsonObject f = calls.at(qsizetype(index / 2)).fields;
+    const QString name = f.value(QStringLiteral("name")).toString();
+    const QString record = QStringLiteral("vxrs/demo-chain-%1/1").arg(index / 2 + 1);
+    const qint64 time = now - qint64(f.value(QStringLiteral("minutesAgo")).toInt()) * 60000;
+    event.set_source(f.value(QStringLiteral("from")).toString(QStringLiteral("trunks/trunk-1")).toStdString());
+    event.set_target(f.value(QStringLiteral("to")).toString(QStringLiteral("users/user-42")).toStdString());
+    auto *payload = event.mutable_payload();
+    if (index % 2 == 0) {
+        event.set_name(name.toStdString());
+        *event.mutable_update_time() = vx::proto::timestampFromMSecs(time);
+        auto *entry = payload->mutable_call_journalentry();
+        entry->set_inbound(f.value(QStringLiteral("inbound")).toBool(true));
+        entry->set_result(vx::proto::call::Result(f.value(QStringLiteral("result")).toInt(1)));
+        entry->set_number(f.value(QStringLiteral("number")).toString().toStdString());
+        entry->set_display_name(f.value(QStringLiteral("displayName")).toString().toStdString());
+        entry->set_duration(quint64(f.value(QStringLiteral("duration")).toInt(95)));
+        entry->set_annotatable(true);
+        entry->set_record(record.toStdString());
+        return;
+    }
+    event.set_name((name + QStringLiteral("-note")).toStdString());
+    *event.mutable_update_time() = vx::proto::timestampFromMSecs(time + 1000);
+    const QString note = f.value(QStringLiteral("note")).toString();
+    if (!note.isEmpty()) {
+        auto *journalNote = payload->mutable_call_journalnote();
+        journalNote->set_event_name(name.toStdString());
+        journalNote->mutable_message()->set_message(note.toStdString());
+        journalNote->set_symbol(vx::proto::call::JournalNote::Symbol(f.value(QStringLiteral("symbol")).toInt(1)));
+        return;
+    }
+    auto *mark = payload->mutable_call_journalannotation();
+    mark->set_record(record.toStdString());
+    mark->set_handled_type(f.value(QStringLiteral("unread")).toBool() ? vx::proto::call::JournalAnnotation::UNREAD
+                                                                      : vx::proto::call::JournalAnnotation::HANDLED);
+}
+
+// Event `number` (from 1) of the chat lines, ten minutes apart, the newest
+// one at `newest`.
+void chatLineEvent(const QList<ChatLine> &lines, qint64 newest, quint64 number, vx::proto::event::Event &event)
+{
+    const ChatLine &line = lines.at(qsizetype(number - 1) % lines.size());
+    event.set_source(line.from);
+    event.set_target(line.to);
+    *event.mutable_update_time() = vx::proto::timestampFromMSecs(newest - qint64(quint64(lines.size()) - number) * 600000);
+    event.mutable_payload()->mutable_chat_textmessage()->set_message(line.text);
+}
+
+// The demo journal's events after the chat lines of --chats, if any.
+bool addDemoJournal(vxtest::TestServer &server, const QCommandLineParser &parser, QString *error)
+{
+    QList<DemoJournalCall> calls;
+    if (!loadDemoJournal(parser.value(QStringLiteral("journal-file")), &calls, error))
+        return false;
+    QList<ChatLine> lines;
+    if (parser.isSet(QStringLiteral("chats")) && !loadChats(parser.value(QStringLiteral("chats")), &lines, error))
+        return false;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const quint64 chatCount = quint64(lines.size());
+    server.setEventCount(chatCount + demoJournalEventCount(calls));
+    server.setEventGenerator([lines, calls, now, chatCount](quint64 number, vx::proto::event::Event &event) {
+        if (number <= chatCount)
+            chatLineEvent(lines, now, number, event);
+        else
+            demoJournalEvent(calls, now, number - chatCount - 1, event);
+    });
     return true;
 }
 
@@ -342,6 +450,8 @@ int main(int argc, char **argv)
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("profiles"), QStringLiteral("status profiles"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("switch-log"), QStringLiteral("extension switch changes as the event log")});
+    parser.addOption({QStringLiteral("journal-file"), QStringLiteral("demo calls after the chats of the event log"),
+                      QStringLiteral("file")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -395,13 +505,12 @@ int main(int argc, char **argv)
         // Ten minutes apart, the newest one just now.
         const qint64 newest = QDateTime::currentMSecsSinceEpoch();
         server.setEventGenerator([lines, newest](quint64 number, vx::proto::event::Event &event) {
-            const ChatLine &line = lines.at(qsizetype(number - 1) % lines.size());
-            event.set_source(line.from);
-            event.set_target(line.to);
-            *event.mutable_update_time() =
-                    vx::proto::timestampFromMSecs(newest - qint64(quint64(lines.size()) - number) * 600000);
-            event.mutable_payload()->mutable_chat_textmessage()->set_message(line.text);
+            chatLineEvent(lines, newest, number, event);
         });
+    }
+    if (parser.isSet(QStringLiteral("journal-file")) && !addDemoJournal(server, parser, &error)) {
+        QTextStream(stderr) << "test server: " << error << Qt::endl;
+        return 1;
     }
     if (parser.isSet(QStringLiteral("calls")))
         seedCalls(server);

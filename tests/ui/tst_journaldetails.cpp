@@ -6,6 +6,9 @@
 
 #include "../service/connection/clientfixture.h"
 #include "../service/store/journaltestfixture.h"
+#include "data/call/phonecall.h"
+#include "data/phonebook.h"
+#include "data/phonebooklistmodel.h"
 #include "data/phonecallchain.h"
 #include "data/roster/rosterlist.h"
 #include "data/teamentry.h"
@@ -404,6 +407,49 @@ private slots:
         m_client.server.push(own);
         QTRY_COMPARE_WITH_TIMEOUT(currentChanged.size(), 1, 20000);
         QCOMPARE(askedChanged.size(), 0);
+    }
+
+    // A running call asks for its party's phonebook entry by the id its
+    // channel events named and gets the company phonebook's entry; a call
+    // without an id asks nothing.
+    void runningCallGetsItsPhonebookEntry()
+    {
+        if (!account()->phonebooks()->byName(m_client.get<service::GlobalPhonebookService>()->phonebookName()))
+            account()->phonebooks()->addPhonebook(new data::VesmorGlobalPhonebook(account()));
+        const data::call::PhonecallPtr unknown(new data::call::Phonecall());
+        m_controller->fetchPhonebookEntry(data::call::PhonecallQmlProxy(unknown));
+        QVERIFY(unknown->findChildren<service::IQDispatcher *>().isEmpty());
+
+        const data::call::PhonecallPtr call(new data::call::Phonecall());
+        call->setParticipantPhonebookEntryId(4711);
+        QSignalSpy changed(call.data(), &data::call::Phonecall::phonebookEntryChanged);
+        m_controller->fetchPhonebookEntry(data::call::PhonecallQmlProxy(call));
+        QTRY_COMPARE_WITH_TIMEOUT(lookupIds(), QList<int>{4711}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 20000);
+        QVERIFY(call->phonebookEntry());
+        QCOMPARE(call->phonebookEntry()->fullName(), QStringLiteral("Entry 4711"));
+        QVERIFY(call->findChildren<service::IQDispatcher *>().isEmpty());
+    }
+
+    // An answer after the call has gone is dropped with the call.
+    void lookupOfAGoneCallIsDropped()
+    {
+        m_holdLookups = true;
+        data::call::PhonecallPtr call(new data::call::Phonecall());
+        call->setParticipantPhonebookEntryId(4712);
+        m_controller->fetchPhonebookEntry(data::call::PhonecallQmlProxy(call));
+        QTRY_COMPARE_WITH_TIMEOUT(m_heldLookups.size(), 1, 20000);
+        call.reset();
+        ServerMessage late = lookupAnswer(4712, QStringLiteral("Late"));
+        late.set_id(m_heldLookups.at(0).id());
+        m_client.server.push(late);
+        // The client is still serving: a later lookup is answered.
+        m_holdLookups = false;
+        const data::call::PhonecallPtr next(new data::call::Phonecall());
+        next->setParticipantPhonebookEntryId(4713);
+        QSignalSpy changed(next.data(), &data::call::Phonecall::phonebookEntryChanged);
+        m_controller->fetchPhonebookEntry(data::call::PhonecallQmlProxy(next));
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 20000);
     }
 
     void detailsNeedAConnection_data()

@@ -241,6 +241,50 @@ private slots:
         QCOMPARE(namesOf(query), names);
     }
 
+    // The plain listing reads the roster names per row; it must give the
+    // same columns as the searched listing, newest first, one row per entry.
+    void listingReadsTheSameRowsAsASearch()
+    {
+        QVERIFY(f->exec(QStringLiteral("INSERT INTO roster(name, username, display_name, type) VALUES "
+                                       "('queues/queue-5', 'q5', 'Support Team', 3), "
+                                       "('users/user-7', 'u7', 'Agent Seven', 1)")));
+        EntryFields agent;
+        agent.name = QStringLiteral("events/event-agent");
+        agent.time = 1700000300;
+        agent.displayName = QStringLiteral("Zacharias Queue");
+        agent.target = QStringLiteral("queues/queue-5/agents/user-7");
+        QVERIFY(f->store->writeJournalEntry(entry(agent)));
+        EntryFields older;
+        older.name = QStringLiteral("events/event-older");
+        older.time = 1700000100;
+        QVERIFY(f->store->writeJournalEntry(entry(older)));
+        EntryFields newest;
+        newest.name = QStringLiteral("events/event-newest");
+        newest.time = 1700000500;
+        newest.target = QStringLiteral("users/user-7");
+        QVERIFY(f->store->writeJournalEntry(entry(newest)));
+
+        QSqlQuery listing = f->store->searchQuery(options(QString()));
+        QStringList order;
+        QSqlRecord listed;
+        while (listing.next()) {
+            order.append(listing.value(QStringLiteral("name")).toString());
+            if (order.last() == agent.name)
+                listed = listing.record();
+        }
+        QCOMPARE(order, (QStringList{newest.name, agent.name, older.name}));
+        QSqlQuery searched = f->store->searchQuery(options(QStringLiteral("filter=Zacharias")));
+        QVERIFY(searched.next());
+        const QSqlRecord found = searched.record();
+        QCOMPARE(listed.count(), found.count());
+        for (int i = 0; i < found.count(); ++i) {
+            QCOMPARE(listed.fieldName(i), found.fieldName(i));
+            QCOMPARE(listed.value(i), found.value(i));
+        }
+        QCOMPARE(listed.value(QStringLiteral("teamName")).toString(), QStringLiteral("Support Team"));
+        QCOMPARE(listed.value(QStringLiteral("targetDisplayName")).toString(), QStringLiteral("Agent Seven"));
+    }
+
     void searchIndexFollowsWritesAndDeletes()
     {
         seedSearchRows();

@@ -1,0 +1,544 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../view/mainContent/journal" as Journal
+import "../../view/roster" as Roster
+import "../../view/label" as Label
+import "../../view/call" as Call
+
+Item {
+    id: root
+    width: 480
+    height: 800
+
+    Component { id: journalViewComponent; Journal.JournalView { width: 480; height: 800 } }
+    Component { id: teamListComponent; Journal.JournalList { width: 480; height: 800; teamMode: true } }
+    Component { id: detailsComponent; Journal.JournalDetails { width: 480; height: 800 } }
+    Component { id: filterViewComponent; Journal.JournalFilterView { width: 480; height: 800 } }
+    Component { id: teamFilterViewComponent; Roster.TeamJournalFilterView { width: 480; height: 800 } }
+    Component { id: notePopupComponent; Call.EditNotePopup { } }
+    Component { id: labelListComponent; Label.LabelList { width: 400 } }
+
+    SignalSpy { id: markAllSpy; target: JournalController; signalName: "markAllHandled" }
+    SignalSpy { id: noteSpy; target: JournalController; signalName: "doSendJournalNote" }
+    SignalSpy { id: removeLabelSpy; target: JournalController; signalName: "doRemoveJournalLabel" }
+
+    TestCase {
+        id: test
+        name: "JournalViews"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = findNamed(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function findAllNamed(item, name, result) {
+            if (!item)
+                return result
+            if (item.objectName === name)
+                result.push(item)
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i)
+                findAllNamed(children[i], name, result)
+            return result
+        }
+
+        function cells(view) {
+            const list = view.journalList.list
+            const found = []
+            const items = list.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].objectName === "JournalCell" && items[i].visible)
+                    found.push(items[i])
+            }
+            return found
+        }
+
+        function cellOf(view, name) {
+            const all = cells(view)
+            for (let i = 0; i < all.length; ++i) {
+                if (all[i].entryName === name)
+                    return all[i]
+            }
+            return null
+        }
+
+        // The answer buttons are placed side by side once the confirmation
+        // has been laid out.
+        function waitForConfirmLayout(confirm) {
+            const no = findNamed(confirm, "noButton")
+            const yes = findNamed(confirm, "yesButton")
+            tryVerify(function() { return yes.x >= no.x + no.width }, 5000)
+        }
+
+        function createJournal(expectedCount) {
+            TestHelper.refresh()
+            const view = createTemporaryObject(journalViewComponent, root)
+            verify(view)
+            tryCompare(view.journalList, "count", expectedCount, 10000)
+            if (expectedCount > 0)
+                tryVerify(function() { return cells(view).length > 0 }, 10000)
+            return view
+        }
+
+        function init() {
+            TestHelper.setDarkTheme(false)
+            TestHelper.clearJournal()
+            TestHelper.clearToasts()
+            markAllSpy.clear()
+            noteSpy.clear()
+            removeLabelSpy.clear()
+        }
+
+        // The mode buttons switch the controller's mode; each shows its
+        // unread counter, the active one in red.
+        function test_modesAndBadges() {
+            TestHelper.addCalls(3, true)
+            TestHelper.addCalls(2, false)
+            const view = createJournal(5)
+            const calls = findNamed(view, "callsButton")
+            const messages = findNamed(view, "messagesButton")
+            tryCompare(calls, "unread", 3, 5000)
+            const badge = findNamed(calls, "modeBadge")
+            verify(badge.visible)
+            compare(findNamed(badge, "badgeText").text, "3")
+            verify(!findNamed(messages, "modeBadge").visible)
+            verify(calls.active)
+            verify(Qt.colorEqual(calls.color, VesmorTheme.highlightRed))
+            mouseClick(messages)
+            compare(JournalController.journalMode, 1)
+            verify(messages.active)
+            verify(!calls.active)
+            mouseClick(calls)
+            compare(JournalController.journalMode, 0)
+            tryCompare(view.journalList, "count", 5, 10000)
+        }
+
+        function test_markAllRead_data() {
+            return [
+                { tag: "49 unread marks at once", unread: 49, asks: false },
+                { tag: "50 unread asks first", unread: 50, asks: true },
+            ]
+        }
+
+        // From 50 unread entries on the list asks, naming every unread
+        // entry of the journal; below it marks at once and drops the
+        // unread predicate.
+        function test_markAllRead(data) {
+            TestHelper.addCalls(data.unread, true)
+            TestHelper.addCalls(3, false)
+            const view = createJournal(data.unread + 3)
+            tryCompare(JournalController, "unreadEntries", data.unread, 5000)
+            JournalController.selectedPredicate = "type:unread"
+            tryCompare(view.journalList, "count", data.unread, 10000)
+            const button = view.journalList.markAllReadButton
+            verify(button.enabled)
+            mouseClick(button)
+            const confirm = view.journalList.confirm
+            compare(confirm.visible, data.asks)
+            compare(view.journalList.list.enabled, !data.asks)
+            if (data.asks) {
+                compare(markAllSpy.count, 0)
+                verify(findNamed(confirm, "question").text.indexOf("This will affect "
+                                                                   + JournalController.allUnreadEntries + " entries.") >= 0,
+                       findNamed(confirm, "question").text)
+                compare(JournalController.allUnreadEntries, data.unread)
+                waitForConfirmLayout(confirm)
+                mouseClick(findNamed(confirm, "yesButton"))
+                verify(!confirm.visible)
+                verify(view.journalList.list.enabled)
+            }
+            compare(markAllSpy.count, 1)
+            compare(markAllSpy.signalArguments[0][0], "")
+            if (!data.asks)
+                compare(JournalController.selectedPredicate, "")
+            JournalController.selectedPredicate = ""
+        }
+
+        function test_teamMarkAllRead_data() {
+            return [
+                { tag: "49 unread calls of the team", calls: 49, messages: 0, mode: 0, asks: false },
+                { tag: "50 unread calls of the team", calls: 50, messages: 0, mode: 0, asks: true },
+                { tag: "one unread message of the team", calls: 0, messages: 1, mode: 1, asks: true },
+            ]
+        }
+
+        // The team's marking reaches beyond the team from 50 unread calls
+        // and in the messages mode: then it asks with the global count.
+        function test_teamMarkAllRead(data) {
+            TestHelper.addCalls(2, true)
+            TestHelper.addTeamCalls("queues/queue-7", data.calls)
+            for (let i = 0; i < data.messages; ++i)
+                TestHelper.addTeamMessage("queues/queue-7", "whatsapp/message-" + i)
+            TestHelper.selectTeam("queues/queue-7", "Support")
+            JournalController.journalMode = data.mode
+            TestHelper.refresh()
+            const list = createTemporaryObject(teamListComponent, root)
+            verify(list)
+            tryCompare(list, "teamUnread", data.mode === 1 ? data.messages : data.calls, 10000)
+            verify(list.markAllReadButton.enabled)
+            compare(JournalController.teamMarkAllCount(), data.mode === 1 ? data.messages : data.calls)
+            mouseClick(list.markAllReadButton)
+            compare(list.confirm.visible, data.asks)
+            if (data.asks) {
+                compare(markAllSpy.count, 0)
+                verify(findNamed(list.confirm, "question").text.indexOf(
+                           "This will affect " + JournalController.allUnreadEntries + " entries.") >= 0)
+                compare(JournalController.allUnreadEntries, 2 + data.calls + data.messages)
+                waitForConfirmLayout(list.confirm)
+                mouseClick(findNamed(list.confirm, "noButton"))
+                compare(markAllSpy.count, 0)
+                verify(list.list.enabled)
+                mouseClick(list.markAllReadButton)
+                waitForConfirmLayout(list.confirm)
+                mouseClick(findNamed(list.confirm, "yesButton"))
+            }
+            compare(markAllSpy.count, 1)
+            compare(markAllSpy.signalArguments[0][0], "queues/queue-7")
+            compare(JournalController.selectedPredicate, "")
+            JournalController.journalMode = 0
+        }
+
+        // The typed filter reaches the journal only after the keystrokes
+        // pause; the button then clears text, filter and predicate.
+        function test_filterBoxDebounce() {
+            TestHelper.addCall({ displayName: "Anna Schmidt", number: "+4930111" })
+            TestHelper.addCall({ displayName: "Bernd Meier", number: "+4930222" })
+            const view = createJournal(2)
+            const box = view.journalList.filterBox
+            box.field.forceActiveFocus()
+            keyClick(Qt.Key_B)
+            keyClick(Qt.Key_E)
+            keyClick(Qt.Key_R)
+            // The timer runs and the journal still has the old filter.
+            compare(account.journal.filter, "")
+            tryCompare(account.journal, "filter", "ber", 5000)
+            tryCompare(view.journalList, "count", 1, 10000)
+            JournalController.selectedPredicate = "type:clock"
+            const clear = findNamed(box, "clearFilterButton")
+            compare(clear.iconName, "close")
+            mouseClick(clear)
+            compare(box.text, "")
+            compare(account.journal.filter, "")
+            compare(JournalController.selectedPredicate, "")
+            compare(clear.iconName, "search")
+            verify(!clear.enabled)
+            tryCompare(view.journalList, "count", 2, 10000)
+        }
+
+        // The predicate box: "Filter options" opens the filter pane and
+        // keeps the predicate; the others set it, the box follows it.
+        function test_predicateBox() {
+            TestHelper.addCall({})
+            const view = createJournal(1)
+            const box = view.journalList.filterBox
+            const picker = box.predicateBox
+            compare(picker.count, 8)
+            compare(picker.model[1].predicate, "type:unread")
+            compare(picker.model[2].predicate, "type:whatsapp")
+            compare(picker.model[3].predicate, "type:note")
+            let opened = 0
+            box.openFilterOptions.connect(function() { ++opened })
+            box.choose(1)
+            compare(JournalController.selectedPredicate, "type:unread")
+            compare(picker.currentIndex, 1)
+            box.choose(0)
+            compare(opened, 1)
+            compare(JournalController.selectedPredicate, "type:unread")
+            compare(picker.currentIndex, 1)
+            JournalController.selectedPredicate = "type:check"
+            compare(picker.currentIndex, 7)
+            JournalController.selectedPredicate = ""
+            compare(picker.currentIndex, 0)
+        }
+
+        // An empty result under a predicate offers to remove the filter.
+        function test_emptyJournalWithPredicate() {
+            TestHelper.addCalls(2, false)
+            const view = createJournal(2)
+            JournalController.selectedPredicate = "type:unread"
+            tryCompare(view.journalList, "count", 0, 10000)
+            const empty = findNamed(view, "emptyJournal")
+            verify(empty.visible)
+            compare(findNamed(empty, "emptyText").text, "There are no entries in the journal")
+            const remove = findNamed(empty, "removeFilterButton")
+            verify(remove.visible)
+            mouseClick(remove)
+            compare(JournalController.selectedPredicate, "")
+            tryCompare(view.journalList, "count", 2, 10000)
+            verify(!empty.visible)
+        }
+
+        function transcribed(result, minutesAgo, text) {
+            return {
+                time: Math.floor(Date.now() / 1000) - minutesAgo * 60,
+                voicemailId: "voicemails/vm-1",
+                transcriptionMode: 2,
+                annotations: { notes: [], annotations: [], transcriptionRecords: [
+                    { author: "", transcription: text, transcriptionResult: result,
+                      timeStamp: Date.now(), type: 1, segmentIndex: 0 } ] }
+            }
+        }
+
+        function test_cellTexts_data() {
+            const own = "users/own-user"
+            return [
+                { tag: "transcription in progress", fields: transcribed(2, 5, ""),
+                  object: "noteText", text: "AI Transcription in progress..." },
+                { tag: "transcription in progress for 31 minutes", fields: transcribed(2, 31, ""),
+                  object: "noteText", text: "Generating transcription failed" },
+                { tag: "transcription failed", fields: transcribed(3, 1, ""),
+                  object: "noteText", text: "Generating transcription failed" },
+                { tag: "transcription done", fields: transcribed(4, 1, "Please call back"),
+                  object: "noteText", text: "AI: Please call back" },
+                { tag: "team name", fields: { target: "queues/queue-7/agents/user-2" }, object: "teamText",
+                  text: "Support Team" },
+                { tag: "missed incoming", fields: { inbound: true, result: 2 },
+                  object: "descriptionText", text: "missed incoming call" },
+                { tag: "missed with devices off shows no reason in the list",
+                  fields: { inbound: true, result: 2, resultDetails: 10 },
+                  object: "descriptionText", text: "missed incoming call" },
+                { tag: "answered outgoing", fields: { inbound: false, result: 1 },
+                  object: "descriptionText", text: "answered outgoing call" },
+                { tag: "unanswered outgoing", fields: { inbound: false, result: 2 },
+                  object: "descriptionText", text: "unanswered outgoing call" },
+                { tag: "name over number", fields: { displayName: "Anna <b>Schmidt</b>", number: "+4930123456" },
+                  object: "nameText", text: "Anna <b>Schmidt</b>" },
+            ]
+        }
+
+        function test_cellTexts(data) {
+            TestHelper.addRosterRow("queues/queue-7", "Support Team", 3)
+            const name = TestHelper.addCall(data.fields)
+            const view = createJournal(1)
+            const cell = cellOf(view, name)
+            verify(cell)
+            const label = findNamed(cell, data.object)
+            compare(label.text, data.text)
+            compare(label.textFormat, Text.PlainText)
+            verify(label.visible)
+        }
+
+        // Every visible cell counts once under its target while the list
+        // shows it; a closed view leaves nothing counted.
+        function test_viewPortCountsVisibleCells() {
+            TestHelper.clearViewPort()
+            for (let i = 0; i < 4; ++i)
+                TestHelper.addCall({ target: "users/user-4" + i, time: Math.floor(Date.now() / 1000) - 60 * (i + 1) })
+            const view = createJournal(4)
+            tryVerify(function() { return Object.keys(TestHelper.viewPortEntries()).length === 4 }, 5000)
+            const entries = TestHelper.viewPortEntries()
+            for (let i = 0; i < 4; ++i)
+                compare(entries["users/user-4" + i], 1, "users/user-4" + i)
+            view.destroy()
+            tryVerify(function() { return Object.keys(TestHelper.viewPortEntries()).length === 0 }, 5000)
+        }
+
+        // A group entry opens on "Details" without comments and labels.
+        function test_detailsTabs_data() {
+            return [
+                { tag: "call", target: "users/user-2", comments: true, tab: 0 },
+                { tag: "group", target: "groups/group-3", comments: false, tab: 1 },
+            ]
+        }
+
+        function test_detailsTabs(data) {
+            const name = TestHelper.addCall({ target: data.target })
+            JournalController.journalDetailsTabIdx = 0
+            JournalController.selectEntry(name)
+            const details = createTemporaryObject(detailsComponent, root)
+            verify(details)
+            tryVerify(function() { return details.journalEntry !== null }, 5000)
+            compare(details.tabBar.currentIndex, data.tab)
+            compare(findNamed(details, "commentsTab").visible, data.comments)
+            compare(findNamed(details, "commentsPane").visible, data.comments)
+            compare(findNamed(details, "labelsBox").visible, data.comments)
+            verify(findNamed(details, "detailsTab").visible)
+            JournalController.onJournalDetailsClosed()
+        }
+
+        // A note above the maximum is refused; one at it is sent.
+        function test_noteLength() {
+            const name = TestHelper.addCall({})
+            JournalController.selectEntry(name)
+            const details = createTemporaryObject(detailsComponent, root)
+            tryVerify(function() { return details.journalEntry !== null }, 5000)
+            details.noteInput.text = "x".repeat(1501)
+            verify(findNamed(details, "noteCount").visible)
+            compare(findNamed(details, "noteCount").text, "1501/1500")
+            mouseClick(findNamed(details, "saveNoteButton"))
+            compare(noteSpy.count, 0)
+            tryVerify(function() { return TestHelper.toastTags().indexOf("NoteTooLong") >= 0 }, 5000)
+            verify(TestHelper.toastTexts().indexOf("Note text is too long, max 1500 characters!") >= 0)
+            details.noteInput.text = "y".repeat(1500)
+            mouseClick(findNamed(details, "saveNoteButton"))
+            compare(noteSpy.count, 1)
+            compare(noteSpy.signalArguments[0][0], name)
+            compare(noteSpy.signalArguments[0][1].length, 1500)
+            compare(details.noteInput.text, "")
+            JournalController.onJournalDetailsClosed()
+        }
+
+        // The add-label popup insists on a label and a value.
+        function test_addLabelPopupNeedsLabelAndValue() {
+            const name = TestHelper.addCall({})
+            JournalController.selectEntry(name)
+            const details = createTemporaryObject(detailsComponent, root)
+            tryVerify(function() { return details.journalEntry !== null }, 5000)
+            mouseClick(findNamed(details, "addLabelButton"))
+            const popup = details.addLabelPopup
+            tryCompare(popup, "opened", true, 5000)
+            popup.valueField.text = "5"
+            popup.save()
+            tryVerify(function() { return TestHelper.toastTags().indexOf("NoLabelSelected") >= 0 }, 5000)
+            verify(popup.opened)
+            popup.close()
+            JournalController.onJournalDetailsClosed()
+        }
+
+        // The labels of a stored entry by their source; in edit mode only
+        // those not set by the call flow can be removed.
+        function test_labelCells() {
+            const name = TestHelper.addCall({ labels: {
+                "Flow": { n: "labels/1", val: "", t: 1, v: true, s: 0 },
+                "Bot": { n: "labels/2", val: "yes", t: 1, v: true, s: 1 },
+                "Skill": { n: "labels/3", val: "5", t: 1, v: true, s: 2 } } })
+            JournalController.selectEntry(name)
+            const details = createTemporaryObject(detailsComponent, root)
+            tryVerify(function() { return details.journalEntry !== null }, 5000)
+            const list = details.labelList
+            tryCompare(list, "count", 3, 5000)
+            const cellsFound = findAllNamed(list, "LabelCell", [])
+            const byText = {}
+            for (let i = 0; i < cellsFound.length; ++i)
+                byText[findNamed(cellsFound[i], "labelText").text] = cellsFound[i]
+            const expected = [
+                { text: "Flow", icon: "label", color: VesmorTheme.background1, removable: false },
+                { text: "Bot: yes", icon: "ai", color: VesmorTheme.aiLabel, removable: true },
+                { text: "Skill: 5", icon: "person", color: VesmorTheme.userLabel, removable: true },
+            ]
+            for (let i = 0; i < expected.length; ++i) {
+                const cell = byText[expected[i].text]
+                verify(cell, expected[i].text)
+                compare(cell.iconName, expected[i].icon)
+                verify(Qt.colorEqual(cell.baseColor, expected[i].color), expected[i].text)
+                verify(!findNamed(cell, "removeLabelButton").visible)
+            }
+            mouseClick(findNamed(details, "editLabelsButton"))
+            for (let i = 0; i < expected.length; ++i)
+                compare(findNamed(byText[expected[i].text], "removeLabelButton").visible, expected[i].removable,
+                        expected[i].text)
+            mouseClick(findNamed(byText["Skill: 5"], "removeLabelButton"))
+            compare(removeLabelSpy.count, 1)
+            compare(removeLabelSpy.signalArguments[0][0], name)
+            compare(removeLabelSpy.signalArguments[0][1], "Skill")
+            JournalController.onJournalDetailsClosed()
+        }
+
+        // A click on a label in a cell puts its text into the filter.
+        function test_labelClickFilters() {
+            const name = TestHelper.addCall({ labels: { "Skill": { n: "labels/3", val: "5", t: 1, v: true, s: 2 } } })
+            const view = createJournal(1)
+            const cell = cellOf(view, name)
+            const label = findAllNamed(cell, "LabelCell", [])[0]
+            verify(label)
+            mouseClick(label)
+            compare(view.journalList.filterBox.text, "Skill: 5")
+            tryCompare(account.journal, "filter", "Skill: 5", 5000)
+        }
+
+        // The call's note is kept for its number and chain, and loaded
+        // again when the popup opens for the same call.
+        function test_callNotePopup() {
+            const chain = { id: function() { return "chain-77" } }
+            const call = { item: { callChain: chain, formattedNumberAndLocation: "+49 30 777 (Berlin)", id: 77,
+                                   outbound: true, callDisplayNameWithoutNumber: "Anna <i>Schmidt</i>",
+                                   callerAvatarId: "" } }
+            const popup = createTemporaryObject(notePopupComponent, root)
+            popup.phonecallProxy = call
+            popup.open()
+            tryCompare(popup, "opened", true, 5000)
+            compare(findNamed(popup, "noteIntro").text, "Add a note to a call with Anna <i>Schmidt</i>")
+            compare(popup.noteInput.text, "")
+            popup.noteInput.text = "Call back tomorrow"
+            popup.symbolBox.currentIndex = 2
+            mouseClick(findNamed(popup, "saveCallNoteButton"))
+            verify(!popup.opened)
+            verify(JournalController.hasTemporaryNoteForCall("+49 30 777 (Berlin)", "chain-77"))
+            verify(!JournalController.hasTemporaryNoteForCall("+49 30 777 (Berlin)", "chain-78"))
+            compare(JournalController.getTemporaryNoteData("+49 30 777 (Berlin)", "chain-77").symbol, 3)
+            popup.open()
+            tryCompare(popup, "opened", true, 5000)
+            compare(popup.noteInput.text, "Call back tomorrow")
+            compare(popup.symbolBox.currentSymbol, 3)
+            popup.close()
+        }
+
+        // Both filter views drive their own journal's options.
+        function test_filterViews() {
+            const global = createTemporaryObject(filterViewComponent, root)
+            const typeBox = findNamed(global, "typeBox")
+            typeBox.currentIndex = 0
+            typeBox.activated(0)
+            compare(account.journal.typeIndex, 0)
+            mouseClick(findNamed(global, "resetFilterButton"))
+            tryCompare(account.journal, "typeIndex", 2, 5000)
+            verify(findNamed(global, "whatsappSwitch"))
+
+            TestHelper.selectTeam("queues/queue-7", "Support")
+            const team = createTemporaryObject(teamFilterViewComponent, root)
+            compare(team.options.journal, JournalController.currentTeamJournal)
+            compare(findAllNamed(team, "teamSwitch", []).length, 0)
+            const outcome = findNamed(team, "outcomeBox")
+            outcome.activated(1)
+            compare(JournalController.currentTeamJournal.outcomeIndex, 1)
+            compare(account.journal.outcomeIndex, 2)
+            mouseClick(findNamed(team, "resetFilterButton"))
+            tryCompare(JournalController.currentTeamJournal, "outcomeIndex", 2, 5000)
+        }
+
+        function test_screenshots_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+
+        function test_screenshots(data) {
+            TestHelper.addCall({ displayName: "Anna Schmidt", number: "+4930123456", handled: 0,
+                                 labels: { "Skill": { n: "labels/3", val: "5", t: 1, v: true, s: 2 },
+                                           "Flow": { n: "labels/1", val: "", t: 1, v: true, s: 0 } } })
+            TestHelper.addRosterRow("queues/queue-7", "Support Team", 3)
+            TestHelper.addCall({ displayName: "", number: "+4940555", inbound: false, result: 2,
+                                 target: "queues/queue-7/agents/user-2" })
+            const name = TestHelper.addCall(transcribed(4, 1, "Please call back about the offer"))
+            TestHelper.setDarkTheme(data.dark)
+            const view = createJournal(3)
+            waitForRendering(view)
+            let image = grabImage(view)
+            image.save(TestHelper.outputDir() + "/journal-" + data.tag + ".png")
+            verify(TestHelper.fileExists(TestHelper.outputDir() + "/journal-" + data.tag + ".png"))
+            view.destroy()
+            JournalController.selectEntry(name)
+            const details = createTemporaryObject(detailsComponent, root)
+            tryVerify(function() { return details.journalEntry !== null }, 5000)
+            waitForRendering(details)
+            image = grabImage(details)
+            image.save(TestHelper.outputDir() + "/journal-details-" + data.tag + ".png")
+            verify(TestHelper.fileExists(TestHelper.outputDir() + "/journal-details-" + data.tag + ".png"))
+            JournalController.onJournalDetailsClosed()
+        }
+    }
+}

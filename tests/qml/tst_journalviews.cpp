@@ -1,0 +1,318 @@
+// The journal views under Xvfb on a real client against the test server:
+// the journal controller, the journal service and store, the global and the
+// team journal over a client database that the helpers below fill.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QtQuickTest>
+
+#include "../service/connection/clientfixture.h"
+#include "../service/store/journaltestfixture.h"
+#include "contact.pb.h"
+#include "data/roster/rosterlist.h"
+#include "data/teamentry.h"
+#include "data/ui/sqljournal.h"
+#include "service/contactservice.h"
+#include "service/journalservice.h"
+#include "service/labelservice.h"
+#include "service/phonebookservices.h"
+#include "service/phonecallservice.h"
+#include "service/recordingservice.h"
+#include "service/store/rolestore.h"
+#include "service/store/whatsappstore.h"
+#include "service/voicemailservice.h"
+#include "ui/clientcontroller.h"
+#include "ui/journalcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/teamcontroller.h"
+#include "ui/toastcontroller.h"
+#include "ui/toastmodel.h"
+#include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
+#include "ui/vxviewportmanager.h"
+
+namespace {
+
+// The window's controllers without the window; the views call them.
+class HeadlessClientController : public ui::ClientController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+class HeadlessMainFormController : public ui::MainFormController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+} // namespace
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public:
+    Setup() { Q_INIT_RESOURCE(vx_resources); }
+
+public slots:
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("vesmor"));
+        QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+        m_client.server.setContacts(vx::proto::contact::ContactList(), {});
+        const bool started = m_client.start([this] {
+            auto add = [this](auto *service, int priority) {
+                service->setPriority(priority);
+                m_client.registry->add(service);
+            };
+            add(new ui::UILoader(), 20);
+            add(new ui::ToastController(), 21);
+            add(new service::store::RoleStore(), 100);
+            add(new service::PrivatePhonebookService(), 80);
+            add(new service::GlobalPhonebookService(), 80);
+            add(new service::store::JournalStore(), 100);
+            add(new service::store::WhatsappStore(), 100);
+            add(new service::LabelService(), 100);
+            add(new service::JournalService(), 99);
+            add(new service::PhonecallService(), 100);
+            add(new service::RecordingService(), 100);
+            add(new service::VoicemailService(), 100);
+            add(new service::ContactService(), 100);
+            add(new ui::VesmorTheme(), 100);
+            add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
+            add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
+            add(new ui::TeamController(), 100);
+            add(new ui::JournalController(), 100);
+        });
+        if (!started)
+            qFatal("the test client did not start");
+        const bool online = QTest::qWaitFor(
+            [this] {
+                return m_client.state() == data::Account::ConnectionFastForward
+                       && m_client.get<service::ConnectionService>()->isConnected();
+            },
+            60000);
+        if (!online)
+            qFatal("the test client did not come online");
+        m_client.get<ui::MainFormController>()->setWidth(1000);
+        m_client.get<ui::MainFormController>()->setHeight(800);
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QUuid::createUuid().toString());
+        m_db.setDatabaseName(m_client.userDir.filePath(QStringLiteral("client.db")));
+        m_db.open();
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlContext *root = engine->rootContext();
+        root->setContextProperty(QStringLiteral("VesmorTheme"), m_client.get<ui::VesmorTheme>().data());
+        root->setContextProperty(QStringLiteral("MainFormController"), m_client.get<ui::MainFormController>().data());
+        root->setContextProperty(QStringLiteral("ToastController"), m_client.get<ui::ToastController>().data());
+        root->setContextProperty(QStringLiteral("ClientController"), m_client.get<ui::ClientController>().data());
+        root->setContextProperty(QStringLiteral("JournalController"), controller());
+        root->setContextProperty(QStringLiteral("TeamController"), m_client.get<ui::TeamController>().data());
+        root->setContextProperty(QStringLiteral("account"), account());
+        root->setContextProperty(QStringLiteral("TestHelper"), this);
+    }
+
+    void cleanupTestCase()
+    {
+        m_db.close();
+        m_client.stop();
+    }
+
+public:
+    // Empties the journal and the client's selection state.
+    Q_INVOKABLE void clearJournal()
+    {
+        exec(QStringLiteral("DELETE FROM journal"));
+        exec(QStringLiteral("DELETE FROM whatsapp"));
+        exec(QStringLiteral("DELETE FROM roster WHERE name LIKE 'queues/%'"));
+        controller()->setSelectedPredicate(QString());
+        controller()->setJournalMode(ui::JournalController::Calls);
+        account()->journal()->setFilter(QString());
+        m_next = 0;
+        refresh();
+    }
+
+    // One stored call; fields named as the entry's (name, time in seconds,
+    // displayName, number, inbound, result, resultDetails, via, viaDetails,
+    // handled, source, target) and, written afterwards, the columns
+    // voicemailId, recordId, transcriptionMode, annotations (as JSON),
+    // labels (as JSON) and last_symbol.
+    Q_INVOKABLE QString addCall(const QVariantMap &fields)
+    {
+        journaltest::EntryFields f;
+        f.name = fields.value(QStringLiteral("name"), QStringLiteral("events/event-%1").arg(++m_next)).toString();
+        f.time = fields.value(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch() - 60).toLongLong();
+        f.displayName = fields.value(QStringLiteral("displayName"), f.displayName).toString();
+        f.number = fields.value(QStringLiteral("number"), f.number).toString();
+        f.inbound = fields.value(QStringLiteral("inbound"), true).toBool();
+        f.result = fields.value(QStringLiteral("result"), f.result).toInt();
+        f.resultDetails = fields.value(QStringLiteral("resultDetails"), 0).toInt();
+        f.via = fields.value(QStringLiteral("via"), 0).toInt();
+        f.handled = fields.value(QStringLiteral("handled"), 1).toInt();
+        f.target = fields.value(QStringLiteral("target"), f.target).toString();
+        f.source = fields.value(QStringLiteral("source"), f.source).toString();
+        f.record = QStringLiteral("vxrs/chain-%1/1").arg(m_next);
+        const data::JournalEntryPtr entry = journaltest::entry(f);
+        entry->viaDetails = fields.value(QStringLiteral("viaDetails"), 0).toInt();
+        if (!m_client.get<service::store::JournalStore>()->writeJournalEntry(entry))
+            qWarning() << "writing" << f.name << "failed";
+        static const char *const columns[] = {"voicemailId", "recordId", "transcriptionMode", "last_symbol",
+                                              "viaDetails"};
+        for (const char *column : columns) {
+            const QString key = QString::fromLatin1(column);
+            if (fields.contains(key))
+                exec(QStringLiteral("UPDATE journal SET %1 = :value WHERE name = :name").arg(key),
+                     {fields.value(key), f.name});
+        }
+        for (const char *column : {"annotations", "labels"}) {
+            const QString key = QString::fromLatin1(column);
+            if (fields.contains(key))
+                exec(QStringLiteral("UPDATE journal SET %1 = :value WHERE name = :name").arg(key),
+                     {QString::fromUtf8(QJsonDocument::fromVariant(fields.value(key)).toJson(QJsonDocument::Compact)),
+                      f.name});
+        }
+        return f.name;
+    }
+
+    // Calls from count numbers, unread when asked.
+    Q_INVOKABLE void addCalls(int count, bool unread)
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < count; ++i)
+            addCall({{QStringLiteral("time"), now - 60 * (i + 1)},
+                     {QStringLiteral("number"), QStringLiteral("+49301%1").arg(1000 + i)},
+                     {QStringLiteral("handled"), unread ? 0 : 1}});
+    }
+
+    // A row of the roster table, which the journal listings read team and
+    // user names from.
+    Q_INVOKABLE void addRosterRow(const QString &name, const QString &displayName, int type)
+    {
+        exec(QStringLiteral("INSERT INTO roster(name, username, display_name, type) VALUES (?, ?, ?, ?)"),
+             {name, name.section(QLatin1Char('/'), -1), displayName, type});
+    }
+
+    // Unread calls to a team's queue.
+    Q_INVOKABLE void addTeamCalls(const QString &team, int count)
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < count; ++i)
+            addCall({{QStringLiteral("time"), now - 30 * (i + 1)},
+                     {QStringLiteral("target"), team},
+                     {QStringLiteral("number"), QStringLiteral("+49302%1").arg(1000 + i)},
+                     {QStringLiteral("handled"), 0}});
+    }
+
+    // An unhandled messenger entry of a team.
+    Q_INVOKABLE void addTeamMessage(const QString &team, const QString &name)
+    {
+        exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, handled, "
+                            "wamid, content) VALUES (?, 'tel-49301/whatsapp', ?, ?, 0, 'Messenger Contact', '+49301', 0, "
+                            "?, '{\"msg\": \"Hello team\"}')"),
+             {name, team, QDateTime::currentSecsSinceEpoch() - 10, QStringLiteral("wamid.") + name});
+    }
+
+    // The journals read the database again; the counters follow.
+    Q_INVOKABLE void refresh()
+    {
+        m_client.get<service::JournalService>()->refreshJournal(true);
+        emit controller()->unreadEntriesChanged();
+    }
+
+    Q_INVOKABLE void setOnline(bool online)
+    {
+        if (online) {
+            account()->setConnectionState(data::Account::ConnectionFastForward);
+        } else {
+            account()->setConnectionState(data::Account::ConnectionLoss);
+        }
+    }
+
+    // A team in the roster, selected in the team view.
+    Q_INVOKABLE void selectTeam(const QString &name, const QString &fullName)
+    {
+        if (!account()->roster()->find(name)) {
+            const data::TeamPtr team = data::TeamEntry::createShared(name);
+            team->setFullName(fullName);
+            team->setPhoneNumber(QStringLiteral("700"));
+            account()->roster()->addItem(team);
+        }
+        m_client.get<ui::TeamController>()->selectTeam(name);
+    }
+
+    Q_INVOKABLE void setDarkTheme(bool dark)
+    {
+        m_client.get<ui::VesmorTheme>()->setTheme(dark ? ui::VesmorTheme::Dark : ui::VesmorTheme::Light);
+    }
+
+    Q_INVOKABLE QStringList toastTags() const
+    {
+        QStringList tags;
+        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
+            tags.append(toast->tag());
+        return tags;
+    }
+    Q_INVOKABLE QStringList toastTexts() const
+    {
+        QStringList texts;
+        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
+            texts.append(toast->message());
+        return texts;
+    }
+    Q_INVOKABLE void clearToasts() { emit account()->clearData(); }
+
+    // The targets the journal's view-port manager counts, with their counts.
+    Q_INVOKABLE QVariantMap viewPortEntries() const
+    {
+        QVariantMap result;
+        const auto entries = controller()->viewPortManager()->entries();
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            result.insert(it.key(), it.value());
+        return result;
+    }
+
+    Q_INVOKABLE void clearViewPort() { controller()->viewPortManager()->clearViewPort(); }
+
+    Q_INVOKABLE QString outputDir() const
+    {
+        const QString dir =
+            qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        return dir;
+    }
+    Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
+
+private:
+    data::Account *account() const { return m_client.account(); }
+    ui::JournalController *controller() const { return m_client.get<ui::JournalController>().data(); }
+
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
+        QSqlQuery query(m_db);
+        query.prepare(sql);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        if (!query.exec())
+            qWarning() << sql << query.lastError().text();
+    }
+
+    vxtest::ClientFixture m_client;
+    QSqlDatabase m_db;
+    int m_next = 0;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_journalviews, Setup)
+#include "tst_journalviews.moc"
