@@ -38,7 +38,7 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/ClientSettings.qml", "view/mainContent/settings/ConfigureBlf.qml",
             "view/mainContent/settings/ConfigureProfile.qml", "view/mainContent/settings/ConfigureProfileAction.qml",
             "view/mainContent/settings/ConfigureProfileTimeTrigger.qml",
-            "view/mainContent/settings/DatevSettings.qml", "view/mainContent/settings/MyDevicesSettings.qml", "view/mainContent/settings/NotificationSettings.qml",
+            "view/mainContent/settings/DatevSettings.qml", "view/mainContent/settings/NotificationSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml", "view/mainContent/settings/PDFWatcherSettings.qml",
             "view/mainContent/settings/ProfileSettings.qml",
             "view/mainContent/settings/SelectProfileActionType.qml",

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+
+#include "data/dynamiclocation.h"
+
+namespace data {
+
+// Every location the user can log in to. Answers only its two roles; any
+// other role, and a row outside the list, gives an empty location wrapper.
+class LocationListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        LocationRole = Qt::UserRole,
+        DisplayNameRole,
+    };
+
+    explicit LocationListModel(QObject *parent = nullptr);
+    ~LocationListModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Replaces every row inside one model reset.
+    void setLocations(QList<DynamicLocationPtr> locations);
+    void appendLocation(const DynamicLocationPtr &location);
+
+private:
+    QList<DynamicLocationPtr> m_locations;
+};
+
+} // namespace data
