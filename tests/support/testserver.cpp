@@ -394,6 +394,8 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
     }
     if (m_hasOutboundRoutes && answerOutboundRoutes(socket, msg))
         return;
+    if (m_hasLocations && answerLocations(socket, msg))
+        return;
     switch (msg.msg_case()) {
     case ClientMessage::kCreateSessionRequest:
         if (m_answerSession) {
