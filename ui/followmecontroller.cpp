@@ -1,5 +1,7 @@
 #include "ui/followmecontroller.h"
 
+#include <algorithm>
+
 #include "data/account.h"
 #include "data/devicelist.h"
 #include "data/locationlist.h"

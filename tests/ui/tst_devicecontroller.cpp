@@ -85,7 +85,7 @@ private slots:
     // preferred device selected and the paired mobile marked.
     void startRestoresTheCachedLocations()
     {
-        QCOMPARE(m_fixture->account()->currentConnectionState(), data::Account::ConnectionOffline);
+        QVERIFY(!m_fixture->account()->isOnline());
         vx::proto::legacy::LocationList cache;
         auto *office = cache.add_locations();
         office->set_id(1);
