@@ -56,7 +56,7 @@ Item {
         }
 
         function init() {
-            TestHelper.setConnectionState(11)
+            TestHelper.setConnectionState(10)
             TestHelper.setLocations(root.office, "")
             locationChanges.clear()
             allRequests.clear()
@@ -111,6 +111,7 @@ Item {
             compare(allRequests.count, 1)
             const list = findNamed(popup.contentItem, "locationList")
             tryCompare(list, "count", 3)
+            tryVerify(() => findAll(popup.contentItem, "locationText", []).length === 3, 5000)
             const texts = findAll(popup.contentItem, "locationText", [])
             compare(texts.map(t => t.text).sort(), ["<i>Linz</i>", "Berlin", "Paris"].sort())
             for (const text of texts)
@@ -122,6 +123,7 @@ Item {
             tryCompare(list, "count", 2)
             filter.text = "par"
             tryCompare(list, "count", 1, 5000)
+            tryVerify(() => findAll(popup.contentItem, "locationRow", []).filter(r => r.visible).length === 1, 5000)
             const row = findAll(popup.contentItem, "locationRow", []).filter(r => r.visible)[0]
             mouseClick(row)
             compare(locationChanges.count, 1)
@@ -157,7 +159,7 @@ Item {
             const rows = findAll(popup.contentItem, "followMeSettingsDevice", [])
             compare(rows.length, 4)
             const desk = rows.find(r => r.device && r.device.name === "desk")
-            const internal = findNamed(desk, "followMeInternalSwitch")
+            const internal = findNamed(desk, "followMeInternal").toggle
             verify(internal.checked)
             verify(internal.enabled)
             mouseClick(internal)
@@ -165,7 +167,7 @@ Item {
             compare(desk.device.timeoutInternal, -20)
             verify(!internal.checked)
 
-            const delay = findNamed(desk, "followMeExternalDelay")
+            const delay = findNamed(desk, "followMeExternal").delayBox
             delay.currentIndex = 4
             delay.activated(4)
             compare(saves.count, 2)
@@ -178,7 +180,7 @@ Item {
 
             const locked = rows.find(r => r.device && r.device.name === "locked")
             verify(findNamed(locked, "followMeDenied").visible)
-            verify(!findNamed(locked, "followMeInternalSwitch").enabled)
+            verify(!findNamed(locked, "followMeInternal").toggle.enabled)
             popup.close()
         }
 

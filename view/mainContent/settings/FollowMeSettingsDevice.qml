@@ -149,6 +149,8 @@ ColumnLayout {
         property int enabledValue
         property int delay
         readonly property string delayText: delayBox.currentText
+        readonly property alias toggle: kindSwitch
+        readonly property alias delayBox: delayBox
 
         signal switched(bool on)
 
@@ -162,7 +164,7 @@ ColumnLayout {
             text: kindRow.label
         }
         Switch {
-            objectName: kindRow.objectName + "Switch"
+            id: kindSwitch
             checked: kindRow.enabledValue === 1
             onToggled: {
                 kindRow.switched(checked)
@@ -172,7 +174,6 @@ ColumnLayout {
         }
         ComboBox {
             id: delayBox
-            objectName: kindRow.objectName + "Delay"
             model: FollowMeController.delayModel
             textRole: "name"
             currentIndex: FollowMeController.getCurrentDelayIndex(FollowMeController.delayModel, kindRow.delay)

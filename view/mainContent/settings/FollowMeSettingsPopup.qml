@@ -34,10 +34,11 @@ FullsizePopup {
                 Repeater {
                     model: account.devices.deviceListModel
                     delegate: FollowMeSettingsDevice {
-                        required property var device
+                        // The row's wrapper under the role "device".
+                        required property var model
                         Layout.fillWidth: true
                         Layout.margins: 10
-                        deviceProxy: device
+                        deviceProxy: model.device
                     }
                 }
             }

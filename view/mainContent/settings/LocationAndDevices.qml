@@ -109,10 +109,11 @@ ColumnLayout {
         id: deviceRepeater
         model: page.devices.deviceListModel
         delegate: MyDeviceItem {
-            required property var device
+            // The row's wrapper under the role "device".
+            required property var model
             Layout.fillWidth: true
-            visible: device.item !== null && !device.item.isIntegratedSoftphone
-            deviceProxy: device
+            visible: model.device.item !== null && !model.device.item.isIntegratedSoftphone
+            deviceProxy: model.device
         }
     }
     LinkButton {
