@@ -1,5 +1,7 @@
 #include "data/locationlistmodel.h"
 
+#include <QCoreApplication>
+
 namespace data {
 
 LocationListModel::LocationListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -21,7 +23,7 @@ QVariant LocationListModel::data(const QModelIndex &index, int role) const
     case LocationRole:
         return QVariant::fromValue(DynamicLocationQmlProxy(location));
     case DisplayNameRole:
-        return location->displayName();
+        return m_displayNames.at(row);
     default:
         return QVariant::fromValue(DynamicLocationQmlProxy());
     }
@@ -34,10 +36,18 @@ QHash<int, QByteArray> LocationListModel::roleNames() const
 
 void LocationListModel::setLocations(QList<DynamicLocationPtr> locations)
 {
+    QStringList names;
+    names.reserve(locations.size());
+    for (const DynamicLocationPtr &location : std::as_const(locations))
+        names.append(location ? location->displayName() : QString());
     beginResetModel();
     m_locations.swap(locations);
+    m_displayNames.swap(names);
     endResetModel();
-    // The previous objects are released here, after the views let go of them.
+    // Thousands of locations with their devices take a while to destroy:
+    // the replaced ones go from the event loop, not inside this frame.
+    if (!locations.isEmpty() && QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [old = std::move(locations)] {}, Qt::QueuedConnection);
 }
 
 void LocationListModel::appendLocation(const DynamicLocationPtr &location)
@@ -45,6 +55,7 @@ void LocationListModel::appendLocation(const DynamicLocationPtr &location)
     const int row = int(m_locations.size());
     beginInsertRows(QModelIndex(), row, row);
     m_locations.append(location);
+    m_displayNames.append(location ? location->displayName() : QString());
     endInsertRows();
 }
 

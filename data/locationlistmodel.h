@@ -28,9 +28,14 @@ public:
     // Replaces every row inside one model reset.
     void setLocations(QList<DynamicLocationPtr> locations);
     void appendLocation(const DynamicLocationPtr &location);
+    // The display name of a row in the list; the sorting proxy reads it
+    // without a detour through QVariant.
+    const QString &displayNameAt(int row) const { return m_displayNames.at(row); }
 
 private:
     QList<DynamicLocationPtr> m_locations;
+    // The rows' display names, kept next to each other for sorting.
+    QStringList m_displayNames;
 };
 
 } // namespace data

@@ -43,6 +43,11 @@ bool LocationListProxyModel::lessThan(const QModelIndex &left, const QModelIndex
         return true;
     if (!right.isValid())
         return false;
+    if (const auto *model = qobject_cast<const LocationListModel *>(sourceModel())) {
+        return QString::compare(model->displayNameAt(left.row()), model->displayNameAt(right.row()),
+                                Qt::CaseInsensitive)
+                < 0;
+    }
     return QString::compare(left.data(LocationListModel::DisplayNameRole).toString(),
                             right.data(LocationListModel::DisplayNameRole).toString(), Qt::CaseInsensitive)
             < 0;

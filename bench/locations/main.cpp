@@ -66,6 +66,9 @@ int main(int argc, char **argv)
         proxy->setFilter(QStringLiteral("12"));
         keystroke << clock.nsecsElapsed() / 1e6;
         proxy->setFilter(QString());
+        // The event loop's turn between two answers: the replaced locations
+        // are released there.
+        QCoreApplication::sendPostedEvents();
     }
     out << "locations: " << Locations << " of " << DevicesPerLocation << " devices, median of " << Runs << " runs\n";
     out << "setAllLocations: " << QString::number(median(fill), 'f', 2) << " ms\n";
