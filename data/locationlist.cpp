@@ -1,12 +1,19 @@
 #include "locationlist.h"
 
 #include "cmd/location/locationlist.h"
+#include "cmd/location/setlocation.h"
+#include "data/locationlistmodel.h"
+#include "data/locationlistproxymodel.h"
 
 namespace data {
 
 LocationList::LocationList(QObject *parent)
-    : QObject(parent), m_list(std::make_unique<vx::cmd::location::LocationList>())
+    : QObject(parent),
+      m_model(new LocationListModel(this)),
+      m_proxy(new LocationListProxyModel(this)),
+      m_list(std::make_unique<vx::cmd::location::LocationList>())
 {
+    m_proxy->setSourceModel(m_model);
 }
 
 LocationList::~LocationList() = default;
@@ -55,6 +62,56 @@ void LocationList::setCurrentLocations(const vx::cmd::location::LocationList &li
         m_dynamic->update(vx::cmd::location::Location());
     }
     emit currentLocationChanged();
+}
+
+void LocationList::setAllLocations(const vx::cmd::location::LocationList &list)
+{
+    *m_list = list;
+    m_allLocationNames.clear();
+    QList<DynamicLocationPtr> locations;
+    locations.reserve(list.list().size());
+    m_allLocationNames.reserve(list.list().size());
+    for (const vx::cmd::location::Location &location : list.list()) {
+        locations.append(DynamicLocation::create(location));
+        m_allLocationNames.append(location.name());
+    }
+    // Detached while the rows are replaced, so the proxy maps and sorts once.
+    m_proxy->setSourceModel(nullptr);
+    m_model->setLocations(std::move(locations));
+    m_proxy->setSourceModel(m_model);
+    m_proxy->sort(0, Qt::AscendingOrder);
+    emit allLocationsChanged();
+}
+
+namespace {
+
+vx::cmd::location::Location recordOf(const StaticLocation &location, bool isStatic)
+{
+    const vx::cmd::location::Location stored = location.legacyLocation();
+    vx::cmd::location::Location record;
+    record.setName(location.displayName());
+    record.setUsername(stored.username());
+    record.setIsstatic(isStatic);
+    record.setId(stored.id());
+    for (const DevicePtr &device : location.devices()) {
+        vx::cmd::location::DeviceEntry entry;
+        device->toDeviceEntry(&entry);
+        record.list().append(entry);
+    }
+    return record;
+}
+
+} // namespace
+
+void LocationList::fillSetLocation(vx::cmd::location::SetLocation *command) const
+{
+    if (!m_static)
+        return;
+    vx::cmd::location::LocationList list;
+    if (m_dynamic)
+        list.list().append(recordOf(*m_dynamic, false));
+    list.list().append(recordOf(*m_static, true));
+    command->setLocationList(list);
 }
 
 } // namespace data

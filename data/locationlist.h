@@ -10,9 +10,13 @@
 namespace vx::cmd::location {
 class Location;
 class LocationList;
+class SetLocation;
 }
 
 namespace data {
+
+class LocationListModel;
+class LocationListProxyModel;
 
 // The user's current locations: one static location once any location data
 // arrived and at most one dynamic location, both updated in place so their
@@ -20,6 +24,8 @@ namespace data {
 class LocationList : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/locationlistproxymodel.h")
+    Q_PROPERTY(data::LocationListProxyModel *allLocationsProxyModel READ allLocationsProxyModel CONSTANT)
 public:
     explicit LocationList(QObject *parent = nullptr);
     ~LocationList() override;
@@ -28,6 +34,9 @@ public:
     DynamicLocationPtr dynamicLocation() const { return m_dynamic; }
     // Whether a dynamic location object exists, not whether the user is in one.
     bool hasDynamicLocation() const { return !m_dynamic.isNull(); }
+    // All locations the user can log in to, sorted and filtered for the views.
+    LocationListProxyModel *allLocationsProxyModel() const { return m_proxy; }
+    LocationListModel *locationListModel() const { return m_model; }
     vx::cmd::location::LocationList locationList() const;
     bool containsLocationName(const QString &name) const { return m_allLocationNames.contains(name); }
     // The first location of the last legacy list with that name; an empty
@@ -37,6 +46,14 @@ public:
     // Merges the first static and the first non-static location of the list
     // into the current locations and emits currentLocationChanged.
     void setCurrentLocations(const vx::cmd::location::LocationList &list);
+    // Replaces the selectable locations with new objects and emits
+    // allLocationsChanged; the current locations stay as they are.
+    void setAllLocations(const vx::cmd::location::LocationList &list);
+    // Writes the current locations with the devices' present follow-me
+    // values into the command: the dynamic location (when one exists) first,
+    // then the static one. Before any location data arrived there is no
+    // static location and the command is left untouched.
+    void fillSetLocation(vx::cmd::location::SetLocation *command) const;
 
 signals:
     void currentLocationChanged();
@@ -48,6 +65,8 @@ private:
     StaticLocationPtr m_static;
     DynamicLocationPtr m_dynamic;
     QStringList m_allLocationNames;
+    LocationListModel *m_model = nullptr;
+    LocationListProxyModel *m_proxy = nullptr;
     std::unique_ptr<vx::cmd::location::LocationList> m_list;
 };
 

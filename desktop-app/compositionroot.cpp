@@ -15,6 +15,7 @@
 #include "service/identityservice.h"
 #include "service/journalservice.h"
 #include "service/labelservice.h"
+#include "service/followmeservice.h"
 #include "service/locationsservice.h"
 #include "service/teamservice.h"
 #include "service/outboundservice.h"
@@ -56,6 +57,8 @@
 #include "ui/blfsetcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
+#include "ui/devicecontroller.h"
+#include "ui/followmecontroller.h"
 #include "ui/locationscontroller.h"
 #include "ui/outboundrulecontroller.h"
 #include "ui/redirectioncontroller.h"
@@ -140,6 +143,7 @@ void createServices(service::Registry *registry)
     create<PhonebookController>(registry, 100);
     create<ui::RedirectionController>(registry, 100);
     create<ui::UIRequestController>(registry, 100);
+    create<service::FollowMeService>(registry, 100);
     create<service::PickupService>(registry, 100);
     create<service::PhonecallService>(registry, 100);
     create<ui::PairDeviceController>(registry, 100);
@@ -159,6 +163,7 @@ void createServices(service::Registry *registry)
     create<ui::MainFormController>(registry, 100);
     create<ui::VideoFormController>(registry, 100);
     create<ui::ActionsController>(registry, 100);
+    create<ui::DeviceController>(registry, 100);
     create<ui::VxAudioPlayer>(registry, 100);
     create<ui::mediastream::MediaStreamController>(registry, 100);
     create<service::DeviceService>(registry, 100);
@@ -171,6 +176,7 @@ void createServices(service::Registry *registry)
     create<ui::SupportInformationController>(registry, 100);
     create<ui::ProfileController>(registry, 100);
     create<service::ProfileService>(registry, 100);
+    create<ui::FollowMeController>(registry, 100);
     create<service::BowserService>(registry, 100);
     create<service::OutboundService>(registry, 100);
     create<ui::WhatsappController>(registry, 100);

@@ -14,10 +14,15 @@ class SettingsStore;
 namespace ui {
 
 // The views' side of locations. After every change of the current locations
-// it keeps a usable selected device: a selected desk phone stays (or the
-// dynamic location's first device takes its place); otherwise the first
-// device with SIP credentials, or else the last one that can dial, is
-// selected. Every change of the selected device's name is announced.
+// it caches them (without SIP passwords) for the next start, keeps the three
+// most recent dynamic locations, and selects the device the user last chose
+// in the current location; failing that a selected desk phone stays (or the
+// dynamic location's first device takes its place), else the first device
+// with SIP credentials, or else the last one that can dial, is selected.
+// Every change of the selected device's name is announced.
+//
+// A dynamic location emptied by a logout counts as none: the static
+// location is then the current one.
 class LocationsController : public AbstractController
 {
     Q_OBJECT
@@ -48,11 +53,16 @@ signals:
 private slots:
     void onLocationChanged();
     void onSelectedDeviceChanged();
+    void onAllLocationsChanged();
 
 private:
+    // The name of the dynamic location the user is in, else the static
+    // location's; empty when there is none.
+    QString currentLocationName() const;
+    void storeLocationCache();
+
     util::ServiceRef<service::SettingsStore> m_settingsStore;
     util::ServiceRef<service::LocationsService> m_locationsService;
-    void updateRecentLocations();
 
     QString m_lastDeviceName;
     QStringListModel m_recentLocations;

@@ -19,6 +19,8 @@
 #include "data/contact.h"
 #include "data/device.h"
 #include "data/blfset.h"
+#include "data/devicelistmodel.h"
+#include "data/dynamiclocation.h"
 #include "data/doorbell.h"
 #include "data/extensionswitch.h"
 #include "data/phonebook.h"
@@ -144,6 +146,9 @@ void registerQmlTypes()
     uncreatable<data::AbstractPhonebookListModel>("net.vesmor.abstractPhonebookListModel",
                                                   "AbstractPhonebookListModel",
                                                   notPossible("AbstractPhonebookListModel"));
+
+    uncreatable<data::DeviceListModel>("net.vesmor.deviceListModel", "DeviceListModel",
+                                       notPossible("DeviceListModel"));
 
     uncreatable<data::Label>("net.vesmor.label", "Label", notPossible("Label"));
     valueType<data::LabelQmlProxy>();
@@ -313,6 +318,9 @@ void registerQmlTypes()
     uncreatable<data::Account>("net.vesmor.connectionState", "ConnectionState",
                                notPossibleInstanceOf("ConnectionState"));
     qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");
+    qmlRegisterUncreatableType<data::DynamicLocation>("net.vesmor.dynamicLocation", kMajor, kMinor,
+                                                      "DynamicLocation", cantCreate("DynamicLocation"));
+    valueType<data::DynamicLocationQmlProxy>();
 }
 
 } // namespace ui

@@ -1,4 +1,7 @@
 #include <QDesktopServices>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -16,6 +19,12 @@
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/actionscontroller.h"
 #include "ui/announcementcontroller.h"
+#include "ui/devicecontroller.h"
+#include "ui/locationscontroller.h"
+#include "cmd/location/locationlist.h"
+#include "data/devicelist.h"
+#include "data/locationlist.h"
+#include "service/locationsservice.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/redirectioncontroller.h"
 #include "ui/shortcutcontroller.h"
@@ -194,6 +203,7 @@ public slots:
         actions->configure();
         actions->initialize();
         m_fixture->addLate(new ui::RedirectionController(), 100);
+        addTelephonySettings();
         // Web pages the views open are noted instead of reaching a browser.
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "noteOpenedUrl");
     }
@@ -205,7 +215,8 @@ public slots:
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
                                  "PlatformController", "TextConverter", "AnnouncementController", "RosterController",
-                                 "ActionsController", "RedirectionController"}) {
+                                 "ActionsController", "RedirectionController", "FollowMeController",
+                                 "LocationsController", "DeviceController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -408,6 +419,85 @@ public slots:
 
     // The server's side of the debug mode, seen by the debug-mode controller
     // (started on first use).
+    // --- telephony settings: locations and devices
+
+    void addTelephonySettings()
+    {
+        // Registered only: the views' requests stay with the location list.
+        m_fixture->addLate(new service::LocationsService(), 100, false);
+        m_fixture->addLate(new ui::LocationsController(), 100);
+        m_fixture->addLate(new ui::DeviceController(), 100);
+    }
+
+    // Sets the current locations as the server would: the static "Office"
+    // and, for a non-empty name, a dynamic location. Each device is a map of
+    // name, type, caption, ring ([internal, external, queue] ring times),
+    // configurable, paired, gsmOnly, gsmNumber and dynamic (in the dynamic
+    // location); every device can dial and holds "blfset" when blf is set.
+    Q_INVOKABLE void setLocations(const QVariantList &devices, const QString &dynamicName = QString())
+    {
+        vx::cmd::location::Location office;
+        office.setIsstatic(true);
+        office.setName(QStringLiteral("Office"));
+        office.setId(QStringLiteral("locations/location-1"));
+        vx::cmd::location::Location dynamic;
+        dynamic.setName(dynamicName);
+        dynamic.setId(QStringLiteral("locations/location-2"));
+        int id = 1;
+        for (const QVariant &value : devices) {
+            const QVariantMap device = value.toMap();
+            vx::cmd::location::DeviceEntry entry;
+            entry.phonedevice().setId(id++);
+            entry.phonedevice().setName(device.value(QStringLiteral("name")).toString());
+            entry.phonedevice().setType(device.value(QStringLiteral("type"), QStringLiteral("Yealink")).toString());
+            entry.phonedevice().setCaption(device.value(QStringLiteral("caption")).toString());
+            QStringList capabilities{QStringLiteral("dial")};
+            if (device.value(QStringLiteral("blf")).toBool())
+                capabilities << QStringLiteral("blfset");
+            entry.phonedevice().setCapabilities(capabilities);
+            entry.phonedevice().setPaired(device.value(QStringLiteral("paired")).toBool());
+            entry.phonedevice().setGsmOnly(device.value(QStringLiteral("gsmOnly")).toBool());
+            entry.phonedevice().setGsmNumber(device.value(QStringLiteral("gsmNumber")).toString());
+            const QVariantList ring = device.value(QStringLiteral("ring"), QVariantList{20, 20, 20}).toList();
+            entry.setTimeoutinternal(ring.value(0).toInt());
+            entry.setTimeoutexternal(ring.value(1).toInt());
+            entry.setTimeoutqueue(ring.value(2).toInt());
+            entry.setConfigurable(device.value(QStringLiteral("configurable"), true).toBool());
+            (device.value(QStringLiteral("dynamic")).toBool() ? dynamic : office).list().append(entry);
+        }
+        vx::cmd::location::LocationList list;
+        list.list().append(office);
+        if (!dynamicName.isEmpty())
+            list.list().append(dynamic);
+        m_fixture->account()->locations()->setCurrentLocations(list);
+    }
+
+    // The server's answer to the request for all locations.
+    Q_INVOKABLE void setAllLocations(const QStringList &names)
+    {
+        vx::cmd::location::LocationList list;
+        for (const QString &name : names) {
+            vx::cmd::location::Location location;
+            location.setName(name);
+            location.setId(QStringLiteral("locations/location-") + QString::number(qHash(name) % 100000));
+            list.list().append(location);
+        }
+        m_fixture->account()->locations()->setAllLocations(list);
+    }
+
+    // Keeps a picture of the item for review in <build>/screenshots.
+    Q_INVOKABLE bool saveScreenshot(QQuickItem *item, const QString &name)
+    {
+        if (!item || !item->window())
+            return false;
+        const QString folder = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
+                               + QStringLiteral("/screenshots");
+        QDir().mkpath(folder);
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QImage image = item->window()->grabWindow().copy(area.toAlignedRect());
+        return !image.isNull() && image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
     Q_INVOKABLE void setServerDebugMode(bool on)
     {
         if (!m_loggingController)

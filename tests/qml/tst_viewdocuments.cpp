@@ -35,7 +35,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/AppleAddressbookSettings.qml",
             "view/mainContent/settings/ClientSettings.qml",
             "view/mainContent/settings/DatevSettings.qml",
-            "view/mainContent/settings/MyDevicesSettings.qml",
             "view/mainContent/settings/NotificationSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml",
             "view/mainContent/settings/PDFWatcherSettings.qml",

@@ -396,6 +396,8 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         return;
     if (m_teams.enabled && answerTeams(socket, msg))
         return;
+    if (m_hasLocations && answerLocations(socket, msg))
+        return;
     switch (msg.msg_case()) {
     case ClientMessage::kCreateSessionRequest:
         if (m_answerSession) {

@@ -165,6 +165,14 @@ public:
     // mapping.
     bool loadOutboundRoutes(const QString &path, QString *error = nullptr);
     vx::proto::call::OutboundRoute activeOutboundRoute() const { return m_activeRoute; }
+
+    // --- locations, answered when the handler does not answer first: the
+    // request for all locations with these; a change of location with a
+    // success and then the new current locations (the static location of
+    // the session's user info and the chosen one); a logout and a follow-me
+    // save with a success and then the current locations as they are now.
+    // Reads {"locations": [<Location>, ...]} in the schema's JSON mapping.
+    bool loadLocations(const QString &path, QString *error = nullptr);
     void setActiveOutboundRoute(const vx::proto::call::OutboundRoute &route) { m_activeRoute = route; }
 
     // --- contacts, answered when the handler does not answer first. The
@@ -250,6 +258,8 @@ private:
     bool answerOutboundRoutes(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     bool answerTeams(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     void pushQueue(const QString &name, bool members, bool calls);
+    // Answers the location requests; false for other messages.
+    bool answerLocations(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     int companySize() const;
     PhonebookRecord companyRow(int row) const;
 
@@ -308,6 +318,9 @@ private:
         bool pushAgentStates = true;
         qint64 nextCallId = 9000;
     } m_teams;
+    bool m_hasLocations = false;
+    vx::proto::legacy::LocationList m_allLocations;
+    vx::proto::legacy::LocationList m_currentLocations;
 };
 
 } // namespace vxtest

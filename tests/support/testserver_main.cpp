@@ -444,6 +444,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("asset-url"), QStringLiteral("upload address of new assets"), QStringLiteral("url")});
     parser.addOption({QStringLiteral("chats"), QStringLiteral("chat texts as the event log"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("routes"), QStringLiteral("outbound routes"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("locations"), QStringLiteral("locations the user can log in to"),
+                      QStringLiteral("file")});
     parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
     parser.addOption({QStringLiteral("calls"), QStringLiteral("a desk phone with two calls on it")});
     parser.addOption({QStringLiteral("teams"), QStringLiteral("queues with agents, waiting calls and pause reasons"),
@@ -532,6 +534,11 @@ int main(int argc, char **argv)
 
     if (parser.isSet(QStringLiteral("routes"))
         && !server.loadOutboundRoutes(parser.value(QStringLiteral("routes")), &error)) {
+        QTextStream(stderr) << "test server: " << error << Qt::endl;
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("locations"))
+        && !server.loadLocations(parser.value(QStringLiteral("locations")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
     }

@@ -62,6 +62,38 @@ LocationList locations(const QList<Dev> &staticDevices, const QList<Dev> &dynami
     return list;
 }
 
+// The static office with a desk phone and a softphone, plus (for a non-empty
+// name) the dynamic location of that name with one desk phone of its own.
+LocationList inLocation(const QString &dynamicName)
+{
+    LocationList list = locations({{"desk", "Yealink", false, true}, {"soft", "Integrated Softphone", true, false}});
+    if (!dynamicName.isEmpty()) {
+        Location dynamic;
+        dynamic.setName(dynamicName);
+        dynamic.setId(QStringLiteral("locations/location-") + dynamicName);
+        DeviceEntry entry;
+        entry.phonedevice().setId(200);
+        entry.phonedevice().setName(dynamicName.toLower() + QStringLiteral("-desk"));
+        entry.phonedevice().setType(QStringLiteral("Yealink"));
+        entry.phonedevice().setCapabilities({QStringLiteral("dial")});
+        dynamic.list().append(entry);
+        list.list().append(dynamic);
+    }
+    return list;
+}
+
+LocationList allOf(const QStringList &names)
+{
+    LocationList list;
+    for (const QString &name : names) {
+        Location location;
+        location.setName(name);
+        location.setId(QStringLiteral("locations/location-") + name);
+        list.list().append(location);
+    }
+    return list;
+}
+
 const Dev Soft{"soft", "Integrated Softphone", true, false};
 const Dev Desk{"desk", "Yealink", false, true};
 const Dev Desk2{"desk2", "Yealink", false, true};
@@ -96,7 +128,20 @@ private slots:
 
     void cleanupTestCase() { delete m_fixture; }
 
-    void init() { m_fixture->account()->clear(); }
+    void init()
+    {
+        m_fixture->account()->clear();
+        m_fixture->settings()->remove(QStringLiteral("location~history~devices~"));
+        m_fixture->settings()->remove(QStringLiteral("location~history~recent"));
+    }
+
+    ui::LocationsController *controller() const { return m_fixture->get<ui::LocationsController>().data(); }
+    data::LocationList *locationList() const { return m_fixture->account()->locations(); }
+    QStringList recentModel() const { return controller()->recentLocations()->stringList(); }
+    QStringList storedRecent() const
+    {
+        return m_fixture->settings()->stringList(QStringLiteral("location~history~recent"));
+    }
 
     void selection_data()
     {
@@ -143,6 +188,112 @@ private slots:
         QCOMPARE(devices()->selectedDevicePtr(), soft);
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first().at(1).toString(), QStringLiteral("The new preferred device is: soft-2"));
+    }
+
+    // The three most recent dynamic locations, newest first; one entered
+    // again moves to the front.
+    void recentLocations()
+    {
+        for (const char *name : {"A", "B", "C", "D"})
+            setLocations(inLocation(QString::fromLatin1(name)));
+        QCOMPARE(storedRecent(), QStringList({"D", "C", "B"}));
+        QCOMPARE(recentModel(), QStringList({"No Location", "D", "C", "B"}));
+        QCOMPARE(controller()->recentLocationIndex(), 1);
+        setLocations(inLocation(QStringLiteral("B")));
+        QCOMPARE(storedRecent(), QStringList({"B", "D", "C"}));
+        QCOMPARE(controller()->recentLocationIndex(), 1);
+    }
+
+    // After a logout the static location is the current one: no empty name
+    // enters the recent list, and no recent location is pushed out.
+    void logoutKeepsTheRecentList()
+    {
+        for (const char *name : {"A", "B", "C"})
+            setLocations(inLocation(QString::fromLatin1(name)));
+        setLocations(inLocation(QString()));
+        QVERIFY(locationList()->hasDynamicLocation());
+        QCOMPARE(storedRecent(), QStringList({"C", "B", "A"}));
+        QCOMPARE(recentModel(), QStringList({"No Location", "C", "B", "A"}));
+        QCOMPARE(controller()->recentLocationIndex(), 0);
+        const QStringList keys = m_fixture->settings()->groupValues(QStringLiteral("location~history~devices~")).keys();
+        for (const QString &key : keys)
+            QVERIFY2(!key.isEmpty() && key != QLatin1String("location~history~devices~"), qPrintable(key));
+    }
+
+    // Each location keeps the device the user chose there, and gets it back
+    // when the user returns; after a logout the static location's choice
+    // returns.
+    void preferredDeviceReturnsWithItsLocation()
+    {
+        setLocations(inLocation(QString()));
+        QCOMPARE(devices()->selectedDeviceName(), QStringLiteral("soft"));
+        QSignalSpy toasts(m_fixture->get<service::ToastService>().data(), &service::ToastService::info);
+        devices()->selectDevice(QStringLiteral("desk"));
+        setLocations(inLocation(QStringLiteral("Home")));
+        QCOMPARE(devices()->selectedDeviceName(), QStringLiteral("home-desk"));
+        devices()->selectDevice(QStringLiteral("soft"));
+        setLocations(inLocation(QStringLiteral("Away")));
+        QCOMPARE(devices()->selectedDeviceName(), QStringLiteral("soft"));
+        setLocations(inLocation(QStringLiteral("Home")));
+        QCOMPARE(devices()->selectedDeviceName(), QStringLiteral("soft"));
+        devices()->selectDevice(QStringLiteral("home-desk"));
+        setLocations(inLocation(QString()));
+        QCOMPARE(devices()->selectedDeviceName(), QStringLiteral("desk"));
+        setLocations(inLocation(QStringLiteral("Home")));
+        QCOMPARE(devices()->selectedDeviceName(), QStringLiteral("home-desk"));
+
+        QStringList announced;
+        for (const QList<QVariant> &toast : std::as_const(toasts))
+            announced << toast.at(1).toString().section(QLatin1String(": "), 1);
+        QCOMPARE(announced, QStringList({"desk", "home-desk", "soft", "home-desk", "desk", "home-desk"}));
+        for (const QList<QVariant> &toast : std::as_const(toasts))
+            QVERIFY(toast.at(1).toString().startsWith(QLatin1String("The new preferred device is: ")));
+    }
+
+    // A fall-back choice is announced but not remembered.
+    void fallBackChoiceIsNotRemembered()
+    {
+        setLocations(inLocation(QString()));
+        devices()->selectDevice(QStringLiteral("desk"));
+        const QString key = QStringLiteral("location~history~devices~Office");
+        QCOMPARE(m_fixture->settings()->value(key).toString(), QStringLiteral("desk"));
+        // The desk phone disappears: the softphone is the fall-back.
+        setLocations(locations({Soft}));
+        QCOMPARE(devices()->selectedDeviceName(), QStringLiteral("soft"));
+        QCOMPARE(m_fixture->settings()->value(key).toString(), QStringLiteral("desk"));
+    }
+
+    void choosingFromTheRecentList()
+    {
+        for (const char *name : {"A", "B"})
+            setLocations(inLocation(QString::fromLatin1(name)));
+        QSignalSpy change(locationList(), &data::LocationList::doLocationChange);
+        QSignalSpy logout(locationList()->dynamicLocation().data(), &data::DynamicLocation::doLocationLogout);
+        controller()->setRecentLocationIndex(1);
+        QCOMPARE(change.size(), 0);
+        controller()->setRecentLocationIndex(2);
+        QCOMPARE(change.size(), 1);
+        // The current legacy list holds only the current locations.
+        QCOMPARE(change.first().first().toString(), QString());
+        locationList()->setAllLocations(allOf({"A", "B"}));
+        controller()->setRecentLocationIndex(2);
+        QCOMPARE(change.last().first().toString(), QStringLiteral("locations/location-A"));
+        controller()->setRecentLocationIndex(7);
+        QCOMPARE(change.size(), 2);
+        controller()->setRecentLocationIndex(0);
+        QCOMPARE(logout.size(), 1);
+    }
+
+    // Locations the user can no longer use leave the model (not the store).
+    void allLocationsPruneTheModel()
+    {
+        for (const char *name : {"A", "B", "C"})
+            setLocations(inLocation(QString::fromLatin1(name)));
+        QSignalSpy changed(controller(), &ui::LocationsController::locationChanged);
+        locationList()->setAllLocations(allOf({"A", "C", "Z"}));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(recentModel(), QStringList({"No Location", "C", "A"}));
+        QCOMPARE(storedRecent(), QStringList({"C", "B", "A"}));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "service/store/rosterstore.h"
 #include "service/toastservice.h"
 #include "ui/clientcontroller.h"
+#include "ui/followmecontroller.h"
 #include "ui/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/mediastream/mediastreamcontroller.h"
@@ -91,6 +92,7 @@ public:
             add(static_cast<service::ContactService *>(new HeadlessContactService()), 100);
             add(new service::provider::ContactsSearchProvider(), 100);
             add(new ui::mediastream::MediaStreamController(), 100);
+            add(new ui::FollowMeController(), 100);
             add(new ui::RosterController(), 120);
         }
     }

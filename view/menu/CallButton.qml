@@ -8,12 +8,10 @@ MenuButton {
 
     readonly property var calls: account.calls
     readonly property int callsCount: calls ? calls.callsCount : 0
-    readonly property var followMe: typeof FollowMeController !== "undefined" ? FollowMeController : null
     readonly property var phoneState: account.phoneState ? account.phoneState.item : null
     readonly property bool redirected: phoneState !== null && phoneState.redirection !== ""
-    readonly property bool callsSwitchedOff: followMe !== null
-                                             && (followMe.internalOff === true || followMe.externalOff === true
-                                                 || followMe.queueOff === true)
+    readonly property bool callsSwitchedOff: FollowMeController.internalOff || FollowMeController.externalOff
+                                             || FollowMeController.queueOff
 
     objectName: "CallButton"
     iconName: "phone"
