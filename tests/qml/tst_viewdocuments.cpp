@@ -44,8 +44,7 @@ class TstViewDocuments : public QObject
             "view/call/AdditionalCallButtons.qml",
             "view/call/AdditionalIncomingCallButtons.qml",
             "view/vxComponents/FollowMeInfo.qml",
-            // Cells of other areas that the search view wraps.
-            };
+        };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));
         return names;
