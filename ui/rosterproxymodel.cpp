@@ -1,11 +1,11 @@
 #include "rosterproxymodel.h"
 
+#include "data/teamentry.h"
+#include "data/teampresence.h"
+
 namespace ui {
 
 namespace {
-
-// The agent state in which the user is no member of a team's queue.
-constexpr int kAgentNotMember = 4;
 
 bool isShortNumber(const QStringList &words)
 {
@@ -188,13 +188,11 @@ void RosterProxyModel::fill(Keys &keys, int sourceRow) const
         keys.foldedStatus = status.toCaseFolded();
     } else if (item->isTeamEntry()) {
         keys.kind = Kind::Team;
-        keys.waba = static_cast<const data::TeamEntry *>(item.data())->hasWaba();
-        // The team's presence comes with the teams area; until an entry has
-        // one, the user counts as no member of it.
-        if (const QObject *presence = item->property("teamPresence").value<QObject *>()) {
-            const QVariant agentState = presence->property("agentState");
-            keys.teamMember = agentState.isValid() && agentState.toInt() != kAgentNotMember;
-            keys.dynamicTeam = presence->property("isDynamic").toBool();
+        const auto *team = static_cast<const data::TeamEntry *>(item.data());
+        keys.waba = team->hasWaba();
+        if (const data::TeamPresence *presence = team->teamPresence()) {
+            keys.teamMember = presence->agentState() != data::TeamPresence::AgentNotMember;
+            keys.dynamicTeam = presence->isDynamic();
         }
     } else if (item->isGroup()) {
         keys.kind = Kind::Group;

@@ -30,8 +30,10 @@
 #include "service/recordingservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/whatsappstore.h"
+#include "service/teamservice.h"
 #include "service/voicemailservice.h"
 #include "ui/clientcontroller.h"
+#include "ui/textconverter.h"
 #include "ui/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/teamcontroller.h"
@@ -91,6 +93,8 @@ public slots:
             add(new ui::VesmorTheme(), 100);
             add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
             add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
+            add(new service::TeamService(), 100);
+            add(new ui::TextConverter(), 90);
             add(new ui::TeamController(), 100);
             add(new ui::JournalController(), 100);
         });

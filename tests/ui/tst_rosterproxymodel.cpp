@@ -4,6 +4,9 @@
 
 #include "data/account.h"
 #include "data/roster/rosterlist.h"
+#include "data/teamentry.h"
+#include "data/teampresence.h"
+#include "team.pb.h"
 #include "ui/rosterproxymodel.h"
 
 using namespace data;
@@ -12,13 +15,14 @@ using ::ui::RosterProxyModel;
 
 namespace {
 
-// Stands in for a team's presence: what the lists read of it.
-QObject *teamPresence(QObject *parent, int agentState, bool isDynamic)
+// Gives a team the user's agent state in its queue.
+void setAgentState(const TeamPtr &team, bool member, bool paused, bool isDynamic)
 {
-    auto *presence = new QObject(parent);
-    presence->setProperty("agentState", agentState);
-    presence->setProperty("isDynamic", isDynamic);
-    return presence;
+    vx::proto::team::QueueMemberState state;
+    state.set_loggedin(member);
+    state.set_paused(paused);
+    state.set_dynamic(isDynamic);
+    team->teamPresence()->updateFromQueueMemberState(state);
 }
 
 QStringList shownNames(const RosterProxyModel &proxy)
@@ -74,7 +78,6 @@ class TestRosterProxyModel : public QObject
 
 private:
     AccountPtr m_account;
-    QObject m_presences;
 
     RosterList *acceptanceRoster()
     {
@@ -99,14 +102,14 @@ private:
         const TeamPtr waba = TeamEntry::createShared(QStringLiteral("queues/queue-1"));
         waba->setFullName(QStringLiteral("Waba team"));
         waba->setHasWaba(true);
-        waba->setProperty("teamPresence", QVariant::fromValue(teamPresence(&m_presences, 0, false)));
+        setAgentState(waba, true, false, false);
         const TeamPtr foreign = TeamEntry::createShared(QStringLiteral("queues/queue-2"));
         foreign->setFullName(QStringLiteral("Foreign team"));
         foreign->setHasWaba(true);
-        foreign->setProperty("teamPresence", QVariant::fromValue(teamPresence(&m_presences, 4, true)));
+        // The user is no member of this one.
         const TeamPtr dynamic = TeamEntry::createShared(QStringLiteral("queues/queue-3"));
         dynamic->setFullName(QStringLiteral("Dynamic team"));
-        dynamic->setProperty("teamPresence", QVariant::fromValue(teamPresence(&m_presences, 1, true)));
+        setAgentState(dynamic, true, true, true);
         const DoorbellPtr door = Doorbell::create(QStringLiteral("telephony/doorbell-1"));
         door->setFullName(QStringLiteral("Door"));
         const ExtensionSwitchPtr sw = ExtensionSwitch::create(QStringLiteral("telephony/extensionswitch-1"));

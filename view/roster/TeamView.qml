@@ -237,8 +237,14 @@ Rectangle {
                 model: typeof JournalController !== "undefined" && JournalController
                        ? JournalController.currentTeamJournal : null
                 delegate: Loader {
+                    id: journalRow
+                    required property var model
                     width: ListView.view ? ListView.view.width : 0
                     source: "qrc:/view/mainContent/journal/JournalCell.qml"
+                    onLoaded: {
+                        item.journalEntryProxy = Qt.binding(() => journalRow.model.journalEntry)
+                        item.listView = journalList
+                    }
                 }
             }
         }

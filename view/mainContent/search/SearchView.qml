@@ -448,8 +448,7 @@ Rectangle {
             property var payload: null
             source: "qrc:/view/mainContent/journal/JournalCell.qml"
             onLoaded: {
-                if ("journalEntry" in item)
-                    item.journalEntry = Qt.binding(() => payload)
+                item.journalEntryProxy = Qt.binding(() => payload)
             }
             TapHandler {
                 onTapped: {
