@@ -1,6 +1,9 @@
 #include "data/queue/teamcallwaiting.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QPointer>
+#include <QTimer>
 
 #include "cmd/queue/queuecallentry.h"
 #include "data/label.h"
@@ -14,6 +17,26 @@ TeamCallWaiting::Clock &clockFunction()
 {
     static TeamCallWaiting::Clock clock;
     return clock;
+}
+
+// One tick for all waiting calls, running while any exists: a timer per call
+// woke the event loop hundreds of times a second with a busy queue.
+int g_tickFollowers = 0;
+
+QPointer<QTimer> &tickTimer()
+{
+    static QPointer<QTimer> tick;
+    return tick;
+}
+
+QTimer *waitingTick()
+{
+    QPointer<QTimer> &tick = tickTimer();
+    if (!tick) {
+        tick = new QTimer(QCoreApplication::instance());
+        tick->setInterval(1000);
+    }
+    return tick;
 }
 } // namespace
 
@@ -39,7 +62,7 @@ TeamCallWaiting::TeamCallWaiting(const vx::proto::team::QueueCallEntry &entry, Q
     m_caller->setFullName(QString::fromStdString(entry.display_name()));
     for (const auto &label : entry.labels())
         m_labels->addLabel(Label::create(label));
-    startTimer();
+    followTick();
 }
 
 TeamCallWaiting::TeamCallWaiting(const vx::cmd::queue::QueueCallEntry &entry, QObject *parent)
@@ -49,16 +72,22 @@ TeamCallWaiting::TeamCallWaiting(const vx::cmd::queue::QueueCallEntry &entry, QO
       m_phonecall(entry.phonecall()),
       m_labels(new LabelListModel(entry.labelList(), this))
 {
-    startTimer();
+    followTick();
 }
 
-TeamCallWaiting::~TeamCallWaiting() = default;
-
-void TeamCallWaiting::startTimer()
+TeamCallWaiting::~TeamCallWaiting()
 {
-    m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &TeamCallWaiting::waitingTimeChanged);
-    m_timer.start();
+    // The tick goes with the application; a call outliving it has none to stop.
+    if (--g_tickFollowers == 0 && tickTimer())
+        tickTimer()->stop();
+}
+
+void TeamCallWaiting::followTick()
+{
+    QTimer *tick = waitingTick();
+    connect(tick, &QTimer::timeout, this, &TeamCallWaiting::waitingTimeChanged);
+    if (g_tickFollowers++ == 0)
+        tick->start();
 }
 
 QString TeamCallWaiting::name() const

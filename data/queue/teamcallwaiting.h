@@ -6,7 +6,6 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QTime>
-#include <QTimer>
 
 namespace vx::proto::team {
 class QueueCallEntry;
@@ -62,10 +61,10 @@ signals:
     void doPickup();
 
 private:
-    void startTimer();
+    // Joins the one tick that announces every waiting call's time.
+    void followTick();
 
     QSharedPointer<VesmorPhonebookEntry> m_caller;
-    QTimer m_timer;
     qint64 m_since = 0;
     qint64 m_phonecall = 0;
     LabelListModel *m_labels = nullptr;
