@@ -45,8 +45,12 @@ PACKAGES=(
   liblinphone-dev linphone-cli kamailio kamailio-tls-modules pulseaudio pulseaudio-utils
   # benchmarks: start-up measurement; CPU time of the build benchmark
   libx11-dev libxdamage-dev time
-  # USB hot-plug monitor
-  libusb-1.0-0-dev
+  # USB hot-plug monitor; tests: USB devices and hidraw nodes on a umockdev testbed
+  libusb-1.0-0-dev umockdev libumockdev-dev
+  # fax: Ghostscript reads the watched PDFs; tests make their PDFs with ps2pdf
+  ghostscript
+  # headset tests: the vendor application's websocket peer
+  python3-websockets
   # sound devices: PulseAudio client library for the device discovery; the
   # GStreamer elements Qt Multimedia plays the WAV tones through
   libpulse-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
