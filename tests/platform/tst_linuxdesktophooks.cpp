@@ -20,14 +20,11 @@
 #include "softphone/kxsoftphone.h"
 #include "softphone/testsipstack.h"
 #include "uifixture.h"
+#include "../support/headless.h"
 
 // The device service and the softphone without the connection layer they
 // follow: the controller only connects the USB monitor to the rescan.
-class HeadlessDeviceService : public service::DeviceService
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessDeviceService = vxtest::Headless<service::DeviceService>;
 
 class HeadlessSoftphone : public vx::KxSoftphone
 {

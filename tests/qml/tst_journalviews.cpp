@@ -42,21 +42,14 @@
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 #include "ui/vxviewportmanager.h"
+#include "../support/headless.h"
 
 namespace {
 
 // The window's controllers without the window; the views call them.
-class HeadlessClientController : public ui::ClientController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessClientController = vxtest::Headless<ui::ClientController>;
 
-class HeadlessMainFormController : public ui::MainFormController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "service/pickupservice.h"
 #include "ui/actionscontroller.h"
 #include "ui/mainformcontroller.h"
+#include "../support/headless.h"
 
 using data::Action;
 using data::call::Phonecall;
@@ -35,11 +36,7 @@ QByteArray jsonText(const char *text)
     return QByteArray(text).replace('\'', '"');
 }
 
-class HeadlessMainForm : public ui::MainFormController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessMainForm = vxtest::Headless<ui::MainFormController>;
 
 // Without the QML engine. Takes the start-up options after the settings
 // store has processed the program's own command line.

@@ -35,6 +35,7 @@
 #include "testcertificates.h"
 #include "ui/qtaudioplayer.h"
 #include "ui/vxaudioplayer.h"
+#include "../support/headless.h"
 
 using data::AudioEntry;
 using data::VoicemailEntry;
@@ -45,11 +46,7 @@ namespace {
 
 // The journal service without the journal store and views it works with;
 // the test raises its announcements itself.
-class HeadlessJournalService : public service::JournalService
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessJournalService = vxtest::Headless<service::JournalService>;
 
 // The player without the QML engine it publishes itself to.
 class HeadlessVxAudioPlayer : public ui::VxAudioPlayer

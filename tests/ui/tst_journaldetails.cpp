@@ -33,6 +33,7 @@
 #include "service/teamservice.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "../support/headless.h"
 
 using data::JournalEntry;
 using journaltest::EntryFields;
@@ -43,17 +44,9 @@ namespace {
 
 // The window's controllers without the views they drive; the journal
 // controller only raises their signals.
-class HeadlessClientController : public ui::ClientController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessClientController = vxtest::Headless<ui::ClientController>;
 
-class HeadlessMainFormController : public ui::MainFormController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
 
 } // namespace
 

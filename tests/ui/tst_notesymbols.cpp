@@ -8,6 +8,7 @@
 #include "uifixture.h"
 #include "ui/journalcontroller.h"
 #include "ui/whatsappcontroller.h"
+#include "../support/headless.h"
 
 using data::JournalAnnotation;
 using ui::VesmorTheme;
@@ -15,11 +16,7 @@ using ui::VesmorTheme;
 // The journal controller without the views' set-up (the loader, the
 // phonebooks, the team controller): only its selection, mode and notes are
 // used here.
-class HeadlessJournalController : public ui::JournalController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessJournalController = vxtest::Headless<ui::JournalController>;
 
 class TstNoteSymbols : public QObject
 {

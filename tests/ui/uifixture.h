@@ -29,6 +29,7 @@
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 #include "ui/videoformcontroller.h"
+#include "../support/headless.h"
 
 // The shell's services on a real client database in a temporary user
 // directory, registered with the priorities of the composition root.
@@ -36,27 +37,15 @@
 // connection layer) are registered and configured only.
 // The contact service without the connection layer it follows; the roster
 // controller only looks it up and hands it to its view-port managers.
-class HeadlessContactService : public service::ContactService
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessContactService = vxtest::Headless<service::ContactService>;
 
 // The chat service without the connection layer and event stream it
 // subscribes to; the shell only looks it up and follows its signals.
-class HeadlessChatService : public service::ChatService
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessChatService = vxtest::Headless<service::ChatService>;
 
 // The profile service without the connection layer; the profile
 // controller only hands requests to it and follows profileReceived.
-class HeadlessProfileService : public service::ProfileService
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessProfileService = vxtest::Headless<service::ProfileService>;
 
 class UiFixture
 {

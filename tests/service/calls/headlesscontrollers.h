@@ -5,14 +5,11 @@
 #include "ui/mainformcontroller.h"
 #include "service/outboundservice.h"
 #include "ui/outboundrulecontroller.h"
+#include "../../support/headless.h"
 
 namespace vxtest {
 
-class HeadlessMainFormController : public ui::MainFormController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
 
 class HeadlessOutboundRuleController : public ui::OutboundRuleController
 {

@@ -40,38 +40,23 @@
 #include "testserver.h"
 #include "ui/logincontroller.h"
 #include "ui/proxycontroller.h"
+#include "../../support/headless.h"
 
 namespace vxtest {
 
 // The login controller without the QML engine it publishes itself to.
-class HeadlessLoginController : public ui::LoginController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessLoginController = vxtest::Headless<ui::LoginController>;
 
 // The proxy settings controller without the QML engine.
-class HeadlessProxyController : public ui::ProxyController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessProxyController = vxtest::Headless<ui::ProxyController>;
 
 // The platform service without the desktop integration it sets up; the
 // tests raise its sleep and wakeup signals themselves.
-class HeadlessPlatformService : public service::PlatformService
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessPlatformService = vxtest::Headless<service::PlatformService>;
 
 // The proxy service without the proxy settings controller it follows; the
 // token authentication and the sign-in switch the (absent) proxy through it.
-class HeadlessProxyService : public service::ProxyService
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessProxyService = vxtest::Headless<service::ProxyService>;
 
 class ClientFixture
 {

@@ -17,17 +17,14 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
+#include "../../support/headless.h"
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcHandlerTest, "test.Handler")
 
 // The platform service without the desktop integration it sets up.
-class HeadlessPlatformService : public service::PlatformService
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessPlatformService = vxtest::Headless<service::PlatformService>;
 
 // The child: starts the log service, logs and ends (with a fatal record when
 // asked to).

@@ -16,6 +16,7 @@
 #include "service/store/journalstore.h"
 #include "service/store/whatsappstore.h"
 #include "ui/journalcontroller.h"
+#include "../../support/headless.h"
 
 using data::Account;
 using vx::proto::event::Event;
@@ -47,11 +48,7 @@ void fillEntry(Event &event, quint64 number, const QString &target = QStringLite
 // The journal controller without the views' set-up (the loader, the
 // phonebooks, the team controller): only its selection, mode and notes are
 // used here.
-class HeadlessJournalController : public ui::JournalController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessJournalController = vxtest::Headless<ui::JournalController>;
 
 class TstJournalService : public QObject
 {

@@ -20,6 +20,7 @@
 #include "service/store/whatsappstore.h"
 #include "ui/journalcontroller.h"
 #include "ui/whatsappcontroller.h"
+#include "../../support/headless.h"
 
 using data::Account;
 using vx::proto::event::Event;
@@ -29,11 +30,7 @@ namespace {
 
 const qint64 BaseTime = 4102444800; // 2100-01-01: times stay 64-bit
 
-class HeadlessWhatsappController : public ui::WhatsappController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessWhatsappController = vxtest::Headless<ui::WhatsappController>;
 
 Event noteEvent(quint64 number, const QString &key, const std::optional<QString> &text, int symbol,
                 const QString &source = QStringLiteral("users/user-77"))
@@ -71,11 +68,7 @@ Event markEvent(quint64 number, const QString &record, bool handled, int handled
 // The journal controller without the views' set-up (the loader, the
 // phonebooks, the team controller): only its selection, mode and notes are
 // used here.
-class HeadlessJournalController : public ui::JournalController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessJournalController = vxtest::Headless<ui::JournalController>;
 
 class TstNoteService : public QObject
 {

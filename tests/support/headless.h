@@ -1,0 +1,16 @@
+#pragma once
+// A service or controller started without the QML engine it would publish
+// itself to: its service part runs, its view part does not, and tests watch
+// its signals instead of views.
+#include "service/abstractservice.h"
+
+namespace vxtest {
+
+template<class Base>
+class Headless : public Base
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+} // namespace vxtest
