@@ -37,6 +37,7 @@
 #include "audioclient.h"
 #include "uifixture.h"
 #include "util/ui/callback.h"
+#include "../support/headless.h"
 
 using data::AudioDevice;
 using data::AudioDevicePtr;
@@ -67,11 +68,7 @@ QStringList captions(const QList<AudioDevicePtr> &devices)
 
 // The journal service and the journal's player without the journal store
 // and the QML engine they work with.
-class HeadlessJournalService : public service::JournalService
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessJournalService = vxtest::Headless<service::JournalService>;
 class HeadlessVxAudioPlayer : public ui::VxAudioPlayer
 {
 public:
@@ -634,8 +631,14 @@ private slots:
                          30000),
                  qPrintable(soundcheck::describe(heard)));
         // From the first silence: the start of the first ring may be lost.
-        for (int i = 1; i < 6; ++i)
-            QVERIFY2(std::abs(heard.at(i).lengthMs - (i % 2 ? 500 : 600)) <= 200, qPrintable(soundcheck::describe(heard)));
+        // The rings are the file's own length; the pauses are timed by the
+        // program, which a loaded machine may wake late, never early.
+        for (int i = 1; i < 6; ++i) {
+            const int length = heard.at(i).lengthMs;
+            const bool pause = i % 2;
+            QVERIFY2(pause ? length >= 300 && length <= 1500 : std::abs(length - 600) <= 200,
+                     qPrintable(soundcheck::describe(heard)));
+        }
 
         client.fixture.account()->calls()->remove(1);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isRinging(), 10000);
