@@ -66,6 +66,10 @@ class TstSignInE2e : public QObject
                     break;
                 QTest::qWait(50);
             }
+            if (process.state() == QProcess::NotRunning)
+                qWarning().noquote() << "the program ended:"
+                                     << (process.exitStatus() == QProcess::CrashExit ? "crashed" : "exit code")
+                                     << process.exitCode();
             qWarning().noquote() << "no report" << what << "as awaited; the program printed last:\n" << tail();
             return std::nullopt;
         }
