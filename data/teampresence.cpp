@@ -16,25 +16,28 @@ TeamPresence::AgentState TeamPresence::stateOf(bool loggedin, bool paused)
     return loggedin ? AgentAvailable : AgentOffline;
 }
 
-void TeamPresence::updateFromQueueMemberState(const vx::proto::team::QueueMemberState &state)
+bool TeamPresence::updateFromQueueMemberState(const vx::proto::team::QueueMemberState &state)
 {
-    m_isDynamic = state.dynamic();
-    m_pauseReason = QString::fromStdString(state.pause_reason());
-    m_agentState = stateOf(state.loggedin(), state.paused());
-    emit agentStateChanged();
+    return apply(state.dynamic(), QString::fromStdString(state.pause_reason()), stateOf(state.loggedin(), state.paused()));
 }
 
-void TeamPresence::updateFromQueueMemberState(const vx::cmd::queue::QueueMemberState &state)
+bool TeamPresence::updateFromQueueMemberState(const vx::cmd::queue::QueueMemberState &state)
 {
-    if (state.queue().isEmpty()) {
-        m_agentState = AgentNotMember;
-    } else {
-        m_isDynamic = state.dynamic();
-        m_pauseReason = state.pauseReason();
-        if (!state.agent().isEmpty())
-            m_agentState = stateOf(state.loggedin(), state.paused());
-    }
+    if (state.queue().isEmpty())
+        return apply(m_isDynamic, m_pauseReason, AgentNotMember);
+    return apply(state.dynamic(), state.pauseReason(),
+                 state.agent().isEmpty() ? m_agentState : stateOf(state.loggedin(), state.paused()));
+}
+
+bool TeamPresence::apply(bool isDynamic, const QString &pauseReason, AgentState agentState)
+{
+    if (isDynamic == m_isDynamic && pauseReason == m_pauseReason && agentState == m_agentState)
+        return false;
+    m_isDynamic = isDynamic;
+    m_pauseReason = pauseReason;
+    m_agentState = agentState;
     emit agentStateChanged();
+    return true;
 }
 
 } // namespace data

@@ -38,9 +38,10 @@ public:
 
     // Both emit agentStateChanged, also when nothing changed: views re-read
     // pauseReason and isDynamic on it.
-    void updateFromQueueMemberState(const vx::proto::team::QueueMemberState &state);
+    // Both answer whether the state changed; agentStateChanged comes only then.
+    bool updateFromQueueMemberState(const vx::proto::team::QueueMemberState &state);
     // A record without a queue means the agent is no member of it.
-    void updateFromQueueMemberState(const vx::cmd::queue::QueueMemberState &state);
+    bool updateFromQueueMemberState(const vx::cmd::queue::QueueMemberState &state);
 
 signals:
     void teamPresenceChanged();
@@ -48,6 +49,7 @@ signals:
 
 private:
     static AgentState stateOf(bool loggedin, bool paused);
+    bool apply(bool isDynamic, const QString &pauseReason, AgentState agentState);
 
     TeamState m_teamState = TeamNoActiveAgents;
     AgentState m_agentState = AgentNotMember;

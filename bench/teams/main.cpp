@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include "data/queue/teammembers.h"
 #include "data/queue/teamwaitingcalls.h"
@@ -252,7 +254,11 @@ int main(int argc, char **argv)
     const qint64 cpuStart = processCpuNs();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(seconds * 1000);
+    // The program's own event loop, which sleeps until the next event: a
+    // QTest::qWait polls every 10 ms and would be measured instead.
+    QEventLoop idle;
+    QTimer::singleShot(seconds * 1000, &idle, &QEventLoop::quit);
+    idle.exec();
     const double share = 100.0 * double(processCpuNs() - cpuStart) / double(wall.nsecsElapsed());
     out << "CPU with the calls tab shown (" << Calls << " calls, " << seconds << " s): " << share
         << " % of one core (goal < 2)" << Qt::endl;

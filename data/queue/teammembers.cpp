@@ -68,12 +68,12 @@ void TeamMembers::update(const RosterUserPtr &user, const State &state)
         member->memberPresence()->updateFromQueueMemberState(state);
         m_members.append(member);
         endInsertRows();
-    } else {
-        m_members.at(row)->memberPresence()->updateFromQueueMemberState(state);
+        emit membersChanged();
+    } else if (m_members.at(row)->memberPresence()->updateFromQueueMemberState(state)) {
+        // A members event lists every agent: only the changed rows are announced.
         const QModelIndex changed = index(row);
         emit dataChanged(changed, changed);
     }
-    emit membersChanged();
 }
 
 void TeamMembers::updateMember(const RosterUserPtr &user, const vx::proto::team::QueueMemberState &state)
@@ -91,6 +91,7 @@ void TeamMembers::removeMissingMembers(const vx::proto::team::QueueMemberStatesE
     QSet<QString> listed;
     for (const auto &state : event.member_states())
         listed.insert(QString::fromStdString(state.name()));
+    bool removed = false;
     for (int row = 0; row < count();) {
         const RosterUserPtr user = m_members.at(row)->member();
         if (user && listed.contains(user->name())) {
@@ -100,8 +101,10 @@ void TeamMembers::removeMissingMembers(const vx::proto::team::QueueMemberStatesE
         beginRemoveRows(QModelIndex(), row, row);
         m_members.removeAt(row);
         endRemoveRows();
+        removed = true;
     }
-    emit membersChanged();
+    if (removed)
+        emit membersChanged();
 }
 
 int TeamMembers::countByAgentState(TeamPresence::AgentState state) const

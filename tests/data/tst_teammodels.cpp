@@ -127,8 +127,9 @@ private slots:
         QCOMPARE(int(presence.agentState()), state);
         QCOMPARE(presence.isDynamic(), dynamic);
         QCOMPARE(presence.pauseReason(), QStringLiteral("Lunch"));
+        // The same state again changes nothing and announces nothing.
         presence.updateFromQueueMemberState(memberState("users/user-1", dynamic, loggedin, paused, "Lunch"));
-        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.size(), 1);
         QCOMPARE(presence.teamState(), TeamPresence::TeamNoActiveAgents);
     }
 
@@ -212,7 +213,8 @@ private slots:
         QSignalSpy changed(&members, &TeamMembers::membersChanged);
         members.removeMissingMembers(membersEvent(listed));
         QCOMPARE(names(members), remaining);
-        QCOMPARE(changed.size(), 1);
+        // The count is announced once when it changed, not at all otherwise.
+        QCOMPARE(changed.size(), remaining.size() == users.size() ? 0 : 1);
     }
 
     void memberOfDeletedUserIsDropped()
