@@ -34,7 +34,12 @@ int storedInteger(service::SettingsStore *settings, const QString &key, int defa
 using data::call::Phonecall;
 
 KuandoBusylight::KuandoBusylight(HeadsetControl *controller)
-    : AbstractHeadset(controller), m_native(std::make_unique<kuando::KuandoLinuxNative>())
+    : KuandoBusylight(controller, std::make_unique<kuando::KuandoLinuxNative>())
+{
+}
+
+KuandoBusylight::KuandoBusylight(HeadsetControl *controller, std::unique_ptr<kuando::AbstractKuandoNative> native)
+    : AbstractHeadset(controller), m_native(std::move(native))
 {
     m_keepaliveTimer.setInterval(kKeepaliveMs);
     m_keepaliveTimer.setSingleShot(false);
