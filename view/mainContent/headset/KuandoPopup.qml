@@ -145,9 +145,16 @@ Popup {
             wrapMode: Text.WordWrap
         }
 
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
+        // Wraps where the ignore button's long text does not fit.
+        Flow {
+            Layout.fillWidth: true
+            layoutDirection: Qt.RightToLeft
             spacing: 10
+            Button {
+                objectName: "kuandoCloseButton"
+                text: qsTr("Close")
+                onClicked: popup.close()
+            }
             Button {
                 objectName: "kuandoIgnoreButton"
                 visible: column.state === "enablingFailed"
@@ -167,11 +174,6 @@ Popup {
                     if (popup.headset)
                         popup.headset.doConfigure()
                 }
-            }
-            Button {
-                objectName: "kuandoCloseButton"
-                text: qsTr("Close")
-                onClicked: popup.close()
             }
         }
     }
