@@ -145,7 +145,9 @@ void KuandoBusylight::enableSupport()
 void KuandoBusylight::disableSupport()
 {
     if (m_native->hasDevices()) {
-        executeCommand(kuando::offCommand());
+        // At once, also during a USB refresh: the devices are forgotten
+        // below, so a command held back for the refresh would reach none.
+        m_native->sendCommand(kuando::offCommand());
         m_ringtonePlaying = false;
         emit ringtonePlayingChanged();
     }

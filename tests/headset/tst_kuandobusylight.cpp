@@ -453,6 +453,18 @@ private slots:
         QCOMPARE(takeWritten(), on0({"green"}));
     }
 
+    // Switched off during a refresh, the light still goes dark: the devices
+    // are forgotten at once, so a held-back command would reach none.
+    void disablingDuringARefreshGoesDark()
+    {
+        pushDuringRefresh({45, "busy"}, {0x27bb});
+        m_busylight->disable();
+        QCOMPARE(takeWritten(), on0({"off"}));
+        QSignalSpy changed(usbMonitor(), &service::UsbMonitor::devicesChanged);
+        QVERIFY(changed.wait(20000));
+        QCOMPARE(takeWritten(), QStringList{"nowhere"});
+    }
+
     // Every 5 s while a busylight is known; switched off, the timer stops.
     void keepsAlive()
     {
