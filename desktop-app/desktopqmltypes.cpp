@@ -3,6 +3,7 @@
 #include <QtQml>
 
 #include "data/audiodevice.h"
+#include "headset/abstractheadset.h"
 #include "ui/desktopaudiocontroller.h"
 #include "ui/renderercontroller.h"
 
@@ -18,4 +19,7 @@ void registerDesktopQmlTypes()
     qmlRegisterUncreatableType<ui::DesktopAudioController>("net.vesmor.callAudioState", 1, 0, "CallAudioState",
                                                            QStringLiteral("Can't create CallAudioState from QML"));
     qRegisterMetaType<ui::DesktopAudioController::CallAudioState>("ui::DesktopAudioController::CallAudioState");
+    qmlRegisterUncreatableType<ui::headset::AbstractHeadset>(
+        "net.vesmor.abstractHeadset", 1, 0, "AbstractHeadset",
+        QStringLiteral("It's not possible to create AbstractHeadset instance from QML"));
 }
