@@ -8,6 +8,7 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcUsbWorker, "UsbEventWorker")
+Q_LOGGING_CATEGORY(lcUsbMonitor, "platform.LinuxUsbMonitor")
 constexpr int kScanDelayMs = 500;
 constexpr int kRefreshDelayMs = 1000;
 constexpr int kEventTimeoutS = 15;
@@ -76,8 +77,12 @@ void UsbEventWorker::stopWorker()
 
 LinuxUsbMonitor::LinuxUsbMonitor()
 {
-    if (libusb_init(&m_context) != 0)
+    const int result = libusb_init(&m_context);
+    if (result != 0) {
+        // Without a context nothing is followed: no worker, empty scans.
+        qCWarning(lcUsbMonitor) << "libusb could not be initialised:" << libusb_error_name(result);
         m_context = nullptr;
+    }
     m_scanTimer.setSingleShot(true);
     m_scanTimer.setInterval(kScanDelayMs);
     connect(&m_scanTimer, &QTimer::timeout, this, &LinuxUsbMonitor::scanVendors);
@@ -87,8 +92,10 @@ LinuxUsbMonitor::~LinuxUsbMonitor()
 {
     // The worker may still be inside libusb: the context outlives it.
     joinWorker();
-    if (m_context)
+    if (m_context) {
         libusb_exit(m_context);
+        qCDebug(lcUsbMonitor) << "libusb context released";
+    }
 }
 
 void LinuxUsbMonitor::joinWorker()
