@@ -14,6 +14,7 @@
 #include "platform/usbmonitor.h"
 #include "ui/headsetcontroller.h"
 #include "ui/linuxaudiocontroller.h"
+#include "data/call/phonecalllist.h"
 #include "ui/toastmodel.h"
 #include "usbtestbed.h"
 
@@ -99,6 +100,40 @@ class TstHeadsetController : public QObject
         if (!jabra()->isSupportEnabled())
             return true;
         return QTest::qWaitFor([&] { return jabra()->devices().contains(id); }, 20000);
+    }
+
+
+    data::call::PhonecallList *calls() const { return m_fixture->account()->calls(); }
+
+    // A controller whose Jabra vendor runs with device 5 attached, enabled
+    // directly rather than by the presence check.
+    bool startJabra()
+    {
+        m_controller = makeController();
+        m_controller->onStoreReady();
+        m_sdkDevices << 5;
+        JabraSim_AttachDevice(5, "Evolve 75", false, JabraSim_AllStates);
+        jabra()->enable();
+        return jabra()->enabled() && QTest::qWaitFor([&] { return jabra()->devices().contains(5); }, 20000);
+    }
+
+    // A press of the device's button as the user makes it: the input differs
+    // from what the device shows. Waits until the vendor has handled it.
+    bool press(Jabra_HidInput input)
+    {
+        if (!QTest::qWaitFor([&] { return !jabra()->isSyncPending(); }, 20000))
+            return false;
+        const auto device = jabra()->devices().value(5);
+        const bool data = input == Jabra_HidInput_Mute ? !device.mute : !device.offHook;
+        JabraSim_Press(5, input, data);
+        // Events keep their order: a device attached after the press is
+        // known only once the press has been handled.
+        m_sdkDevices << 6;
+        JabraSim_AttachDevice(6, "marker", false, 0);
+        const bool handled = QTest::qWaitFor([&] { return jabra()->devices().contains(6); }, 20000);
+        m_sdkDevices.removeAll(6);
+        JabraSim_RemoveDevice(6);
+        return handled && QTest::qWaitFor([&] { return !jabra()->devices().contains(6); }, 20000);
     }
 
 private slots:
@@ -303,6 +338,123 @@ private slots:
         jabra()->setEnabledState(AbstractHeadset::Ignore);
         QVERIFY(!jabra()->enabled());
         QCOMPARE(m_fixture->settings()->value(QStringLiteral("headset~2830")).toString(), QStringLiteral("ignore"));
+    }
+
+
+    // Device buttons act on the active call: hook answers an incoming
+    // ringing call and ends any other, or every call of a conference; hold
+    // holds and resumes; mute follows the list's mute state.
+    void buttonsActOnTheActiveCall_data()
+    {
+        using data::call::Phonecall;
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<bool>("outbound");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<QStringList>("expected"); // request@call id
+        const int hook = Jabra_HidInput_OffHook, hold = Jabra_HidInput_Flash, mute = Jabra_HidInput_Mute;
+        QTest::newRow("hook, incoming ringing") << hook << QList<int>{Phonecall::Ringing} << false << false
+                                                << QStringList{"accept@1"};
+        QTest::newRow("hook, outgoing ringing") << hook << QList<int>{Phonecall::Ringing} << true << false
+                                                << QStringList{"hangup@1"};
+        QTest::newRow("hook, connected") << hook << QList<int>{Phonecall::Busy} << false << false
+                                         << QStringList{"hangup@1"};
+        QTest::newRow("hook, held") << hook << QList<int>{Phonecall::Hold} << false << false
+                                    << QStringList{"hangup@1"};
+        QTest::newRow("hook, conference") << hook << QList<int>{Phonecall::Busy, Phonecall::Busy} << false << false
+                                          << QStringList{"hangup@1", "hangup@2"};
+        QTest::newRow("hook, before the call") << hook << QList<int>{Phonecall::Precall} << false << false
+                                               << QStringList{};
+        QTest::newRow("hook, no call") << hook << QList<int>{} << false << false << QStringList{};
+        QTest::newRow("hold, connected") << hold << QList<int>{Phonecall::Busy} << false << false
+                                         << QStringList{"hold@1"};
+        QTest::newRow("hold, held") << hold << QList<int>{Phonecall::Hold} << false << false
+                                    << QStringList{"unhold@1"};
+        QTest::newRow("hold, ringing") << hold << QList<int>{Phonecall::Ringing} << false << false
+                                       << QStringList{};
+        QTest::newRow("mute, unmuted") << mute << QList<int>{Phonecall::Busy} << false << false
+                                       << QStringList{"mute"};
+        QTest::newRow("mute, muted") << mute << QList<int>{Phonecall::Busy} << false << true
+                                     << QStringList{"unmute"};
+    }
+    void buttonsActOnTheActiveCall()
+    {
+        QFETCH(int, button);
+        QFETCH(QList<int>, states);
+        QFETCH(bool, outbound);
+        QFETCH(bool, muted);
+        QFETCH(QStringList, expected);
+        QVERIFY(startJabra());
+        const auto soft = makeDevice(1, QStringLiteral("soft"), QStringLiteral("Integrated Softphone"));
+        QStringList requests;
+        for (int i = 0; i < states.size(); ++i) {
+            const auto call = makeCall(i + 1, data::call::Phonecall::PhoneStateType(states.at(i)), outbound, soft);
+            const QString id = QString::number(i + 1);
+            connect(call.data(), &data::call::Phonecall::doAccept, this, [&requests, id] { requests << "accept@" + id; });
+            connect(call.data(), &data::call::Phonecall::doHangup, this, [&requests, id] { requests << "hangup@" + id; });
+            connect(call.data(), &data::call::Phonecall::doHold, this, [&requests, id] { requests << "hold@" + id; });
+            connect(call.data(), &data::call::Phonecall::doUnhold, this, [&requests, id] { requests << "unhold@" + id; });
+            calls()->add(call);
+        }
+        calls()->setMuted(muted);
+        connect(calls(), &data::call::PhonecallList::doMute, this, [&requests] { requests << "mute"; });
+        connect(calls(), &data::call::PhonecallList::doUnmute, this, [&requests] { requests << "unmute"; });
+        QVERIFY(press(Jabra_HidInput(button)));
+        QCOMPARE(requests, expected);
+
+        // A switched-off vendor's buttons do nothing.
+        requests.clear();
+        jabra()->disable();
+        JabraSim_Press(5, Jabra_HidInput(button), true);
+        JabraSim_Press(5, Jabra_HidInput(button), false);
+        QVERIFY(press(Jabra_HidInput(button)));
+        QCOMPARE(requests, QStringList());
+        disconnect(calls(), nullptr, this, nullptr);
+        calls()->clear();
+        calls()->setMuted(false);
+        QTRY_COMPARE_WITH_TIMEOUT(calls()->callsCount(), 0, 10000);
+    }
+
+    // A call on another device is taken in once its preferred device is a
+    // softphone that rings, and only once; its end is reported once, with
+    // the id and direction it had when taken in.
+    void callsAreTakenInOnTheRingingSoftphoneOnly()
+    {
+        using data::call::Phonecall;
+        QVERIFY(startJabra());
+        QSignalSpy added(m_controller.get(), &HeadsetController::phonecallAdded);
+        QSignalSpy ringing(m_controller.get(), &HeadsetController::phonecallRinging);
+        QSignalSpy busy(m_controller.get(), &HeadsetController::phonecallBusy);
+        QSignalSpy finished(m_controller.get(), &HeadsetController::phonecallFinished);
+        const auto desk = makeDevice(2, QStringLiteral("desk"), QStringLiteral("SIP Phone"));
+        const auto silentSoft = makeDevice(3, QStringLiteral("soft2"), QStringLiteral("Integrated Softphone"), -1);
+        const auto soft = makeDevice(1, QStringLiteral("soft"), QStringLiteral("Integrated Softphone"));
+        const auto call = makeCall(41, Phonecall::Ringing, true, desk);
+        calls()->add(call);
+        call->setState(Phonecall::Busy);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(busy.count(), 0);
+        call->setPreferredDevice(silentSoft);
+        QCOMPARE(added.count(), 0);
+        call->setPreferredDevice(soft);
+        QCOMPARE(added.count(), 1);
+        call->setPreferredDevice(desk);
+        call->setPreferredDevice(soft);
+        QCOMPARE(added.count(), 1);
+        call->setState(Phonecall::Hold);
+        call->setState(Phonecall::Busy);
+        QCOMPARE(busy.count(), 1);
+
+        // Held and connected reach the device through the vendor.
+        QTRY_VERIFY_WITH_TIMEOUT(!jabra()->isSyncPending() && jabra()->devices().value(5).offHook, 20000);
+
+        call->finish(false);
+        call->finish(false);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 41);
+        QCOMPARE(finished.at(0).at(1).toBool(), true);
+        QCOMPARE(ringing.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(calls()->callsCount(), 0, 10000);
     }
 
     // With the option the Jabra vendor is not made; the busylight is.
