@@ -117,6 +117,9 @@ JabraHeadset::JabraHeadset(HeadsetControl *controller)
     qRegisterMetaType<QSharedPointer<ui::headset::JabraAsyncAction>>();
     m_stateTimer.setSingleShot(true);
     m_stateTimer.setInterval(200);
+    // The fold is short and its length is what the device's lag is made of:
+    // a coarse timer could stretch it by 5 %.
+    m_stateTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_stateTimer, &QTimer::timeout, this, &JabraHeadset::syncState);
     // Set before the library can be started, so that no event of it is lost.
     JabraCallbacks::setVendor(this);
