@@ -150,6 +150,11 @@ void HeadsetController::initController()
         onUsbDevicesChanged();
         m_deviceConfigurationTimer.stop();
     });
+
+    // A store that was ready before this controller started sends no
+    // further change: the stored choices apply now.
+    if (acc->storeState() == data::Account::StoreReady)
+        onStoreReady();
 }
 
 void HeadsetController::stop()

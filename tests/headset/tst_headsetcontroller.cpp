@@ -197,7 +197,8 @@ private slots:
         QVERIFY(!m_controller->epos().isValid());
         QVERIFY(!m_controller->poly().isValid());
         QVERIFY(!m_controller->yealink().isValid());
-        QCOMPARE(int(jabra()->enabledState()), int(AbstractHeadset::Auto));
+        // The store was ready before the controller started.
+        QCOMPARE(int(jabra()->enabledState()), state);
         m_controller->onStoreReady();
         QCOMPARE(int(jabra()->enabledState()), state);
         QCOMPARE(int(m_controller->kuando()->enabledState()), int(AbstractHeadset::Auto));
