@@ -34,7 +34,12 @@ int storedInteger(service::SettingsStore *settings, const QString &key, int defa
 using data::call::Phonecall;
 
 KuandoBusylight::KuandoBusylight(HeadsetControl *controller)
-    : AbstractHeadset(controller), m_native(std::make_unique<kuando::KuandoLinuxNative>())
+    : KuandoBusylight(controller, std::make_unique<kuando::KuandoLinuxNative>())
+{
+}
+
+KuandoBusylight::KuandoBusylight(HeadsetControl *controller, std::unique_ptr<kuando::AbstractKuandoNative> native)
+    : AbstractHeadset(controller), m_native(std::move(native))
 {
     m_keepaliveTimer.setInterval(kKeepaliveMs);
     m_keepaliveTimer.setSingleShot(false);
@@ -140,7 +145,9 @@ void KuandoBusylight::enableSupport()
 void KuandoBusylight::disableSupport()
 {
     if (m_native->hasDevices()) {
-        executeCommand(kuando::offCommand());
+        // At once, also during a USB refresh: the devices are forgotten
+        // below, so a command held back for the refresh would reach none.
+        m_native->sendCommand(kuando::offCommand());
         m_ringtonePlaying = false;
         emit ringtonePlayingChanged();
     }

@@ -40,6 +40,8 @@ public:
     static constexpr uint16_t VendorId = 0x27BB;
 
     explicit KuandoBusylight(HeadsetControl *controller);
+    // For tests: a device access of their own.
+    KuandoBusylight(HeadsetControl *controller, std::unique_ptr<kuando::AbstractKuandoNative> native);
     ~KuandoBusylight() override;
 
     uint16_t vendorId() const override { return VendorId; }
@@ -68,6 +70,7 @@ public:
     static int toneNumber(int ringtoneIndex);
 
     kuando::AbstractKuandoNative *native() const { return m_native.get(); }
+    bool isKeepaliveRunning() const { return m_keepaliveTimer.isActive(); }
 
     Q_INVOKABLE void playRingtone();
     Q_INVOKABLE void stopRingtone();

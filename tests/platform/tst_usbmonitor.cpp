@@ -252,7 +252,8 @@ private slots:
         monitor->setWindowOpened(true);
         QTRY_COMPARE_WITH_TIMEOUT(changeTimes.size(), 1, 20000);
         QCOMPARE(reportTimes.size(), 1);
-        QVERIFY2(reportTimes.at(0) - started >= 480, qPrintable(QString::number(reportTimes.at(0) - started)));
+        // (A coarse timer may fire 5 % early.)
+        QVERIFY2(reportTimes.at(0) - started >= 470, qPrintable(QString::number(reportTimes.at(0) - started)));
         QVERIFY2(changeTimes.at(0) - reportTimes.at(0) >= 940,
                  qPrintable(QString::number(changeTimes.at(0) - reportTimes.at(0))));
         QCOMPARE(refreshingAtReport, QList<bool>{true});
@@ -279,7 +280,7 @@ private slots:
             step.act();
             QTRY_COMPARE_WITH_TIMEOUT(changeTimes.size(), before + 1, 20000);
             QVERIFY2(reportTimes.size() == before + 1, step.what);
-            QVERIFY2(reportTimes.last() - acted >= 480, step.what);
+            QVERIFY2(reportTimes.last() - acted >= 470, step.what);
             QVERIFY2(changeTimes.last() - reportTimes.last() >= 940, step.what);
             QVERIFY2(monitor->attachedVendors() == step.vendors, step.what);
         }

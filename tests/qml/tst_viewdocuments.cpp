@@ -44,7 +44,6 @@ class TstViewDocuments : public QObject
             "view/call/AdditionalCallButtons.qml",
             "view/call/AdditionalIncomingCallButtons.qml",
             "view/vxComponents/FollowMeInfo.qml",
-            "view/mainContent/headset/KuandoPopup.qml",
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));
