@@ -31,7 +31,7 @@ Item {
     }
 
     TestCase {
-        name: "HeadsetViews"
+        name: "HeadsetPopupAndToasts"
         when: windowShown
 
         function findNamed(item, name) {
