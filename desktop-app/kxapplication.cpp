@@ -33,6 +33,7 @@
 #include "service/settingsstore.h"
 #include "ui/autoawaycontroller.h"
 #include "ui/desktopaudiocontroller.h"
+#include "ui/headsetcontroller.h"
 #include "ui/linuxaudiocontroller.h"
 #include "ui/linuxplatformcontroller.h"
 #include "ui/renderercontroller.h"
@@ -155,6 +156,7 @@ void KxApplication::createDesktopServices()
     add(new ui::ShortcutController(), 130);
     add(new ui::AutoAwayController(), 100);
     add(new ui::SystemTrayController(), 100);
+    add(new ui::HeadsetController(), 90);
     add(new ui::LinuxAudioController(), 89);
     add(new ui::LinuxPlatformController(), 95);
     add(new service::UsbMonitor(), 100);

@@ -20,6 +20,15 @@ private slots:
         QTest::newRow("call audio state") << QByteArray("import QtQml\nimport net.vesmor.callAudioState 1.0\n"
                                                         "QtObject { property int value: 7 }")
                                           << 7;
+        QTest::newRow("headset auto") << QByteArray("import QtQml\nimport net.vesmor.abstractHeadset 1.0\n"
+                                                    "QtObject { property int value: AbstractHeadset.Auto }")
+                                      << 0;
+        QTest::newRow("headset ignore") << QByteArray("import QtQml\nimport net.vesmor.abstractHeadset 1.0\n"
+                                                      "QtObject { property int value: AbstractHeadset.Ignore }")
+                                        << 1;
+        QTest::newRow("supported headsets") << QByteArray("import QtQml\nimport net.vesmor.supportedHeadsets 1.0\n"
+                                                          "QtObject { property int value: 3 }")
+                                            << 3;
     }
 
     void typesLoadUnderTheirModules()
@@ -41,6 +50,11 @@ private slots:
                                       << "It's not possible to create instance of AudioDevice";
         QTest::newRow("call audio state") << QByteArray("import net.vesmor.callAudioState 1.0\nCallAudioState {}")
                                           << "Can't create CallAudioState from QML";
+        QTest::newRow("headset") << QByteArray("import net.vesmor.abstractHeadset 1.0\nAbstractHeadset {}")
+                                 << "It's not possible to create AbstractHeadset instance from QML";
+        QTest::newRow("supported headsets")
+            << QByteArray("import net.vesmor.supportedHeadsets 1.0\nSupportedHeadsets {}")
+            << "It's not possible to create SupportedHeadsets instance from QML";
     }
 
     void creationIsRefused()
@@ -55,9 +69,16 @@ private slots:
         QVERIFY2(component.errorString().contains(reason), qPrintable(component.errorString()));
     }
 
-    void callAudioStateIsAMetaType()
+    void enumerationsAreMetaTypesByName_data()
     {
-        QVERIFY(QMetaType::fromName("ui::DesktopAudioController::CallAudioState").isValid());
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("call audio state") << QByteArray("ui::DesktopAudioController::CallAudioState");
+        QTest::newRow("headset enabled state") << QByteArray("ui::headset::AbstractHeadset::EnabledState");
+    }
+    void enumerationsAreMetaTypesByName()
+    {
+        QFETCH(QByteArray, name);
+        QVERIFY(QMetaType::fromName(name).isValid());
     }
 };
 

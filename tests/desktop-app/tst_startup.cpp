@@ -81,11 +81,30 @@ private slots:
         // The help wraps its texts: compare with the white space folded.
         const QString help = QString::fromLocal8Bit(process.readAllStandardOutput()).simplified();
         for (const char *text : {"--exec", "--noUpdate", "--forceTouchMode", "--logcat", "--userDir",
-                                 "Via Environment: Set VX_DEBUGMODE to any value.", "vesmor Client"})
+                                 "Via Environment: Set VX_DEBUGMODE to any value.", "vesmor Client",
+                                 "--disableHeadsetSupport", "Set VX_HEADSET_SUPPORT_DISABLED to any value.",
+                                 "--logSennheiserMessages", "--logPolyMessages"})
             QVERIFY2(help.contains(QLatin1String(text)), text);
         QVERIFY(!help.contains(QLatin1String("--script")));
         QVERIFY(!help.contains(QLatin1String("--crash")));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("client.lock"))));
+    }
+
+    // The headset library is a needed library found through the run path
+    // in lib/ beside the program (the start above found it there).
+    void needsTheHeadsetLibraryFromItsLibFolder()
+    {
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), m_program});
+        QVERIFY(readelf.waitForFinished(30000));
+        const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+        QVERIFY2(dynamic.contains(QLatin1String("(NEEDED)             Shared library: [libjabra.so]")),
+                 qPrintable(dynamic));
+        const QRegularExpression runPath(QStringLiteral("\\(RUNPATH\\)\\s+Library runpath: \\[([^\\]]*)\\]"));
+        const QRegularExpressionMatch match = runPath.match(dynamic);
+        QVERIFY2(match.hasMatch(), qPrintable(dynamic));
+        QCOMPARE(match.captured(1).split(QLatin1Char(':')).value(0), QStringLiteral("$ORIGIN/lib"));
+        QVERIFY(QFile::exists(QFileInfo(m_program).dir().filePath(QStringLiteral("lib/libjabra.so"))));
     }
 
     void runsRefusesASecondCopyAndQuitsOnSigterm()

@@ -43,7 +43,6 @@ class TstViewDocuments : public QObject
             "view/vxComponents/SendWhatsappPopup.qml",
             "view/call/AdditionalCallButtons.qml",
             "view/call/AdditionalIncomingCallButtons.qml",
-            "view/mainContent/headset/HeadsetPopup.qml",
             "view/vxComponents/FollowMeInfo.qml",
         };
         for (const char *name : documents)
