@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include "actionrecorder.h"
 #include "audioclient.h"
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -23,6 +24,7 @@
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "pulsedaemon.h"
+#include "ui/actionscontroller.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "util/asynchttpimageprovider.h"
 #include "ui/phonecalllistcontroller.h"
@@ -43,6 +45,15 @@ public:
 
 private:
     QString m_lastNumber;
+};
+
+// Stands in for the chat controller: the conversations the views open.
+class ChatStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void openConversation(const QString &name) { opened.append(name); }
+    QStringList opened;
 };
 
 // Runs the call views under Xvfb on the shell's controllers, the call list
@@ -71,6 +82,9 @@ public slots:
         m_calls = m_client->fixture.addLate(new ui::PhonecallListController(), 100);
         m_client->fixture.get<ui::MainFormController>()->setWidth(1000);
         m_client->fixture.get<ui::MainFormController>()->setHeight(700);
+        m_actions = m_client->fixture.addLate(new ui::ActionsController(), 100, false);
+        m_actions->configure();
+        m_actions->initialize();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -82,13 +96,14 @@ public slots:
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "TextConverter",
                                  "RosterController", "VideoFormController", "ClientController", "PhonecallListController",
-                                 "DesktopAudioController"}) {
+                                 "DesktopAudioController", "ActionsController"}) {
             QObject *controller = m_client->fixture.registry->findChild<QObject *>(QString::fromLatin1(name));
             QVERIFY2(controller, name);
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
         root->setContextProperty(QStringLiteral("account"), account());
         root->setContextProperty(QStringLiteral("JournalController"), &m_journal);
+        root->setContextProperty(QStringLiteral("ChatController"), &m_chat);
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
 
@@ -176,6 +191,10 @@ public slots:
                 [note](const QString &to) { note(QStringLiteral("transfer ") + to); });
         connect(call.data(), &data::call::Phonecall::doTransferBoth, this,
                 [note](const QString &to) { note(QStringLiteral("transferBoth ") + to); });
+        connect(call.data(), &data::call::Phonecall::doHold, this, [note] { note(QStringLiteral("hold")); });
+        connect(call.data(), &data::call::Phonecall::doUnhold, this, [note] { note(QStringLiteral("unhold")); });
+        connect(call.data(), &data::call::Phonecall::doAttendedTransfer, this,
+                [note] { note(QStringLiteral("attendedTransfer")); });
         connect(call.data(), &data::call::Phonecall::doSendDtmf, this,
                 [note](const QString &digit) { note(QStringLiteral("dtmf ") + digit); });
         account()->calls()->add(call);
@@ -224,7 +243,17 @@ public slots:
         m_held.clear();
         m_events.clear();
         m_dialled.clear();
+        m_chat.opened.clear();
     }
+
+    // The user's call actions, "name:flags" as ActionRecorder takes them.
+    Q_INVOKABLE void setActions(const QStringList &specs)
+    {
+        m_recorder.setActions(m_actions, m_client->fixture.settings().data(), specs);
+    }
+    // The arguments of each finished run of the named action.
+    Q_INVOKABLE QStringList actionRuns(const QString &name) const { return m_recorder.runs(name); }
+    Q_INVOKABLE QStringList openedConversations() const { return m_chat.opened; }
 
     // What the views asked of the calls ("id:event") and of the devices.
     Q_INVOKABLE QStringList events() const { return m_events; }
@@ -325,6 +354,9 @@ private:
     Client *m_client = nullptr;
     ui::PhonecallListController *m_calls = nullptr;
     JournalStandIn m_journal;
+    ChatStandIn m_chat;
+    ui::ActionsController *m_actions = nullptr;
+    ActionRecorder m_recorder{m_dir.filePath(QStringLiteral("actions"))};
     QList<data::call::PhonecallPtr> m_held;
     QStringList m_events;
     QStringList m_dialled;

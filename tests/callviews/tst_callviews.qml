@@ -236,6 +236,8 @@ Item {
                   grid: "busyState", enabled: { addCall: false, switchDevice: false, dtmf: true } },
                 { tag: "desk phone without mute", calls: [{ id: 21, state: busy, device: "desk" }], grid: "busyState",
                   enabled: { mute: false, dtmf: true } },
+                { tag: "conference", calls: [{ id: 21, state: busy, device: "soft" }, { id: 22, state: busy, device: "soft" }],
+                  grid: "conferenceState", enabled: { addCall: false, dtmf: false, mute: true, conference: false } },
             ]
         }
 
@@ -301,12 +303,13 @@ Item {
                 { tag: "softphone", device: "soft", first: busy, offered: true },
                 { tag: "desk phone", device: "desk", first: busy, offered: false },
                 { tag: "all ringing", device: "soft", first: ringing, offered: false },
+                { tag: "system call involved", device: "soft", first: busy, firstName: "System call", offered: false },
             ]
         }
 
         function test_holdAndAcceptRules(data) {
             const view = callView()
-            TestHelper.addCall({ id: 51, state: data.first, device: data.device })
+            TestHelper.addCall({ id: 51, state: data.first, device: data.device, name: data.firstName || "" })
             TestHelper.addCall({ id: 52, state: ringing, device: data.device, name: "Finn" })
             tryVerify(() => view.currentView && view.currentView.objectName === "CallWaitingView", 5000)
             const waiting = view.currentView

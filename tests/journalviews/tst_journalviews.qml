@@ -100,6 +100,7 @@ Item {
             TestHelper.setDarkTheme(false)
             TestHelper.clearJournal()
             TestHelper.clearToasts()
+            TestHelper.setActions([])
             markAllSpy.clear()
             noteSpy.clear()
             removeLabelSpy.clear()
@@ -510,6 +511,89 @@ Item {
             compare(account.journal.outcomeIndex, 2)
             mouseClick(findNamed(team, "resetFilterButton"))
             tryCompare(JournalController.currentTeamJournal, "outcomeIndex", 2, 5000)
+        }
+
+        // The user's favourite action, the second one while exactly two are
+        // enabled, and the menu of the others from three on.
+        function test_cellActionButtons_data() {
+            return [
+                { tag: "no actions", actions: [], favorite: "", second: "", menu: [] },
+                { tag: "two", actions: ["Crm:fe", "Wiki:e"], favorite: "Crm", second: "Wiki", menu: [] },
+                { tag: "three", actions: ["Crm:e", "Wiki:fe", "Ticket:e"], favorite: "Wiki", second: "",
+                  menu: ["Crm", "Ticket"] },
+            ]
+        }
+
+        function test_cellActionButtons(data) {
+            TestHelper.setActions(data.actions)
+            const name = TestHelper.addCall({ displayName: "Anna Schmidt", number: "+4930123456" })
+            const view = createJournal(1)
+            const cell = cellOf(view, name)
+            const favorite = findNamed(cell, "favoriteActionButton")
+            const second = findNamed(cell, "secondActionButton")
+            const more = findNamed(cell, "moreActionsButton")
+            compare(favorite.visible, data.favorite !== "")
+            compare(second.visible, data.second !== "")
+            compare(more.visible, data.menu.length > 0)
+            if (data.favorite !== "")
+                compare(favorite.tooltipText, data.favorite)
+            if (data.second !== "")
+                compare(second.tooltipText, data.second)
+            if (data.menu.length > 0) {
+                mouseClick(more)
+                tryVerify(function() { return cell.actionsMenu !== null && cell.actionsMenu.opened }, 5000)
+                const entries = []
+                for (let i = 0; i < cell.actionsMenu.count; ++i)
+                    entries.push(cell.actionsMenu.itemAt(i).text)
+                compare(entries, data.menu)
+                cell.actionsMenu.close()
+            }
+            TestHelper.setActions([])
+            tryVerify(function() { return !favorite.visible && !more.visible }, 5000)
+        }
+
+        // A program started from a cell gets the entry's name, number and
+        // notes, each as one argument exactly as stored; only the chosen
+        // action runs, and only for the entry of its cell.
+        function test_cellRunsActionsOnTheEntry_data() {
+            return [
+                { tag: "favourite", actions: ["Crm:fe", "Wiki:e"], button: "favoriteActionButton", runs: "Crm" },
+                { tag: "second", actions: ["Crm:fe", "Wiki:e"], button: "secondActionButton", runs: "Wiki" },
+                { tag: "from the menu", actions: ["Crm:fe", "Wiki:e", "Ticket:e"], button: "moreActionsButton",
+                  entry: "Ticket", runs: "Ticket" },
+            ]
+        }
+
+        function test_cellRunsActionsOnTheEntry(data) {
+            TestHelper.setActions(data.actions)
+            const now = Math.floor(Date.now() / 1000)
+            const name = TestHelper.addCall({
+                displayName: "Anna $(touch x); Schmidt", number: "+4930123456", time: now - 60,
+                annotations: { notes: [{ author: "users/user-9", message: "Call back \"soon\"", timestamp: Date.now(),
+                                         symbol: 0 }], annotations: [], transcriptionRecords: [] } })
+            TestHelper.addCall({ displayName: "Other", number: "+4940777", time: now - 120 })
+            const view = createJournal(2)
+            const cell = cellOf(view, name)
+            mouseClick(findNamed(cell, data.button))
+            if (data.entry) {
+                tryVerify(function() { return cell.actionsMenu !== null && cell.actionsMenu.opened }, 5000)
+                let entry = null
+                for (let i = 0; i < cell.actionsMenu.count; ++i)
+                    if (cell.actionsMenu.itemAt(i).text === data.entry)
+                        entry = cell.actionsMenu.itemAt(i)
+                verify(entry !== null)
+                mouseClick(entry)
+            }
+            tryVerify(function() { return TestHelper.actionRuns(data.runs).length > 0 }, 20000, "the action did not run")
+            const runs = TestHelper.actionRuns(data.runs)
+            compare(runs.length, 1)
+            verify(runs[0].startsWith("[Anna $(touch x); Schmidt][+4930123456]["), runs[0])
+            verify(runs[0].includes("Call back \"soon\""), runs[0])
+            for (const spec of data.actions) {
+                const other = spec.split(":")[0]
+                if (other !== data.runs)
+                    compare(TestHelper.actionRuns(other), [], other)
+            }
         }
 
         function test_screenshots_data() {

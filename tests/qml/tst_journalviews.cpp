@@ -18,6 +18,7 @@
 
 #include "../service/connection/clientfixture.h"
 #include "../service/store/journaltestfixture.h"
+#include "actionrecorder.h"
 #include "contact.pb.h"
 #include "data/roster/rosterlist.h"
 #include "data/teamentry.h"
@@ -32,6 +33,7 @@
 #include "service/store/whatsappstore.h"
 #include "service/teamservice.h"
 #include "service/voicemailservice.h"
+#include "ui/actionscontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/journalcontroller.h"
@@ -97,6 +99,7 @@ public slots:
             add(new ui::TextConverter(), 90);
             add(new ui::TeamController(), 100);
             add(new ui::JournalController(), 100);
+            add(new ui::ActionsController(), 100);
         });
         if (!started)
             qFatal("the test client did not start");
@@ -125,6 +128,7 @@ public slots:
         root->setContextProperty(QStringLiteral("ClientController"), m_client.get<ui::ClientController>().data());
         root->setContextProperty(QStringLiteral("JournalController"), controller());
         root->setContextProperty(QStringLiteral("TeamController"), m_client.get<ui::TeamController>().data());
+        root->setContextProperty(QStringLiteral("ActionsController"), m_client.get<ui::ActionsController>().data());
         root->setContextProperty(QStringLiteral("account"), account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
@@ -299,6 +303,20 @@ public:
     }
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
+    // The user's call actions, "name:flags" as ActionRecorder takes them,
+    // and the arguments of each finished run of one of them.
+    Q_INVOKABLE void setActions(const QStringList &specs)
+    {
+        if (!m_recorder)
+            m_recorder.reset(new ActionRecorder(m_client.userDir.filePath(QStringLiteral("actions"))));
+        m_recorder->setActions(m_client.get<ui::ActionsController>().data(),
+                               m_client.get<service::SettingsStore>().data(), specs);
+    }
+    Q_INVOKABLE QStringList actionRuns(const QString &name) const
+    {
+        return m_recorder ? m_recorder->runs(name) : QStringList();
+    }
+
 private:
     data::Account *account() const { return m_client.account(); }
     ui::JournalController *controller() const { return m_client.get<ui::JournalController>().data(); }
@@ -314,6 +332,7 @@ private:
     }
 
     vxtest::ClientFixture m_client;
+    QScopedPointer<ActionRecorder> m_recorder;
     QSqlDatabase m_db;
     int m_next = 0;
 };
