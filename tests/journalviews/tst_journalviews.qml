@@ -18,6 +18,7 @@ Item {
     Component { id: teamFilterViewComponent; Roster.TeamJournalFilterView { width: 480; height: 800 } }
     Component { id: notePopupComponent; Call.EditNotePopup { } }
     Component { id: labelListComponent; Label.LabelList { width: 400 } }
+    Component { id: callDetailsComponent; Call.CallDetailsView { width: 480; height: 800 } }
 
     SignalSpy { id: markAllSpy; target: JournalController; signalName: "markAllHandled" }
     SignalSpy { id: noteSpy; target: JournalController; signalName: "doSendJournalNote" }
@@ -594,6 +595,38 @@ Item {
                 if (other !== data.runs)
                     compare(TestHelper.actionRuns(other), [], other)
             }
+        }
+
+        // A call's details list the hops the server gives for its chain,
+        // their names as plain text, and the newest three journal calls of
+        // its number.
+        function test_callDetailsShowHopsAndLastCalls() {
+            const now = Math.floor(Date.now() / 1000)
+            const times = []
+            for (let i = 0; i < 4; ++i) {
+                TestHelper.addCall({ number: "0301111", time: now - 600 * (i + 1) })
+                times.push(new Date((now - 600 * (i + 1)) * 1000))
+            }
+            TestHelper.addCall({ number: "0309999", time: now - 60 })
+            TestHelper.refresh()
+            const proxy = TestHelper.pushRingingCall(77, "0301111", "Caller")
+            verify(proxy && proxy.item, "the call did not arrive")
+            const details = createTemporaryObject(callDetailsComponent, root, { phonecallProxy: proxy })
+            const hopsBox = findNamed(details, "hopsBox")
+            tryVerify(function() { return hopsBox.visible }, 20000, "no hops")
+            const hops = findAllNamed(details, "hopText", []).map(function(hop) { return hop })
+            compare(hops.map(function(hop) { return hop.text }),
+                    ["Reception <img src=\"http://127.0.0.1:1/p.png\"> (100)", "Anna Berg (205)"])
+            for (const hop of hops)
+                compare(hop.textFormat, Text.PlainText)
+            const lastCalls = findNamed(details, "lastCallsRepeater")
+            tryCompare(lastCalls, "count", 3, 10000)
+            verify(findNamed(details, "lastCallsBox").visible)
+            const shown = []
+            for (let i = 0; i < lastCalls.count; ++i)
+                shown.push(lastCalls.itemAt(i).entry.time.getTime())
+            compare(shown, times.slice(0, 3).map(function(time) { return time.getTime() }))
+            TestHelper.finishCalls()
         }
 
         function test_screenshots_data() {
