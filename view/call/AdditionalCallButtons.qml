@@ -36,8 +36,9 @@ Rectangle {
     function hasCapability(name) { return device !== null && device.hasCapability(name) }
 
     function actionIcon(action) {
-        return action && action.icon !== 0 ? ActionsController.getActionIcon(action.icon)
-                                           : ActionsController.defaultActionsIcon
+        if (!action)
+            return ""
+        return action.icon !== 0 ? ActionsController.getActionIcon(action.icon) : ActionsController.defaultActionsIcon
     }
 
     function runAction(action) {

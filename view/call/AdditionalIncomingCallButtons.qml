@@ -33,8 +33,9 @@ Grid {
     width: parent ? parent.width : 0
 
     function actionIcon(action) {
-        return action && action.icon !== 0 ? ActionsController.getActionIcon(action.icon)
-                                           : ActionsController.defaultActionsIcon
+        if (!action)
+            return ""
+        return action.icon !== 0 ? ActionsController.getActionIcon(action.icon) : ActionsController.defaultActionsIcon
     }
 
     function runAction(action) {

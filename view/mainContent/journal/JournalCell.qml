@@ -79,8 +79,9 @@ Rectangle {
     }
 
     function actionIcon(action) {
-        return action && action.icon !== 0 ? ActionsController.getActionIcon(action.icon)
-                                           : ActionsController.defaultActionsIcon
+        if (!action)
+            return ""
+        return action.icon !== 0 ? ActionsController.getActionIcon(action.icon) : ActionsController.defaultActionsIcon
     }
 
     function runAction(action) {
