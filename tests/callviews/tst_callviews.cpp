@@ -142,7 +142,7 @@ public slots:
 
     // A call in the account's call list. Keys: id, state, outbound, name,
     // number, device (preferred device name), doorbell (image URL or ""),
-    // team, internal.
+    // team, forwarder (the forwarding colleague's name), internal.
     // Handed to QML as the proxy the views get from the call list, so the
     // engine never owns the call.
     Q_INVOKABLE QVariant addCall(const QVariantMap &description)
@@ -170,6 +170,13 @@ public slots:
         call->setParticipantNumber(number);
         if (description.contains(QStringLiteral("team")))
             call->setFrom(description.value(QStringLiteral("team")).toString());
+        if (description.contains(QStringLiteral("forwarder"))) {
+            // Forwarded to the user by a colleague of this name.
+            auto forwarder = data::RosterUser::create(QStringLiteral("users/forwarder-%1").arg(id));
+            forwarder->setFullName(description.value(QStringLiteral("forwarder")).toString());
+            call->setFromResource(forwarder->name());
+            call->setFromContact(forwarder);
+        }
         const QString device = description.value(QStringLiteral("device")).toString();
         if (!device.isEmpty()) {
             call->addChannel(device, QStringLiteral("SIP/%1-%2").arg(device).arg(id));

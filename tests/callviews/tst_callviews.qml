@@ -519,6 +519,7 @@ Item {
             return [
                 { tag: "incoming", state: ringing, outbound: false, view: "IncomingCall" },
                 { tag: "running", state: busy, outbound: false, view: "CallActive" },
+                { tag: "forwarded", state: ringing, outbound: false, view: "IncomingCall", forwarded: true },
             ]
         }
 
@@ -527,11 +528,14 @@ Item {
             const markup = "Alice<img src=\"http://127.0.0.1:" + port + "/p.png\">"
             TestHelper.setRedirection(markup)
             const view = callView()
-            TestHelper.addCall({ id: 95, state: data.state, device: "soft", name: markup, team: markup })
+            TestHelper.addCall(data.forwarded ? { id: 95, state: data.state, device: "soft", name: "Bob", forwarder: markup }
+                                              : { id: 95, state: data.state, device: "soft", name: markup, team: markup })
             tryVerify(() => view.currentView && view.currentView.objectName === data.view, 5000)
             const texts = allTexts(view.currentView, [])
             const shown = texts.filter(t => t.visible && t.text.indexOf("<img") >= 0)
             verify(shown.length > 0)
+            if (data.forwarded)
+                verify(shown.some(t => t.text.endsWith(" " + markup)), "the forwarder's name is not shown")
             for (const text of shown)
                 compare(text.textFormat, Text.PlainText, text.objectName + ": " + text.text)
             if (data.view === "CallActive") {
