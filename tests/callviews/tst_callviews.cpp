@@ -19,6 +19,7 @@
 #include "data/devicelist.h"
 #include "data/doorbell.h"
 #include "data/group.h"
+#include "data/label.h"
 #include "data/recording/recordevent.h"
 #include "data/phonestate.h"
 #include "data/roster/rosterlist.h"
@@ -142,7 +143,8 @@ public slots:
 
     // A call in the account's call list. Keys: id, state, outbound, name,
     // number, device (preferred device name), doorbell (image URL or ""),
-    // team, forwarder (the forwarding colleague's name), internal.
+    // team, forwarder (the forwarding colleague's name), labels
+    // ("display:value" each), internal.
     // Handed to QML as the proxy the views get from the call list, so the
     // engine never owns the call.
     Q_INVOKABLE QVariant addCall(const QVariantMap &description)
@@ -170,6 +172,14 @@ public slots:
         call->setParticipantNumber(number);
         if (description.contains(QStringLiteral("team")))
             call->setFrom(description.value(QStringLiteral("team")).toString());
+        if (description.contains(QStringLiteral("labels"))) {
+            // "display:value" each, set by a user.
+            auto *labels = new data::LabelListModel();
+            for (const QString &label : description.value(QStringLiteral("labels")).toStringList())
+                labels->addLabel(data::Label::create(label.section(u':', 0, 0), label.section(u':', 1),
+                                                     data::Label::User));
+            call->setLabels(labels);
+        }
         if (description.contains(QStringLiteral("forwarder"))) {
             // Forwarded to the user by a colleague of this name.
             auto forwarder = data::RosterUser::create(QStringLiteral("users/forwarder-%1").arg(id));

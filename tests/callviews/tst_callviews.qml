@@ -520,6 +520,7 @@ Item {
                 { tag: "incoming", state: ringing, outbound: false, view: "IncomingCall" },
                 { tag: "running", state: busy, outbound: false, view: "CallActive" },
                 { tag: "forwarded", state: ringing, outbound: false, view: "IncomingCall", forwarded: true },
+                { tag: "labelled", state: ringing, outbound: false, view: "IncomingCall", labelled: true },
             ]
         }
 
@@ -529,13 +530,19 @@ Item {
             TestHelper.setRedirection(markup)
             const view = callView()
             TestHelper.addCall(data.forwarded ? { id: 95, state: data.state, device: "soft", name: "Bob", forwarder: markup }
-                                              : { id: 95, state: data.state, device: "soft", name: markup, team: markup })
+                               : data.labelled ? { id: 95, state: data.state, device: "soft", name: "Bob",
+                                                   labels: ["Topic:" + markup, "Skill:5"] }
+                               : { id: 95, state: data.state, device: "soft", name: markup, team: markup })
             tryVerify(() => view.currentView && view.currentView.objectName === data.view, 5000)
             const texts = allTexts(view.currentView, [])
             const shown = texts.filter(t => t.visible && t.text.indexOf("<img") >= 0)
             verify(shown.length > 0)
             if (data.forwarded)
                 verify(shown.some(t => t.text.endsWith(" " + markup)), "the forwarder's name is not shown")
+            if (data.labelled) {
+                verify(shown.some(t => t.text === "Topic: " + markup), "the label is not shown")
+                verify(texts.some(t => t.visible && t.text === "Skill: 5"), "the second label is not shown")
+            }
             for (const text of shown)
                 compare(text.textFormat, Text.PlainText, text.objectName + ": " + text.text)
             if (data.view === "CallActive") {
