@@ -133,7 +133,7 @@ Item {
                     continue
                 compare(button.tooltip, name)
                 compare(button.text, named ? name : "")
-                const index = data.actions.findIndex(spec => spec.startsWith(name + ":"))
+                const index = data.actions.findIndex(described => described.startsWith(name + ":"))
                 // Icon 0 is the default glyph; the others by the table.
                 compare(button.iconName, index % 3 === 0 ? ActionsController.defaultActionsIcon
                                                          : ActionsController.getActionIcon(index % 3))
@@ -181,8 +181,8 @@ Item {
             }
             tryVerify(() => TestHelper.actionRuns(data.runs).length > 0, 20000, "the action did not run")
             compare(TestHelper.actionRuns(data.runs), ["[Bob][201][]"])
-            for (const spec of data.actions) {
-                const name = spec.split(":")[0]
+            for (const described of data.actions) {
+                const name = described.split(":")[0]
                 if (name !== data.runs)
                     compare(TestHelper.actionRuns(name), [], name)
             }

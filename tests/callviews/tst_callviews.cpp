@@ -264,9 +264,9 @@ public slots:
     }
 
     // The user's call actions, "name:flags" as ActionRecorder takes them.
-    Q_INVOKABLE void setActions(const QStringList &specs)
+    Q_INVOKABLE void setActions(const QStringList &actions)
     {
-        m_recorder.setActions(m_actions, m_client->fixture.settings().data(), specs);
+        m_recorder.setActions(m_actions, m_client->fixture.settings().data(), actions);
     }
     // The arguments of each finished run of the named action.
     Q_INVOKABLE QStringList actionRuns(const QString &name) const { return m_recorder.runs(name); }

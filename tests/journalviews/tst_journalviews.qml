@@ -590,8 +590,8 @@ Item {
             compare(runs.length, 1)
             verify(runs[0].startsWith("[Anna $(touch x); Schmidt][+4930123456]["), runs[0])
             verify(runs[0].includes("Call back \"soon\""), runs[0])
-            for (const spec of data.actions) {
-                const other = spec.split(":")[0]
+            for (const described of data.actions) {
+                const other = described.split(":")[0]
                 if (other !== data.runs)
                     compare(TestHelper.actionRuns(other), [], other)
             }

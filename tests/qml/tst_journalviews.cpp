@@ -313,12 +313,12 @@ public:
 
     // The user's call actions, "name:flags" as ActionRecorder takes them,
     // and the arguments of each finished run of one of them.
-    Q_INVOKABLE void setActions(const QStringList &specs)
+    Q_INVOKABLE void setActions(const QStringList &actions)
     {
         if (!m_recorder)
             m_recorder.reset(new ActionRecorder(m_client.userDir.filePath(QStringLiteral("actions"))));
         m_recorder->setActions(m_client.get<ui::ActionsController>().data(),
-                               m_client.get<service::SettingsStore>().data(), specs);
+                               m_client.get<service::SettingsStore>().data(), actions);
     }
     Q_INVOKABLE QStringList actionRuns(const QString &name) const
     {

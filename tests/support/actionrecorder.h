@@ -11,8 +11,8 @@
 // Call actions for view tests: each starts a small script that appends one
 // line per run to a file of its own, the arguments it received each in
 // brackets ("[Bob][201][]" for name, number and notes; a line break inside
-// an argument as "|"). The actions are
-// stored as the controller stores them and restored from there.
+// an argument as "|"). The actions are stored as the controller stores
+// them and restored from there.
 class ActionRecorder
 {
 public:
@@ -37,12 +37,12 @@ public:
 
     // Actions "name:flags" in this order (f favourite, e enabled, m a
     // program that does not exist instead of the script).
-    void setActions(ui::ActionsController *controller, service::SettingsStore *settings, const QStringList &specs)
+    void setActions(ui::ActionsController *controller, service::SettingsStore *settings, const QStringList &actions)
     {
         QJsonObject json;
-        for (int i = 0; i < specs.size(); ++i) {
-            const QString name = specs.at(i).section(u':', 0, 0);
-            const QString flags = specs.at(i).section(u':', 1);
+        for (int i = 0; i < actions.size(); ++i) {
+            const QString name = actions.at(i).section(u':', 0, 0);
+            const QString flags = actions.at(i).section(u':', 1);
             QFile::remove(runsFile(name));
             const QString program = flags.contains(u'm') ? QDir(m_dir).filePath(QStringLiteral("missing-program"))
                                                          : m_script;
