@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include "actionrecorder.h"
 #include "audioclient.h"
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -18,11 +19,13 @@
 #include "data/devicelist.h"
 #include "data/doorbell.h"
 #include "data/group.h"
+#include "data/label.h"
 #include "data/recording/recordevent.h"
 #include "data/phonestate.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "pulsedaemon.h"
+#include "ui/actionscontroller.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "util/asynchttpimageprovider.h"
 #include "ui/phonecalllistcontroller.h"
@@ -43,6 +46,15 @@ public:
 
 private:
     QString m_lastNumber;
+};
+
+// Stands in for the chat controller: the conversations the views open.
+class ChatStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void openConversation(const QString &name) { opened.append(name); }
+    QStringList opened;
 };
 
 // Runs the call views under Xvfb on the shell's controllers, the call list
@@ -71,6 +83,9 @@ public slots:
         m_calls = m_client->fixture.addLate(new ui::PhonecallListController(), 100);
         m_client->fixture.get<ui::MainFormController>()->setWidth(1000);
         m_client->fixture.get<ui::MainFormController>()->setHeight(700);
+        m_actions = m_client->fixture.addLate(new ui::ActionsController(), 100, false);
+        m_actions->configure();
+        m_actions->initialize();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -82,13 +97,14 @@ public slots:
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "TextConverter",
                                  "RosterController", "VideoFormController", "ClientController", "PhonecallListController",
-                                 "DesktopAudioController"}) {
+                                 "DesktopAudioController", "ActionsController"}) {
             QObject *controller = m_client->fixture.registry->findChild<QObject *>(QString::fromLatin1(name));
             QVERIFY2(controller, name);
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
         root->setContextProperty(QStringLiteral("account"), account());
         root->setContextProperty(QStringLiteral("JournalController"), &m_journal);
+        root->setContextProperty(QStringLiteral("ChatController"), &m_chat);
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
 
@@ -127,7 +143,8 @@ public slots:
 
     // A call in the account's call list. Keys: id, state, outbound, name,
     // number, device (preferred device name), doorbell (image URL or ""),
-    // team, internal.
+    // team, forwarder (the forwarding colleague's name), labels
+    // ("display:value" each), internal.
     // Handed to QML as the proxy the views get from the call list, so the
     // engine never owns the call.
     Q_INVOKABLE QVariant addCall(const QVariantMap &description)
@@ -155,6 +172,21 @@ public slots:
         call->setParticipantNumber(number);
         if (description.contains(QStringLiteral("team")))
             call->setFrom(description.value(QStringLiteral("team")).toString());
+        if (description.contains(QStringLiteral("labels"))) {
+            // "display:value" each, set by a user.
+            auto *labels = new data::LabelListModel();
+            for (const QString &label : description.value(QStringLiteral("labels")).toStringList())
+                labels->addLabel(data::Label::create(label.section(u':', 0, 0), label.section(u':', 1),
+                                                     data::Label::User));
+            call->setLabels(labels);
+        }
+        if (description.contains(QStringLiteral("forwarder"))) {
+            // Forwarded to the user by a colleague of this name.
+            auto forwarder = data::RosterUser::create(QStringLiteral("users/forwarder-%1").arg(id));
+            forwarder->setFullName(description.value(QStringLiteral("forwarder")).toString());
+            call->setFromResource(forwarder->name());
+            call->setFromContact(forwarder);
+        }
         const QString device = description.value(QStringLiteral("device")).toString();
         if (!device.isEmpty()) {
             call->addChannel(device, QStringLiteral("SIP/%1-%2").arg(device).arg(id));
@@ -176,6 +208,10 @@ public slots:
                 [note](const QString &to) { note(QStringLiteral("transfer ") + to); });
         connect(call.data(), &data::call::Phonecall::doTransferBoth, this,
                 [note](const QString &to) { note(QStringLiteral("transferBoth ") + to); });
+        connect(call.data(), &data::call::Phonecall::doHold, this, [note] { note(QStringLiteral("hold")); });
+        connect(call.data(), &data::call::Phonecall::doUnhold, this, [note] { note(QStringLiteral("unhold")); });
+        connect(call.data(), &data::call::Phonecall::doAttendedTransfer, this,
+                [note] { note(QStringLiteral("attendedTransfer")); });
         connect(call.data(), &data::call::Phonecall::doSendDtmf, this,
                 [note](const QString &digit) { note(QStringLiteral("dtmf ") + digit); });
         account()->calls()->add(call);
@@ -224,7 +260,17 @@ public slots:
         m_held.clear();
         m_events.clear();
         m_dialled.clear();
+        m_chat.opened.clear();
     }
+
+    // The user's call actions, "name:flags" as ActionRecorder takes them.
+    Q_INVOKABLE void setActions(const QStringList &actions)
+    {
+        m_recorder.setActions(m_actions, m_client->fixture.settings().data(), actions);
+    }
+    // The arguments of each finished run of the named action.
+    Q_INVOKABLE QStringList actionRuns(const QString &name) const { return m_recorder.runs(name); }
+    Q_INVOKABLE QStringList openedConversations() const { return m_chat.opened; }
 
     // What the views asked of the calls ("id:event") and of the devices.
     Q_INVOKABLE QStringList events() const { return m_events; }
@@ -325,6 +371,9 @@ private:
     Client *m_client = nullptr;
     ui::PhonecallListController *m_calls = nullptr;
     JournalStandIn m_journal;
+    ChatStandIn m_chat;
+    ui::ActionsController *m_actions = nullptr;
+    ActionRecorder m_recorder{m_dir.filePath(QStringLiteral("actions"))};
     QList<data::call::PhonecallPtr> m_held;
     QStringList m_events;
     QStringList m_dialled;

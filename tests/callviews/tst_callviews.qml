@@ -236,6 +236,8 @@ Item {
                   grid: "busyState", enabled: { addCall: false, switchDevice: false, dtmf: true } },
                 { tag: "desk phone without mute", calls: [{ id: 21, state: busy, device: "desk" }], grid: "busyState",
                   enabled: { mute: false, dtmf: true } },
+                { tag: "conference", calls: [{ id: 21, state: busy, device: "soft" }, { id: 22, state: busy, device: "soft" }],
+                  grid: "conferenceState", enabled: { addCall: false, dtmf: false, mute: true, conference: false } },
             ]
         }
 
@@ -301,12 +303,13 @@ Item {
                 { tag: "softphone", device: "soft", first: busy, offered: true },
                 { tag: "desk phone", device: "desk", first: busy, offered: false },
                 { tag: "all ringing", device: "soft", first: ringing, offered: false },
+                { tag: "system call involved", device: "soft", first: busy, firstName: "System call", offered: false },
             ]
         }
 
         function test_holdAndAcceptRules(data) {
             const view = callView()
-            TestHelper.addCall({ id: 51, state: data.first, device: data.device })
+            TestHelper.addCall({ id: 51, state: data.first, device: data.device, name: data.firstName || "" })
             TestHelper.addCall({ id: 52, state: ringing, device: data.device, name: "Finn" })
             tryVerify(() => view.currentView && view.currentView.objectName === "CallWaitingView", 5000)
             const waiting = view.currentView
@@ -516,6 +519,8 @@ Item {
             return [
                 { tag: "incoming", state: ringing, outbound: false, view: "IncomingCall" },
                 { tag: "running", state: busy, outbound: false, view: "CallActive" },
+                { tag: "forwarded", state: ringing, outbound: false, view: "IncomingCall", forwarded: true },
+                { tag: "labelled", state: ringing, outbound: false, view: "IncomingCall", labelled: true },
             ]
         }
 
@@ -524,11 +529,20 @@ Item {
             const markup = "Alice<img src=\"http://127.0.0.1:" + port + "/p.png\">"
             TestHelper.setRedirection(markup)
             const view = callView()
-            TestHelper.addCall({ id: 95, state: data.state, device: "soft", name: markup, team: markup })
+            TestHelper.addCall(data.forwarded ? { id: 95, state: data.state, device: "soft", name: "Bob", forwarder: markup }
+                               : data.labelled ? { id: 95, state: data.state, device: "soft", name: "Bob",
+                                                   labels: ["Topic:" + markup, "Skill:5"] }
+                               : { id: 95, state: data.state, device: "soft", name: markup, team: markup })
             tryVerify(() => view.currentView && view.currentView.objectName === data.view, 5000)
             const texts = allTexts(view.currentView, [])
             const shown = texts.filter(t => t.visible && t.text.indexOf("<img") >= 0)
             verify(shown.length > 0)
+            if (data.forwarded)
+                verify(shown.some(t => t.text.endsWith(" " + markup)), "the forwarder's name is not shown")
+            if (data.labelled) {
+                verify(shown.some(t => t.text === "Topic: " + markup), "the label is not shown")
+                verify(texts.some(t => t.visible && t.text === "Skill: 5"), "the second label is not shown")
+            }
             for (const text of shown)
                 compare(text.textFormat, Text.PlainText, text.objectName + ": " + text.text)
             if (data.view === "CallActive") {

@@ -18,6 +18,7 @@ Item {
     Component { id: teamFilterViewComponent; Roster.TeamJournalFilterView { width: 480; height: 800 } }
     Component { id: notePopupComponent; Call.EditNotePopup { } }
     Component { id: labelListComponent; Label.LabelList { width: 400 } }
+    Component { id: callDetailsComponent; Call.CallDetailsView { width: 480; height: 800 } }
 
     SignalSpy { id: markAllSpy; target: JournalController; signalName: "markAllHandled" }
     SignalSpy { id: noteSpy; target: JournalController; signalName: "doSendJournalNote" }
@@ -100,6 +101,7 @@ Item {
             TestHelper.setDarkTheme(false)
             TestHelper.clearJournal()
             TestHelper.clearToasts()
+            TestHelper.setActions([])
             markAllSpy.clear()
             noteSpy.clear()
             removeLabelSpy.clear()
@@ -510,6 +512,121 @@ Item {
             compare(account.journal.outcomeIndex, 2)
             mouseClick(findNamed(team, "resetFilterButton"))
             tryCompare(JournalController.currentTeamJournal, "outcomeIndex", 2, 5000)
+        }
+
+        // The user's favourite action, the second one while exactly two are
+        // enabled, and the menu of the others from three on.
+        function test_cellActionButtons_data() {
+            return [
+                { tag: "no actions", actions: [], favorite: "", second: "", menu: [] },
+                { tag: "two", actions: ["Crm:fe", "Wiki:e"], favorite: "Crm", second: "Wiki", menu: [] },
+                { tag: "three", actions: ["Crm:e", "Wiki:fe", "Ticket:e"], favorite: "Wiki", second: "",
+                  menu: ["Crm", "Ticket"] },
+            ]
+        }
+
+        function test_cellActionButtons(data) {
+            TestHelper.setActions(data.actions)
+            const name = TestHelper.addCall({ displayName: "Anna Schmidt", number: "+4930123456" })
+            const view = createJournal(1)
+            const cell = cellOf(view, name)
+            const favorite = findNamed(cell, "favoriteActionButton")
+            const second = findNamed(cell, "secondActionButton")
+            const more = findNamed(cell, "moreActionsButton")
+            compare(favorite.visible, data.favorite !== "")
+            compare(second.visible, data.second !== "")
+            compare(more.visible, data.menu.length > 0)
+            if (data.favorite !== "")
+                compare(favorite.tooltipText, data.favorite)
+            if (data.second !== "")
+                compare(second.tooltipText, data.second)
+            if (data.menu.length > 0) {
+                mouseClick(more)
+                tryVerify(function() { return cell.actionsMenu !== null && cell.actionsMenu.opened }, 5000)
+                const entries = []
+                for (let i = 0; i < cell.actionsMenu.count; ++i)
+                    entries.push(cell.actionsMenu.itemAt(i).text)
+                compare(entries, data.menu)
+                cell.actionsMenu.close()
+            }
+            TestHelper.setActions([])
+            tryVerify(function() { return !favorite.visible && !more.visible }, 5000)
+        }
+
+        // A program started from a cell gets the entry's name, number and
+        // notes, each as one argument exactly as stored; only the chosen
+        // action runs, and only for the entry of its cell.
+        function test_cellRunsActionsOnTheEntry_data() {
+            return [
+                { tag: "favourite", actions: ["Crm:fe", "Wiki:e"], button: "favoriteActionButton", runs: "Crm" },
+                { tag: "second", actions: ["Crm:fe", "Wiki:e"], button: "secondActionButton", runs: "Wiki" },
+                { tag: "from the menu", actions: ["Crm:fe", "Wiki:e", "Ticket:e"], button: "moreActionsButton",
+                  entry: "Ticket", runs: "Ticket" },
+            ]
+        }
+
+        function test_cellRunsActionsOnTheEntry(data) {
+            TestHelper.setActions(data.actions)
+            const now = Math.floor(Date.now() / 1000)
+            const name = TestHelper.addCall({
+                displayName: "Anna $(touch x); Schmidt", number: "+4930123456", time: now - 60,
+                annotations: { notes: [{ author: "users/user-9", message: "Call back \"soon\"", timestamp: Date.now(),
+                                         symbol: 0 }], annotations: [], transcriptionRecords: [] } })
+            TestHelper.addCall({ displayName: "Other", number: "+4940777", time: now - 120 })
+            const view = createJournal(2)
+            const cell = cellOf(view, name)
+            mouseClick(findNamed(cell, data.button))
+            if (data.entry) {
+                tryVerify(function() { return cell.actionsMenu !== null && cell.actionsMenu.opened }, 5000)
+                let entry = null
+                for (let i = 0; i < cell.actionsMenu.count; ++i)
+                    if (cell.actionsMenu.itemAt(i).text === data.entry)
+                        entry = cell.actionsMenu.itemAt(i)
+                verify(entry !== null)
+                mouseClick(entry)
+            }
+            tryVerify(function() { return TestHelper.actionRuns(data.runs).length > 0 }, 20000, "the action did not run")
+            const runs = TestHelper.actionRuns(data.runs)
+            compare(runs.length, 1)
+            verify(runs[0].startsWith("[Anna $(touch x); Schmidt][+4930123456]["), runs[0])
+            verify(runs[0].includes("Call back \"soon\""), runs[0])
+            for (const described of data.actions) {
+                const other = described.split(":")[0]
+                if (other !== data.runs)
+                    compare(TestHelper.actionRuns(other), [], other)
+            }
+        }
+
+        // A call's details list the hops the server gives for its chain,
+        // their names as plain text, and the newest three journal calls of
+        // its number.
+        function test_callDetailsShowHopsAndLastCalls() {
+            const now = Math.floor(Date.now() / 1000)
+            const times = []
+            for (let i = 0; i < 4; ++i) {
+                TestHelper.addCall({ number: "0301111", time: now - 600 * (i + 1) })
+                times.push(new Date((now - 600 * (i + 1)) * 1000))
+            }
+            TestHelper.addCall({ number: "0309999", time: now - 60 })
+            TestHelper.refresh()
+            const proxy = TestHelper.pushRingingCall(77, "0301111", "Caller")
+            verify(proxy && proxy.item, "the call did not arrive")
+            const details = createTemporaryObject(callDetailsComponent, root, { phonecallProxy: proxy })
+            const hopsBox = findNamed(details, "hopsBox")
+            tryVerify(function() { return hopsBox.visible }, 20000, "no hops")
+            const hops = findAllNamed(details, "hopText", []).map(function(hop) { return hop })
+            compare(hops.map(function(hop) { return hop.text }),
+                    ["Reception <img src=\"http://127.0.0.1:1/p.png\"> (100)", "Anna Berg (205)"])
+            for (const hop of hops)
+                compare(hop.textFormat, Text.PlainText)
+            const lastCalls = findNamed(details, "lastCallsRepeater")
+            tryCompare(lastCalls, "count", 3, 10000)
+            verify(findNamed(details, "lastCallsBox").visible)
+            const shown = []
+            for (let i = 0; i < lastCalls.count; ++i)
+                shown.push(lastCalls.itemAt(i).entry.time.getTime())
+            compare(shown, times.slice(0, 3).map(function(time) { return time.getTime() }))
+            TestHelper.finishCalls()
         }
 
         function test_screenshots_data() {

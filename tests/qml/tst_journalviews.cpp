@@ -18,7 +18,14 @@
 
 #include "../service/connection/clientfixture.h"
 #include "../service/store/journaltestfixture.h"
+#include "actionrecorder.h"
+#include "cmd/location/deviceentry.h"
+#include "cmd/location/location.h"
+#include "cmd/xmppuser/userinfo.h"
 #include "contact.pb.h"
+#include "data/call/phonecalllist.h"
+#include "data/devicelist.h"
+#include "message.pb.h"
 #include "data/roster/rosterlist.h"
 #include "data/teamentry.h"
 #include "data/ui/sqljournal.h"
@@ -32,6 +39,7 @@
 #include "service/store/whatsappstore.h"
 #include "service/teamservice.h"
 #include "service/voicemailservice.h"
+#include "ui/actionscontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/journalcontroller.h"
@@ -65,6 +73,7 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
+        m_client.server.setHandler(&Setup::chainAnswer);
         const bool started = m_client.start([this] {
             auto add = [this](auto *service, int priority) {
                 service->setPriority(priority);
@@ -90,6 +99,7 @@ public slots:
             add(new ui::TextConverter(), 90);
             add(new ui::TeamController(), 100);
             add(new ui::JournalController(), 100);
+            add(new ui::ActionsController(), 100);
         });
         if (!started)
             qFatal("the test client did not start");
@@ -118,6 +128,8 @@ public slots:
         root->setContextProperty(QStringLiteral("ClientController"), m_client.get<ui::ClientController>().data());
         root->setContextProperty(QStringLiteral("JournalController"), controller());
         root->setContextProperty(QStringLiteral("TeamController"), m_client.get<ui::TeamController>().data());
+        root->setContextProperty(QStringLiteral("ActionsController"), m_client.get<ui::ActionsController>().data());
+        root->setContextProperty(QStringLiteral("TextConverter"), m_client.get<ui::TextConverter>().data());
         root->setContextProperty(QStringLiteral("account"), account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
@@ -292,6 +304,81 @@ public:
     }
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
+    // The user's call actions, "name:flags" as ActionRecorder takes them,
+    // and the arguments of each finished run of one of them.
+    Q_INVOKABLE void setActions(const QStringList &actions)
+    {
+        if (!m_recorder)
+            m_recorder.reset(new ActionRecorder(m_client.userDir.filePath(QStringLiteral("actions"))));
+        m_recorder->setActions(m_client.get<ui::ActionsController>().data(),
+                               m_client.get<service::SettingsStore>().data(), actions);
+    }
+    Q_INVOKABLE QStringList actionRuns(const QString &name) const
+    {
+        return m_recorder ? m_recorder->runs(name) : QStringList();
+    }
+
+    // An inbound call on the user's desk phone as the server announces it,
+    // in chain "chain-<id>"; handed to QML as the call list hands it out.
+    Q_INVOKABLE QVariant pushRingingCall(qint64 id, const QString &number, const QString &name)
+    {
+        vx::cmd::xmppuser::UserInfo info = account()->userInfo();
+        vx::cmd::location::Location office;
+        office.setIsstatic(true);
+        office.setName(QStringLiteral("Office"));
+        vx::cmd::location::DeviceEntry desk;
+        desk.phonedevice().setId(1);
+        desk.phonedevice().setName(QStringLiteral("desk"));
+        desk.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold")});
+        office.list().append(desk);
+        info.locationList().list().clear();
+        info.locationList().list().append(office);
+        account()->setUserInfo(info);
+        account()->devices()->selectDevice(QStringLiteral("desk"));
+
+        vx::proto::message::ServerMessage msg;
+        auto *event = msg.mutable_channelevent();
+        event->set_phonecallid(quint64(id));
+        event->set_eventtype("ringing");
+        event->set_device("desk");
+        event->set_internal(false);
+        event->set_eventid(QStringLiteral("SIP/desk-%1").arg(id).toStdString());
+        event->set_sourcenumber(number.toStdString());
+        event->set_sourcename(name.toStdString());
+        event->set_targetnumber("100");
+        event->set_chain(QStringLiteral("chain-%1").arg(id).toStdString());
+        m_client.server.push(msg);
+        data::call::PhonecallList *calls = account()->calls();
+        if (!QTest::qWaitFor([calls, id] { return !calls->phonecallById(id).isNull(); }, 20000))
+            return {};
+        return QVariant::fromValue(data::call::PhonecallQmlProxy(calls->phonecallById(id)));
+    }
+
+    Q_INVOKABLE void finishCalls()
+    {
+        for (const data::call::PhonecallPtr &call : account()->calls()->phonecalls())
+            call->finish(false);
+    }
+
+    // The hops of every chain: the reception, then a colleague.
+    static std::optional<vx::proto::message::ServerMessage> chainAnswer(const vx::proto::message::ClientMessage &msg)
+    {
+        if (msg.msg_case() != vx::proto::message::ClientMessage::kFindChain)
+            return std::nullopt;
+        vx::proto::message::ServerMessage answer;
+        const auto hop = [&answer, &msg](int id, const char *name, const char *number, int seconds) {
+            auto *record = answer.mutable_phonecallrecordlist()->add_phonecallrecords();
+            record->set_id(id);
+            record->set_chain(msg.findchain().chain());
+            record->set_dstname(name);
+            record->set_dstnumber(number);
+            record->set_duration(quint64(seconds));
+        };
+        hop(1, "Reception <img src=\"http://127.0.0.1:1/p.png\">", "100", 12);
+        hop(2, "Anna Berg", "205", 75);
+        return answer;
+    }
+
 private:
     data::Account *account() const { return m_client.account(); }
     ui::JournalController *controller() const { return m_client.get<ui::JournalController>().data(); }
@@ -307,6 +394,7 @@ private:
     }
 
     vxtest::ClientFixture m_client;
+    QScopedPointer<ActionRecorder> m_recorder;
     QSqlDatabase m_db;
     int m_next = 0;
 };

@@ -41,8 +41,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/VideoSettings.qml",
             "view/vxComponents/DoorbellPopup.qml",
             "view/vxComponents/SendWhatsappPopup.qml",
-            "view/call/AdditionalCallButtons.qml",
-            "view/call/AdditionalIncomingCallButtons.qml",
             "view/vxComponents/FollowMeInfo.qml",
         };
         for (const char *name : documents)

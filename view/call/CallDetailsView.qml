@@ -194,13 +194,11 @@ Rectangle {
                 visible: lastCallsRepeater.count > 0
                 Repeater {
                     id: lastCallsRepeater
+                    objectName: "lastCallsRepeater"
                     model: details.lastCalls
                     Row {
-                        required property var model
-                        readonly property var entry: model.journalEntry !== undefined && model.journalEntry
-                                                     ? (model.journalEntry.item ? model.journalEntry.item
-                                                                                : model.journalEntry)
-                                                     : null
+                        required property var journalEntry
+                        readonly property var entry: journalEntry && journalEntry.item ? journalEntry.item : null
                         spacing: 10
                         Text {
                             color: VesmorTheme.text1

@@ -44,6 +44,13 @@ Rectangle {
                                           && account.devices.selectedDevice.item ? account.devices.selectedDevice.item : null
     property alias labelList: labels
     property alias contextMenu: menu
+    readonly property bool actionsConfigured: typeof ActionsController !== "undefined" && ActionsController !== null
+                                              && ActionsController.configured
+    readonly property var favoriteAction: actionsConfigured ? ActionsController.favoriteAction : null
+    readonly property var secondAction: actionsConfigured ? ActionsController.secondAction : null
+    readonly property bool moreActions: actionsConfigured && ActionsController.actions.enabledSize > 2
+    // Built on the first use: most cells never open it.
+    readonly property var actionsMenu: actionsMenuLoader.item
 
     signal clickedOnEntry(var entry)
     signal clickedOnLabel(string label)
@@ -69,6 +76,22 @@ Rectangle {
             .arg(new Date(e.duration * 1000).toISOString().substr(11, 8))
             .arg(e.inbound ? qsTr("Incoming") : qsTr("Outgoing"))
         ClientController.copyTextToClipboard(text)
+    }
+
+    function actionIcon(action) {
+        if (!action)
+            return ""
+        return action.icon !== 0 ? ActionsController.getActionIcon(action.icon) : ActionsController.defaultActionsIcon
+    }
+
+    function runAction(action) {
+        if (action && journalEntry)
+            action.executeActionForJournalEntry(journalEntryProxy)
+    }
+
+    function openActionsMenu() {
+        actionsMenuLoader.active = true
+        actionsMenuLoader.item.popup(moreActionsButton, 0, moreActionsButton.height)
     }
 
     function call() {
@@ -221,6 +244,34 @@ Rectangle {
                 font.pointSize: VesmorTheme.fontSmaller
             }
             ImageButton {
+                objectName: "favoriteActionButton"
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                visible: cell.favoriteAction !== null
+                iconName: cell.actionIcon(cell.favoriteAction)
+                tooltipText: cell.favoriteAction ? cell.favoriteAction.name : ""
+                onClicked: cell.runAction(cell.favoriteAction)
+            }
+            ImageButton {
+                objectName: "secondActionButton"
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                visible: cell.secondAction !== null
+                iconName: cell.actionIcon(cell.secondAction)
+                tooltipText: cell.secondAction ? cell.secondAction.name : ""
+                onClicked: cell.runAction(cell.secondAction)
+            }
+            ImageButton {
+                id: moreActionsButton
+                objectName: "moreActionsButton"
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                visible: cell.moreActions
+                iconName: "more_horiz"
+                tooltipText: qsTr("More actions")
+                onClicked: cell.openActionsMenu()
+            }
+            ImageButton {
                 objectName: "callButton"
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
@@ -248,6 +299,14 @@ Rectangle {
         width: parent.width
         height: 1
         color: VesmorTheme.background2
+    }
+
+    Loader {
+        id: actionsMenuLoader
+        active: false
+        sourceComponent: CallActionsMenu {
+            run: cell.runAction
+        }
     }
 
     Menu {

@@ -1,0 +1,269 @@
+// The call column under Xvfb on a client signed in to the test server. Each
+// round the server pushes a ringing channel event for the user's softphone;
+// the benchmark prints the time from the event's arrival at the client to
+// the first frame that shows the incoming view, and from pressing accept
+// (the server answers the Offhook with a "busy" event) to the first frame
+// that shows the running call. Median and maximum over the rounds.
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+
+#include "clientfixture.h"
+#include "cmd/location/deviceentry.h"
+#include "cmd/location/location.h"
+#include "cmd/xmppuser/userinfo.h"
+#include "data/call/phonecalllist.h"
+#include "data/devicelist.h"
+#include "message.pb.h"
+#include "service/phonecallservice.h"
+#include "service/store/rolestore.h"
+#include "ui/actionscontroller.h"
+#include "ui/avatar/avatarimageprovider.h"
+#include "ui/clientcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/phonecalllistcontroller.h"
+#include "ui/textconverter.h"
+#include "ui/toastcontroller.h"
+#include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
+
+using vx::proto::message::ClientMessage;
+using vx::proto::message::ServerMessage;
+
+namespace {
+
+constexpr int Rounds = 50;
+
+class HeadlessClientController : public ui::ClientController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+class HeadlessMainFormController : public ui::MainFormController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+ServerMessage channelEvent(qint64 id, const char *type)
+{
+    ServerMessage msg;
+    auto *event = msg.mutable_channelevent();
+    event->set_phonecallid(quint64(id));
+    event->set_eventtype(type);
+    event->set_device("soft");
+    event->set_internal(true);
+    event->set_eventid(QStringLiteral("SIP/soft-%1").arg(id).toStdString());
+    event->set_sourcenumber("201");
+    event->set_sourcename("Anna Berg");
+    event->set_targetnumber("100");
+    event->set_chain(QStringLiteral("chain-%1").arg(id).toStdString());
+    return msg;
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+double maximum(const QList<double> &values)
+{
+    return values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(vx_resources);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nqt.*=false"));
+    QQuickStyle::setStyle(QStringLiteral("vesmor"));
+    QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+    QTextStream out(stdout);
+
+    vxtest::ClientFixture client;
+    // The Offhook is answered, then the call turns busy on the server.
+    client.server.setHandler([&client](const ClientMessage &msg) -> std::optional<ServerMessage> {
+        if (msg.msg_case() != ClientMessage::kOffhook)
+            return std::nullopt;
+        const qint64 id = QString::fromStdString(msg.offhook().channel()).section(u'-', -1).toLongLong();
+        QTimer::singleShot(0, &client.server, [&client, id] { client.server.push(channelEvent(id, "busy")); });
+        ServerMessage answer;
+        answer.mutable_success();
+        return answer;
+    });
+    client.server.setContacts(vx::proto::contact::ContactList(), {});
+    const bool started = client.start([&client] {
+        auto add = [&client](auto *service, int priority) {
+            service->setPriority(priority);
+            client.registry->add(service);
+        };
+        add(new ui::UILoader(), 20);
+        add(new ui::ToastController(), 21);
+        add(new service::store::RoleStore(), 100);
+        add(new service::PhonecallService(), 100);
+        add(new ui::VesmorTheme(), 100);
+        add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
+        add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
+        add(new ui::TextConverter(), 90);
+        add(new ui::PhonecallListController(), 100);
+        add(new ui::ActionsController(), 100);
+    });
+    if (!started || !waitFor([&client] { return client.state() == data::Account::ConnectionFastForward; }, 60000)) {
+        out << "the client did not come online" << Qt::endl;
+        return 1;
+    }
+    data::Account *account = client.account();
+
+    // The user's integrated softphone, selected.
+    vx::cmd::xmppuser::UserInfo info = account->userInfo();
+    vx::cmd::location::Location office;
+    office.setIsstatic(true);
+    office.setName(QStringLiteral("Office"));
+    vx::cmd::location::DeviceEntry soft;
+    soft.phonedevice().setId(1);
+    soft.phonedevice().setName(QStringLiteral("soft"));
+    soft.phonedevice().setType(QStringLiteral("Integrated Softphone"));
+    soft.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("dtmf")});
+    office.list().append(soft);
+    info.locationList().list().clear();
+    info.locationList().list().append(office);
+    account->setUserInfo(info);
+    account->devices()->selectDevice(QStringLiteral("soft"));
+
+    QQmlEngine engine;
+    // What the call column reads of controllers this benchmark does not run.
+    QQmlComponent standInComponent(&engine);
+    standInComponent.setData("import QtQml\n"
+                             "QtObject {\n"
+                             "  readonly property bool showDetails: true\n"
+                             "  function lastOutgoingNumber() { return \"\" }\n"
+                             "  function last3Calls(number) { return null }\n"
+                             "}\n",
+                             QUrl(QStringLiteral("qrc:/view/benchstandin.qml")));
+    QScopedPointer<QObject> standIn(standInComponent.create());
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
+    for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+                             "TextConverter", "PhonecallListController", "ActionsController"}) {
+        engine.rootContext()->setContextProperty(QString::fromLatin1(name),
+                                                 client.registry->findChild<QObject *>(QString::fromLatin1(name)));
+    }
+    engine.rootContext()->setContextProperty(QStringLiteral("JournalController"), standIn.data());
+    engine.rootContext()->setContextProperty(QStringLiteral("RosterController"), standIn.data());
+    engine.rootContext()->setContextProperty(QStringLiteral("account"), account);
+
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\n"
+                      "import QtQuick.Window\n"
+                      "Window {\n"
+                      "  width: 420; height: 700; visible: true; color: VesmorTheme.background1\n"
+                      "  property alias loader: loader\n"
+                      "  Loader { id: loader; anchors.fill: parent; source: \"qrc:/view/call/CallView.qml\" }\n"
+                      "}\n",
+                      QUrl(QStringLiteral("qrc:/view/bench.qml")));
+    QScopedPointer<QObject> root(component.create());
+    if (!root) {
+        out << component.errorString() << Qt::endl;
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(root.data());
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    QObject *view = root->property("loader").value<QObject *>()->property("item").value<QObject *>();
+    const auto shown = [view] {
+        auto *current = view ? view->property("currentView").value<QObject *>() : nullptr;
+        return current ? current->objectName() : QString();
+    };
+    auto mainForm = client.get<ui::MainFormController>();
+    mainForm->openCallView();
+    if (!waitFor([&] { return window->isExposed() && frames > 0 && shown() == QLatin1String("NoCallActive"); },
+                 20000)) {
+        out << "the idle view did not show" << Qt::endl;
+        return 1;
+    }
+
+    // The arrival of a ringing event: the call list announces the new call.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 arrived = -1;
+    QObject::connect(account->calls(), &data::call::PhonecallList::newPhonecall, account,
+                     [&] { arrived = clock.nsecsElapsed(); });
+
+    QList<double> incoming;
+    QList<double> running;
+    for (int round = 0; round < Rounds; ++round) {
+        const qint64 id = 1000 + round;
+        arrived = -1;
+        client.server.push(channelEvent(id, "ringing"));
+        if (!waitFor([&] { return arrived >= 0; }, 20000)) {
+            out << "round " << round << ": no call arrived" << Qt::endl;
+            return 1;
+        }
+        int before = frames;
+        bool ok = waitFor([&] { return shown() == QLatin1String("IncomingCall") && frames > before; }, 20000);
+        // The frame that counts is the first one after the view was there.
+        before = frames;
+        ok = ok && waitFor([&] { return frames > before; }, 20000);
+        incoming.append(double(clock.nsecsElapsed() - arrived) / 1e6);
+
+        // Accepting as the accept button does, without its cooldown (the
+        // window controller that ends it is not running here).
+        const data::call::PhonecallPtr call = account->calls()->phonecallById(id);
+        if (!ok || !call) {
+            out << "round " << round << ": no incoming view (" << shown() << ")" << Qt::endl;
+            return 1;
+        }
+        const qint64 pressed = clock.nsecsElapsed();
+        emit call->doAccept();
+        ok = waitFor([&] { return shown() == QLatin1String("CallActive"); }, 20000);
+        before = frames;
+        ok = ok && waitFor([&] { return frames > before; }, 20000);
+        running.append(double(clock.nsecsElapsed() - pressed) / 1e6);
+        if (!ok) {
+            out << "round " << round << ": no running call (" << shown() << ")" << Qt::endl;
+            return 1;
+        }
+
+        client.server.push(channelEvent(id, "hangup"));
+        if (!waitFor([&] { return account->calls()->callsCount() == 0 && shown() == QLatin1String("NoCallActive"); },
+                     20000)) {
+            out << "round " << round << ": the call did not end" << Qt::endl;
+            return 1;
+        }
+    }
+
+    out << "call view, " << Rounds << " rounds on the test server\n";
+    out << "ringing event to the incoming view's first frame: median " << QString::number(median(incoming), 'f', 1)
+        << " ms, max " << QString::number(maximum(incoming), 'f', 1) << " ms\n";
+    out << "accept to the running call's first frame: median " << QString::number(median(running), 'f', 1)
+        << " ms, max " << QString::number(maximum(running), 'f', 1) << " ms" << Qt::endl;
+    root.reset();
+    client.stop();
+    return 0;
+}
