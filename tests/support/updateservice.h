@@ -9,6 +9,9 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 #include "lighttpdprocess.h"
 #include "testcertificates.h"
 
@@ -59,6 +62,8 @@ public:
             QFile::setPermissions(wwwPath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         setFile(QStringLiteral("files/.keep"), {});
+        // A test that crashes takes the server with it.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 
         return startLighttpd(
             m_process, m_dir.filePath(QStringLiteral("lighttpd.conf")),
