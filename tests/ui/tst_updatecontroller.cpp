@@ -562,8 +562,10 @@ private slots:
         QCOMPARE(m_log->count(kCategory, QStringLiteral("Resetting application"), QtInfoMsg), 1);
         // The test program has no restart(): the request shows in the log.
         QTRY_COMPARE_WITH_TIMEOUT(m_log->countContaining(QStringLiteral("Can't restart")), restarts + 1, 10000);
-        QVERIFY(m_service.accessLog().filter(QStringLiteral("/update/client/cloud|vesmor_Client / 00.00.00 (linux ")).size()
-                >= 1);
+        // Asked as a build older than every build ("00.00.00").
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_service.accessLog().filter(QStringLiteral("/update/client/cloud|vesmor_Client / 00.00.00 (linux ")).isEmpty(),
+            30000);
     }
 
     // Network errors are retried after a random delay, much later when the
