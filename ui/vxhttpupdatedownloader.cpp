@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include "service/settingsstore.h"
 #include "ui/platformcontroller.h"
@@ -30,6 +31,8 @@ QString &serviceUrl()
 }
 
 constexpr int kHttpOk = 200;
+constexpr qint64 kReadBufferSize = 1 << 20;
+constexpr int kStalledMs = 30000;
 
 // A reply counts only when it arrived whole, without a network error, with
 // the status 200.
@@ -58,8 +61,11 @@ QNetworkRequest requestFor(const QUrl &url, const QString &userAgent)
 
 struct VXHttpUpdateDownloader::Download
 {
-    explicit Download(const QString &path, QList<QByteArray> keys)
-        : file(path)
+    // The body goes to a file of its own name pattern (never
+    // "vesmor*tar.bz2") until its signature is verified; destroying the
+    // state before then removes it.
+    explicit Download(const QDir &dir, QList<QByteArray> keys)
+        : file(dir.absoluteFilePath(QStringLiteral("download-XXXXXX.part")))
         , verifier(std::move(keys))
     {
     }
@@ -69,7 +75,7 @@ struct VXHttpUpdateDownloader::Download
     QString fileName;
     QDir target;
     bool verbose = false;
-    QSaveFile file;
+    QTemporaryFile file;
     util::UpdateVerifier verifier;
     QString writeError;
 };
@@ -198,7 +204,7 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
         emit error(verbose);
         return;
     }
-    auto state = QSharedPointer<Download>::create(target.absoluteFilePath(fileName), m_trustedKeys);
+    auto state = QSharedPointer<Download>::create(target, m_trustedKeys);
     state->url = url;
     state->userAgent = userAgent;
     state->fileName = fileName;
@@ -206,13 +212,21 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
     state->verbose = verbose;
 
     emit downloadingUpdate(fileName, verbose);
-    if (!state->file.open(QIODevice::WriteOnly)) {
+    if (!state->file.open()) {
         qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + state->file.errorString();
         emit error(verbose);
         return;
     }
 
-    QNetworkReply *reply = m_manager->get(requestFor(url, userAgent));
+    QNetworkRequest request = requestFor(url, userAgent);
+    // HTTP/1.1 honours the read buffer's limit, so the body never piles up
+    // in memory faster than it reaches the disk.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A body that stops arriving (a server that cut it off without closing)
+    // ends the download instead of holding it forever.
+    request.setTransferTimeout(kStalledMs);
+    QNetworkReply *reply = m_manager->get(request);
+    reply->setReadBufferSize(kReadBufferSize);
     // The body goes to disk as it arrives, and the digest grows with it.
     connect(reply, &QNetworkReply::readyRead, this, [reply, state] {
         const QByteArray chunk = reply->readAll();
@@ -234,7 +248,6 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
         }
         if (!state->writeError.isEmpty()) {
             qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + state->writeError;
-            state->file.cancelWriting();
             emit error(state->verbose);
             return;
         }
@@ -280,12 +293,18 @@ void VXHttpUpdateDownloader::finishDownload(const QSharedPointer<Download> &stat
     if (!signatureFile.open(QIODevice::WriteOnly) || signatureFile.write(signature) != signature.size()
         || !signatureFile.commit()) {
         qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + signatureFile.errorString();
-        state->file.cancelWriting();
         emit error(state->verbose);
         return;
     }
-    if (!state->file.commit()) {
+    // Only now does the archive take its name, replacing an earlier file of
+    // the same name.
+    const QString archivePath = state->target.absoluteFilePath(state->fileName);
+    state->file.close();
+    QFile::remove(archivePath);
+    state->file.setAutoRemove(false);
+    if (!state->file.rename(archivePath)) {
         qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + state->file.errorString();
+        state->file.remove();
         QFile::remove(signaturePath);
         emit error(state->verbose);
         return;
@@ -297,7 +316,8 @@ void VXHttpUpdateDownloader::finishDownload(const QSharedPointer<Download> &stat
 void VXHttpUpdateDownloader::fail(const QSharedPointer<Download> &state, const QString &why)
 {
     qCWarning(lcUpdateDownloader).noquote() << "Update archive" << state->fileName << "refused:" << why;
-    state->file.cancelWriting();
+    state->file.close();
+    state->file.remove();
     emit error(state->verbose);
 }
 

@@ -103,7 +103,7 @@ class TstVxHttpUpdateDownloader : public QObject
                             QStringLiteral("linux"), osVersion,
                             ui::PlatformController::parseVersion(kAppVersionText), true, true, skipThresholdCheck);
         const auto osToast = [this] { return toastsTagged(QStringLiteral("UpdateConstraintOsVersion")); };
-        const bool ended = QTest::qWaitFor([&] { return done.size() + error.size() + osToast() > 0; }, 30000);
+        const bool ended = QTest::qWaitFor([&] { return done.size() + error.size() + osToast() > 0; }, 120000);
         if (!ended)
             return NoSignal;
         if (osToast() > 0)
