@@ -10,6 +10,7 @@ Item {
     height: 700
 
     Component { id: popupComponent; Settings.SelectUpdateChannel {} }
+    Component { id: aboutComponent; Settings.About { width: 600 } }
     Component {
         id: infiniteArea
         Components.ToastArea { width: root.width; model: ToastController.infiniteToastProxyModel }
@@ -164,6 +165,19 @@ Item {
             const expected = data.checks ? ["UpdateInfo|Checking for Updates..."] : []
             tryVerify(() => JSON.stringify(TestHelper.toastMessages()) === JSON.stringify(expected), 5000,
                       JSON.stringify(TestHelper.toastMessages()))
+        }
+
+        // The build's own facts; the update controls only where updates
+        // can be changed (this Debian system is no supported distribution).
+        function test_aboutShowsVersionAndHidesUpdatesWhenUnchangeable() {
+            const about = createTemporaryObject(aboutComponent, root)
+            verify(about)
+            compare(findNamed(about, "version").text, PlatformController.appDisplayVersion)
+            compare(findNamed(about, "installationId").text, PlatformController.appInstallationId)
+            compare(UpdateController.canChangeAutoUpdate, false)
+            verify(!findNamed(about, "channel").visible)
+            verify(!findNamed(about, "switchChannelLink").visible)
+            verify(!findNamed(about, "checkNowLink").visible)
         }
     }
 }
