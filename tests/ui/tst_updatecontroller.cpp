@@ -347,8 +347,11 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("VX_NO_UPDATE"))
             QSKIP("runs as tst_updatecontroller_noupdate, with VX_NO_UPDATE set");
+        requireMounts();
         settings()->setBool(QStringLiteral("update~autoUpdateEnabled"), true);
         m_controller->onStoreReady();
+        // Supported and writable: only the variable holds updates off.
+        QVERIFY(m_controller->updatePossible());
         QVERIFY(!m_controller->autoUpdateEnabled());
         QVERIFY(!m_controller->canChangeAutoUpdate());
         m_controller->setAutoUpdateEnabled(true);
