@@ -40,6 +40,7 @@
 #include "ui/mainformcontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/systemtraycontroller.h"
+#include "ui/updatecontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 
@@ -155,6 +156,7 @@ void KxApplication::createDesktopServices()
     add(new ui::RendererController(), 30);
     add(new ui::ShortcutController(), 130);
     add(new ui::AutoAwayController(), 100);
+    add(new ui::UpdateController(), 100);
     add(new ui::SystemTrayController(), 100);
     add(new ui::HeadsetController(), 90);
     add(new ui::LinuxAudioController(), 89);

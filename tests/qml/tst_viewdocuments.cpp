@@ -30,7 +30,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/datev/SelectSddEntry.qml",
             "view/mainContent/journal/WhatsappDetails.qml",
             "view/mainContent/settings/AdvancedSettings.qml",
-            "view/mainContent/settings/About.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
             "view/mainContent/settings/AppleAddressbookSettings.qml",
             "view/mainContent/settings/ClientSettings.qml",

@@ -1,0 +1,139 @@
+// A 200 MB update archive from a local update service (lighttpd over TLS on
+// 127.0.0.1): download throughput, resident-memory growth and the longest
+// turn of the event loop while the body streams to disk and its digest
+// grows; then the installer's signature check of the stored archive.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "ui/platformcontroller.h"
+#include "ui/vxhttpupdatedownloader.h"
+#include "updateservice.h"
+#include "updatesigning.h"
+#include "util/updateverifier.h"
+
+namespace {
+
+constexpr qint64 kArchiveSize = 200LL * 1000 * 1000;
+
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+bool writeRandomFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    quint64 x = 88172645463325252ull;
+    for (qint64 left = size; left > 0; left -= block.size()) {
+        for (int i = 0; i < block.size(); i += 8) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            memcpy(block.data() + i, &x, 8);
+        }
+        file.write(block.constData(), qMin<qint64>(left, block.size()));
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir userDir;
+    QTemporaryDir work;
+    qputenv("VX_USERDIR", userDir.path().toUtf8());
+
+    vxtest::UpdateService service;
+    QString error;
+    QByteArray key;
+    const QString name = QStringLiteral("vesmor-bench.tar.bz2");
+    const QString served = service.wwwPath(QStringLiteral("files/") + name);
+    if (!service.start(&error) || !vxtest::makeSigningKey(work.path(), QStringLiteral("key"), &key, &error)
+        || !writeRandomFile(served, kArchiveSize)
+        || !vxtest::signFile(served, work.filePath(QStringLiteral("key.pem")), served + QStringLiteral(".sig"), &error)) {
+        std::fprintf(stderr, "set-up failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    service.setDescriptor(QStringLiteral("bench"),
+                          QJsonObject{{QStringLiteral("linux"),
+                                       QJsonObject{{QStringLiteral("version"), QStringLiteral("121.R1")},
+                                                   {QStringLiteral("url"), service.url(QStringLiteral("files/") + name)}}}});
+    vx::VXHttpUpdateDownloader::setServiceUrlForTesting(service.origin());
+
+    QNetworkAccessManager network;
+    vx::VXHttpUpdateDownloader downloader(&network, {});
+    downloader.setTrustedKeys({key});
+
+    // The longest gap between two turns of a 1 ms timer, and the highest
+    // resident size seen meanwhile.
+    QElapsedTimer turn;
+    qint64 longestTurn = 0;
+    const qint64 baseline = residentKiB();
+    qint64 peak = baseline;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (turn.isValid())
+            longestTurn = qMax(longestTurn, turn.elapsed());
+        turn.restart();
+        peak = qMax(peak, residentKiB());
+    });
+
+    QElapsedTimer clock;
+    QString outcome;
+    QObject::connect(&downloader, &vx::VXHttpUpdateDownloader::done, [&](const QString &file) {
+        outcome = file.isEmpty() ? QStringLiteral("nothing") : file;
+        app.quit();
+    });
+    QObject::connect(&downloader, &vx::VXHttpUpdateDownloader::error, [&] {
+        outcome = QStringLiteral("error");
+        app.quit();
+    });
+    QTimer::singleShot(0, [&] {
+        probe.start();
+        clock.start();
+        downloader.start(vx::VXHttpUpdateDownloader::updateCheckUrl(QStringLiteral("bench")), QStringLiteral("bench"),
+                         QStringLiteral("linux"), QVersionNumber(), ui::PlatformController::parseVersion(QStringLiteral("120.R5110_x")),
+                         true, false, true);
+    });
+    app.exec();
+    const qint64 elapsed = clock.elapsed();
+    probe.stop();
+    if (outcome != name) {
+        std::fprintf(stderr, "download failed: %s\n", qPrintable(outcome));
+        return 1;
+    }
+
+    util::UpdateVerifier verifier({key});
+    QElapsedTimer check;
+    check.start();
+    const QString stored = userDir.filePath(name);
+    const bool verified = verifier.verifyFile(stored, stored + QStringLiteral(".sig"), &error);
+    const qint64 checkMs = check.elapsed();
+
+    std::printf("download and verification of %lld MB: %lld ms, %.0f MB/s (goal >= 300)\n", kArchiveSize / 1000000,
+                elapsed, kArchiveSize / 1000.0 / qMax<qint64>(elapsed, 1));
+    std::printf("resident memory growth: %.1f MiB (goal < 32)\n", (peak - baseline) / 1024.0);
+    std::printf("longest event-loop turn: %lld ms (goal <= 16)\n", longestTurn);
+    std::printf("installer's signature check: %lld ms, %s (goal < 1000)\n", checkMs, verified ? "valid" : "INVALID");
+    return 0;
+}

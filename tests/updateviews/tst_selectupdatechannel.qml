@@ -1,0 +1,183 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../view/mainContent/settings" as Settings
+import "../../view/vxComponents" as Components
+
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    Component { id: popupComponent; Settings.SelectUpdateChannel {} }
+    Component { id: aboutComponent; Settings.About { width: 600 } }
+    Component {
+        id: infiniteArea
+        Components.ToastArea { width: root.width; model: ToastController.infiniteToastProxyModel }
+    }
+
+    TestCase {
+        id: test
+        name: "SelectUpdateChannel"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = findNamed(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function open() {
+            const popup = createTemporaryObject(popupComponent, root)
+            verify(popup)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            return popup
+        }
+
+        function texts(popup) {
+            const header = findNamed(popup.contentItem, "header")
+            return {
+                title: findNamed(header, "title") ? findNamed(header, "title").text : header.title,
+                confirm: findNamed(popup.contentItem, "confirmButton"),
+                other: findNamed(popup.contentItem, "otherButton"),
+                information: findNamed(popup.contentItem, "information").text,
+                link: findNamed(popup.contentItem, "customLink"),
+                field: findNamed(popup.contentItem, "channelField")
+            }
+        }
+
+        function init() {
+            TestHelper.setOnline(false)
+            UpdateController.channel = UpdateController.defaultChannel
+            TestHelper.clearToasts()
+        }
+
+        function test_states_data() {
+            return [
+                { tag: "switch to beta", channel: "cloud", custom: false, title: "Become a Beta Tester",
+                  confirm: "Yes, switch to beta", other: "No, stay on stable", link: true, field: false,
+                  information: "You are about to become a vesmor Client beta Tester" },
+                { tag: "custom channel", channel: "cloud", custom: true, title: "Select Custom Update Channel",
+                  confirm: "Yes, enable Channel", other: "Cancel", link: false, field: true,
+                  information: "If you received a special update channel name from vesmor" },
+                { tag: "switch to stable", channel: "beta", custom: false, title: "Switch back to stable Channel",
+                  confirm: "Yes, switch to stable", other: "No, stay on beta", link: false, field: false,
+                  information: "The client will now download the latest Stable version" }
+            ]
+        }
+
+        function test_states(data) {
+            UpdateController.channel = data.channel
+            const popup = open()
+            if (data.custom)
+                mouseClick(texts(popup).link)
+            const t = texts(popup)
+            compare(popup.mode, data.custom ? "custom" : data.channel === "cloud" ? "toBeta" : "toStable")
+            compare(t.confirm.text, data.confirm)
+            compare(t.other.text, data.other)
+            compare(t.link.visible, data.link)
+            compare(t.field.visible, data.field)
+            verify(t.information.indexOf(data.information) === 0, t.information)
+            compare(findNamed(popup.contentItem, "header").title, data.title)
+            // The other button leaves the custom entry, or closes.
+            mouseClick(t.other)
+            if (data.custom) {
+                compare(popup.mode, "toBeta")
+                verify(popup.opened)
+            } else {
+                tryCompare(popup, "opened", false)
+            }
+        }
+
+        function test_betaTextLinksTheForum() {
+            const popup = open()
+            verify(texts(popup).information.indexOf("<a href=\"" + popup.forumUrl + "\">vesmor Forum</a>") > 0)
+        }
+
+        // An existing channel is taken, stored and checked at once.
+        function test_existingChannelIsTakenAndChecked() {
+            const popup = open()
+            TestHelper.answerChannel(true, "beta")
+            compare(UpdateController.channel, "beta")
+            compare(TestHelper.storedChannel(), "beta")
+            tryCompare(popup, "opened", false)
+            verify(TestHelper.toastMessages().indexOf("UpdateInfo|Checking for Updates...") >= 0,
+                   JSON.stringify(TestHelper.toastMessages()))
+        }
+
+        // The entered name is tested as one line of plain text; an unknown
+        // channel is reported and the popup stays.
+        function test_customChannelIsTestedAsPlainText() {
+            TestHelper.setOnline(true)
+            const popup = open()
+            mouseClick(texts(popup).link)
+            const field = texts(popup).field
+            field.text = "<b>special</b>"
+            mouseClick(texts(popup).confirm)
+            tryVerify(function() {
+                return TestHelper.toastMessages().indexOf("|Update Channel \"special\" does not exist") >= 0
+            }, 20000, JSON.stringify(TestHelper.toastMessages()))
+            verify(popup.opened)
+            compare(UpdateController.channel, "cloud")
+        }
+
+        function test_returnToStableShowsTheResettingState() {
+            UpdateController.channel = "beta"
+            const popup = open()
+            mouseClick(texts(popup).confirm)
+            compare(popup.mode, "resetting")
+            compare(findNamed(popup.contentItem, "header").title, "Resetting to stable")
+            compare(texts(popup).information,
+                    "Please wait, the client will restart automatically once downloading is finished.")
+            verify(!texts(popup).confirm.visible)
+            verify(!texts(popup).other.visible)
+        }
+
+        // A failed check the user asked for stays as a toast: "Retry" checks
+        // again, the close button only removes it.
+        function test_retryToast_data() {
+            return [ { tag: "retry", control: "retryLink", checks: true },
+                     { tag: "close", control: "closeRetryToast", checks: false } ]
+        }
+
+        function test_retryToast(data) {
+            const area = createTemporaryObject(infiniteArea, root)
+            UpdateController.onError(true)
+            tryCompare(area, "count", 1)
+            tryVerify(() => area.itemAtIndex(0) !== null && area.itemAtIndex(0).item !== null)
+            const bar = area.itemAtIndex(0).item
+            compare(bar.detailsPopupPath, "vxComponents/RetryUpdateToastPopup.qml")
+            mouseClick(findNamed(bar, data.control))
+            const expected = data.checks ? ["UpdateInfo|Checking for Updates..."] : []
+            tryVerify(() => JSON.stringify(TestHelper.toastMessages()) === JSON.stringify(expected), 5000,
+                      JSON.stringify(TestHelper.toastMessages()))
+        }
+
+        // The build's own facts; the update controls only where updates
+        // can be changed (this Debian system is no supported distribution).
+        function test_aboutShowsVersionAndHidesUpdatesWhenUnchangeable() {
+            const about = createTemporaryObject(aboutComponent, root)
+            verify(about)
+            compare(findNamed(about, "version").text, PlatformController.appDisplayVersion)
+            compare(findNamed(about, "installationId").text, PlatformController.appInstallationId)
+            compare(UpdateController.canChangeAutoUpdate, false)
+            verify(!findNamed(about, "channel").visible)
+            verify(!findNamed(about, "switchChannelLink").visible)
+            verify(!findNamed(about, "checkNowLink").visible)
+        }
+    }
+}

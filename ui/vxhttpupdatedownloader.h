@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <QUrl>
+#include <QVersionNumber>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace ui {
+class ToastController;
+}
+
+namespace vx {
+
+// One update check at a time on behalf of the update controller: fetches a
+// channel's update descriptor, decides whether the offered build applies to
+// this installation and, when it does, downloads the archive and its detached
+// signature into the user directory. The archive is kept under its own name
+// only once its signature has been verified against the trusted keys;
+// until then it lives under a temporary name.
+class VXHttpUpdateDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    // The manager belongs to the caller.
+    VXHttpUpdateDownloader(QNetworkAccessManager *manager, QSharedPointer<ui::ToastController> toasts,
+                           QObject *parent = nullptr);
+    ~VXHttpUpdateDownloader() override;
+
+    // The check URL of a channel: the update service's origin, then
+    // "/update/client/" and the channel name as it is.
+    static QUrl updateCheckUrl(const QString &channel);
+    // Points every check at another origin; for tests only (the program
+    // always uses the origin it was built with).
+    static void setServiceUrlForTesting(const QString &origin);
+
+    // The Ed25519 public keys an archive must be signed with; the build's
+    // keys unless a test sets others.
+    void setTrustedKeys(const QList<QByteArray> &keys) { m_trustedKeys = keys; }
+    QList<QByteArray> trustedKeys() const { return m_trustedKeys; }
+
+    // A plain file name of an update archive: "vesmor*tar.bz2" without
+    // separators, parent references or NUL.
+    static bool isArchiveName(const QString &name);
+
+public slots:
+    void start(const QUrl &server, const QString &userAgent, const QString &os, const QVersionNumber &osVersion,
+               const QVersionNumber &appVersion, bool updateEnabled, bool verbose, bool skipThresholdCheck);
+
+signals:
+    void downloadingUpdate(const QString &fileName, bool verbose);
+    void done(const QString &fileName, bool verbose);
+    void error(bool verbose);
+
+private:
+    struct Check
+    {
+        QString userAgent;
+        QString os;
+        QVersionNumber osVersion;
+        QVersionNumber appVersion;
+        bool verbose = false;
+        bool skipThresholdCheck = false;
+    };
+    struct Download;
+
+    void evaluate(QNetworkReply *reply, const Check &check);
+    void download(const QUrl &url, const QString &userAgent, const QDir &target, bool verbose);
+    void fetchSignature(const QSharedPointer<Download> &download);
+    void finishDownload(const QSharedPointer<Download> &download, const QByteArray &signature);
+    void fail(const QSharedPointer<Download> &download, const QString &why);
+
+    QNetworkAccessManager *m_manager;
+    QSharedPointer<ui::ToastController> m_toasts;
+    QList<QByteArray> m_trustedKeys;
+};
+
+} // namespace vx

@@ -1,0 +1,133 @@
+#include "updateverifier.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <memory>
+
+#ifndef VX_UPDATE_SIGNING_KEYS
+#define VX_UPDATE_SIGNING_KEYS ""
+#endif
+
+namespace util {
+
+namespace {
+
+constexpr int kEd25519KeySize = 32;
+constexpr int kEd25519SignatureSize = 64;
+
+struct PkeyDeleter
+{
+    void operator()(EVP_PKEY *key) const { EVP_PKEY_free(key); }
+};
+struct MdCtxDeleter
+{
+    void operator()(EVP_MD_CTX *ctx) const { EVP_MD_CTX_free(ctx); }
+};
+using Pkey = std::unique_ptr<EVP_PKEY, PkeyDeleter>;
+
+Pkey publicKeyOf(const QByteArray &key)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(key.constData());
+    if (key.size() == kEd25519KeySize)
+        return Pkey(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytes, size_t(key.size())));
+    Pkey parsed(d2i_PUBKEY(nullptr, &bytes, long(key.size())));
+    // Only Ed25519: a key of another kind would let another scheme in.
+    if (parsed && EVP_PKEY_get_id(parsed.get()) != EVP_PKEY_ED25519)
+        parsed.reset();
+    return parsed;
+}
+
+bool verifyWith(EVP_PKEY *key, const QByteArray &message, const QByteArray &signature)
+{
+    std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> ctx(EVP_MD_CTX_new());
+    if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key) != 1)
+        return false;
+    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
+                            size_t(signature.size()), reinterpret_cast<const unsigned char *>(message.constData()),
+                            size_t(message.size()))
+        == 1;
+}
+
+} // namespace
+
+UpdateVerifier::UpdateVerifier(QList<QByteArray> trustedKeys)
+    : m_keys(std::move(trustedKeys))
+{
+}
+
+bool UpdateVerifier::verify(const QByteArray &signature, QString *why) const
+{
+    if (m_keys.isEmpty()) {
+        *why = QStringLiteral("no update signing key is configured in this build");
+        return false;
+    }
+    if (signature.size() != kEd25519SignatureSize) {
+        *why = QStringLiteral("the signature is missing or malformed (%1 bytes)").arg(signature.size());
+        return false;
+    }
+    const QByteArray digest = m_hash.result();
+    bool anyKey = false;
+    for (const QByteArray &bytes : m_keys) {
+        const Pkey key = publicKeyOf(bytes);
+        if (!key)
+            continue;
+        anyKey = true;
+        if (verifyWith(key.get(), digest, signature))
+            return true;
+    }
+    *why = anyKey ? QStringLiteral("the signature does not match any trusted update signing key")
+                  : QStringLiteral("none of the configured update signing keys is a valid Ed25519 public key");
+    return false;
+}
+
+bool UpdateVerifier::verifyFile(const QString &path, const QString &signaturePath, QString *why)
+{
+    QFile signatureFile(signaturePath);
+    if (!signatureFile.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("the signature file cannot be read: %1").arg(signatureFile.errorString());
+        return false;
+    }
+    const QByteArray signature = signatureFile.read(kMaxSignatureSize + 1);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("the archive cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+    m_hash.reset();
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = file.read(buffer.data(), buffer.size());
+        if (read < 0) {
+            *why = QStringLiteral("the archive cannot be read: %1").arg(file.errorString());
+            return false;
+        }
+        if (read == 0)
+            break;
+        m_hash.addData(QByteArrayView(buffer.constData(), read));
+    }
+    return verify(signature, why);
+}
+
+QList<QByteArray> UpdateVerifier::keysOfBuild()
+{
+    return parseKeys(QStringLiteral(VX_UPDATE_SIGNING_KEYS));
+}
+
+QList<QByteArray> UpdateVerifier::parseKeys(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
+    QList<QByteArray> keys;
+    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
+        const auto decoded =
+            QByteArray::fromBase64Encoding(part.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (decoded && !decoded.decoded.isEmpty())
+            keys.append(decoded.decoded);
+    }
+    return keys;
+}
+
+} // namespace util
