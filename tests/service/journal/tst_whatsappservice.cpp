@@ -435,6 +435,78 @@ private slots:
         QCOMPARE(sent(ClientMessage::kUpdateJournalAnnotationRequest).size(), 0);
     }
 
+    // Files: one asset request each to the number's assets, then one
+    // multipart POST to the signed-in host with progress; exactly 100 MiB
+    // goes, one byte more is refused and the next file still goes.
+    void filesAsTheServerRecordsThem()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto makeFile = [&dir](const QString &name, qint64 size) {
+            QFile file(dir.filePath(name));
+            [&] { QVERIFY(file.open(QIODevice::WriteOnly)); }();
+            file.write("start");
+            file.resize(size);
+            return util::FileUtil::createFileTransferInfo(file.fileName(), QStringLiteral("events/event-1"));
+        };
+        auto *files = m_controller->fileTransferInfoModel();
+        files->append(makeFile("exact.pdf", service::WhatsappService::MaxFileSize));
+        files->append(makeFile("over.pdf", service::WhatsappService::MaxFileSize + 1));
+        util::FileTransferInfo missing = makeFile("gone.pdf", 10);
+        QFile::remove(missing.localFilePath);
+        files->append(missing);
+        files->append(makeFile("small.txt", 3000));
+        QCOMPARE(files->size(), 4);
+
+        HttpsServer uploads(m_client.server.tlsConfiguration());
+        QVERIFY(uploads.listen(QHostAddress::LocalHost));
+        uploads.responder = [](const HttpsServer::Request &) { return HttpsServer::Response{200, {}, "{}"}; };
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        int asset = 0;
+        m_client.server.setHandler([&](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kCreateAssetRequest)
+                return std::nullopt;
+            ServerMessage reply;
+            // The server names another host: the upload goes to the one
+            // signed in to, with the path and query as given.
+            reply.mutable_createassetresponse()->set_url(
+                QStringLiteral("http://elsewhere.invalid:%1/upload/%2?sig=a%20b").arg(uploads.serverPort()).arg(++asset)
+                    .toStdString());
+            return reply;
+        });
+        QSignalSpy warnings(m_client.get<service::ToastService>().data(), &service::ToastService::warning);
+        QSignalSpy progress(service(), &service::WhatsappService::fileAssetTransferProgressChanged);
+
+        service()->sendFiles(QStringLiteral("events/event-1"), QStringLiteral("queues/queue-5/whatsapp"),
+                             QStringLiteral("+49 301"), QStringLiteral("caption"));
+        QCOMPARE(warnings.size(), 2);
+        QCOMPARE(warnings.at(0).at(1).toString(), QStringLiteral("Can't send file, it's too large"));
+        QCOMPARE(warnings.at(1).at(1).toString(), QStringLiteral("Can't send file, it's not a regular file"));
+        QTRY_COMPARE_WITH_TIMEOUT(uploads.requests.size(), 2, 120000);
+        const auto requests = sent(ClientMessage::kCreateAssetRequest);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.first().createassetrequest().parent(), std::string("queues/queue-5/whatsapp/tel-0049301/assets"));
+        QCOMPARE(requests.first().createassetrequest().fileasset().display_name(), std::string("exact.pdf"));
+        QCOMPARE(requests.first().createassetrequest().fileasset().description(), std::string("caption"));
+        QByteArrayList paths;
+        qint64 largest = 0;
+        for (const auto &request : uploads.requests) {
+            QCOMPARE(request.method, QByteArray("POST"));
+            QVERIFY(request.headers.value("content-type").startsWith("multipart/form-data"));
+            QVERIFY(request.body.contains("Content-Disposition: form-data; name=\"file\"; filename=\"file\""));
+            paths.append(request.path);
+            largest = qMax(largest, qint64(request.body.size()));
+        }
+        std::sort(paths.begin(), paths.end());
+        QCOMPARE(paths, QByteArrayList({"/upload/1?sig=a%20b", "/upload/2?sig=a%20b"}));
+        QVERIFY(largest > service::WhatsappService::MaxFileSize);
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toFloat() == 1.0f, 30000);
+        QCOMPARE(progress.first().at(0).toString(), QStringLiteral("events/event-1"));
+        QCOMPARE(warnings.size(), 2);
+        // The queue is the controller's to clear.
+        QCOMPARE(files->size(), 4);
+    }
+
     // Last, as it changes the account's state: events replayed while the
     // client catches up are stored and not announced.
     void replayWhileSyncingIsNotAnnounced()
