@@ -334,40 +334,49 @@ QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptio
         outer += QStringLiteral("AND ((%1) OR number LIKE :numFilter) ").arg(tests.join(QStringLiteral(" AND ")));
     }
 
-    // Items: a row's text, each of its notes and its file, with each row's
-    // JSON read in one pass; a team key is a target's first two path
-    // segments. The newest item per number and team key stands for the
-    // conversation, the newest profile name of the number names it.
+    // Items: a row's text, each of its notes and its file. Everything the
+    // filter condition tests is a column of the row, so the rows are
+    // filtered and each row's newest item time found first; only the rows
+    // holding their conversation's newest time (a conversation being a
+    // number within a team key, a target's first two path segments) are
+    // taken apart into items. DISTINCT drops identical items, as a set
+    // union of the items would.
     const QString sql = QStringLiteral(
-        "WITH rows AS MATERIALIZED (SELECT number, name, wamid, source, target, handled, time, "
-        "json_extract(c, '$.last_symbol') AS last_symbol, json_extract(c, '$.msg') AS msg, "
-        "json_extract(c, '$.notes') AS notes, json_extract(c, '$.file') AS file, json_type(c, '$.file') AS fileType "
-        "FROM %1), "
-        "items AS ("
-        "SELECT number, name, wamid, source, target, handled, last_symbol, msg AS text, time * 1000 AS itemTime "
-        "FROM rows WHERE msg IS NOT NULL AND msg != '' "
-        "UNION "
-        "SELECT number, name, wamid, source, target, handled, last_symbol, json_extract(n.value, '$.message'), "
-        "json_extract(n.value, '$.timestamp') FROM rows AS w, json_each(w.notes) AS n "
-        "UNION "
-        "SELECT number, name, wamid, source, target, handled, last_symbol, file, time * 1000 FROM rows "
-        "WHERE fileType IS NOT NULL), "
-        "keyed AS (SELECT *, CASE WHEN instr(substr(target, instr(target, '/') + 1), '/') = 0 THEN target "
+        "WITH rows AS MATERIALIZED (SELECT *, CASE WHEN textTime IS NULL THEN noteTime WHEN noteTime IS NULL OR "
+        "textTime >= noteTime THEN textTime ELSE noteTime END AS best FROM ("
+        "SELECT number, name, wamid, source, target, handled, time, last_symbol, msg, notes, file, fileType, "
+        "CASE WHEN (msg IS NOT NULL AND msg != '') OR fileType IS NOT NULL THEN time * 1000 END AS textTime, "
+        "(SELECT max(json_extract(n.value, '$.timestamp')) FROM json_each(notes) AS n) AS noteTime, "
+        "CASE WHEN instr(substr(target, instr(target, '/') + 1), '/') = 0 THEN target "
         "ELSE substr(target, 1, instr(target, '/') + instr(substr(target, instr(target, '/') + 1), '/') - 1) END "
         "AS teamKey, 1 AS annotatable, NULL AS result, NULL AS cce, NULL AS resultDetails, NULL AS via, "
-        "CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound FROM items), "
-        "passing AS (SELECT *, max(itemTime) OVER (PARTITION BY number, teamKey) AS newest FROM keyed "
-        "WHERE 1 = 1 %2), "
+        "CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound FROM ("
+        "SELECT number, name, wamid, source, target, handled, time, json_extract(c, '$.last_symbol') AS last_symbol, "
+        "json_extract(c, '$.msg') AS msg, json_extract(c, '$.notes') AS notes, json_extract(c, '$.file') AS file, "
+        "json_type(c, '$.file') AS fileType FROM %1))), "
+        "passing AS (SELECT * FROM rows WHERE best IS NOT NULL %2), "
+        "newest AS (SELECT number, teamKey, max(best) AS newest FROM passing GROUP BY number, teamKey), "
+        "winners AS MATERIALIZED (SELECT p.*, w.newest AS newest FROM passing AS p JOIN newest AS w "
+        "ON w.number = p.number AND w.teamKey = p.teamKey AND p.best = w.newest), "
+        "items AS ("
+        "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, msg AS text, "
+        "time * 1000 AS itemTime, newest FROM winners WHERE msg IS NOT NULL AND msg != '' "
+        "UNION ALL "
+        "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, json_extract(n.value, '$.message'), "
+        "json_extract(n.value, '$.timestamp'), newest FROM winners AS w, json_each(w.notes) AS n "
+        "UNION ALL "
+        "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, file, time * 1000, newest "
+        "FROM winners WHERE fileType IS NOT NULL), "
         "names AS (SELECT number, displayName FROM (SELECT number, displayName, row_number() OVER (PARTITION BY "
         "number ORDER BY time DESC, timeNanos DESC) AS position FROM whatsapp WHERE displayName IS NOT NULL) "
         "WHERE position = 1), "
-        "lines AS (SELECT 1 AS type, p.name AS name, p.wamid AS wamid, p.text AS content, p.source AS source, "
+        "lines AS (SELECT DISTINCT 1 AS type, p.name AS name, p.wamid AS wamid, p.text AS content, p.source AS source, "
         "p.target AS target, p.itemTime / 1000 AS time, 0 AS timeNanos, p.inbound AS inbound, NULL AS duration, "
         "NULL AS connected, d.displayName AS displayName, p.number AS number, NULL AS prefix, NULL AS result, "
         "NULL AS resultDetails, NULL AS via, NULL AS viaDetails, NULL AS cce, NULL AS recordId, "
         "NULL AS voicemailId, NULL AS record, NULL AS labels, p.handled AS handled, 1 AS annotatable, "
         "NULL AS transcriptionMode, NULL AS annotations, p.last_symbol AS last_symbol, NULL AS targetDisplayName, "
-        "NULL AS teamName FROM passing AS p LEFT JOIN names AS d ON d.number = p.number "
+        "NULL AS teamName FROM items AS p LEFT JOIN names AS d ON d.number = p.number "
         "WHERE p.itemTime = p.newest) "
         "SELECT * FROM lines WHERE 1 = 1 %3ORDER BY time DESC;")
                             .arg(Rows, condition, outer);
