@@ -210,8 +210,12 @@ void WhatsappController::selectEntry(const QString &name)
         journal()->setQuery(m_store->entriesForNumber(number, team));
         if (changed)
             emit lastMessageChanged();
-        if (entry->handled() < 1)
+        if (entry->handled() < 1) {
             m_service->markHandledByEventId(name);
+            // The entry shown carries the mark the row now has.
+            if (const auto stored = m_store->entryByName(name))
+                entry->setHandled(stored->handled());
+        }
         while (journal()->canFetchMore())
             journal()->fetchMore();
         for (int row = 0; row < journal()->rowCount(); ++row) {
