@@ -15,7 +15,8 @@ WhatsappTemplatePlaceholder::~WhatsappTemplatePlaceholder() = default;
 
 WhatsappTemplatePlaceholderPtr WhatsappTemplatePlaceholder::create(const QString &key, const QString &example)
 {
-    return WhatsappTemplatePlaceholderPtr(new WhatsappTemplatePlaceholder(key, example));
+    // Dropped by QML values too: deleted with the event loop, as entries are.
+    return WhatsappTemplatePlaceholderPtr(new WhatsappTemplatePlaceholder(key, example), &QObject::deleteLater);
 }
 
 void WhatsappTemplatePlaceholder::setExample(const QString &value)
@@ -88,7 +89,8 @@ WhatsappTemplatePtr WhatsappTemplate::create(const QString &id, const QString &c
                                              const QList<WhatsappTemplatePlaceholderPtr> &placeholders, int state,
                                              int category)
 {
-    return WhatsappTemplatePtr(new WhatsappTemplate(id, caption, body, language, placeholders, state, category));
+    return WhatsappTemplatePtr(new WhatsappTemplate(id, caption, body, language, placeholders, state, category),
+                               &QObject::deleteLater);
 }
 
 void WhatsappTemplate::onPlaceholderChanged()

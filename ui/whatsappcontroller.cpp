@@ -31,13 +31,13 @@ void WhatsappController::initController()
 {
     journal();
     fileTransferInfoModel();
-    m_clientController = registry()->get<ClientController>();
-    m_toastController = registry()->get<ToastController>();
-    m_mainForm = registry()->get<MainFormController>();
     // Views of other areas run with this controller but without the
     // messenger's services; the application always has them.
     if (!registry()->contains<service::WhatsappService>())
         return;
+    m_clientController = registry()->get<ClientController>();
+    m_toastController = registry()->get<ToastController>();
+    m_mainForm = registry()->get<MainFormController>();
     m_store = registry()->get<service::store::WhatsappStore>();
     m_service = registry()->get<service::WhatsappService>();
     m_fileTransfer = registry()->get<service::FileTransferService>();
@@ -253,6 +253,8 @@ void WhatsappController::doSendTemplate(const QString &number)
 
 void WhatsappController::doOpenDetails(const QString &name)
 {
+    if (!m_mainForm)
+        return;
     emit m_mainForm->showMainForm();
     emit m_mainForm->closeAllDrawerIfNeccessary();
     if (name.isEmpty()) {

@@ -284,6 +284,25 @@ public:
         });
     }
 
+    // Asks for the file of the open conversation's line of that name, as
+    // the line's file box does; the helper keeps the entry.
+    Q_INVOKABLE bool downloadLine(const QString &name, const QString &fileName, bool open)
+    {
+        data::ui::WhatsappJournal *model = controller()->journal();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const auto proxy = model->data(model->index(row, 0), data::ui::WhatsappJournal::EntryRole)
+                                   .value<data::WhatsappEntryQmlProxy>();
+            if (proxy.item() && proxy.item()->name() == name) {
+                if (!proxy.item()->hasFile())
+                    return false;
+                m_entries.append(proxy.itemPtr());
+                controller()->doDownloadAsset(proxy.item(), fileName, open);
+                return true;
+            }
+        }
+        return false;
+    }
+
     Q_INVOKABLE QStringList downloading() const
     {
         const QSet<QString> names = controller()->downloadsInProgress();
@@ -294,6 +313,7 @@ private:
     vxtest::ClientFixture m_client;
     RosterStub m_roster;
     QVariantMap m_lastPopup;
+    QList<data::WhatsappEntryPtr> m_entries;
     QTemporaryDir m_dir;
     int m_next = 0;
 };

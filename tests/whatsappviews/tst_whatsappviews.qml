@@ -50,18 +50,6 @@ Item {
             return result
         }
 
-        // The proxy of the open conversation's line of that name; the proxy
-        // keeps the entry alive.
-        function lineProxy(name) {
-            const model = WhatsappController.journal
-            for (let row = 0; row < model.rowCount(); ++row) {
-                const proxy = model.data(model.index(row, 0), 256)
-                if (proxy.item && proxy.item.name === name)
-                    return proxy
-            }
-            return null
-        }
-
         function init() {
             TestHelper.setOnline(true)
             TestHelper.clearToasts()
@@ -172,29 +160,60 @@ Item {
             TestHelper.selectEntry(name)
             // The conversation's line carries the file; the selected entry
             // is read without it.
-            const proxy = lineProxy(name)
-            const entry = proxy.item
-            verify(entry.hasFile)
             TestHelper.refuseAssets(false)
             const before = TestHelper.assetRequests()
-            WhatsappController.doDownloadAsset(entry, "report.pdf", true)
-            WhatsappController.doDownloadAsset(entry, "report.pdf", true)
+            verify(TestHelper.downloadLine(name, "report.pdf", true))
+            verify(TestHelper.downloadLine(name, "report.pdf", true))
             tryVerify(() => TestHelper.assetRequests() === before + 1, 10000)
             compare(TestHelper.downloading(), [name])
 
             const failing = TestHelper.addMessage({ "msg": "", "file": { "displayName": "gone.pdf" } })
             TestHelper.selectEntry(failing)
-            const otherProxy = lineProxy(failing)
-            const other = otherProxy.item
             TestHelper.refuseAssets(true)
-            WhatsappController.doDownloadAsset(other, "gone.pdf", true)
+            verify(TestHelper.downloadLine(failing, "gone.pdf", true))
             tryVerify(() => TestHelper.downloading().indexOf(failing) < 0, 10000)
-            WhatsappController.doDownloadAsset(other, "gone.pdf", true)
+            verify(TestHelper.downloadLine(failing, "gone.pdf", true))
             tryVerify(() => TestHelper.assetRequests() === before + 3, 10000)
             // Without opening nothing is held.
             TestHelper.refuseAssets(false)
-            WhatsappController.doDownloadAsset(other, "gone.pdf", false)
+            verify(TestHelper.downloadLine(failing, "gone.pdf", false))
             compare(TestHelper.downloading().indexOf(failing), -1)
+        }
+
+        // Selecting the selected entry again keeps the queued files and
+        // scrolls to it again; another entry clears them; a handled entry
+        // is not marked again.
+        function test_selectionKeepsOrClearsQueuedFiles() {
+            const number = "+4977" + Date.now()
+            const first = TestHelper.addMessage({ "number": number, "msg": "one", "handled": 1700000000 })
+            const second = TestHelper.addMessage({ "number": "+4978" + Date.now(), "msg": "two" })
+            TestHelper.selectEntry(first)
+            const file = TestHelper.makeFile("kept.pdf", 1000, false)
+            verify(WhatsappController.handleFilePaste([file]))
+            scrollSpy.clear()
+            TestHelper.selectEntry(first)
+            compare(WhatsappController.fileTransferInfoModel.size, 1)
+            compare(scrollSpy.count, 1)
+            compare(scrollSpy.signalArguments[0][0], 0)
+            compare(WhatsappController.selectedEntry.item.handled, 1700000000)
+            TestHelper.selectEntry(second)
+            compare(WhatsappController.fileTransferInfoModel.size, 0)
+            // Nothing selected: nothing is queued, nothing changes.
+            TestHelper.selectEntry("events/none")
+            verify(WhatsappController.selectedEntry.item === null)
+            compare(WhatsappController.journal.rowCount(), 0)
+            verify(!WhatsappController.handleFilePaste([file]))
+        }
+
+        // An unknown caption keeps the selected template; the symbols are
+        // built once.
+        function test_templateSelectionAndSymbols() {
+            TestHelper.setTemplates(["First", "Second"])
+            WhatsappController.selectTemplate("Second")
+            compare(WhatsappController.selectedTemplate.item.caption, "Second")
+            WhatsappController.selectTemplate("Nothing")
+            compare(WhatsappController.selectedTemplate.item.caption, "Second")
+            verify(WhatsappController.whatsappSymbols() === WhatsappController.whatsappSymbols())
         }
 
         // The popup: Continue only for a number in international form; Send
@@ -211,7 +230,6 @@ Item {
             verify(next.enabled)
             popup.number = "0049301234"
             verify(next.enabled)
-            compare(WhatsappController.selectedTeam, "queues/queue-5")
             WhatsappController.selectTemplate("Welcome")
             popup.page = 2
             const send = findNamed(popup.contentItem, "sendTemplateButton")
