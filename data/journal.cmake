@@ -14,5 +14,8 @@ target_sources(vx_data PRIVATE
 target_sources(vx_data PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/whatsappentry.h ${CMAKE_CURRENT_LIST_DIR}/whatsappentry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/whatsappjournal.h ${CMAKE_CURRENT_LIST_DIR}/ui/whatsappjournal.cpp)
+# The messenger's message templates and their placeholders.
+target_sources(vx_data PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/whatsapptemplate.h ${CMAKE_CURRENT_LIST_DIR}/whatsapptemplate.cpp)
 # The note symbols the pickers offer.
 target_sources(vx_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/notesymbollist.h ${CMAKE_CURRENT_LIST_DIR}/notesymbollist.cpp)

@@ -32,7 +32,10 @@ WhatsappEntry::~WhatsappEntry() = default;
 
 WhatsappEntryPtr WhatsappEntry::create()
 {
-    return WhatsappEntryPtr(new WhatsappEntry);
+    // The last reference may be a QML value dropped by the garbage
+    // collector: the object goes with the next event-loop turn, never in
+    // the middle of a collection that may still hold its wrapper.
+    return WhatsappEntryPtr(new WhatsappEntry, &QObject::deleteLater);
 }
 
 WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord &record, Account *account)

@@ -39,6 +39,7 @@
 #include "service/store/journalstore.h"
 #include "service/store/notestore.h"
 #include "service/store/whatsappstore.h"
+#include "service/whatsappservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "service/storeservice.h"
@@ -116,6 +117,7 @@ void createServices(service::Registry *registry)
     create<ui::ClientController>(registry, 80);
     create<ui::PlatformController>(registry, 90);
     create<service::ResolveService>(registry, 95);
+    create<service::WhatsappService>(registry, 99);
     create<service::JournalService>(registry, 99);
     create<service::store::ChatMessageStore>(registry, 100);
     create<service::store::JournalStore>(registry, 100);

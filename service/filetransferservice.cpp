@@ -169,6 +169,7 @@ void FileTransferService::endDownload(const QString &eventId)
 {
     m_pendingDownloads.removeAll(eventId);
     emit fileAssetTransferProgressChanged(eventId, 0);
+    emit downloadEnded(eventId);
 }
 
 QUrl FileTransferService::downloadAddress(const QString &url) const

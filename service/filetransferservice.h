@@ -74,6 +74,8 @@ signals:
     void fileAssetTransferProgressChanged(QString eventId, float progress);
     // A download was saved at file and is to be opened.
     void openFile(QString file, QString eventId);
+    // A download ended, after its file signal when it saved one.
+    void downloadEnded(QString eventId);
 
 private:
     void connectSendFiles(QObject *contact, const QString &name);

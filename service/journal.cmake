@@ -13,3 +13,7 @@ target_sources(vx_service PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/noteservice.h ${CMAKE_CURRENT_LIST_DIR}/noteservice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/whatsappcontrollerinterface.h
   ${CMAKE_CURRENT_LIST_DIR}/store/whatsappstore.h ${CMAKE_CURRENT_LIST_DIR}/store/whatsappstore.cpp)
+# The messenger service: sending, templates, handled marks and the
+# messenger events.
+target_sources(vx_service PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/whatsappservice.h ${CMAKE_CURRENT_LIST_DIR}/whatsappservice.cpp)

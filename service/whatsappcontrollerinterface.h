@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include "data/whatsappentry.h"
+#include "data/whatsapptemplate.h"
+
+namespace data {
+class FileTransferInfoListModel;
+}
 
 namespace data::ui {
 class WhatsappJournal;
@@ -11,8 +17,8 @@ class WhatsappJournal;
 namespace service {
 
 // What the services need of the messenger view's controller: the selected
-// entry and the open conversation. The controller implements it; services
-// find it among the registry's services.
+// entry, the open conversation, the templates and the queued files. The
+// controller implements it; services find it among the registry's services.
 class WhatsappControllerInterface
 {
 public:
@@ -24,6 +30,17 @@ public:
     // The open conversation's model.
     virtual data::ui::WhatsappJournal *journal() = 0;
     virtual void setLastMessage(const QString &text) = 0;
+
+    // The team whose conversations are shown (a queue's path).
+    virtual QString selectedTeam() const = 0;
+    virtual data::WhatsappTemplatePtr selectedTemplate() const = 0;
+    virtual void setTemplates(const QList<data::WhatsappTemplatePtr> &templates) = 0;
+    virtual void selectTemplate(const QString &caption) = 0;
+    // The files queued for the open conversation.
+    virtual data::FileTransferInfoListModel *fileTransferInfoModel() = 0;
+    // The number as the messenger's resource paths carry it: digits only, a
+    // leading "+" written as "00".
+    virtual QString cleanupNumber(const QString &number) = 0;
 };
 
 } // namespace service

@@ -5,6 +5,8 @@
 
 #include "data/journalannotation.h"
 #include "data/journalentry.h"
+#include "data/whatsappentry.h"
+#include "data/whatsapptemplate.h"
 #include "data/label.h"
 #include "data/ui/journalfiltermodel.h"
 #include "data/ui/sqljournal.h"
@@ -168,6 +170,15 @@ void registerQmlTypes()
     valueType<data::JournalAnnotationQmlProxy>();
     uncreatable<data::JournalAnnotation>("net.vesmor.noteSymbol", "NoteSymbol", cantCreate("NoteSymbol", " instance from QML"));
     qRegisterMetaType<data::JournalAnnotation::NoteSymbol>("data::JournalAnnotation::NoteSymbol");
+    uncreatable<data::WhatsappEntry>("net.vesmor.whatsappEntry", "WhatsappEntry", notPossible("WhatsappEntry"));
+    valueType<data::WhatsappEntryQmlProxy>();
+    qRegisterMetaType<data::WhatsappEntryPtr>("WhatsappEntryPtr");
+    qRegisterMetaType<QList<data::WhatsappEntryPtr>>("QList<WhatsappEntryPtr>");
+    // The template dialog reads templates and their placeholders through
+    // these wrappers.
+    valueType<data::WhatsappTemplateQmlProxy>();
+    valueType<data::WhatsappTemplatePlaceholderQmlProxy>();
+    qRegisterMetaType<data::WhatsappTemplatePlaceholderListModel *>();
     uncreatable<data::ui::SqlJournal>("net.vesmor.sqlJournal", "SqlJournal", notPossible("SqlJournal"));
     uncreatable<data::ui::JournalFilterModel>("net.vesmor.journalFilterModel", "JournalFilterModel",
                                               notPossible("JournalFilterModel"));

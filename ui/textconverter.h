@@ -65,6 +65,10 @@ public slots:
     // image becomes a link to its address (nothing is fetched), and the
     // width is the one of that very document; otherwise as convert.
     QVariant chatMessageContent(const QString &body);
+    // Outside text laid out as GitHub Markdown without raw HTML, images as
+    // links to their address, whatever the Markdown flag says: the lines of
+    // a messenger conversation.
+    QVariant markdownContent(const QString &body);
     QString translateEmojis(const QString &text);
     void insertEmoji(const QString &text);
     void addToRecent(const QString &text);

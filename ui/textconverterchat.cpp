@@ -236,6 +236,11 @@ QVariant TextConverter::chatMessageContent(const QString &body)
 {
     if (!markdownEnabled())
         return convert(body, true);
+    return markdownContent(body);
+}
+
+QVariant TextConverter::markdownContent(const QString &body)
+{
     util::ConvertedChatMessage message;
     message.plainText = body;
     message.onlyEmojis = isOnlyEmojis(body);

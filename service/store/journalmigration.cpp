@@ -126,4 +126,14 @@ int journalSearchUpdateTriggers930(MigrationContext &context)
     return 0;
 }
 
+int whatsappConversationIndex950(MigrationContext &context)
+{
+    if (!tableExists(context.db, QStringLiteral("whatsapp")))
+        return 1;
+    return execSql(context.db, QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_number_time ON whatsapp "
+                                              "(number, time, timeNanos)"))
+               ? 0
+               : 1;
+}
+
 } // namespace vx::migration::steps

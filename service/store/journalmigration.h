@@ -17,4 +17,8 @@ int journalRecordIndex910(MigrationContext &context);
 // changed, one trigger per search table.
 int journalSearchUpdateTriggers930(MigrationContext &context);
 
+// The look-up of one number's messenger rows in time order: the newest
+// profile name of a number and the lines of one conversation.
+int whatsappConversationIndex950(MigrationContext &context);
+
 } // namespace vx::migration::steps

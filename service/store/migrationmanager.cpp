@@ -40,6 +40,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
         {910, journalRecordIndex910},
         {920, pendingChatTable920},
         {930, journalSearchUpdateTriggers930},
+        {950, whatsappConversationIndex950},
     };
 }
 

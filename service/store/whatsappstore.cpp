@@ -1,5 +1,7 @@
 #include "service/store/whatsappstore.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -36,8 +38,10 @@ QString containsPattern(QString text)
 }
 
 // The content column as text: rows written as bytes hold a BLOB, which the
-// JSON functions do not read.
-const QString Rows = QStringLiteral("(SELECT *, CAST(content AS TEXT) AS c FROM whatsapp)");
+// JSON functions do not read. Content that is no valid JSON reads as an
+// empty object, so that one broken row does not fail the whole statement.
+const QString Rows = QStringLiteral("(SELECT *, CASE WHEN json_valid(CAST(content AS TEXT)) THEN CAST(content AS "
+                                    "TEXT) ELSE '{}' END AS c FROM whatsapp)");
 
 const QString NewestDisplayName = QStringLiteral(
     "(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = %1.number AND displayName IS NOT NULL "
@@ -58,26 +62,41 @@ void WhatsappStore::initialize()
     m_journalStore = registry()->get<JournalStore>();
 }
 
-bool WhatsappStore::storeEntries(const QList<data::WhatsappEntryPtr> &entries)
+bool WhatsappStore::storeEntries(const QList<data::WhatsappEntryPtr> &entries,
+                                 QList<data::WhatsappEntryPtr> *inserted)
 {
+    // The columns are NOT NULL and the insert ignores conflicts, so an empty
+    // text bound as NULL would drop the row without a word: empty texts go
+    // in as empty text. Only an empty display name stays NULL, so that the
+    // newest profile name still names the conversation.
+    const auto text = [](const QString &value) { return value.isNull() ? QStringLiteral("") : value; };
     auto unit = transaction();
     QSqlQuery query = prepareQuery(QStringLiteral(
         "INSERT OR IGNORE INTO whatsapp (name, source, target, time, timeNanos, displayName, number, handled, wamid, "
         "content) VALUES (:name, :source, :target, :time, :timeNanos, :displayName, :number, :handled, :wamid, "
         ":content);"));
     for (const auto &entry : entries) {
-        query.bindValue(QStringLiteral(":name"), entry->name());
-        query.bindValue(QStringLiteral(":source"), entry->source());
-        query.bindValue(QStringLiteral(":target"), entry->target());
-        query.bindValue(QStringLiteral(":time"), entry->time().toSecsSinceEpoch());
+        if (!entry)
+            continue;
+        query.bindValue(QStringLiteral(":name"), text(entry->name()));
+        query.bindValue(QStringLiteral(":source"), text(entry->source()));
+        query.bindValue(QStringLiteral(":target"), text(entry->target()));
+        query.bindValue(QStringLiteral(":time"), qint64(entry->time().toSecsSinceEpoch()));
         query.bindValue(QStringLiteral(":timeNanos"), entry->timeNanos());
-        query.bindValue(QStringLiteral(":displayName"), entry->displayName());
-        query.bindValue(QStringLiteral(":number"), entry->number());
+        query.bindValue(QStringLiteral(":displayName"),
+                        entry->displayName().isEmpty() ? QVariant() : QVariant(entry->displayName()));
+        query.bindValue(QStringLiteral(":number"), text(entry->number()));
         query.bindValue(QStringLiteral(":handled"), entry->handled());
-        query.bindValue(QStringLiteral(":wamid"), entry->wamid());
-        query.bindValue(QStringLiteral(":content"), entry->body());
+        query.bindValue(QStringLiteral(":wamid"), text(entry->wamid()));
+        query.bindValue(QStringLiteral(":content"), text(entry->body()));
         if (!execQuery(query))
             return false;
+        if (query.numRowsAffected() > 0) {
+            if (inserted)
+                inserted->append(entry);
+        } else {
+            qCDebug(lcWhatsappStore) << "Whatsapp entry already stored" << entry->name();
+        }
     }
     markSuccess(unit);
     return true;
@@ -93,6 +112,78 @@ bool WhatsappStore::setHandled(const QString &name, qint64 handled)
     query.bindValue(QStringLiteral(":handled"), handled);
     query.bindValue(QStringLiteral(":name"), name);
     if (!execQuery(query))
+        return false;
+    markSuccess(unit);
+    return true;
+}
+
+namespace {
+
+// The content of one row as a JSON object; false when there is no such row
+// or the statement failed.
+bool readContent(QSqlQuery &query, QJsonObject &object, bool &isObject)
+{
+    if (!query.next())
+        return false;
+    const QVariant value = query.value(0);
+    const QByteArray bytes =
+        value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    isObject = document.isObject();
+    object = document.object();
+    return true;
+}
+
+} // namespace
+
+bool WhatsappStore::updateLocalFile(const QString &name, const QString &localFile)
+{
+    if (name.isEmpty() || localFile.isEmpty())
+        return false;
+    auto unit = transaction();
+    QSqlQuery read = prepareQuery(QStringLiteral("SELECT content FROM whatsapp WHERE name = :name;"));
+    read.bindValue(QStringLiteral(":name"), name);
+    QJsonObject content;
+    bool isObject = false;
+    if (!execQuery(read) || !readContent(read, content, isObject) || !isObject)
+        return false;
+    QJsonObject file = content.value(QStringLiteral("file")).toObject();
+    file.insert(QStringLiteral("localFile"), localFile);
+    content.insert(QStringLiteral("file"), file);
+    QSqlQuery write = prepareQuery(QStringLiteral("UPDATE whatsapp SET content = :content WHERE name = :name;"));
+    write.bindValue(QStringLiteral(":content"), QJsonDocument(content).toJson(QJsonDocument::Compact));
+    write.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(write))
+        return false;
+    markSuccess(unit);
+    return true;
+}
+
+bool WhatsappStore::addNotes(const QString &name, const QList<data::JournalAnnotationPtr> &notes)
+{
+    if (notes.isEmpty())
+        return true;
+    auto unit = transaction();
+    QSqlQuery read = prepareQuery(QStringLiteral("SELECT content FROM whatsapp WHERE name = :name;"));
+    read.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(read))
+        return false;
+    QJsonObject content;
+    bool isObject = false;
+    if (!readContent(read, content, isObject) || !isObject) {
+        markSuccess(unit);
+        return true;
+    }
+    QJsonArray array = content.value(QStringLiteral("notes")).toArray();
+    for (const auto &note : notes) {
+        if (note)
+            array.append(annotationToJson(note));
+    }
+    content.insert(QStringLiteral("notes"), array);
+    QSqlQuery write = prepareQuery(QStringLiteral("UPDATE whatsapp SET content = :content WHERE name = :name;"));
+    write.bindValue(QStringLiteral(":content"), QJsonDocument(content).toJson(QJsonDocument::Indented));
+    write.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(write))
         return false;
     markSuccess(unit);
     return true;
@@ -135,6 +226,21 @@ QString WhatsappStore::lastMessage(const QString &number, const QString &team)
         return QStringLiteral("");
     }
     return query.value(0).toString();
+}
+
+qint64 WhatsappStore::lastMessageTime(const QString &number, const QString &team)
+{
+    if (!database().isOpen())
+        return -1;
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT time FROM whatsapp WHERE number = :number AND source = "
+                                                  ":source ORDER BY time DESC, timeNanos DESC LIMIT 1;"));
+    query.bindValue(QStringLiteral(":number"), number);
+    query.bindValue(QStringLiteral(":source"), team + QStringLiteral("/whatsapp"));
+    if (!execQuery(query) || !query.next()) {
+        qCWarning(lcWhatsappStore) << "Load last whatsapp timestamp failed";
+        return -1;
+    }
+    return query.value(0).toLongLong();
 }
 
 QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &team)
@@ -186,7 +292,9 @@ QStringList WhatsappStore::unhandledNames(const QString &number, const QString &
     const bool narrowed = !number.isEmpty() && !team.isEmpty();
     QSqlQuery query = prepareQuery(
         QStringLiteral("SELECT name FROM (SELECT name, source, target, number, handled, wamid, time, timeNanos, 1 AS annotatable, "
-                       "json_extract(CAST(content AS TEXT), '$.last_symbol') AS last_symbol FROM whatsapp) WHERE %1"
+                       "json_extract(CAST(content AS TEXT), '$.last_symbol') AS last_symbol, NULL AS result, NULL AS cce, "
+                       "NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END "
+                       "AS inbound FROM whatsapp) WHERE %1"
                        "handled <= 0 %2 ORDER BY time, timeNanos;")
             .arg(narrowed ? QStringLiteral("number = :number AND (target = :team OR target LIKE :below ESCAPE '\\') AND ")
                           : QString(),
@@ -226,34 +334,52 @@ QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptio
         outer += QStringLiteral("AND ((%1) OR number LIKE :numFilter) ").arg(tests.join(QStringLiteral(" AND ")));
     }
 
-    // Items: a row's text, each of its notes and its file; a team key is a
-    // target's first two path segments.
+    // Items: a row's text, each of its notes and its file. Everything the
+    // filter condition tests is a column of the row, so the rows are
+    // filtered and each row's newest item time found first; only the rows
+    // holding their conversation's newest time (a conversation being a
+    // number within a team key, a target's first two path segments) are
+    // taken apart into items. DISTINCT drops identical items, as a set
+    // union of the items would.
     const QString sql = QStringLiteral(
-        "WITH items AS ("
-        "SELECT number, name, wamid, source, target, handled, json_extract(c, '$.last_symbol') AS last_symbol, "
-        "json_extract(c, '$.msg') AS text, time * 1000 AS itemTime FROM %1 "
-        "WHERE json_extract(c, '$.msg') IS NOT NULL AND json_extract(c, '$.msg') != '' "
-        "UNION "
-        "SELECT number, name, wamid, source, target, handled, json_extract(c, '$.last_symbol'), "
-        "json_extract(n.value, '$.message'), json_extract(n.value, '$.timestamp') "
-        "FROM %1 AS w, json_each(w.c, '$.notes') AS n "
-        "UNION "
-        "SELECT number, name, wamid, source, target, handled, json_extract(c, '$.last_symbol'), "
-        "json_extract(c, '$.file'), time * 1000 FROM %1 WHERE json_type(c, '$.file') IS NOT NULL), "
-        "keyed AS (SELECT *, CASE WHEN instr(substr(target, instr(target, '/') + 1), '/') = 0 THEN target "
+        "WITH rows AS MATERIALIZED (SELECT *, CASE WHEN textTime IS NULL THEN noteTime WHEN noteTime IS NULL OR "
+        "textTime >= noteTime THEN textTime ELSE noteTime END AS best FROM ("
+        "SELECT number, name, wamid, source, target, handled, time, last_symbol, msg, notes, file, fileType, "
+        "CASE WHEN (msg IS NOT NULL AND msg != '') OR fileType IS NOT NULL THEN time * 1000 END AS textTime, "
+        "(SELECT max(json_extract(n.value, '$.timestamp')) FROM json_each(notes) AS n) AS noteTime, "
+        "CASE WHEN instr(substr(target, instr(target, '/') + 1), '/') = 0 THEN target "
         "ELSE substr(target, 1, instr(target, '/') + instr(substr(target, instr(target, '/') + 1), '/') - 1) END "
         "AS teamKey, 1 AS annotatable, NULL AS result, NULL AS cce, NULL AS resultDetails, NULL AS via, "
-        "CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound FROM items), "
-        "passing AS (SELECT * FROM keyed WHERE 1 = 1 %2), "
-        "lines AS (SELECT 1 AS type, name, wamid, text AS content, source, target, itemTime / 1000 AS time, "
-        "0 AS timeNanos, inbound, NULL AS duration, NULL AS connected, %3 AS displayName, number, NULL AS prefix, "
-        "NULL AS result, NULL AS resultDetails, NULL AS via, NULL AS viaDetails, NULL AS cce, NULL AS recordId, "
-        "NULL AS voicemailId, NULL AS record, NULL AS labels, handled, 1 AS annotatable, NULL AS transcriptionMode, "
-        "NULL AS annotations, last_symbol, NULL AS targetDisplayName, NULL AS teamName FROM passing AS p "
-        "WHERE itemTime = (SELECT max(itemTime) FROM passing AS p2 WHERE p2.number = p.number "
-        "AND p2.teamKey = p.teamKey)) "
-        "SELECT * FROM lines WHERE 1 = 1 %4ORDER BY time DESC;")
-                            .arg(Rows, condition, NewestDisplayName.arg(QStringLiteral("p")), outer);
+        "CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound FROM ("
+        "SELECT number, name, wamid, source, target, handled, time, json_extract(c, '$.last_symbol') AS last_symbol, "
+        "json_extract(c, '$.msg') AS msg, json_extract(c, '$.notes') AS notes, json_extract(c, '$.file') AS file, "
+        "json_type(c, '$.file') AS fileType FROM %1))), "
+        "passing AS (SELECT * FROM rows WHERE best IS NOT NULL %2), "
+        "newest AS (SELECT number, teamKey, max(best) AS newest FROM passing GROUP BY number, teamKey), "
+        "winners AS MATERIALIZED (SELECT p.*, w.newest AS newest FROM passing AS p JOIN newest AS w "
+        "ON w.number = p.number AND w.teamKey = p.teamKey AND p.best = w.newest), "
+        "items AS ("
+        "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, msg AS text, "
+        "time * 1000 AS itemTime, newest FROM winners WHERE msg IS NOT NULL AND msg != '' "
+        "UNION ALL "
+        "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, json_extract(n.value, '$.message'), "
+        "json_extract(n.value, '$.timestamp'), newest FROM winners AS w, json_each(w.notes) AS n "
+        "UNION ALL "
+        "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, file, time * 1000, newest "
+        "FROM winners WHERE fileType IS NOT NULL), "
+        "names AS (SELECT number, displayName FROM (SELECT number, displayName, row_number() OVER (PARTITION BY "
+        "number ORDER BY time DESC, timeNanos DESC) AS position FROM whatsapp WHERE displayName IS NOT NULL) "
+        "WHERE position = 1), "
+        "lines AS (SELECT DISTINCT 1 AS type, p.name AS name, p.wamid AS wamid, p.text AS content, p.source AS source, "
+        "p.target AS target, p.itemTime / 1000 AS time, 0 AS timeNanos, p.inbound AS inbound, NULL AS duration, "
+        "NULL AS connected, d.displayName AS displayName, p.number AS number, NULL AS prefix, NULL AS result, "
+        "NULL AS resultDetails, NULL AS via, NULL AS viaDetails, NULL AS cce, NULL AS recordId, "
+        "NULL AS voicemailId, NULL AS record, NULL AS labels, p.handled AS handled, 1 AS annotatable, "
+        "NULL AS transcriptionMode, NULL AS annotations, p.last_symbol AS last_symbol, NULL AS targetDisplayName, "
+        "NULL AS teamName FROM items AS p LEFT JOIN names AS d ON d.number = p.number "
+        "WHERE p.itemTime = p.newest) "
+        "SELECT * FROM lines WHERE 1 = 1 %3ORDER BY time DESC;")
+                            .arg(Rows, condition, outer);
     QSqlQuery query = prepareQuery(sql);
     if (!options.teamName.isEmpty()) {
         query.bindValue(QStringLiteral(":team"), options.teamName);

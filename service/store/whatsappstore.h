@@ -30,14 +30,22 @@ public:
 
     void initialize() override;
 
-    bool storeEntries(const QList<data::WhatsappEntryPtr> &entries);
+    // Inserts the entries that are not stored yet; `inserted`, when given,
+    // receives those that were new, in list order.
+    bool storeEntries(const QList<data::WhatsappEntryPtr> &entries,
+                      QList<data::WhatsappEntryPtr> *inserted = nullptr);
     // Handled is 0 or less for unhandled, else the second of the mark.
     bool setHandled(const QString &name, qint64 handled);
+    // Records where the attachment of the row was saved.
+    bool updateLocalFile(const QString &name, const QString &localFile);
+    bool addNotes(const QString &name, const QList<data::JournalAnnotationPtr> &notes);
     static QJsonObject annotationToJson(const data::JournalAnnotationPtr &annotation);
 
     data::WhatsappEntryPtr entryByName(const QString &name);
     // The newest text of the number within the team, or empty.
     QString lastMessage(const QString &number, const QString &team);
+    // The time of the newest message the number sent to the team, or -1.
+    qint64 lastMessageTime(const QString &number, const QString &team);
     // Messages, notes and annotations of one conversation, oldest first.
     QSqlQuery entriesForNumber(const QString &number, const QString &team);
     // Names of the unhandled rows of the number within the team; of all

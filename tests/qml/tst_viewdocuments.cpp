@@ -28,7 +28,6 @@ class TstViewDocuments : public QObject
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
             "view/call/SendFaxView.qml",
             "view/mainContent/datev/SelectSddEntry.qml",
-            "view/mainContent/journal/WhatsappDetails.qml",
             "view/mainContent/settings/AdvancedSettings.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
             "view/mainContent/settings/AppleAddressbookSettings.qml",
@@ -39,7 +38,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/PDFWatcherSettings.qml",
             "view/mainContent/settings/VideoSettings.qml",
             "view/vxComponents/DoorbellPopup.qml",
-            "view/vxComponents/SendWhatsappPopup.qml",
             "view/vxComponents/FollowMeInfo.qml",
         };
         for (const char *name : documents)

@@ -129,6 +129,7 @@ inline QMap<QString, QStringList> currentIndexes()
     t[QStringLiteral("extensionswitch")] = {"Idx_extensionswitch_target|0|c|target,updated",
                                             "sqlite_autoindex_extensionswitch_1|1|pk|name"};
     t[QStringLiteral("whatsapp")] = {"Idx_whatsapp_handled|0|c|handled", "Idx_whatsapp_name|0|c|name",
+                                     "Idx_whatsapp_number_time|0|c|number,time,timeNanos",
                                      "sqlite_autoindex_whatsapp_1|1|pk|name"};
     return t;
 }

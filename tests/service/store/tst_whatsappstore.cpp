@@ -213,6 +213,108 @@ private slots:
             QCOMPARE(entry->displayName, QStringLiteral("Anna Schmidt"));
         }
     }
+
+    // No message row vanishes: empty texts are stored as empty text, an
+    // empty display name as NULL (the newest profile name still names the
+    // number), a stored name is a duplicate that counts as success, and only
+    // the rows inserted now are handed back.
+    void storedRowsKeepEmptyTextsAndSkipDuplicates()
+    {
+        const auto make = [](const QString &name, qint64 time, const QString &displayName) {
+            auto entry = data::WhatsappEntry::create();
+            entry->setName(name);
+            entry->setTime(QDateTime::fromSecsSinceEpoch(time));
+            entry->setNumber(QStringLiteral("+49301"));
+            entry->setDisplayName(displayName);
+            entry->setBody(QStringLiteral(R"({"msg":"x"})"));
+            return entry;
+        };
+        const auto bare = data::WhatsappEntry::create(); // every text member null
+        const auto named = make(QStringLiteral("events/event-1"), 100, QStringLiteral("Anna"));
+        const auto later = make(QStringLiteral("events/event-2"), 4102444800, QString());
+        QList<data::WhatsappEntryPtr> inserted;
+        QVERIFY(store->storeEntries({bare, named, later}, &inserted));
+        QCOMPARE(inserted, QList<data::WhatsappEntryPtr>({bare, named, later}));
+        QCOMPARE(f->scalar("SELECT count(*) FROM whatsapp").toInt(), 3);
+        QCOMPARE(f->scalar("SELECT source || target || number || wamid FROM whatsapp WHERE name = ''").toString(),
+                 QString(""));
+        QVERIFY(f->scalar("SELECT displayName IS NULL FROM whatsapp WHERE name = 'events/event-2'").toBool());
+        QCOMPARE(f->scalar("SELECT time FROM whatsapp WHERE name = 'events/event-2'").toLongLong(), 4102444800);
+        QCOMPARE(store->entryByName(QStringLiteral("events/event-2"))->displayName(), QStringLiteral("Anna"));
+
+        inserted.clear();
+        QTest::ignoreMessage(QtDebugMsg, "Whatsapp entry already stored \"events/event-1\"");
+        const auto fresh = make(QStringLiteral("events/event-3"), 300, QString());
+        QVERIFY(store->storeEntries({make(QStringLiteral("events/event-1"), 999, "Other"), fresh}, &inserted));
+        QCOMPARE(inserted, QList<data::WhatsappEntryPtr>({fresh}));
+        QCOMPARE(f->scalar("SELECT time FROM whatsapp WHERE name = 'events/event-1'").toLongLong(), 100);
+        QVERIFY(store->storeEntries({}));
+    }
+
+    void localFileAndNotes_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("asBytes");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("file") << R"({"msg":"","file":{"displayName":"a.pdf","localFile":""}})" << false << true
+                              << R"({"displayName":"a.pdf","localFile":"/tmp/a b.pdf"})";
+        QTest::newRow("held as bytes") << R"({"file":{"displayName":"a.pdf"}})" << true << true
+                                       << R"({"displayName":"a.pdf","localFile":"/tmp/a b.pdf"})";
+        QTest::newRow("no file member") << R"({"msg":"hi"})" << false << true << R"({"localFile":"/tmp/a b.pdf"})";
+        QTest::newRow("not an object") << R"([1,2])" << false << false << "";
+        QTest::newRow("not json") << "{broken" << false << false << "";
+    }
+
+    // A downloaded file's path lands in the row's file object; notes append
+    // to its notes; content that is no JSON object stays as it was.
+    void localFileAndNotes()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, asBytes);
+        QFETCH(bool, written);
+        QFETCH(QString, file);
+        QVERIFY(f->exec(QStringLiteral("INSERT INTO whatsapp VALUES ('events/event-1', 'queues/queue-5/whatsapp', "
+                                       "'queues/queue-5', 100, 0, NULL, '+49301', -1, 'w', :c)"),
+                        {{":c", asBytes ? QVariant(content.toUtf8()) : QVariant(content)}}));
+        QCOMPARE(store->updateLocalFile(QStringLiteral("events/event-1"), QStringLiteral("/tmp/a b.pdf")), written);
+        QVERIFY(!store->updateLocalFile(QStringLiteral("events/event-404"), QStringLiteral("/tmp/a")));
+        QVERIFY(!store->updateLocalFile(QStringLiteral("events/event-1"), QString()));
+        const auto lines = records(store->entriesForNumber(QStringLiteral("+49301"), QStringLiteral("queues/queue-5")));
+        QCOMPARE(lines.size(), 1);
+        if (!written) {
+            QCOMPARE(f->scalar("SELECT CAST(content AS TEXT) FROM whatsapp").toString(), content);
+            return;
+        }
+        QCOMPARE(QJsonDocument::fromJson(lines.first().value("file").toString().toUtf8()),
+                 QJsonDocument::fromJson(file.toUtf8()));
+        const auto entry = data::WhatsappEntry::fromRecord(lines.first(), nullptr);
+        QCOMPARE(entry->localFile(), QStringLiteral("/tmp/a b.pdf"));
+
+        auto annotation = data::JournalAnnotation::create(data::Contact::create(QStringLiteral("users/user-1")));
+        annotation->setText(QStringLiteral("called back"));
+        annotation->setSymbol(data::JournalAnnotation::NoteSymbol(3));
+        annotation->setTime(QDateTime::fromMSecsSinceEpoch(200123));
+        annotation->setEventId(QStringLiteral("events/event-9"));
+        QVERIFY(store->addNotes(QStringLiteral("events/event-1"), {annotation}));
+        QVERIFY(store->addNotes(QStringLiteral("events/event-404"), {annotation}));
+        const auto after = records(store->entriesForNumber(QStringLiteral("+49301"), QString()));
+        QCOMPARE(after.size(), 2);
+        QCOMPARE(after.last().value("message").toString(), QStringLiteral("called back"));
+        QCOMPARE(after.last().value("time").toLongLong(), 200);
+        QCOMPARE(after.last().value("timeNanos").toLongLong(), 123000000);
+    }
+
+    void lastMessageTime()
+    {
+        add({"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, {}, {{"msg", "a"}}});
+        add({"events/event-2", 4102444800, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, {},
+             {{"msg", "b"}}});
+        add({"events/event-3", 4102444900, "+49301", "users/user-1", "queues/queue-5/whatsapp", -1, {}, {{"msg", "c"}}});
+        QCOMPARE(store->lastMessageTime("+49301", "queues/queue-5"), 4102444800);
+        QTest::ignoreMessage(QtWarningMsg, "Load last whatsapp timestamp failed");
+        QCOMPARE(store->lastMessageTime("+49301", "queues/queue-50"), -1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstWhatsappStore)

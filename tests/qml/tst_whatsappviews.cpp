@@ -1,0 +1,322 @@
+// The messenger views under Xvfb on a real client against the test server:
+// the conversation view, the template popup and the received-file preview
+// over a client database that the helpers below fill.
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+#include "../service/connection/clientfixture.h"
+#include "contact.pb.h"
+#include "data/roster/rosterlist.h"
+#include "data/teamentry.h"
+#include "service/contactservice.h"
+#include "service/filetransferservice.h"
+#include "service/phonebookservices.h"
+#include "service/phonecallservice.h"
+#include "service/recordingservice.h"
+#include "service/store/rolestore.h"
+#include "service/teamservice.h"
+#include "service/voicemailservice.h"
+#include "ui/teamcontroller.h"
+#include "service/journalservice.h"
+#include "service/labelservice.h"
+#include "service/store/journalstore.h"
+#include "service/store/whatsappstore.h"
+#include "service/whatsappservice.h"
+#include "ui/clientcontroller.h"
+#include "ui/journalcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/rosterproxymodel.h"
+#include "ui/textconverter.h"
+#include "ui/toastcontroller.h"
+#include "ui/toastmodel.h"
+#include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
+#include "ui/whatsappcontroller.h"
+
+namespace {
+
+// The window's controllers without the window; the views call them.
+class HeadlessClientController : public ui::ClientController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+class HeadlessMainFormController : public ui::MainFormController
+{
+public:
+    void initialize() override { service::AbstractService::initialize(); }
+};
+
+// Publishes nothing to a window; the test's engine gets the controller.
+class ViewWhatsappController : public ui::WhatsappController
+{
+public:
+    void initialize() override
+    {
+        service::AbstractService::initialize();
+        initController();
+    }
+};
+
+} // namespace
+
+// What the template popup reads of the roster controller: the teams with
+// a messenger account.
+class RosterStub : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(ui::RosterProxyModel *wabaProxyModel READ wabaProxyModel CONSTANT)
+public:
+    ui::RosterProxyModel *model = nullptr;
+    ui::RosterProxyModel *wabaProxyModel() const { return model; }
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public:
+    Setup() { Q_INIT_RESOURCE(vx_resources); }
+
+public slots:
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("vesmor"));
+        QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+        m_client.server.setContacts(vx::proto::contact::ContactList(), {});
+        const bool started = m_client.start([this] {
+            auto add = [this](auto *service, int priority) {
+                service->setPriority(priority);
+                m_client.registry->add(service);
+            };
+            add(new ui::UILoader(), 20);
+            add(new ui::ToastController(), 21);
+            add(new service::store::RoleStore(), 100);
+            add(new service::PrivatePhonebookService(), 80);
+            add(new service::GlobalPhonebookService(), 80);
+            add(new service::store::JournalStore(), 100);
+            add(new service::store::WhatsappStore(), 100);
+            add(new service::PhonecallService(), 100);
+            add(new service::RecordingService(), 100);
+            add(new service::VoicemailService(), 100);
+            add(new service::ContactService(), 100);
+            add(new service::TeamService(), 100);
+            add(new ui::TeamController(), 100);
+            add(new service::LabelService(), 100);
+            add(new service::JournalService(), 99);
+            add(new service::WhatsappService(), 99);
+            add(new service::FileTransferService(), 100);
+            add(new ui::VesmorTheme(), 100);
+            add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
+            add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
+            add(new ui::TextConverter(), 90);
+            add(new ui::JournalController(), 100);
+            add(static_cast<ui::WhatsappController *>(new ViewWhatsappController()), 100);
+        });
+        if (!started)
+            qFatal("the test client did not start");
+        const bool online = QTest::qWaitFor(
+            [this] {
+                return m_client.state() == data::Account::ConnectionFastForward
+                       && m_client.get<service::ConnectionService>()->isConnected();
+            },
+            60000);
+        if (!online)
+            qFatal("the test client did not come online");
+        auto team = data::TeamEntry::createShared(QStringLiteral("queues/queue-5"));
+        team->setFullName(QStringLiteral("Support <b>team</b>"));
+        team->setHasWaba(true);
+        m_client.account()->roster()->addItem(team);
+        m_roster.model = new ui::RosterProxyModel(&m_roster);
+        m_roster.model->setRosterList(m_client.account()->roster());
+        m_roster.model->setOnlyWabaTeams(true);
+        connect(m_client.get<ui::MainFormController>().data(), &ui::MainFormController::openPopup, this,
+                [this](const QString &path, const QVariantMap &options, QObject *) {
+                    m_lastPopup = {{QStringLiteral("path"), path},
+                                   {QStringLiteral("number"), options.value(QStringLiteral("number"))}};
+                });
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlContext *root = engine->rootContext();
+        root->setContextProperty(QStringLiteral("VesmorTheme"), m_client.get<ui::VesmorTheme>().data());
+        root->setContextProperty(QStringLiteral("MainFormController"), m_client.get<ui::MainFormController>().data());
+        root->setContextProperty(QStringLiteral("ToastController"), m_client.get<ui::ToastController>().data());
+        root->setContextProperty(QStringLiteral("ClientController"), m_client.get<ui::ClientController>().data());
+        root->setContextProperty(QStringLiteral("JournalController"), m_client.get<ui::JournalController>().data());
+        root->setContextProperty(QStringLiteral("WhatsappController"), controller());
+        root->setContextProperty(QStringLiteral("TextConverter"), m_client.get<ui::TextConverter>().data());
+        root->setContextProperty(QStringLiteral("RosterController"), &m_roster);
+        root->setContextProperty(QStringLiteral("account"), m_client.account());
+        root->setContextProperty(QStringLiteral("TestHelper"), this);
+    }
+
+    void cleanupTestCase() { m_client.stop(); }
+
+public:
+    ui::WhatsappController *controller() const { return m_client.get<ui::WhatsappController>().data(); }
+
+    // Stores a message row; fields: name, msg, number, source, displayName,
+    // handled, file (an object), isErrorMsg.
+    Q_INVOKABLE QString addMessage(const QVariantMap &fields)
+    {
+        auto entry = data::WhatsappEntry::create();
+        const QString name = fields.value(QStringLiteral("name"), QStringLiteral("events/event-%1").arg(++m_next)).toString();
+        entry->setName(name);
+        entry->setSource(fields.value(QStringLiteral("source"), QStringLiteral("queues/queue-5/whatsapp")).toString());
+        entry->setTarget(QStringLiteral("queues/queue-5"));
+        entry->setTime(QDateTime::currentDateTime().addSecs(-1000 + m_next));
+        entry->setNumber(fields.value(QStringLiteral("number"), QStringLiteral("+49301")).toString());
+        entry->setDisplayName(fields.value(QStringLiteral("displayName")).toString());
+        entry->setWamid(QStringLiteral("wamid.%1").arg(m_next));
+        entry->setHandled(fields.value(QStringLiteral("handled"), 1).toLongLong());
+        QJsonObject content{{QStringLiteral("msg"), fields.value(QStringLiteral("msg")).toString()}};
+        if (fields.contains(QStringLiteral("file")))
+            content.insert(QStringLiteral("file"), QJsonObject::fromVariantMap(fields.value(QStringLiteral("file")).toMap()));
+        if (fields.value(QStringLiteral("isErrorMsg")).toBool())
+            content.insert(QStringLiteral("isErrorMsg"), true);
+        entry->setBody(QString::fromUtf8(QJsonDocument(content).toJson()));
+        if (!m_client.get<service::store::WhatsappStore>()->storeEntries({entry}))
+            qWarning() << "storing" << name << "failed";
+        return name;
+    }
+
+    Q_INVOKABLE void selectEntry(const QString &name) { controller()->selectEntry(name); }
+
+    // Templates as a reply would bring them: captions, one body, two keys.
+    Q_INVOKABLE void setTemplates(const QStringList &captions)
+    {
+        QList<data::WhatsappTemplatePtr> templates;
+        for (const QString &caption : captions)
+            templates.append(data::WhatsappTemplate::create(
+                caption, caption, QStringLiteral("Dear {{1}},<br>order {{2}}"), QStringLiteral("de"),
+                {data::WhatsappTemplatePlaceholder::create(QStringLiteral("1"), QStringLiteral("Anna")),
+                 data::WhatsappTemplatePlaceholder::create(QStringLiteral("2"), QString())},
+                2, 2));
+        controller()->setTemplates(templates);
+        if (!templates.isEmpty())
+            controller()->selectTemplate(captions.first());
+    }
+
+    Q_INVOKABLE void setOnline(bool online)
+    {
+        m_client.account()->setConnectionState(online ? data::Account::ConnectionFastForward
+                                                       : data::Account::ConnectionDisconnected);
+    }
+
+    // A file in the test's folder: a PNG of the given size in bytes when png
+    // is set (padding after the picture), else that many bytes of text.
+    Q_INVOKABLE QUrl makeFile(const QString &name, qint64 size, bool png)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        if (name.endsWith(QLatin1String(".pdf"))) {
+            file.write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+        } else if (png) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            file.write(buffer.data());
+        } else {
+            file.write("text");
+        }
+        file.resize(size);
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
+    Q_INVOKABLE QStringList toastTexts() const
+    {
+        QStringList texts;
+        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
+            texts.append(toast->message());
+        return texts;
+    }
+
+    Q_INVOKABLE QStringList toastTags() const
+    {
+        QStringList tags;
+        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
+            tags.append(toast->tag());
+        return tags;
+    }
+
+    Q_INVOKABLE void clearToasts() { emit m_client.account()->clearData(); }
+
+    Q_INVOKABLE int messageRequests() const
+    {
+        return int(m_client.server.receivedOfCase(vx::proto::message::ClientMessage::kSendMessageRequest).size());
+    }
+
+    // The last popup the main window was asked to open: its path and number.
+    Q_INVOKABLE QVariantMap lastPopup() const { return m_lastPopup; }
+
+    Q_INVOKABLE int assetRequests() const
+    {
+        return int(m_client.server.receivedOfCase(vx::proto::message::ClientMessage::kGetAssetRequest).size());
+    }
+
+    // The server refuses asset requests (true) or stays silent (false).
+    Q_INVOKABLE void refuseAssets(bool refuse)
+    {
+        m_client.server.setHandler([refuse](const vx::proto::message::ClientMessage &msg)
+                                       -> std::optional<vx::proto::message::ServerMessage> {
+            if (msg.msg_case() != vx::proto::message::ClientMessage::kGetAssetRequest)
+                return std::nullopt;
+            vx::proto::message::ServerMessage reply;
+            if (!refuse)
+                return std::nullopt;
+            reply.mutable_failure()->set_message("gone");
+            return reply;
+        });
+    }
+
+    // Asks for the file of the open conversation's line of that name, as
+    // the line's file box does; the helper keeps the entry.
+    Q_INVOKABLE bool downloadLine(const QString &name, const QString &fileName, bool open)
+    {
+        data::ui::WhatsappJournal *model = controller()->journal();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const auto proxy = model->data(model->index(row, 0), data::ui::WhatsappJournal::EntryRole)
+                                   .value<data::WhatsappEntryQmlProxy>();
+            if (proxy.item() && proxy.item()->name() == name) {
+                if (!proxy.item()->hasFile())
+                    return false;
+                m_entries.append(proxy.itemPtr());
+                controller()->doDownloadAsset(proxy.item(), fileName, open);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Q_INVOKABLE QStringList downloading() const
+    {
+        const QSet<QString> names = controller()->downloadsInProgress();
+        return QStringList(names.cbegin(), names.cend());
+    }
+
+private:
+    vxtest::ClientFixture m_client;
+    RosterStub m_roster;
+    QVariantMap m_lastPopup;
+    QList<data::WhatsappEntryPtr> m_entries;
+    QTemporaryDir m_dir;
+    int m_next = 0;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_whatsappviews, Setup)
+#include "tst_whatsappviews.moc"
