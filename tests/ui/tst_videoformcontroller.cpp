@@ -22,7 +22,7 @@ class TestVideoFormController : public QObject
 
 private:
     QTemporaryDir m_userDir;
-    vxtest::UiFixture *m_fixture = nullptr;
+    UiFixture *m_fixture = nullptr;
 
     QSharedPointer<ui::VideoFormController> controller() const { return m_fixture->get<ui::VideoFormController>(); }
     QSharedPointer<service::SettingsStore> settings() const { return m_fixture->settings(); }
@@ -32,7 +32,7 @@ private slots:
     {
         QVERIFY(m_userDir.isValid());
         QVERIFY(QGuiApplication::primaryScreen());
-        m_fixture = new vxtest::UiFixture(m_userDir.path());
+        m_fixture = new UiFixture(m_userDir.path());
         m_fixture->account()->environment()->setHasWindowSupport(true);
         m_fixture->start();
     }
