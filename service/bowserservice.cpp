@@ -590,6 +590,11 @@ int BowserService::queuedFrames() const
     return int(d->queue.size());
 }
 
+QList<vx::proto::webrtcview::ClientToBowser> BowserService::pendingFrames() const
+{
+    return d->queue;
+}
+
 ChannelAdapter::ChannelAdapter(BowserService *service, QWebSocket *socket)
     : QWebChannelAbstractTransport(socket)
     , m_service(service)

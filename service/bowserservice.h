@@ -78,6 +78,8 @@ public:
     bool serversRunning() const;
     bool hasAppConnection() const;
     int queuedFrames() const;
+    // The frames waiting for an app, oldest first.
+    QList<vx::proto::webrtcview::ClientToBowser> pendingFrames() const;
 
     static constexpr const char *kTokenCookie = "vxBowserToken";
 
