@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 
 #include "data/account.h"
+#include "data/contact.h"
+#include "data/roster/rosterlist.h"
 #include "util/threadparent.h"
 
 Q_LOGGING_CATEGORY(lcMediaStream, "util.MediaStream")
@@ -105,6 +107,19 @@ bool MediaStream::toPublication()
     setRequestingMedia(false);
     emit streamChanged();
     return true;
+}
+
+QByteArray MediaStream::avatar() const
+{
+    if (!m_account)
+        return {};
+    if (m_participantName == m_account->name())
+        return m_account->avatar();
+    if (m_account->roster()) {
+        if (const auto contact = qSharedPointerDynamicCast<Contact>(m_account->roster()->find(m_participantName)))
+            return contact->avatar();
+    }
+    return {};
 }
 
 } // namespace data::ui

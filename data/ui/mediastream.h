@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -69,6 +70,9 @@ public:
     // The display name given at creation. The contact look-up that fills it
     // otherwise comes with the video call views.
     QString participantDisplayName() const { return m_displayName; }
+
+    // The avatar bytes of the participant's contact; empty without one.
+    QByteArray avatar() const;
 
     bool isPublished() const;
     bool isSubscribed() const;

@@ -10,6 +10,7 @@
 #include "service/platformservice.h"
 #include "service/profileservice.h"
 #include "service/provider/contactssearchprovider.h"
+#include "service/bowserservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
@@ -72,6 +73,7 @@ public:
             add(new ui::ClientController(), 80);
             add(new ui::PlatformController(), 90);
             add(new ui::LinuxPlatformController(), 95);
+            add(new service::BowserService(), 100);
             add(new ui::VideoFormController(), 100);
             add(new ui::MainFormController(), 100);
             add(new service::store::RosterStore(), 100);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs a test on a private Xvfb display, optionally with a system tray host.
 # Usage: xvfb-session.sh [--tray] <test> [args...]
+# VX_XVFB_SCREEN sets the screen (default 1600x1000x24).
 set -u
 tray=0
 if [ "${1:-}" = "--tray" ]; then tray=1; shift; fi
 
 fdfile=$(mktemp)
-Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$fdfile" >/dev/null 2>&1 &
+Xvfb -displayfd 5 -screen 0 "${VX_XVFB_SCREEN:-1600x1000x24}" -nolisten tcp 5>"$fdfile" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 1 100); do
   [ -s "$fdfile" ] && break
