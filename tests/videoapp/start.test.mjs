@@ -81,8 +81,6 @@ describe('frames', () => {
       const start = standIn.received.length;
       await page.locator('[data-test=mute]').click();
       await waitFor(() => standIn.channel.callsOf('MediaStreamController.mute').length === 1, 'the mute call');
-      // The response arrives; nothing else follows the two frames.
-      await page.waitForTimeout(0);
       const sent = standIn.received.slice(start);
       assert.deepEqual(sent.map((f) => f.msg), ['qWebChannelMessage', 'logmessage']);
       const log = sent[1].logmessage;

@@ -239,15 +239,16 @@ export class CallControl {
   async switchCamera(deviceId) {
     try {
       stopTracks(this.store.publisherMediaCamera);
-      const stream = await navigator.mediaDevices.getUserMedia({ video: { deviceId: { ideal: deviceId } }, audio: false });
+      // The user picked this camera: no other will do.
+      const stream = await navigator.mediaDevices.getUserMedia({ video: { deviceId: { exact: deviceId } }, audio: false });
       const track = stream.getVideoTracks()[0];
       const grantedId = track ? track.getSettings().deviceId : deviceId;
       const published = await this.background.updateStream(stream);
-      if (published === stream)
-        this.store.publisherMediaCamera = stream;
       const model = this.store.publishCameraModels[0];
       if (model)
         await model.initMedia(published);
+      else
+        this.store.publisherMediaCamera = published;
       this.store.setCurrentCameraDevice(grantedId);
       if (!this.isMobile)
         await this.channelCall('setCameraId failed', () => this.client.object('VideoFormController').setCameraId(grantedId));

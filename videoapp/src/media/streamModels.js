@@ -219,8 +219,14 @@ export class PublishStreamModel extends RtcStreamModel {
       || this.peerConnection.getSenders()[0];
     if (!sender)
       return;
-    sender.replaceTrack(first);
-    first.addEventListener('ended', () => sender.replaceTrack(second || null));
+    const replace = (track) => sender.replaceTrack(track).catch((error) => this.log.error('could not replace the track', error));
+    replace(first);
+    first.addEventListener('ended', () => replace(second || null));
+  }
+
+  // True once the model sends: a further stream replaces the track.
+  isPublishing() {
+    return this.peerConnection.getSenders().length > 0;
   }
 
   async publish(stream, mungeSdp) {
@@ -251,10 +257,12 @@ export class PublishCameraStreamModel extends PublishStreamModel {
   async initMedia(stream) {
     try {
       const store = this.store;
-      if (this.stream.value && stream !== store.publisherMediaCamera) {
+      if (this.isPublishing()) {
         this.log.debug('replacing camera');
-        if (store.publisherMediaCamera && store.publisherMediaCamera !== stream)
-          store.publisherMediaCamera.getTracks().forEach((t) => t.stop());
+        for (const old of [store.publisherMediaCamera, this.stream.value]) {
+          if (old && old !== stream)
+            old.getTracks().forEach((t) => t.stop());
+        }
         store.publisherMediaCamera = stream;
         this.replaceStream(stream);
         this.calculateRatio();
@@ -287,9 +295,11 @@ export class PublishScreenStreamModel extends PublishStreamModel {
     this.log.debug('init screen media');
     try {
       const store = this.store;
-      if (this.stream.value && stream !== store.publisherMediaScreen) {
-        if (store.publisherMediaScreen && store.publisherMediaScreen !== stream)
-          store.publisherMediaScreen.getTracks().forEach((t) => t.stop());
+      if (this.isPublishing()) {
+        for (const old of [store.publisherMediaScreen, this.stream.value]) {
+          if (old && old !== stream)
+            old.getTracks().forEach((t) => t.stop());
+        }
         store.publisherMediaScreen = stream;
         this.replaceStream(stream);
         return;
