@@ -50,6 +50,7 @@ function serverSide() {
   window.peers = {};
   const watch = (media, pc) => {
     window.peers[media] = pc;
+    pc.ontrack = (e) => { pc.remoteStream = e.streams[0] || new MediaStream([e.track]); };
     pc.onicecandidate = (e) => {
       if (e.candidate && e.candidate.candidate)
         window.serverCandidate(media, { sdp: e.candidate.candidate, sdp_mid: String(e.candidate.sdpMid), sdp_mline_index: String(e.candidate.sdpMLineIndex) });
