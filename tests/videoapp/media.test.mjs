@@ -157,6 +157,36 @@ describe('camera', () => {
     }, { answerCamera: false });
   });
 
+  test('a capture the client never answers stops after its time-out; a new start publishes once', async () => {
+    await withCall(async ({ standIn, page, server }) => {
+      // The client refuses silently (two calls: no camera media).
+      await page.locator('[data-test=camera-start]').click();
+      await waitFor(() => standIn.channel.callsOf('MediaStreamController.sendVideo').length === 1, 'sendVideo');
+      await page.locator('[data-test=camera-stop]').waitFor();
+      await waitFor(async () => (await liveTracks(page)) === 0, 'the unanswered capture to stop', 60000);
+      await page.locator('[data-test=camera-start]').waitFor();
+      standIn.channel.handlers['MediaStreamController.sendVideo'] = () =>
+        standIn.send({ addMedia: { media: { name: CAMERA, participant: OWN, publishCamera: {} }, display_name: 'Me' } });
+      await page.locator('[data-test=camera-start]').click();
+      await waitFor(() => server.offers.length === 1, 'the camera offer');
+      assert.equal(standIn.channel.callsOf('MediaStreamController.sendVideo').length, 2);
+      assert.equal(await liveTracks(page), 1);
+    }, { answerCamera: false });
+  });
+
+  test('a failed own connection stops the capture and tells the client', async () => {
+    await withCall(async ({ standIn, page, server }) => {
+      await page.locator('[data-test=camera-start]').click();
+      await waitFor(async () => ((await server.inbound(CAMERA)) || {}).framesDecoded > 0, 'decoded frames');
+      await server.page.evaluate((m) => window.peers[m].close(), CAMERA);
+      await waitFor(() => standIn.channel.callsOf('MediaStreamController.stopCamera').length === 1, 'stopCamera', 60000);
+      await waitFor(async () => (await liveTracks(page)) === 0, 'the capture to stop');
+      await page.locator('[data-test=camera-start]').waitFor();
+      const states = await page.evaluate(() => window.__pcs[0].__states.map((s) => s[0]));
+      assert.ok(states.includes('failed') || states.includes('closed'), JSON.stringify(states));
+    });
+  });
+
   test('switching between two cameras replaces the track without a new offer', async () => {
     await withCall(async ({ standIn, page, server }) => {
       await useBackground(standIn, 'none');
