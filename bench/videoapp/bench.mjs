@@ -31,9 +31,16 @@ async function session(browser, body) {
   }
 }
 
-async function setBackground(standIn, name) {
+// The call information comes when the app opens; the user clicks later. The
+// app loads the segmentation meanwhile: the measurement starts once its
+// model file has arrived and the app had a moment to set it up.
+async function setBackground(standIn, page, name) {
   standIn.send({ phoneCallInfo: { name: 'Bench', ownName: OWN, videoBackground: name } });
   await waitFor(() => standIn.logLines().some((l) => l.message.includes('phoneCallInfo')), 'the call information');
+  if (name === 'none')
+    return;
+  await waitFor(() => page.evaluate(() => performance.getEntriesByType('resource').some((e) => e.name.endsWith('.tflite'))), 'the model', 60000);
+  await new Promise((r) => setTimeout(r, 5000));
 }
 
 // In the app page: click, then watch the own publication's sent frames.
@@ -73,7 +80,7 @@ async function cameraStart(browser, background) {
   const times = [];
   for (let i = 0; i < ROUNDS; ++i) {
     times.push(await session(browser, async ({ standIn, page }) => {
-      await setBackground(standIn, background);
+      await setBackground(standIn, page, background);
       return page.evaluate(clickToFirstSentFrame);
     }));
   }
@@ -109,7 +116,7 @@ async function subscription(browser) {
 
 async function blurRate(browser) {
   return session(browser, async ({ standIn, page }) => {
-    await setBackground(standIn, 'blur');
+    await setBackground(standIn, page, 'blur');
     await page.evaluate(clickToFirstSentFrame);
     const frames = () => page.evaluate(async () => {
       let count = 0;

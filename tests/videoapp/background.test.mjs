@@ -45,6 +45,14 @@ async function publishWith(background, body, { customPicture } = {}) {
   const standIn = await new StandIn().start();
   standIn.customPicture = customPicture;
   const context = await browser.newContext();
+  // Everything the app loads, the segmentation's files and fonts included,
+  // comes from the client on 127.0.0.1.
+  const foreign = [];
+  context.on('request', (request) => {
+    const url = new URL(request.url());
+    if (!['data:', 'blob:'].includes(url.protocol) && url.hostname !== '127.0.0.1')
+      foreign.push(request.url());
+  });
   try {
     standIn.onChannel = (channel) => {
       channel.handlers['MediaStreamController.sendVideo'] = () =>
@@ -58,6 +66,7 @@ async function publishWith(background, body, { customPicture } = {}) {
     await page.locator('[data-test=camera-start]').click();
     await waitFor(async () => ((await server.inbound(CAMERA)) || {}).framesDecoded > 0, 'decoded frames at the server');
     await body({ standIn, page, server });
+    assert.deepEqual(foreign, []);
   } finally {
     await context.close();
     await standIn.stop();

@@ -63,6 +63,7 @@ export class BackgroundEffect {
     this.video.muted = true;
     this.video.playsInline = true;
     this.segmenter = null;
+    this.segmenterReady = null;
     this.backgroundImage = null;
     this.rawStream = null;
     this.frameTimer = null;
@@ -72,9 +73,17 @@ export class BackgroundEffect {
     this.processedFrames = 0;
   }
 
-  async ensureSegmenter() {
-    if (this.segmenter)
-      return this.segmenter;
+  ensureSegmenter() {
+    if (!this.segmenterReady) {
+      this.segmenterReady = this.createSegmenter().catch((error) => {
+        this.segmenterReady = null;
+        throw error;
+      });
+    }
+    return this.segmenterReady;
+  }
+
+  async createSegmenter() {
     const SelfieSegmentation = await loadSegmentation();
     const base = new URL('../assets/', window.location.href).href;
     const segmenter = new SelfieSegmentation({ locateFile: (file) => base + file });
@@ -83,6 +92,15 @@ export class BackgroundEffect {
     await segmenter.initialize();
     this.segmenter = segmenter;
     return segmenter;
+  }
+
+  // Loads and starts the segmentation ahead of the camera, once a background
+  // that needs it is chosen, so that the first processed frame does not
+  // wait for the WebAssembly and the model.
+  prepare(name) {
+    if (!name || name === 'none')
+      return;
+    this.ensureSegmenter().catch((error) => log.warn('segmentation not ready', error));
   }
 
   async init(stream) {

@@ -133,6 +133,8 @@ export const useMediaStore = defineStore('mediaStore', {
         this.callStart = info.start ? timestampToDate(info.start) : new Date();
         this.ownName = info.ownName || '';
         this.videoBackground = info.videoBackground || '';
+        if (app.background)
+          app.background.prepare(this.videoBackground);
         break;
       }
       case 'talkingEvent': {
