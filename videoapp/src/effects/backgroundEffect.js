@@ -64,6 +64,7 @@ export class BackgroundEffect {
     this.video.playsInline = true;
     this.segmenter = null;
     this.segmenterReady = null;
+    this.warming = false;
     this.backgroundImage = null;
     this.rawStream = null;
     this.frameTimer = null;
@@ -88,8 +89,22 @@ export class BackgroundEffect {
     const base = new URL('../assets/', window.location.href).href;
     const segmenter = new SelfieSegmentation({ locateFile: (file) => base + file });
     segmenter.setOptions({ modelSelection: 1, selfieMode: false });
-    segmenter.onResults((results) => this.composite(results));
+    segmenter.onResults((results) => {
+      if (!this.warming)
+        this.composite(results);
+    });
     await segmenter.initialize();
+    // One small frame through the whole graph sets up its first run, which
+    // costs far more than any later one.
+    const warmUp = document.createElement('canvas');
+    warmUp.width = 256;
+    warmUp.height = 144;
+    this.warming = true;
+    try {
+      await segmenter.send({ image: warmUp });
+    } finally {
+      this.warming = false;
+    }
     this.segmenter = segmenter;
     return segmenter;
   }
