@@ -78,9 +78,14 @@ describe('frames', () => {
   test('a channel call sends the channel frame and one DEBUG log frame', async () => {
     await withApp({}, {}, async ({ standIn, page }) => {
       await standIn.channelReady();
+      // Every channel frame so far has its log frame: start counting after them.
+      const channelFrames = () => standIn.framesOf('qWebChannelMessage').length;
+      const channelLogs = () => standIn.logLines().filter((l) => l.message === 'view->client: qWebChannelMessage').length;
+      await waitFor(() => channelLogs() === channelFrames(), 'the log frames of the channel start');
       const start = standIn.received.length;
       await page.locator('[data-test=mute]').click();
       await waitFor(() => standIn.channel.callsOf('MediaStreamController.mute').length === 1, 'the mute call');
+      await waitFor(() => standIn.received.length >= start + 2, 'the log frame');
       const sent = standIn.received.slice(start);
       assert.deepEqual(sent.map((f) => f.msg), ['qWebChannelMessage', 'logmessage']);
       const log = sent[1].logmessage;
