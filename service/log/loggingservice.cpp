@@ -22,6 +22,7 @@
 #include "logging.pb.h"
 #include "proto/timestamps.h"
 #include "data/environment.h"
+#include "service/bowserservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -197,6 +198,12 @@ void LoggingService::initialize()
     m_sendTimer.setInterval(10000);
     connect(&m_sendTimer, &QTimer::timeout, this, &LoggingService::sendLogs);
     m_sendTimer.start();
+
+    // The video app's log frames, written straight to the writer thread.
+    if (registry()->contains<BowserService>()) {
+        connect(registry()->get<BowserService>().data(), &BowserService::log, this, &LoggingService::onBrowserLog,
+                Qt::UniqueConnection);
+    }
 }
 
 void LoggingService::openStore(QSqlDatabase &db)
