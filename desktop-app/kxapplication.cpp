@@ -170,6 +170,7 @@ void KxApplication::createDesktopServices()
 void KxApplication::setup()
 {
     Q_INIT_RESOURCE(vx_resources);
+    Q_INIT_RESOURCE(vx_bowser);
     ui::VesmorTheme::loadFonts(this);
     installSignalHandlers({SIGQUIT, SIGINT, SIGTERM, SIGHUP}, {});
     if (!QSslSocket::supportsSsl())

@@ -1,0 +1,86 @@
+// The app against the client's own video app server (the real service with
+// the built app tree): texts, the web channel to the published objects, the
+// app's log frames, the mute trigger and the end of the link.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { after, before, test } from 'node:test';
+import { launchBrowser, waitFor } from './support.mjs';
+
+const hostPath = process.env.VX_BOWSER_HOST;
+
+class Host {
+  constructor() {
+    this.dir = mkdtempSync(join(tmpdir(), 'vx-bowserhost-'));
+    this.lines = [];
+    this.process = spawn(hostPath, [], {
+      env: { ...process.env, VX_USERDIR: this.dir, QT_QPA_PLATFORM: 'offscreen' },
+      stdio: ['pipe', 'pipe', 'inherit'],
+    });
+    createInterface({ input: this.process.stdout }).on('line', (line) => this.lines.push(line));
+  }
+
+  async url() {
+    const line = await waitFor(() => this.lines.find((l) => l.startsWith('URL ')), 'the app URL');
+    return line.slice(4);
+  }
+
+  command(text) {
+    this.process.stdin.write(text + '\n');
+  }
+
+  has(prefix) {
+    return this.lines.filter((l) => l.startsWith(prefix));
+  }
+
+  async stop() {
+    const exited = new Promise((r) => this.process.once('exit', r));
+    this.command('quit');
+    await exited;
+    rmSync(this.dir, { recursive: true, force: true });
+  }
+}
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser.close(); });
+
+test('the app with the client\'s server: texts, channel calls, log frames, mute and close', { skip: !hostPath }, async () => {
+  const host = new Host();
+  const context = await browser.newContext();
+  try {
+    const url = await host.url();
+    assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/index\.html\?wsport=\d+&debug=false&token=/);
+    const opener = await context.newPage();
+    const [page] = await Promise.all([context.waitForEvent('page'), opener.evaluate((u) => { window.open(u, '_blank'); }, url)]);
+    await waitFor(async () => (await page.title()) === 'vesmor Video Conference', 'the translated title');
+    assert.equal(await page.locator('.hint').textContent(), 'Share your Screen or your Video image by clicking on one of the buttons below');
+
+    // Channel calls reach the published objects; their frames are logged.
+    await waitFor(() => host.has('LOG 0 ClientSocket view->client: qWebChannelMessage').length > 0, 'the channel start', 60000);
+    await page.locator('[data-test=mute]').click();
+    await waitFor(() => host.has('CALL mute').length === 1, 'mute');
+    await page.locator('[data-test=camera-start]').click();
+    await waitFor(() => host.has('CALL sendVideo').length === 1, 'sendVideo');
+    await waitFor(() => host.has('CALL setCameraId ').length === 1, 'setCameraId');
+    assert.notEqual(host.has('CALL setCameraId ')[0], 'CALL setCameraId ');
+    await page.locator('[data-test=bring-client]').click();
+    await waitFor(() => host.has('CALL quitVideoConference').length === 1, 'quitVideoConference');
+
+    // The client's mute trigger.
+    host.command('mute 1');
+    await page.locator('[data-test=unmute]').waitFor();
+    await waitFor(() => host.has('LOG 1 store [store] toggling mute to ON').length === 1, 'the mute log frame');
+
+    // The client closes its servers: the page closes.
+    const closed = new Promise((resolve) => page.once('close', resolve));
+    host.command('close');
+    await closed;
+  } finally {
+    await context.close();
+    await host.stop();
+  }
+});
