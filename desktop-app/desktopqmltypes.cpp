@@ -4,14 +4,20 @@
 
 #include "data/audiodevice.h"
 #include "ui/desktopaudiocontroller.h"
+#include "ui/pdffaxjob.h"
 #include "ui/renderercontroller.h"
 
 void registerDesktopQmlTypes()
 {
-    // The headset and fax job types register here as the desktop program
-    // gains them.
+    // The headset types register here as the desktop program gains them.
     qmlRegisterUncreatableType<data::AudioDevice>("net.vesmor.audioDevice", 1, 0, "AudioDevice",
                                                   QStringLiteral("It's not possible to create instance of AudioDevice"));
+    qmlRegisterUncreatableType<ui::PDFFaxJob>("net.vesmor.pdfFaxJob", 1, 0, "PDFFaxJob",
+                                              QStringLiteral("It's not possible to create instance of PDFFaxJob"));
+    // Jobs travel through signals and QVariantMaps; QML sees the object.
+    qRegisterMetaType<PDFFaxJobPtr>("PDFFaxJobPtr");
+    qRegisterMetaType<ui::PDFFaxJob *>("ui::PDFFaxJob*");
+    QMetaType::registerConverter<PDFFaxJobPtr, QObject *>([](const PDFFaxJobPtr &job) -> QObject * { return job.data(); });
     qmlRegisterUncreatableType<ui::RendererController>(
         "net.vesmor.rendererMode", 1, 0, "RendererMode",
         QStringLiteral("It's not possible to create RendererController instance from QML"));
