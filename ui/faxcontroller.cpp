@@ -149,6 +149,9 @@ void FaxController::doSendFaxFile(const QUrl &fileUrl, const QString &faxNumber,
         emit d->toastService->warning(lcFaxController(), tr("Sending fax failed (%1)").arg(upload->file->errorString()));
         return;
     }
+    // Named now: an unnamed temporary file would not pass the existence
+    // check before the upload.
+    upload->file->fileName();
     const QString localPath = fileUrl.toLocalFile();
     QFile source(localPath);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -241,14 +244,7 @@ void FaxController::startUpload(const std::shared_ptr<FaxUpload> &upload, const 
     QNetworkReply *reply = d->networkAccessManager->post(QNetworkRequest(url), multiPart);
     const QString provisionalTitle = upload->provisionalTitle;
     connect(reply, &QNetworkReply::uploadProgress, this, [this, provisionalTitle](qint64 sent, qint64 total) {
-        if (total <= 0) {
-            emit d->toastService->removeByTag(QStringLiteral("faxUploadProgress"));
-            return;
-        }
-        const int percent = qRound(float(double(sent) * 100.0 / double(total)));
-        emit d->toastService->info(lcFaxController(),
-                                   tr("Uploading %1: %2%").arg(provisionalTitle).arg(percent),
-                                   QStringLiteral("faxUploadProgress"), -1);
+        showUploadProgress(provisionalTitle, sent, total);
     });
     // The handler keeps the temporary file, and with it the body, until the
     // reply goes.
@@ -270,6 +266,17 @@ void FaxController::startUpload(const std::shared_ptr<FaxUpload> &upload, const 
             emit openFaxDialog();
         }
     });
+}
+
+void FaxController::showUploadProgress(const QString &provisionalTitle, qint64 sent, qint64 total)
+{
+    if (total <= 0) {
+        emit d->toastService->removeByTag(QStringLiteral("faxUploadProgress"));
+        return;
+    }
+    const int percent = qRound(float(double(sent) * 100.0 / double(total)));
+    emit d->toastService->info(lcFaxController(), tr("Uploading %1: %2%").arg(provisionalTitle).arg(percent),
+                               QStringLiteral("faxUploadProgress"), -1);
 }
 
 void FaxController::doSendFax()

@@ -62,6 +62,10 @@ public:
     // that is still the submitted one; the outcome signals carry `jobId`.
     void doSendFax(const QString &jobId, const QString &faxNumber, const QString &jobTitle);
 
+    // One progress report of an upload: the toast "Uploading <title>: n%"
+    // in place, or its removal when the total is unknown.
+    void showUploadProgress(const QString &provisionalTitle, qint64 sent, qint64 total);
+
 signals:
     void newFaxJob(QString jobId, QString jobTitle);
     void openFaxDialog();
