@@ -256,6 +256,8 @@ public:
     // The fax commands received, in order.
     QList<vx::proto::legacy::NewJobInfo> faxJobs() const;
     QStringList faxCancellations() const;
+    // The fax device extension of the session's user record (empty: none).
+    void setFaxDevice(const QString &extension);
     int faxAssetRequests() const;
 
     // --- commands

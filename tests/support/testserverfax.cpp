@@ -181,6 +181,14 @@ QStringList TestServer::faxCancellations() const
     return ids;
 }
 
+void TestServer::setFaxDevice(const QString &extension)
+{
+    if (extension.isEmpty())
+        m_sessionResponse.mutable_user_info()->clear_faxdevice();
+    else
+        m_sessionResponse.mutable_user_info()->mutable_faxdevice()->set_extension(extension.toStdString());
+}
+
 int TestServer::faxAssetRequests() const
 {
     int n = 0;
