@@ -26,7 +26,6 @@ class TstViewDocuments : public QObject
         QSet<QString> names;
         static const char *const documents[] = {
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml", "view/BowserLayout.qml",
-            "view/call/SendFaxView.qml",
             "view/mainContent/datev/SelectSddEntry.qml",
             "view/mainContent/journal/WhatsappDetails.qml",
             "view/mainContent/settings/AdvancedSettings.qml",
@@ -37,7 +36,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/DatevSettings.qml",
             "view/mainContent/settings/NotificationSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml",
-            "view/mainContent/settings/PDFWatcherSettings.qml",
             "view/mainContent/settings/VideoSettings.qml",
             "view/vxComponents/DoorbellPopup.qml",
             "view/vxComponents/SendWhatsappPopup.qml",
