@@ -26,6 +26,8 @@ void PDFWatcher::startWorker(QString path)
     // there.
     m_watcher = new QFileSystemWatcher();
     m_timer = new QTimer();
+    // A coarse timer may fire 100 ms late on a 2 s interval.
+    m_timer->setTimerType(Qt::PreciseTimer);
     if (path.isEmpty() || !m_watcher->addPath(path)) {
         emit error(tr("Directory for sending PDF-s is incorrect. Please select another directory."));
         return;
