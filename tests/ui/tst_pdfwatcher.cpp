@@ -214,6 +214,28 @@ private slots:
         stopWatcher(watcher);
     }
 
+    // Run from a user namespace (see the CMake file): there even root is
+    // refused a file of mode 000.
+    void unreadablePdfEndsInPermissionError()
+    {
+        const QString dir = folder(QStringLiteral("unreadable"));
+        const QString pdf = dir + QStringLiteral("/locked.pdf");
+        QVERIFY(touch(pdf));
+        QVERIFY(QFile::setPermissions(pdf, QFile::Permissions()));
+        QFile probe(pdf);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("a file of mode 000 is readable here (root outside a user namespace)");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Can't open file .*locked.pdf")));
+        ui::PDFWatcher *watcher = startWatcher(dir);
+        QSignalSpy error(watcher, &ui::PDFWatcher::error);
+        QSignalSpy detected(watcher, &ui::PDFWatcher::newPDFDetected);
+        QVERIFY(error.wait(60000));
+        QCOMPARE(error.constFirst().at(0).toString(),
+                 QStringLiteral("You don't have permission to read files from %1").arg(dir));
+        QCOMPARE(detected.count(), 0);
+        stopWatcher(watcher);
+    }
+
     void missingFolderIsAnError()
     {
         ui::PDFWatcher *watcher = startWatcher(m_dir.filePath(QStringLiteral("does-not-exist")));
