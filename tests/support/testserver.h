@@ -224,13 +224,14 @@ public:
         QByteArray path;
         QByteArray contentType;
         QByteArray body;
-        // The multipart body split into its parts: headers and content.
-        struct Part
+        // The multipart body split at its boundaries: headers and content of
+        // each form field.
+        struct Field
         {
             QByteArray headers;
             QByteArray content;
         };
-        QList<Part> parts() const;
+        QList<Field> fields() const;
     };
     // Starts the HTTPS upload endpoint on 127.0.0.1 (with the server's
     // certificate); false on failure.

@@ -1,4 +1,4 @@
-// The fax part of the test server: the asset request of an upload, the
+// The fax side of the test server: the asset request of an upload, the
 // HTTPS endpoint that takes the upload, and the job commands.
 
 #include <QSslSocket>
@@ -101,9 +101,9 @@ private:
     QList<QPointer<QSslSocket>> m_held;
 };
 
-QList<TestServer::FaxUpload::Part> TestServer::FaxUpload::parts() const
+QList<TestServer::FaxUpload::Field> TestServer::FaxUpload::fields() const
 {
-    QList<Part> result;
+    QList<Field> result;
     const qsizetype at = contentType.indexOf("boundary=");
     if (at < 0)
         return result;
@@ -120,9 +120,9 @@ QList<TestServer::FaxUpload::Part> TestServer::FaxUpload::parts() const
         const qsizetype next = body.indexOf("\r\n" + delimiter, pos);
         if (next < 0)
             break;
-        const QByteArray part = body.mid(pos, next - pos);
-        const qsizetype split = part.indexOf("\r\n\r\n");
-        result.append({part.left(split), split < 0 ? QByteArray() : part.mid(split + 4)});
+        const QByteArray field = body.mid(pos, next - pos);
+        const qsizetype split = field.indexOf("\r\n\r\n");
+        result.append({field.left(split), split < 0 ? QByteArray() : field.mid(split + 4)});
         pos = next + 2;
     }
     return result;

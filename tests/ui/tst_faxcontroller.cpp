@@ -28,10 +28,11 @@ class TstFaxController : public QObject
         return done.constFirst().at(0).toString();
     }
 
-    static QString partHeaders(const TestServer::FaxUpload &upload)
+    static QString fieldHeaders(const TestServer::FaxUpload &upload)
     {
-        const auto parts = upload.parts();
-        return parts.size() == 1 ? QString::fromUtf8(parts.constFirst().headers) : QStringLiteral("(%1 parts)").arg(parts.size());
+        const auto fields = upload.fields();
+        return fields.size() == 1 ? QString::fromUtf8(fields.constFirst().headers)
+                                  : QStringLiteral("(%1 fields)").arg(fields.size());
     }
 
 private slots:
@@ -96,9 +97,9 @@ private slots:
         QVERIFY2(upload.path.startsWith("/upload/"), upload.path.constData());
         QVERIFY2(upload.path.contains("?token=t"), upload.path.constData());
         QVERIFY(upload.contentType.startsWith("multipart/form-data"));
-        QCOMPARE(partHeaders(upload), QStringLiteral("Content-Disposition: form-data; name=\"file\"; filename=\"file\""));
-        QCOMPARE(upload.parts().constFirst().content.size(), content.size());
-        QVERIFY(upload.parts().constFirst().content == content);
+        QCOMPARE(fieldHeaders(upload), QStringLiteral("Content-Disposition: form-data; name=\"file\"; filename=\"file\""));
+        QCOMPARE(upload.fields().constFirst().content.size(), content.size());
+        QVERIFY(upload.fields().constFirst().content == content);
 
         const QString expectedId = jobId == QLatin1String("*") ? QString::fromUtf8(upload.path.mid(8).split('?').first())
                                                                : jobId;
