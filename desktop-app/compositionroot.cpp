@@ -55,10 +55,12 @@
 #include "ui/actionscontroller.h"
 #include "ui/announcementcontroller.h"
 #include "ui/chatcontroller.h"
+#include "ui/faxcontroller.h"
 #include "ui/blfsetcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
 #include "ui/devicecontroller.h"
+#include "ui/faxcontroller.h"
 #include "ui/followmecontroller.h"
 #include "ui/locationscontroller.h"
 #include "ui/outboundrulecontroller.h"
@@ -157,6 +159,7 @@ void createServices(service::Registry *registry)
     create<service::provider::PhonebookSearchProvider>(registry, 100);
     create<ui::VesmorTheme>(registry, 100);
     create<ui::OutboundRuleController>(registry, 100);
+    create<ui::FaxController>(registry, 100);
     create<ui::TextConverter>(registry, 90);
     create<service::LabelService>(registry, 100);
     create<service::FileTransferService>(registry, 100);

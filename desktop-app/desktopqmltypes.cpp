@@ -6,11 +6,11 @@
 #include "headset/abstractheadset.h"
 #include "headset/supportedheadsets.h"
 #include "ui/desktopaudiocontroller.h"
+#include "ui/pdffaxjob.h"
 #include "ui/renderercontroller.h"
 
 void registerDesktopQmlTypes()
 {
-    // The fax job type registers here as the desktop program gains it.
     qmlRegisterUncreatableType<ui::headset::AbstractHeadset>(
         "net.vesmor.abstractHeadset", 1, 0, "AbstractHeadset",
         QStringLiteral("It's not possible to create AbstractHeadset instance from QML"));
@@ -20,6 +20,12 @@ void registerDesktopQmlTypes()
     qmlRegisterUncreatableType<ui::headset::SupportedHeadsets>(
         "net.vesmor.supportedHeadsets", 1, 0, "SupportedHeadsets",
         QStringLiteral("It's not possible to create SupportedHeadsets instance from QML"));
+    qmlRegisterUncreatableType<ui::PDFFaxJob>("net.vesmor.pdfFaxJob", 1, 0, "PDFFaxJob",
+                                              QStringLiteral("It's not possible to create instance of PDFFaxJob"));
+    // Jobs travel through signals and QVariantMaps; QML sees the object.
+    qRegisterMetaType<PDFFaxJobPtr>("PDFFaxJobPtr");
+    qRegisterMetaType<ui::PDFFaxJob *>("ui::PDFFaxJob*");
+    QMetaType::registerConverter<PDFFaxJobPtr, QObject *>([](const PDFFaxJobPtr &job) -> QObject * { return job.data(); });
     qmlRegisterUncreatableType<ui::RendererController>(
         "net.vesmor.rendererMode", 1, 0, "RendererMode",
         QStringLiteral("It's not possible to create RendererController instance from QML"));

@@ -38,6 +38,7 @@
 #include "ui/linuxplatformcontroller.h"
 #include "ui/renderercontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/pdfwatchercontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/systemtraycontroller.h"
 #include "ui/updatecontroller.h"
@@ -165,6 +166,7 @@ void KxApplication::createDesktopServices()
     add(new service::IpcService(), 100);
     add(new ui::DesktopAudioController(), 100);
     add(new service::HttpService(), 100);
+    add(new ui::PDFWatcherController(), 100);
 }
 
 void KxApplication::setup()

@@ -243,7 +243,10 @@ Item {
                                     "NoVirtualFaxAvailable")
             return
         }
-        // The desktop file dialog joins with the fax views.
+        faxFileDialog.faxNumber = faxNumber === undefined ? "" : faxNumber
+        faxFileDialog.folder = ClientController.faxFolder !== "" ? ClientController.faxFolder
+                                                                 : UILoader.writableLocations()["home"]
+        faxFileDialog.open()
     }
     function pushToHistoryStack() { MainFormController.pushToHistoryStack(MainFormController.currentView) }
 
@@ -348,9 +351,22 @@ Item {
     }
 
     Connections {
-        target: typeof FaxController !== "undefined" ? FaxController : null
-        ignoreUnknownSignals: true
+        target: FaxController
         function onOpenFaxDialog() { mainLayout.openFax() }
+    }
+
+    LazyFileDialog {
+        id: faxFileDialog
+
+        property string faxNumber: ""
+
+        objectName: "faxFileDialog"
+        nameFilters: [qsTr("PDF Files (*.pdf)")]
+        onAccepted: function(folder, urls) {
+            ClientController.faxFolder = String(folder)
+            if (urls.length > 0)
+                FaxController.doSendFaxFile(urls[0], faxNumber)
+        }
     }
 
     Shortcut {

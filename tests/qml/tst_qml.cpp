@@ -29,6 +29,7 @@
 #include "ui/redirectioncontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/textconverter.h"
+#include "ui/pdffaxjob.h"
 #include "ui/toastmodel.h"
 #include "util/ui/callback.h"
 
@@ -172,6 +173,57 @@ signals:
     void changed();
 };
 
+// Stands in for the fax controller: the current job as the views edit it,
+// and the sends and cancellations they ask for.
+class FakeFaxController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString currentFaxJobId MEMBER currentFaxJobId NOTIFY currentFaxJobIdChanged)
+    Q_PROPERTY(QString currentFaxJobNumber MEMBER currentFaxJobNumber NOTIFY currentFaxJobNumberChanged)
+    Q_PROPERTY(QString currentFaxJobName MEMBER currentFaxJobName NOTIFY currentFaxJobNameChanged)
+    Q_PROPERTY(QStringList requests MEMBER requests NOTIFY requestsChanged)
+public:
+    QString currentFaxJobId;
+    QString currentFaxJobNumber;
+    QString currentFaxJobName;
+    QStringList requests;
+
+public slots:
+    void doSendFax()
+    {
+        requests << QStringLiteral("send:%1:%2:%3").arg(currentFaxJobId, currentFaxJobNumber, currentFaxJobName);
+        emit requestsChanged();
+    }
+    void doCancelFaxJob(const QString &jobId)
+    {
+        requests << QStringLiteral("cancel:%1").arg(jobId);
+        emit requestsChanged();
+    }
+    void doSendFaxFile(const QUrl &url, const QString &number)
+    {
+        requests << QStringLiteral("file:%1:%2").arg(url.fileName(), number);
+        emit requestsChanged();
+    }
+    void reset(const QString &id, const QString &number, const QString &name)
+    {
+        requests.clear();
+        currentFaxJobId = id;
+        currentFaxJobNumber = number;
+        currentFaxJobName = name;
+        emit requestsChanged();
+        emit currentFaxJobIdChanged();
+        emit currentFaxJobNumberChanged();
+        emit currentFaxJobNameChanged();
+    }
+
+signals:
+    void currentFaxJobIdChanged();
+    void currentFaxJobNumberChanged();
+    void currentFaxJobNameChanged();
+    void requestsChanged();
+    void openFaxDialog();
+};
+
 // Runs the QML test cases of the views with the shell's controllers
 // published to the test engine, the style "vesmor" and the resources.
 class Setup : public QObject
@@ -226,6 +278,16 @@ public slots:
         root->setContextProperty(QStringLiteral("PairDeviceController"), &m_pairing);
         root->setContextProperty(QStringLiteral("SoftphoneController"), &m_softphone);
         root->setContextProperty(QStringLiteral("OutboundRuleController"), &m_outboundRules);
+        root->setContextProperty(QStringLiteral("FaxController"), &m_fax);
+    }
+
+    // A fax job of the watched folder counting down from `seconds`.
+    Q_INVOKABLE QObject *startFaxJob(const QString &id, const QString &number, int seconds)
+    {
+        auto *job = new ui::PDFFaxJob(id, QStringLiteral("/tmp/scan.pdf"), this, true, seconds);
+        job->setFaxNumber(number);
+        job->startAutoSendTimer();
+        return job;
     }
 
     void cleanupTestCase()
@@ -509,6 +571,7 @@ private:
     FakePairDeviceController m_pairing;
     FakeSoftphoneController m_softphone;
     FakeOutboundRuleController m_outboundRules;
+    FakeFaxController m_fax;
     QList<data::JournalEntryPtr> m_entries;
     QTcpServer m_catcher;
     QStringList m_openedUrls;

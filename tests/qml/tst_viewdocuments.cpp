@@ -26,7 +26,6 @@ class TstViewDocuments : public QObject
         QSet<QString> names;
         static const char *const documents[] = {
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml",
-            "view/call/SendFaxView.qml",
             "view/mainContent/datev/SelectSddEntry.qml",
             "view/mainContent/settings/AdvancedSettings.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
@@ -35,7 +34,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/DatevSettings.qml",
             "view/mainContent/settings/NotificationSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml",
-            "view/mainContent/settings/PDFWatcherSettings.qml",
             "view/vxComponents/DoorbellPopup.qml",
             "view/vxComponents/FollowMeInfo.qml",
         };

@@ -398,6 +398,8 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         return;
     if (m_hasLocations && answerLocations(socket, msg))
         return;
+    if (answerFax(socket, msg))
+        return;
     switch (msg.msg_case()) {
     case ClientMessage::kCreateSessionRequest:
         if (m_answerSession) {

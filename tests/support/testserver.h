@@ -30,6 +30,7 @@ class QWebSocketServer;
 namespace vxtest {
 
 class TcpRelay;
+class FaxUploadServer;
 
 // Claims of the API token the test server issues. The defaults match
 // nothing; tests fill in what the client under test expects.
@@ -208,6 +209,58 @@ public:
     // On: phonebook commands get no answer at all.
     void setPhonebookSilent(bool silent) { m_phonebookSilent = silent; }
 
+    // --- fax (testserverfax.cpp), answered when the handler does not
+    // answer first. The asset request under "faxserver/waiting/" (case 50)
+    // is answered with an upload URL on the fax upload endpoint (host
+    // "upload.invalid", which the client replaces with its login host), the
+    // object name "faxserver/waiting/<n>" (n counts from 40) or the one set,
+    // and the display name set; a Failure with the text; or silence.
+    // NewJobInfo and CancelJob are answered with a success, a Failure or
+    // silence. The endpoint records every POST and answers it with the
+    // status set, at once or, while held, on release.
+    enum class FaxAnswer { Answer, Failure, Silence };
+    struct FaxUpload
+    {
+        QByteArray path;
+        QByteArray contentType;
+        QByteArray body;
+        // The multipart body split at its boundaries: headers and content of
+        // each form field.
+        struct Field
+        {
+            QByteArray headers;
+            QByteArray content;
+        };
+        QList<Field> fields() const;
+    };
+    // Starts the HTTPS upload endpoint on 127.0.0.1 (with the server's
+    // certificate); false on failure.
+    bool startFaxUploads();
+    quint16 faxUploadPort() const;
+    void setFaxAssetAnswer(FaxAnswer answer, const QString &failure = QString())
+    {
+        m_fax.assetAnswer = answer;
+        m_fax.assetFailure = failure;
+    }
+    // Empty: generated names.
+    void setFaxObjectName(const QString &name) { m_fax.objectName = name; }
+    void setFaxDisplayName(const QString &name) { m_fax.displayName = name; }
+    void setFaxJobAnswer(FaxAnswer answer, const QString &failure = QString())
+    {
+        m_fax.jobAnswer = answer;
+        m_fax.jobFailure = failure;
+    }
+    void setFaxUploadStatus(int status);
+    void setHoldFaxUploads(bool hold);
+    void releaseFaxUploads();
+    QList<FaxUpload> faxUploads() const;
+    // The fax commands received, in order.
+    QList<vx::proto::legacy::NewJobInfo> faxJobs() const;
+    QStringList faxCancellations() const;
+    // The fax device extension of the session's user record (empty: none).
+    void setFaxDevice(const QString &extension);
+    int faxAssetRequests() const;
+
     // --- commands
     void push(const vx::proto::message::ServerMessage &msg);
     void pushRaw(const QByteArray &bytes);
@@ -239,6 +292,7 @@ public:
     QList<QByteArray> protocolHeaders() const { return m_protocolHeaders; }
 
 signals:
+    void faxUploadReceived();
     void clientConnected();
     void clientDisconnected();
     void connectionRejected();
@@ -257,6 +311,8 @@ private:
     // Answers the route requests; false for other messages.
     bool answerOutboundRoutes(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     bool answerTeams(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    // Answers the fax requests; false for other messages.
+    bool answerFax(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     void pushQueue(const QString &name, bool members, bool calls);
     // Answers the location requests; false for other messages.
     bool answerLocations(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
@@ -318,6 +374,17 @@ private:
         bool pushAgentStates = true;
         qint64 nextCallId = 9000;
     } m_teams;
+    struct Fax
+    {
+        FaxAnswer assetAnswer = FaxAnswer::Answer;
+        QString assetFailure;
+        QString objectName;
+        QString displayName;
+        FaxAnswer jobAnswer = FaxAnswer::Answer;
+        QString jobFailure;
+        int nextJob = 40;
+        FaxUploadServer *uploads = nullptr;
+    } m_fax;
     bool m_hasLocations = false;
     vx::proto::legacy::LocationList m_allLocations;
     vx::proto::legacy::LocationList m_currentLocations;

@@ -1,0 +1,251 @@
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include "faxdocuments.h"
+#include "ui/pdf/ghostscriptworker.h"
+#include "ui/pdfwatcher.h"
+
+using ui::pdf::GhostscriptWorker;
+using ui::pdf::PdfData;
+
+// The folder watcher on real folders and the Ghostscript worker with the
+// real Ghostscript and with stand-ins that crash or never end.
+class TstPdfWatcher : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QThread m_thread;
+    QString m_gs;
+
+    // A watcher on its own thread, as the controller runs it.
+    ui::PDFWatcher *startWatcher(const QString &folder)
+    {
+        auto *watcher = new ui::PDFWatcher();
+        watcher->moveToThread(&m_thread);
+        QMetaObject::invokeMethod(watcher, "startWorker", Qt::QueuedConnection, Q_ARG(QString, folder));
+        return watcher;
+    }
+
+    void stopWatcher(ui::PDFWatcher *watcher)
+    {
+        QSignalSpy gone(watcher, &QObject::destroyed);
+        QMetaObject::invokeMethod(watcher, "stopWorker", Qt::QueuedConnection);
+        QVERIFY(gone.wait(10000));
+    }
+
+    QString folder(const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+    static bool touch(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4\n") > 0;
+    }
+
+    PdfData run(GhostscriptWorker &worker, const QString &pdf, bool *failed)
+    {
+        QSignalSpy done(&worker, &GhostscriptWorker::pdfProcessed);
+        QSignalSpy error(&worker, &GhostscriptWorker::error);
+        worker.processPdf(pdf);
+        QDeadlineTimer deadline(60000);
+        while (done.count() + error.count() == 0 && !deadline.hasExpired())
+            QTest::qWait(20);
+        *failed = error.count() > 0;
+        return done.isEmpty() ? PdfData() : done.constFirst().at(0).value<PdfData>();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<PdfData>();
+        QVERIFY(GhostscriptWorker::findGhostscript(m_gs));
+        QVERIFY(QFileInfo(m_gs).isExecutable());
+        m_thread.start();
+    }
+
+    void cleanupTestCase()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    void fieldsAreFoundAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fax");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("inner space kept") << "x @@+FAX:0711 22@@ y" << "0711 22" << "default.pdf";
+        QTest::newRow("first of two") << "@@+FAX:1@@ @@+FAX:2@@" << "1" << "default.pdf";
+        QTest::newRow("key in mixed case") << "@@+Fax:0711@@" << "" << "default.pdf";
+        QTest::newRow("closing delimiter on the next line") << "@@+FAX:0711\n@@" << "" << "default.pdf";
+        QTest::newRow("empty tag") << "@@+TAG:@@" << "" << "";
+        QTest::newRow("tag and number") << "@@+TAG:Invoice 7@@\n@@+FAX:+49 711@@" << "+49 711" << "Invoice 7";
+        QTest::newRow("no fields") << "plain text" << "" << "default.pdf";
+    }
+
+    void fieldsAreFoundAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fax);
+        QFETCH(QString, tag);
+        GhostscriptWorker worker(m_gs, QStringLiteral("@@"));
+        QCOMPARE(worker.extractField(text, QStringLiteral("FAX"), QString()), fax);
+        QCOMPARE(worker.extractField(text, QStringLiteral("TAG"), QStringLiteral("default.pdf")), tag);
+    }
+
+    void ghostscriptReadsTheFieldsOfARealPdf_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("fax");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("both fields") << QStringList{"Dear customer", "@@+FAX:0711 22@@", "@@+TAG:Quarterly report@@"}
+                                     << "0711 22" << "Quarterly report";
+        QTest::newRow("no fields") << QStringList{"Nothing to see"} << "" << "invoice.pdf";
+        QTest::newRow("mixed case key") << QStringList{"@@+Fax:0711@@"} << "" << "invoice.pdf";
+    }
+
+    void ghostscriptReadsTheFieldsOfARealPdf()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, fax);
+        QFETCH(QString, tag);
+        const QString pdf = folder(QStringLiteral("gs")) + QStringLiteral("/invoice.pdf");
+        QVERIFY(vxtest::makeFaxPdf(pdf, lines));
+        GhostscriptWorker worker(m_gs, QStringLiteral("@@"));
+        bool failed = true;
+        const PdfData data = run(worker, pdf, &failed);
+        QVERIFY(!failed);
+        QVERIFY(!data.tag.isNull());
+        QCOMPARE(data.faxNumber, fax);
+        QCOMPARE(data.tag, tag);
+    }
+
+    void brokenRunsEndInError_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("missing executable") << QByteArray() << "Ghostscript or file doesn't exists (0,1)";
+        QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << "Ghostscript process failed";
+        QTest::newRow("endless") << QByteArray("exec sleep 600\n") << "Ghostscript did not finish in time, stopping it";
+    }
+
+    void brokenRunsEndInError()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, warning);
+        const QString dir = folder(QStringLiteral("broken"));
+        const QString pdf = dir + QStringLiteral("/doc.pdf");
+        QVERIFY(touch(pdf));
+        QString program = dir + QStringLiteral("/no-gs");
+        if (!script.isEmpty()) {
+            program = dir + QStringLiteral("/gs-") + QString::number(qHash(script));
+            QVERIFY(vxtest::makeScript(program, script));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        GhostscriptWorker worker(program, QStringLiteral("@@"));
+        worker.setRunTimeLimit(1500);
+        QSignalSpy done(&worker, &GhostscriptWorker::pdfProcessed);
+        QSignalSpy error(&worker, &GhostscriptWorker::error);
+        worker.processPdf(pdf);
+        QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 30000);
+        QTest::qWait(100);
+        QCOMPARE(error.count(), 1);
+        QCOMPARE(done.count(), 0);
+    }
+
+    void ghostscriptIsFoundOnThePath_data()
+    {
+        QTest::addColumn<bool>("withGs");
+        QTest::newRow("on the path") << true;
+        QTest::newRow("not on the path") << false;
+    }
+
+    void ghostscriptIsFoundOnThePath()
+    {
+        QFETCH(bool, withGs);
+        const QString dir = folder(withGs ? QStringLiteral("path-with") : QStringLiteral("path-without"));
+        if (withGs)
+            QVERIFY(vxtest::makeScript(dir + QStringLiteral("/gs"), "exit 0\n"));
+        // Only the shell and "which" beside the stand-in.
+        for (const QString &tool : {QStringLiteral("sh"), QStringLiteral("which")}) {
+            const QString real = QStandardPaths::findExecutable(tool);
+            QVERIFY(!real.isEmpty());
+            QFile::link(real, dir + QLatin1Char('/') + tool);
+        }
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", dir.toUtf8());
+        QString path = QStringLiteral("(unchanged)");
+        const bool found = GhostscriptWorker::findGhostscript(path);
+        qputenv("PATH", oldPath);
+        QCOMPARE(found, withGs);
+        QCOMPARE(path, withGs ? dir + QStringLiteral("/gs") : QStringLiteral("(unchanged)"));
+    }
+
+    void watcherReportsOnePdfAfterTheChangesSettle()
+    {
+        const QString dir = folder(QStringLiteral("watched"));
+        QVERIFY(touch(dir + QStringLiteral("/notes.txt")));
+        ui::PDFWatcher *watcher = startWatcher(dir);
+        QSignalSpy detected(watcher, &ui::PDFWatcher::newPDFDetected);
+        QSignalSpy empty(watcher, &ui::PDFWatcher::folderIsEmpty);
+        QVERIFY(empty.wait(15000));
+        QCOMPARE(detected.count(), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(touch(dir + QStringLiteral("/SCAN.PDF")));
+        QVERIFY(touch(dir + QStringLiteral("/second.pdf")));
+        QVERIFY(detected.wait(15000));
+        // The scan waits two seconds after the last change.
+        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+        QTest::qWait(500);
+        QCOMPARE(detected.count(), 1);
+        const QString reported = detected.constFirst().at(0).toString();
+        QVERIFY2(reported == dir + QStringLiteral("/SCAN.PDF") || reported == dir + QStringLiteral("/second.pdf"),
+                 qPrintable(reported));
+        stopWatcher(watcher);
+    }
+
+    // Run from a user namespace (see the CMake file): there even root is
+    // refused a file of mode 000.
+    void unreadablePdfEndsInPermissionError()
+    {
+        const QString dir = folder(QStringLiteral("unreadable"));
+        const QString pdf = dir + QStringLiteral("/locked.pdf");
+        QVERIFY(touch(pdf));
+        QVERIFY(QFile::setPermissions(pdf, QFile::Permissions()));
+        QFile probe(pdf);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("a file of mode 000 is readable here (root outside a user namespace)");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Can't open file .*locked.pdf")));
+        ui::PDFWatcher *watcher = startWatcher(dir);
+        QSignalSpy error(watcher, &ui::PDFWatcher::error);
+        QSignalSpy detected(watcher, &ui::PDFWatcher::newPDFDetected);
+        QVERIFY(error.wait(60000));
+        QCOMPARE(error.constFirst().at(0).toString(),
+                 QStringLiteral("You don't have permission to read files from %1").arg(dir));
+        QCOMPARE(detected.count(), 0);
+        stopWatcher(watcher);
+    }
+
+    void missingFolderIsAnError()
+    {
+        ui::PDFWatcher *watcher = startWatcher(m_dir.filePath(QStringLiteral("does-not-exist")));
+        QSignalSpy error(watcher, &ui::PDFWatcher::error);
+        QVERIFY(error.wait(10000));
+        QCOMPARE(error.constFirst().at(0).toString(),
+                 QStringLiteral("Directory for sending PDF-s is incorrect. Please select another directory."));
+        stopWatcher(watcher);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPdfWatcher)
+#include "tst_pdfwatcher.moc"

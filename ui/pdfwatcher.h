@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QFileSystemWatcher;
+class QTimer;
+
+namespace ui {
+
+// Watches one local folder from a worker thread and reports the first
+// readable PDF in it, two seconds after the last change. Ten scans without
+// a readable PDF end in error().
+class PDFWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    PDFWatcher();
+    ~PDFWatcher() override;
+
+    static constexpr int ScanInterval = 2000;
+    static constexpr int ScanBudget = 10;
+
+signals:
+    void error(QString errorMsg);
+    void newPDFDetected(QString filePath);
+    void folderIsEmpty();
+
+public slots:
+    void startWorker(QString path);
+    void onFileInDirectoryChanged(QString folderPath);
+    // Stops watching and deletes this watcher; its owner learns of the end
+    // from destroyed().
+    void stopWorker();
+
+private:
+    void scanFolder(const QString &folderPath);
+
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_timer = nullptr;
+    int m_budget = 0;
+};
+
+} // namespace ui
