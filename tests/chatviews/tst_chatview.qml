@@ -483,7 +483,7 @@ Item {
             tryCompare(model, "filter", "nothing-like-this", 5000)
             tryCompare(media.list, "count", 0, 5000)
             const empty = findNamed(media, "emptyText")
-            verify(empty.visible)
+            tryVerify(() => empty.visible, 5000)
             compare(empty.text, "There are no entries in media list")
             media.filterBox.text = ""
             tryVerify(() => media.list.count > 0, 5000)
