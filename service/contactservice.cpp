@@ -55,7 +55,15 @@ QString canonicalOf(const std::string &path)
 
 } // namespace
 
-ContactService::ContactService() : d(new ContactServicePrivate) {}
+ContactService::ContactService() : d(new ContactServicePrivate)
+{
+    // Set here, not in initialize(): a timer left at its defaults would run
+    // as a repeating zero-interval timer once started.
+    d->ownAvatarTimer.setSingleShot(true);
+    d->ownAvatarTimer.setInterval(kOwnAvatarDelayMs);
+    d->subscriptionTimer.setSingleShot(true);
+    d->subscriptionTimer.setInterval(100);
+}
 
 ContactService::~ContactService() = default;
 
@@ -67,11 +75,7 @@ void ContactService::initialize()
     d->roleStore = registry()->get<store::RoleStore>();
     d->settingsStore = registry()->get<SettingsStore>();
 
-    d->ownAvatarTimer.setSingleShot(true);
-    d->ownAvatarTimer.setInterval(kOwnAvatarDelayMs);
     connect(&d->ownAvatarTimer, &QTimer::timeout, this, &ContactService::onCheckOwnAvatar);
-    d->subscriptionTimer.setSingleShot(true);
-    d->subscriptionTimer.setInterval(100);
     connect(&d->subscriptionTimer, &QTimer::timeout, this, &ContactService::subscribeContactChanges);
 
     auto &listener = d->connectionService->listener();

@@ -7,9 +7,11 @@ import "../../view/vxComponents" as Components
 Item {
     id: root
     width: 420
-    height: 700
+    // Tall enough for every cell of the seeded roster in the detailed style:
+    // cells outside the view are made only when the list gets to them.
+    height: 960
 
-    Component { id: rosterViewComponent; Roster.RosterView { width: 420; height: 700 } }
+    Component { id: rosterViewComponent; Roster.RosterView { width: 420; height: 960 } }
     Component { id: dialButtonComponent; Roster.RosterCellDialButton { } }
     Component { id: statusTextComponent; Components.StatusText { width: 200 } }
 
