@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,19 +24,27 @@ class TstPdfWatcher : public QObject
     QString m_gs;
 
     // A watcher on its own thread, as the controller runs it.
-    ui::PDFWatcher *startWatcher(const QString &folder)
+    // The watcher lives on the worker thread; tests connect their spies
+    // before starting it, and wait on the spies' counts: a signal from that
+    // thread may come before a QSignalSpy::wait() has begun.
+    ui::PDFWatcher *newWatcher()
     {
         auto *watcher = new ui::PDFWatcher();
         watcher->moveToThread(&m_thread);
-        QMetaObject::invokeMethod(watcher, "startWorker", Qt::QueuedConnection, Q_ARG(QString, folder));
         return watcher;
+    }
+
+    static void startWatcher(ui::PDFWatcher *watcher, const QString &folder)
+    {
+        QMetaObject::invokeMethod(watcher, "startWorker", Qt::QueuedConnection, Q_ARG(QString, folder));
     }
 
     void stopWatcher(ui::PDFWatcher *watcher)
     {
-        QSignalSpy gone(watcher, &QObject::destroyed);
+        std::atomic<bool> gone = false;
+        QObject::connect(watcher, &QObject::destroyed, [&gone] { gone = true; });
         QMetaObject::invokeMethod(watcher, "stopWorker", Qt::QueuedConnection);
-        QVERIFY(gone.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(gone, 10000);
     }
 
     QString folder(const QString &name)
@@ -193,17 +203,18 @@ private slots:
     {
         const QString dir = folder(QStringLiteral("watched"));
         QVERIFY(touch(dir + QStringLiteral("/notes.txt")));
-        ui::PDFWatcher *watcher = startWatcher(dir);
+        ui::PDFWatcher *watcher = newWatcher();
         QSignalSpy detected(watcher, &ui::PDFWatcher::newPDFDetected);
         QSignalSpy empty(watcher, &ui::PDFWatcher::folderIsEmpty);
-        QVERIFY(empty.wait(15000));
+        startWatcher(watcher, dir);
+        QTRY_VERIFY_WITH_TIMEOUT(!empty.isEmpty(), 15000);
         QCOMPARE(detected.count(), 0);
 
         QElapsedTimer clock;
         clock.start();
         QVERIFY(touch(dir + QStringLiteral("/SCAN.PDF")));
         QVERIFY(touch(dir + QStringLiteral("/second.pdf")));
-        QVERIFY(detected.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!detected.isEmpty(), 15000);
         // The scan waits two seconds after the last change.
         QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(500);
@@ -226,10 +237,11 @@ private slots:
         if (probe.open(QIODevice::ReadOnly))
             QSKIP("a file of mode 000 is readable here (root outside a user namespace)");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Can't open file .*locked.pdf")));
-        ui::PDFWatcher *watcher = startWatcher(dir);
+        ui::PDFWatcher *watcher = newWatcher();
         QSignalSpy error(watcher, &ui::PDFWatcher::error);
         QSignalSpy detected(watcher, &ui::PDFWatcher::newPDFDetected);
-        QVERIFY(error.wait(60000));
+        startWatcher(watcher, dir);
+        QTRY_VERIFY_WITH_TIMEOUT(!error.isEmpty(), 60000);
         QCOMPARE(error.constFirst().at(0).toString(),
                  QStringLiteral("You don't have permission to read files from %1").arg(dir));
         QCOMPARE(detected.count(), 0);
@@ -238,9 +250,10 @@ private slots:
 
     void missingFolderIsAnError()
     {
-        ui::PDFWatcher *watcher = startWatcher(m_dir.filePath(QStringLiteral("does-not-exist")));
+        ui::PDFWatcher *watcher = newWatcher();
         QSignalSpy error(watcher, &ui::PDFWatcher::error);
-        QVERIFY(error.wait(10000));
+        startWatcher(watcher, m_dir.filePath(QStringLiteral("does-not-exist")));
+        QTRY_VERIFY_WITH_TIMEOUT(!error.isEmpty(), 10000);
         QCOMPARE(error.constFirst().at(0).toString(),
                  QStringLiteral("Directory for sending PDF-s is incorrect. Please select another directory."));
         stopWatcher(watcher);
