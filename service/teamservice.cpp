@@ -174,6 +174,7 @@ void TeamService::applyQueueState(const data::TeamPtr &team, const vx::cmd::queu
     data::Account *account = this->account();
     const QString instance = account->environment()->loginDetailsInstanceName();
     const vx::cmd::queue::QueueMemberStates members = state.queueMemberStates();
+    team->members()->beginUpdates();
     for (const vx::cmd::queue::QueueMemberState &member : members.list()) {
         const QString bareJid = QStringLiteral("%1@%2").arg(member.agent(), instance);
         if (bareJid == account->bareJid()) {
@@ -184,6 +185,7 @@ void TeamService::applyQueueState(const data::TeamPtr &team, const vx::cmd::queu
         if (item && item->isRosterUser())
             team->members()->updateMember(item.staticCast<data::RosterUser>(), member);
     }
+    team->members()->endUpdates();
     team->waitingCalls()->resetWaitingCalls(state.queueCallEntryList());
 }
 
@@ -240,6 +242,8 @@ void TeamService::onMessage(const vx::proto::team::QueueMemberStatesEvent &event
             account->roster()->find(QString::fromStdString(event.name())).objectCast<data::TeamEntry>();
     if (!team)
         return;
+    // The views re-sort once for the whole event.
+    team->members()->beginUpdates();
     for (const vx::proto::team::QueueMemberState &state : event.member_states()) {
         const QString name = QString::fromStdString(state.name());
         if (name == account->name()) {
@@ -252,6 +256,7 @@ void TeamService::onMessage(const vx::proto::team::QueueMemberStatesEvent &event
             team->members()->updateMember(item.staticCast<data::RosterUser>(), state);
     }
     team->members()->removeMissingMembers(event);
+    team->members()->endUpdates();
 }
 
 void TeamService::onMessage(const vx::proto::team::QueueCallEntryListEvent &event)

@@ -85,7 +85,9 @@ private:
     QElapsedTimer &m_clock;
 };
 
-vx::proto::message::ServerMessage membersEvent(int changedFrom, int changedTo, int paused)
+// Agent i is logged in, paused or logged out by i % 3 in the baseline;
+// the agents in [changedFrom, changedTo) take the next of those states.
+vx::proto::message::ServerMessage membersEvent(int changedFrom, int changedTo)
 {
     vx::proto::message::ServerMessage msg;
     auto *event = msg.mutable_queuememberstatesevent();
@@ -95,7 +97,7 @@ vx::proto::message::ServerMessage membersEvent(int changedFrom, int changedTo, i
         state->set_name(QStringLiteral("users/user-%1").arg(10000 + i).toStdString());
         state->set_dynamic(true);
         const bool changed = i >= changedFrom && i < changedTo;
-        const int kind = changed ? paused : i % 3;
+        const int kind = (i + (changed ? 1 : 0)) % 3;
         state->set_loggedin(kind != 2);
         state->set_paused(kind == 1);
         state->set_pause_reason(kind == 1 ? "Lunch" : "");
@@ -224,16 +226,34 @@ int main(int argc, char **argv)
         return double(last.last - start) / 1e6;
     };
 
-    timed(membersEvent(0, 0, 0));
+    timed(membersEvent(0, 0));
     waitFor([&] { return team->members()->count() == Agents; }, 10000);
     QTest::qWait(500);
+    {
+        // The list makes cells only for what it shows (and its cache).
+        auto *list = view->findChild<QQuickItem *>(QStringLiteral("TeamAgentList"));
+        int cells = 0;
+        if (list) {
+            auto *content = list->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *child : content->childItems())
+                cells += child->inherits("QQuickLoader") ? 1 : 0;
+            out << "agent cells made for " << Agents << " agents in a " << list->height() << " px list: " << cells
+                << Qt::endl;
+        }
+    }
     double one = 0;
     double all = 0;
     constexpr int Rounds = 5;
+    // Each timed event differs from the baseline before it by the agents
+    // it names as changed; the baseline comes back untimed.
     for (int round = 0; round < Rounds; ++round) {
-        one += timed(membersEvent(round, round + 1, round % 2 ? 1 : 2));
+        one += timed(membersEvent(round * 37, round * 37 + 1));
         QTest::qWait(100);
-        all += timed(membersEvent(0, Agents, round % 2 ? 1 : 0));
+        deliver(membersEvent(0, 0));
+        QTest::qWait(100);
+        all += timed(membersEvent(0, Agents));
+        QTest::qWait(100);
+        deliver(membersEvent(0, 0));
         QTest::qWait(100);
     }
     out << "members event, one agent changed: " << one / Rounds << " ms (goal < 5)" << Qt::endl;

@@ -48,6 +48,12 @@ TeamMemberPtr TeamMembers::getTeamMemberByName(const QString &name) const
 
 int TeamMembers::indexOfMember(const QString &bareJid) const
 {
+    const int known = m_rowByJid.value(bareJid, -1);
+    if (known >= 0 && known < count()) {
+        const RosterUserPtr user = m_members.at(known)->member();
+        if (user && user->bareJid() == bareJid)
+            return known;
+    }
     for (int row = 0; row < count(); ++row) {
         const RosterUserPtr user = m_members.at(row)->member();
         if (user && user->bareJid() == bareJid)
@@ -67,12 +73,48 @@ void TeamMembers::update(const RosterUserPtr &user, const State &state)
         TeamMemberPtr member(new TeamMember(user, this));
         member->memberPresence()->updateFromQueueMemberState(state);
         m_members.append(member);
+        m_rowByJid.insert(user->bareJid(), count() - 1);
         endInsertRows();
         emit membersChanged();
     } else if (m_members.at(row)->memberPresence()->updateFromQueueMemberState(state)) {
         // A members event lists every agent: only the changed rows are announced.
+        rowChanged(row);
+    }
+}
+
+void TeamMembers::rowChanged(int row)
+{
+    if (m_updateDepth == 0) {
         const QModelIndex changed = index(row);
-        emit dataChanged(changed, changed);
+        emit dataChanged(changed, changed, {MemberStateRole});
+        return;
+    }
+    m_firstChanged = m_firstChanged < 0 ? row : qMin(m_firstChanged, row);
+    m_lastChanged = qMax(m_lastChanged, row);
+}
+
+void TeamMembers::beginUpdates()
+{
+    ++m_updateDepth;
+}
+
+void TeamMembers::endUpdates()
+{
+    if (m_updateDepth == 0 || --m_updateDepth > 0)
+        return;
+    const int first = m_firstChanged;
+    const int last = qMin(m_lastChanged, count() - 1);
+    m_firstChanged = m_lastChanged = -1;
+    if (first >= 0 && first <= last)
+        emit dataChanged(index(first), index(last), {MemberStateRole});
+}
+
+void TeamMembers::reindex()
+{
+    m_rowByJid.clear();
+    for (int row = 0; row < count(); ++row) {
+        if (const RosterUserPtr user = m_members.at(row)->member())
+            m_rowByJid.insert(user->bareJid(), row);
     }
 }
 
@@ -100,11 +142,20 @@ void TeamMembers::removeMissingMembers(const vx::proto::team::QueueMemberStatesE
         }
         beginRemoveRows(QModelIndex(), row, row);
         m_members.removeAt(row);
+        // Gathered changes behind the removed row move up with their rows.
+        if (m_firstChanged > row)
+            --m_firstChanged;
+        if (m_lastChanged >= row)
+            --m_lastChanged;
+        if (m_lastChanged < m_firstChanged)
+            m_firstChanged = m_lastChanged = -1;
         endRemoveRows();
         removed = true;
     }
-    if (removed)
+    if (removed) {
+        reindex();
         emit membersChanged();
+    }
 }
 
 int TeamMembers::countByAgentState(TeamPresence::AgentState state) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 
 #include "data/queue/teammember.h"
@@ -48,6 +49,11 @@ public:
     // roster user is gone.
     void removeMissingMembers(const vx::proto::team::QueueMemberStatesEvent &event);
     int countByAgentState(TeamPresence::AgentState state) const;
+    // Between these, changed rows are gathered and announced at the end as
+    // one dataChanged spanning them, so that a members event re-sorts the
+    // views once rather than once per agent. Calls nest.
+    void beginUpdates();
+    void endUpdates();
     // -1 when no member with a living roster user has that bare JID.
     int indexOfMember(const QString &bareJid) const;
 
@@ -57,8 +63,15 @@ signals:
 private:
     template<typename State>
     void update(const RosterUserPtr &user, const State &state);
+    void rowChanged(int row);
+    void reindex();
 
     QList<TeamMemberPtr> m_members;
+    // Bare JID to row, checked against the row on each look-up.
+    QHash<QString, int> m_rowByJid;
+    int m_updateDepth = 0;
+    int m_firstChanged = -1;
+    int m_lastChanged = -1;
 };
 
 } // namespace data::queue
