@@ -10,6 +10,16 @@ Rectangle {
     objectName: "TeamJournalFilterView"
 
     property alias options: options
+    // Shown inside the team view, which closes it.
+    property bool embedded: false
+    signal closed()
+
+    function close() {
+        if (embedded)
+            closed()
+        else
+            MainFormController.openTeamView()
+    }
 
     color: VesmorTheme.background1
 
@@ -20,7 +30,7 @@ Rectangle {
             Layout.fillWidth: true
             title: qsTr("Journal filter options")
             showCloseButton: true
-            onCloseButtonClicked: MainFormController.openTeamView()
+            onCloseButtonClicked: view.close()
         }
         Flickable {
             Layout.fillWidth: true

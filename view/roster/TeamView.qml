@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../vxComponents"
+import "../mainContent/journal" as Journal
 import net.vesmor.teamDetailsProxyModel
 import "../../js/Globals.js" as Globals
 
@@ -26,6 +27,8 @@ Rectangle {
     property alias header: header
     property alias agentList: agentList
     property alias callList: callList
+    readonly property var journalList: journalLoader.item
+    property alias subViewItem: subViewLoader.item
 
     color: VesmorTheme.background1
 
@@ -71,6 +74,21 @@ Rectangle {
                 && WhatsappController.selectedTeam === teamName)
             return
         subView = ""
+    }
+
+    // An entry of the team's history: a messenger conversation opens the
+    // messenger details, any other entry the journal details, both in
+    // place of the tabs.
+    function openJournalEntry(entry) {
+        if (!entry)
+            return
+        if (entry.sourceType === 1) {
+            WhatsappController.selectEntry(entry.name)
+            subView = "whatsappDetails"
+            return
+        }
+        JournalController.selectEntry(entry.name)
+        subView = "journalDetails"
     }
 
     function closeSubView() {
@@ -231,20 +249,16 @@ Rectangle {
                 team: view.team
             }
 
-            VxListView {
-                id: journalList
-                objectName: "teamJournalList"
-                model: typeof JournalController !== "undefined" && JournalController
-                       ? JournalController.currentTeamJournal : null
-                delegate: Loader {
-                    id: journalRow
-                    required property var model
-                    width: ListView.view ? ListView.view.width : 0
-                    source: "qrc:/view/mainContent/journal/JournalCell.qml"
-                    onLoaded: {
-                        item.journalEntryProxy = Qt.binding(() => journalRow.model.journalEntry)
-                        item.listView = journalList
-                    }
+            // Made when the history is first shown: the agent and call tabs
+            // need none of the journal.
+            Loader {
+                id: journalLoader
+                active: view.tab === "history"
+                sourceComponent: Journal.JournalList {
+                    objectName: "teamJournalList"
+                    teamMode: true
+                    onDetailsRequested: (entry) => view.openJournalEntry(entry)
+                    onFilterOptionsRequested: view.subView = "journalFilter"
                 }
             }
         }
@@ -268,5 +282,16 @@ Rectangle {
         source: view.subView === "journalFilter" ? "TeamJournalFilterView.qml"
               : view.subView === "journalDetails" ? "qrc:/view/mainContent/journal/JournalDetails.qml"
               : view.subView === "whatsappDetails" ? "qrc:/view/mainContent/journal/WhatsappDetails.qml" : ""
+        onLoaded: if (item.embedded !== undefined) item.embedded = true
+    }
+    Connections {
+        target: subViewLoader.item
+        ignoreUnknownSignals: true
+        // The journal details have told the journal controller already.
+        function onClosed() { view.subView = "" }
+        function onLabelFilterRequested(text) {
+            if (journalLoader.item)
+                journalLoader.item.filterForLabel(text)
+        }
     }
 }

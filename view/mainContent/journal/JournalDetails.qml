@@ -16,6 +16,11 @@ Rectangle {
     readonly property bool isGroup: journalEntry !== null && journalEntry.isGroup
     readonly property bool showLabels: journalEntry !== null && !journalEntry.isGroup && !journalEntry.isFax
     property bool offline: false
+    // Shown inside another view (a team's history), which closes it and
+    // takes a label's filter text for its own list.
+    property bool embedded: false
+    signal closed()
+    signal labelFilterRequested(string text)
     property bool labelEditMode: false
     property var lastCalls: null
     property date now: new Date()
@@ -43,7 +48,10 @@ Rectangle {
 
     function close() {
         JournalController.onJournalDetailsClosed()
-        MainFormController.openJournal()
+        if (embedded)
+            closed()
+        else
+            MainFormController.openJournal()
     }
 
     function saveNote() {
@@ -65,8 +73,12 @@ Rectangle {
     }
 
     function filterForLabel(text) {
+        // Embedded, the text goes out before closing unloads the details.
+        if (embedded)
+            labelFilterRequested(text)
         close()
-        account.journal.filter = text
+        if (!embedded)
+            account.journal.filter = text
     }
 
     function tr(text) { return qsTranslate("JournalDetails", text) }

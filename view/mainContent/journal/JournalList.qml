@@ -31,6 +31,10 @@ FocusScope {
     property date now: new Date()
 
     signal closeClicked()
+    // In team mode the team view shows the details and the filter options
+    // in its own place: the list asks it through these.
+    signal detailsRequested(var entry)
+    signal filterOptionsRequested()
 
     // The team journal's marking reaches beyond the team from 50 unread
     // calls of the team on (one mark for the whole journal) and in the
@@ -65,13 +69,17 @@ FocusScope {
     function openEntry(entry) {
         if (!entry)
             return
+        if (teamMode) {
+            detailsRequested(entry)
+            return
+        }
         if (entry.sourceType === 1) {
             if (typeof WhatsappController !== "undefined" && WhatsappController.selectEntry)
                 WhatsappController.selectEntry(entry.name)
             MainFormController.openWhatsappDetails()
             return
         }
-        JournalController.doOpenDetails(entry.name, teamMode ? "TeamJournalDetailsView" : "JournalDetailsView")
+        JournalController.doOpenDetails(entry.name, "JournalDetailsView")
     }
 
     function filterForLabel(text) {
@@ -158,7 +166,7 @@ FocusScope {
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             journal: journalList.journal
-            onOpenFilterOptions: journalList.teamMode ? MainFormController.openTeamJournalFilterView()
+            onOpenFilterOptions: journalList.teamMode ? journalList.filterOptionsRequested()
                                                       : MainFormController.openJournalFilterView()
             onFocusList: list.forceActiveFocus()
         }
