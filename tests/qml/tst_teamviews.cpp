@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -10,6 +11,7 @@
 #include "cmd/base/role.h"
 #include "cmd/queue/queuememberstate.h"
 #include "cmd/xmppuser/userinfo.h"
+#include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
@@ -44,6 +46,49 @@ public:
 // Runs the QML test cases of the team views on the shell's controllers and
 // a real client database, with helpers that fill a team's own state, agents
 // and waiting calls and report the subscriptions and requests.
+// Stands in for the journal controller as far as the team's history tab
+// reaches it: no journal rows; it records which entry the view selected and
+// how often the details were reported closed.
+class HistoryJournalController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *currentTeamJournal READ none CONSTANT)
+    Q_PROPERTY(QObject *selectedEntry READ none CONSTANT)
+    Q_PROPERTY(int journalMode MEMBER journalMode NOTIFY journalModeChanged)
+    Q_PROPERTY(int unreadCalls READ zero CONSTANT)
+    Q_PROPERTY(int unreadMessages READ zero CONSTANT)
+    Q_PROPERTY(int unreadEntries READ zero CONSTANT)
+    Q_PROPERTY(int allUnreadEntries READ zero CONSTANT)
+    Q_PROPERTY(int journalDetailsTabIdx MEMBER journalDetailsTabIdx)
+    Q_PROPERTY(int maxNoteTextLength READ maxNoteTextLength CONSTANT)
+    Q_PROPERTY(QString selectedPredicate MEMBER selectedPredicate NOTIFY selectedPredicateChanged)
+
+public:
+    using QObject::QObject;
+    QObject *none() const { return nullptr; }
+    int zero() const { return 0; }
+    int maxNoteTextLength() const { return 1500; }
+    Q_INVOKABLE void selectEntry(const QString &name) { selected.append(name); }
+    Q_INVOKABLE void onJournalDetailsClosed() { ++closedCount; }
+    Q_INVOKABLE int teamMarkAllCount() const { return 0; }
+    // No note symbols: an empty model.
+    Q_INVOKABLE QObject *noteSymbols() { return m_symbols; }
+
+    int journalMode = 0;
+    int journalDetailsTabIdx = 0;
+    QString selectedPredicate;
+    QStringList selected;
+    int closedCount = 0;
+
+signals:
+    void journalModeChanged();
+    void selectedPredicateChanged();
+
+private:
+    // Parented, so that the engine leaves it alone.
+    QStandardItemModel *m_symbols = new QStandardItemModel(this);
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -84,6 +129,7 @@ public slots:
         }
         root->setContextProperty(QStringLiteral("account"), account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
+        root->setContextProperty(QStringLiteral("JournalController"), &m_journal);
     }
 
     void cleanupTestCase() { delete m_fixture; }
@@ -173,6 +219,7 @@ public slots:
     Q_INVOKABLE int pickups(const QString &name) const { return m_pickups.value(name); }
     Q_INVOKABLE void watchPickups(const QString &name)
     {
+        m_pickups[name] = 0;
         for (const auto &call : team(name)->waitingCalls()->calls()) {
             const QString key = name;
             connect(call.data(), &data::queue::TeamCallWaiting::doPickup, this, [this, key] { ++m_pickups[key]; });
@@ -232,6 +279,32 @@ public slots:
         return result;
     }
 
+    Q_INVOKABLE QStringList selectedJournalEntries() const { return m_journal.selected; }
+    Q_INVOKABLE int journalDetailsClosed() const { return m_journal.closedCount; }
+    // A call with that id ringing on the user's device, as when a waiting
+    // call is already offered here; counts its accept requests.
+    Q_INVOKABLE void ringHere(qint64 id)
+    {
+        const auto call = data::call::PhonecallPtr::create();
+        call->setId(id);
+        call->setState(data::call::Phonecall::Ringing);
+        connect(call.data(), &data::call::Phonecall::doAccept, this, [this, id] { ++m_accepts[id]; });
+        account()->calls()->add(call);
+    }
+    Q_INVOKABLE int accepts(qint64 id) const { return m_accepts.value(id); }
+    Q_INVOKABLE void endCalls()
+    {
+        for (const auto &call : account()->calls()->phonecalls())
+            account()->calls()->remove(call->id());
+        m_accepts.clear();
+    }
+
+    Q_INVOKABLE void clearJournalRecords()
+    {
+        m_journal.selected.clear();
+        m_journal.closedCount = 0;
+    }
+
     Q_INVOKABLE QString outputDir() const
     {
         const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
@@ -245,6 +318,8 @@ private:
     UiFixture *m_fixture = nullptr;
     RecordingTeamService *m_teams = nullptr;
     QHash<QString, int> m_pickups;
+    HistoryJournalController m_journal;
+    QHash<qint64, int> m_accepts;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_teamviews, Setup)

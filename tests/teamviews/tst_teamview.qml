@@ -229,6 +229,90 @@ Item {
             compare(findNamed(view, "callsTabButton").text, "Calls Waiting")
         }
 
+        // "Pickup the call" answers the call that rings here when it is the
+        // waiting call, and asks the server otherwise.
+        function test_pickupOfTheRingingCall_data() {
+            return [
+                { tag: "the waiting call rings here", ringing: 42, accepts: 1, pickups: 0 },
+                { tag: "another call rings here", ringing: 77, accepts: 0, pickups: 1 },
+                { tag: "no call here", ringing: 0, accepts: 0, pickups: 1 }
+            ]
+        }
+        function test_pickupOfTheRingingCall(data) {
+            const view = openView(0, true)
+            TestHelper.endCalls()
+            TestHelper.setPhone(2)
+            TestHelper.setWaitingCalls(support, [[42, "Anna", "0301", 30]])
+            TestHelper.watchPickups(support)
+            if (data.ringing)
+                TestHelper.ringHere(data.ringing)
+            view.setTab("calls")
+            const list = view.callList
+            tryVerify(function() { return list.itemAtIndex(0) !== null }, 5000)
+            const menu = list.openMenu(list.itemAtIndex(0), 5, 5)
+            const pickup = menu.itemAt(0)
+            compare(pickup.text, "Pickup the call")
+            verify(pickup.enabled)
+            pickup.triggered()
+            menu.close()
+            compare(TestHelper.accepts(42), data.accepts)
+            compare(TestHelper.accepts(data.ringing), data.ringing === 42 ? 1 : 0)
+            compare(TestHelper.pickups(support), data.pickups)
+            TestHelper.endCalls()
+        }
+
+        // The history's entries, its filter options and a label's filter
+        // open and close in place of the tabs. (The messenger details need
+        // the messenger store, which this fixture has not got.)
+        function test_historySubViews_data() {
+            return [
+                { tag: "call entry", entry: { sourceType: 0, name: "journal/7" }, subView: "journalDetails",
+                  item: "JournalDetailsView", selected: ["journal/7"], closedReported: 1 },
+                { tag: "filter options", entry: null, subView: "journalFilter", item: "TeamJournalFilterView",
+                  selected: [], closedReported: 0 }
+            ]
+        }
+        function test_historySubViews(data) {
+            const view = openView(0, true)
+            TestHelper.clearJournalRecords()
+            view.setTab("history")
+            tryVerify(function() { return view.journalList !== null }, 5000)
+            compare(view.journalList.teamMode, true)
+            if (data.entry)
+                view.journalList.openEntry(data.entry)
+            else
+                view.journalList.filterBox.openFilterOptions()
+            compare(view.subView, data.subView)
+            tryVerify(function() { return view.subViewItem !== null }, 5000)
+            compare(view.subViewItem.objectName, data.item)
+            verify(view.subViewItem.visible)
+            compare(TestHelper.selectedJournalEntries(), data.selected)
+            // Still the team view: the main layout was not asked.
+            compare(view.tab, "history")
+
+            if (view.subViewItem.close)
+                view.subViewItem.close()
+            else
+                view.closeSubView()
+            compare(view.subView, "")
+            compare(TestHelper.journalDetailsClosed(), data.closedReported)
+            verify(findNamed(view, "teamTabBar").visible)
+            verify(view.journalList.visible)
+        }
+
+        function test_labelFilterFromDetailsFiltersTheTeamList() {
+            const view = openView(0, true)
+            TestHelper.clearJournalRecords()
+            view.setTab("history")
+            tryVerify(function() { return view.journalList !== null }, 5000)
+            view.journalList.openEntry({ sourceType: 0, name: "journal/8" })
+            tryVerify(function() { return view.subViewItem !== null }, 5000)
+            view.subViewItem.filterForLabel("VIP")
+            compare(view.subView, "")
+            compare(TestHelper.journalDetailsClosed(), 1)
+            compare(view.journalList.filterBox.text, "VIP")
+        }
+
         function test_agentsTab_data() {
             return [ { tag: "detailed", detailed: true }, { tag: "list", detailed: false } ]
         }
@@ -264,6 +348,56 @@ Item {
             // Closing the view empties the team's view-port manager.
             view.destroy()
             tryVerify(function() { return Object.keys(TestHelper.viewPortEntries()).length === 0 }, 5000)
+        }
+
+        // A long agent list makes cells only for what it shows and counts in
+        // the view-port manager only the agents in sight, each once.
+        function test_longAgentListViewPort_data() {
+            return [ { tag: "detailed", detailed: true }, { tag: "list", detailed: false } ]
+        }
+        function test_longAgentListViewPort(data) {
+            RosterController.showDetails = data.detailed
+            const view = openView(0, true)
+            const agents = []
+            for (let i = 0; i < 300; ++i)
+                agents.push(["users/user-" + (5000 + i), "Agent " + (1000 + i), 0])
+            TestHelper.setAgents(support, agents)
+            const list = view.agentList
+            tryCompare(list, "count", 300)
+            const cells = function() {
+                const children = list.contentItem.children
+                const made = []
+                for (let i = 0; i < children.length; ++i) {
+                    if (children[i].visible && children[i].item !== undefined)
+                        made.push(children[i])
+                }
+                return made
+            }
+            const counted = function() { return TestHelper.viewPortEntries() }
+            tryVerify(function() { return Object.keys(counted()).length > 0 }, 5000)
+            const made = cells().length
+            verify(made < 80, "cells made: " + made)
+            const inSight = Math.ceil(list.height / list.itemAtIndex(0).height)
+            tryVerify(function() {
+                const n = Object.keys(counted()).length
+                return n >= inSight - 2 && n <= inSight + 2
+            }, 5000, JSON.stringify(counted()) + " for about " + inSight)
+            for (const name in counted())
+                compare(counted()[name], 1, name)
+            verify(counted()["users/user-5000"] === 1)
+            verify(counted()["users/user-5299"] === undefined)
+
+            list.positionViewAtEnd()
+            tryVerify(function() {
+                return counted()["users/user-5299"] === 1 && counted()["users/user-5000"] === undefined
+            }, 5000, JSON.stringify(counted()))
+            const n = Object.keys(counted()).length
+            verify(n >= inSight - 2 && n <= inSight + 2, n + " counted for about " + inSight)
+            verify(cells().length < 80, "cells after scrolling: " + cells().length)
+
+            view.destroy()
+            tryVerify(function() { return Object.keys(TestHelper.viewPortEntries()).length === 0 }, 5000)
+            TestHelper.setAgents(support, [])
         }
 
         function test_details_data() {

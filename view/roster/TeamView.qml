@@ -226,6 +226,9 @@ Rectangle {
                             rosterItemProxy: cellLoader.memberObject ? cellLoader.memberObject.member : null
                             agentTeam: view.team
                             viewPortManager: TeamController.viewPortManager
+                            // The list places the loader, not the cell.
+                            viewPort.row: cellLoader
+                            viewPort.list: agentList
                             opacity: item && item.bareJid === account.bareJid ? 0.5 : 1
                             HoverHandler {
                                 onHoveredChanged: if (hovered && !account.environment.isMobile) agentList.currentIndex = cellLoader.index
@@ -238,6 +241,8 @@ Rectangle {
                             rosterItemProxy: cellLoader.memberObject ? cellLoader.memberObject.member : null
                             agentTeam: view.team
                             viewPortManager: TeamController.viewPortManager
+                            viewPort.row: cellLoader
+                            viewPort.list: agentList
                             opacity: item && item.bareJid === account.bareJid ? 0.5 : 1
                         }
                     }

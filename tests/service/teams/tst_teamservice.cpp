@@ -729,6 +729,13 @@ private slots:
         QTest::newRow("paused") << true << "" << 1 << "" << "" << "Paused";
         QTest::newRow("status text") << false << "" << 1 << "" << "Back at 3" << "Back at 3";
         QTest::newRow("busy without activity") << false << "" << 3 << "" << "Back at 3" << "Back at 3";
+        // Busy with a call partner: the partner's number with its place,
+        // over the status text.
+        QTest::newRow("busy with a partner") << false << "" << 3 << "00493012345678" << "Back at 3"
+                                             << "+49 30 12345678 (Berlin, Germany)";
+        QTest::newRow("busy with an internal partner") << false << "" << 3 << "205" << "Back at 3" << "205";
+        QTest::newRow("paused while busy") << true << "Lunch" << 3 << "205" << "Back at 3" << "Paused: Lunch";
+        QTest::newRow("available with a stale partner") << false << "" << 1 << "205" << "Back at 3" << "Back at 3";
     }
     void agentStatus()
     {
