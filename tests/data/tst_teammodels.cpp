@@ -217,6 +217,67 @@ private slots:
         QCOMPARE(changed.size(), remaining.size() == users.size() ? 0 : 1);
     }
 
+    // Within one event the changed rows are announced together, once, as a
+    // span that follows the rows a removal moved; lookups keep finding the
+    // right rows after removals.
+    void batchedUpdatesAnnounceOneSpan_data()
+    {
+        QTest::addColumn<QList<int>>("changed");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("one agent") << QList<int>{3} << 0 << 3 << 3;
+        QTest::newRow("several") << QList<int>{1, 4} << 0 << 1 << 4;
+        QTest::newRow("none") << QList<int>() << 0 << -1 << -1;
+        QTest::newRow("removed before the span") << QList<int>{3, 5} << 1 << 2 << 4;
+        QTest::newRow("removed inside the span") << QList<int>{2, 4} << 3 << 2 << 3;
+        QTest::newRow("removed at the span's end") << QList<int>{2, 4} << 5 << 2 << 3;
+        QTest::newRow("only the changed row removed") << QList<int>{2} << 3 << -1 << -1;
+        QTest::newRow("removed behind the span") << QList<int>{0, 1} << 6 << 0 << 1;
+    }
+    void batchedUpdatesAnnounceOneSpan()
+    {
+        QFETCH(QList<int>, changed);
+        QFETCH(int, removed);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        TeamMembers members;
+        QAbstractItemModelTester tester(&members, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<data::RosterUserPtr> users;
+        for (int id = 1; id <= 6; ++id) {
+            users << user(id);
+            members.updateMember(users.last(), memberState(users.last()->name(), true, true, false));
+        }
+        QSignalSpy spans(&members, &TeamMembers::dataChanged);
+        QStringList listed;
+        members.beginUpdates();
+        members.beginUpdates();
+        for (int row = 0; row < users.size(); ++row) {
+            const bool paused = changed.contains(row);
+            members.updateMember(users.at(row), memberState(users.at(row)->name(), true, true, paused));
+            if (row + 1 != removed)
+                listed << users.at(row)->name();
+        }
+        members.endUpdates();
+        QCOMPARE(spans.size(), 0);
+        members.removeMissingMembers(membersEvent(listed));
+        members.endUpdates();
+        QCOMPARE(spans.size(), first < 0 ? 0 : 1);
+        if (first >= 0) {
+            QCOMPARE(spans.first().at(0).toModelIndex().row(), first);
+            QCOMPARE(spans.first().at(1).toModelIndex().row(), last);
+        }
+        for (int row = 0; row < members.count(); ++row) {
+            const data::RosterUserPtr u = members.members().at(row)->member();
+            QCOMPARE(members.indexOfMember(u->bareJid()), row);
+        }
+        // Outside an event each change is announced at once.
+        const data::RosterUserPtr lastUser = members.members().last()->member();
+        members.updateMember(lastUser, memberState(lastUser->name(), true, false, false));
+        QCOMPARE(spans.size(), (first < 0 ? 0 : 1) + 1);
+        QCOMPARE(spans.last().at(0).toModelIndex().row(), members.count() - 1);
+    }
+
     void memberOfDeletedUserIsDropped()
     {
         TeamMembers members;
