@@ -129,6 +129,11 @@ int main(int argc, char **argv)
     });
 
     QString outcome;
+    // From the archive's request on: the body, its signature and the checks,
+    // without the descriptor's round trip.
+    qint64 archiveRequestedAt = 0;
+    QObject::connect(&downloader, &vx::VXHttpUpdateDownloader::downloadingUpdate,
+                     [&] { archiveRequestedAt = clock.elapsed(); });
     QObject::connect(&downloader, &vx::VXHttpUpdateDownloader::done, [&](const QString &file) {
         outcome = file.isEmpty() ? QStringLiteral("nothing") : file;
         app.quit();
@@ -161,6 +166,8 @@ int main(int argc, char **argv)
 
     std::printf("download and verification of %lld MB: %lld ms, %.0f MB/s (goal >= 300)\n", kArchiveSize / 1000000,
                 elapsed, kArchiveSize / 1000.0 / qMax<qint64>(elapsed, 1));
+    std::printf("  of which the archive from its request on: %lld ms, %.0f MB/s\n", elapsed - archiveRequestedAt,
+                kArchiveSize / 1000.0 / qMax<qint64>(elapsed - archiveRequestedAt, 1));
     std::printf("resident memory growth: %.1f MiB (goal < 32)\n", (peak - baseline) / 1024.0);
     std::printf("longest event-loop turn: %lld ms, ended %lld ms after the start, %.1f ms of it on the processor "
                 "(goal <= 16)\n",
