@@ -6,12 +6,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include "service/settingsstore.h"
 #include "ui/platformcontroller.h"
 #include "ui/toastcontroller.h"
+#include "util/updatearchivewriter.h"
 #include "util/updateverifier.h"
 
 Q_LOGGING_CATEGORY(lcUpdateDownloader, "util.VXHttpUpdateDownloader")
@@ -31,7 +31,8 @@ QString &serviceUrl()
 }
 
 constexpr int kHttpOk = 200;
-constexpr qint64 kReadBufferSize = 1 << 20;
+constexpr qint64 kReadBufferSize = 256 << 10;
+constexpr qint64 kBlockSize = 1 << 20;
 constexpr int kStalledMs = 30000;
 
 // A reply counts only when it arrived whole, without a network error, with
@@ -59,14 +60,23 @@ QNetworkRequest requestFor(const QUrl &url, const QString &userAgent)
 
 } // namespace
 
+struct ReplyDeleter
+{
+    void operator()(QNetworkReply *reply) const
+    {
+        // Replies end inside their own signals.
+        reply->disconnect();
+        reply->deleteLater();
+    }
+};
+using ReplyPointer = std::unique_ptr<QNetworkReply, ReplyDeleter>;
+
+// One archive download. It owns every object whose signals reach it, so
+// that removing it ends them all.
 struct VXHttpUpdateDownloader::Download
 {
-    // The body goes to a file of its own name pattern (never
-    // "vesmor*tar.bz2") until its signature is verified; destroying the
-    // state before then removes it.
-    explicit Download(const QDir &dir, QList<QByteArray> keys)
-        : file(dir.absoluteFilePath(QStringLiteral("download-XXXXXX.part")))
-        , verifier(std::move(keys))
+    Download(const QDir &dir, QList<QByteArray> keys)
+        : writer(dir.absolutePath(), std::move(keys))
     {
     }
 
@@ -75,9 +85,19 @@ struct VXHttpUpdateDownloader::Download
     QString fileName;
     QDir target;
     bool verbose = false;
-    QTemporaryFile file;
-    util::UpdateVerifier verifier;
-    QString writeError;
+    // The body goes to a temporary file (never named like an archive) until
+    // its signature is verified; the writer removes it unless committed.
+    util::UpdateArchiveWriter writer;
+    ReplyPointer archiveReply;
+    ReplyPointer signatureReply;
+    // The block being filled from the reply.
+    QByteArray block;
+    qint64 blockFill = 0;
+    bool reserved = false;
+    bool bodyHandedOver = false;
+    bool bodyOnDisk = false;
+    bool signatureArrived = false;
+    QByteArray signature;
 };
 
 VXHttpUpdateDownloader::VXHttpUpdateDownloader(QNetworkAccessManager *manager,
@@ -204,7 +224,8 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
         emit error(verbose);
         return;
     }
-    auto state = QSharedPointer<Download>::create(target, m_trustedKeys);
+    auto owned = std::make_unique<Download>(target, m_trustedKeys);
+    Download *state = owned.get();
     state->url = url;
     state->userAgent = userAgent;
     state->fileName = fileName;
@@ -212,11 +233,13 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
     state->verbose = verbose;
 
     emit downloadingUpdate(fileName, verbose);
-    if (!state->file.open()) {
-        qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + state->file.errorString();
+    QString why;
+    if (!state->writer.open(&why)) {
+        qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + why;
         emit error(verbose);
         return;
     }
+    m_downloads.push_back(std::move(owned));
 
     QNetworkRequest request = requestFor(url, userAgent);
     // HTTP/1.1 honours the read buffer's limit, so the body never piles up
@@ -225,100 +248,156 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
     // A body that stops arriving (a server that cut it off without closing)
     // ends the download instead of holding it forever.
     request.setTransferTimeout(kStalledMs);
-    QNetworkReply *reply = m_manager->get(request);
-    reply->setReadBufferSize(kReadBufferSize);
-    // The body goes to disk as it arrives, and the digest grows with it.
-    connect(reply, &QNetworkReply::readyRead, this, [reply, state] {
-        const QByteArray chunk = reply->readAll();
-        if (!state->writeError.isEmpty())
-            return;
-        state->verifier.addData(chunk);
-        if (state->file.write(chunk) != chunk.size()) {
-            state->writeError = state->file.errorString();
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, state] {
-        reply->deleteLater();
-        const QByteArray rest = reply->readAll();
-        if (state->writeError.isEmpty() && !rest.isEmpty()) {
-            state->verifier.addData(rest);
-            if (state->file.write(rest) != rest.size())
-                state->writeError = state->file.errorString();
-        }
-        if (!state->writeError.isEmpty()) {
-            qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + state->writeError;
+    state->archiveReply.reset(m_manager->get(request));
+    state->archiveReply->setReadBufferSize(kReadBufferSize);
+    // The body is handed to the writer as it arrives; this thread only
+    // passes the blocks on.
+    connect(state->archiveReply.get(), &QNetworkReply::readyRead, this, [this, state] { pumpBody(state); });
+    connect(state->archiveReply.get(), &QNetworkReply::finished, this, [this, state] { pumpBody(state); });
+    connect(&state->writer, &util::UpdateArchiveWriter::drained, this, [this, state] { pumpBody(state); });
+    connect(&state->writer, &util::UpdateArchiveWriter::finished, this, [this, state](const QString &writeError) {
+        if (!writeError.isEmpty()) {
+            qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + writeError;
+            end(state);
             emit error(state->verbose);
             return;
         }
-        QString why;
-        if (!isComplete(reply, &why)) {
-            fail(state, QStringLiteral("the archive download failed: ") + why);
-            return;
-        }
-        fetchSignature(state);
+        state->bodyOnDisk = true;
+        finishDownload(state);
     });
 }
 
-void VXHttpUpdateDownloader::fetchSignature(const QSharedPointer<Download> &state)
+void VXHttpUpdateDownloader::pumpBody(Download *state)
+{
+    QNetworkReply *reply = state->archiveReply.get();
+    if (state->bodyHandedOver || !reply)
+        return;
+    const bool ok = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == kHttpOk;
+    if (ok && !state->reserved) {
+        state->reserved = true;
+        state->writer.reserve(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    }
+    if (!ok) {
+        // Another answer's body is of no use.
+        reply->readAll();
+    } else {
+        // The body arrives in pieces of a TLS record or so; the writer gets
+        // it in blocks, each handed over with one event.
+        while (!state->writer.isFull() && reply->bytesAvailable() > 0) {
+            if (state->block.isEmpty())
+                state->block = QByteArray(kBlockSize, Qt::Uninitialized);
+            const qint64 read =
+                reply->read(state->block.data() + state->blockFill, kBlockSize - state->blockFill);
+            if (read <= 0)
+                break;
+            state->blockFill += read;
+            if (state->blockFill == kBlockSize)
+                handOverBlock(state);
+        }
+    }
+    if (!reply->isFinished() || reply->bytesAvailable() > 0)
+        return;
+    handOverBlock(state);
+    state->bodyHandedOver = true;
+    QString why;
+    if (!isComplete(reply, &why)) {
+        fail(state, QStringLiteral("the archive download failed: ") + why);
+        return;
+    }
+    state->archiveReply.reset();
+    state->writer.finish();
+    // The signature comes while the tail of the body is written.
+    fetchSignature(state);
+}
+
+void VXHttpUpdateDownloader::handOverBlock(Download *state)
+{
+    if (state->blockFill == 0)
+        return;
+    state->block.truncate(int(state->blockFill));
+    state->writer.append(std::move(state->block));
+    state->block = QByteArray();
+    state->blockFill = 0;
+}
+
+void VXHttpUpdateDownloader::fetchSignature(Download *state)
 {
     QUrl signatureUrl = state->url;
     signatureUrl.setPath(state->url.path() + QStringLiteral(".sig"));
     QNetworkReply *reply = m_manager->get(requestFor(signatureUrl, state->userAgent));
+    state->signatureReply.reset(reply);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
         if (received > util::UpdateVerifier::kMaxSignatureSize)
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, state] {
-        reply->deleteLater();
         QString why;
         if (!isComplete(reply, &why)) {
             fail(state, QStringLiteral("the signature download failed: ") + why);
             return;
         }
-        finishDownload(state, reply->readAll());
+        state->signature = reply->readAll();
+        state->signatureArrived = true;
+        state->signatureReply.reset();
+        finishDownload(state);
     });
 }
 
-void VXHttpUpdateDownloader::finishDownload(const QSharedPointer<Download> &state, const QByteArray &signature)
+void VXHttpUpdateDownloader::finishDownload(Download *state)
 {
+    if (!state->bodyOnDisk || !state->signatureArrived)
+        return;
     QString why;
-    if (!state->verifier.verify(signature, &why)) {
+    if (!state->writer.verify(state->signature, &why)) {
         fail(state, why);
         return;
     }
-    // The signature goes next to the archive: the installer checks it again.
+    const bool verbose = state->verbose;
+    const QString fileName = state->fileName;
+    // The signature goes next to the archive: the installer checks it again
+    // and refuses a damaged one. No flush to disk here: with the archive's
+    // blocks still in the page cache, a sync would wait for all of them.
     const QString signaturePath = state->target.absoluteFilePath(state->fileName + QStringLiteral(".sig"));
-    QSaveFile signatureFile(signaturePath);
-    if (!signatureFile.open(QIODevice::WriteOnly) || signatureFile.write(signature) != signature.size()
-        || !signatureFile.commit()) {
+    QFile signatureFile(signaturePath);
+    if (!signatureFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || signatureFile.write(state->signature) != state->signature.size() || !signatureFile.flush()) {
         qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + signatureFile.errorString();
-        emit error(state->verbose);
+        signatureFile.close();
+        QFile::remove(signaturePath);
+        end(state);
+        emit error(verbose);
         return;
     }
+    signatureFile.close();
     // Only now does the archive take its name, replacing an earlier file of
     // the same name.
-    const QString archivePath = state->target.absoluteFilePath(state->fileName);
-    state->file.close();
-    QFile::remove(archivePath);
-    state->file.setAutoRemove(false);
-    if (!state->file.rename(archivePath)) {
-        qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + state->file.errorString();
-        state->file.remove();
+    if (!state->writer.commit(state->target.absoluteFilePath(state->fileName), &why)) {
+        qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + why;
         QFile::remove(signaturePath);
-        emit error(state->verbose);
+        end(state);
+        emit error(verbose);
         return;
     }
+    end(state);
     qCDebug(lcUpdateDownloader) << "Download completed";
-    emit done(state->fileName, state->verbose);
+    emit done(fileName, verbose);
 }
 
-void VXHttpUpdateDownloader::fail(const QSharedPointer<Download> &state, const QString &why)
+void VXHttpUpdateDownloader::fail(Download *state, const QString &why)
 {
     qCWarning(lcUpdateDownloader).noquote() << "Update archive" << state->fileName << "refused:" << why;
-    state->file.close();
-    state->file.remove();
-    emit error(state->verbose);
+    const bool verbose = state->verbose;
+    end(state);
+    emit error(verbose);
+}
+
+void VXHttpUpdateDownloader::end(Download *state)
+{
+    // Removing the download aborts its replies and drops its temporary file.
+    const auto it = std::find_if(m_downloads.begin(), m_downloads.end(),
+                                 [state](const std::unique_ptr<Download> &d) { return d.get() == state; });
+    if (it != m_downloads.end())
+        m_downloads.erase(it);
 }
 
 } // namespace vx

@@ -7,6 +7,9 @@
 #include <QUrl>
 #include <QVersionNumber>
 
+#include <memory>
+#include <vector>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -70,13 +73,17 @@ private:
 
     void evaluate(QNetworkReply *reply, const Check &check);
     void download(const QUrl &url, const QString &userAgent, const QDir &target, bool verbose);
-    void fetchSignature(const QSharedPointer<Download> &download);
-    void finishDownload(const QSharedPointer<Download> &download, const QByteArray &signature);
-    void fail(const QSharedPointer<Download> &download, const QString &why);
+    void pumpBody(Download *download);
+    void handOverBlock(Download *download);
+    void fetchSignature(Download *download);
+    void finishDownload(Download *download);
+    void fail(Download *download, const QString &why);
+    void end(Download *download);
 
     QNetworkAccessManager *m_manager;
     QSharedPointer<ui::ToastController> m_toasts;
     QList<QByteArray> m_trustedKeys;
+    std::vector<std::unique_ptr<Download>> m_downloads;
 };
 
 } // namespace vx

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kEd25519KeySize = 32;
 constexpr int kEd25519SignatureSize = 64;
+constexpr qint64 kFileReadSize = 4 << 20;
 
 struct PkeyDeleter
 {
@@ -54,9 +57,45 @@ bool verifyWith(EVP_PKEY *key, const QByteArray &message, const QByteArray &sign
 
 } // namespace
 
+void UpdateVerifier::DigestDeleter::operator()(evp_md_ctx_st *ctx) const
+{
+    EVP_MD_CTX_free(ctx);
+}
+
 UpdateVerifier::UpdateVerifier(QList<QByteArray> trustedKeys)
     : m_keys(std::move(trustedKeys))
+    , m_digest(EVP_MD_CTX_new())
 {
+    reset();
+}
+
+UpdateVerifier::~UpdateVerifier() = default;
+UpdateVerifier::UpdateVerifier(UpdateVerifier &&) noexcept = default;
+UpdateVerifier &UpdateVerifier::operator=(UpdateVerifier &&) noexcept = default;
+
+void UpdateVerifier::reset()
+{
+    if (m_digest && EVP_DigestInit_ex(m_digest.get(), EVP_sha512(), nullptr) != 1)
+        m_digest.reset();
+}
+
+void UpdateVerifier::addData(QByteArrayView data)
+{
+    if (m_digest && EVP_DigestUpdate(m_digest.get(), data.data(), size_t(data.size())) != 1)
+        m_digest.reset();
+}
+
+QByteArray UpdateVerifier::digest() const
+{
+    // Finishing a copy leaves the running digest open for more data.
+    std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> copy(EVP_MD_CTX_new());
+    QByteArray result(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+    unsigned int size = 0;
+    if (!m_digest || !copy || EVP_MD_CTX_copy_ex(copy.get(), m_digest.get()) != 1
+        || EVP_DigestFinal_ex(copy.get(), reinterpret_cast<unsigned char *>(result.data()), &size) != 1)
+        return {};
+    result.truncate(int(size));
+    return result;
 }
 
 bool UpdateVerifier::verify(const QByteArray &signature, QString *why) const
@@ -69,7 +108,11 @@ bool UpdateVerifier::verify(const QByteArray &signature, QString *why) const
         *why = QStringLiteral("the signature is missing or malformed (%1 bytes)").arg(signature.size());
         return false;
     }
-    const QByteArray digest = m_hash.result();
+    const QByteArray digest = this->digest();
+    if (digest.isEmpty()) {
+        *why = QStringLiteral("the archive's digest could not be computed");
+        return false;
+    }
     bool anyKey = false;
     for (const QByteArray &bytes : m_keys) {
         const Pkey key = publicKeyOf(bytes);
@@ -97,8 +140,10 @@ bool UpdateVerifier::verifyFile(const QString &path, const QString &signaturePat
         *why = QStringLiteral("the archive cannot be read: %1").arg(file.errorString());
         return false;
     }
-    m_hash.reset();
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    // One pass from start to end: let the kernel read ahead.
+    posix_fadvise(file.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    reset();
+    QByteArray buffer(kFileReadSize, Qt::Uninitialized);
     for (;;) {
         const qint64 read = file.read(buffer.data(), buffer.size());
         if (read < 0) {
@@ -107,7 +152,7 @@ bool UpdateVerifier::verifyFile(const QString &path, const QString &signaturePat
         }
         if (read == 0)
             break;
-        m_hash.addData(QByteArrayView(buffer.constData(), read));
+        addData(QByteArrayView(buffer.constData(), read));
     }
     return verify(signature, why);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCryptographicHash>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+
+#include <memory>
+
+struct evp_md_ctx_st;
 
 namespace util {
 
@@ -21,10 +25,15 @@ public:
     static constexpr qint64 kMaxSignatureSize = 4096;
 
     explicit UpdateVerifier(QList<QByteArray> trustedKeys);
+    ~UpdateVerifier();
+    UpdateVerifier(UpdateVerifier &&) noexcept;
+    UpdateVerifier &operator=(UpdateVerifier &&) noexcept;
 
-    void addData(QByteArrayView data) { m_hash.addData(data); }
+    void addData(QByteArrayView data);
     // Starts a new digest for the next archive.
-    void reset() { m_hash.reset(); }
+    void reset();
+    // The SHA-512 digest of the data added so far; adding may go on.
+    QByteArray digest() const;
 
     // True when `signature` is a valid signature of the digest added so far
     // under one of the trusted keys; otherwise false with the reason in *why.
@@ -42,8 +51,15 @@ public:
     static QList<QByteArray> parseKeys(const QString &text);
 
 private:
+    struct DigestDeleter
+    {
+        void operator()(evp_md_ctx_st *ctx) const;
+    };
+
     QList<QByteArray> m_keys;
-    QCryptographicHash m_hash{QCryptographicHash::Sha512};
+    // OpenSSL's SHA-512, several times faster than a portable one: the
+    // digest of a whole archive is computed on every download and start-up.
+    std::unique_ptr<evp_md_ctx_st, DigestDeleter> m_digest;
 };
 
 } // namespace util

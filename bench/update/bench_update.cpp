@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 #include "ui/platformcontroller.h"
 #include "ui/vxhttpupdatedownloader.h"
@@ -32,6 +34,13 @@ qint64 residentKiB()
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     }
     return 0;
+}
+
+qint64 threadCpuUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 bool writeRandomFile(const QString &path, qint64 size)
@@ -79,27 +88,52 @@ int main(int argc, char **argv)
                                                    {QStringLiteral("url"), service.url(QStringLiteral("files/") + name)}}}});
     vx::VXHttpUpdateDownloader::setServiceUrlForTesting(service.origin());
 
+    // The client has long loaded its TLS backend when it checks for updates.
+    QSslSocket::supportsSsl();
     QNetworkAccessManager network;
     vx::VXHttpUpdateDownloader downloader(&network, {});
     downloader.setTrustedKeys({key});
 
-    // The longest gap between two turns of a 1 ms timer, and the highest
-    // resident size seen meanwhile.
+    // The highest resident size is sampled on the same turns.
+    // The longest gap between two turns of a 1 ms timer, and the GUI
+    // thread's own processor time in the longest such gaps: on a loaded
+    // machine a gap can be mostly time the thread waited to be scheduled.
     QElapsedTimer turn;
+    QElapsedTimer clock;
     qint64 longestTurn = 0;
+    qint64 longestTurnAt = 0;
+    qint64 longestTurnCpuUs = 0;
+    qint64 longestCpuTurnUs = 0;
+    qint64 longestCpuTurnAt = 0;
+    qint64 turnCpuStart = 0;
     const qint64 baseline = residentKiB();
     qint64 peak = baseline;
     QTimer probe;
     probe.setInterval(1);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (turn.isValid())
-            longestTurn = qMax(longestTurn, turn.elapsed());
+        const qint64 cpu = threadCpuUs();
+        if (turn.isValid()) {
+            if (cpu - turnCpuStart > longestCpuTurnUs) {
+                longestCpuTurnUs = cpu - turnCpuStart;
+                longestCpuTurnAt = clock.elapsed();
+            }
+            if (turn.elapsed() > longestTurn) {
+                longestTurn = turn.elapsed();
+                longestTurnAt = clock.elapsed();
+                longestTurnCpuUs = cpu - turnCpuStart;
+            }
+        }
+        turnCpuStart = cpu;
         turn.restart();
         peak = qMax(peak, residentKiB());
     });
 
-    QElapsedTimer clock;
     QString outcome;
+    // From the archive's request on: the body, its signature and the checks,
+    // without the descriptor's round trip.
+    qint64 archiveRequestedAt = 0;
+    QObject::connect(&downloader, &vx::VXHttpUpdateDownloader::downloadingUpdate,
+                     [&] { archiveRequestedAt = clock.elapsed(); });
     QObject::connect(&downloader, &vx::VXHttpUpdateDownloader::done, [&](const QString &file) {
         outcome = file.isEmpty() ? QStringLiteral("nothing") : file;
         app.quit();
@@ -132,8 +166,14 @@ int main(int argc, char **argv)
 
     std::printf("download and verification of %lld MB: %lld ms, %.0f MB/s (goal >= 300)\n", kArchiveSize / 1000000,
                 elapsed, kArchiveSize / 1000.0 / qMax<qint64>(elapsed, 1));
+    std::printf("  of which the archive from its request on: %lld ms, %.0f MB/s\n", elapsed - archiveRequestedAt,
+                kArchiveSize / 1000.0 / qMax<qint64>(elapsed - archiveRequestedAt, 1));
     std::printf("resident memory growth: %.1f MiB (goal < 32)\n", (peak - baseline) / 1024.0);
-    std::printf("longest event-loop turn: %lld ms (goal <= 16)\n", longestTurn);
+    std::printf("longest event-loop turn: %lld ms, ended %lld ms after the start, %.1f ms of it on the processor "
+                "(goal <= 16)\n",
+                longestTurn, longestTurnAt, longestTurnCpuUs / 1000.0);
+    std::printf("most processor time in one turn: %.1f ms, ended %lld ms after the start\n", longestCpuTurnUs / 1000.0,
+                longestCpuTurnAt);
     std::printf("installer's signature check: %lld ms, %s (goal < 1000)\n", checkMs, verified ? "valid" : "INVALID");
     return 0;
 }

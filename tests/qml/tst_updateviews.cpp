@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -7,6 +8,7 @@
 #include <QtQuickTest>
 
 #include "../ui/uifixture.h"
+#include "mountns.h"
 #include "data/ui/toast.h"
 #include "service/transportstatemachine.h"
 #include "ui/textconverter.h"
@@ -88,10 +90,45 @@ public slots:
         return m_fixture->settings()->value(QStringLiteral("update~channel")).toString();
     }
 
+    // Inside the test's own mount namespace only: an Ubuntu
+    // "/etc/os-release" bound over the host's (or the host's again), then
+    // the controller's state read anew as after a connection.
+    Q_INVOKABLE bool canChangeSystem() const { return vxtest::inMountNamespace(); }
+    Q_INVOKABLE bool setSupportedSystem(bool supported)
+    {
+        const QString target = QStringLiteral("/etc/os-release");
+        if (m_bound) {
+            if (!vxtest::unmount(target))
+                return false;
+            m_bound = false;
+        }
+        if (supported) {
+            QFile file(m_dir.filePath(QStringLiteral("os-release")));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            file.write("NAME=\"Ubuntu\"\nID=ubuntu\nVERSION_ID=\"22.04\"\n");
+            file.close();
+            QString error;
+            if (!vxtest::bindMount(file.fileName(), target, false, &error)) {
+                qWarning() << error;
+                return false;
+            }
+            m_bound = true;
+        }
+        m_controller->onStoreReady();
+        return true;
+    }
+    Q_INVOKABLE void setStoredAutoUpdate(bool enabled) { m_fixture->settings()->setBool(QStringLiteral("update~autoUpdateEnabled"), enabled); }
+    Q_INVOKABLE QString storedAutoUpdate() const
+    {
+        return m_fixture->settings()->value(QStringLiteral("update~autoUpdateEnabled")).toString();
+    }
+
 private:
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
     ui::UpdateController *m_controller = nullptr;
+    bool m_bound = false;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_updateviews, Setup)

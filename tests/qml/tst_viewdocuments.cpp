@@ -27,7 +27,6 @@ class TstViewDocuments : public QObject
         static const char *const documents[] = {
             "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml",
             "view/mainContent/datev/SelectSddEntry.qml",
-            "view/mainContent/settings/AdvancedSettings.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
             "view/mainContent/settings/AppleAddressbookSettings.qml",
             "view/mainContent/settings/ClientSettings.qml",

@@ -373,6 +373,55 @@ private slots:
         }
     }
 
+    // The body reaches the disk whole and in order, whether it fits in one
+    // block or goes past what the writer queues (the reply then ends while
+    // part of the body still waits in it).
+    void archiveArrivesWhole_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("one byte") << qint64(1);
+        QTest::newRow("whole blocks") << qint64(3 << 20);
+        QTest::newRow("beyond the writer's queue") << qint64(24 << 20) + 5;
+    }
+
+    void archiveArrivesWhole()
+    {
+        QFETCH(qint64, size);
+        const QString name = QStringLiteral("vesmor-size%1.tar.bz2").arg(size);
+        const QString served = m_service.wwwPath(QStringLiteral("files/") + name);
+        QByteArray body(size, Qt::Uninitialized);
+        quint32 x = quint32(size) | 1u;
+        for (char &c : body) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = char(x);
+        }
+        {
+            QFile file(served);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(body), size);
+        }
+        QString error;
+        QVERIFY2(vxtest::signFile(served, keyPem(QStringLiteral("trusted")), served + QStringLiteral(".sig"), &error),
+                 qPrintable(error));
+
+        QString fileName;
+        QCOMPARE(check(descriptor(QStringLiteral("121.R1"), m_service.url(QStringLiteral("files/") + name)),
+                       QVersionNumber(22, 4), true, &fileName),
+                 Archive);
+        QCOMPARE(fileName, name);
+        QCOMPARE(userDirEntries().filter(QStringLiteral("vesmor")),
+                 (QStringList{name, name + QStringLiteral(".sig")}));
+        QCOMPARE(userDirEntries().filter(QStringLiteral(".part")), QStringList());
+        QFile stored(m_userDir.filePath(name));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.size(), size);
+        QVERIFY(stored.readAll() == body);
+        QFile::remove(served);
+        QFile::remove(served + QStringLiteral(".sig"));
+    }
+
     // A file name from the service is used only when it is a plain archive
     // name: anything else could replace the database, the marker or a file
     // outside the user directory.
