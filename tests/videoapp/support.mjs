@@ -50,6 +50,17 @@ export const englishTexts = {
   stopCamera: 'Stop your camera',
   mute: 'Mute yourself',
   unmute: 'Unmute yourself',
+  endCall: 'End the call',
+  shareScreenTooltip: 'Share your screen',
+  stopSharingScreen: 'Stop sharing your screen',
+  bringClient: 'Bring client to front',
+  showCameraSelection: 'Show camera selection',
+  hideCameraSelection: 'Hide camera selection',
+  selectOne: 'Please select one',
+  replaceScreenshare: 'Someone else is sharing their screen. Do you really want to replace the screenshare?',
+  screensharePreview: 'Screenshare preview',
+  yes: 'Yes',
+  cancel: 'Cancel',
 };
 
 // The server side of Qt's web channel protocol, for the objects the app uses.
