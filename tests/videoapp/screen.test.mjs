@@ -45,7 +45,7 @@ let browser;
 before(async () => { browser = await launchBrowser(['--use-fake-device-for-media-stream=device-count=2', '--auto-select-desktop-capture-source=Entire screen']); });
 after(async () => { await browser.close(); });
 
-async function withScreen(body, { clock } = {}) {
+async function withScreen(body, { clock, params = {} } = {}) {
   const standIn = await new StandIn().start();
   const context = await browser.newContext({ viewport: VIEWPORT });
   try {
@@ -60,7 +60,7 @@ async function withScreen(body, { clock } = {}) {
     if (clock)
       await context.clock.install({ time: clock });
     const server = await new MediaServer(standIn, await context.newPage()).start();
-    const { page } = await openApp(context, standIn, standIn.pageUrl(), recordMedia);
+    const { page } = await openApp(context, standIn, standIn.pageUrl(params), recordMedia);
     const dialogs = [];
     page.on('dialog', (dialog) => { dialogs.push(dialog.message()); dialog.dismiss(); });
     await standIn.channelReady();
@@ -293,6 +293,14 @@ describe('toolbar', () => {
         ['mic', GRAY, 'Mute yourself'], ['chat', GRAY, 'Bring client to front']],
     },
     {
+      // The desktop layout is the only one.
+      name: 'idle, with "isMobile" on the page',
+      params: { isMobile: '1' },
+      setUp: async () => {},
+      buttons: [['call_end', RED, 'End the call'], ['videocam', GRAY, 'Start your camera'], ['screen_share', GRAY, 'Share your screen'],
+        ['mic', GRAY, 'Mute yourself'], ['chat', GRAY, 'Bring client to front']],
+    },
+    {
       name: 'camera, sharing and muted',
       setUp: async ({ standIn, page }) => {
         await page.locator('[data-test=camera-start]').click();
@@ -318,7 +326,7 @@ describe('toolbar', () => {
         await last.locator('.tooltip').waitFor();
         assert.ok((await box(last.locator('.tooltip'))).y + 1 < (await box(last.locator('button'))).y, 'above the button');
         await call.page.screenshot({ path: join(screenshotDir, `videoapp-toolbar-${s.name.replace(/\W+/g, '-')}.png`) });
-      });
+      }, { params: s.params });
     });
   }
 
@@ -514,6 +522,18 @@ describe('camera selection', () => {
       assert.equal(await toggle.locator('.material-icons').textContent(), 'keyboard_arrow_down');
       assert.equal((await select.textContent()).trim(), devices.find((d) => d.id === used).label);
       await screenshot(page, 'camera-selection');
+      // While the select has the focus the controls stay shown.
+      const shown = () => page.locator('[data-test=controls]').getAttribute('data-shown');
+      await page.clock.pauseAt(await page.evaluate(() => Date.now() + 100));
+      await select.locator('[tabindex="0"]').first().focus();
+      await page.mouse.move(300, 300);
+      await page.clock.runFor(3000);
+      assert.equal(await shown(), 'true', 'kept while the select has the focus');
+      await page.evaluate(() => document.activeElement.blur());
+      await page.mouse.move(310, 300);
+      await page.clock.runFor(3000);
+      await waitFor(async () => (await shown()) === 'false', 'hidden once the select lost the focus');
+      await page.clock.resume();
       await select.click();
       await page.getByRole('option', { name: other.label, exact: true }).click();
       await select.waitFor({ state: 'detached' });
@@ -521,7 +541,7 @@ describe('camera selection', () => {
       await waitFor(() => page.evaluate((id) => window.__gum.streams.at(-1).getVideoTracks()[0].getSettings().deviceId === id, other.id), 'the new camera');
       await toggle.click();
       await waitFor(async () => (await select.textContent()).trim() === other.label, 'the new camera selected');
-    });
+    }, { clock: Date.now() });
   });
 });
 

@@ -9,12 +9,15 @@ export function useControlsVisibility(pinned) {
   const moving = ref(false);
   const overToolbar = ref(false);
   let timer = null;
+  // The movement that carries the pointer off the toolbar arrives after the
+  // leave event; it must not show the controls again straight away.
+  let leftAt = null;
   const clear = () => {
     clearTimeout(timer);
     timer = null;
   };
-  function onMouseMove() {
-    if (overToolbar.value)
+  function onMouseMove(event) {
+    if (overToolbar.value || (event && leftAt !== null && event.timeStamp === leftAt))
       return;
     moving.value = true;
     clear();
@@ -25,8 +28,9 @@ export function useControlsVisibility(pinned) {
     overToolbar.value = true;
     moving.value = true;
   }
-  function onToolbarLeave() {
+  function onToolbarLeave(event) {
     clear();
+    leftAt = event ? event.timeStamp : null;
     overToolbar.value = false;
     moving.value = false;
   }
