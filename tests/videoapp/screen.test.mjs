@@ -564,3 +564,20 @@ describe('names from the server', () => {
     });
   });
 });
+
+describe('connection indicator', () => {
+  test('green "wifi" while connected; a click toggles dark mode', async () => {
+    await withScreen(async ({ page }) => {
+      const indicator = page.locator('[data-test=indicator]');
+      await waitFor(async () => (await indicator.textContent()) === 'wifi', 'the connected indicator');
+      assert.equal(await indicator.evaluate((e) => getComputedStyle(e).backgroundColor), GREEN);
+      const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+      assert.equal(await background(), 'rgb(45, 45, 45)', 'the page starts dark');
+      await indicator.click();
+      assert.equal(await background(), 'rgb(245, 245, 245)');
+      await screenshot(page, 'light-mode');
+      await indicator.click();
+      assert.equal(await background(), 'rgb(45, 45, 45)');
+    }, { params: { debug: 'true' } });
+  });
+});
