@@ -54,8 +54,8 @@ async function addStream(standIn, server, page) {
 async function firstFrameDelay(page, { media, pcIndex }) {
   await waitFor(() => page.evaluate((m) => m in window.__firstFrame, media), 'the first frame of ' + media, 60000);
   return page.evaluate(([m, i]) => {
-    const connected = window.__pcs[i].__states.find((s) => s[0] === 'connected');
-    return window.__firstFrame[m] - connected[1];
+    const connected = window.__pcs[i].__states.find((s) => s[0] === 'connected')[1];
+    return { total: window.__firstFrame[m] - connected, cell: window.__tileTimes[m] - connected, frame: window.__firstFrame[m] - window.__tileTimes[m] };
   }, [media, pcIndex]);
 }
 
@@ -70,12 +70,26 @@ function longestTask(trace, appUrlPart) {
   }
   const mains = new Set(events.filter((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain' && pids.has(e.pid))
     .map((e) => e.pid + ':' + e.tid));
-  let longest = 0;
-  for (const e of events) {
-    if (e.ph === 'X' && e.name === 'RunTask' && mains.has(e.pid + ':' + e.tid))
-      longest = Math.max(longest, e.dur / 1000);
-  }
-  return longest;
+  const tasks = events.filter((e) => e.ph === 'X' && e.name === 'RunTask' && mains.has(e.pid + ':' + e.tid))
+    .sort((a, b) => b.dur - a.dur);
+  // What the longest tasks spent their time on: their longest inner event.
+  const inside = (task) => {
+    const key = task.pid + ':' + task.tid;
+    let top = null;
+    for (const e of events) {
+      if (e.ph === 'X' && e !== task && e.pid + ':' + e.tid === key && e.ts >= task.ts && e.ts + e.dur <= task.ts + task.dur
+          && (!top || e.dur > top.dur))
+        top = e;
+    }
+    const data = top && top.args && top.args.data;
+    const where = data && data.functionName !== undefined ? ` ${data.functionName || '(anonymous)'} ${(data.url || '').split('/').pop()}:${data.lineNumber}` : '';
+    return top ? `${top.name}${where} ${(top.dur / 1000).toFixed(1)} ms` : 'nothing traced inside';
+  };
+  const top = tasks.slice(0, 3).map((t) => `${(t.dur / 1000).toFixed(1)} ms (${inside(t)})`);
+  // Thread time leaves out the time the thread waited for a core: on a
+  // loaded machine the wall time of a task holds other programs' work too.
+  const longestCpu = tasks.reduce((most, t) => Math.max(most, (t.tdur || 0) / 1000), 0);
+  return { longest: tasks.length ? tasks[0].dur / 1000 : 0, longestCpu, top, count: tasks.length };
 }
 
 async function run() {
@@ -109,11 +123,14 @@ async function run() {
       shown = [...kept, added];
     }
     const trace = await browser.stopTracing();
-    const longest = longestTask(trace, '/index.html');
-    const sorted = [...delays].sort((a, b) => a - b);
+    const tasks = longestTask(trace, '/index.html');
+    const totals = delays.map((d) => d.total);
+    const sorted = [...totals].sort((a, b) => a - b);
     console.log(`load average ${load} at the start; ${STREAMS} streams, ${ROUNDS} rounds of one stream going and one coming`);
-    console.log(`longest main-thread task: ${longest.toFixed(1)} ms (goal: none over 50 ms)`);
-    console.log(`connected to first painted frame: median ${median(delays).toFixed(0)} ms, worst ${sorted.at(-1).toFixed(0)} ms over ${delays.length} streams (goal: within 1100 ms)`);
+    console.log(`longest main-thread task: ${tasks.longest.toFixed(1)} ms wall, ${tasks.longestCpu.toFixed(1)} ms thread time, of ${tasks.count} tasks (goal: none over 50 ms)`);
+    console.log(`  longest three (wall): ${tasks.top.join('; ')}`);
+    console.log(`connected to first painted frame: median ${median(totals).toFixed(0)} ms, worst ${sorted.at(-1).toFixed(0)} ms over ${delays.length} streams (goal: within 1100 ms)`);
+    console.log(`  of which connected to cell shown: median ${median(delays.map((d) => d.cell)).toFixed(0)} ms; cell shown to first frame: median ${median(delays.map((d) => d.frame)).toFixed(0)} ms`);
   } finally {
     await context.close();
     await serverContext.close();

@@ -241,6 +241,13 @@ describe('full screen', () => {
       near(full.height, VIEWPORT.height * 0.999, 1, 'full-screen height');
       assert.equal(await page.locator('[data-test=grid]').count(), 0, 'the grid gives way');
       await view.locator('[data-test=fullscreen-exit]').waitFor();
+      // The exit mark sits at the video's top right, 48 px in from its right edge.
+      const video = await box(view.locator('video'));
+      await waitFor(async () => {
+        const mark = await box(view.locator('[data-test=fullscreen-exit]'));
+        return Math.abs(mark.x + mark.width - (video.x + video.width - 48)) <= 1 && Math.abs(mark.y - video.y) <= 1;
+      }, 'the exit mark at the video\'s corner');
+      assert.ok(video.width < full.width - 100, 'a 4:3 video leaves room at the sides');
       await waitFor(() => emittedSignals(standIn).includes('lockToLandscape'), 'lockToLandscape');
       await screenshot(page, 'fullscreen');
       await view.click();
