@@ -86,10 +86,12 @@ function longestTask(trace, appUrlPart) {
     return top ? `${top.name}${where} ${(top.dur / 1000).toFixed(1)} ms` : 'nothing traced inside';
   };
   const top = tasks.slice(0, 3).map((t) => `${(t.dur / 1000).toFixed(1)} ms (${inside(t)})`);
+  const topCpu = [...tasks].sort((a, b) => (b.tdur || 0) - (a.tdur || 0)).slice(0, 3)
+    .map((t) => `${((t.tdur || 0) / 1000).toFixed(1)} ms (${inside(t)})`);
   // Thread time leaves out the time the thread waited for a core: on a
   // loaded machine the wall time of a task holds other programs' work too.
   const longestCpu = tasks.reduce((most, t) => Math.max(most, (t.tdur || 0) / 1000), 0);
-  return { longest: tasks.length ? tasks[0].dur / 1000 : 0, longestCpu, top, count: tasks.length };
+  return { longest: tasks.length ? tasks[0].dur / 1000 : 0, longestCpu, top, topCpu, count: tasks.length };
 }
 
 async function run() {
@@ -129,6 +131,7 @@ async function run() {
     console.log(`load average ${load} at the start; ${STREAMS} streams, ${ROUNDS} rounds of one stream going and one coming`);
     console.log(`longest main-thread task: ${tasks.longest.toFixed(1)} ms wall, ${tasks.longestCpu.toFixed(1)} ms thread time, of ${tasks.count} tasks (goal: none over 50 ms)`);
     console.log(`  longest three (wall): ${tasks.top.join('; ')}`);
+    console.log(`  longest three (thread time): ${tasks.topCpu.join('; ')}`);
     console.log(`connected to first painted frame: median ${median(totals).toFixed(0)} ms, worst ${sorted.at(-1).toFixed(0)} ms over ${delays.length} streams (goal: within 1100 ms)`);
     console.log(`  of which connected to cell shown: median ${median(delays.map((d) => d.cell)).toFixed(0)} ms; cell shown to first frame: median ${median(delays.map((d) => d.frame)).toFixed(0)} ms`);
   } finally {
