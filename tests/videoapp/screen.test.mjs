@@ -263,7 +263,7 @@ describe('full screen', () => {
       callInfo(standIn);
       await page.locator('[data-test=camera-start]').click();
       const own = page.locator(`.tile[data-media="${CAMERA}"]`);
-      await own.waitFor({ timeout: 60000 });
+      await own.waitFor();
       const video = own.locator('video');
       assert.equal(await video.getAttribute('id'), 'pVideo');
       assert.equal(await video.evaluate((v) => getComputedStyle(v).transform), 'matrix(-1, 0, 0, 1, 0, 0)');
