@@ -45,6 +45,29 @@ let browser;
 before(async () => { browser = await launchBrowser(['--use-fake-device-for-media-stream=device-count=2', '--auto-select-desktop-capture-source=Entire screen']); });
 after(async () => { await browser.close(); });
 
+// The page clock is installed this long before the time a case pauses it
+// at: it runs in real time until then, through the start of the app and
+// its connections, which on a loaded machine may take a minute or more.
+// Pausing fires the timers due on the way at most once.
+const CLOCK_LEAD_MS = 10 * 60 * 1000;
+
+// Pauses the page clock shortly after its present time. The page's time
+// runs on while the request travels: a target that has passed on arrival
+// is tried again with a fresh one.
+async function pauseSoon(page) {
+  await waitFor(async () => {
+    const at = await page.evaluate(() => Date.now() + 1000);
+    try {
+      await page.clock.pauseAt(at);
+      return true;
+    } catch (error) {
+      if (/to the past/.test(error.message))
+        return false;
+      throw error;
+    }
+  }, 'the page clock to pause');
+}
+
 async function withScreen(body, { clock, params = {} } = {}) {
   const standIn = await new StandIn().start();
   const context = await browser.newContext({ viewport: VIEWPORT });
@@ -403,7 +426,7 @@ describe('call information', () => {
         await waitFor(async () => (await time.textContent()) === c.next, c.next);
         await page.clock.runFor(999);
         assert.equal(await time.textContent(), c.next);
-      }, { clock: T0 - 10000 });
+      }, { clock: T0 - CLOCK_LEAD_MS });
     });
   }
 });
@@ -442,7 +465,7 @@ describe('controls', () => {
       // The hidden toolbar still takes clicks.
       await page.locator('[data-test=mute] button').click();
       await waitFor(() => standIn.channel.callsOf('MediaStreamController.mute').length === 1, 'mute');
-    }, { clock: T0 - 10000 });
+    }, { clock: T0 - CLOCK_LEAD_MS });
   });
 
   test('always shown without video, while the dialog is open or the camera select has the focus', async () => {
@@ -470,7 +493,7 @@ describe('controls', () => {
       assert.equal(await shown(page), 'false');
       standIn.send({ removeMedia: { mediaId: screen } });
       await waitFor(async () => (await shown(page)) === 'true', 'shown again without video');
-    }, { clock: T0 - 10000 });
+    }, { clock: T0 - CLOCK_LEAD_MS });
   });
 });
 
@@ -504,7 +527,7 @@ describe('talking', () => {
       await waitFor(async () => (await border()) === 'solid', 'talking again');
       standIn.send({ talkingEvent: { media: camera, talking: false } });
       await waitFor(async () => (await border()) === 'none', 'silent');
-    }, { clock: T0 - 30000 });
+    }, { clock: T0 - CLOCK_LEAD_MS });
   });
 });
 
@@ -531,7 +554,7 @@ describe('camera selection', () => {
       await screenshot(page, 'camera-selection');
       // While the select has the focus the controls stay shown.
       const shown = () => page.locator('[data-test=controls]').getAttribute('data-shown');
-      await page.clock.pauseAt(await page.evaluate(() => Date.now() + 100));
+      await pauseSoon(page);
       await select.locator('[tabindex="0"]').first().focus();
       await page.mouse.move(300, 300);
       await page.clock.runFor(3000);
