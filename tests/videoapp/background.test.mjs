@@ -142,7 +142,7 @@ describe('background', () => {
         await waitFor(async () => {
           last = await server.page.evaluate(samplePixels, [CAMERA, url]);
           return last.toCropped.every((d) => d < 40);
-        }, 'the picture in the sent frames', 60000).catch((error) => {
+        }, 'the picture in the sent frames').catch((error) => {
           throw new Error(error.message + ' ' + JSON.stringify(last));
         });
         assert.equal(last.width / last.height, 4 / 3);

@@ -60,7 +60,7 @@ test('the app with the client\'s server: texts, channel calls, log frames, mute 
     assert.equal(await page.locator('.hint').textContent(), 'Share your Screen or your Video image by clicking on one of the buttons below');
 
     // Channel calls reach the published objects; their frames are logged.
-    await waitFor(() => host.has('LOG 0 ClientSocket view->client: qWebChannelMessage').length > 0, 'the channel start', 60000);
+    await waitFor(() => host.has('LOG 0 ClientSocket view->client: qWebChannelMessage').length > 0, 'the channel start');
     await page.locator('[data-test=mute]').click();
     await waitFor(() => host.has('CALL mute').length === 1, 'mute');
     await page.locator('[data-test=camera-start]').click();

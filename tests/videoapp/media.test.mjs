@@ -55,7 +55,13 @@ describe('camera', () => {
       assert.equal(server.offers[0].media, CAMERA);
       assert.ok(server.offers[0].sdp.includes('m=video'));
       assert.ok(!server.offers[0].sdp.includes('urn:3gpp:video-orientation'));
-      await waitFor(async () => ((await server.inbound(CAMERA)) || {}).framesDecoded > 5, 'decoded frames at the server');
+      // Without a chosen background the camera goes through the segmentation
+      // first, whose start-up is slow on a loaded machine: the stages are
+      // waited for one by one, each on what it records, not on its timing.
+      await waitFor(() => page.evaluate(() => window.__pcs[0]?.__states.some((s) => s[0] === 'connected')), 'the camera connection');
+      let inbound = null;
+      await waitFor(async () => { inbound = await server.inbound(CAMERA); return inbound?.framesDecoded > 5; }, 'decoded frames at the server')
+        .catch((error) => { throw new Error(error.message + ' ' + JSON.stringify(inbound)); });
       assert.ok(standIn.framesOf('candidateEvent').length > 0);
       // The client had no camera: the one in use is stored.
       const deviceId = await page.evaluate(() => window.__gum.streams[0].getVideoTracks()[0].getSettings().deviceId);
@@ -163,7 +169,7 @@ describe('camera', () => {
       await page.locator('[data-test=camera-start]').click();
       await waitFor(() => standIn.channel.callsOf('MediaStreamController.sendVideo').length === 1, 'sendVideo');
       await page.locator('[data-test=camera-stop]').waitFor();
-      await waitFor(async () => (await liveTracks(page)) === 0, 'the unanswered capture to stop', 60000);
+      await waitFor(async () => (await liveTracks(page)) === 0, 'the unanswered capture to stop');
       await page.locator('[data-test=camera-start]').waitFor();
       standIn.channel.handlers['MediaStreamController.sendVideo'] = () =>
         standIn.send({ addMedia: { media: { name: CAMERA, participant: OWN, publishCamera: {} }, display_name: 'Me' } });
@@ -179,7 +185,7 @@ describe('camera', () => {
       await page.locator('[data-test=camera-start]').click();
       await waitFor(async () => ((await server.inbound(CAMERA)) || {}).framesDecoded > 0, 'decoded frames');
       await server.page.evaluate((m) => window.peers[m].close(), CAMERA);
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.stopCamera').length === 1, 'stopCamera', 60000);
+      await waitFor(() => standIn.channel.callsOf('MediaStreamController.stopCamera').length === 1, 'stopCamera');
       await waitFor(async () => (await liveTracks(page)) === 0, 'the capture to stop');
       await page.locator('[data-test=camera-start]').waitFor();
       const states = await page.evaluate(() => window.__pcs[0].__states.map((s) => s[0]));

@@ -19,8 +19,15 @@ export const ClientToBowser = vx.proto.webrtcview.ClientToBowser;
 export const BowserToClient = vx.proto.webrtcview.BowserToClient;
 export const LogLevel = vx.proto.adapter.LogMessage.LogLevel;
 
+// How long a wait may take before it fails. The cases run beside other
+// builds and tests on a shared or small machine, where Chromium's start-up,
+// the peer connections and the segmentation's first frames take many times
+// as long as on a quiet one: the limit only ends a wait that is stuck, it
+// is not a measure of speed.
+export const WAIT_MS = 120000;
+
 // Waits until the condition holds (polling), or fails with the message.
-export async function waitFor(condition, message, timeoutMs = 30000) {
+export async function waitFor(condition, message, timeoutMs = WAIT_MS) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     const value = await condition();
@@ -50,6 +57,17 @@ export const englishTexts = {
   stopCamera: 'Stop your camera',
   mute: 'Mute yourself',
   unmute: 'Unmute yourself',
+  endCall: 'End the call',
+  shareScreenTooltip: 'Share your screen',
+  stopSharingScreen: 'Stop sharing your screen',
+  bringClient: 'Bring client to front',
+  showCameraSelection: 'Show camera selection',
+  hideCameraSelection: 'Hide camera selection',
+  selectOne: 'Please select one',
+  replaceScreenshare: 'Someone else is sharing their screen. Do you really want to replace the screenshare?',
+  screensharePreview: 'Screenshare preview',
+  yes: 'Yes',
+  cancel: 'Cancel',
 };
 
 // The server side of Qt's web channel protocol, for the objects the app uses.
@@ -230,13 +248,23 @@ export const chromiumArgs = [
   '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader',
 ];
 
-// Playwright starts Chromium with a new empty profile of its own.
+// Playwright starts Chromium with a new empty profile of its own. Its
+// contexts wait as long as waitFor does (Playwright's own default is 30 s
+// for every locator wait, click and navigation).
 export async function launchBrowser(extraArgs = []) {
-  return chromium.launch({
+  const browser = await chromium.launch({
     executablePath: process.env.VX_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: [...chromiumArgs, ...extraArgs],
   });
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = async (options) => {
+    const context = await newContext(options);
+    context.setDefaultTimeout(WAIT_MS);
+    context.setDefaultNavigationTimeout(WAIT_MS);
+    return context;
+  };
+  return browser;
 }
 
 // Opens the app the way the client's browser hand-off does: window.open from

@@ -4,7 +4,6 @@ const params = new URLSearchParams(window.location.search);
 export const wsport = params.get('wsport') || '17887';
 // Debug logging and the connection indicator are on unless told "false".
 export const debug = params.get('debug') !== 'false';
-export const isMobile = !!params.get('isMobile');
 // The client hands the page a token for this run; the websocket carries it back.
 export const token = params.get('token') || '';
 

@@ -9,7 +9,7 @@ import './style.css';
 import App from './App.vue';
 import { BridgeClient } from './bridge/client.js';
 import { setupLogger } from './bridge/logger.js';
-import { debug, isMobile, socketUrl } from './config.js';
+import { debug, socketUrl } from './config.js';
 import { app as context } from './context.js';
 import { BackgroundEffect } from './effects/backgroundEffect.js';
 import { CallControl } from './media/callControl.js';
@@ -17,11 +17,6 @@ import { useMediaStore } from './store/mediaStore.js';
 import { i18n, loadTexts, text } from './texts.js';
 
 async function start() {
-  if (isMobile) {
-    const viewport = document.querySelector('meta[name="viewport"]');
-    if (viewport)
-      viewport.setAttribute('content', 'width=device-width, initial-scale=1, maximum-scale=1, user-scalable=no');
-  }
   const app = createApp(App);
   const pinia = createPinia();
   app.use(PrimeVue, {
@@ -35,11 +30,11 @@ async function start() {
   const client = new BridgeClient(socketUrl(), store);
   setupLogger(client, debug);
   const background = new BackgroundEffect(store);
-  const calls = new CallControl({ store, client, background, isMobile });
+  // The app shows the desktop layout only, whatever the page's "isMobile" says.
+  const calls = new CallControl({ store, client, background, isMobile: false });
   Object.assign(context, { store, client, calls, background });
   app.provide('client', client);
   app.provide('debug', debug);
-  app.provide('isMobile', isMobile);
   app.provide('calls', calls);
 
   await loadTexts();
