@@ -138,8 +138,7 @@ class TstLinuxNotification : public QObject
                 state = Phonecall::Hold;
             PhonecallPtr call = makeCall(11, state, participant);
             call->setInternal(true);
-            if (kind.contains(QLatin1String("team")))
-            {
+            if (kind.contains(QLatin1String("team"))) {
                 call->setFromResource(QStringLiteral("queues/queue-2"));
                 call->setFrom(QStringLiteral("Support"));
             }
