@@ -38,6 +38,7 @@
 #include "ui/linuxplatformcontroller.h"
 #include "ui/renderercontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/notificationcontroller.h"
 #include "ui/pdfwatchercontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/systemtraycontroller.h"
@@ -154,6 +155,7 @@ void KxApplication::createDesktopServices()
     auto *transport = new service::WebSocketConnectionTransport(m_registry);
     add(new service::ConnectionService(transport), 90);
     add(new service::log::LoggingService(), 1);
+    add(new ui::NotificationController(), 100);
     add(new ui::RendererController(), 30);
     add(new ui::ShortcutController(), 130);
     add(new ui::AutoAwayController(), 100);
