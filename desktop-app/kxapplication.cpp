@@ -36,6 +36,7 @@
 #include "ui/headsetcontroller.h"
 #include "ui/linuxaudiocontroller.h"
 #include "ui/linuxplatformcontroller.h"
+#include "ui/notifications/linuxnotificationcontroller.h"
 #include "ui/renderercontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/notificationcontroller.h"
@@ -164,6 +165,7 @@ void KxApplication::createDesktopServices()
     add(new ui::HeadsetController(), 90);
     add(new ui::LinuxAudioController(), 89);
     add(new ui::LinuxPlatformController(), 95);
+    add(new ui::LinuxNotificationController(), 90);
     add(new service::UsbMonitor(), 100);
     add(new service::IpcService(), 100);
     add(new ui::DesktopAudioController(), 100);

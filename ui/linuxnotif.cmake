@@ -3,3 +3,8 @@
 target_sources(vx_ui PRIVATE
   notifications/linuxpdfjobnotification.h notifications/linuxpdfjobnotification.cpp
 )
+# The native notification controller.
+target_sources(vx_ui PRIVATE
+  notifications/linuxnotificationcontroller.h notifications/linuxnotificationcontroller.cpp
+  notifications/linuxnotificationevents.cpp
+)
