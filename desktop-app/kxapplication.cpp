@@ -36,8 +36,10 @@
 #include "ui/headsetcontroller.h"
 #include "ui/linuxaudiocontroller.h"
 #include "ui/linuxplatformcontroller.h"
+#include "ui/notifications/linuxnotificationcontroller.h"
 #include "ui/renderercontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/notificationcontroller.h"
 #include "ui/pdfwatchercontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/systemtraycontroller.h"
@@ -154,6 +156,7 @@ void KxApplication::createDesktopServices()
     auto *transport = new service::WebSocketConnectionTransport(m_registry);
     add(new service::ConnectionService(transport), 90);
     add(new service::log::LoggingService(), 1);
+    add(new ui::NotificationController(), 100);
     add(new ui::RendererController(), 30);
     add(new ui::ShortcutController(), 130);
     add(new ui::AutoAwayController(), 100);
@@ -162,6 +165,7 @@ void KxApplication::createDesktopServices()
     add(new ui::HeadsetController(), 90);
     add(new ui::LinuxAudioController(), 89);
     add(new ui::LinuxPlatformController(), 95);
+    add(new ui::LinuxNotificationController(), 90);
     add(new service::UsbMonitor(), 100);
     add(new service::IpcService(), 100);
     add(new ui::DesktopAudioController(), 100);

@@ -56,6 +56,8 @@ PACKAGES=(
   libpulse-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # support archive; desktop D-Bus services mocked in tests
   libquazip1-qt6-dev python3-dbusmock
+  # desktop notifications shown by a real notification service under Xvfb
+  dunst
   # fonts of the user interface
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
   # tools/materialicons: builds the icon font resource from the Debian font

@@ -31,7 +31,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/AppleAddressbookSettings.qml",
             "view/mainContent/settings/ClientSettings.qml",
             "view/mainContent/settings/DatevSettings.qml",
-            "view/mainContent/settings/NotificationSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml",
             "view/vxComponents/DoorbellPopup.qml",
             "view/vxComponents/FollowMeInfo.qml",

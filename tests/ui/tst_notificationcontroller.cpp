@@ -1,0 +1,649 @@
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
+#include "data/chat/chatmessage.h"
+#include "data/chat/conversation.h"
+#include "data/group.h"
+#include "data/journalentry.h"
+#include "data/phonestate.h"
+#include "data/roster/rosterlist.h"
+#include "data/rosteruser.h"
+#include "ui/notificationcallbacks.h"
+#include "logcapture.h"
+#include "notificationfixture.h"
+#include "ui/rostercontroller.h"
+
+// The notification windows on an Xvfb screen of 1600 x 1040 pixels: the
+// wiring of the active controller, the settings under their keys, the grid
+// of windows from the bottom-right corner, and the windows of the events.
+class TstNotificationController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    vxtest::NotificationFixture *m_fixture = nullptr;
+    ui::NotificationController *m_controller = nullptr;
+
+    data::ChatMessagePtr chatMessage(const QString &eventId, const QString &receiver, const QString &body = {})
+    {
+        auto message = data::ChatMessagePtr::create();
+        message->setEventId(eventId);
+        message->setBody(body.isEmpty() ? QStringLiteral("Hello") : body);
+        message->setSender(data::Contact::create(QStringLiteral("users/user-2")));
+        message->setReceiver(data::Contact::create(receiver));
+        return message;
+    }
+
+    QObject *openGeneric(const QString &id, int closeTimeout = 600000)
+    {
+        return m_controller->openNotification(QStringLiteral("view/vxComponents/GenericNotification.qml"),
+                                              {{QStringLiteral("notificationId"), id},
+                                               {QStringLiteral("closeTimeout"), closeTimeout},
+                                               {QStringLiteral("body"), id}});
+    }
+
+    static QPoint cellOrigin(int cell, int rows)
+    {
+        const QRect g = QGuiApplication::primaryScreen()->availableGeometry();
+        return {g.right() - 395 * (cell / rows) - 395, g.bottom() - 275 * (cell % rows) - 275};
+    }
+
+    static QPoint position(QObject *window)
+    {
+        return {window->property("x").toInt(), window->property("y").toInt()};
+    }
+
+    void closeAll()
+    {
+        m_controller->closeAllNotifications();
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->windows().isEmpty(), 10000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Q_INIT_RESOURCE(vx_resources);
+        QCoreApplication::instance()->setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));
+        m_fixture = new vxtest::NotificationFixture(m_dir.path());
+        m_fixture->start();
+        m_controller = m_fixture->controller;
+        QVERIFY(m_controller->isActive());
+    }
+
+    void cleanupTestCase() { delete m_fixture; }
+
+    void init()
+    {
+        m_controller->setMessagesEnabled(true);
+        m_controller->setCallNotificationIndex(ui::NotificationController::Always);
+        m_controller->setMissedCallNotificationIndex(0);
+    }
+
+    void cleanup() { closeAll(); }
+
+    void freshDatabaseLoadsTheDefaults()
+    {
+        QCOMPARE(m_controller->messagesEnabled(), true);
+        QCOMPARE(m_controller->callNotificationIndex(), 0);
+        QCOMPARE(m_controller->missedCallNotificationIndex(), 0);
+        QCOMPARE(m_controller->pickupNotificationEnabled(), true);
+        QCOMPARE(m_controller->messagesDuration(), 10);
+        QCOMPARE(m_controller->groupCallNotificationEnabled(), true);
+        QCOMPARE(m_controller->notificationsSuppressedGroup(), true);
+        QCOMPARE(m_controller->notificationsSuppressedScreenshare(), true);
+        QCOMPARE(m_controller->whatsappNotificationEnabled(), true);
+        // Without a native controller the windows stay, whatever the default.
+        QCOMPARE(m_controller->nativeAvailable(), false);
+        QCOMPARE(m_controller->nativeEnabled(), false);
+        QVERIFY(m_controller->isActive());
+    }
+
+    void screenGivesThreeRows()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().height(), 1040);
+        QCOMPARE(m_controller->rows(), 3);
+        QCOMPARE(m_controller->columns(), 1600 / 395);
+    }
+
+    void activatingAgainKeepsOneWiring()
+    {
+        m_controller->activate();
+        m_controller->activate();
+        // Every call window has an id of its own: a second wiring would show
+        // a second window rather than be refused as a duplicate.
+        auto call = data::call::PhonecallPtr::create();
+        call->setState(data::call::Phonecall::Ringing);
+        emit m_fixture->account()->calls()->newPhonecall(call);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_controller->windows().size(), 1);
+        QCOMPARE(m_controller->windows().first()->objectName(), QStringLiteral("CallNotification"));
+    }
+
+    void deactivateOnANeverActivatedControllerDoesNothing()
+    {
+        QVERIFY(openGeneric(QStringLiteral("stays")));
+        ui::NotificationController idle;
+        idle.setRegistry(m_fixture->ui.registry);
+        idle.deactivate();
+        QVERIFY(!idle.isActive());
+        QCOMPARE(m_controller->windows().size(), 1);
+    }
+
+    void deactivatedControllerOpensNothingAndClosesItsWindows()
+    {
+        QVERIFY(openGeneric(QStringLiteral("a")));
+        m_controller->deactivate();
+        QVERIFY(m_controller->windows().isEmpty());
+        emit m_fixture->account()->conversation()->newChatMessage(
+            chatMessage(QStringLiteral("ev-2"), QStringLiteral("users/user-1")), false);
+        QCoreApplication::processEvents();
+        QVERIFY(m_controller->windows().isEmpty());
+        m_controller->activate();
+    }
+
+    void clearDataClosesEveryWindowAtOnce()
+    {
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(openGeneric(QStringLiteral("w%1").arg(i)));
+        emit m_fixture->account()->clearData();
+        // Within the emission, before any event runs.
+        QVERIFY(m_controller->windows().isEmpty());
+    }
+
+    void groupCallFramesReachTheActiveController()
+    {
+        QSignalSpy started(m_controller, &ui::NotificationController::groupCallStarted);
+        vx::proto::message::ServerMessage frame;
+        frame.mutable_groupcallstartedevent()->set_initiator("groups/group-9/participants/users/user-2");
+        m_fixture->ui.get<service::ConnectionService>()->listener().handle(frame);
+        QCOMPARE(started.size(), 1);
+        // No such group in the roster: nothing opens.
+        QCoreApplication::processEvents();
+        QVERIFY(m_controller->windows().isEmpty());
+    }
+
+    void settingsAreStoredUnderTheirKeys_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("messages") << "messagesEnabled" << QVariant(false) << "notifications~messagesEnabled" << "0";
+        QTest::newRow("call") << "callNotificationIndex" << QVariant(1) << "notifications~callNotificationType" << "1";
+        QTest::newRow("missed") << "missedCallNotificationIndex" << QVariant(2)
+                                << "notifications~missedCallNotificationType" << "2";
+        QTest::newRow("pickup") << "pickupNotificationEnabled" << QVariant(false)
+                                << "notifications~pickupNotificationEnabled" << "0";
+        QTest::newRow("duration") << "messagesDuration" << QVariant(999999999) << "notifications~messagesDuration"
+                                  << "999999999";
+        QTest::newRow("group call") << "groupCallNotificationEnabled" << QVariant(false)
+                                    << "notifications~groupCallNotificationEnabled" << "0";
+        QTest::newRow("suppressed group") << "notificationsSuppressedGroup" << QVariant(false)
+                                          << "notifications~notificationsSuppressedGroup" << "0";
+        QTest::newRow("suppressed screenshare") << "notificationsSuppressedScreenshare" << QVariant(false)
+                                                << "notifications~notificationsSuppressedScreenshare" << "0";
+        QTest::newRow("messenger") << "whatsappNotificationEnabled" << QVariant(false)
+                                   << "notifications~whatsappNotificationEnabled" << "0";
+        QTest::newRow("tone, plural key") << "messagetoneEnabled" << QVariant(true)
+                                          << "notifications~messagetonesEnabled" << "1";
+    }
+
+    void settingsAreStoredUnderTheirKeys()
+    {
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        const QByteArray name = property.toLatin1();
+        const QVariant before = m_controller->property(name);
+        QVERIFY(m_controller->setProperty(name, value));
+        QCOMPARE(m_fixture->settings()->value(key).toString(), stored);
+
+        // The same value again writes nothing.
+        QVERIFY(m_fixture->settings()->setString(key, QStringLiteral("sentinel")));
+        QVERIFY(m_controller->setProperty(name, value));
+        QCOMPARE(m_fixture->settings()->value(key).toString(), QStringLiteral("sentinel"));
+
+        // Loading reads the key back.
+        QVERIFY(m_fixture->settings()->setString(key, stored));
+        QVERIFY(m_controller->setProperty(name, before));
+        QVERIFY(m_fixture->settings()->setString(key, stored));
+        m_controller->onStoreReady();
+        QCOMPARE(m_controller->property(name), value);
+        QVERIFY(m_controller->setProperty(name, before));
+        m_controller->setMessagetoneEnabled(false);
+    }
+
+    void nativeSwitchNeedsANativeController()
+    {
+        QSignalSpy changed(m_controller, &ui::NotificationController::nativeEnabledChanged);
+        m_controller->setNativeEnabled(true);
+        QCOMPARE(m_controller->nativeEnabled(), false);
+        QVERIFY(changed.isEmpty());
+        QVERIFY(!m_fixture->settings()->contains(QStringLiteral("notifications~nativeEnabled")));
+        QVERIFY(m_controller->isActive());
+    }
+
+    void messagesCloseTimeoutNeverOverflows_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("timeout");
+        QTest::newRow("ten seconds") << 10 << 10000;
+        QTest::newRow("nine digits") << 999999999 << std::numeric_limits<int>::max();
+        QTest::newRow("just above the int range") << 2147484 << std::numeric_limits<int>::max();
+    }
+
+    void messagesCloseTimeoutNeverOverflows()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, timeout);
+        m_controller->setMessagesDuration(seconds);
+        QCOMPARE(m_controller->messagesCloseTimeout(), timeout);
+        m_controller->setMessagesDuration(10);
+    }
+
+    void suppressedDuringAGroupCall()
+    {
+        auto call = data::call::PhonecallPtr::create();
+        call->setId(4242);
+        call->setParticipant(data::Group::createShared(QStringLiteral("groups/group-1"),
+                                                       m_fixture->account()));
+        QVERIFY(!m_controller->isSuppressed());
+        m_fixture->account()->calls()->add(call);
+        QVERIFY(m_controller->isSuppressed());
+        m_controller->setNotificationsSuppressedGroup(false);
+        QVERIFY(!m_controller->isSuppressed());
+        m_controller->setNotificationsSuppressedGroup(true);
+        m_fixture->account()->calls()->remove(call->id());
+        QVERIFY(!m_controller->isSuppressed());
+    }
+
+    // --- windows
+
+    void elevenWindowsAtMost()
+    {
+        for (int i = 0; i < 11; ++i)
+            QVERIFY2(openGeneric(QStringLiteral("n%1").arg(i)), qPrintable(QString::number(i)));
+        LogCapture log;
+        QVERIFY(!openGeneric(QStringLiteral("twelfth")));
+        QVERIFY((log.countContaining(QStringLiteral("Too many open notifications, will not open")) > 0));
+        m_controller->closeNotificationById(QStringLiteral("n3"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 10, 10000);
+        QVERIFY(openGeneric(QStringLiteral("twelfth")));
+    }
+
+    void secondWindowWithAnOpenIdIsRefused()
+    {
+        QObject *first = openGeneric(QStringLiteral("same"));
+        QVERIFY(first);
+        QVERIFY(!openGeneric(QStringLiteral("same")));
+        QCOMPARE(m_controller->windows(), QList<QObject *>{first});
+        // Without an id no duplicate test takes place.
+        QVERIFY(m_controller->openNotification(QStringLiteral("view/vxComponents/GenericNotification.qml"), {}));
+        QVERIFY(m_controller->openNotification(QStringLiteral("view/vxComponents/GenericNotification.qml"), {}));
+    }
+
+    void windowsFillCellsFromTheBottomRight()
+    {
+        QList<QObject *> windows;
+        for (int i = 0; i < 5; ++i)
+            windows << openGeneric(QStringLiteral("cell%1").arg(i));
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(windows[i]);
+            QCOMPARE(position(windows[i]), cellOrigin(i, 3));
+            QCOMPARE(windows[i]->property("width").toInt(), 390);
+            QCOMPARE(windows[i]->property("height").toInt(), 270);
+        }
+        // The fourth window starts the second column, at the bottom.
+        QCOMPARE(position(windows[3]).x(), position(windows[0]).x() - 395);
+        QCOMPARE(position(windows[3]).y(), position(windows[0]).y());
+    }
+
+    void closingAWindowMovesTheOthers()
+    {
+        QObject *a = openGeneric(QStringLiteral("A"));
+        QObject *b = openGeneric(QStringLiteral("B"));
+        QObject *c = openGeneric(QStringLiteral("C"));
+        QVERIFY(a && b && c);
+        QPointer<QObject> gone(b);
+        m_controller->closeNotificationById(QStringLiteral("B"));
+        QTRY_VERIFY_WITH_TIMEOUT(!gone, 10000);
+        QCOMPARE(position(a), cellOrigin(1, 3));
+        QCOMPARE(position(c), cellOrigin(0, 3));
+        // A new window takes the next cell above the others.
+        QObject *d = openGeneric(QStringLiteral("D"));
+        QCOMPARE(position(d), cellOrigin(2, 3));
+    }
+
+    void closeAllInAWindowsMenuClosesEveryKind()
+    {
+        QVERIFY(openGeneric(QStringLiteral("one")));
+        auto missed = data::JournalEntry::create();
+        missed->name = QStringLiteral("journal-1");
+        missed->number = QStringLiteral("+4930123");
+        missed->inbound = true;
+        QVERIFY(m_controller->openNotification(
+            QStringLiteral("view/call/MissedCallNotification.qml"),
+            {{QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(missed))},
+             {QStringLiteral("notificationId"), missed->name}}));
+        auto *window = qobject_cast<QQuickWindow *>(m_controller->windows().first());
+        auto *item = window->contentItem()->findChild<QObject *>(QStringLiteral("closeAllMenuItem"));
+        if (!item) {
+            // The menu's items live in its own popup.
+            const auto menus = window->findChildren<QObject *>(QStringLiteral("closeAllMenuItem"));
+            item = menus.isEmpty() ? nullptr : menus.first();
+        }
+        QVERIFY(item);
+        QMetaObject::invokeMethod(item, "triggered");
+        QVERIFY(m_controller->windows().isEmpty());
+    }
+
+    void windowClosesItselfAfterItsTimeout()
+    {
+        QPointer<QObject> window = openGeneric(QStringLiteral("short"), 300);
+        QVERIFY(window);
+        QTRY_COMPARE_WITH_TIMEOUT(window->property("opacity").toReal(), 1.0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 15000);
+        QVERIFY(m_controller->windows().isEmpty());
+    }
+
+    void undeclaredPropertyIsLoggedAndTheWindowOpens()
+    {
+        LogCapture log;
+        QObject *window = m_controller->openNotification(
+            QStringLiteral("view/vxComponents/GenericNotification.qml"),
+            {{QStringLiteral("notificationId"), QStringLiteral("odd")}, {QStringLiteral("noSuchThing"), 1}});
+        QVERIFY(window);
+        QVERIFY((log.countContaining(QStringLiteral("Property Write failed: noSuchThing")) > 0));
+    }
+
+    // --- events
+
+    void chatMessageOpensItsComponent_data()
+    {
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<QString>("component");
+        QTest::newRow("single") << "users/user-1" << "SingleChatNotification";
+        QTest::newRow("group") << "groups/group-4" << "GroupChatNotification";
+    }
+
+    void chatMessageOpensItsComponent()
+    {
+        QFETCH(QString, receiver);
+        QFETCH(QString, component);
+        const QString raw = QStringLiteral("<b>bold</b><img src=\"http://127.0.0.1:1/x.png\">");
+        m_controller->onNewChatMessage(chatMessage(QStringLiteral("ev-%1").arg(component), receiver, raw), false);
+        QCOMPARE(m_controller->windows().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(m_controller->windows().first());
+        QCOMPARE(window->objectName(), component);
+        QCOMPARE(window->property("notificationId").toString(), QStringLiteral("ev-%1").arg(component));
+        auto *body = window->findChild<QObject *>(QStringLiteral("chatBody"));
+        QVERIFY(body);
+        QCOMPARE(body->property("text").toString(), raw);
+        QCOMPARE(body->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(window->property("closeTimeout").toInt(), 10000);
+    }
+
+    void chatMessageOpensNothing_data()
+    {
+        QTest::addColumn<bool>("messagesEnabled");
+        QTest::addColumn<bool>("isActive");
+        QTest::newRow("chat notifications off") << false << false;
+        QTest::newRow("conversation open") << true << true;
+    }
+
+    void chatMessageOpensNothing()
+    {
+        QFETCH(bool, messagesEnabled);
+        QFETCH(bool, isActive);
+        m_controller->setMessagesEnabled(messagesEnabled);
+        m_controller->onNewChatMessage(chatMessage(QStringLiteral("ev-x"), QStringLiteral("users/user-1")), isActive);
+        QVERIFY(m_controller->windows().isEmpty());
+    }
+
+    void chatSummaryShowsUnreadConversations()
+    {
+        m_controller->onNewChatMessages(5, 2);
+        QCOMPARE(m_controller->windows().size(), 1);
+        QObject *window = m_controller->windows().first();
+        QCOMPARE(window->property("notificationId").toString(), QStringLiteral("newChatMessagesNotification"));
+        QCOMPARE(window->property("body").toString(), QStringLiteral("You have 5 messages in 2 different chats"));
+        QCOMPARE(window->property("closeTimeout").toInt(), 10000);
+        QPointer<QObject> guard(window);
+        QMetaObject::invokeMethod(window, "clickedOnButton");
+        QCOMPARE(m_fixture->ui.get<ui::RosterController>()->selectedPredicate(), QStringLiteral("messages:unread"));
+        QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
+    }
+
+    void callWindowCarriesABracedId()
+    {
+        auto call = data::call::PhonecallPtr::create();
+        call->setState(data::call::Phonecall::Ringing);
+        call->setParticipantNumber(QStringLiteral("+4930555"));
+        m_controller->onNewPhonecall(call);
+        QCOMPARE(m_controller->windows().size(), 1);
+        const QString id = m_controller->windows().first()->property("notificationId").toString();
+        QVERIFY(QRegularExpression(QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
+                    .match(id)
+                    .hasMatch());
+        QCOMPARE(call->property("NOTIFICATION_ID").toString(), id);
+        QCOMPARE(m_controller->windows().first()->objectName(), QStringLiteral("CallNotification"));
+        // The window closes itself when the call finishes.
+        call->setState(data::call::Phonecall::Hangup);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->windows().isEmpty(), 10000);
+    }
+
+    void callWindowFollowsTheSetting_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("stateAtAnnouncement");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("closedOnAnswer");
+        QTest::newRow("always") << 0 << 1 << true << false;
+        QTest::newRow("during ringing") << 1 << 1 << true << true;
+        QTest::newRow("during ringing, already busy") << 1 << 0 << false << false;
+        QTest::newRow("off") << 2 << 1 << false << false;
+    }
+
+    void callWindowFollowsTheSetting()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, stateAtAnnouncement);
+        QFETCH(bool, opens);
+        QFETCH(bool, closedOnAnswer);
+        m_controller->setCallNotificationIndex(setting);
+        auto call = data::call::PhonecallPtr::create();
+        call->setState(data::call::Phonecall::PhoneStateType(stateAtAnnouncement));
+        emit m_fixture->account()->calls()->newPhonecall(call);
+        if (!opens) {
+            QCoreApplication::processEvents();
+            QVERIFY(m_controller->windows().isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
+        QPointer<QObject> window = m_controller->windows().first();
+        call->setState(data::call::Phonecall::Busy);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(window.isNull(), closedOnAnswer);
+    }
+
+    void missedCallsFromOneNumberShareAWindow()
+    {
+        auto entry = [](const QString &name) {
+            auto e = data::JournalEntry::create();
+            e->name = name;
+            e->number = QStringLiteral("+4930777");
+            e->source = QStringLiteral("users/user-7");
+            e->target = QStringLiteral("users/user-1");
+            e->inbound = true;
+            e->result = data::JournalEntry::ResultNoAnswer;
+            return e;
+        };
+        m_controller->onJournalEntryAdded(entry(QStringLiteral("j1")), true);
+        m_controller->onJournalEntryAdded(entry(QStringLiteral("j2")), true);
+        QCOMPARE(m_controller->windows().size(), 1);
+        QObject *window = m_controller->windows().first();
+        QCOMPARE(window->property("count").toInt(), 2);
+        QCOMPARE(window->property("notificationId").toString(), QStringLiteral("j1"));
+        // An old entry opens nothing.
+        m_controller->onJournalEntryAdded(entry(QStringLiteral("j3")), false);
+        QCOMPARE(window->property("count").toInt(), 2);
+        // Marked handled anywhere: the window goes.
+        QPointer<QObject> guard(window);
+        emit m_fixture->ui.get<service::JournalService>()->markHandled(QStringLiteral("j1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
+    }
+
+    void calleeWithAllDevicesDisabledGivesAToast()
+    {
+        QSignalSpy warnings(m_fixture->ui.get<service::ToastService>().data(), &service::ToastService::warning);
+        auto e = data::JournalEntry::create();
+        e->name = QStringLiteral("out-1");
+        e->displayName = QStringLiteral("Erika");
+        e->inbound = false;
+        e->resultDetails = data::JournalEntry::NoAnswerDisabledDevices;
+        m_controller->onJournalEntryAdded(e, true);
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().at(1).toString(),
+                 QStringLiteral("Could not call Erika because all devices of this user are disabled"));
+        QCOMPARE(warnings.first().at(2).toString(), QStringLiteral("disabledDevices"));
+        QCOMPARE(warnings.first().at(3).toInt(), 10000);
+        QVERIFY(m_controller->windows().isEmpty());
+    }
+
+    void conferenceTakesTheCallWindowsAndHandsThemBack()
+    {
+        QList<data::call::PhonecallPtr> calls;
+        for (int i = 0; i < 2; ++i) {
+            auto call = data::call::PhonecallPtr::create();
+            call->setId(700 + i);
+            call->setState(data::call::Phonecall::Ringing);
+            m_fixture->account()->calls()->add(call);
+            calls << call;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 2, 10000);
+        const QString firstId = calls[0]->property("NOTIFICATION_ID").toString();
+        for (const auto &call : calls)
+            call->setInConference(true);
+        m_controller->onNewConferenceCall();
+        QCOMPARE(m_controller->conferenceCallIds(), (QList<qint64>{700, 701}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
+        QCOMPARE(m_controller->windows().first()->objectName(), QStringLiteral("ConferenceCallNotification"));
+
+        // One call ended meanwhile; the other gets a new window with a new id.
+        m_fixture->account()->calls()->remove(701);
+        calls[0]->setInConference(false);
+        emit m_fixture->ui.get<service::PhonecallService>()->conferenceClosed();
+        QCOMPARE(m_controller->conferenceCallIds(), QList<qint64>{700});
+        QCOMPARE(m_controller->windows().size(), 2);
+        QObject *back = m_controller->windows().last();
+        QCOMPARE(back->objectName(), QStringLiteral("CallNotification"));
+        QVERIFY(back->property("notificationId").toString() != firstId);
+        QCOMPARE(back->property("notificationId").toString(), calls[0]->property("NOTIFICATION_ID").toString());
+        m_fixture->account()->calls()->remove(700);
+    }
+
+    void groupCallWindowClosesOnJoining_data()
+    {
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("group") << false;
+        QTest::newRow("muted group") << true;
+    }
+
+    void groupCallWindowClosesOnJoining()
+    {
+        QFETCH(bool, muted);
+        const QString name = QStringLiteral("groups/group-%1").arg(muted ? 51 : 50);
+        auto group = data::Group::createShared(name, m_fixture->account());
+        group->setMuted(muted);
+        m_fixture->account()->roster()->addItem(group);
+        vx::proto::message::ServerMessage frame;
+        frame.mutable_groupcallstartedevent()->set_initiator((name + QStringLiteral("/participants/users/user-2")).toStdString());
+        m_fixture->ui.get<service::ConnectionService>()->listener().handle(frame);
+        if (muted) {
+            QCoreApplication::processEvents();
+            QVERIFY(m_controller->windows().isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
+        QPointer<QObject> window = m_controller->windows().first();
+        QCOMPARE(window->property("notificationId").toString(), name + QStringLiteral("/call"));
+        QCOMPARE(window->property("participant").toString(), QStringLiteral("Someone"));
+        emit group->doDial();
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+
+        // The end of the call closes a window that is still open.
+        m_fixture->ui.get<service::ConnectionService>()->listener().handle(frame);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
+        window = m_controller->windows().first();
+        vx::proto::message::ServerMessage ended;
+        ended.mutable_groupcallendedevent()->set_name(name.toStdString());
+        m_fixture->ui.get<service::ConnectionService>()->listener().handle(ended);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+    }
+
+    // Two pending callbacks: the first to become available is shown and the
+    // other keeps waiting.
+    void pendingCallbacksFireOneAfterTheOther()
+    {
+        QSignalSpy infos(m_fixture->ui.get<service::ToastService>().data(), &service::ToastService::info);
+        QList<data::RosterUserPtr> users;
+        for (int i = 0; i < 2; ++i) {
+            auto user = data::RosterUserPtr::create(QStringLiteral("users/user-%1").arg(80 + i));
+            m_fixture->account()->roster()->addItem(user);
+            users << user;
+        }
+        auto *callbacks = m_controller->callbacks();
+        emit users[0]->doCallback();
+        emit users[1]->doCallback();
+        emit users[1]->doCallback(); // again: still one entry
+        QCOMPARE(callbacks->pending(), (QStringList{QStringLiteral("users/user-80"), QStringLiteral("users/user-81")}));
+        QCOMPARE(infos.size(), 3);
+        QCOMPARE(infos.first().at(1).toString(), QStringLiteral("Callback scheduled"));
+        QCOMPARE(infos.first().at(2).toString(), QStringLiteral("doCallback"));
+
+        auto state = [](int type) {
+            auto phoneState = data::PhoneState::create();
+            phoneState->setType(type);
+            return phoneState;
+        };
+        users[0]->setPhoneState(state(2));
+        QVERIFY(m_controller->windows().isEmpty());
+        users[0]->setPhoneState(state(data::PhoneState::Available));
+        QCOMPARE(m_controller->windows().size(), 1);
+        QCOMPARE(m_controller->windows().first()->objectName(), QStringLiteral("CallbackNotification"));
+        QCOMPARE(callbacks->pending(), QStringList{QStringLiteral("users/user-81")});
+        // Consumed: a further change shows nothing.
+        users[0]->setPhoneState(state(2));
+        users[0]->setPhoneState(state(data::PhoneState::Available));
+        QCOMPARE(m_controller->windows().size(), 1);
+
+        users[1]->setPhoneState(state(data::PhoneState::Available));
+        QCOMPARE(m_controller->windows().size(), 2);
+        QVERIFY(callbacks->pending().isEmpty());
+    }
+
+    void faxJobOnlyWhileTheMainWindowIsInactive()
+    {
+        auto job = ui::PDFFaxJobPtr::create(QStringLiteral("job-1"), QStringLiteral("/tmp/x.pdf"));
+        auto main = m_fixture->ui.get<ui::MainFormController>();
+        main->setMainFormActive(true);
+        m_controller->onNewPdfFaxJob(job);
+        QVERIFY(m_controller->windows().isEmpty());
+        main->setMainFormActive(false);
+        m_controller->onNewPdfFaxJob(job);
+        QCOMPARE(m_controller->windows().size(), 1);
+        QCOMPARE(m_controller->windows().first()->property("notificationId").toString(), QStringLiteral("job-1"));
+    }
+};
+
+QTEST_MAIN(TstNotificationController)
+#include "tst_notificationcontroller.moc"

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../vxComponents"
+
+// Missed calls from one number to one target; count rises with each.
+Notification {
+    id: missed
+
+    property var journalEntryProxy: null
+    readonly property var entry: journalEntryProxy ? journalEntryProxy.item : null
+    property int count: 1
+
+    objectName: "MissedCallNotification"
+    title: entry ? (entry.displayName !== "" ? entry.displayName : entry.number) : ""
+    subTitle: count > 1 ? qsTr("%1 missed calls").arg(count) : qsTr("Missed call")
+    icon: entry && entry.voicemailEntry ? "voicemail" : "call_missed"
+    titleColor: "#d32f2f"
+
+    Text {
+        objectName: "missedNumber"
+        Layout.fillWidth: true
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        text: missed.entry ? missed.entry.number : ""
+    }
+}
