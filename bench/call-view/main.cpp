@@ -13,12 +13,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
 
 #include "clientfixture.h"
+#include "viewbench.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -28,7 +28,6 @@
 #include "service/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "ui/actionscontroller.h"
-#include "ui/avatar/avatarimageprovider.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/phonecalllistcontroller.h"
@@ -39,6 +38,8 @@
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
+
+using benchsupport::waitFor;
 
 namespace {
 
@@ -72,18 +73,6 @@ ServerMessage channelEvent(qint64 id, const char *type)
     return msg;
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -102,8 +91,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nqt.*=false"));
-    QQuickStyle::setStyle(QStringLiteral("vesmor"));
-    QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+    benchsupport::useClientStyle();
     QTextStream out(stdout);
 
     vxtest::ClientFixture client;
@@ -167,31 +155,17 @@ int main(int argc, char **argv)
                              "}\n",
                              QUrl(QStringLiteral("qrc:/view/benchstandin.qml")));
     QScopedPointer<QObject> standIn(standInComponent.create());
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
-    for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                             "TextConverter", "PhonecallListController", "ActionsController"}) {
-        engine.rootContext()->setContextProperty(QString::fromLatin1(name),
-                                                 client.registry->findChild<QObject *>(QString::fromLatin1(name)));
-    }
+    benchsupport::prepareEngine(engine, client.registry,
+                                {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+                                 "TextConverter", "PhonecallListController", "ActionsController"},
+                                account);
     engine.rootContext()->setContextProperty(QStringLiteral("JournalController"), standIn.data());
     engine.rootContext()->setContextProperty(QStringLiteral("RosterController"), standIn.data());
-    engine.rootContext()->setContextProperty(QStringLiteral("account"), account);
 
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import QtQuick.Window\n"
-                      "Window {\n"
-                      "  width: 420; height: 700; visible: true; color: VesmorTheme.background1\n"
-                      "  property alias loader: loader\n"
-                      "  Loader { id: loader; anchors.fill: parent; source: \"qrc:/view/call/CallView.qml\" }\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/view/bench.qml")));
-    QScopedPointer<QObject> root(component.create());
-    if (!root) {
-        out << component.errorString() << Qt::endl;
+    QScopedPointer<QObject> root(
+            benchsupport::createViewWindow(engine, 420, 700, "qrc:/view/call/CallView.qml", true, out));
+    if (!root)
         return 1;
-    }
     auto *window = qobject_cast<QQuickWindow *>(root.data());
     int frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
