@@ -2,12 +2,12 @@
 // the server's channel events, the busylights are hidraw nodes on a
 // umockdev testbed (read back right after every write), and the USB monitor's
 // reports come from a platform monitor the test drives.
-#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "../service/calls/headlesscontrollers.h"
 #include "../service/connection/clientfixture.h"
+#include "../support/capturedlog.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -28,23 +28,6 @@ using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
 namespace {
-
-QMutex s_logMutex;
-QStringList s_log;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
-    QMutexLocker lock(&s_logMutex);
-    s_log << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(context.category ? context.category : ""),
-                                             QString::fromLatin1(levels[type]), message);
-}
-
-int logCount(const QString &part)
-{
-    QMutexLocker lock(&s_logMutex);
-    return int(s_log.filter(part).size());
-}
 
 // The name of a report: which builder made it.
 QString commandName(const QByteArray &report)
@@ -160,9 +143,9 @@ class TstKuandoBusylight : public QObject
         event->set_targetname("Callee");
         event->set_chain(QStringLiteral("chain-%1").arg(ev.id).toStdString());
         const QString line = QStringLiteral("R <- ChannelEvent phonecallId: %1,").arg(ev.id);
-        const int before = logCount(line);
+        const int before = vxtest::CapturedLog::count(line);
         m_client.server.push(msg);
-        QVERIFY2(QTest::qWaitFor([&] { return logCount(line) > before; }, 20000), qPrintable(line));
+        QVERIFY2(QTest::qWaitFor([&] { return vxtest::CapturedLog::count(line) > before; }, 20000), qPrintable(line));
         // The call list reports state changes queued: deliver them.
         QCoreApplication::sendPostedEvents();
     }
@@ -247,7 +230,7 @@ private slots:
         qRegisterMetaType<QList<Ev>>();
         QLoggingCategory::setFilterRules(QStringLiteral("service.PhonecallService.debug=true\n"
                                                         "headset.KuandoBusyLight.debug=true"));
-        qInstallMessageHandler(captureLog);
+        vxtest::CapturedLog::install();
         m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
             switch (msg.msg_case()) {
             case ClientMessage::kHangup:
@@ -292,7 +275,7 @@ private slots:
     {
         delete m_control;
         m_client.stop();
-        qInstallMessageHandler(nullptr);
+        vxtest::CapturedLog::uninstall();
     }
 
     // Every test starts enabled, idle and green, with the one busylight.
@@ -434,7 +417,7 @@ private slots:
     {
         pushDuringRefresh({40, "busy"}, {0x27bb});
         QCOMPARE(takeWritten(), QStringList());
-        QVERIFY(logCount(QStringLiteral("will schedule Kuando cmd")) > 0);
+        QVERIFY(vxtest::CapturedLog::count(QStringLiteral("will schedule Kuando cmd")) > 0);
         const QString second = m_testbed.addHidraw(QStringLiteral("hidraw1"), QStringLiteral("0003:04D8:F848.0002"));
         QSignalSpy attached(m_busylight, &ui::headset::AbstractHeadset::headsetAttached);
         // Another report restarts the refresh; a command issued now waits as well.

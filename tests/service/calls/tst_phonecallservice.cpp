@@ -1,11 +1,11 @@
 // The call service and the pickup service in a real client against the test
 // server: the server pushes channel and pickup events, answers the call
 // commands as each test scripts it and records every frame the client sent.
-#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
+#include "../../support/capturedlog.h"
 #include "headlesscontrollers.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
@@ -36,23 +36,6 @@ using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
 namespace {
-
-QMutex s_logMutex;
-QStringList s_log;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
-    QMutexLocker lock(&s_logMutex);
-    s_log << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(context.category ? context.category : ""),
-                                             QString::fromLatin1(levels[type]), message);
-}
-
-int logCount(const QString &part)
-{
-    QMutexLocker lock(&s_logMutex);
-    return int(s_log.filter(part).size());
-}
 
 // One leg's event as the server sends it.
 struct Ev
@@ -125,9 +108,9 @@ private:
         event->set_resume(ev.resume);
         event->set_chain(QStringLiteral("chain-%1").arg(ev.id).toStdString());
         const QString line = QStringLiteral("R <- ChannelEvent phonecallId: %1,").arg(ev.id);
-        const int before = logCount(line);
+        const int before = vxtest::CapturedLog::count(line);
         m_client.server.push(msg);
-        QVERIFY2(QTest::qWaitFor([&] { return logCount(line) > before; }, 20000), qPrintable(line));
+        QVERIFY2(QTest::qWaitFor([&] { return vxtest::CapturedLog::count(line) > before; }, 20000), qPrintable(line));
     }
 
     void pushPickup(const QString &type, const QString &eventId, const QString &target, const QString &sourceNumber,
@@ -270,7 +253,7 @@ private slots:
         m_client.server.setOutboundRoutes(serverRoutes());
         QLoggingCategory::setFilterRules(QStringLiteral("service.PhonecallService.debug=true\n"
                                                         "service.PickupService.debug=true"));
-        qInstallMessageHandler(captureLog);
+        vxtest::CapturedLog::install();
         m_client.server.setHandler([this](const ClientMessage &msg) -> std::optional<ServerMessage> {
             if (m_holdDials && msg.msg_case() == ClientMessage::kDial)
                 return std::nullopt;
@@ -319,7 +302,7 @@ private slots:
     void cleanupTestCase()
     {
         m_client.stop();
-        qInstallMessageHandler(nullptr);
+        vxtest::CapturedLog::uninstall();
     }
 
     void init()
@@ -421,14 +404,14 @@ private slots:
             QVERIFY(calls()->phonecallById(26)->mediaCameraAvailable());
             m_created.clear();
         }
-        const int logged = logLine.isEmpty() ? 0 : logCount(logLine);
+        const int logged = logLine.isEmpty() ? 0 : vxtest::CapturedLog::count(logLine);
         for (const Ev &ev : events)
             push(ev);
         QCOMPARE(listed(), list);
         if (temporary && !list.isEmpty())
             QCOMPARE(calls()->phonecalls().last(), temporary);
         if (!logLine.isEmpty())
-            QCOMPARE(logCount(logLine), logged + 1);
+            QCOMPARE(vxtest::CapturedLog::count(logLine), logged + 1);
         const PhonecallPtr first = m_created.isEmpty() ? PhonecallPtr() : m_created.first();
         if (!first)
             return;
@@ -523,7 +506,7 @@ private slots:
         roundTrip();
         m_client.server.clearReceived();
         const int callsBefore = calls()->callsCount();
-        const int logged = logCount(QStringLiteral("A dial is already in progress"));
+        const int logged = vxtest::CapturedLog::count(QStringLiteral("A dial is already in progress"));
         m_toasts.clear();
         service()->dial(number);
         roundTrip();
@@ -531,7 +514,7 @@ private slots:
         QCOMPARE(calls()->callsCount(), callsBefore);
         if (toast.isEmpty()) {
             QVERIFY(m_toasts.isEmpty());
-            QCOMPARE(logCount(QStringLiteral("A dial is already in progress")), logged + 1);
+            QCOMPARE(vxtest::CapturedLog::count(QStringLiteral("A dial is already in progress")), logged + 1);
         } else {
             QCOMPARE(m_toasts, (QList<QStringList>{{toast, tag}}));
         }
@@ -880,7 +863,7 @@ private slots:
         QVERIFY(failed.wait(20000));
         QVERIFY(temporary->isFinished());
         QCOMPARE(m_toasts, (QList<QStringList>{{QStringLiteral("Failed to establish call"), QString()}}));
-        QCOMPARE(logCount(QStringLiteral("Timeout reached for initializing temporary call")) > 0, true);
+        QCOMPARE(vxtest::CapturedLog::count(QStringLiteral("Timeout reached for initializing temporary call")) > 0, true);
     }
 
     void acceptHoldsTheBusyCallsFirst()
@@ -945,7 +928,7 @@ private slots:
         QVERIFY(call);
         roundTrip();
         m_client.server.clearReceived();
-        const int logged = logCount(logLine);
+        const int logged = vxtest::CapturedLog::count(logLine);
         if (action == QLatin1String("accept"))
             emit call->doAccept();
         else if (action == QLatin1String("hold"))
@@ -960,7 +943,7 @@ private slots:
             emit call->doSendDtmf(QStringLiteral("1"));
         else if (action == QLatin1String("transfer"))
             emit call->doTransfer(QStringLiteral("300"));
-        QCOMPARE(logCount(logLine), logged + 1);
+        QCOMPARE(vxtest::CapturedLog::count(logLine), logged + 1);
         roundTrip();
         QCOMPARE(m_client.server.received().size(), 1); // the round trip's own frame
     }
@@ -1085,7 +1068,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(call->isFinished(), 20000);
         // Not before the clean-up delay (a coarse timer may fire 5 % early).
         QVERIFY(clock.elapsed() >= 2300);
-        QVERIFY(logCount(QStringLiteral("call after 2.5s, cleaning up")) > 0);
+        QVERIFY(vxtest::CapturedLog::count(QStringLiteral("call after 2.5s, cleaning up")) > 0);
     }
 
     void failedHangupEndsAtOnce()
@@ -1129,7 +1112,7 @@ private slots:
         QVERIFY(!call->isLossRecoveryEnabled());
         // The first busy was taken by the resume, the second applied.
         QCOMPARE(call->state(), Phonecall::Busy);
-        QCOMPARE(logCount(QStringLiteral("Resume phonecall")), 1);
+        QCOMPARE(vxtest::CapturedLog::count(QStringLiteral("Resume phonecall")), 1);
     }
 
     void emptyDeviceListEndsAllButTheTemporaryCall()
@@ -1170,7 +1153,7 @@ private slots:
         pushPickup(QStringLiteral("ringing"), QStringLiteral("p3"), QStringLiteral("999"), QStringLiteral("0301"));
         pushPickup(QStringLiteral("Ringing"), QStringLiteral("p4"), QStringLiteral("220"), QStringLiteral("0301"));
         QTRY_COMPARE_WITH_TIMEOUT(pickups->rowCount(), rows + 2, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("Can't find target for pickup event")) > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("Can't find target for pickup event")) > 0, 20000);
         auto entryOf = [pickups](const QString &id) {
             return pickups->pickupEntryForEventId(id).value<data::pickup::PickupEntryQmlProxy>().item();
         };

@@ -1,11 +1,11 @@
 // The team service and the team controller in a real client against the
 // test server: the user's own agent state, agent commands, queue events,
 // the queue subscription, the pause reasons and the pickup of waiting calls.
-#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
+#include "../../support/capturedlog.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/queue/queuememberstate.h"
@@ -39,23 +39,6 @@ using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
 namespace {
-
-QMutex s_logMutex;
-QStringList s_log;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
-    QMutexLocker lock(&s_logMutex);
-    s_log << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(context.category ? context.category : ""),
-                                             QString::fromLatin1(levels[type]), message);
-}
-
-int logCount(const QString &part)
-{
-    QMutexLocker lock(&s_logMutex);
-    return int(s_log.filter(part).size());
-}
 
 class HeadlessTeamController : public ui::TeamController
 {
@@ -302,7 +285,7 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("service.TeamService.debug=true\n"
                                                         "controller.TeamController.debug=true"));
-        qInstallMessageHandler(captureLog);
+        vxtest::CapturedLog::install();
         setSessionQueues({ownRecord("Support", true, true, false), ownRecord("Sales", true, true, true, "Lunch")});
         m_client.server.setPauseReasons({QStringLiteral("Lunch"), QStringLiteral("<b>Meeting</b>")});
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
@@ -349,7 +332,7 @@ private slots:
     void cleanupTestCase()
     {
         m_client.stop();
-        qInstallMessageHandler(nullptr);
+        vxtest::CapturedLog::uninstall();
     }
 
     // Every frame of the test has reached the server before the next one
@@ -488,7 +471,7 @@ private slots:
         staticAgent.set_dynamic(false);
         support->members()->updateMember(bert, agent(bert->name(), false));
         support->members()->updateMember(carl, staticAgent);
-        const int refusals = refusal.isEmpty() ? 0 : logCount(refusal);
+        const int refusals = refusal.isEmpty() ? 0 : vxtest::CapturedLog::count(refusal);
 
         const QString argument = action.section(u':', 1);
         const QString verb = action.section(u':', 0, 0);
@@ -512,7 +495,7 @@ private slots:
             agentFrames << sent(c);
         if (msgCase == 0) {
             QCOMPARE(agentFrames.size(), 0);
-            QCOMPARE(logCount(refusal), refusals + 1);
+            QCOMPARE(vxtest::CapturedLog::count(refusal), refusals + 1);
             return;
         }
         QCOMPARE(agentFrames.size(), 1);
@@ -633,11 +616,11 @@ private slots:
                          .value<data::queue::TeamCallWaiting *>()->phonecall(), 12);
         QCOMPARE(calls->calls().last()->waitingTime().minute(), 5);
 
-        const int warnings = logCount(QStringLiteral("not found, can't update waiting call list"));
+        const int warnings = vxtest::CapturedLog::count(QStringLiteral("not found, can't update waiting call list"));
         ServerMessage unknown;
         unknown.mutable_queuecallentrylistevent()->set_name("queues/queue-404");
         m_client.server.push(unknown);
-        QTRY_COMPARE_WITH_TIMEOUT(logCount(QStringLiteral("not found, can't update waiting call list")), warnings + 1,
+        QTRY_COMPARE_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("not found, can't update waiting call list")), warnings + 1,
                                   20000);
         controller()->unsubscribeFromQueueStates();
         m_client.server.setQueueCalls(kSupport, {});
@@ -668,7 +651,7 @@ private slots:
         }
         QCOMPARE(frames, (QStringList{kSupport + " 1 0", kSupport + " 0 1", kSupport + " 0 0"}));
         QCOMPARE(controller()->subscribedTeam(), QString());
-        QVERIFY(logCount(QStringLiteral("No team subscribed, doing nothing")) >= 2);
+        QVERIFY(vxtest::CapturedLog::count(QStringLiteral("No team subscribed, doing nothing")) >= 2);
     }
 
     // Fetched at every reconnection; an empty answer keeps the list.
@@ -683,10 +666,10 @@ private slots:
         controller()->setPauseReasons({QStringLiteral("Lunch"), QStringLiteral("Training")});
         QCOMPARE(changed.size(), changes);
 
-        const int warnings = logCount(QStringLiteral("server responded with empty list"));
+        const int warnings = vxtest::CapturedLog::count(QStringLiteral("server responded with empty list"));
         m_client.server.setPauseReasons({});
         controller()->fetchPauseReasons();
-        QTRY_COMPARE_WITH_TIMEOUT(logCount(QStringLiteral("server responded with empty list")), warnings + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("server responded with empty list")), warnings + 1, 20000);
         QCOMPARE(controller()->pauseReasons(), (QStringList{QStringLiteral("Lunch"), QStringLiteral("Training")}));
     }
 
@@ -863,11 +846,11 @@ private slots:
             }
         }
         setPhone(phone, redirection);
-        const int warnings = logCount(warning);
+        const int warnings = vxtest::CapturedLog::count(warning);
         service()->pickupWaitingCall(41, QStringLiteral("03099"));
         roundTrip();
         QCOMPARE(sent(ClientMessage::kTransfer).size(), 0);
-        QCOMPARE(logCount(warning), warnings + 1);
+        QCOMPARE(vxtest::CapturedLog::count(warning), warnings + 1);
         QVERIFY(m_hungUp.isEmpty());
         setPhone(data::PhoneState::Available);
         clearCalls();
