@@ -8,6 +8,7 @@
 #include "../service/calls/headlesscontrollers.h"
 #include "../service/connection/clientfixture.h"
 #include "../support/capturedlog.h"
+#include "../support/officedevices.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -174,19 +175,10 @@ class TstKuandoBusylight : public QObject
 
     void setDevices()
     {
-        vx::cmd::xmppuser::UserInfo info = account()->userInfo();
-        vx::cmd::location::Location office;
-        office.setIsstatic(true);
-        office.setName(QStringLiteral("Office"));
-        vx::cmd::location::DeviceEntry entry;
-        entry.phonedevice().setId(1);
-        entry.phonedevice().setName(QStringLiteral("desk"));
-        entry.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold")});
-        office.list().append(entry);
-        info.locationList().list().clear();
-        info.locationList().list().append(office);
-        account()->setUserInfo(info);
-        account()->devices()->selectDevice(QStringLiteral("desk"));
+        vxtest::setOfficeDevices(account(),
+                                 {vxtest::phoneDevice(1, QStringLiteral("desk"),
+                                                      {QStringLiteral("offhook"), QStringLiteral("hold")})},
+                                 QStringLiteral("desk"));
         QVERIFY(account()->devices()->selectedDevicePtr());
     }
 

@@ -21,6 +21,7 @@
 #include "ui/actionscontroller.h"
 #include "ui/mainformcontroller.h"
 #include "../support/headless.h"
+#include "../support/officedevices.h"
 
 using data::Action;
 using data::call::Phonecall;
@@ -116,19 +117,10 @@ class TstActionsController : public QObject
 
     void setDevices()
     {
-        vx::cmd::xmppuser::UserInfo info = account()->userInfo();
-        vx::cmd::location::Location office;
-        office.setIsstatic(true);
-        office.setName(QStringLiteral("Office"));
-        vx::cmd::location::DeviceEntry entry;
-        entry.phonedevice().setId(1);
-        entry.phonedevice().setName(QStringLiteral("desk"));
-        entry.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold")});
-        office.list().append(entry);
-        info.locationList().list().clear();
-        info.locationList().list().append(office);
-        account()->setUserInfo(info);
-        account()->devices()->selectDevice(QStringLiteral("desk"));
+        vxtest::setOfficeDevices(account(),
+                                 {vxtest::phoneDevice(1, QStringLiteral("desk"),
+                                                      {QStringLiteral("offhook"), QStringLiteral("hold")})},
+                                 QStringLiteral("desk"));
     }
 
     void push(qint64 id, const QString &type, bool internal, const QString &fromName = QString())

@@ -6,6 +6,7 @@
 
 #include "../connection/clientfixture.h"
 #include "../../support/capturedlog.h"
+#include "../../support/officedevices.h"
 #include "headlesscontrollers.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
@@ -153,26 +154,19 @@ private:
 
     void setDevices(const QString &selected, bool mobileGsmOnly = true)
     {
-        vx::cmd::xmppuser::UserInfo info = account()->userInfo();
-        vx::cmd::location::Location office;
-        office.setIsstatic(true);
-        office.setName(QStringLiteral("Office"));
+        QList<vx::cmd::location::DeviceEntry> devices;
         int id = 1;
         // "spare" comes without an id (0 on the wire): it is named by its name.
         for (const QString &name : {QStringLiteral("desk"), QStringLiteral("soft"), QStringLiteral("mobile"),
                                     QStringLiteral("spare")}) {
-            vx::cmd::location::DeviceEntry entry;
-            entry.phonedevice().setId(name == QLatin1String("spare") ? 0 : id++);
-            entry.phonedevice().setName(name);
+            vx::cmd::location::DeviceEntry entry = vxtest::phoneDevice(
+                    name == QLatin1String("spare") ? 0 : id++, name,
+                    {QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("transfer"),
+                     QStringLiteral("conference")});
             entry.phonedevice().setGsmOnly(name == QLatin1String("mobile") && mobileGsmOnly);
-            entry.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold"),
-                                                 QStringLiteral("transfer"), QStringLiteral("conference")});
-            office.list().append(entry);
+            devices.append(entry);
         }
-        info.locationList().list().clear();
-        info.locationList().list().append(office);
-        account()->setUserInfo(info);
-        account()->devices()->selectDevice(selected);
+        vxtest::setOfficeDevices(account(), devices, selected);
         QVERIFY(account()->devices()->selectedDevicePtr());
     }
 

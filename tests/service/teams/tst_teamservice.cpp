@@ -6,6 +6,7 @@
 
 #include "../connection/clientfixture.h"
 #include "../../support/capturedlog.h"
+#include "../../support/officedevices.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/queue/queuememberstate.h"
@@ -227,22 +228,11 @@ private:
 
     void setDevices()
     {
-        vx::cmd::xmppuser::UserInfo info = account()->userInfo();
-        vx::cmd::location::Location office;
-        office.setIsstatic(true);
-        office.setName(QStringLiteral("Office"));
-        int id = 1;
-        for (const QString &name : {QStringLiteral("desk"), QStringLiteral("soft")}) {
-            vx::cmd::location::DeviceEntry entry;
-            entry.phonedevice().setId(id++);
-            entry.phonedevice().setName(name);
-            entry.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold")});
-            office.list().append(entry);
-        }
-        info.locationList().list().clear();
-        info.locationList().list().append(office);
-        account()->setUserInfo(info);
-        account()->devices()->selectDevice(QStringLiteral("desk"));
+        const QStringList capabilities{QStringLiteral("offhook"), QStringLiteral("hold")};
+        vxtest::setOfficeDevices(account(),
+                                 {vxtest::phoneDevice(1, QStringLiteral("desk"), capabilities),
+                                  vxtest::phoneDevice(2, QStringLiteral("soft"), capabilities)},
+                                 QStringLiteral("desk"));
         QVERIFY(account()->devices()->selectedDevicePtr());
         // The record carries no extension of its own; a second call may
         // ring beside the first.
