@@ -248,9 +248,7 @@ private slots:
             add(new service::UsbMonitor(std::unique_ptr<service::AbstractNativeUsbMonitor>(m_usbNative)), 100);
             vxtest::addOutboundRouting(m_client.registry);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::removeByTag, this,
                 [this](const QString &tag) { m_removedTags << tag; });
         account()->setPhoneNumber(QStringLiteral("100"));

@@ -103,12 +103,7 @@ public slots:
         });
         if (!started)
             qFatal("the test client did not start");
-        const bool online = QTest::qWaitFor(
-            [this] {
-                return m_client.state() == data::Account::ConnectionFastForward
-                       && m_client.get<service::ConnectionService>()->isConnected();
-            },
-            60000);
+        const bool online = QTest::qWaitFor([this] { return m_client.isOnline(); }, 60000);
         if (!online)
             qFatal("the test client did not come online");
         m_client.get<ui::MainFormController>()->setWidth(1000);

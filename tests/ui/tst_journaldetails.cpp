@@ -151,9 +151,7 @@ private slots:
             m_controller = new ui::JournalController();
             add(m_controller, 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                     && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

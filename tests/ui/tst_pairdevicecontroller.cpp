@@ -94,9 +94,7 @@ private slots:
             m_controller->setPriority(100);
             m_client.registry->add(m_controller);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 30000);
         // Looked up when a paired device is about to be unpaired; its views
         // are not part of this test.
         m_mainForm = new ui::MainFormController();

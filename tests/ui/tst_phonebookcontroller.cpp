@@ -109,9 +109,7 @@ private slots:
             m_controller = new PhonebookController();
             add(m_controller, 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         auto own = [this](int id, const QString &name, const QString &mobile = QString()) {
             Record r = record(id, name, mobile);
             r.set_phonebooktype("identity");

@@ -119,9 +119,7 @@ private slots:
             m_controller = new SearchController();
             add(m_controller, 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
 
         // One contact, one chat message, one journal entry, each holding "kiwi".
         m_contactName = QStringLiteral("users/user-77");

@@ -183,6 +183,13 @@ public:
     data::Account *account() const { return registry->account().data(); }
     int state() const { return int(account()->currentConnectionState()); }
 
+    // Signed in, the event replay done and the socket up.
+    bool isOnline() const
+    {
+        return account()->currentConnectionState() == data::Account::ConnectionFastForward
+               && get<service::ConnectionService>()->isConnected();
+    }
+
     template<typename T>
     QSharedPointer<T> get() const
     {

@@ -145,9 +145,7 @@ private slots:
             add(new service::WhatsappService(), 99);
             add(new service::NoteService(), 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == Account::ConnectionFastForward
-                                     && m_client.get<service::ConnectionService>()->isConnected(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 30000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

@@ -189,9 +189,7 @@ private slots:
             connect(toasts, &service::ToastService::success, this,
                     [this](const QLoggingCategory &, const QString &text) { m_successes << text; });
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), Wait);
     }
 
     void cleanupTestCase() { m_client.stop(); }

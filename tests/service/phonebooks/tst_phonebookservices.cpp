@@ -169,9 +169,7 @@ private slots:
             add(new OneContactProvider(), 100);
             add(new service::PhonecallService(), 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         QVERIFY(!account()->username().isEmpty());
         Record own = record(501, QStringLiteral("Own Friend"), QStringLiteral("0301777"));
         own.set_phonebooktype("identity");

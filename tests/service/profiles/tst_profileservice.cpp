@@ -169,9 +169,7 @@ private slots:
             add(static_cast<ui::ProfileController *>(new HeadlessProfileController()));
             add(new service::ProfileService());
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         account()->setName(QStringLiteral("users/user-42"));
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                 [this](const QLoggingCategory &category, const QString &message, const QString &, int interval) {

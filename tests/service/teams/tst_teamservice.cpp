@@ -307,9 +307,7 @@ private slots:
             add(new service::PhonecallService(), 100);
             add(static_cast<ui::TeamController *>(new HeadlessTeamController()), 120);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         connect(account()->calls(), &data::call::PhonecallList::newPhonecall, this, [this](const PhonecallPtr &call) {
             m_created << call;
             connect(call.data(), &data::call::Phonecall::doAccept, this, [this, call] { m_accepted << call; });
