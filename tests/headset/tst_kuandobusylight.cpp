@@ -239,13 +239,9 @@ private slots:
         });
         m_usbNative = new DrivenNativeMonitor;
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::PickupService(), 100);
-            add(new service::PhonecallService(), 100);
-            add(new service::UsbMonitor(std::unique_ptr<service::AbstractNativeUsbMonitor>(m_usbNative)), 100);
+            m_client.add(new service::PickupService(), 100);
+            m_client.add(new service::PhonecallService(), 100);
+            m_client.add(new service::UsbMonitor(std::unique_ptr<service::AbstractNativeUsbMonitor>(m_usbNative)), 100);
             vxtest::addOutboundRouting(m_client.registry);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);

@@ -176,18 +176,14 @@ private slots:
             return std::nullopt;
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::PickupService(), 100);
-            add(new service::PhonecallService(), 100);
-            add(static_cast<ui::MainFormController *>(new HeadlessMainForm()), 100);
+            m_client.add(new service::PickupService(), 100);
+            m_client.add(new service::PhonecallService(), 100);
+            m_client.add(static_cast<ui::MainFormController *>(new HeadlessMainForm()), 100);
             m_controller = new HeadlessActions();
             m_controller->startArguments = {QStringLiteral("--importActions"),
                                             QUrl::fromLocalFile(path(QStringLiteral("provision.json"))).toString(),
                                             QStringLiteral("--exportActions"), path(QStringLiteral("start.json"))};
-            add(static_cast<ui::ActionsController *>(m_controller), 100);
+            m_client.add(static_cast<ui::ActionsController *>(m_controller), 100);
             data::Account *account = m_client.registry->account().data();
             QObject::connect(account, &data::Account::storeStateChanged, account, [this, account] {
                 if (account->storeState() == data::Account::StoreReady)

@@ -134,18 +134,14 @@ private slots:
             }
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::store::RoleStore(), 100);
-            add(new service::store::ExtensionSwitchStore(), 100);
+            m_client.add(new service::store::RoleStore(), 100);
+            m_client.add(new service::store::ExtensionSwitchStore(), 100);
             auto *contactService = new service::ContactService();
-            add(contactService, 100);
-            add(new service::provider::ContactsSearchProvider(), 100);
-            add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
+            m_client.add(contactService, 100);
+            m_client.add(new service::provider::ContactsSearchProvider(), 100);
+            m_client.add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
             connect(contactService, &service::ContactService::contactsUpdated, this, [this] { ++m_updates; });
-            add(static_cast<RosterController *>(new HeadlessRosterController()), 120);
+            m_client.add(static_cast<RosterController *>(new HeadlessRosterController()), 120);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_updates >= 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(account()->roster()->find(QStringLiteral("users/user-7")), 10000);

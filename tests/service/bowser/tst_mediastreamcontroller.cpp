@@ -93,12 +93,9 @@ private slots:
             return std::nullopt;
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::BowserService(), 100);
-            add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
+            m_client.add(new service::BowserService(), 100);
+            m_client.add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()),
+                         100);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 60000);
         m_client.account()->environment()->setVideoAvailable(true);

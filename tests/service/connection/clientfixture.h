@@ -190,6 +190,16 @@ public:
                && get<service::ConnectionService>()->isConnected();
     }
 
+    // Registers a service of the test's with the given priority; from a
+    // start() callback, before the registry initializes.
+    template<typename T>
+    T *add(T *service, int priority)
+    {
+        service->setPriority(priority);
+        registry->add(service);
+        return service;
+    }
+
     template<typename T>
     QSharedPointer<T> get() const
     {

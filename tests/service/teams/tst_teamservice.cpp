@@ -294,18 +294,14 @@ private slots:
             }
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new ui::UILoader(), 20);
-            add(new ui::VesmorTheme(), 100);
-            add(static_cast<ui::TextConverter *>(new HeadlessTextConverter()), 90);
-            add(new service::store::RoleStore(), 100);
-            add(new service::ContactService(), 100);
-            add(new service::TeamService(), 100);
-            add(new service::PhonecallService(), 100);
-            add(static_cast<ui::TeamController *>(new HeadlessTeamController()), 120);
+            m_client.add(new ui::UILoader(), 20);
+            m_client.add(new ui::VesmorTheme(), 100);
+            m_client.add(static_cast<ui::TextConverter *>(new HeadlessTextConverter()), 90);
+            m_client.add(new service::store::RoleStore(), 100);
+            m_client.add(new service::ContactService(), 100);
+            m_client.add(new service::TeamService(), 100);
+            m_client.add(new service::PhonecallService(), 100);
+            m_client.add(static_cast<ui::TeamController *>(new HeadlessTeamController()), 120);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         connect(account()->calls(), &data::call::PhonecallList::newPhonecall, this, [this](const PhonecallPtr &call) {
