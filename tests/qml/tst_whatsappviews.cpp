@@ -41,32 +41,17 @@
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 #include "ui/whatsappcontroller.h"
+#include "../support/headless.h"
 
 namespace {
 
 // The window's controllers without the window; the views call them.
-class HeadlessClientController : public ui::ClientController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessClientController = vxtest::Headless<ui::ClientController>;
 
-class HeadlessMainFormController : public ui::MainFormController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
 
 // Publishes nothing to a window; the test's engine gets the controller.
-class ViewWhatsappController : public ui::WhatsappController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using ViewWhatsappController = vxtest::HeadlessController<ui::WhatsappController>;
 
 } // namespace
 

@@ -49,15 +49,7 @@ namespace {
 using HeadlessJournalService = vxtest::Headless<service::JournalService>;
 
 // The player without the QML engine it publishes itself to.
-class HeadlessVxAudioPlayer : public ui::VxAudioPlayer
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessVxAudioPlayer = vxtest::HeadlessController<ui::VxAudioPlayer>;
 
 // A 16-bit mono WAV of a loud 440 Hz tone.
 QByteArray wavTone(int milliseconds, int rate = 48000)

@@ -9,21 +9,14 @@
 #include "ui/pairdevicecontroller.h"
 #include "util/abstractdispatcher.h"
 #include "util/ui/callback.h"
+#include "../support/headless.h"
 
 using data::Account;
 
 namespace {
 
 // The pairing controller without the QML engine it publishes itself to.
-class HeadlessPairDeviceController : public ui::PairDeviceController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessPairDeviceController = vxtest::HeadlessController<ui::PairDeviceController>;
 
 data::DevicePtr makeDevice(const QString &name, int id, bool paired)
 {

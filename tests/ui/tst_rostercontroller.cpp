@@ -25,6 +25,7 @@
 #include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/rostercontroller.h"
 #include "ui/vxviewportmanager.h"
+#include "../support/headless.h"
 
 using data::Account;
 using data::roster::RosterList;
@@ -39,26 +40,10 @@ namespace {
 using namespace contactlists;
 
 // The controller without the QML engine it publishes itself to.
-class HeadlessRosterController : public RosterController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessRosterController = vxtest::HeadlessController<RosterController>;
 
 // The stream list without the QML engine.
-class HeadlessMediaStreamController : public ui::mediastream::MediaStreamController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessMediaStreamController = vxtest::HeadlessController<ui::mediastream::MediaStreamController>;
 
 QStringList names(const QAbstractItemModel *model)
 {

@@ -12,6 +12,7 @@
 #include "rtc.pb.h"
 #include "service/bowserservice.h"
 #include "ui/mediastream/mediastreamcontroller.h"
+#include "../../support/headless.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -20,15 +21,7 @@ using vx::proto::webrtcview::ClientToBowser;
 namespace {
 
 // Without the QML engine it would publish itself to.
-class HeadlessMediaStreamController : public ui::mediastream::MediaStreamController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessMediaStreamController = vxtest::HeadlessController<ui::mediastream::MediaStreamController>;
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include "ui/textconverter.h"
 #include "ui/whatsappcontroller.h"
 #include "util/fileutil.h"
+#include "../../support/headless.h"
 
 using data::Account;
 using vx::proto::event::Event;
@@ -45,11 +46,7 @@ public:
     QString cleanupNumber(const QString &number) override { return ui::TextConverter().cleanupNumber(number); }
 };
 
-class HeadlessJournalController : public ui::JournalController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessJournalController = vxtest::Headless<ui::JournalController>;
 
 using Fill = std::function<void(vx::proto::whatsapp::WhatsappEntry &)>;
 

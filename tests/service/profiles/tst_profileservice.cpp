@@ -23,6 +23,7 @@
 #include "ui/profilecontroller.h"
 #include "ui/vesmortheme.h"
 #include "util/ui/callback.h"
+#include "../../support/headless.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -30,25 +31,9 @@ using namespace data::profile;
 
 namespace {
 
-class HeadlessProfileController : public ui::ProfileController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessProfileController = vxtest::HeadlessController<ui::ProfileController>;
 
-class HeadlessTheme : public ui::VesmorTheme
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessTheme = vxtest::HeadlessController<ui::VesmorTheme>;
 
 ServerMessage fullList(const QList<QPair<QString, QString>> &entries)
 {

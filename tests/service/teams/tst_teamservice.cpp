@@ -33,6 +33,7 @@
 #include "ui/textconverter.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "../../support/headless.h"
 
 using data::TeamPresence;
 using data::call::PhonecallPtr;
@@ -41,25 +42,9 @@ using vx::proto::message::ServerMessage;
 
 namespace {
 
-class HeadlessTeamController : public ui::TeamController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessTeamController = vxtest::HeadlessController<ui::TeamController>;
 
-class HeadlessTextConverter : public ui::TextConverter
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessTextConverter = vxtest::HeadlessController<ui::TextConverter>;
 
 
 vx::proto::legacy::QueueMemberState ownRecord(const QString &queue, bool dynamic, bool loggedin, bool paused,
