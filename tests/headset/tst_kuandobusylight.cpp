@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../support/headsetcontrolstub.h"
 #include "../service/calls/headlesscontrollers.h"
 #include "../service/connection/clientfixture.h"
 #include "../support/capturedlog.h"
@@ -46,23 +47,6 @@ QString commandName(const QByteArray &report)
                 return tone < 0 ? QStringLiteral("ring(silent)") : QStringLiteral("ring(%1,%2)").arg(tone).arg(volume);
     return QStringLiteral("unknown ") + QString::fromLatin1(report.toHex());
 }
-
-// Stands in for the headset controller: removes the offer toasts through
-// the toast service and notes their tags.
-class TestHeadsetControl : public QObject, public ui::headset::HeadsetControl
-{
-public:
-    explicit TestHeadsetControl(service::Registry *registry) : m_registry(registry) {}
-    QObject *headsetParent() override { return this; }
-    service::Registry *headsetRegistry() const override { return m_registry; }
-    void removeHeadsetToasts(ui::headset::AbstractHeadset *headset) override
-    {
-        emit m_registry->get<service::ToastService>()->removeByTag(toastTag(headset));
-    }
-
-private:
-    service::Registry *m_registry;
-};
 
 // The platform monitor: reports what the test says.
 class DrivenNativeMonitor : public service::AbstractNativeUsbMonitor
@@ -118,7 +102,7 @@ class TstKuandoBusylight : public QObject
     vxtest::UsbTestbed m_testbed;
     QString m_firstHid;
     DrivenNativeMonitor *m_usbNative = nullptr;
-    TestHeadsetControl *m_control = nullptr;
+    vxtest::HeadsetControlStub *m_control = nullptr;
     ui::headset::KuandoBusylight *m_busylight = nullptr;
     ReadBackNative *m_native = nullptr;
     QStringList m_removedTags;
@@ -251,7 +235,7 @@ private slots:
         setDevices();
 
         m_firstHid = m_testbed.addHidraw(QStringLiteral("hidraw0"), QStringLiteral("0003:27BB:3BCA.0001"));
-        m_control = new TestHeadsetControl(m_client.registry);
+        m_control = new vxtest::HeadsetControlStub(m_client.registry);
         m_native = new ReadBackNative(&m_testbed);
         m_busylight = new ui::headset::KuandoBusylight(m_control, std::unique_ptr<kuando::AbstractKuandoNative>(m_native));
         QCOMPARE(m_busylight->parent(), m_control);
