@@ -51,6 +51,7 @@
 #include "ui/vesmortheme.h"
 #include "ui/vxviewportmanager.h"
 #include "../support/headless.h"
+#include "../support/toastlist.h"
 
 namespace {
 
@@ -260,17 +261,11 @@ public:
 
     Q_INVOKABLE QStringList toastTags() const
     {
-        QStringList tags;
-        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
-            tags.append(toast->tag());
-        return tags;
+        return vxtest::toastTags(m_client.get<ui::ToastController>().data());
     }
     Q_INVOKABLE QStringList toastTexts() const
     {
-        QStringList texts;
-        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
-            texts.append(toast->message());
-        return texts;
+        return vxtest::toastMessages(m_client.get<ui::ToastController>().data());
     }
     Q_INVOKABLE void clearToasts() { emit account()->clearData(); }
 

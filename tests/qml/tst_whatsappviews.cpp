@@ -42,6 +42,7 @@
 #include "ui/vesmortheme.h"
 #include "ui/whatsappcontroller.h"
 #include "../support/headless.h"
+#include "../support/toastlist.h"
 
 namespace {
 
@@ -216,18 +217,12 @@ public:
 
     Q_INVOKABLE QStringList toastTexts() const
     {
-        QStringList texts;
-        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
-            texts.append(toast->message());
-        return texts;
+        return vxtest::toastMessages(m_client.get<ui::ToastController>().data());
     }
 
     Q_INVOKABLE QStringList toastTags() const
     {
-        QStringList tags;
-        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
-            tags.append(toast->tag());
-        return tags;
+        return vxtest::toastTags(m_client.get<ui::ToastController>().data());
     }
 
     Q_INVOKABLE void clearToasts() { emit m_client.account()->clearData(); }
