@@ -25,6 +25,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/devicelist.h"
 #include "message.pb.h"
+#include "officedevices.h"
 #include "service/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "ui/actionscontroller.h"
@@ -129,20 +130,11 @@ int main(int argc, char **argv)
     data::Account *account = client.account();
 
     // The user's integrated softphone, selected.
-    vx::cmd::xmppuser::UserInfo info = account->userInfo();
-    vx::cmd::location::Location office;
-    office.setIsstatic(true);
-    office.setName(QStringLiteral("Office"));
-    vx::cmd::location::DeviceEntry soft;
-    soft.phonedevice().setId(1);
-    soft.phonedevice().setName(QStringLiteral("soft"));
-    soft.phonedevice().setType(QStringLiteral("Integrated Softphone"));
-    soft.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("dtmf")});
-    office.list().append(soft);
-    info.locationList().list().clear();
-    info.locationList().list().append(office);
-    account->setUserInfo(info);
-    account->devices()->selectDevice(QStringLiteral("soft"));
+    const QStringList capabilities{QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("dtmf")};
+    vxtest::setOfficeDevices(account,
+                             {vxtest::phoneDevice(1, QStringLiteral("soft"), capabilities,
+                                                  QStringLiteral("Integrated Softphone"))},
+                             QStringLiteral("soft"));
 
     QQmlEngine engine;
     // What the call column reads of controllers this benchmark does not run.
