@@ -8,6 +8,7 @@
 #include "../support/headsetcontrolstub.h"
 #include "../service/calls/headlesscontrollers.h"
 #include "../service/connection/clientfixture.h"
+#include "../support/callcommands.h"
 #include "../support/capturedlog.h"
 #include "../support/officedevices.h"
 #include "cmd/location/deviceentry.h"
@@ -207,20 +208,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("service.PhonecallService.debug=true\n"
                                                         "headset.KuandoBusyLight.debug=true"));
         vxtest::CapturedLog::install();
-        m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            switch (msg.msg_case()) {
-            case ClientMessage::kHangup:
-            case ClientMessage::kOffhook:
-            case ClientMessage::kHold:
-            case ClientMessage::kFindChain: {
-                ServerMessage answer;
-                answer.mutable_success();
-                return answer;
-            }
-            default:
-                return std::nullopt;
-            }
-        });
+        m_client.server.setHandler(&vxtest::acceptCallCommands);
         m_usbNative = new DrivenNativeMonitor;
         QVERIFY(m_client.start([this] {
             m_client.add(new service::PickupService(), 100);

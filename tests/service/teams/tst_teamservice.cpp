@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
+#include "../../support/callcommands.h"
 #include "../../support/capturedlog.h"
 #include "../../support/officedevices.h"
 #include "cmd/location/deviceentry.h"
@@ -264,20 +265,7 @@ private slots:
         setSessionQueues({ownRecord("Support", true, true, false), ownRecord("Sales", true, true, true, "Lunch")});
         m_client.server.setPauseReasons({QStringLiteral("Lunch"), QStringLiteral("<b>Meeting</b>")});
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
-        m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            switch (msg.msg_case()) {
-            case ClientMessage::kHangup:
-            case ClientMessage::kOffhook:
-            case ClientMessage::kHold:
-            case ClientMessage::kFindChain: {
-                ServerMessage answer;
-                answer.mutable_success();
-                return answer;
-            }
-            default:
-                return std::nullopt;
-            }
-        });
+        m_client.server.setHandler(&vxtest::acceptCallCommands);
         QVERIFY(m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::VesmorTheme(), 100);
