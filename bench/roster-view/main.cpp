@@ -111,6 +111,7 @@ int main(int argc, char **argv)
     UiFixture fixture(dir.path());
     fixture.add(new ui::TextConverter(), 90);
     fixture.add(new ui::ChatController(), 100);
+    fixture.add(static_cast<service::ProfileService *>(new HeadlessProfileService()), 100);
     fixture.add(new ui::ProfileController(), 100);
     fixture.add(new ui::WhatsappController(), 100);
     vxtest::addOfflineTeamServices(fixture);
