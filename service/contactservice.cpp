@@ -11,6 +11,7 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
+#include "data/connectionstates.h"
 #include "data/environment.h"
 #include "data/group.h"
 #include "data/groupparticipant.h"
@@ -102,9 +103,7 @@ void ContactService::initialize()
             requestMissingDisplayNames();
     });
     connect(own, &data::Account::connectionStateChanged, this, [this] {
-        const auto state = account()->currentConnectionState();
-        if (state == data::Account::ConnectionDisconnected || state == data::Account::ConnectionFailed
-            || state == data::Account::ConnectionFailedRateLimit)
+        if (data::isDisconnectedState(account()->currentConnectionState()))
             onDisconnected();
     });
 

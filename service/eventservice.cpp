@@ -6,6 +6,7 @@
 #include <array>
 
 #include "data/account.h"
+#include "data/connectionstates.h"
 #include "data/environment.h"
 #include "data/resource.h"
 #include "service/chatservice.h"
@@ -107,9 +108,7 @@ void EventService::initialize()
     listener.addListener<vx::proto::event::FastForwardEvent>(ServerMessage::kFastForwardEvent, this);
 
     connect(account(), &data::Account::connectionStateChanged, this, [this] {
-        const auto state = account()->currentConnectionState();
-        if (state == data::Account::ConnectionDisconnected || state == data::Account::ConnectionFailed
-            || state == data::Account::ConnectionFailedRateLimit)
+        if (data::isDisconnectedState(account()->currentConnectionState()))
             onDisconnected();
     });
     // A resynchronisation starts the replay over from the beginning: the

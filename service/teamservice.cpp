@@ -15,6 +15,7 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/connectionstates.h"
 #include "data/devicelist.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
@@ -58,15 +59,8 @@ void TeamService::initialize()
     data::Account *account = this->account();
     connect(account->roster(), &data::roster::RosterList::teamAdded, this, &TeamService::onNewTeam);
     connect(account, &data::Account::connectionStateChanged, this, [this] {
-        switch (this->account()->currentConnectionState()) {
-        case data::Account::ConnectionDisconnected:
-        case data::Account::ConnectionFailed:
-        case data::Account::ConnectionFailedRateLimit:
+        if (data::isDisconnectedState(this->account()->currentConnectionState()))
             onDisconnected();
-            break;
-        default:
-            break;
-        }
     });
 
     // The command dispatcher belongs to the connection service, which may

@@ -6,6 +6,7 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/clientstate.h"
+#include "data/connectionstates.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -38,22 +39,13 @@ void AutoAwayController::initController()
     data::Account *account = this->account();
 
     connect(account, &data::Account::connectionStateChanged, this, [this, account] {
-        switch (account->connectionState()) {
-        case data::Account::ConnectionSyncing:
+        const auto state = account->connectionState();
+        if (state == data::Account::ConnectionSyncing)
             connected();
-            break;
-        case data::Account::ConnectionDisconnected:
-        case data::Account::ConnectionFailed:
-        case data::Account::ConnectionFailedRateLimit:
+        else if (data::isDisconnectedState(state))
             disconnected();
-            break;
-        case data::Account::ConnectionFastForward:
-            if (m_screenLocked)
-                activateAutoAway();
-            break;
-        default:
-            break;
-        }
+        else if (state == data::Account::ConnectionFastForward && m_screenLocked)
+            activateAutoAway();
     });
     m_pollTimer.setInterval(kPollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &AutoAwayController::checkPointer);

@@ -15,6 +15,7 @@
 #include "cmd/faxserver/newjobinfo.h"
 #include "cmd/faxserver/requestjobinfo.h"
 #include "data/account.h"
+#include "data/connectionstates.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
 #include "data/roster/rosterlist.h"
@@ -99,15 +100,8 @@ void FaxController::initController()
     data::Account *account = this->account();
     connect(account->roster(), &data::roster::RosterList::userAdded, this, &FaxController::onNewUserAdded);
     connect(account, &data::Account::connectionStateChanged, this, [this, account] {
-        switch (account->currentConnectionState()) {
-        case data::Account::ConnectionDisconnected:
-        case data::Account::ConnectionFailed:
-        case data::Account::ConnectionFailedRateLimit:
+        if (data::isDisconnectedState(account->currentConnectionState()))
             onClearWaitingFaxNumbers();
-            break;
-        default:
-            break;
-        }
     });
     connect(account, &data::RosterUser::phoneStateChanged, this, &FaxController::onPhoneStateChanged);
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "data/account.h"
+#include "data/connectionstates.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/faxcontroller.h"
@@ -50,15 +51,8 @@ void PDFWatcherController::initController()
             onConnected();
     });
     connect(account, &data::Account::connectionStateChanged, this, [this, account] {
-        switch (account->currentConnectionState()) {
-        case data::Account::ConnectionDisconnected:
-        case data::Account::ConnectionFailed:
-        case data::Account::ConnectionFailedRateLimit:
+        if (data::isDisconnectedState(account->currentConnectionState()))
             onDisconnected();
-            break;
-        default:
-            break;
-        }
     });
 
     FaxController *fax = m_faxController;

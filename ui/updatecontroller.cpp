@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include "data/account.h"
+#include "data/connectionstates.h"
 #include "data/environment.h"
 #include "data/ui/toast.h"
 #include "service/platformservice.h"
@@ -77,15 +78,8 @@ void UpdateController::initController()
             onStoreReady();
     });
     connect(account, &data::Account::connectionStateChanged, this, [this, account] {
-        switch (account->connectionState()) {
-        case data::Account::ConnectionDisconnected:
-        case data::Account::ConnectionFailed:
-        case data::Account::ConnectionFailedRateLimit:
+        if (data::isDisconnectedState(account->connectionState()))
             onDisconnected();
-            break;
-        default:
-            break;
-        }
     });
     connect(account, &data::Account::connectionStateChanged, this, [this, account] {
         if (account->connectionState() == data::Account::ConnectionFastForward)

@@ -92,22 +92,15 @@ int main(int argc, char **argv)
                                  if (command && command->name() == QLatin1String("ChannelEvent"))
                                      arrival.start();
                              });
-            auto add = [&](auto *service, int priority) {
-                service->setPriority(priority);
-                client.registry->add(service);
-            };
-            add(new service::PhonecallService(), 100);
-            add(static_cast<ui::MainFormController *>(new HeadlessMainForm()), 100);
+            client.add(new service::PhonecallService(), 100);
+            client.add(static_cast<ui::MainFormController *>(new HeadlessMainForm()), 100);
             controller = new HeadlessActions();
-            add(static_cast<ui::ActionsController *>(controller), 100);
+            client.add(static_cast<ui::ActionsController *>(controller), 100);
         })) {
         out << "client did not start" << Qt::endl;
         return 1;
     }
-    if (!waitFor([&] {
-            return client.state() == data::Account::ConnectionFastForward
-                && client.get<service::ConnectionService>()->isConnected();
-        })) {
+    if (!waitFor([&] { return client.isOnline(); })) {
         out << "client did not connect" << Qt::endl;
         return 1;
     }

@@ -13,22 +13,22 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
 
 #include "clientfixture.h"
+#include "viewbench.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
 #include "data/devicelist.h"
 #include "message.pb.h"
+#include "officedevices.h"
 #include "service/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "ui/actionscontroller.h"
-#include "ui/avatar/avatarimageprovider.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/phonecalllistcontroller.h"
@@ -39,6 +39,8 @@
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
+
+using benchsupport::waitFor;
 
 namespace {
 
@@ -72,18 +74,6 @@ ServerMessage channelEvent(qint64 id, const char *type)
     return msg;
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -102,8 +92,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nqt.*=false"));
-    QQuickStyle::setStyle(QStringLiteral("vesmor"));
-    QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+    benchsupport::useClientStyle();
     QTextStream out(stdout);
 
     vxtest::ClientFixture client;
@@ -141,20 +130,11 @@ int main(int argc, char **argv)
     data::Account *account = client.account();
 
     // The user's integrated softphone, selected.
-    vx::cmd::xmppuser::UserInfo info = account->userInfo();
-    vx::cmd::location::Location office;
-    office.setIsstatic(true);
-    office.setName(QStringLiteral("Office"));
-    vx::cmd::location::DeviceEntry soft;
-    soft.phonedevice().setId(1);
-    soft.phonedevice().setName(QStringLiteral("soft"));
-    soft.phonedevice().setType(QStringLiteral("Integrated Softphone"));
-    soft.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("dtmf")});
-    office.list().append(soft);
-    info.locationList().list().clear();
-    info.locationList().list().append(office);
-    account->setUserInfo(info);
-    account->devices()->selectDevice(QStringLiteral("soft"));
+    const QStringList capabilities{QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("dtmf")};
+    vxtest::setOfficeDevices(account,
+                             {vxtest::phoneDevice(1, QStringLiteral("soft"), capabilities,
+                                                  QStringLiteral("Integrated Softphone"))},
+                             QStringLiteral("soft"));
 
     QQmlEngine engine;
     // What the call column reads of controllers this benchmark does not run.
@@ -167,31 +147,17 @@ int main(int argc, char **argv)
                              "}\n",
                              QUrl(QStringLiteral("qrc:/view/benchstandin.qml")));
     QScopedPointer<QObject> standIn(standInComponent.create());
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
-    for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                             "TextConverter", "PhonecallListController", "ActionsController"}) {
-        engine.rootContext()->setContextProperty(QString::fromLatin1(name),
-                                                 client.registry->findChild<QObject *>(QString::fromLatin1(name)));
-    }
+    benchsupport::prepareEngine(engine, client.registry,
+                                {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+                                 "TextConverter", "PhonecallListController", "ActionsController"},
+                                account);
     engine.rootContext()->setContextProperty(QStringLiteral("JournalController"), standIn.data());
     engine.rootContext()->setContextProperty(QStringLiteral("RosterController"), standIn.data());
-    engine.rootContext()->setContextProperty(QStringLiteral("account"), account);
 
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import QtQuick.Window\n"
-                      "Window {\n"
-                      "  width: 420; height: 700; visible: true; color: VesmorTheme.background1\n"
-                      "  property alias loader: loader\n"
-                      "  Loader { id: loader; anchors.fill: parent; source: \"qrc:/view/call/CallView.qml\" }\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/view/bench.qml")));
-    QScopedPointer<QObject> root(component.create());
-    if (!root) {
-        out << component.errorString() << Qt::endl;
+    QScopedPointer<QObject> root(
+            benchsupport::createViewWindow(engine, 420, 700, "qrc:/view/call/CallView.qml", true, out));
+    if (!root)
         return 1;
-    }
     auto *window = qobject_cast<QQuickWindow *>(root.data());
     int frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "clientfixture.h"
+#include "replaybench.h"
 #include "data/environment.h"
 #include "data/roster/rosterlist.h"
 #include "service/contactservice.h"
@@ -121,28 +122,16 @@ int main(int argc, char **argv)
     }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.addCaCertificates(QSslCertificate::fromPath(web.filePath(QStringLiteral("ca.pem"))));
-
-    // The server runs in its own process so that its work is not counted in
-    // the client's event-loop turns.
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral(VX_TESTSERVER_APP),
-                 {QStringLiteral("--events"), QString::number(EventCount), QStringLiteral("--frame"), QStringLiteral("500"),
-                  QStringLiteral("--chat-mix"), QStringLiteral("--contacts"),
-                  QStringLiteral(VX_SOURCE_DIR "/scripts/demo-contacts.json"), QStringLiteral("--asset-url"),
-                  QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(webPort), QStringLiteral("--claims"),
-                  QString::fromUtf8(QJsonDocument(vxtest::ClientFixture::matchingClaimsJson()).toJson(QJsonDocument::Compact))});
-    if (!server.waitForStarted(10000) || !server.waitForReadyRead(30000)) {
-        out << "test server did not start" << Qt::endl;
-        return 1;
-    }
-    const QStringList ready = QString::fromUtf8(server.readLine()).trimmed().split(QLatin1Char(' '));
-    if (ready.size() != 4 || ready.first() != QLatin1String("READY")) {
-        out << "unexpected test server output: " << ready.join(QLatin1Char(' ')) << Qt::endl;
-        return 1;
-    }
-    tls.addCaCertificates(ready.at(2));
     QSslConfiguration::setDefaultConfiguration(tls);
+
+    benchsupport::ServerProcess server;
+    if (!server.start(QStringLiteral(VX_TESTSERVER_APP),
+                      {QStringLiteral("--events"), QString::number(EventCount), QStringLiteral("--frame"),
+                       QStringLiteral("500"), QStringLiteral("--chat-mix"), QStringLiteral("--contacts"),
+                       QStringLiteral(VX_SOURCE_DIR "/scripts/demo-contacts.json"), QStringLiteral("--asset-url"),
+                       QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(webPort)},
+                      vxtest::ClientFixture::matchingClaimsJson(), out))
+        return 1;
 
     // The file exists before the client does: its pages are not the
     // client's growth.
@@ -159,7 +148,7 @@ int main(int argc, char **argv)
     const qint64 memoryBefore = residentKiB();
     vxtest::ClientFixture client;
     bool contactsInitialized = false;
-    if (!client.startClient(ready.at(3), [&] {
+    if (!client.startClient(server.apiToken(), [&] {
             auto *roles = new service::store::RoleStore();
             roles->setPriority(100);
             client.registry->add(roles);
@@ -251,8 +240,7 @@ int main(int argc, char **argv)
     probe.stop();
     const qint64 memoryAfter = residentKiB();
     client.stop();
-    server.kill();
-    server.waitForFinished(5000);
+    server.stop();
     lighttpd.kill();
     lighttpd.waitForFinished(5000);
     if (rc != 0)

@@ -16,20 +16,21 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
 #include "uifixture.h"
+#include "viewbench.h"
 #include "data/chat/conversation.h"
 #include "data/rosteruser.h"
 #include "data/roster/rosterlist.h"
 #include "data/ui/sqlmessagelistmodel.h"
-#include "ui/avatar/avatarimageprovider.h"
 #include "ui/chatcontroller.h"
 #include "ui/textconverter.h"
+
+using benchsupport::waitFor;
 
 namespace {
 
@@ -38,51 +39,6 @@ constexpr int Flicked = 2000;
 const QString Me = QStringLiteral("users/user-1");
 const QString Partner = QStringLiteral("users/user-2");
 const QString Colleague = QStringLiteral("users/user-3");
-
-class FrameTimer : public QObject
-{
-public:
-    explicit FrameTimer(QQuickWindow *window) : m_window(window)
-    {
-        window->installEventFilter(this);
-        connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            if (m_started >= 0)
-                durations.append(double(now - m_started) / 1e6);
-            m_started = -1;
-            ++frames;
-        });
-        m_clock.start();
-    }
-
-    QList<double> durations;
-    int frames = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_window && event->type() == QEvent::UpdateRequest && m_started < 0)
-            m_started = m_clock.nsecsElapsed();
-        return false;
-    }
-
-private:
-    QQuickWindow *m_window;
-    QElapsedTimer m_clock;
-    qint64 m_started = -1;
-};
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 QString previewBase64()
 {
@@ -102,8 +58,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
-    QQuickStyle::setStyle(QStringLiteral("vesmor"));
-    QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+    benchsupport::useClientStyle();
     QTextStream out(stdout);
 
     QTemporaryDir dir;
@@ -172,32 +127,16 @@ int main(int argc, char **argv)
     });
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
-    for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                             "PlatformController", "TextConverter", "RosterController", "ChatController"}) {
-        engine.rootContext()->setContextProperty(
-                QString::fromLatin1(name), fixture.registry->findChild<QObject *>(QString::fromLatin1(name)));
-    }
-    engine.rootContext()->setContextProperty(QStringLiteral("account"), account);
-
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import QtQuick.Window\n"
-                      "Window {\n"
-                      "  width: 700; height: 900; visible: true; color: VesmorTheme.background1\n"
-                      "  property alias loader: loader\n"
-                      "  Loader { id: loader; anchors.fill: parent; active: false\n"
-                      "           source: \"qrc:/view/mainContent/chat/ConversationsView.qml\" }\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/view/bench.qml")));
-    QScopedPointer<QObject> root(component.create());
-    if (!root) {
-        out << component.errorString() << Qt::endl;
+    benchsupport::prepareEngine(engine, fixture.registry,
+                                {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+                                 "PlatformController", "TextConverter", "RosterController", "ChatController"},
+                                account);
+    QScopedPointer<QObject> root(benchsupport::createViewWindow(
+            engine, 700, 900, "qrc:/view/mainContent/chat/ConversationsView.qml", false, out));
+    if (!root)
         return 1;
-    }
     auto *window = qobject_cast<QQuickWindow *>(root.data());
-    FrameTimer frames(window);
+    benchsupport::FrameTimer frames(window);
     waitFor([&] { return window->isExposed() && frames.frames > 0; }, 10000);
     QObject *loader = root->property("loader").value<QObject *>();
     loader->setProperty("active", true);

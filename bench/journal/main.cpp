@@ -17,19 +17,15 @@
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"
+#include "storebench.h"
 #include "ui/journalcontroller.h"
+
+using benchsupport::medianMs;
 
 namespace {
 
 constexpr int JournalRows = 1000000;
 constexpr int MessengerRows = 10000;
-
-class BenchJournalStore : public service::store::JournalStore
-{
-public:
-    QSqlDatabase db;
-    QSqlDatabase database() override { return db; }
-};
 
 const char *const FirstNames[] = {"Anna", "Bernd", "Carla", "Dieter", "Emma", "Felix", "Greta", "Hans", "Ida", "Jonas",
                                   "Klara", "Lukas", "Mia", "Noah", "Olga", "Paul", "Rita", "Sven", "Tina", "Uwe"};
@@ -119,28 +115,14 @@ bool fill(QSqlDatabase &db)
     return db.commit();
 }
 
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-    db.setDatabaseName(dir.filePath(QStringLiteral("client.db")));
-    if (!db.open())
+    QSqlDatabase db = benchsupport::openDatabase(dir.filePath(QStringLiteral("client.db")), QStringLiteral("bench"));
+    if (!db.isOpen())
         return 1;
     {
         // Every migration step runs, so the statements below meet the schema
@@ -172,10 +154,7 @@ int main(int argc, char **argv)
     }
 
     service::Registry registry;
-    auto *store = new BenchJournalStore;
-    store->db = db;
-    registry.add<service::store::JournalStore>(store);
-    store->setRegistry(&registry);
+    auto *store = benchsupport::addStore<service::store::JournalStore>(registry, db);
     auto *controller = new ui::JournalController;
     registry.add<ui::JournalController>(controller);
 

@@ -16,6 +16,7 @@
 
 #include "call.pb.h"
 #include "clientfixture.h"
+#include "replaybench.h"
 #include "proto/timestamps.h"
 #include "service/journalservice.h"
 #include "service/labelservice.h"
@@ -105,30 +106,16 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The server runs in its own process so that its work is not counted in
-    // the client's event-loop turns.
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral(VX_TESTSERVER_APP),
-                 {QStringLiteral("--events"), QString::number(EventCount), QStringLiteral("--frame"), QStringLiteral("500"),
-                  QStringLiteral("--journal"), QString::number(JournalRows), QStringLiteral("--claims"),
-                  QString::fromUtf8(QJsonDocument(vxtest::ClientFixture::matchingClaimsJson()).toJson(QJsonDocument::Compact))});
-    if (!server.waitForStarted(10000) || !server.waitForReadyRead(30000)) {
-        out << "test server did not start" << Qt::endl;
+    benchsupport::ServerProcess server;
+    if (!server.start(QStringLiteral(VX_TESTSERVER_APP),
+                      {QStringLiteral("--events"), QString::number(EventCount), QStringLiteral("--frame"),
+                       QStringLiteral("500"), QStringLiteral("--journal"), QString::number(JournalRows)},
+                      vxtest::ClientFixture::matchingClaimsJson(), out))
         return 1;
-    }
-    const QStringList ready = QString::fromUtf8(server.readLine()).trimmed().split(QLatin1Char(' '));
-    if (ready.size() != 4 || ready.first() != QLatin1String("READY")) {
-        out << "unexpected test server output: " << ready.join(QLatin1Char(' ')) << Qt::endl;
-        return 1;
-    }
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(ready.at(2));
-    QSslConfiguration::setDefaultConfiguration(tls);
 
     Counter counter;
     service::NoteService *notes = nullptr;
-    if (!client.startClient(ready.at(3), [&] {
+    if (!client.startClient(server.apiToken(), [&] {
             const auto add = [&](auto *service, int priority) {
                 service->setPriority(priority);
                 client.registry->add(service);
@@ -152,44 +139,17 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The longest time between two runs of a zero timer is the longest turn
-    // of the event loop.
-    QElapsedTimer replay;
-    QElapsedTimer turn;
-    qint64 longestTurnUs = 0;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (turn.isValid())
-            longestTurnUs = qMax(longestTurnUs, turn.nsecsElapsed() / 1000);
-        turn.restart();
-    });
-    QObject::connect(client.account(), &data::Account::connectionStateChanged, [&] {
-        if (client.state() == data::Account::ConnectionSyncing && !replay.isValid()) {
-            replay.start();
-            probe.start();
-        } else if (client.state() == data::Account::ConnectionFastForward) {
-            probe.stop();
-            app.quit();
-        }
-    });
-    QTimer::singleShot(600000, &app, [&] {
-        out << "replay did not finish in time" << Qt::endl;
-        app.exit(2);
-    });
-    const int rc = app.exec();
-    const qint64 elapsedMs = replay.isValid() ? replay.elapsed() : 0;
-    server.kill();
-    server.waitForFinished(5000);
-    if (rc != 0) {
+    const benchsupport::ReplayFigures replay = benchsupport::runReplay(client.account(), 600000, out);
+    const qint64 elapsedMs = replay.elapsedMs;
+    server.stop();
+    if (replay.exitCode != 0) {
         client.stop();
-        return rc;
+        return replay.exitCode;
     }
     out << "events replayed: " << counter.received << Qt::endl;
     out << "replay time: " << elapsedMs << " ms" << Qt::endl;
     out << "events/s: " << (elapsedMs > 0 ? qint64(counter.received * 1000 / quint64(elapsedMs)) : 0) << Qt::endl;
-    out << "longest event-loop turn: " << QString::number(double(longestTurnUs) / 1000.0, 'f', 2) << " ms" << Qt::endl;
+    out << "longest event-loop turn: " << QString::number(double(replay.longestTurnUs) / 1000.0, 'f', 2) << " ms" << Qt::endl;
 
     // Everything unread again, plus the messenger rows, then one mark of
     // everything before an event newer than all of them.

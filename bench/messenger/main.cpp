@@ -26,7 +26,10 @@
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"
 #include "service/store/whatsappstore.h"
+#include "storebench.h"
 #include "ui/journalcontroller.h"
+
+using benchsupport::medianMs;
 
 namespace {
 
@@ -35,20 +38,6 @@ constexpr int Teams = 20;
 constexpr int LongConversation = 2000;
 constexpr int Slice = 1000;
 const qint64 Start = 1700000000;
-
-class BenchJournalStore : public service::store::JournalStore
-{
-public:
-    QSqlDatabase db;
-    QSqlDatabase database() override { return db; }
-};
-
-class BenchWhatsappStore : public service::store::WhatsappStore
-{
-public:
-    QSqlDatabase db;
-    QSqlDatabase database() override { return db; }
-};
 
 QString content(int row)
 {
@@ -99,26 +88,12 @@ bool fill(QSqlDatabase &db, int rows)
     return db.commit();
 }
 
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 int run(int rows)
 {
     QTemporaryDir dir;
     const QString connection = QStringLiteral("bench%1").arg(rows);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    db.setDatabaseName(dir.filePath(QStringLiteral("client.db")));
-    if (!db.open())
+    QSqlDatabase db = benchsupport::openDatabase(dir.filePath(QStringLiteral("client.db")), connection);
+    if (!db.isOpen())
         return 1;
     {
         vx::migration::MigrationManager migrations;
@@ -136,16 +111,10 @@ int run(int rows)
     int result = 0;
     {
         service::Registry registry;
-        auto *journalStore = new BenchJournalStore;
-        journalStore->db = db;
-        registry.add<service::store::JournalStore>(journalStore);
-        journalStore->setRegistry(&registry);
+        auto *journalStore = benchsupport::addStore<service::store::JournalStore>(registry, db);
         auto *controller = new ui::JournalController;
         registry.add<ui::JournalController>(controller);
-        auto *store = new BenchWhatsappStore;
-        store->db = db;
-        registry.add<service::store::WhatsappStore>(store);
-        store->setRegistry(&registry);
+        auto *store = benchsupport::addStore<service::store::WhatsappStore>(registry, db);
         store->initialize();
 
         data::ui::JournalFilterOptions options;

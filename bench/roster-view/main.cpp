@@ -13,13 +13,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include "uifixture.h"
-#include "ui/avatar/avatarimageprovider.h"
+#include "viewbench.h"
 #include "ui/chatcontroller.h"
 #include "ui/profilecontroller.h"
 #include "ui/teamcontroller.h"
@@ -27,6 +26,8 @@
 #include "ui/vxviewportmanager.h"
 #include "ui/whatsappcontroller.h"
 #include "offlineteamservices.h"
+
+using benchsupport::waitFor;
 
 namespace {
 
@@ -96,18 +97,6 @@ private:
     qint64 m_lastSwap = -1;
 };
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -115,14 +104,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
-    QQuickStyle::setStyle(QStringLiteral("vesmor"));
-    QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+    benchsupport::useClientStyle();
     QTextStream out(stdout);
 
     QTemporaryDir dir;
     UiFixture fixture(dir.path());
     fixture.add(new ui::TextConverter(), 90);
     fixture.add(new ui::ChatController(), 100);
+    fixture.add(static_cast<service::ProfileService *>(new HeadlessProfileService()), 100);
     fixture.add(new ui::ProfileController(), 100);
     fixture.add(new ui::WhatsappController(), 100);
     vxtest::addOfflineTeamServices(fixture);
@@ -158,36 +147,20 @@ int main(int argc, char **argv)
     waitFor([&] { return roster->rosterProxyModel()->rowCount() == Entries; }, 30000);
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
-    for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                             "PlatformController", "TextConverter", "RosterController", "ChatController",
-                             "ProfileController", "TeamController", "WhatsappController"}) {
-        engine.rootContext()->setContextProperty(
-                QString::fromLatin1(name), fixture.registry->findChild<QObject *>(QString::fromLatin1(name)));
-    }
-    engine.rootContext()->setContextProperty(QStringLiteral("account"), account);
+    benchsupport::prepareEngine(engine, fixture.registry,
+                                {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+                                 "PlatformController", "TextConverter", "RosterController", "ChatController",
+                                 "ProfileController", "TeamController", "WhatsappController"},
+                                account);
 
     // VX_VIEWS_FROM_SOURCE=1 loads the views from the source tree instead of
     // the resources.
     const bool fromSource = qEnvironmentVariableIntValue("VX_VIEWS_FROM_SOURCE") == 1;
     const QByteArray viewUrl = fromSource ? QByteArray("file://" VX_SOURCE_DIR "/view/roster/RosterView.qml")
                                           : QByteArray("qrc:/view/roster/RosterView.qml");
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import QtQuick.Window\n"
-                      "Window {\n"
-                      "  width: 420; height: 900; visible: true; color: VesmorTheme.background1\n"
-                      "  property alias loader: loader\n"
-                      "  Loader { id: loader; anchors.fill: parent; active: false\n"
-                      "           source: \"" + viewUrl + "\" }\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/view/bench.qml")));
-    QScopedPointer<QObject> root(component.create());
-    if (!root) {
-        out << component.errorString() << Qt::endl;
+    QScopedPointer<QObject> root(benchsupport::createViewWindow(engine, 420, 900, viewUrl, false, out));
+    if (!root)
         return 1;
-    }
     auto *window = qobject_cast<QQuickWindow *>(root.data());
     FrameTimer frames(window);
     waitFor([&] { return window->isExposed() && frames.frames > 0; }, 10000);

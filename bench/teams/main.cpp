@@ -17,7 +17,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
@@ -33,11 +32,13 @@
 #include "message.pb.h"
 #include "offlineteamservices.h"
 #include "team.pb.h"
-#include "ui/avatar/avatarimageprovider.h"
 #include "ui/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/whatsappcontroller.h"
 #include "uifixture.h"
+#include "viewbench.h"
+
+using benchsupport::waitFor;
 
 namespace {
 
@@ -50,18 +51,6 @@ qint64 processCpuNs()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // Remembers when the last signal of the watched models came.
@@ -128,8 +117,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
-    QQuickStyle::setStyle(QStringLiteral("vesmor"));
-    QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+    benchsupport::useClientStyle();
     QTextStream out(stdout);
 
     QTemporaryDir dir;
@@ -173,29 +161,15 @@ int main(int argc, char **argv)
     };
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
-    for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                             "PlatformController", "TextConverter", "RosterController", "TeamController",
-                             "WhatsappController"}) {
-        engine.rootContext()->setContextProperty(
-                QString::fromLatin1(name), fixture.registry->findChild<QObject *>(QString::fromLatin1(name)));
-    }
-    engine.rootContext()->setContextProperty(QStringLiteral("account"), account);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import QtQuick.Window\n"
-                      "Window {\n"
-                      "  width: 500; height: 900; visible: true; color: VesmorTheme.background1\n"
-                      "  property alias loader: loader\n"
-                      "  Loader { id: loader; anchors.fill: parent; source: \"qrc:/view/roster/TeamView.qml\" }\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/view/bench.qml")));
-    QScopedPointer<QObject> root(component.create());
-    if (!root) {
-        out << component.errorString() << Qt::endl;
+    benchsupport::prepareEngine(engine, fixture.registry,
+                                {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+                                 "PlatformController", "TextConverter", "RosterController", "TeamController",
+                                 "WhatsappController"},
+                                account);
+    QScopedPointer<QObject> root(
+            benchsupport::createViewWindow(engine, 500, 900, "qrc:/view/roster/TeamView.qml", true, out));
+    if (!root)
         return 1;
-    }
     auto *window = qobject_cast<QQuickWindow *>(root.data());
     QObject *view = root->property("loader").value<QObject *>()->property("item").value<QObject *>();
     if (!view) {

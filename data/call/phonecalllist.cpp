@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/account.h"
+#include "data/connectionstates.h"
 
 Q_LOGGING_CATEGORY(lcPhonecallList, "data.PhonecallList")
 
@@ -35,15 +36,8 @@ PhonecallList::PhonecallList(Account *account) : QAbstractListModel(account), m_
     if (account) {
         connect(account, &Account::clearData, this, &PhonecallList::clear);
         connect(account, &Account::connectionStateChanged, this, [this] {
-            switch (m_account->currentConnectionState()) {
-            case Account::ConnectionDisconnected:
-            case Account::ConnectionFailed:
-            case Account::ConnectionFailedRateLimit:
+            if (isDisconnectedState(m_account->currentConnectionState()))
                 clear();
-                break;
-            default:
-                break;
-            }
         });
     }
     connect(this, &PhonecallList::callsCountChanged, this, [this] {

@@ -27,6 +27,7 @@
 #include "ui/chatcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastmodel.h"
+#include "../support/toastlist.h"
 
 namespace {
 const QString Me = QStringLiteral("users/user-1");
@@ -215,17 +216,11 @@ public slots:
 
     Q_INVOKABLE QStringList toastTags() const
     {
-        QStringList tags;
-        for (const data::ui::ToastPtr &toast : m_fixture->get<ui::ToastController>()->toasts()->toastList())
-            tags.append(toast->tag());
-        return tags;
+        return vxtest::toastTags(m_fixture->get<ui::ToastController>().data());
     }
     Q_INVOKABLE QStringList toastTexts() const
     {
-        QStringList texts;
-        for (const data::ui::ToastPtr &toast : m_fixture->get<ui::ToastController>()->toasts()->toastList())
-            texts.append(toast->message());
-        return texts;
+        return vxtest::toastMessages(m_fixture->get<ui::ToastController>().data());
     }
     // Only the toasts: clearing the account's data would empty the roster.
     Q_INVOKABLE void clearToasts() { m_fixture->get<ui::ToastController>()->onClearData(); }

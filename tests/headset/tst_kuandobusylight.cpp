@@ -2,12 +2,15 @@
 // the server's channel events, the busylights are hidraw nodes on a
 // umockdev testbed (read back right after every write), and the USB monitor's
 // reports come from a platform monitor the test drives.
-#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../support/headsetcontrolstub.h"
 #include "../service/calls/headlesscontrollers.h"
 #include "../service/connection/clientfixture.h"
+#include "../support/callcommands.h"
+#include "../support/capturedlog.h"
+#include "../support/officedevices.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -29,23 +32,6 @@ using vx::proto::message::ServerMessage;
 
 namespace {
 
-QMutex s_logMutex;
-QStringList s_log;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
-    QMutexLocker lock(&s_logMutex);
-    s_log << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(context.category ? context.category : ""),
-                                             QString::fromLatin1(levels[type]), message);
-}
-
-int logCount(const QString &part)
-{
-    QMutexLocker lock(&s_logMutex);
-    return int(s_log.filter(part).size());
-}
-
 // The name of a report: which builder made it.
 QString commandName(const QByteArray &report)
 {
@@ -62,23 +48,6 @@ QString commandName(const QByteArray &report)
                 return tone < 0 ? QStringLiteral("ring(silent)") : QStringLiteral("ring(%1,%2)").arg(tone).arg(volume);
     return QStringLiteral("unknown ") + QString::fromLatin1(report.toHex());
 }
-
-// Stands in for the headset controller: removes the offer toasts through
-// the toast service and notes their tags.
-class TestHeadsetControl : public QObject, public ui::headset::HeadsetControl
-{
-public:
-    explicit TestHeadsetControl(service::Registry *registry) : m_registry(registry) {}
-    QObject *headsetParent() override { return this; }
-    service::Registry *headsetRegistry() const override { return m_registry; }
-    void removeHeadsetToasts(ui::headset::AbstractHeadset *headset) override
-    {
-        emit m_registry->get<service::ToastService>()->removeByTag(toastTag(headset));
-    }
-
-private:
-    service::Registry *m_registry;
-};
 
 // The platform monitor: reports what the test says.
 class DrivenNativeMonitor : public service::AbstractNativeUsbMonitor
@@ -134,7 +103,7 @@ class TstKuandoBusylight : public QObject
     vxtest::UsbTestbed m_testbed;
     QString m_firstHid;
     DrivenNativeMonitor *m_usbNative = nullptr;
-    TestHeadsetControl *m_control = nullptr;
+    vxtest::HeadsetControlStub *m_control = nullptr;
     ui::headset::KuandoBusylight *m_busylight = nullptr;
     ReadBackNative *m_native = nullptr;
     QStringList m_removedTags;
@@ -160,9 +129,9 @@ class TstKuandoBusylight : public QObject
         event->set_targetname("Callee");
         event->set_chain(QStringLiteral("chain-%1").arg(ev.id).toStdString());
         const QString line = QStringLiteral("R <- ChannelEvent phonecallId: %1,").arg(ev.id);
-        const int before = logCount(line);
+        const int before = vxtest::CapturedLog::count(line);
         m_client.server.push(msg);
-        QVERIFY2(QTest::qWaitFor([&] { return logCount(line) > before; }, 20000), qPrintable(line));
+        QVERIFY2(QTest::qWaitFor([&] { return vxtest::CapturedLog::count(line) > before; }, 20000), qPrintable(line));
         // The call list reports state changes queued: deliver them.
         QCoreApplication::sendPostedEvents();
     }
@@ -191,19 +160,10 @@ class TstKuandoBusylight : public QObject
 
     void setDevices()
     {
-        vx::cmd::xmppuser::UserInfo info = account()->userInfo();
-        vx::cmd::location::Location office;
-        office.setIsstatic(true);
-        office.setName(QStringLiteral("Office"));
-        vx::cmd::location::DeviceEntry entry;
-        entry.phonedevice().setId(1);
-        entry.phonedevice().setName(QStringLiteral("desk"));
-        entry.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold")});
-        office.list().append(entry);
-        info.locationList().list().clear();
-        info.locationList().list().append(office);
-        account()->setUserInfo(info);
-        account()->devices()->selectDevice(QStringLiteral("desk"));
+        vxtest::setOfficeDevices(account(),
+                                 {vxtest::phoneDevice(1, QStringLiteral("desk"),
+                                                      {QStringLiteral("offhook"), QStringLiteral("hold")})},
+                                 QStringLiteral("desk"));
         QVERIFY(account()->devices()->selectedDevicePtr());
     }
 
@@ -247,42 +207,23 @@ private slots:
         qRegisterMetaType<QList<Ev>>();
         QLoggingCategory::setFilterRules(QStringLiteral("service.PhonecallService.debug=true\n"
                                                         "headset.KuandoBusyLight.debug=true"));
-        qInstallMessageHandler(captureLog);
-        m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            switch (msg.msg_case()) {
-            case ClientMessage::kHangup:
-            case ClientMessage::kOffhook:
-            case ClientMessage::kHold:
-            case ClientMessage::kFindChain: {
-                ServerMessage answer;
-                answer.mutable_success();
-                return answer;
-            }
-            default:
-                return std::nullopt;
-            }
-        });
+        vxtest::CapturedLog::install();
+        m_client.server.setHandler(&vxtest::acceptCallCommands);
         m_usbNative = new DrivenNativeMonitor;
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::PickupService(), 100);
-            add(new service::PhonecallService(), 100);
-            add(new service::UsbMonitor(std::unique_ptr<service::AbstractNativeUsbMonitor>(m_usbNative)), 100);
+            m_client.add(new service::PickupService(), 100);
+            m_client.add(new service::PhonecallService(), 100);
+            m_client.add(new service::UsbMonitor(std::unique_ptr<service::AbstractNativeUsbMonitor>(m_usbNative)), 100);
             vxtest::addOutboundRouting(m_client.registry);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::removeByTag, this,
                 [this](const QString &tag) { m_removedTags << tag; });
         account()->setPhoneNumber(QStringLiteral("100"));
         setDevices();
 
         m_firstHid = m_testbed.addHidraw(QStringLiteral("hidraw0"), QStringLiteral("0003:27BB:3BCA.0001"));
-        m_control = new TestHeadsetControl(m_client.registry);
+        m_control = new vxtest::HeadsetControlStub(m_client.registry);
         m_native = new ReadBackNative(&m_testbed);
         m_busylight = new ui::headset::KuandoBusylight(m_control, std::unique_ptr<kuando::AbstractKuandoNative>(m_native));
         QCOMPARE(m_busylight->parent(), m_control);
@@ -292,7 +233,7 @@ private slots:
     {
         delete m_control;
         m_client.stop();
-        qInstallMessageHandler(nullptr);
+        vxtest::CapturedLog::uninstall();
     }
 
     // Every test starts enabled, idle and green, with the one busylight.
@@ -434,7 +375,7 @@ private slots:
     {
         pushDuringRefresh({40, "busy"}, {0x27bb});
         QCOMPARE(takeWritten(), QStringList());
-        QVERIFY(logCount(QStringLiteral("will schedule Kuando cmd")) > 0);
+        QVERIFY(vxtest::CapturedLog::count(QStringLiteral("will schedule Kuando cmd")) > 0);
         const QString second = m_testbed.addHidraw(QStringLiteral("hidraw1"), QStringLiteral("0003:04D8:F848.0002"));
         QSignalSpy attached(m_busylight, &ui::headset::AbstractHeadset::headsetAttached);
         // Another report restarts the refresh; a command issued now waits as well.

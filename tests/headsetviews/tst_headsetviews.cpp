@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include "../support/headsetcontrolstub.h"
 #include "../ui/uifixture.h"
 #include "headset/kuandobusylight.h"
 #include "platform/usbmonitor.h"
@@ -13,22 +14,6 @@
 #include "usbtestbed.h"
 
 namespace {
-
-// Stands in for the headset controller above the busylight.
-class TestHeadsetControl : public QObject, public ui::headset::HeadsetControl
-{
-public:
-    explicit TestHeadsetControl(service::Registry *registry) : m_registry(registry) {}
-    QObject *headsetParent() override { return this; }
-    service::Registry *headsetRegistry() const override { return m_registry; }
-    void removeHeadsetToasts(ui::headset::AbstractHeadset *headset) override
-    {
-        emit m_registry->get<service::ToastService>()->removeByTag(toastTag(headset));
-    }
-
-private:
-    service::Registry *m_registry;
-};
 
 class IdleNativeMonitor : public service::AbstractNativeUsbMonitor
 {
@@ -63,7 +48,7 @@ public slots:
         m_fixture->get<ui::MainFormController>()->setHeight(800);
         m_testbed = std::make_unique<vxtest::UsbTestbed>();
         m_testbed->addHidraw(QStringLiteral("hidraw0"), QStringLiteral("0003:27BB:3BCA.0001"));
-        m_control = new TestHeadsetControl(m_fixture->registry);
+        m_control = new vxtest::HeadsetControlStub(m_fixture->registry);
         m_busylight = new ui::headset::KuandoBusylight(m_control);
     }
 
@@ -109,7 +94,7 @@ private:
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
     std::unique_ptr<vxtest::UsbTestbed> m_testbed;
-    TestHeadsetControl *m_control = nullptr;
+    vxtest::HeadsetControlStub *m_control = nullptr;
     ui::headset::KuandoBusylight *m_busylight = nullptr;
 };
 

@@ -41,6 +41,7 @@
 #include "ui/vxviewportmanager.h"
 #include "ui/whatsappcontroller.h"
 #include "offlineteamservices.h"
+#include "../support/toastlist.h"
 
 // Stands in for the locations controller: the recent locations and the
 // place the views choose.
@@ -308,10 +309,7 @@ public slots:
     // The tags of the toasts shown, oldest first.
     Q_INVOKABLE QStringList toastTags() const
     {
-        QStringList tags;
-        for (const data::ui::ToastPtr &toast : m_fixture->get<ui::ToastController>()->toasts()->toastList())
-            tags.append(toast->tag());
-        return tags;
+        return vxtest::toastTags(m_fixture->get<ui::ToastController>().data());
     }
     Q_INVOKABLE void clearToasts() { emit m_fixture->account()->clearData(); }
 

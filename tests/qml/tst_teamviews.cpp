@@ -30,6 +30,7 @@
 #include "ui/toastmodel.h"
 #include "ui/vxviewportmanager.h"
 #include "ui/whatsappcontroller.h"
+#include "../support/toastlist.h"
 
 // The team service whose subscriptions the tests read instead of a server.
 class RecordingTeamService : public service::TeamService
@@ -263,10 +264,7 @@ public slots:
 
     Q_INVOKABLE QStringList toastTags() const
     {
-        QStringList tags;
-        for (const data::ui::ToastPtr &toast : m_fixture->get<ui::ToastController>()->toasts()->toastList())
-            tags.append(toast->tag());
-        return tags;
+        return vxtest::toastTags(m_fixture->get<ui::ToastController>().data());
     }
     Q_INVOKABLE void clearToasts() { emit account()->clearData(); }
 

@@ -19,11 +19,7 @@
 namespace {
 
 // The connection state machine without the connection layer.
-class HeadlessTransportStateMachine : public service::TransportStateMachine
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessTransportStateMachine = vxtest::Headless<service::TransportStateMachine>;
 
 } // namespace
 
@@ -133,3 +129,4 @@ private:
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_updateviews, Setup)
 #include "tst_updateviews.moc"
+#include "../support/headless.h"

@@ -41,32 +41,18 @@
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 #include "ui/whatsappcontroller.h"
+#include "../support/headless.h"
+#include "../support/toastlist.h"
 
 namespace {
 
 // The window's controllers without the window; the views call them.
-class HeadlessClientController : public ui::ClientController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessClientController = vxtest::Headless<ui::ClientController>;
 
-class HeadlessMainFormController : public ui::MainFormController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
 
 // Publishes nothing to a window; the test's engine gets the controller.
-class ViewWhatsappController : public ui::WhatsappController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using ViewWhatsappController = vxtest::HeadlessController<ui::WhatsappController>;
 
 } // namespace
 
@@ -94,42 +80,33 @@ public slots:
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
         const bool started = m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new ui::UILoader(), 20);
-            add(new ui::ToastController(), 21);
-            add(new service::store::RoleStore(), 100);
-            add(new service::PrivatePhonebookService(), 80);
-            add(new service::GlobalPhonebookService(), 80);
-            add(new service::store::JournalStore(), 100);
-            add(new service::store::WhatsappStore(), 100);
-            add(new service::PhonecallService(), 100);
-            add(new service::RecordingService(), 100);
-            add(new service::VoicemailService(), 100);
-            add(new service::ContactService(), 100);
-            add(new service::TeamService(), 100);
-            add(new ui::TeamController(), 100);
-            add(new service::LabelService(), 100);
-            add(new service::JournalService(), 99);
-            add(new service::WhatsappService(), 99);
-            add(new service::FileTransferService(), 100);
-            add(new ui::VesmorTheme(), 100);
-            add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
-            add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
-            add(new ui::TextConverter(), 90);
-            add(new ui::JournalController(), 100);
-            add(static_cast<ui::WhatsappController *>(new ViewWhatsappController()), 100);
+            m_client.add(new ui::UILoader(), 20);
+            m_client.add(new ui::ToastController(), 21);
+            m_client.add(new service::store::RoleStore(), 100);
+            m_client.add(new service::PrivatePhonebookService(), 80);
+            m_client.add(new service::GlobalPhonebookService(), 80);
+            m_client.add(new service::store::JournalStore(), 100);
+            m_client.add(new service::store::WhatsappStore(), 100);
+            m_client.add(new service::PhonecallService(), 100);
+            m_client.add(new service::RecordingService(), 100);
+            m_client.add(new service::VoicemailService(), 100);
+            m_client.add(new service::ContactService(), 100);
+            m_client.add(new service::TeamService(), 100);
+            m_client.add(new ui::TeamController(), 100);
+            m_client.add(new service::LabelService(), 100);
+            m_client.add(new service::JournalService(), 99);
+            m_client.add(new service::WhatsappService(), 99);
+            m_client.add(new service::FileTransferService(), 100);
+            m_client.add(new ui::VesmorTheme(), 100);
+            m_client.add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
+            m_client.add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
+            m_client.add(new ui::TextConverter(), 90);
+            m_client.add(new ui::JournalController(), 100);
+            m_client.add(static_cast<ui::WhatsappController *>(new ViewWhatsappController()), 100);
         });
         if (!started)
             qFatal("the test client did not start");
-        const bool online = QTest::qWaitFor(
-            [this] {
-                return m_client.state() == data::Account::ConnectionFastForward
-                       && m_client.get<service::ConnectionService>()->isConnected();
-            },
-            60000);
+        const bool online = QTest::qWaitFor([this] { return m_client.isOnline(); }, 60000);
         if (!online)
             qFatal("the test client did not come online");
         auto team = data::TeamEntry::createShared(QStringLiteral("queues/queue-5"));
@@ -240,18 +217,12 @@ public:
 
     Q_INVOKABLE QStringList toastTexts() const
     {
-        QStringList texts;
-        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
-            texts.append(toast->message());
-        return texts;
+        return vxtest::toastMessages(m_client.get<ui::ToastController>().data());
     }
 
     Q_INVOKABLE QStringList toastTags() const
     {
-        QStringList tags;
-        for (const data::ui::ToastPtr &toast : m_client.get<ui::ToastController>()->toasts()->toastList())
-            tags.append(toast->tag());
-        return tags;
+        return vxtest::toastTags(m_client.get<ui::ToastController>().data());
     }
 
     Q_INVOKABLE void clearToasts() { emit m_client.account()->clearData(); }

@@ -13,4 +13,17 @@ public:
     void initialize() override { service::AbstractService::initialize(); }
 };
 
+// A controller likewise: its controller part is set up as on a window, but
+// nothing is published to an engine.
+template<class Base>
+class HeadlessController : public Base
+{
+public:
+    void initialize() override
+    {
+        service::AbstractService::initialize();
+        this->initController();
+    }
+};
+
 } // namespace vxtest

@@ -1,11 +1,11 @@
 // The fax side of the test server: the asset request of an upload, the
 // HTTPS endpoint that takes the upload, and the job commands.
 
-#include <QSslSocket>
-#include <QTcpServer>
+#include <QPointer>
 #include <QWebSocket>
 
 #include "testserver.h"
+#include "tlsrequestserver.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -14,12 +14,11 @@ namespace vxtest {
 
 // HTTPS on 127.0.0.1: keeps every POST, answers with the status set, at once
 // or, while held, when released.
-class FaxUploadServer : public QTcpServer
+class FaxUploadServer : public TlsRequestServer
 {
 public:
     FaxUploadServer(const QSslConfiguration &configuration, QObject *parent)
-        : QTcpServer(parent)
-        , m_configuration(configuration)
+        : TlsRequestServer(configuration, parent)
     {
     }
 
@@ -38,48 +37,12 @@ public:
     }
 
 protected:
-    void incomingConnection(qintptr descriptor) override
+    void onRequest(QSslSocket *socket, const Request &request) override
     {
-        auto *socket = new QSslSocket(this);
-        socket->setSslConfiguration(m_configuration);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        connect(socket, &QSslSocket::readyRead, socket, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QSslSocket::errorOccurred, socket, [socket] { socket->deleteLater(); });
-        socket->startServerEncryption();
-    }
-
-private:
-    void onReadyRead(QSslSocket *socket)
-    {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-        if (headEnd < 0)
-            return;
         TestServer::FaxUpload upload;
-        qsizetype length = 0;
-        const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
-        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-        upload.path = first.value(1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            if (colon <= 0)
-                continue;
-            const QByteArray name = lines[i].left(colon).trimmed().toLower();
-            const QByteArray value = lines[i].mid(colon + 1).trimmed();
-            if (name == "content-length")
-                length = value.toLongLong();
-            else if (name == "content-type")
-                upload.contentType = value;
-        }
-        if (buffer.size() < headEnd + 4 + length)
-            return;
-        upload.body = buffer.mid(headEnd + 4, length);
-        m_buffers.remove(socket);
+        upload.path = request.path;
+        upload.contentType = request.headers.value("content-type");
+        upload.body = request.body;
         uploads.append(upload);
         if (hold)
             m_held.append(socket);
@@ -89,15 +52,9 @@ private:
             onUpload();
     }
 
-    void answer(QSslSocket *socket)
-    {
-        socket->write("HTTP/1.1 " + QByteArray::number(status)
-                      + " Status\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
-        socket->disconnectFromHost();
-    }
+private:
+    void answer(QSslSocket *socket) { writeResponse(socket, status, {}, "ok"); }
 
-    QSslConfiguration m_configuration;
-    QHash<QSslSocket *, QByteArray> m_buffers;
     QList<QPointer<QSslSocket>> m_held;
 };
 

@@ -21,6 +21,7 @@
 #include "ui/actionscontroller.h"
 #include "ui/mainformcontroller.h"
 #include "../support/headless.h"
+#include "../support/officedevices.h"
 
 using data::Action;
 using data::call::Phonecall;
@@ -116,19 +117,10 @@ class TstActionsController : public QObject
 
     void setDevices()
     {
-        vx::cmd::xmppuser::UserInfo info = account()->userInfo();
-        vx::cmd::location::Location office;
-        office.setIsstatic(true);
-        office.setName(QStringLiteral("Office"));
-        vx::cmd::location::DeviceEntry entry;
-        entry.phonedevice().setId(1);
-        entry.phonedevice().setName(QStringLiteral("desk"));
-        entry.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold")});
-        office.list().append(entry);
-        info.locationList().list().clear();
-        info.locationList().list().append(office);
-        account()->setUserInfo(info);
-        account()->devices()->selectDevice(QStringLiteral("desk"));
+        vxtest::setOfficeDevices(account(),
+                                 {vxtest::phoneDevice(1, QStringLiteral("desk"),
+                                                      {QStringLiteral("offhook"), QStringLiteral("hold")})},
+                                 QStringLiteral("desk"));
     }
 
     void push(qint64 id, const QString &type, bool internal, const QString &fromName = QString())
@@ -184,18 +176,14 @@ private slots:
             return std::nullopt;
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::PickupService(), 100);
-            add(new service::PhonecallService(), 100);
-            add(static_cast<ui::MainFormController *>(new HeadlessMainForm()), 100);
+            m_client.add(new service::PickupService(), 100);
+            m_client.add(new service::PhonecallService(), 100);
+            m_client.add(static_cast<ui::MainFormController *>(new HeadlessMainForm()), 100);
             m_controller = new HeadlessActions();
             m_controller->startArguments = {QStringLiteral("--importActions"),
                                             QUrl::fromLocalFile(path(QStringLiteral("provision.json"))).toString(),
                                             QStringLiteral("--exportActions"), path(QStringLiteral("start.json"))};
-            add(static_cast<ui::ActionsController *>(m_controller), 100);
+            m_client.add(static_cast<ui::ActionsController *>(m_controller), 100);
             data::Account *account = m_client.registry->account().data();
             QObject::connect(account, &data::Account::storeStateChanged, account, [this, account] {
                 if (account->storeState() == data::Account::StoreReady)

@@ -11,6 +11,7 @@
 #include "data/clientstate.h"
 #include "message.pb.h"
 #include "ui/autoawaycontroller.h"
+#include "../support/headless.h"
 
 using data::Account;
 using ui::AutoAwayController;
@@ -19,15 +20,7 @@ using vx::proto::message::ClientMessage;
 namespace {
 
 // The controller without the QML engine it publishes itself to.
-class HeadlessAutoAwayController : public AutoAwayController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessAutoAwayController = vxtest::HeadlessController<AutoAwayController>;
 
 } // namespace
 

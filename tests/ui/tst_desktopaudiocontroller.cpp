@@ -69,15 +69,7 @@ QStringList captions(const QList<AudioDevicePtr> &devices)
 // The journal service and the journal's player without the journal store
 // and the QML engine they work with.
 using HeadlessJournalService = vxtest::Headless<service::JournalService>;
-class HeadlessVxAudioPlayer : public ui::VxAudioPlayer
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessVxAudioPlayer = vxtest::HeadlessController<ui::VxAudioPlayer>;
 
 } // namespace
 

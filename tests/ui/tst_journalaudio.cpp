@@ -49,15 +49,7 @@ namespace {
 using HeadlessJournalService = vxtest::Headless<service::JournalService>;
 
 // The player without the QML engine it publishes itself to.
-class HeadlessVxAudioPlayer : public ui::VxAudioPlayer
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessVxAudioPlayer = vxtest::HeadlessController<ui::VxAudioPlayer>;
 
 // A 16-bit mono WAV of a loud 440 Hz tone.
 QByteArray wavTone(int milliseconds, int rate = 48000)
@@ -299,17 +291,13 @@ server.feature-flags = ("server.h2proto" => "disable")
             return m_script ? m_script(msg) : std::nullopt;
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(static_cast<service::JournalService *>(new HeadlessJournalService()), 99);
-            add(new service::FileTransferService(), 100);
-            add(new service::RecordingService(), 100);
-            add(new service::VoicemailService(), 100);
+            m_client.add(static_cast<service::JournalService *>(new HeadlessJournalService()), 99);
+            m_client.add(new service::FileTransferService(), 100);
+            m_client.add(new service::RecordingService(), 100);
+            m_client.add(new service::VoicemailService(), 100);
             m_audioPlayer = new HeadlessVxAudioPlayer();
-            add(static_cast<ui::VxAudioPlayer *>(m_audioPlayer), 100);
-            add(new service::DeviceService(), 100);
+            m_client.add(static_cast<ui::VxAudioPlayer *>(m_audioPlayer), 100);
+            m_client.add(new service::DeviceService(), 100);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward && connection()->isConnected(),
                                  60000);

@@ -126,34 +126,28 @@ private slots:
         });
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new ui::UILoader(), 20);
-            add(new service::store::RoleStore(), 100);
-            add(new service::PrivatePhonebookService(), 80);
-            add(new service::GlobalPhonebookService(), 80);
-            add(new service::store::JournalStore(), 100);
-            add(new service::store::WhatsappStore(), 100);
-            add(new service::LabelService(), 100);
-            add(new service::JournalService(), 99);
-            add(new service::PhonecallService(), 100);
-            add(new service::RecordingService(), 100);
-            add(new service::VoicemailService(), 100);
-            add(new service::ContactService(), 100);
-            add(new ui::VesmorTheme(), 100);
-            add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
-            add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
-            add(new service::TeamService(), 100);
-            add(new ui::TextConverter(), 90);
-            add(new ui::TeamController(), 100);
+            m_client.add(new ui::UILoader(), 20);
+            m_client.add(new service::store::RoleStore(), 100);
+            m_client.add(new service::PrivatePhonebookService(), 80);
+            m_client.add(new service::GlobalPhonebookService(), 80);
+            m_client.add(new service::store::JournalStore(), 100);
+            m_client.add(new service::store::WhatsappStore(), 100);
+            m_client.add(new service::LabelService(), 100);
+            m_client.add(new service::JournalService(), 99);
+            m_client.add(new service::PhonecallService(), 100);
+            m_client.add(new service::RecordingService(), 100);
+            m_client.add(new service::VoicemailService(), 100);
+            m_client.add(new service::ContactService(), 100);
+            m_client.add(new ui::VesmorTheme(), 100);
+            m_client.add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
+            m_client.add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
+            m_client.add(new service::TeamService(), 100);
+            m_client.add(new ui::TextConverter(), 90);
+            m_client.add(new ui::TeamController(), 100);
             m_controller = new ui::JournalController();
-            add(m_controller, 100);
+            m_client.add(m_controller, 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                     && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

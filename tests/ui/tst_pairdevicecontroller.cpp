@@ -9,21 +9,14 @@
 #include "ui/pairdevicecontroller.h"
 #include "util/abstractdispatcher.h"
 #include "util/ui/callback.h"
+#include "../support/headless.h"
 
 using data::Account;
 
 namespace {
 
 // The pairing controller without the QML engine it publishes itself to.
-class HeadlessPairDeviceController : public ui::PairDeviceController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessPairDeviceController = vxtest::HeadlessController<ui::PairDeviceController>;
 
 data::DevicePtr makeDevice(const QString &name, int id, bool paired)
 {
@@ -94,9 +87,7 @@ private slots:
             m_controller->setPriority(100);
             m_client.registry->add(m_controller);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 30000);
         // Looked up when a paired device is about to be unpaired; its views
         // are not part of this test.
         m_mainForm = new ui::MainFormController();

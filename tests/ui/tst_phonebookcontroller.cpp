@@ -99,19 +99,13 @@ private slots:
     {
         m_client.server.setCompanyPhonebook(company());
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new ui::UILoader(), 20);
-            add(new service::PrivatePhonebookService(), 80);
-            add(new service::GlobalPhonebookService(), 80);
+            m_client.add(new ui::UILoader(), 20);
+            m_client.add(new service::PrivatePhonebookService(), 80);
+            m_client.add(new service::GlobalPhonebookService(), 80);
             m_controller = new PhonebookController();
-            add(m_controller, 100);
+            m_client.add(m_controller, 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         auto own = [this](int id, const QString &name, const QString &mobile = QString()) {
             Record r = record(id, name, mobile);
             r.set_phonebooktype("identity");

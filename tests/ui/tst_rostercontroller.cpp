@@ -25,6 +25,7 @@
 #include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/rostercontroller.h"
 #include "ui/vxviewportmanager.h"
+#include "../support/headless.h"
 
 using data::Account;
 using data::roster::RosterList;
@@ -39,26 +40,10 @@ namespace {
 using namespace contactlists;
 
 // The controller without the QML engine it publishes itself to.
-class HeadlessRosterController : public RosterController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessRosterController = vxtest::HeadlessController<RosterController>;
 
 // The stream list without the QML engine.
-class HeadlessMediaStreamController : public ui::mediastream::MediaStreamController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessMediaStreamController = vxtest::HeadlessController<ui::mediastream::MediaStreamController>;
 
 QStringList names(const QAbstractItemModel *model)
 {
@@ -134,18 +119,14 @@ private slots:
             }
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::store::RoleStore(), 100);
-            add(new service::store::ExtensionSwitchStore(), 100);
+            m_client.add(new service::store::RoleStore(), 100);
+            m_client.add(new service::store::ExtensionSwitchStore(), 100);
             auto *contactService = new service::ContactService();
-            add(contactService, 100);
-            add(new service::provider::ContactsSearchProvider(), 100);
-            add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
+            m_client.add(contactService, 100);
+            m_client.add(new service::provider::ContactsSearchProvider(), 100);
+            m_client.add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
             connect(contactService, &service::ContactService::contactsUpdated, this, [this] { ++m_updates; });
-            add(static_cast<RosterController *>(new HeadlessRosterController()), 120);
+            m_client.add(static_cast<RosterController *>(new HeadlessRosterController()), 120);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_updates >= 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(account()->roster()->find(QStringLiteral("users/user-7")), 10000);

@@ -100,28 +100,22 @@ private slots:
                                                     "011account")});
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new ui::UILoader(), 20);
-            add(new service::store::RoleStore(), 100);
-            add(new service::PrivatePhonebookService(), 80);
-            add(new service::GlobalPhonebookService(), 80);
-            add(new service::store::JournalStore(), 100);
-            add(new service::ContactService(), 100);
-            add(new service::provider::ChatSearchProvider(), 100);
-            add(new service::provider::JournalSearchProvider(), 100);
-            add(new service::provider::ContactsSearchProvider(), 100);
-            add(new service::provider::VesmorPhonebookSearchProvider(), 100);
-            add(new service::provider::PhonebookSearchProvider(), 100);
-            add(new PhonebookController(), 100);
+            m_client.add(new ui::UILoader(), 20);
+            m_client.add(new service::store::RoleStore(), 100);
+            m_client.add(new service::PrivatePhonebookService(), 80);
+            m_client.add(new service::GlobalPhonebookService(), 80);
+            m_client.add(new service::store::JournalStore(), 100);
+            m_client.add(new service::ContactService(), 100);
+            m_client.add(new service::provider::ChatSearchProvider(), 100);
+            m_client.add(new service::provider::JournalSearchProvider(), 100);
+            m_client.add(new service::provider::ContactsSearchProvider(), 100);
+            m_client.add(new service::provider::VesmorPhonebookSearchProvider(), 100);
+            m_client.add(new service::provider::PhonebookSearchProvider(), 100);
+            m_client.add(new PhonebookController(), 100);
             m_controller = new SearchController();
-            add(m_controller, 100);
+            m_client.add(m_controller, 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
 
         // One contact, one chat message, one journal entry, each holding "kiwi".
         m_contactName = QStringLiteral("users/user-77");

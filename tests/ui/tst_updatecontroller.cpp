@@ -15,6 +15,7 @@
 #include "ui/vxhttpupdatedownloader.h"
 #include "updateservice.h"
 #include "updatesigning.h"
+#include "../support/headless.h"
 
 using ui::UpdateController;
 using vx::VXHttpUpdateDownloader;
@@ -39,11 +40,7 @@ QJsonObject descriptor(const QString &version, const QString &url, const QJsonOb
 
 // The connection state machine without the connection layer: the
 // controller only follows its request for an immediate check.
-class HeadlessTransportStateMachine : public service::TransportStateMachine
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessTransportStateMachine = vxtest::Headless<service::TransportStateMachine>;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/connectionstates.h"
 #include "data/contact.h"
 #include "data/environment.h"
 #include "data/group.h"
@@ -96,16 +97,8 @@ void MediaStreamController::initController()
     }
     connect(acc->roster(), &data::roster::RosterList::groupAdded, this, &MediaStreamController::onGroupAdded);
     connect(acc, &data::Account::connectionStateChanged, this, [this, acc] {
-        switch (acc->currentConnectionState()) {
-        case data::Account::ConnectionDisconnected:
-        case data::Account::ConnectionFailed:
-        case data::Account::ConnectionFailedRateLimit:
-        case data::Account::ConnectionLoss:
+        if (data::isDisconnectedOrLostState(acc->currentConnectionState()))
             onDisconnect();
-            break;
-        default:
-            break;
-        }
     });
 }
 

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -17,6 +16,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include "../../support/capturedlog.h"
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
@@ -33,23 +33,6 @@ using vx::proto::webrtcview::BowserToClient;
 using vx::proto::webrtcview::ClientToBowser;
 
 namespace {
-
-QMutex s_logMutex;
-QStringList s_log;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
-    QMutexLocker lock(&s_logMutex);
-    s_log << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(context.category ? context.category : ""),
-                                             QString::fromLatin1(levels[type]), message);
-}
-
-QStringList logLines(const QString &part)
-{
-    QMutexLocker lock(&s_logMutex);
-    return s_log.filter(part);
-}
 
 QString scenario()
 {
@@ -177,7 +160,7 @@ private slots:
         }
         qputenv("VX_USERDIR", m_userDir.path().toUtf8());
         QLoggingCategory::setFilterRules(QStringLiteral("service.BowserService.debug=true"));
-        qInstallMessageHandler(captureLog);
+        vxtest::CapturedLog::install();
         vx::proto::registerMetaTypes();
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
 
@@ -207,7 +190,7 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         const QString runToken = token();
         QVERIFY(!runToken.isEmpty());
-        QVERIFY2(logLines(runToken).isEmpty(), qPrintable(logLines(runToken).join(QLatin1Char('\n'))));
+        QVERIFY2(vxtest::CapturedLog::lines(runToken).isEmpty(), qPrintable(vxtest::CapturedLog::lines(runToken).join(QLatin1Char('\n'))));
         m_bowser.clear();
         delete m_registry;
     }
@@ -229,7 +212,7 @@ private slots:
                                       .arg(m_bowser->wsPort()));
         QCOMPARE(m_bowser->appUrl(), m_bowser->url() + QStringLiteral("&token=") + token());
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(token()).hasMatch());
-        const QStringList started = logLines(QStringLiteral("Started Bowser WS server. External:"));
+        const QStringList started = vxtest::CapturedLog::lines(QStringLiteral("Started Bowser WS server. External:"));
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().contains(m_bowser->url()));
     }
@@ -386,7 +369,7 @@ private slots:
         vxtest::NodeApp second;
         QVERIFY(second.start(wsUrl(), appOrigin()));
         QTRY_COMPARE_WITH_TIMEOUT(second.count(QStringLiteral("open")), 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!logLines(QStringLiteral("Reject new connection")).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vxtest::CapturedLog::lines(QStringLiteral("Reject new connection")).isEmpty(), 30000);
 
         ClientToBowser talking;
         talking.mutable_talkingevent()->set_media("phonecalls/phonecall-1/media/media-3");
@@ -401,7 +384,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(second.frames.size(), 1, 30000);
         QCOMPARE(second.frames.first().talkingevent().media(), std::string("phonecalls/phonecall-1/media/media-3"));
 
-        QVERIFY(!logLines(QStringLiteral("S ->")).isEmpty());
+        QVERIFY(!vxtest::CapturedLog::lines(QStringLiteral("S ->")).isEmpty());
         second.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
     }
@@ -457,9 +440,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_bowser->hasAppConnection(), 30000);
 
         app.sendBytes(QByteArray("\xff\xff\xff\xff\x0f", 5));
-        QTRY_COMPARE_WITH_TIMEOUT(logLines(QStringLiteral("Could not parse protobuf bytes into outlook message!")).size(),
+        QTRY_COMPARE_WITH_TIMEOUT(vxtest::CapturedLog::lines(QStringLiteral("Could not parse protobuf bytes into outlook message!")).size(),
                                   1, 30000);
-        QVERIFY(logLines(QStringLiteral("Could not parse protobuf"))
+        QVERIFY(vxtest::CapturedLog::lines(QStringLiteral("Could not parse protobuf"))
                     .first()
                     .startsWith(QStringLiteral("service.BowserService critical")));
 
@@ -471,7 +454,7 @@ private slots:
         QCOMPARE(logs.first().first().value<vx::proto::adapter::LogMessage>().message(), std::string("camera crashed"));
         QCOMPARE(views.size(), 0);
 
-        const int before = int(logLines(QStringLiteral("R <-")).size());
+        const int before = int(vxtest::CapturedLog::lines(QStringLiteral("R <-")).size());
         BowserToClient candidate;
         candidate.mutable_candidateevent()->set_media("groups/group-1/media/media-2");
         app.send(candidate);
@@ -479,8 +462,8 @@ private slots:
         channel.mutable_qwebchannelmessage()->set_json_payload("[1,2]");
         app.send(channel);
         QTRY_COMPARE_WITH_TIMEOUT(views.size(), 2, 30000);
-        QCOMPARE(int(logLines(QStringLiteral("R <-")).size()), before + 1);
-        QCOMPARE(logLines(QStringLiteral("Received JSON message that is not an object: ")).size(), 1);
+        QCOMPARE(int(vxtest::CapturedLog::lines(QStringLiteral("R <-")).size()), before + 1);
+        QCOMPARE(vxtest::CapturedLog::lines(QStringLiteral("Received JSON message that is not an object: ")).size(), 1);
         QVERIFY(m_bowser->hasAppConnection());
         app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
@@ -493,8 +476,8 @@ private slots:
         if (!scenario().isEmpty())
             QSKIP("default options only");
         ensureStarted(m_bowser.data());
-        const int sent = int(logLines(QStringLiteral("S ->")).size());
-        const int received = int(logLines(QStringLiteral("R <-")).size());
+        const int sent = int(vxtest::CapturedLog::lines(QStringLiteral("S ->")).size());
+        const int received = int(vxtest::CapturedLog::lines(QStringLiteral("R <-")).size());
         QSignalSpy landscape(&m_peer, &ChannelPeer::lockToLandscape);
         vxtest::NodeApp app;
         QVERIFY(app.start(wsUrl(), appOrigin(), true));
@@ -512,8 +495,8 @@ private slots:
                      {QStringLiteral("object"), QStringLiteral("VideoFormController")},
                      {QStringLiteral("index"), m_peer.metaObject()->indexOfSignal("lockToLandscape()")}});
         QTRY_COMPARE_WITH_TIMEOUT(landscape.size(), 1, 30000);
-        QCOMPARE(int(logLines(QStringLiteral("S ->")).size()), sent);
-        QCOMPARE(int(logLines(QStringLiteral("R <-")).size()), received);
+        QCOMPARE(int(vxtest::CapturedLog::lines(QStringLiteral("S ->")).size()), sent);
+        QCOMPARE(int(vxtest::CapturedLog::lines(QStringLiteral("R <-")).size()), received);
         app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
     }
@@ -614,7 +597,7 @@ private slots:
         QCOMPARE(m_bowser->httpPort(), quint16(3025));
         QCOMPARE(m_bowser->url(), qEnvironmentVariable("VX_BOWSER_URL"));
         QCOMPARE(m_bowser->appUrl(), qEnvironmentVariable("VX_BOWSER_URL") + QStringLiteral("&token=") + token());
-        const QStringList started = logLines(QStringLiteral("Started Bowser WS server. External:"));
+        const QStringList started = vxtest::CapturedLog::lines(QStringLiteral("Started Bowser WS server. External:"));
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().contains(QStringLiteral("REDACTED_USER")));
         QVERIFY(!started.first().contains(QStringLiteral("secret")));
@@ -653,7 +636,7 @@ private slots:
         QVERIFY(!m_bowser->bowserWsActive());
         QCOMPARE(m_toasts, QStringList{QStringLiteral("Failed to start Bowser WS Sever on Port: %1|bowserStartFailed|-1")
                                            .arg(m_blocker.serverPort())});
-        QCOMPARE(logLines(QStringLiteral("Bowser WS server not started, error:")).size(), 1);
+        QCOMPARE(vxtest::CapturedLog::lines(QStringLiteral("Bowser WS server not started, error:")).size(), 1);
         // The HTTP part starts all the same.
         QVERIFY(m_bowser->httpPort() != 0);
     }

@@ -12,6 +12,7 @@
 #include "rtc.pb.h"
 #include "service/bowserservice.h"
 #include "ui/mediastream/mediastreamcontroller.h"
+#include "../../support/headless.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -20,15 +21,7 @@ using vx::proto::webrtcview::ClientToBowser;
 namespace {
 
 // Without the QML engine it would publish itself to.
-class HeadlessMediaStreamController : public ui::mediastream::MediaStreamController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessMediaStreamController = vxtest::HeadlessController<ui::mediastream::MediaStreamController>;
 
 } // namespace
 
@@ -93,12 +86,9 @@ private slots:
             return std::nullopt;
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::BowserService(), 100);
-            add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
+            m_client.add(new service::BowserService(), 100);
+            m_client.add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()),
+                         100);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 60000);
         m_client.account()->environment()->setVideoAvailable(true);

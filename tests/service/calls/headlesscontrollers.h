@@ -11,15 +11,7 @@ namespace vxtest {
 
 using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
 
-class HeadlessOutboundRuleController : public ui::OutboundRuleController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessOutboundRuleController = vxtest::HeadlessController<ui::OutboundRuleController>;
 
 // Adds the outbound service and both controllers at their priorities.
 inline void addOutboundRouting(service::Registry *registry)

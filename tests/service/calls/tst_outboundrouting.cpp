@@ -143,9 +143,7 @@ private slots:
             return std::nullopt;
         });
         QVERIFY(m_client.start([this] { vxtest::addOutboundRouting(m_client.registry); }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                 [this](const QLoggingCategory &, const QString &message, const QString &tag, int) {
                     m_toasts << QStringList{message, tag};

@@ -1,11 +1,12 @@
 // The call service and the pickup service in a real client against the test
 // server: the server pushes channel and pickup events, answers the call
 // commands as each test scripts it and records every frame the client sent.
-#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
+#include "../../support/capturedlog.h"
+#include "../../support/officedevices.h"
 #include "headlesscontrollers.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
@@ -36,23 +37,6 @@ using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
 namespace {
-
-QMutex s_logMutex;
-QStringList s_log;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
-    QMutexLocker lock(&s_logMutex);
-    s_log << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(context.category ? context.category : ""),
-                                             QString::fromLatin1(levels[type]), message);
-}
-
-int logCount(const QString &part)
-{
-    QMutexLocker lock(&s_logMutex);
-    return int(s_log.filter(part).size());
-}
 
 // One leg's event as the server sends it.
 struct Ev
@@ -125,9 +109,9 @@ private:
         event->set_resume(ev.resume);
         event->set_chain(QStringLiteral("chain-%1").arg(ev.id).toStdString());
         const QString line = QStringLiteral("R <- ChannelEvent phonecallId: %1,").arg(ev.id);
-        const int before = logCount(line);
+        const int before = vxtest::CapturedLog::count(line);
         m_client.server.push(msg);
-        QVERIFY2(QTest::qWaitFor([&] { return logCount(line) > before; }, 20000), qPrintable(line));
+        QVERIFY2(QTest::qWaitFor([&] { return vxtest::CapturedLog::count(line) > before; }, 20000), qPrintable(line));
     }
 
     void pushPickup(const QString &type, const QString &eventId, const QString &target, const QString &sourceNumber,
@@ -170,26 +154,19 @@ private:
 
     void setDevices(const QString &selected, bool mobileGsmOnly = true)
     {
-        vx::cmd::xmppuser::UserInfo info = account()->userInfo();
-        vx::cmd::location::Location office;
-        office.setIsstatic(true);
-        office.setName(QStringLiteral("Office"));
+        QList<vx::cmd::location::DeviceEntry> devices;
         int id = 1;
         // "spare" comes without an id (0 on the wire): it is named by its name.
         for (const QString &name : {QStringLiteral("desk"), QStringLiteral("soft"), QStringLiteral("mobile"),
                                     QStringLiteral("spare")}) {
-            vx::cmd::location::DeviceEntry entry;
-            entry.phonedevice().setId(name == QLatin1String("spare") ? 0 : id++);
-            entry.phonedevice().setName(name);
+            vx::cmd::location::DeviceEntry entry = vxtest::phoneDevice(
+                    name == QLatin1String("spare") ? 0 : id++, name,
+                    {QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("transfer"),
+                     QStringLiteral("conference")});
             entry.phonedevice().setGsmOnly(name == QLatin1String("mobile") && mobileGsmOnly);
-            entry.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold"),
-                                                 QStringLiteral("transfer"), QStringLiteral("conference")});
-            office.list().append(entry);
+            devices.append(entry);
         }
-        info.locationList().list().clear();
-        info.locationList().list().append(office);
-        account()->setUserInfo(info);
-        account()->devices()->selectDevice(selected);
+        vxtest::setOfficeDevices(account(), devices, selected);
         QVERIFY(account()->devices()->selectedDevicePtr());
     }
 
@@ -270,7 +247,7 @@ private slots:
         m_client.server.setOutboundRoutes(serverRoutes());
         QLoggingCategory::setFilterRules(QStringLiteral("service.PhonecallService.debug=true\n"
                                                         "service.PickupService.debug=true"));
-        qInstallMessageHandler(captureLog);
+        vxtest::CapturedLog::install();
         m_client.server.setHandler([this](const ClientMessage &msg) -> std::optional<ServerMessage> {
             if (m_holdDials && msg.msg_case() == ClientMessage::kDial)
                 return std::nullopt;
@@ -296,17 +273,11 @@ private slots:
             }
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::PickupService(), 100);
-            add(new service::PhonecallService(), 100);
+            m_client.add(new service::PickupService(), 100);
+            m_client.add(new service::PhonecallService(), 100);
             vxtest::addOutboundRouting(m_client.registry);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                 [this](const QLoggingCategory &, const QString &message, const QString &tag, int) {
                     m_toasts << QStringList{message, tag};
@@ -319,7 +290,7 @@ private slots:
     void cleanupTestCase()
     {
         m_client.stop();
-        qInstallMessageHandler(nullptr);
+        vxtest::CapturedLog::uninstall();
     }
 
     void init()
@@ -421,14 +392,14 @@ private slots:
             QVERIFY(calls()->phonecallById(26)->mediaCameraAvailable());
             m_created.clear();
         }
-        const int logged = logLine.isEmpty() ? 0 : logCount(logLine);
+        const int logged = logLine.isEmpty() ? 0 : vxtest::CapturedLog::count(logLine);
         for (const Ev &ev : events)
             push(ev);
         QCOMPARE(listed(), list);
         if (temporary && !list.isEmpty())
             QCOMPARE(calls()->phonecalls().last(), temporary);
         if (!logLine.isEmpty())
-            QCOMPARE(logCount(logLine), logged + 1);
+            QCOMPARE(vxtest::CapturedLog::count(logLine), logged + 1);
         const PhonecallPtr first = m_created.isEmpty() ? PhonecallPtr() : m_created.first();
         if (!first)
             return;
@@ -523,7 +494,7 @@ private slots:
         roundTrip();
         m_client.server.clearReceived();
         const int callsBefore = calls()->callsCount();
-        const int logged = logCount(QStringLiteral("A dial is already in progress"));
+        const int logged = vxtest::CapturedLog::count(QStringLiteral("A dial is already in progress"));
         m_toasts.clear();
         service()->dial(number);
         roundTrip();
@@ -531,7 +502,7 @@ private slots:
         QCOMPARE(calls()->callsCount(), callsBefore);
         if (toast.isEmpty()) {
             QVERIFY(m_toasts.isEmpty());
-            QCOMPARE(logCount(QStringLiteral("A dial is already in progress")), logged + 1);
+            QCOMPARE(vxtest::CapturedLog::count(QStringLiteral("A dial is already in progress")), logged + 1);
         } else {
             QCOMPARE(m_toasts, (QList<QStringList>{{toast, tag}}));
         }
@@ -880,7 +851,7 @@ private slots:
         QVERIFY(failed.wait(20000));
         QVERIFY(temporary->isFinished());
         QCOMPARE(m_toasts, (QList<QStringList>{{QStringLiteral("Failed to establish call"), QString()}}));
-        QCOMPARE(logCount(QStringLiteral("Timeout reached for initializing temporary call")) > 0, true);
+        QCOMPARE(vxtest::CapturedLog::count(QStringLiteral("Timeout reached for initializing temporary call")) > 0, true);
     }
 
     void acceptHoldsTheBusyCallsFirst()
@@ -945,7 +916,7 @@ private slots:
         QVERIFY(call);
         roundTrip();
         m_client.server.clearReceived();
-        const int logged = logCount(logLine);
+        const int logged = vxtest::CapturedLog::count(logLine);
         if (action == QLatin1String("accept"))
             emit call->doAccept();
         else if (action == QLatin1String("hold"))
@@ -960,7 +931,7 @@ private slots:
             emit call->doSendDtmf(QStringLiteral("1"));
         else if (action == QLatin1String("transfer"))
             emit call->doTransfer(QStringLiteral("300"));
-        QCOMPARE(logCount(logLine), logged + 1);
+        QCOMPARE(vxtest::CapturedLog::count(logLine), logged + 1);
         roundTrip();
         QCOMPARE(m_client.server.received().size(), 1); // the round trip's own frame
     }
@@ -1085,7 +1056,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(call->isFinished(), 20000);
         // Not before the clean-up delay (a coarse timer may fire 5 % early).
         QVERIFY(clock.elapsed() >= 2300);
-        QVERIFY(logCount(QStringLiteral("call after 2.5s, cleaning up")) > 0);
+        QVERIFY(vxtest::CapturedLog::count(QStringLiteral("call after 2.5s, cleaning up")) > 0);
     }
 
     void failedHangupEndsAtOnce()
@@ -1129,7 +1100,7 @@ private slots:
         QVERIFY(!call->isLossRecoveryEnabled());
         // The first busy was taken by the resume, the second applied.
         QCOMPARE(call->state(), Phonecall::Busy);
-        QCOMPARE(logCount(QStringLiteral("Resume phonecall")), 1);
+        QCOMPARE(vxtest::CapturedLog::count(QStringLiteral("Resume phonecall")), 1);
     }
 
     void emptyDeviceListEndsAllButTheTemporaryCall()
@@ -1170,7 +1141,7 @@ private slots:
         pushPickup(QStringLiteral("ringing"), QStringLiteral("p3"), QStringLiteral("999"), QStringLiteral("0301"));
         pushPickup(QStringLiteral("Ringing"), QStringLiteral("p4"), QStringLiteral("220"), QStringLiteral("0301"));
         QTRY_COMPARE_WITH_TIMEOUT(pickups->rowCount(), rows + 2, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("Can't find target for pickup event")) > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("Can't find target for pickup event")) > 0, 20000);
         auto entryOf = [pickups](const QString &id) {
             return pickups->pickupEntryForEventId(id).value<data::pickup::PickupEntryQmlProxy>().item();
         };

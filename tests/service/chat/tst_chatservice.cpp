@@ -158,8 +158,7 @@ class TstChatService : public QObject
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 60000) {
-            if (m_client.state() == Account::ConnectionFastForward
-                && m_client.get<service::ConnectionService>()->isConnected())
+            if (m_client.isOnline())
                 return true;
             QTest::qWait(10);
         }
@@ -243,9 +242,7 @@ private slots:
                     [this] { m_contactsInitialized = true; });
             m_service = m_client.get<service::ChatService>().data();
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_contactsInitialized && m_client.state() == Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_contactsInitialized && m_client.isOnline(), 60000);
         m_client.account()->roster()->initialize(m_client.get<service::store::RosterStore>()->loadRosterItems());
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         m_db.setDatabaseName(m_client.userDir.filePath(QStringLiteral("client.db")));

@@ -218,9 +218,7 @@ private slots:
             m_service = new service::FileTransferService();
             add(m_service);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(contactsInitialized && m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(contactsInitialized && m_client.isOnline(), 60000);
         // Chat rows name their sender in the roster.
         m_client.account()->roster()->initialize(m_client.get<service::store::RosterStore>()->loadRosterItems());
         startWebServer();

@@ -181,9 +181,7 @@ private slots:
             m_service = new service::GroupService();
             add(m_service);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(contactsInitialized && m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(contactsInitialized && m_client.isOnline(), 60000);
         roster()->initialize(m_client.get<service::store::RosterStore>()->loadRosterItems());
         QVERIFY(roster()->find(Maria) && roster()->find(Tom));
         // Failures name members as the views show them.

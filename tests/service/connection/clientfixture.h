@@ -183,6 +183,23 @@ public:
     data::Account *account() const { return registry->account().data(); }
     int state() const { return int(account()->currentConnectionState()); }
 
+    // Signed in, the event replay done and the socket up.
+    bool isOnline() const
+    {
+        return account()->currentConnectionState() == data::Account::ConnectionFastForward
+               && get<service::ConnectionService>()->isConnected();
+    }
+
+    // Registers a service of the test's with the given priority; from a
+    // start() callback, before the registry initializes.
+    template<typename T>
+    T *add(T *service, int priority)
+    {
+        service->setPriority(priority);
+        registry->add(service);
+        return service;
+    }
+
     template<typename T>
     QSharedPointer<T> get() const
     {

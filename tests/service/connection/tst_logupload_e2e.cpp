@@ -61,9 +61,7 @@ private slots:
             connect(logging, &service::log::LoggingService::setLastSentRowIdAsync, this,
                     [this] { m_sent.append(m_clock.elapsed()); });
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == Account::ConnectionFastForward
-                                     && m_client.get<service::ConnectionService>()->isConnected(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 20000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

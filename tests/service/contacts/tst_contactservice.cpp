@@ -88,8 +88,7 @@ private:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 60000) {
-            if (m_client.state() == Account::ConnectionFastForward
-                && m_client.get<service::ConnectionService>()->isConnected())
+            if (m_client.isOnline())
                 return true;
             QTest::qWait(20);
         }

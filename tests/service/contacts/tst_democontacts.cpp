@@ -50,9 +50,7 @@ private slots:
             m_client.registry->add(m_contacts);
             connect(m_contacts, &service::ContactService::contactsInitialized, this, [this] { m_initialized = true; });
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_initialized && m_client.state() == Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_initialized && m_client.isOnline(), 60000);
         // The roster list as the roster controller fills it from the store:
         // records then update these items.
         m_client.account()->roster()->initialize(m_client.get<service::store::RosterStore>()->loadRosterItems());

@@ -56,9 +56,7 @@ private slots:
             setDevices(m_client.account());
             m_client.account()->devices()->selectDevice(QStringLiteral("soft"));
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == Account::ConnectionFastForward
-                                     && m_client.get<service::ConnectionService>()->isConnected(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 20000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

@@ -106,9 +106,7 @@ private slots:
             connect(m_service, &service::JournalService::entryAdded, this,
                     [this](const data::JournalEntryPtr &entry, bool) { m_added.append(entry); });
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == Account::ConnectionFastForward
-                                     && m_client.get<service::ConnectionService>()->isConnected(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(store()->entryByEventId(QStringLiteral("events/event-%1").arg(ReplayCount)), 30000);
     }
 

@@ -149,24 +149,18 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_client.start([this] {
-            const auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::store::JournalStore(), 100);
-            add(new service::store::WhatsappStore(), 100);
-            add(new service::store::NoteStore(), 100);
+            m_client.add(new service::store::JournalStore(), 100);
+            m_client.add(new service::store::WhatsappStore(), 100);
+            m_client.add(new service::store::NoteStore(), 100);
             m_controller = new HeadlessJournalController();
-            add(m_controller, 100);
+            m_client.add(m_controller, 100);
             m_messenger = new HeadlessWhatsappController();
-            add(static_cast<ui::WhatsappController *>(m_messenger), 100);
-            add(new service::LabelService(), 100);
-            add(new service::JournalService(), 99);
-            add(new service::NoteService(), 100);
+            m_client.add(static_cast<ui::WhatsappController *>(m_messenger), 100);
+            m_client.add(new service::LabelService(), 100);
+            m_client.add(new service::JournalService(), 99);
+            m_client.add(new service::NoteService(), 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == Account::ConnectionFastForward
-                                     && m_client.get<service::ConnectionService>()->isConnected(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 30000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

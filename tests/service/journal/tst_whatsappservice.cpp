@@ -28,6 +28,7 @@
 #include "ui/textconverter.h"
 #include "ui/whatsappcontroller.h"
 #include "util/fileutil.h"
+#include "../../support/headless.h"
 
 using data::Account;
 using vx::proto::event::Event;
@@ -45,11 +46,7 @@ public:
     QString cleanupNumber(const QString &number) override { return ui::TextConverter().cleanupNumber(number); }
 };
 
-class HeadlessJournalController : public ui::JournalController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+using HeadlessJournalController = vxtest::Headless<ui::JournalController>;
 
 using Fill = std::function<void(vx::proto::whatsapp::WhatsappEntry &)>;
 
@@ -130,24 +127,18 @@ private slots:
     {
         qRegisterMetaType<QList<data::WhatsappEntryPtr>>();
         QVERIFY(m_client.start([this] {
-            const auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::store::JournalStore(), 100);
-            add(new service::store::WhatsappStore(), 100);
-            add(new service::store::NoteStore(), 100);
-            add(static_cast<ui::JournalController *>(new HeadlessJournalController()), 100);
+            m_client.add(new service::store::JournalStore(), 100);
+            m_client.add(new service::store::WhatsappStore(), 100);
+            m_client.add(new service::store::NoteStore(), 100);
+            m_client.add(static_cast<ui::JournalController *>(new HeadlessJournalController()), 100);
             m_controller = new HeadlessWhatsappController();
-            add(static_cast<ui::WhatsappController *>(m_controller), 100);
-            add(new service::LabelService(), 100);
-            add(new service::JournalService(), 99);
-            add(new service::WhatsappService(), 99);
-            add(new service::NoteService(), 100);
+            m_client.add(static_cast<ui::WhatsappController *>(m_controller), 100);
+            m_client.add(new service::LabelService(), 100);
+            m_client.add(new service::JournalService(), 99);
+            m_client.add(new service::WhatsappService(), 99);
+            m_client.add(new service::NoteService(), 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == Account::ConnectionFastForward
-                                     && m_client.get<service::ConnectionService>()->isConnected(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 30000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

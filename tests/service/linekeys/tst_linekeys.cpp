@@ -21,6 +21,7 @@
 #include "ui/blfsetcontroller.h"
 #include "util/abstractdispatcher.h"
 #include "util/ui/callback.h"
+#include "../../support/headless.h"
 
 using data::KeyDefinition;
 using vx::proto::message::ClientMessage;
@@ -33,15 +34,7 @@ namespace {
 constexpr int Wait = 20000;
 
 // The editor's controller without the QML engine it publishes itself to.
-class HeadlessBlfSetController : public ui::BlfSetController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessBlfSetController = vxtest::HeadlessController<ui::BlfSetController>;
 
 ProtoKey protoKey(const QString &name, ProtoKey::KeyPermission permission, int member, const QString &label,
                   const QString &value = {})
@@ -189,9 +182,7 @@ private slots:
             connect(toasts, &service::ToastService::success, this,
                     [this](const QLoggingCategory &, const QString &text) { m_successes << text; });
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), Wait);
     }
 
     void cleanupTestCase() { m_client.stop(); }

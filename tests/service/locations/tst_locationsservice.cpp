@@ -175,9 +175,7 @@ private slots:
                 emit account->locations()->doRequestAllLocations();
             });
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                 [this](const QLoggingCategory &, const QString &message) { m_warnings << message; });
     }

@@ -157,21 +157,15 @@ private slots:
             return m_script ? m_script(msg) : std::nullopt;
         });
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new service::PrivatePhonebookService(), 80);
-            add(new service::GlobalPhonebookService(), 80);
-            add(new service::provider::VesmorPhonebookSearchProvider(), 100);
-            add(new service::provider::PhonebookSearchProvider(), 100);
-            add(new service::ResolveService(), 95);
-            add(new OneContactProvider(), 100);
-            add(new service::PhonecallService(), 100);
+            m_client.add(new service::PrivatePhonebookService(), 80);
+            m_client.add(new service::GlobalPhonebookService(), 80);
+            m_client.add(new service::provider::VesmorPhonebookSearchProvider(), 100);
+            m_client.add(new service::provider::PhonebookSearchProvider(), 100);
+            m_client.add(new service::ResolveService(), 95);
+            m_client.add(new OneContactProvider(), 100);
+            m_client.add(new service::PhonecallService(), 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         QVERIFY(!account()->username().isEmpty());
         Record own = record(501, QStringLiteral("Own Friend"), QStringLiteral("0301777"));
         own.set_phonebooktype("identity");

@@ -23,6 +23,7 @@
 #include "ui/profilecontroller.h"
 #include "ui/vesmortheme.h"
 #include "util/ui/callback.h"
+#include "../../support/headless.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -30,25 +31,9 @@ using namespace data::profile;
 
 namespace {
 
-class HeadlessProfileController : public ui::ProfileController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessProfileController = vxtest::HeadlessController<ui::ProfileController>;
 
-class HeadlessTheme : public ui::VesmorTheme
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessTheme = vxtest::HeadlessController<ui::VesmorTheme>;
 
 ServerMessage fullList(const QList<QPair<QString, QString>> &entries)
 {
@@ -169,9 +154,7 @@ private slots:
             add(static_cast<ui::ProfileController *>(new HeadlessProfileController()));
             add(new service::ProfileService());
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         account()->setName(QStringLiteral("users/user-42"));
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                 [this](const QLoggingCategory &category, const QString &message, const QString &, int interval) {

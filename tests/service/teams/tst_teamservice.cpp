@@ -1,11 +1,13 @@
 // The team service and the team controller in a real client against the
 // test server: the user's own agent state, agent commands, queue events,
 // the queue subscription, the pause reasons and the pickup of waiting calls.
-#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
+#include "../../support/callcommands.h"
+#include "../../support/capturedlog.h"
+#include "../../support/officedevices.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/queue/queuememberstate.h"
@@ -32,6 +34,7 @@
 #include "ui/textconverter.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "../../support/headless.h"
 
 using data::TeamPresence;
 using data::call::PhonecallPtr;
@@ -40,42 +43,9 @@ using vx::proto::message::ServerMessage;
 
 namespace {
 
-QMutex s_logMutex;
-QStringList s_log;
+using HeadlessTeamController = vxtest::HeadlessController<ui::TeamController>;
 
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
-    QMutexLocker lock(&s_logMutex);
-    s_log << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(context.category ? context.category : ""),
-                                             QString::fromLatin1(levels[type]), message);
-}
-
-int logCount(const QString &part)
-{
-    QMutexLocker lock(&s_logMutex);
-    return int(s_log.filter(part).size());
-}
-
-class HeadlessTeamController : public ui::TeamController
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
-
-class HeadlessTextConverter : public ui::TextConverter
-{
-public:
-    void initialize() override
-    {
-        service::AbstractService::initialize();
-        initController();
-    }
-};
+using HeadlessTextConverter = vxtest::HeadlessController<ui::TextConverter>;
 
 
 vx::proto::legacy::QueueMemberState ownRecord(const QString &queue, bool dynamic, bool loggedin, bool paused,
@@ -244,22 +214,11 @@ private:
 
     void setDevices()
     {
-        vx::cmd::xmppuser::UserInfo info = account()->userInfo();
-        vx::cmd::location::Location office;
-        office.setIsstatic(true);
-        office.setName(QStringLiteral("Office"));
-        int id = 1;
-        for (const QString &name : {QStringLiteral("desk"), QStringLiteral("soft")}) {
-            vx::cmd::location::DeviceEntry entry;
-            entry.phonedevice().setId(id++);
-            entry.phonedevice().setName(name);
-            entry.phonedevice().setCapabilities({QStringLiteral("offhook"), QStringLiteral("hold")});
-            office.list().append(entry);
-        }
-        info.locationList().list().clear();
-        info.locationList().list().append(office);
-        account()->setUserInfo(info);
-        account()->devices()->selectDevice(QStringLiteral("desk"));
+        const QStringList capabilities{QStringLiteral("offhook"), QStringLiteral("hold")};
+        vxtest::setOfficeDevices(account(),
+                                 {vxtest::phoneDevice(1, QStringLiteral("desk"), capabilities),
+                                  vxtest::phoneDevice(2, QStringLiteral("soft"), capabilities)},
+                                 QStringLiteral("desk"));
         QVERIFY(account()->devices()->selectedDevicePtr());
         // The record carries no extension of its own; a second call may
         // ring beside the first.
@@ -302,41 +261,22 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("service.TeamService.debug=true\n"
                                                         "controller.TeamController.debug=true"));
-        qInstallMessageHandler(captureLog);
+        vxtest::CapturedLog::install();
         setSessionQueues({ownRecord("Support", true, true, false), ownRecord("Sales", true, true, true, "Lunch")});
         m_client.server.setPauseReasons({QStringLiteral("Lunch"), QStringLiteral("<b>Meeting</b>")});
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
-        m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            switch (msg.msg_case()) {
-            case ClientMessage::kHangup:
-            case ClientMessage::kOffhook:
-            case ClientMessage::kHold:
-            case ClientMessage::kFindChain: {
-                ServerMessage answer;
-                answer.mutable_success();
-                return answer;
-            }
-            default:
-                return std::nullopt;
-            }
-        });
+        m_client.server.setHandler(&vxtest::acceptCallCommands);
         QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new ui::UILoader(), 20);
-            add(new ui::VesmorTheme(), 100);
-            add(static_cast<ui::TextConverter *>(new HeadlessTextConverter()), 90);
-            add(new service::store::RoleStore(), 100);
-            add(new service::ContactService(), 100);
-            add(new service::TeamService(), 100);
-            add(new service::PhonecallService(), 100);
-            add(static_cast<ui::TeamController *>(new HeadlessTeamController()), 120);
+            m_client.add(new ui::UILoader(), 20);
+            m_client.add(new ui::VesmorTheme(), 100);
+            m_client.add(static_cast<ui::TextConverter *>(new HeadlessTextConverter()), 90);
+            m_client.add(new service::store::RoleStore(), 100);
+            m_client.add(new service::ContactService(), 100);
+            m_client.add(new service::TeamService(), 100);
+            m_client.add(new service::PhonecallService(), 100);
+            m_client.add(static_cast<ui::TeamController *>(new HeadlessTeamController()), 120);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                         && m_client.get<service::ConnectionService>()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         connect(account()->calls(), &data::call::PhonecallList::newPhonecall, this, [this](const PhonecallPtr &call) {
             m_created << call;
             connect(call.data(), &data::call::Phonecall::doAccept, this, [this, call] { m_accepted << call; });
@@ -349,7 +289,7 @@ private slots:
     void cleanupTestCase()
     {
         m_client.stop();
-        qInstallMessageHandler(nullptr);
+        vxtest::CapturedLog::uninstall();
     }
 
     // Every frame of the test has reached the server before the next one
@@ -488,7 +428,7 @@ private slots:
         staticAgent.set_dynamic(false);
         support->members()->updateMember(bert, agent(bert->name(), false));
         support->members()->updateMember(carl, staticAgent);
-        const int refusals = refusal.isEmpty() ? 0 : logCount(refusal);
+        const int refusals = refusal.isEmpty() ? 0 : vxtest::CapturedLog::count(refusal);
 
         const QString argument = action.section(u':', 1);
         const QString verb = action.section(u':', 0, 0);
@@ -512,7 +452,7 @@ private slots:
             agentFrames << sent(c);
         if (msgCase == 0) {
             QCOMPARE(agentFrames.size(), 0);
-            QCOMPARE(logCount(refusal), refusals + 1);
+            QCOMPARE(vxtest::CapturedLog::count(refusal), refusals + 1);
             return;
         }
         QCOMPARE(agentFrames.size(), 1);
@@ -633,11 +573,11 @@ private slots:
                          .value<data::queue::TeamCallWaiting *>()->phonecall(), 12);
         QCOMPARE(calls->calls().last()->waitingTime().minute(), 5);
 
-        const int warnings = logCount(QStringLiteral("not found, can't update waiting call list"));
+        const int warnings = vxtest::CapturedLog::count(QStringLiteral("not found, can't update waiting call list"));
         ServerMessage unknown;
         unknown.mutable_queuecallentrylistevent()->set_name("queues/queue-404");
         m_client.server.push(unknown);
-        QTRY_COMPARE_WITH_TIMEOUT(logCount(QStringLiteral("not found, can't update waiting call list")), warnings + 1,
+        QTRY_COMPARE_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("not found, can't update waiting call list")), warnings + 1,
                                   20000);
         controller()->unsubscribeFromQueueStates();
         m_client.server.setQueueCalls(kSupport, {});
@@ -668,7 +608,7 @@ private slots:
         }
         QCOMPARE(frames, (QStringList{kSupport + " 1 0", kSupport + " 0 1", kSupport + " 0 0"}));
         QCOMPARE(controller()->subscribedTeam(), QString());
-        QVERIFY(logCount(QStringLiteral("No team subscribed, doing nothing")) >= 2);
+        QVERIFY(vxtest::CapturedLog::count(QStringLiteral("No team subscribed, doing nothing")) >= 2);
     }
 
     // Fetched at every reconnection; an empty answer keeps the list.
@@ -683,10 +623,10 @@ private slots:
         controller()->setPauseReasons({QStringLiteral("Lunch"), QStringLiteral("Training")});
         QCOMPARE(changed.size(), changes);
 
-        const int warnings = logCount(QStringLiteral("server responded with empty list"));
+        const int warnings = vxtest::CapturedLog::count(QStringLiteral("server responded with empty list"));
         m_client.server.setPauseReasons({});
         controller()->fetchPauseReasons();
-        QTRY_COMPARE_WITH_TIMEOUT(logCount(QStringLiteral("server responded with empty list")), warnings + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("server responded with empty list")), warnings + 1, 20000);
         QCOMPARE(controller()->pauseReasons(), (QStringList{QStringLiteral("Lunch"), QStringLiteral("Training")}));
     }
 
@@ -870,11 +810,11 @@ private slots:
             }
         }
         setPhone(phone, redirection);
-        const int warnings = logCount(warning);
+        const int warnings = vxtest::CapturedLog::count(warning);
         service()->pickupWaitingCall(41, QStringLiteral("03099"));
         roundTrip();
         QCOMPARE(sent(ClientMessage::kTransfer).size(), 0);
-        QCOMPARE(logCount(warning), warnings + 1);
+        QCOMPARE(vxtest::CapturedLog::count(warning), warnings + 1);
         QVERIFY(m_hungUp.isEmpty());
         setPhone(data::PhoneState::Available);
         clearCalls();

@@ -1,0 +1,84 @@
+#include "replaybench.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QSslConfiguration>
+#include <QTextStream>
+#include <QTimer>
+
+#include "data/account.h"
+
+namespace benchsupport {
+
+bool ServerProcess::start(const QString &program, const QStringList &arguments, const QJsonObject &claims,
+                          QTextStream &out)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(program, arguments + QStringList{QStringLiteral("--claims"),
+                                                     QString::fromUtf8(QJsonDocument(claims).toJson(QJsonDocument::Compact))});
+    if (!m_process.waitForStarted(10000) || !m_process.waitForReadyRead(30000)) {
+        out << "test server did not start" << Qt::endl;
+        return false;
+    }
+    const QStringList ready = QString::fromUtf8(m_process.readLine()).trimmed().split(QLatin1Char(' '));
+    if (ready.size() != 4 || ready.first() != QLatin1String("READY")) {
+        out << "unexpected test server output: " << ready.join(QLatin1Char(' ')) << Qt::endl;
+        return false;
+    }
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(ready.at(2));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    m_apiToken = ready.at(3);
+    return true;
+}
+
+void ServerProcess::stop()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+ReplayFigures runReplay(data::Account *account, int timeoutMs, QTextStream &out)
+{
+    ReplayFigures figures;
+    QElapsedTimer replay;
+    QElapsedTimer turn;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (turn.isValid()) {
+            const qint64 us = turn.nsecsElapsed() / 1000;
+            figures.slowTurns += us > 16000;
+            if (us > figures.longestTurnUs) {
+                figures.longestTurnUs = us;
+                figures.longestTurnAtMs = replay.elapsed();
+            }
+        }
+        turn.restart();
+    });
+    const QMetaObject::Connection states = QObject::connect(account, &data::Account::connectionStateChanged, [&] {
+        const auto state = account->currentConnectionState();
+        if (state == data::Account::ConnectionSyncing && !replay.isValid()) {
+            replay.start();
+            probe.start();
+        } else if (state == data::Account::ConnectionFastForward) {
+            probe.stop();
+            QCoreApplication::quit();
+        }
+    });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [&] {
+        out << "replay did not finish in time" << Qt::endl;
+        QCoreApplication::exit(2);
+    });
+    timeout.start(timeoutMs);
+    figures.exitCode = QCoreApplication::exec();
+    figures.elapsedMs = replay.isValid() ? replay.elapsed() : 0;
+    QObject::disconnect(states);
+    probe.stop();
+    return figures;
+}
+
+} // namespace benchsupport
