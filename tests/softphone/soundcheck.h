@@ -66,9 +66,9 @@ struct Run
 };
 
 // Sound and silence in 10 ms frames, a frame being sound when its mean
-// level is over threshold. Gaps under 100 ms inside a sound (a late buffer
+// level is over threshold. Gaps under bridgeMs inside a sound (a late buffer
 // on a loaded machine) count as sound.
-inline QList<Run> runs(const QList<qint16> &samples, int rate = Rate, int threshold = 1000)
+inline QList<Run> runs(const QList<qint16> &samples, int rate = Rate, int threshold = 1000, int bridgeMs = 100)
 {
     const int frame = rate / 100;
     QList<Run> result;
@@ -84,7 +84,7 @@ inline QList<Run> runs(const QList<qint16> &samples, int rate = Rate, int thresh
             result.append({sound, ms, 10});
     }
     for (qsizetype i = 1; i + 1 < result.size();) {
-        if (!result.at(i).sound && result.at(i).lengthMs < 100 && result.at(i - 1).sound && result.at(i + 1).sound) {
+        if (!result.at(i).sound && result.at(i).lengthMs < bridgeMs && result.at(i - 1).sound && result.at(i + 1).sound) {
             result[i - 1].lengthMs += result.at(i).lengthMs + result.at(i + 1).lengthMs;
             result.remove(i, 2);
         } else {

@@ -616,19 +616,23 @@ private slots:
         QList<soundcheck::Run> heard;
         QVERIFY2(QTest::qWaitFor(
                          [&] {
-                             heard = soundcheck::completeRuns(
-                                     soundcheck::runs(soundcheck::toSamples(recording.samples())));
+                             // A loaded machine may starve the stream for a
+                             // moment inside a ring: gaps shorter than the
+                             // shortest allowed pause still belong to it.
+                             heard = soundcheck::completeRuns(soundcheck::runs(
+                                     soundcheck::toSamples(recording.samples()), soundcheck::Rate, 1000, 250));
                              return heard.size() > 6;
                          },
                          30000),
                  qPrintable(soundcheck::describe(heard)));
         // From the first silence: the start of the first ring may be lost.
-        // The rings are the file's own length; the pauses are timed by the
-        // program, which a loaded machine may wake late, never early.
+        // The rings are the file's own length, stretched by any starved
+        // moment inside; the pauses are timed by the program, which a loaded
+        // machine may wake late, never early.
         for (int i = 1; i < 6; ++i) {
             const int length = heard.at(i).lengthMs;
             const bool pause = i % 2;
-            QVERIFY2(pause ? length >= 300 && length <= 1500 : std::abs(length - 600) <= 200,
+            QVERIFY2(pause ? length >= 300 && length <= 1500 : length >= 400 && length <= 1000,
                      qPrintable(soundcheck::describe(heard)));
         }
 
