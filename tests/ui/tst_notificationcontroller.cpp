@@ -47,6 +47,12 @@ class TstNotificationController : public QObject
                                                {QStringLiteral("body"), id}});
     }
 
+    // A window while the controller is active; true when inactive.
+    bool openGenericWhenActive()
+    {
+        return !m_controller->isActive() || openGeneric(QStringLiteral("before-switch"));
+    }
+
     static QPoint cellOrigin(int cell, int rows)
     {
         const QRect g = QGuiApplication::primaryScreen()->availableGeometry();
@@ -230,6 +236,39 @@ private slots:
         QVERIFY(changed.isEmpty());
         QVERIFY(!m_fixture->settings()->contains(QStringLiteral("notifications~nativeEnabled")));
         QVERIFY(m_controller->isActive());
+    }
+
+    // Run twice by CTest: once as it is, once with
+    // VX_USE_CUSTOM_NOTIFICATIONS_AS_DEFAULT set to an empty value.
+    void nativeDefaultFollowsTheOption()
+    {
+        const QString key = QStringLiteral("notifications~nativeEnabled");
+        const bool customDefault = qEnvironmentVariableIsSet("VX_USE_CUSTOM_NOTIFICATIONS_AS_DEFAULT");
+        QVERIFY(m_fixture->settings()->remove(key) || !m_fixture->settings()->contains(key));
+        m_controller->setNativeAvailable(true);
+        m_controller->onStoreReady();
+        QCOMPARE(m_controller->nativeEnabled(), !customDefault);
+        QCOMPARE(m_controller->isActive(), customDefault);
+
+        // A stored value wins over the default.
+        QVERIFY(m_fixture->settings()->setBool(key, customDefault));
+        m_controller->onStoreReady();
+        QCOMPARE(m_controller->nativeEnabled(), customDefault);
+        QCOMPARE(m_controller->isActive(), !customDefault);
+
+        // Switching stores the choice and hands the events over at once.
+        QVERIFY(openGenericWhenActive());
+        m_controller->setNativeEnabled(!customDefault);
+        QCOMPARE(m_fixture->settings()->value(key).toString(), customDefault ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(m_controller->isActive(), customDefault);
+        if (!customDefault)
+            QVERIFY(m_controller->windows().isEmpty());
+
+        QVERIFY(m_fixture->settings()->remove(key));
+        m_controller->setNativeAvailable(false);
+        m_controller->onStoreReady();
+        QVERIFY(m_controller->isActive());
+        m_controller->setMessagetoneEnabled(false);
     }
 
     void messagesCloseTimeoutNeverOverflows_data()
