@@ -11,6 +11,8 @@
 #include "data/group.h"
 #include "data/journalentry.h"
 #include "data/phonestate.h"
+#include "data/pickup/pickupentry.h"
+#include "data/whatsappentry.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "ui/notificationcallbacks.h"
@@ -668,6 +670,69 @@ private slots:
         users[1]->setPhoneState(state(data::PhoneState::Available));
         QCOMPARE(m_controller->windows().size(), 2);
         QVERIFY(callbacks->pending().isEmpty());
+    }
+
+    void messengerMessageShowsOutsideTextAsPlainText_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("outside number") << "numbers/+4917012" << "<i>Kunde</i>" << true << true;
+        QTest::newRow("no display name") << "numbers/+4917012" << "" << true << false;
+        QTest::newRow("notifications off") << "numbers/+4917012" << "Kunde" << false << false;
+    }
+
+    void messengerMessageShowsOutsideTextAsPlainText()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, displayName);
+        QFETCH(bool, enabled);
+        QFETCH(bool, opens);
+        m_controller->setWhatsappNotificationEnabled(enabled);
+        const QString raw = QStringLiteral("<img src=\"http://127.0.0.1:1/tracker.png\"><b>Hi</b>");
+        auto entry = data::WhatsappEntry::create();
+        entry->setName(QStringLiteral("wa-1"));
+        entry->setSource(source);
+        entry->setNumber(QStringLiteral("+4917012"));
+        entry->setDisplayName(displayName);
+        entry->setMsg(raw);
+        emit m_fixture->ui.get<service::WhatsappService>()->newWhatsappMessages({entry});
+        if (!opens) {
+            QCoreApplication::processEvents();
+            QVERIFY(m_controller->windows().isEmpty());
+            m_controller->setWhatsappNotificationEnabled(true);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
+        QObject *window = m_controller->windows().first();
+        QCOMPARE(window->objectName(), QStringLiteral("WhatsappNotification"));
+        QCOMPARE(window->property("notificationId").toString(), QStringLiteral("wa-1"));
+        QCOMPARE(window->property("closeTimeout").toInt(), 10000);
+        auto *body = window->findChild<QObject *>(QStringLiteral("whatsappBody"));
+        QVERIFY(body);
+        QCOMPARE(body->property("text").toString(), raw);
+        QCOMPARE(body->property("textFormat").toInt(), int(Qt::PlainText));
+        auto *title = window->findChild<QObject *>(QStringLiteral("notificationTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), displayName);
+        QCOMPARE(title->property("textFormat").toInt(), int(Qt::PlainText));
+    }
+
+    void pickupWindowGoesWithItsEntry()
+    {
+        auto entry = data::pickup::PickupEntry::create(QStringLiteral("pickup-1"));
+        entry->setSource(data::Contact::create(QStringLiteral("numbers/+4930999")));
+        emit m_fixture->account()->pickups()->entryAdded(entry);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
+        QPointer<QObject> window = m_controller->windows().first();
+        QCOMPARE(window->objectName(), QStringLiteral("PickupNotification"));
+        QCOMPARE(window->property("notificationId").toString(), QStringLiteral("pickup-1"));
+        m_controller->setPickupNotificationEnabled(false);
+        emit m_fixture->account()->pickups()->entryAdded(data::pickup::PickupEntry::create(QStringLiteral("pickup-2")));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_controller->windows().size(), 1);
+        m_controller->setPickupNotificationEnabled(true);
     }
 
     void faxJobOnlyWhileTheMainWindowIsInactive()
