@@ -1,4 +1,7 @@
+#include <QQmlComponent>
 #include <QQuickItem>
+
+#include <memory>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 #include "logcapture.h"
 #include "notificationfixture.h"
 #include "ui/rostercontroller.h"
+#include "ui/uiloader.h"
 
 // The notification windows on an Xvfb screen of 1600 x 1040 pixels: the
 // wiring of the active controller, the settings under their keys, the grid
@@ -305,6 +309,60 @@ private slots:
         m_controller->setNotificationsSuppressedGroup(true);
         m_fixture->account()->calls()->remove(call->id());
         QVERIFY(!m_controller->isSuppressed());
+    }
+
+    // --- settings view
+
+    void settingsViewFollowsTheController()
+    {
+        auto loader = m_fixture->ui.get<ui::UILoader>();
+        QQmlComponent *component =
+            loader->loadQmlComponent(QStringLiteral("view/mainContent/settings/NotificationSettings.qml"));
+        QVERIFY(component);
+        std::unique_ptr<QObject> view(component->create(loader->rootContext()));
+        QVERIFY2(view, qPrintable(component->errorString()));
+        auto child = [&](const char *name) { return view->findChild<QObject *>(QLatin1String(name)); };
+
+        QObject *native = child("nativeEnabledSwitch");
+        QVERIFY(native);
+        QCOMPARE(native->property("visible").toBool(), false);
+
+        QObject *calls = child("callNotificationCombo");
+        QObject *missed = child("missedCallNotificationCombo");
+        QVERIFY(calls && missed);
+        QCOMPARE(calls->property("count").toInt(), 3);
+        QCOMPARE(missed->property("count").toInt(), 4);
+        m_controller->setCallNotificationIndex(ui::NotificationController::DuringRingingOnly);
+        QCOMPARE(calls->property("currentIndex").toInt(), 1);
+        QMetaObject::invokeMethod(missed, "activated", Q_ARG(int, 3));
+        QCOMPARE(m_controller->missedCallNotificationIndex(), 3);
+
+        QObject *messages = child("messagesSwitch");
+        QVERIFY(messages);
+        QCOMPARE(messages->property("checked").toBool(), true);
+        messages->setProperty("checked", false);
+        QMetaObject::invokeMethod(messages, "toggled");
+        QCOMPARE(m_controller->messagesEnabled(), false);
+        QCOMPARE(m_fixture->settings()->value(QStringLiteral("notifications~messagesEnabled")).toString(),
+                 QStringLiteral("0"));
+
+        // One to nine digits without a leading zero.
+        QObject *duration = child("messagesDurationField");
+        QVERIFY(duration);
+        QCOMPARE(duration->property("text").toString(), QStringLiteral("10"));
+        const QList<QPair<QString, bool>> inputs{{QStringLiteral("25"), true},
+                                                 {QStringLiteral("0"), false},
+                                                 {QStringLiteral("025"), false},
+                                                 {QStringLiteral("999999999"), true},
+                                                 {QStringLiteral("1000000000"), false}};
+        for (const auto &[text, acceptable] : inputs) {
+            duration->setProperty("text", text);
+            QCOMPARE(duration->property("acceptableInput").toBool(), acceptable);
+        }
+        duration->setProperty("text", QStringLiteral("25"));
+        QMetaObject::invokeMethod(duration, "editingFinished");
+        QCOMPARE(m_controller->messagesDuration(), 25);
+        m_controller->setMessagesDuration(10);
     }
 
     // --- windows
