@@ -11,6 +11,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
+#include "data/doorbell.h"
 #include "data/group.h"
 #include "data/journalentry.h"
 #include "data/phonestate.h"
@@ -572,6 +573,20 @@ private slots:
         call->setState(data::call::Phonecall::Busy);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window.isNull(), closedOnAnswer);
+    }
+
+    void doorbellCallSelectsItsDoorbell()
+    {
+        auto doorbell = data::Doorbell::create(QStringLiteral("doorbells/doorbell-3"));
+        m_fixture->account()->roster()->addItem(doorbell);
+        auto call = data::call::PhonecallPtr::create();
+        call->setState(data::call::Phonecall::Ringing);
+        call->setParticipant(doorbell);
+        QVERIFY(call->isDoorbellCall());
+        m_controller->onNewPhonecall(call);
+        QCOMPARE(m_controller->windows().size(), 1);
+        QCOMPARE(m_controller->windows().first()->objectName(), QStringLiteral("DoorbellNotification"));
+        QCOMPARE(m_fixture->ui.get<ui::PhonecallListController>()->selectedDoorbell().item(), doorbell.data());
     }
 
     void missedCallsFromOneNumberShareAWindow()
