@@ -616,6 +616,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
     }
 
+    void missedCallSettingChoosesTheCalls_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<bool>("team");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("all calls, direct") << 0 << false << false << true;
+        QTest::newRow("all calls, team") << 0 << true << false << true;
+        QTest::newRow("direct only, team") << 1 << true << false << false;
+        QTest::newRow("direct only, direct") << 1 << false << false << true;
+        QTest::newRow("team only, direct") << 2 << false << false << false;
+        QTest::newRow("team only, team") << 2 << true << false << true;
+        QTest::newRow("off") << 3 << false << false << false;
+        QTest::newRow("answered, no voicemail") << 0 << false << true << false;
+    }
+
+    void missedCallSettingChoosesTheCalls()
+    {
+        QFETCH(int, setting);
+        QFETCH(bool, team);
+        QFETCH(bool, answered);
+        QFETCH(bool, opens);
+        m_controller->setMissedCallNotificationIndex(setting);
+        auto e = data::JournalEntry::create();
+        e->name = QStringLiteral("filter-1");
+        e->number = QStringLiteral("+4930111");
+        e->source = QStringLiteral("numbers/+4930111");
+        e->target = team ? QStringLiteral("queues/queue-2") : QStringLiteral("users/user-1");
+        e->inbound = true;
+        e->result = answered ? data::JournalEntry::ResultHangup : data::JournalEntry::ResultNoAnswer;
+        emit m_fixture->ui.get<service::JournalService>()->entryAdded(e, true);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_controller->windows().size(), opens ? 1 : 0);
+    }
+
     void calleeWithAllDevicesDisabledGivesAToast()
     {
         QSignalSpy warnings(m_fixture->ui.get<service::ToastService>().data(), &service::ToastService::warning);
