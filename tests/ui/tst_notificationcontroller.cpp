@@ -737,6 +737,16 @@ private slots:
         ended.mutable_groupcallendedevent()->set_name(name.toStdString());
         m_fixture->ui.get<service::ConnectionService>()->listener().handle(ended);
         QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+
+        // While another controller is active the frame still arrives here as
+        // a signal, but opens nothing.
+        QSignalSpy started(m_controller, &ui::NotificationController::groupCallStarted);
+        m_controller->deactivate();
+        m_fixture->ui.get<service::ConnectionService>()->listener().handle(frame);
+        QCOMPARE(started.size(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(m_controller->windows().isEmpty());
+        m_controller->activate();
     }
 
     // Two pending callbacks: the first to become available is shown and the
