@@ -66,7 +66,7 @@ int main(int argc, char **argv)
 
     QList<double> calls;
     QList<double> chats;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i <= kRuns; ++i) {
         auto call = data::call::PhonecallPtr::create();
         call->setState(data::call::Phonecall::Ringing);
         call->setParticipantNumber(QStringLiteral("+49301234%1").arg(i));
@@ -79,8 +79,10 @@ int main(int argc, char **argv)
         message->setReceiver(data::Contact::create(QStringLiteral("users/user-1")));
         chats << measure(controller, [&] { emit account->conversation()->newChatMessage(message, false); });
     }
-    report("incoming call to frame", calls);
-    report("chat message to frame", chats);
+    // The first run of each kind also loads its component; shown apart.
+    std::printf("first (cold) runs: call %.1f ms, chat %.1f ms\n", calls.first(), chats.first());
+    report("incoming call to frame", calls.mid(1));
+    report("chat message to frame", chats.mid(1));
 
     QList<double> eleventh;
     for (int run = 0; run < 10; ++run) {

@@ -1,4 +1,7 @@
+#include <QQmlComponent>
 #include <QQuickItem>
+
+#include <memory>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -8,15 +11,19 @@
 #include "data/call/phonecalllist.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
+#include "data/doorbell.h"
 #include "data/group.h"
 #include "data/journalentry.h"
 #include "data/phonestate.h"
+#include "data/pickup/pickupentry.h"
+#include "data/whatsappentry.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "ui/notificationcallbacks.h"
 #include "logcapture.h"
 #include "notificationfixture.h"
 #include "ui/rostercontroller.h"
+#include "ui/uiloader.h"
 
 // The notification windows on an Xvfb screen of 1600 x 1040 pixels: the
 // wiring of the active controller, the settings under their keys, the grid
@@ -45,6 +52,12 @@ class TstNotificationController : public QObject
                                               {{QStringLiteral("notificationId"), id},
                                                {QStringLiteral("closeTimeout"), closeTimeout},
                                                {QStringLiteral("body"), id}});
+    }
+
+    // A window while the controller is active; true when inactive.
+    bool openGenericWhenActive()
+    {
+        return !m_controller->isActive() || openGeneric(QStringLiteral("before-switch"));
     }
 
     static QPoint cellOrigin(int cell, int rows)
@@ -232,6 +245,39 @@ private slots:
         QVERIFY(m_controller->isActive());
     }
 
+    // Run twice by CTest: once as it is, once with
+    // VX_USE_CUSTOM_NOTIFICATIONS_AS_DEFAULT set to an empty value.
+    void nativeDefaultFollowsTheOption()
+    {
+        const QString key = QStringLiteral("notifications~nativeEnabled");
+        const bool customDefault = qEnvironmentVariableIsSet("VX_USE_CUSTOM_NOTIFICATIONS_AS_DEFAULT");
+        QVERIFY(m_fixture->settings()->remove(key) || !m_fixture->settings()->contains(key));
+        m_controller->setNativeAvailable(true);
+        m_controller->onStoreReady();
+        QCOMPARE(m_controller->nativeEnabled(), !customDefault);
+        QCOMPARE(m_controller->isActive(), customDefault);
+
+        // A stored value wins over the default.
+        QVERIFY(m_fixture->settings()->setBool(key, customDefault));
+        m_controller->onStoreReady();
+        QCOMPARE(m_controller->nativeEnabled(), customDefault);
+        QCOMPARE(m_controller->isActive(), !customDefault);
+
+        // Switching stores the choice and hands the events over at once.
+        QVERIFY(openGenericWhenActive());
+        m_controller->setNativeEnabled(!customDefault);
+        QCOMPARE(m_fixture->settings()->value(key).toString(), customDefault ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(m_controller->isActive(), customDefault);
+        if (!customDefault)
+            QVERIFY(m_controller->windows().isEmpty());
+
+        QVERIFY(m_fixture->settings()->remove(key));
+        m_controller->setNativeAvailable(false);
+        m_controller->onStoreReady();
+        QVERIFY(m_controller->isActive());
+        m_controller->setMessagetoneEnabled(false);
+    }
+
     void messagesCloseTimeoutNeverOverflows_data()
     {
         QTest::addColumn<int>("seconds");
@@ -264,6 +310,60 @@ private slots:
         m_controller->setNotificationsSuppressedGroup(true);
         m_fixture->account()->calls()->remove(call->id());
         QVERIFY(!m_controller->isSuppressed());
+    }
+
+    // --- settings view
+
+    void settingsViewFollowsTheController()
+    {
+        auto loader = m_fixture->ui.get<ui::UILoader>();
+        QQmlComponent *component =
+            loader->loadQmlComponent(QStringLiteral("view/mainContent/settings/NotificationSettings.qml"));
+        QVERIFY(component);
+        std::unique_ptr<QObject> view(component->create(loader->rootContext()));
+        QVERIFY2(view, qPrintable(component->errorString()));
+        auto child = [&](const char *name) { return view->findChild<QObject *>(QLatin1String(name)); };
+
+        QObject *native = child("nativeEnabledSwitch");
+        QVERIFY(native);
+        QCOMPARE(native->property("visible").toBool(), false);
+
+        QObject *calls = child("callNotificationCombo");
+        QObject *missed = child("missedCallNotificationCombo");
+        QVERIFY(calls && missed);
+        QCOMPARE(calls->property("count").toInt(), 3);
+        QCOMPARE(missed->property("count").toInt(), 4);
+        m_controller->setCallNotificationIndex(ui::NotificationController::DuringRingingOnly);
+        QCOMPARE(calls->property("currentIndex").toInt(), 1);
+        QMetaObject::invokeMethod(missed, "activated", Q_ARG(int, 3));
+        QCOMPARE(m_controller->missedCallNotificationIndex(), 3);
+
+        QObject *messages = child("messagesSwitch");
+        QVERIFY(messages);
+        QCOMPARE(messages->property("checked").toBool(), true);
+        messages->setProperty("checked", false);
+        QMetaObject::invokeMethod(messages, "toggled");
+        QCOMPARE(m_controller->messagesEnabled(), false);
+        QCOMPARE(m_fixture->settings()->value(QStringLiteral("notifications~messagesEnabled")).toString(),
+                 QStringLiteral("0"));
+
+        // One to nine digits without a leading zero.
+        QObject *duration = child("messagesDurationField");
+        QVERIFY(duration);
+        QCOMPARE(duration->property("text").toString(), QStringLiteral("10"));
+        const QList<QPair<QString, bool>> inputs{{QStringLiteral("25"), true},
+                                                 {QStringLiteral("0"), false},
+                                                 {QStringLiteral("025"), false},
+                                                 {QStringLiteral("999999999"), true},
+                                                 {QStringLiteral("1000000000"), false}};
+        for (const auto &[text, acceptable] : inputs) {
+            duration->setProperty("text", text);
+            QCOMPARE(duration->property("acceptableInput").toBool(), acceptable);
+        }
+        duration->setProperty("text", QStringLiteral("25"));
+        QMetaObject::invokeMethod(duration, "editingFinished");
+        QCOMPARE(m_controller->messagesDuration(), 25);
+        m_controller->setMessagesDuration(10);
     }
 
     // --- windows
@@ -475,6 +575,20 @@ private slots:
         QCOMPARE(window.isNull(), closedOnAnswer);
     }
 
+    void doorbellCallSelectsItsDoorbell()
+    {
+        auto doorbell = data::Doorbell::create(QStringLiteral("doorbells/doorbell-3"));
+        m_fixture->account()->roster()->addItem(doorbell);
+        auto call = data::call::PhonecallPtr::create();
+        call->setState(data::call::Phonecall::Ringing);
+        call->setParticipant(doorbell);
+        QVERIFY(call->isDoorbellCall());
+        m_controller->onNewPhonecall(call);
+        QCOMPARE(m_controller->windows().size(), 1);
+        QCOMPARE(m_controller->windows().first()->objectName(), QStringLiteral("DoorbellNotification"));
+        QCOMPARE(m_fixture->ui.get<ui::PhonecallListController>()->selectedDoorbell().item(), doorbell.data());
+    }
+
     void missedCallsFromOneNumberShareAWindow()
     {
         auto entry = [](const QString &name) {
@@ -500,6 +614,41 @@ private slots:
         QPointer<QObject> guard(window);
         emit m_fixture->ui.get<service::JournalService>()->markHandled(QStringLiteral("j1"));
         QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
+    }
+
+    void missedCallSettingChoosesTheCalls_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<bool>("team");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("all calls, direct") << 0 << false << false << true;
+        QTest::newRow("all calls, team") << 0 << true << false << true;
+        QTest::newRow("direct only, team") << 1 << true << false << false;
+        QTest::newRow("direct only, direct") << 1 << false << false << true;
+        QTest::newRow("team only, direct") << 2 << false << false << false;
+        QTest::newRow("team only, team") << 2 << true << false << true;
+        QTest::newRow("off") << 3 << false << false << false;
+        QTest::newRow("answered, no voicemail") << 0 << false << true << false;
+    }
+
+    void missedCallSettingChoosesTheCalls()
+    {
+        QFETCH(int, setting);
+        QFETCH(bool, team);
+        QFETCH(bool, answered);
+        QFETCH(bool, opens);
+        m_controller->setMissedCallNotificationIndex(setting);
+        auto e = data::JournalEntry::create();
+        e->name = QStringLiteral("filter-1");
+        e->number = QStringLiteral("+4930111");
+        e->source = QStringLiteral("numbers/+4930111");
+        e->target = team ? QStringLiteral("queues/queue-2") : QStringLiteral("users/user-1");
+        e->inbound = true;
+        e->result = answered ? data::JournalEntry::ResultHangup : data::JournalEntry::ResultNoAnswer;
+        emit m_fixture->ui.get<service::JournalService>()->entryAdded(e, true);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_controller->windows().size(), opens ? 1 : 0);
     }
 
     void calleeWithAllDevicesDisabledGivesAToast()
@@ -588,6 +737,16 @@ private slots:
         ended.mutable_groupcallendedevent()->set_name(name.toStdString());
         m_fixture->ui.get<service::ConnectionService>()->listener().handle(ended);
         QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+
+        // While another controller is active the frame still arrives here as
+        // a signal, but opens nothing.
+        QSignalSpy started(m_controller, &ui::NotificationController::groupCallStarted);
+        m_controller->deactivate();
+        m_fixture->ui.get<service::ConnectionService>()->listener().handle(frame);
+        QCOMPARE(started.size(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(m_controller->windows().isEmpty());
+        m_controller->activate();
     }
 
     // Two pending callbacks: the first to become available is shown and the
@@ -629,6 +788,69 @@ private slots:
         users[1]->setPhoneState(state(data::PhoneState::Available));
         QCOMPARE(m_controller->windows().size(), 2);
         QVERIFY(callbacks->pending().isEmpty());
+    }
+
+    void messengerMessageShowsOutsideTextAsPlainText_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("outside number") << "numbers/+4917012" << "<i>Kunde</i>" << true << true;
+        QTest::newRow("no display name") << "numbers/+4917012" << "" << true << false;
+        QTest::newRow("notifications off") << "numbers/+4917012" << "Kunde" << false << false;
+    }
+
+    void messengerMessageShowsOutsideTextAsPlainText()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, displayName);
+        QFETCH(bool, enabled);
+        QFETCH(bool, opens);
+        m_controller->setWhatsappNotificationEnabled(enabled);
+        const QString raw = QStringLiteral("<img src=\"http://127.0.0.1:1/tracker.png\"><b>Hi</b>");
+        auto entry = data::WhatsappEntry::create();
+        entry->setName(QStringLiteral("wa-1"));
+        entry->setSource(source);
+        entry->setNumber(QStringLiteral("+4917012"));
+        entry->setDisplayName(displayName);
+        entry->setMsg(raw);
+        emit m_fixture->ui.get<service::WhatsappService>()->newWhatsappMessages({entry});
+        if (!opens) {
+            QCoreApplication::processEvents();
+            QVERIFY(m_controller->windows().isEmpty());
+            m_controller->setWhatsappNotificationEnabled(true);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
+        QObject *window = m_controller->windows().first();
+        QCOMPARE(window->objectName(), QStringLiteral("WhatsappNotification"));
+        QCOMPARE(window->property("notificationId").toString(), QStringLiteral("wa-1"));
+        QCOMPARE(window->property("closeTimeout").toInt(), 10000);
+        auto *body = window->findChild<QObject *>(QStringLiteral("whatsappBody"));
+        QVERIFY(body);
+        QCOMPARE(body->property("text").toString(), raw);
+        QCOMPARE(body->property("textFormat").toInt(), int(Qt::PlainText));
+        auto *title = window->findChild<QObject *>(QStringLiteral("notificationTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), displayName);
+        QCOMPARE(title->property("textFormat").toInt(), int(Qt::PlainText));
+    }
+
+    void pickupWindowGoesWithItsEntry()
+    {
+        auto entry = data::pickup::PickupEntry::create(QStringLiteral("pickup-1"));
+        entry->setSource(data::Contact::create(QStringLiteral("numbers/+4930999")));
+        emit m_fixture->account()->pickups()->entryAdded(entry);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
+        QPointer<QObject> window = m_controller->windows().first();
+        QCOMPARE(window->objectName(), QStringLiteral("PickupNotification"));
+        QCOMPARE(window->property("notificationId").toString(), QStringLiteral("pickup-1"));
+        m_controller->setPickupNotificationEnabled(false);
+        emit m_fixture->account()->pickups()->entryAdded(data::pickup::PickupEntry::create(QStringLiteral("pickup-2")));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_controller->windows().size(), 1);
+        m_controller->setPickupNotificationEnabled(true);
     }
 
     void faxJobOnlyWhileTheMainWindowIsInactive()

@@ -222,6 +222,9 @@ private slots:
         QVERIFY(dropPdf(QStringLiteral("scan.pdf"), {"@@+FAX:0711 55@@"}));
         QVERIFY(announced.wait(60000));
         const PDFFaxJobPtr job = announced.constFirst().at(0).value<PDFFaxJobPtr>();
+        // Listened for before the manual upload: on a loaded machine the
+        // countdown may end while that upload is still on its way.
+        QSignalSpy done(m_watcher, &ui::PDFWatcherController::sendingIsDone);
 
         QSignalSpy manual(fax(), &ui::FaxController::openFaxDialog);
         fax()->doSendFaxFile(QUrl::fromLocalFile(m_fixture.makeFile(QStringLiteral("letter.pdf"), 10)),
@@ -230,8 +233,7 @@ private slots:
         const QString manualId = fax()->currentFaxJobId();
         QVERIFY(manualId != job->jobId());
 
-        QSignalSpy done(m_watcher, &ui::PDFWatcherController::sendingIsDone);
-        QVERIFY(done.wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 30000);
         const auto jobs = server().faxJobs();
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(QString::fromStdString(jobs[0].id()), job->jobId());
@@ -282,7 +284,9 @@ private slots:
         QVERIFY(m_watcher->watchedFolder().isEmpty());
         QVERIFY(!m_fixture.client.get<service::SettingsStore>()->value(QStringLiteral("fax~path")).isValid());
         QVERIFY(m_fixture.waitConnected());
-        QVERIFY(!m_watcher->isWatching());
+        // The watcher stops on its own thread, after the disconnection.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher->isWatching(), 30000);
+        QVERIFY(m_watcher->watchedFolder().isEmpty());
         server().setFaxDevice(QStringLiteral("100"));
     }
 };
