@@ -276,6 +276,9 @@ public:
     void setMessengerTemplateOutcome(vx::proto::whatsapp::SendTemplatedMessageResponse::Outcome outcome);
     void setMessengerMarkAnswer(MessengerAnswer answer, const QString &failure = QString());
     void setMessengerAssetUrl(const QString &pattern);
+    // Answers every asset fetch (GetAssetRequest) with the download address
+    // set, its "%1" the last segment of the asked name; empty: no answer.
+    void setMessengerDownloadUrl(const QString &pattern);
     // Back to the defaults above (no templates, nothing refused, no upload
     // address), still answering.
     void resetMessenger();
@@ -427,6 +430,7 @@ private:
         MessengerAnswer markAnswer = MessengerAnswer::Answer;
         QString markFailure;
         QString assetUrl;
+        QString downloadUrl;
         int nextAsset = 1;
         int nextSent = 1;
     } m_messenger;

@@ -47,6 +47,12 @@ void TestServer::setMessengerAssetUrl(const QString &pattern)
     m_messenger.nextAsset = 1;
 }
 
+void TestServer::setMessengerDownloadUrl(const QString &pattern)
+{
+    m_messenger.enabled = true;
+    m_messenger.downloadUrl = pattern;
+}
+
 void TestServer::resetMessenger()
 {
     m_messenger = Messenger();
@@ -123,6 +129,14 @@ bool TestServer::answerMessenger(QWebSocket *socket, const ClientMessage &msg)
         auto *answer = reply.mutable_createassetresponse();
         answer->set_url(m_messenger.assetUrl.arg(m_messenger.nextAsset++).toStdString());
         *answer->mutable_fileasset() = msg.createassetrequest().fileasset();
+        break;
+    }
+    case ClientMessage::kGetAssetRequest: {
+        if (m_messenger.downloadUrl.isEmpty())
+            return false;
+        const QString name = QString::fromStdString(msg.getassetrequest().name());
+        reply.mutable_getassetresponse()->set_url(
+            m_messenger.downloadUrl.arg(name.section(QLatin1Char('/'), -1)).toStdString());
         break;
     }
     default:
