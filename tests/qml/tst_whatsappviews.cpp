@@ -49,6 +49,8 @@
 
 namespace {
 
+const QString TeamName = QStringLiteral("Support <b>team</b>");
+
 // The window's controllers without the window; the views call them.
 class HeadlessClientController : public ui::ClientController
 {
@@ -98,6 +100,17 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
+        // The popup offers the messenger teams the user is an agent of: the
+        // user record names the team (by its full name) among the user's
+        // queues, else the team service marks the team as not the user's
+        // when it joins the roster and the popup's list stays empty.
+        auto session = vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString());
+        auto *own = session.mutable_user_info()->mutable_queuememberstates()->add_queuememberstates();
+        own->set_agent("alice");
+        own->set_queue(TeamName.toStdString());
+        own->set_dynamic(true);
+        own->set_loggedin(true);
+        m_client.server.setSessionResponse(session);
         const bool started = m_client.start([this] {
             auto add = [this](auto *service, int priority) {
                 service->setPriority(priority);
@@ -138,7 +151,7 @@ public slots:
         if (!online)
             qFatal("the test client did not come online");
         auto team = data::TeamEntry::createShared(QStringLiteral("queues/queue-5"));
-        team->setFullName(QStringLiteral("Support <b>team</b>"));
+        team->setFullName(TeamName);
         team->setHasWaba(true);
         m_client.account()->roster()->addItem(team);
         m_roster.model = new ui::RosterProxyModel(&m_roster);

@@ -251,9 +251,14 @@ Item {
         // only while every placeholder has a value.
         function test_templatePopup() {
             TestHelper.setTemplates(["Welcome", "Reminder"])
+            WhatsappController.selectedTeam = ""
             const popup = createTemporaryObject(popupComponent, root)
             popup.open()
             tryCompare(popup, "opened", true, 10000)
+            // With no team chosen the first one is.
+            compare(findNamed(popup.contentItem, "teamBox").currentIndex, 0)
+            compare(WhatsappController.selectedTeam, "queues/queue-5")
+            verify(!findNamed(popup, "noTeamText").visible)
             const next = findNamed(popup.contentItem, "continueButton")
             popup.number = "0301234"
             verify(!next.enabled)
