@@ -218,8 +218,11 @@ void WhatsappController::selectEntry(const QString &name)
         }
         while (journal()->canFetchMore())
             journal()->fetchMore();
-        for (int row = 0; row < journal()->rowCount(); ++row) {
-            if (journal()->record(row).value(QStringLiteral("name")).toString() == name) {
+        // One cell per row: building each row's record costs more than the
+        // query on a long conversation.
+        const int nameColumn = journal()->record().indexOf(QStringLiteral("name"));
+        for (int row = 0; nameColumn >= 0 && row < journal()->rowCount(); ++row) {
+            if (journal()->QSqlQueryModel::data(journal()->index(row, nameColumn)).toString() == name) {
                 emit scrollToMessage(row);
                 break;
             }

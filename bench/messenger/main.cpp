@@ -88,13 +88,26 @@ bool fill(QSqlDatabase &db, int rows)
     return db.commit();
 }
 
+bool keepDatabases = false;
+
 int run(int rows)
 {
     QTemporaryDir dir;
+    if (keepDatabases) {
+        dir.setAutoRemove(false);
+        std::printf("database kept in %s\n", qPrintable(dir.path()));
+    }
     const QString connection = QStringLiteral("bench%1").arg(rows);
     QSqlDatabase db = benchsupport::openDatabase(dir.filePath(QStringLiteral("client.db")), connection);
     if (!db.isOpen())
         return 1;
+    {
+        // The client's connection settings (the store service sets them).
+        QSqlQuery pragma(db);
+        pragma.exec(QStringLiteral("PRAGMA cache_size = -16384"));
+        pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
     {
         vx::migration::MigrationManager migrations;
         migrations.doMigration(db);
@@ -139,8 +152,9 @@ int run(int rows)
             while (model.canFetchMore())
                 model.fetchMore();
             scrollRow = -1;
+            const int nameColumn = model.record().indexOf(QStringLiteral("name"));
             for (int row = 0; row < model.rowCount(); ++row) {
-                if (model.record(row).value(QStringLiteral("name")).toString() == selected) {
+                if (model.QSqlQueryModel::data(model.index(row, nameColumn)).toString() == selected) {
                     scrollRow = row;
                     break;
                 }
@@ -183,6 +197,8 @@ int run(int rows)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // "--keep" leaves the filled databases behind, to try statements on them.
+    keepDatabases = app.arguments().contains(QStringLiteral("--keep"));
     int result = 0;
     for (int rows : {20000, 100000})
         result |= run(rows);

@@ -43,8 +43,19 @@ QString containsPattern(QString text)
 const QString Rows = QStringLiteral("(SELECT *, CASE WHEN json_valid(CAST(content AS TEXT)) THEN CAST(content AS "
                                     "TEXT) ELSE '{}' END AS c FROM whatsapp)");
 
+// Rows as above with their rowid as "id".
+const QString KeyedRows = QStringLiteral("(SELECT rowid AS id, *, CASE WHEN json_valid(CAST(content AS TEXT)) THEN "
+                                         "CAST(content AS TEXT) ELSE '{}' END AS c FROM whatsapp)");
+
+// A row's own item time in ms: set when it holds a text or a file.
+const QString TextTime = QStringLiteral(
+    "CASE WHEN json_extract(c, '$.msg') != '' OR json_type(c, '$.file') IS NOT NULL THEN time * 1000 END");
+
+// The newest profile name of a number; %1 prefixes "number": a table's
+// alias and a dot, or ":" for the bound number, which lets a conversation
+// look its name up once instead of once per row.
 const QString NewestDisplayName = QStringLiteral(
-    "(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = %1.number AND displayName IS NOT NULL "
+    "(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = %1number AND displayName IS NOT NULL "
     "ORDER BY time DESC, timeNanos DESC LIMIT 1)");
 
 const QString TeamCondition =
@@ -71,24 +82,24 @@ bool WhatsappStore::storeEntries(const QList<data::WhatsappEntryPtr> &entries,
     // newest profile name still names the conversation.
     const auto text = [](const QString &value) { return value.isNull() ? QStringLiteral("") : value; };
     auto unit = transaction();
-    QSqlQuery query = prepareQuery(QStringLiteral(
+    // Prepared once per connection; positional values skip the lookup of
+    // each name per row.
+    QSqlQuery &query = cachedQuery(QStringLiteral(
         "INSERT OR IGNORE INTO whatsapp (name, source, target, time, timeNanos, displayName, number, handled, wamid, "
-        "content) VALUES (:name, :source, :target, :time, :timeNanos, :displayName, :number, :handled, :wamid, "
-        ":content);"));
+        "content) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"));
     for (const auto &entry : entries) {
         if (!entry)
             continue;
-        query.bindValue(QStringLiteral(":name"), text(entry->name()));
-        query.bindValue(QStringLiteral(":source"), text(entry->source()));
-        query.bindValue(QStringLiteral(":target"), text(entry->target()));
-        query.bindValue(QStringLiteral(":time"), qint64(entry->time().toSecsSinceEpoch()));
-        query.bindValue(QStringLiteral(":timeNanos"), entry->timeNanos());
-        query.bindValue(QStringLiteral(":displayName"),
-                        entry->displayName().isEmpty() ? QVariant() : QVariant(entry->displayName()));
-        query.bindValue(QStringLiteral(":number"), text(entry->number()));
-        query.bindValue(QStringLiteral(":handled"), entry->handled());
-        query.bindValue(QStringLiteral(":wamid"), text(entry->wamid()));
-        query.bindValue(QStringLiteral(":content"), text(entry->body()));
+        query.bindValue(0, text(entry->name()));
+        query.bindValue(1, text(entry->source()));
+        query.bindValue(2, text(entry->target()));
+        query.bindValue(3, qint64(entry->time().toSecsSinceEpoch()));
+        query.bindValue(4, entry->timeNanos());
+        query.bindValue(5, entry->displayName().isEmpty() ? QVariant() : QVariant(entry->displayName()));
+        query.bindValue(6, text(entry->number()));
+        query.bindValue(7, entry->handled());
+        query.bindValue(8, text(entry->wamid()));
+        query.bindValue(9, text(entry->body()));
         if (!execQuery(query))
             return false;
         if (query.numRowsAffected() > 0) {
@@ -202,7 +213,7 @@ data::WhatsappEntryPtr WhatsappStore::entryByName(const QString &name)
     QSqlQuery query = prepareQuery(
         QStringLiteral("SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, "
                        "content FROM whatsapp AS w2 WHERE name = :name;")
-            .arg(NewestDisplayName.arg(QStringLiteral("w2"))));
+            .arg(NewestDisplayName.arg(QStringLiteral("w2."))));
     query.bindValue(QStringLiteral(":name"), name);
     if (!execQuery(query) || !query.next())
         return {};
@@ -252,22 +263,25 @@ QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &
         "SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 AS symbol, "
         "json_extract(c, '$.msg') AS message, json_extract(c, '$.file') AS file, "
         "CASE WHEN json_extract(c, '$.isErrorMsg') = 1 THEN 3 ELSE 0 END AS type, "
-        "(SELECT json_extract(a.value, '$.message') FROM json_each(w2.c, '$.annotations') AS a "
-        "ORDER BY json_extract(a.value, '$.timestamp') DESC LIMIT 1) AS lastHandled "
+        "CASE WHEN json_type(w2.c, '$.annotations') IS NOT NULL THEN (SELECT json_extract(a.value, '$.message') "
+        "FROM json_each(w2.c, '$.annotations') AS a ORDER BY json_extract(a.value, '$.timestamp') DESC LIMIT 1) END "
+        "AS lastHandled "
         "FROM %2 AS w2 WHERE number = :number %3"
         "UNION ALL "
         "SELECT json_extract(n.value, '$.eventId'), json_extract(n.value, '$.author'), NULL, "
         "json_extract(n.value, '$.timestamp') / 1000, (json_extract(n.value, '$.timestamp') % 1000) * 1000000, "
         "NULL, NULL, NULL, NULL, json_extract(n.value, '$.symbol'), json_extract(n.value, '$.message'), NULL, 1, NULL "
         "FROM %2 AS w3, json_each(w3.c, '$.notes') AS n WHERE number = :number %3"
+        "AND json_type(w3.c, '$.notes') IS NOT NULL "
         "UNION ALL "
         "SELECT json_extract(a.value, '$.eventId'), json_extract(a.value, '$.author'), NULL, "
         "json_extract(a.value, '$.timestamp') / 1000, (json_extract(a.value, '$.timestamp') % 1000) * 1000000, "
         "NULL, NULL, NULL, NULL, json_extract(a.value, '$.symbol'), json_extract(a.value, '$.message'), NULL, 2, NULL "
         "FROM %2 AS w4, json_each(w4.c, '$.annotations') AS a WHERE number = :number %3"
+        "AND json_type(w4.c, '$.annotations') IS NOT NULL "
         "AND json_extract(a.value, '$.symbol') != 0 "
         "ORDER BY time ASC, timeNanos ASC;")
-                            .arg(NewestDisplayName.arg(QStringLiteral("w2")), Rows, teamCondition);
+                            .arg(NewestDisplayName.arg(QStringLiteral(":")), Rows, teamCondition);
     QSqlQuery query = prepareQuery(sql);
     query.bindValue(QStringLiteral(":number"), number);
     if (!team.isEmpty()) {
@@ -336,28 +350,30 @@ QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptio
 
     // Items: a row's text, each of its notes and its file. Everything the
     // filter condition tests is a column of the row, so the rows are
-    // filtered and each row's newest item time found first; only the rows
-    // holding their conversation's newest time (a conversation being a
-    // number within a team key, a target's first two path segments) are
-    // taken apart into items. DISTINCT drops identical items, as a set
-    // union of the items would.
+    // filtered first and each passing row keeps only its id, conversation
+    // (a number within a team key, a target's first two path segments) and
+    // newest item time; the notes are only walked for rows that have any.
+    // Only the rows holding their conversation's newest time are read again
+    // and taken apart into items. DISTINCT drops identical items, as a set
+    // union of the items would. The display name is the number's newest
+    // profile name, found through the index on number and time.
     const QString sql = QStringLiteral(
-        "WITH rows AS MATERIALIZED (SELECT *, CASE WHEN textTime IS NULL THEN noteTime WHEN noteTime IS NULL OR "
-        "textTime >= noteTime THEN textTime ELSE noteTime END AS best FROM ("
-        "SELECT number, name, wamid, source, target, handled, time, last_symbol, msg, notes, file, fileType, "
-        "CASE WHEN (msg IS NOT NULL AND msg != '') OR fileType IS NOT NULL THEN time * 1000 END AS textTime, "
-        "(SELECT max(json_extract(n.value, '$.timestamp')) FROM json_each(notes) AS n) AS noteTime, "
+        "WITH keyed AS MATERIALIZED (SELECT id, number, "
         "CASE WHEN instr(substr(target, instr(target, '/') + 1), '/') = 0 THEN target "
         "ELSE substr(target, 1, instr(target, '/') + instr(substr(target, instr(target, '/') + 1), '/') - 1) END "
-        "AS teamKey, 1 AS annotatable, NULL AS result, NULL AS cce, NULL AS resultDetails, NULL AS via, "
-        "CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound FROM ("
-        "SELECT number, name, wamid, source, target, handled, time, json_extract(c, '$.last_symbol') AS last_symbol, "
-        "json_extract(c, '$.msg') AS msg, json_extract(c, '$.notes') AS notes, json_extract(c, '$.file') AS file, "
-        "json_type(c, '$.file') AS fileType FROM %1))), "
-        "passing AS (SELECT * FROM rows WHERE best IS NOT NULL %2), "
-        "newest AS (SELECT number, teamKey, max(best) AS newest FROM passing GROUP BY number, teamKey), "
-        "winners AS MATERIALIZED (SELECT p.*, w.newest AS newest FROM passing AS p JOIN newest AS w "
-        "ON w.number = p.number AND w.teamKey = p.teamKey AND p.best = w.newest), "
+        "AS teamKey, CASE WHEN json_type(c, '$.notes') IS NULL THEN %4 ELSE (SELECT max(v) FROM (SELECT %4 AS v "
+        "UNION ALL SELECT json_extract(n.value, '$.timestamp') FROM json_each(c, '$.notes') AS n)) END AS best "
+        "FROM (SELECT id, number, name, wamid, source, target, handled, time, c, "
+        "json_extract(c, '$.last_symbol') AS last_symbol, 1 AS annotatable, NULL AS result, NULL AS cce, "
+        "NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound "
+        "FROM %1) WHERE 1 = 1 %2), "
+        "newest AS (SELECT number, teamKey, max(best) AS newest FROM keyed GROUP BY number, teamKey), "
+        "winners AS MATERIALIZED (SELECT w.number, w.name, w.wamid, w.source, w.target, w.handled, w.time, "
+        "n.newest AS newest, json_extract(w.c, '$.last_symbol') AS last_symbol, json_extract(w.c, '$.msg') AS msg, "
+        "json_extract(w.c, '$.notes') AS notes, json_extract(w.c, '$.file') AS file, "
+        "json_type(w.c, '$.file') AS fileType, CASE WHEN w.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound "
+        "FROM keyed AS k JOIN newest AS n ON n.number = k.number AND n.teamKey = k.teamKey AND k.best = n.newest "
+        "JOIN %1 AS w ON w.id = k.id), "
         "items AS ("
         "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, msg AS text, "
         "time * 1000 AS itemTime, newest FROM winners WHERE msg IS NOT NULL AND msg != '' "
@@ -367,19 +383,15 @@ QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptio
         "UNION ALL "
         "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, file, time * 1000, newest "
         "FROM winners WHERE fileType IS NOT NULL), "
-        "names AS (SELECT number, displayName FROM (SELECT number, displayName, row_number() OVER (PARTITION BY "
-        "number ORDER BY time DESC, timeNanos DESC) AS position FROM whatsapp WHERE displayName IS NOT NULL) "
-        "WHERE position = 1), "
         "lines AS (SELECT DISTINCT 1 AS type, p.name AS name, p.wamid AS wamid, p.text AS content, p.source AS source, "
         "p.target AS target, p.itemTime / 1000 AS time, 0 AS timeNanos, p.inbound AS inbound, NULL AS duration, "
-        "NULL AS connected, d.displayName AS displayName, p.number AS number, NULL AS prefix, NULL AS result, "
+        "NULL AS connected, %5 AS displayName, p.number AS number, NULL AS prefix, NULL AS result, "
         "NULL AS resultDetails, NULL AS via, NULL AS viaDetails, NULL AS cce, NULL AS recordId, "
         "NULL AS voicemailId, NULL AS record, NULL AS labels, p.handled AS handled, 1 AS annotatable, "
         "NULL AS transcriptionMode, NULL AS annotations, p.last_symbol AS last_symbol, NULL AS targetDisplayName, "
-        "NULL AS teamName FROM items AS p LEFT JOIN names AS d ON d.number = p.number "
-        "WHERE p.itemTime = p.newest) "
+        "NULL AS teamName FROM items AS p WHERE p.itemTime = p.newest) "
         "SELECT * FROM lines WHERE 1 = 1 %3ORDER BY time DESC;")
-                            .arg(Rows, condition, outer);
+                            .arg(KeyedRows, condition, outer, TextTime, NewestDisplayName.arg(QStringLiteral("p.")));
     QSqlQuery query = prepareQuery(sql);
     if (!options.teamName.isEmpty()) {
         query.bindValue(QStringLiteral(":team"), options.teamName);

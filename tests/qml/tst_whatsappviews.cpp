@@ -2,6 +2,7 @@
 // the conversation view, the template popup and the received-file preview
 // over a client database that the helpers below fill.
 #include <QBuffer>
+#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,11 +11,14 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include "../service/connection/clientfixture.h"
+#include "httpsserver.h"
 #include "contact.pb.h"
+#include "data/environment.h"
 #include "data/roster/rosterlist.h"
 #include "data/teamentry.h"
 #include "service/contactservice.h"
@@ -22,6 +26,7 @@
 #include "service/phonebookservices.h"
 #include "service/phonecallservice.h"
 #include "service/recordingservice.h"
+#include "service/settingsstore.h"
 #include "service/store/rolestore.h"
 #include "service/teamservice.h"
 #include "service/voicemailservice.h"
@@ -45,6 +50,8 @@
 #include "../support/toastlist.h"
 
 namespace {
+
+const QString TeamName = QStringLiteral("Support <b>team</b>");
 
 // The window's controllers without the window; the views call them.
 using HeadlessClientController = vxtest::Headless<ui::ClientController>;
@@ -79,6 +86,17 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
+        // The popup offers the messenger teams the user is an agent of: the
+        // user record names the team (by its full name) among the user's
+        // queues, else the team service marks the team as not the user's
+        // when it joins the roster and the popup's list stays empty.
+        auto session = vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString());
+        auto *own = session.mutable_user_info()->mutable_queuememberstates()->add_queuememberstates();
+        own->set_agent("alice");
+        own->set_queue(TeamName.toStdString());
+        own->set_dynamic(true);
+        own->set_loggedin(true);
+        m_client.server.setSessionResponse(session);
         const bool started = m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::ToastController(), 21);
@@ -110,12 +128,27 @@ public slots:
         if (!online)
             qFatal("the test client did not come online");
         auto team = data::TeamEntry::createShared(QStringLiteral("queues/queue-5"));
-        team->setFullName(QStringLiteral("Support <b>team</b>"));
+        team->setFullName(TeamName);
         team->setHasWaba(true);
         m_client.account()->roster()->addItem(team);
         m_roster.model = new ui::RosterProxyModel(&m_roster);
         m_roster.model->setRosterList(m_client.account()->roster());
         m_roster.model->setOnlyWabaTeams(true);
+        // Received files come from an HTTPS server of the test's own; the
+        // client fetches them from the host it signed in to, into the
+        // test's folder, and opens them with the desktop's opener.
+        m_files.responder = [this](const HttpsServer::Request &request) {
+            if (request.method != "GET" || !request.path.startsWith("/files/"))
+                return HttpsServer::Response{404, {}, {}};
+            return HttpsServer::Response{200, {{"Content-Type", "application/pdf"}}, m_fileBody};
+        };
+        m_files.setConfiguration(m_client.server.tlsConfiguration());
+        if (!m_files.listen(QHostAddress::LocalHost))
+            qFatal("the file server did not start");
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
+        m_client.get<service::SettingsStore>()->setString(QStringLiteral("client~downloadFolder"),
+                                                         QUrl::fromLocalFile(m_downloads.path()).toString());
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
         connect(m_client.get<ui::MainFormController>().data(), &ui::MainFormController::openPopup, this,
                 [this](const QString &path, const QVariantMap &options, QObject *) {
                     m_lastPopup = {{QStringLiteral("path"), path},
@@ -139,7 +172,14 @@ public slots:
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
 
-    void cleanupTestCase() { m_client.stop(); }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        m_client.stop();
+    }
+
+    // The desktop's opener, as the client controller calls it.
+    void open(const QUrl &url) { m_opened.append(url.toLocalFile()); }
 
 public:
     ui::WhatsappController *controller() const { return m_client.get<ui::WhatsappController>().data(); }
@@ -274,6 +314,35 @@ public:
         return false;
     }
 
+    // The server answers asset fetches with an address on the file server
+    // (under another host name, as a real one would), or not at all.
+    Q_INVOKABLE void serveDownloads(bool serve, const QString &body = QString())
+    {
+        m_fileBody = body.toUtf8();
+        m_client.server.setMessengerDownloadUrl(
+            serve ? QStringLiteral("https://files.invalid:%1/files/").arg(m_files.serverPort()) + QStringLiteral("%1")
+                  : QString());
+    }
+
+    Q_INVOKABLE int fileRequests() const { return m_files.count("GET"); }
+    Q_INVOKABLE QStringList openedFiles() const { return m_opened; }
+
+    Q_INVOKABLE QString fileText(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(unreadable)");
+    }
+
+    // The local file the store keeps for the message of that name.
+    Q_INVOKABLE QString storedLocalFile(const QString &name) const
+    {
+        QSqlQuery query(m_client.get<service::store::WhatsappStore>()->database());
+        query.prepare(QStringLiteral("SELECT json_extract(CAST(content AS TEXT), '$.file.localFile') FROM whatsapp "
+                                     "WHERE name = :name"));
+        query.bindValue(QStringLiteral(":name"), name);
+        return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
+    }
+
     Q_INVOKABLE QStringList downloading() const
     {
         const QSet<QString> names = controller()->downloadsInProgress();
@@ -286,6 +355,10 @@ private:
     QVariantMap m_lastPopup;
     QList<data::WhatsappEntryPtr> m_entries;
     QTemporaryDir m_dir;
+    QTemporaryDir m_downloads;
+    HttpsServer m_files{QSslConfiguration()};
+    QByteArray m_fileBody;
+    QStringList m_opened;
     int m_next = 0;
 };
 

@@ -400,6 +400,8 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         return;
     if (answerFax(socket, msg))
         return;
+    if (m_messenger.enabled && answerMessenger(socket, msg))
+        return;
     switch (msg.msg_case()) {
     case ClientMessage::kCreateSessionRequest:
         if (m_answerSession) {

@@ -22,6 +22,7 @@
 #include "event.pb.h"
 #include "legacy.pb.h"
 #include "message.pb.h"
+#include "whatsapp.pb.h"
 #include "team.pb.h"
 
 class QWebSocket;
@@ -261,6 +262,38 @@ public:
     void setFaxDevice(const QString &extension);
     int faxAssetRequests() const;
 
+    // --- messenger conversations (testservermessenger.cpp)
+    // Once any of these is set the server answers the messenger requests:
+    // the templates with the list set; a text with a SendMessageResponse
+    // naming "events/sent-<n>", or a Failure when its text is the refused
+    // one; a template with the outcome set; a handled mark
+    // (UpdateJournalAnnotationRequest) with a success, a Failure with the
+    // text, or silence; an asset request below a messenger path with the
+    // upload address set, its "%1" counting the assets from 1.
+    enum class MessengerAnswer { Answer, Failure, Silence };
+    void setMessengerTemplates(const QList<vx::proto::whatsapp::Template> &templates);
+    void setMessengerRefusedText(const QString &text);
+    void setMessengerTemplateOutcome(vx::proto::whatsapp::SendTemplatedMessageResponse::Outcome outcome);
+    void setMessengerMarkAnswer(MessengerAnswer answer, const QString &failure = QString());
+    void setMessengerAssetUrl(const QString &pattern);
+    // Answers every asset fetch (GetAssetRequest) with the download address
+    // set, its "%1" the last segment of the asked name; empty: no answer.
+    void setMessengerDownloadUrl(const QString &pattern);
+    // Back to the defaults above (no templates, nothing refused, no upload
+    // address), still answering.
+    void resetMessenger();
+    // A messenger event as the event stream carries it (payload 80).
+    static vx::proto::event::Event messengerEvent(const QString &name, const QString &source, const QString &target,
+                                                  const QString &number, qint64 timeMs);
+    // Sends the events to every connected client in one frame.
+    void pushMessengerEvents(const QList<vx::proto::event::Event> &events);
+    // Conversations and templates from a JSON file: {"templates": [{"id",
+    // "caption", "body", "placeholders": [{"key", "example"}]}],
+    // "conversations": [{"number", "displayName", "team", "lines":
+    // [{"minutesAgo", "inbound", "text", "agent"}]}]}. The lines join the
+    // end of the event log; the templates are answered.
+    bool loadMessenger(const QString &path, QString *error = nullptr);
+
     // --- commands
     void push(const vx::proto::message::ServerMessage &msg);
     void pushRaw(const QByteArray &bytes);
@@ -314,6 +347,8 @@ private:
     // Answers the fax requests; false for other messages.
     bool answerFax(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     void pushQueue(const QString &name, bool members, bool calls);
+    // Answers the messenger requests; false for other messages.
+    bool answerMessenger(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     // Answers the location requests; false for other messages.
     bool answerLocations(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     int companySize() const;
@@ -385,6 +420,20 @@ private:
         int nextJob = 40;
         FaxUploadServer *uploads = nullptr;
     } m_fax;
+    struct Messenger
+    {
+        bool enabled = false;
+        QList<vx::proto::whatsapp::Template> templates;
+        QString refusedText;
+        vx::proto::whatsapp::SendTemplatedMessageResponse::Outcome templateOutcome =
+            vx::proto::whatsapp::SendTemplatedMessageResponse::OUTCOME_SUCCESS;
+        MessengerAnswer markAnswer = MessengerAnswer::Answer;
+        QString markFailure;
+        QString assetUrl;
+        QString downloadUrl;
+        int nextAsset = 1;
+        int nextSent = 1;
+    } m_messenger;
     bool m_hasLocations = false;
     vx::proto::legacy::LocationList m_allLocations;
     vx::proto::legacy::LocationList m_currentLocations;

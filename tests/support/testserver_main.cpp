@@ -42,6 +42,11 @@
 //                     in the schema's JSON mapping; the full list is pushed
 //                     once the client has caught up and after every change,
 //                     and fetch, create, update and delete are answered
+//   --messenger FILE  messenger conversations and templates from FILE (see
+//                     TestServer::loadMessenger): the lines join the end of
+//                     the event log, templates, texts and handled marks are
+//                     answered (file uploads with --asset-url), and the
+//                     user's account has the messenger switched on
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -287,6 +292,20 @@ bool addDemoJournal(vxtest::TestServer &server, const QCommandLineParser &parser
     return true;
 }
 
+// The messenger conversations of --messenger; the session switches the
+// messenger on, keeping the roles set before.
+bool addMessenger(vxtest::TestServer &server, const QCommandLineParser &parser, QString *error)
+{
+    if (!server.loadMessenger(parser.value(QStringLiteral("messenger")), error))
+        return false;
+    QStringList roles{QStringLiteral("chat.allowed")};
+    if (parser.isSet(QStringLiteral("profiles")))
+        roles.append(QStringLiteral("profile.personal"));
+    server.setSessionResponse(
+        vxtest::TestServer::makeSessionResponse(42, roles, false, QStringLiteral("KX-18632_enable_whatsapp")));
+    return true;
+}
+
 vx::proto::message::ServerMessage channelEvent(quint64 id, const char *type, bool outbound, const char *number,
                                                const char *name, qint64 busySeconds)
 {
@@ -454,6 +473,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("switch-log"), QStringLiteral("extension switch changes as the event log")});
     parser.addOption({QStringLiteral("journal-file"), QStringLiteral("demo calls after the chats of the event log"),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("messenger"), QStringLiteral("messenger conversations and templates"),
+                      QStringLiteral("file")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -511,6 +532,11 @@ int main(int argc, char **argv)
         });
     }
     if (parser.isSet(QStringLiteral("journal-file")) && !addDemoJournal(server, parser, &error)) {
+        QTextStream(stderr) << "test server: " << error << Qt::endl;
+        return 1;
+    }
+    // After every other source of the event log: the lines follow it.
+    if (parser.isSet(QStringLiteral("messenger")) && !addMessenger(server, parser, &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
     }

@@ -180,6 +180,37 @@ Item {
             compare(TestHelper.downloading().indexOf(failing), -1)
         }
 
+        // End to end: two requests to download and open a received file
+        // fetch its address once, download it once into the download
+        // folder and open it once; the line keeps the local file.
+        function test_downloadAndOpenOpensOnce() {
+            const name = TestHelper.addMessage({ "msg": "", "file": { "displayName": "invoice.pdf", "preview": "",
+                                                                      "objectName": "o-2", "localFile": "" } })
+            TestHelper.selectEntry(name)
+            TestHelper.serveDownloads(true, "%PDF-1.4 invoice")
+            const assets = TestHelper.assetRequests()
+            const files = TestHelper.fileRequests()
+            const opened = TestHelper.openedFiles().length
+            verify(TestHelper.downloadLine(name, "invoice.pdf", true))
+            verify(TestHelper.downloadLine(name, "invoice.pdf", true))
+            tryVerify(() => TestHelper.openedFiles().length > opened, 30000)
+            const file = TestHelper.openedFiles()[opened]
+            verify(file.endsWith("/invoice.pdf"), file)
+            compare(TestHelper.fileText(file), "%PDF-1.4 invoice")
+            compare(TestHelper.downloading().indexOf(name), -1)
+            compare(TestHelper.storedLocalFile(name), file)
+            compare(TestHelper.assetRequests(), assets + 1)
+            compare(TestHelper.fileRequests(), files + 1)
+            // Nothing else is on its way: a later request of another line's
+            // file comes back and opens alone.
+            const other = TestHelper.addMessage({ "msg": "", "file": { "displayName": "second.pdf" } })
+            TestHelper.selectEntry(other)
+            verify(TestHelper.downloadLine(other, "second.pdf", true))
+            tryVerify(() => TestHelper.openedFiles().length === opened + 2, 30000)
+            verify(TestHelper.openedFiles()[opened + 1].endsWith("/second.pdf"))
+            TestHelper.serveDownloads(false)
+        }
+
         // Selecting the selected entry again keeps the queued files and
         // scrolls to it again; another entry clears them; a handled entry
         // is not marked again.
@@ -220,9 +251,14 @@ Item {
         // only while every placeholder has a value.
         function test_templatePopup() {
             TestHelper.setTemplates(["Welcome", "Reminder"])
+            WhatsappController.selectedTeam = ""
             const popup = createTemporaryObject(popupComponent, root)
             popup.open()
             tryCompare(popup, "opened", true, 10000)
+            // With no team chosen the first one is.
+            compare(findNamed(popup.contentItem, "teamBox").currentIndex, 0)
+            compare(WhatsappController.selectedTeam, "queues/queue-5")
+            verify(!findNamed(popup, "noTeamText").visible)
             const next = findNamed(popup.contentItem, "continueButton")
             popup.number = "0301234"
             verify(!next.enabled)

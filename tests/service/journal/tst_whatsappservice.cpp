@@ -53,15 +53,10 @@ using Fill = std::function<void(vx::proto::whatsapp::WhatsappEntry &)>;
 Event messengerEvent(quint64 number, const Fill &fill, const QString &source = QStringLiteral("queues/queue-5/whatsapp"),
                      const QString &phone = QStringLiteral("+49301"))
 {
-    Event event;
-    event.set_name(QStringLiteral("events/event-%1").arg(number).toStdString());
-    event.set_source(source.toStdString());
-    event.set_target("queues/queue-5");
-    *event.mutable_update_time() = vx::proto::timestampFromMSecs((BaseTime + qint64(number)) * 1000 + 7);
-    auto *entry = event.mutable_payload()->mutable_whatsapp_whatsappentry();
-    entry->set_wamid(QStringLiteral("wamid.%1").arg(number).toStdString());
-    entry->set_number(phone.toStdString());
-    fill(*entry);
+    Event event = vxtest::TestServer::messengerEvent(QStringLiteral("events/event-%1").arg(number), source,
+                                                     QStringLiteral("queues/queue-5"), phone,
+                                                     (BaseTime + qint64(number)) * 1000 + 7);
+    fill(*event.mutable_payload()->mutable_whatsapp_whatsappentry());
     return event;
 }
 
@@ -96,13 +91,7 @@ class TstWhatsappService : public QObject
         return query.value(0);
     }
 
-    void push(const QList<Event> &events)
-    {
-        ServerMessage live;
-        for (const Event &event : events)
-            *live.mutable_eventsevent()->add_events() = event;
-        m_client.server.push(live);
-    }
+    void push(const QList<Event> &events) { m_client.server.pushMessengerEvents(events); }
 
     // Pushes the events and waits for the service's announcement of them.
     QList<data::WhatsappEntryPtr> pushAndWait(const QList<Event> &events)
@@ -113,13 +102,6 @@ class TstWhatsappService : public QObject
         if (announced.isEmpty())
             return {};
         return announced.first().first().value<QList<data::WhatsappEntryPtr>>();
-    }
-
-    static ServerMessage failure(const char *text)
-    {
-        ServerMessage reply;
-        reply.mutable_failure()->set_message(text);
-        return reply;
     }
 
 private slots:
@@ -146,6 +128,7 @@ private slots:
     void init()
     {
         m_client.server.setHandler({});
+        m_client.server.resetMessenger();
         m_client.server.clearReceived();
         m_controller->setSelectedEntry({});
         m_controller->setAutoScroll(true);
@@ -285,11 +268,7 @@ private slots:
     // server failure raises one toast; an empty text sends nothing.
     void textsAsTheServerRecordsThem()
     {
-        m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            if (msg.msg_case() == ClientMessage::kSendMessageRequest && msg.sendmessagerequest().textmessage().message() == "refused")
-                return failure("no");
-            return std::nullopt;
-        });
+        m_client.server.setMessengerRefusedText(QStringLiteral("refused"));
         QSignalSpy warnings(m_client.get<service::ToastService>().data(), &service::ToastService::warning);
         service()->sendMessage(QString(), QStringLiteral("+49301"), QString());
         service()->sendMessage(QStringLiteral("queues/queue-5/whatsapp/tel-1"), QStringLiteral("+49 (30) 1"),
@@ -309,34 +288,23 @@ private slots:
     // and the values in order.
     void templatesAsTheServerRecordsThem()
     {
-        m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            if (msg.msg_case() == ClientMessage::kGetTemplatesRequest) {
-                ServerMessage reply;
-                auto *response = reply.mutable_gettemplatesresponse();
-                response->set_outcome(vx::proto::whatsapp::GetTemplatesResponse::OUTCOME_SUCCESS);
-                for (const char *caption : {"Welcome", "Reminder"}) {
-                    auto *t = response->add_templates();
-                    t->set_id(std::string("id-") + caption);
-                    t->set_caption(caption);
-                    t->set_body("Hi {{1}} <i>\nsee {{2}}");
-                    t->set_state(vx::proto::whatsapp::Template::STATE_APPROVED);
-                    t->set_category(vx::proto::whatsapp::Template::AUTHENTICATION);
-                    for (const char *key : {"1", "2"}) {
-                        auto *p = t->add_placeholders();
-                        p->set_key(key);
-                        p->set_example(std::string("ex") + key);
-                    }
-                }
-                return reply;
+        QList<vx::proto::whatsapp::Template> templates;
+        for (const char *caption : {"Welcome", "Reminder"}) {
+            vx::proto::whatsapp::Template t;
+            t.set_id(std::string("id-") + caption);
+            t.set_caption(caption);
+            t.set_body("Hi {{1}} <i>\nsee {{2}}");
+            t.set_state(vx::proto::whatsapp::Template::STATE_APPROVED);
+            t.set_category(vx::proto::whatsapp::Template::AUTHENTICATION);
+            for (const char *key : {"1", "2"}) {
+                auto *p = t.add_placeholders();
+                p->set_key(key);
+                p->set_example(std::string("ex") + key);
             }
-            if (msg.msg_case() == ClientMessage::kSendTemplatedMessageRequest) {
-                ServerMessage reply;
-                reply.mutable_sendtemplatedmessageresponse()->set_outcome(
-                    vx::proto::whatsapp::SendTemplatedMessageResponse::OUTCOME_ERROR);
-                return reply;
-            }
-            return std::nullopt;
-        });
+            templates.append(t);
+        }
+        m_client.server.setMessengerTemplates(templates);
+        m_client.server.setMessengerTemplateOutcome(vx::proto::whatsapp::SendTemplatedMessageResponse::OUTCOME_ERROR);
         QSignalSpy warnings(m_client.get<service::ToastService>().data(), &service::ToastService::warning);
         service()->sendGetTemplatesRequest();
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->templateCaptions(), QStringList({"Welcome", "Reminder"}), 30000);
@@ -381,15 +349,9 @@ private slots:
         QCOMPARE(entries.size(), 3);
         QVERIFY(store()->setHandled(entries.at(1)->name(), 0));
         QVERIFY(store()->setHandled(entries.at(2)->name(), 1700000000));
-        m_client.server.setHandler([refused](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            if (msg.msg_case() != ClientMessage::kUpdateJournalAnnotationRequest)
-                return std::nullopt;
-            if (refused)
-                return failure("refused");
-            ServerMessage reply;
-            reply.mutable_updatejournalannotationresponse();
-            return reply;
-        });
+        m_client.server.setMessengerMarkAnswer(refused ? vxtest::TestServer::MessengerAnswer::Failure
+                                                       : vxtest::TestServer::MessengerAnswer::Answer,
+                                               QStringLiteral("refused"));
         m_controller->setSelectedEntry(store()->entryByName(entries.first()->name()));
         service()->markConversationHandled();
         QCOMPARE(column("SELECT count(*) FROM whatsapp WHERE number = :n AND handled > 1700000000", phone).toInt(), 2);
@@ -406,15 +368,9 @@ private slots:
         } else {
             // A later request's answer comes after the updates' answers:
             // once it is in, the marks have outlived their replies.
-            m_client.server.setHandler([](const ClientMessage &msg) -> std::optional<ServerMessage> {
-                if (msg.msg_case() != ClientMessage::kGetTemplatesRequest)
-                    return std::nullopt;
-                ServerMessage reply;
-                reply.mutable_gettemplatesresponse()->set_outcome(
-                    vx::proto::whatsapp::GetTemplatesResponse::OUTCOME_SUCCESS);
-                reply.mutable_gettemplatesresponse()->add_templates()->set_caption("after");
-                return reply;
-            });
+            vx::proto::whatsapp::Template after;
+            after.set_caption("after");
+            m_client.server.setMessengerTemplates({after});
             service()->sendGetTemplatesRequest();
             QTRY_COMPARE_WITH_TIMEOUT(m_controller->templateCaptions(), QStringList({"after"}), 30000);
             QVERIFY(column("SELECT handled FROM whatsapp WHERE name = :n", entries.at(0)->name()).toLongLong() > 1700000000);
@@ -453,18 +409,10 @@ private slots:
         QVERIFY(uploads.listen(QHostAddress::LocalHost));
         uploads.responder = [](const HttpsServer::Request &) { return HttpsServer::Response{200, {}, "{}"}; };
         m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
-        int asset = 0;
-        m_client.server.setHandler([&](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            if (msg.msg_case() != ClientMessage::kCreateAssetRequest)
-                return std::nullopt;
-            ServerMessage reply;
-            // The server names another host: the upload goes to the one
-            // signed in to, with the path and query as given.
-            reply.mutable_createassetresponse()->set_url(
-                QStringLiteral("http://elsewhere.invalid:%1/upload/%2?sig=a%20b").arg(uploads.serverPort()).arg(++asset)
-                    .toStdString());
-            return reply;
-        });
+        // The server names another host: the upload goes to the one signed
+        // in to, with the path and query as given.
+        m_client.server.setMessengerAssetUrl(QStringLiteral("http://elsewhere.invalid:%1/upload/").arg(uploads.serverPort())
+                                             + QStringLiteral("%1?sig=a%20b"));
         QSignalSpy warnings(m_client.get<service::ToastService>().data(), &service::ToastService::warning);
         QSignalSpy progress(service(), &service::WhatsappService::fileAssetTransferProgressChanged);
 

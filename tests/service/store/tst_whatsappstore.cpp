@@ -214,6 +214,49 @@ private slots:
         }
     }
 
+    void journalListingChoosesAmongPassingRows_data()
+    {
+        QTest::addColumn<QString>("predicate");
+        QTest::addColumn<QStringList>("contents");
+        QTest::addColumn<qint64>("time");
+        QTest::newRow("none") << "" << QStringList({R"({"name":"order.pdf"})"}) << qint64(300);
+        QTest::newRow("noted rows") << "type:note" << QStringList({"first"}) << qint64(100);
+        QTest::newRow("unread rows") << "type:unread" << QStringList({"later"}) << qint64(250);
+        QTest::newRow("none passing") << "type:check" << QStringList() << qint64(0);
+    }
+
+    // The filter picks the rows before a conversation's newest item is
+    // chosen among them; a row without text, file or note never stands for
+    // it, nor does unreadable content, even when newer.
+    void journalListingChoosesAmongPassingRows()
+    {
+        QFETCH(QString, predicate);
+        QFETCH(QStringList, contents);
+        QFETCH(qint64, time);
+        add({"events/event-1", 100, "+49302", "queues/queue-5/whatsapp", "queues/queue-5", 900, {},
+             {{"msg", "first"}, {"last_symbol", 1}}});
+        add({"events/event-2", 200, "+49302", "queues/queue-5/whatsapp", "queues/queue-5", -1, {},
+             {{"msg", ""}, {"notes", QJsonArray{note("events/event-20", 250000, 3, "later")}}}});
+        add({"events/event-3", 300, "+49302", "users/user-1", "queues/queue-5/whatsapp", 900, {},
+             {{"file", QJsonObject{{"name", "order.pdf"}}}}});
+        add({"events/event-4", 400, "+49302", "queues/queue-5/whatsapp", "queues/queue-5", 900, {}, {{"msg", ""}}});
+        QVERIFY(f->exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, number, handled, "
+                                       "wamid, content) VALUES ('events/event-5', 'queues/queue-5/whatsapp', "
+                                       "'queues/queue-5', 500, 0, '+49302', -1, 'wamid.5', '{\"msg\": ')"),
+                        {}));
+        f->controller->setSelectedPredicate(predicate);
+
+        data::ui::JournalFilterOptions options;
+        options.showAll = true;
+        const auto lines = records(store->combinedJournalQuery(options));
+        QStringList got;
+        for (const auto &r : lines)
+            got.append(r.value("content").toString().remove(QLatin1Char(' ')).remove(QLatin1Char('\n')));
+        QCOMPARE(got, contents);
+        if (!lines.isEmpty())
+            QCOMPARE(lines.first().value("time").toLongLong(), time);
+    }
+
     // No message row vanishes: empty texts are stored as empty text, an
     // empty display name as NULL (the newest profile name still names the
     // number), a stored name is a duplicate that counts as success, and only
