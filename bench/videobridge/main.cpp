@@ -23,6 +23,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <ctime>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -88,15 +89,29 @@ ServerMessage candidate(qint64 stamp)
 struct Percentiles
 {
     double p50 = 0, p99 = 0, max = 0;
+    // Frames over 2 ms, and the runs of consecutive ones among them: a few
+    // long runs are stalls of one side, many short ones the scheduler.
+    int slow = 0, stalls = 0;
 };
 
 Percentiles percentiles(QList<double> ms)
 {
     if (ms.isEmpty())
         return {};
+    Percentiles result;
+    bool inStall = false;
+    for (double v : std::as_const(ms)) {
+        const bool slow = v > 2.0;
+        result.slow += slow;
+        result.stalls += slow && !inStall;
+        inStall = slow;
+    }
     std::sort(ms.begin(), ms.end());
     auto at = [&](double q) { return ms.at(qMin(ms.size() - 1, qsizetype(q * double(ms.size())))); };
-    return {at(0.50), at(0.99), ms.last()};
+    result.p50 = at(0.50);
+    result.p99 = at(0.99);
+    result.max = ms.last();
+    return result;
 }
 
 // The Node app: commands in, events out, one JSON object a line.
@@ -350,12 +365,42 @@ int main(int argc, char **argv)
         return true;
     };
 
+    // Turns of the client's thread more than 5 ms apart, with the processor
+    // time the thread had in between: little time means the thread was off
+    // the processor (a loaded machine), much time means work of its own.
+    QElapsedTimer gapClock;
+    gapClock.start();
+    qint64 lastTick = 0;
+    double lastCpu = 0;
+    int gaps = 0;
+    double longestGap = 0, longestGapCpu = 0;
+    QTimer gapTimer;
+    gapTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&gapTimer, &QTimer::timeout, [&] {
+        const qint64 now = gapClock.nsecsElapsed();
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        const double cpu = double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+        const double gap = double(now - lastTick) / 1e6;
+        if (lastTick && gap > 5.0) {
+            ++gaps;
+            if (gap > longestGap) {
+                longestGap = gap;
+                longestGapCpu = cpu - lastCpu;
+            }
+        }
+        lastTick = now;
+        lastCpu = cpu;
+    });
     // A warm-up of each, then the measured runs.
     double toApp = 0, toServer = 0;
     Percentiles appLatency, serverLatency;
-    if (!toAppSaturated(5000, &toApp) || !toServerSaturated(5000, &toServer)
-        || !toAppSaturated(SaturationFrames, &toApp) || !toServerSaturated(SaturationFrames, &toServer)
-        || !toAppPaced(PacedFrames, &appLatency) || !toServerPaced(PacedFrames, &serverLatency)) {
+    bool finished = toAppSaturated(5000, &toApp) && toServerSaturated(5000, &toServer)
+        && toAppSaturated(SaturationFrames, &toApp) && toServerSaturated(SaturationFrames, &toServer);
+    gapTimer.start(1);
+    finished = finished && toAppPaced(PacedFrames, &appLatency) && toServerPaced(PacedFrames, &serverLatency);
+    gapTimer.stop();
+    if (!finished) {
         out << "a run did not finish" << Qt::endl;
         return 1;
     }
@@ -368,10 +413,15 @@ int main(int argc, char **argv)
     out << "server -> app: " << toApp << " frames/s (goal >= 20000)\n";
     out << "app -> server: " << toServer << " frames/s (goal >= 20000)\n";
     out << qSetRealNumberPrecision(3);
-    out << "server -> app at 1000/s: p50 " << appLatency.p50 << " ms, p99 " << appLatency.p99 << " ms, max "
-        << appLatency.max << " ms (goal p99 < 2)\n";
-    out << "app -> server at 1000/s: p50 " << serverLatency.p50 << " ms, p99 " << serverLatency.p99
-        << " ms, max " << serverLatency.max << " ms (goal p99 < 2)" << Qt::endl;
+    auto latencyLine = [&](const char *way, const Percentiles &p) {
+        out << way << " at 1000/s: p50 " << p.p50 << " ms, p99 " << p.p99 << " ms, max " << p.max
+            << " ms (goal p99 < 2); " << p.slow << " frames over 2 ms in " << p.stalls << " runs\n";
+    };
+    latencyLine("server -> app", appLatency);
+    latencyLine("app -> server", serverLatency);
+    out << "client thread: " << gaps << " turns over 5 ms apart, the longest " << longestGap << " ms with "
+        << longestGapCpu << " ms of processor time in it\n";
+    out.flush();
 
     nodeApp.stop();
     client.stop();
