@@ -4,6 +4,8 @@
 // at the app are compared, in order, with stored transcripts (transcripts/,
 // one file a sequence; VX_WRITE_TRANSCRIPTS=1 writes them anew for review).
 #include <QDir>
+
+#include <memory>
 #include <QFile>
 #include <QUrlQuery>
 #include <QtTest>
@@ -69,7 +71,8 @@ class TestMediaSequences : public QObject
 
 private:
     vxtest::ClientFixture m_client;
-    vxtest::NodeApp m_app;
+    std::unique_ptr<vxtest::NodeApp> m_appHolder = std::make_unique<vxtest::NodeApp>();
+    vxtest::NodeApp &m_app_() { return *m_appHolder; }
     int m_nextMedia = 1;
     int m_marker = 0;
     qsizetype m_serverFrom = 0;
@@ -155,7 +158,7 @@ private:
         m_client.server.push(talk);
         BowserToClient candidate;
         candidate.mutable_candidateevent()->set_media(mark.toStdString());
-        m_app.send(candidate);
+        m_app_().send(candidate);
         auto marked = [&mark](const QString &line) { return line.contains(mark); };
         QStringList server;
         QStringList app;
@@ -169,8 +172,8 @@ private:
                     if (!line.isEmpty())
                         server << anonymous(line);
                 }
-                for (qsizetype i = m_appFrom; i < m_app.frames.size(); ++i) {
-                    const QString line = appLine(m_app.frames.at(i));
+                for (qsizetype i = m_appFrom; i < m_app_().frames.size(); ++i) {
+                    const QString line = appLine(m_app_().frames.at(i));
                     if (!line.isEmpty())
                         app << anonymous(line);
                 }
@@ -181,16 +184,17 @@ private:
             return QStringLiteral("incomplete:\n") + server.join(QLatin1Char('\n')) + QStringLiteral("\n--\n")
                 + app.join(QLatin1Char('\n'));
         m_serverFrom = m_client.server.received().size();
-        m_appFrom = m_app.frames.size();
+        m_appFrom = m_app_().frames.size();
         server.removeLast();
         app.removeLast();
         return QStringLiteral("# requests and events at the server\n") + server.join(QLatin1Char('\n'))
             + QStringLiteral("\n# frames at the app\n") + app.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
-    void compareWithStored(const QString &name)
+    void compareWithStored(const QString &name, QString actual = QString())
     {
-        const QString actual = transcript();
+        if (actual.isEmpty())
+            actual = transcript();
         const QString path = qEnvironmentVariable("VX_TEST_SOURCE_DIR")
                              + QStringLiteral("/tests/service/bowser/transcripts/%1.txt").arg(name);
         if (qEnvironmentVariableIntValue("VX_WRITE_TRANSCRIPTS") == 1) {
@@ -240,7 +244,19 @@ private:
             msg.mutable_candidateevent()->set_media(mediaName.toStdString());
             msg.mutable_candidateevent()->mutable_candidate()->set_sdp(sdp.toStdString());
         }
-        m_app.send(msg);
+        m_app_().send(msg);
+    }
+
+    // Starts the servers and a new app, which the client takes.
+    bool connectApp()
+    {
+        m_appHolder = std::make_unique<vxtest::NodeApp>();
+        m_appFrom = 0;
+        if (!bowser()->serversRunning())
+            bowser()->startServers();
+        const QString token = QUrlQuery(QUrl(bowser()->appUrl())).queryItemValue(QStringLiteral("token"));
+        return m_app_().start(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(bowser()->wsPort()).arg(token),
+                              QStringLiteral("http://127.0.0.1:%1").arg(bowser()->httpPort()));
     }
 
     int requestsOf(int msgCase) const { return int(m_client.server.receivedOfCase(msgCase).size()); }
@@ -289,7 +305,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_app.stop();
+        m_appHolder.reset();
         m_client.stop();
     }
 
@@ -298,10 +314,7 @@ private slots:
     void oneToOneCallWithCamera()
     {
         addCall(7);
-        bowser()->startServers();
-        const QString token = QUrlQuery(QUrl(bowser()->appUrl())).queryItemValue(QStringLiteral("token"));
-        QVERIFY(m_app.start(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(bowser()->wsPort()).arg(token),
-                            QStringLiteral("http://127.0.0.1:%1").arg(bowser()->httpPort())));
+        QVERIFY(connectApp());
         QTRY_VERIFY_WITH_TIMEOUT(bowser()->hasAppConnection(), 60000);
         m_serverFrom = m_client.server.received().size();
 
@@ -387,8 +400,81 @@ private slots:
         QVERIFY(!controller()->findStream(QStringLiteral("phonecalls/phonecall-7/media/media-21"))->isSubscribed());
         compareWithStored(QStringLiteral("6-end-of-call"));
         m_client.account()->calls()->remove(8);
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.count(QStringLiteral("close")), 1, 60000);
-        m_app.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app_().count(QStringLiteral("close")), 1, 60000);
+        m_app_().stop();
+    }
+
+    // A group conference: the user takes part as its participant row; every
+    // camera and screen of the others is subscribed once, audio legs are
+    // announced without a request.
+    void groupConference()
+    {
+        auto *account = m_client.account();
+        auto store = m_client.get<service::store::RosterStore>();
+        const auto group = data::Group::createShared(QStringLiteral("groups/group-9"), account);
+        QVERIFY(store->writeRosterItem(account->self()));
+        QVERIFY(store->insertGroup(group, {data::GroupParticipantPtr::create(
+                                              account->self(), QStringLiteral("groups/group-9/participants/p-1"),
+                                              group->name())}));
+        addCall(9, group);
+        QVERIFY(connectApp());
+        QTRY_VERIFY_WITH_TIMEOUT(bowser()->hasAppConnection(), 60000);
+        m_serverFrom = m_client.server.received().size();
+
+        const int creates = requestsOf(ClientMessage::kCreateMediaRequest);
+        const ServerMessage medias = connected(
+            {media(QStringLiteral("groups/group-9/media/media-30"), QStringLiteral("groups/group-9/participants/p-2"),
+                   QStringLiteral("camera")),
+             media(QStringLiteral("groups/group-9/media/media-31"), QStringLiteral("groups/group-9/participants/p-3"),
+                   QStringLiteral("screen")),
+             media(QStringLiteral("groups/group-9/media/media-32"), QStringLiteral("groups/group-9/participants/p-4"),
+                   QStringLiteral("004930123456")),
+             media(QStringLiteral("groups/group-9/media/media-33"), QStringLiteral("groups/group-9/participants/p-5"),
+                   QStringLiteral("audio"))});
+        m_client.server.push(medias);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(ClientMessage::kCreateMediaRequest), creates + 2, 30000);
+        // The same announcement again requests nothing more.
+        m_client.server.push(medias);
+        controller()->sendVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->cameraPreview(), 30000);
+        compareWithStored(QStringLiteral("4-group-conference"));
+    }
+
+    // A lost connection withdraws every stream from the app without a
+    // request; the hand-shake of the new connection closes the app's link,
+    // and then the camera starts again.
+    void lostConnection()
+    {
+        const int listed = int(controller()->streams().size());
+        m_serverFrom = m_client.server.received().size();
+        m_client.server.dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->streams().isEmpty(), 60000);
+        QVERIFY(!controller()->cameraPreview());
+        QTRY_COMPARE_WITH_TIMEOUT(m_app_().count(QStringLiteral("close")), 1, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 120000);
+        controller()->sendVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->cameraPreview(), 30000);
+
+        // No markers here: the app's link is gone and the reply to the
+        // last request has arrived.
+        QStringList server;
+        const QList<ClientMessage> received = m_client.server.received();
+        for (qsizetype i = m_serverFrom; i < received.size(); ++i) {
+            const QString line = serverLine(received.at(i));
+            if (!line.isEmpty())
+                server << anonymous(line);
+        }
+        QStringList app;
+        for (qsizetype i = m_appFrom; i < m_app_().frames.size(); ++i) {
+            const QString line = appLine(m_app_().frames.at(i));
+            if (!line.isEmpty())
+                app << anonymous(line);
+        }
+        QCOMPARE(int(app.size()), listed);
+        compareWithStored(QStringLiteral("7-lost-connection"),
+                          QStringLiteral("# requests and events at the server\n") + server.join(QLatin1Char('\n'))
+                              + QStringLiteral("\n# frames at the app\n") + app.join(QLatin1Char('\n'))
+                              + QLatin1Char('\n'));
     }
 };
 
