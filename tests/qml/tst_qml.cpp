@@ -12,6 +12,8 @@
 
 #include "../ui/uifixture.h"
 #include "service/settingsstore.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
 #include "data/journalentry.h"
 #include "data/label.h"
 #include "data/outboundrulelist.h"
@@ -268,7 +270,7 @@ public slots:
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
                                  "PlatformController", "TextConverter", "AnnouncementController", "RosterController",
                                  "ActionsController", "RedirectionController", "FollowMeController",
-                                 "LocationsController", "DeviceController"}) {
+                                 "LocationsController", "DeviceController", "VideoFormController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -558,6 +560,25 @@ public slots:
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const QImage image = item->window()->grabWindow().copy(area.toAlignedRect());
         return !image.isNull() && image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+    // A call of the account, as the call service would add it.
+    Q_INVOKABLE void addCall(int id)
+    {
+        auto call = data::call::PhonecallPtr::create();
+        call->setId(id);
+        m_fixture->account()->calls()->add(call);
+    }
+
+    Q_INVOKABLE void removeCall(int id) { m_fixture->account()->calls()->remove(id); }
+
+    // A plain picture of that size in the test's folder, as a file URL.
+    Q_INVOKABLE QString writePicture(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const QString path = m_dir.filePath(QStringLiteral("picture-%1x%2.png").arg(width).arg(height));
+        return image.save(path) ? QUrl::fromLocalFile(path).toString() : QString();
     }
 
     Q_INVOKABLE void setServerDebugMode(bool on)

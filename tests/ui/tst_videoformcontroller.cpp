@@ -1,7 +1,9 @@
 // The video window's settings on a 1920x1080 Xvfb screen: first-start
 // geometry, delayed saving, backgrounds with the user's own picture, the
-// camera id and which doorbell addresses open.
+// camera id and which doorbell addresses open, directly, for an answered
+// doorbell call and over the video app's web channel.
 #include <QBuffer>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -9,18 +11,39 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QUrlQuery>
+
+#include "../service/bowser/nodeapp.h"
 #include "data/account.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
+#include "data/doorbell.h"
 #include "data/environment.h"
+#include "data/roster/rosterlist.h"
+#include "service/bowserservice.h"
+#include "ui/mediastream/mediastreamcontroller.h"
 #include "logcapture.h"
 #include "service/settingsstore.h"
 #include "uifixture.h"
 #include "ui/videoformcontroller.h"
+
+// Takes the addresses the client hands to the desktop, which would start a
+// browser or player otherwise.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
 
 class TestVideoFormController : public QObject
 {
     Q_OBJECT
 
 private:
+    UrlCatcher m_urls;
     QTemporaryDir m_userDir;
     UiFixture *m_fixture = nullptr;
 
@@ -32,12 +55,19 @@ private slots:
     {
         QVERIFY(m_userDir.isValid());
         QVERIFY(QGuiApplication::primaryScreen());
+        for (const char *scheme : {"http", "https", "rtsp", "rtsps"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
         m_fixture = new UiFixture(m_userDir.path());
         m_fixture->account()->environment()->setHasWindowSupport(true);
         m_fixture->start();
     }
 
-    void cleanupTestCase() { delete m_fixture; }
+    void cleanupTestCase()
+    {
+        for (const char *scheme : {"http", "https", "rtsp", "rtsps"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        delete m_fixture;
+    }
 
     // Nothing stored: 1280x720 around the centre of the screen, whose
     // right and bottom edges are 1919 and 1079.
@@ -166,6 +196,97 @@ private slots:
             QCOMPARE(open.first().at(1).toString(), url);
         QCOMPARE(log.countContaining(QStringLiteral("refusing to open")), opens ? 0 : 1);
         QCOMPARE(log.countContaining(QStringLiteral("secret")), 0);
+    }
+
+    void answeredDoorbellCallOpensItsVideo_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("camera with credentials") << "https://admin:pin@door.example/live" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+    }
+
+    // The doorbell's own video opens when its call is answered (busy), with
+    // the credentials it came with; ringing alone opens nothing, nor does a
+    // "file:" address.
+    void answeredDoorbellCallOpensItsVideo()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opens);
+        static int next = 1;
+        const int id = next++;
+        const auto doorbell = data::Doorbell::create(QStringLiteral("doorbells/doorbell-%1").arg(id));
+        doorbell->setFullName(QStringLiteral("Front door"));
+        doorbell->setVideoUrl(url);
+        m_fixture->account()->roster()->addItem(doorbell);
+        QVERIFY(m_fixture->account()->roster()->find(doorbell->name()));
+
+        QSignalSpy open(controller().data(), &ui::VideoFormController::openVideoUrl);
+        auto call = data::call::PhonecallPtr::create();
+        call->setId(900 + id);
+        call->setParticipant(doorbell);
+        call->setState(data::call::Phonecall::Ringing);
+        m_fixture->account()->calls()->add(call);
+        QCOMPARE(open.size(), 0);
+        call->setState(data::call::Phonecall::Busy);
+        QCOMPARE(open.size(), opens ? 1 : 0);
+        if (opens)
+            QCOMPARE(open.first(), (QVariantList{QStringLiteral("Front door"), url}));
+        m_fixture->account()->calls()->remove(call->id());
+    }
+
+    // The app calls the real controllers over the web channel: the camera
+    // it chose is stored, a doorbell address opens only when it is a web or
+    // streaming one, and the controller's own signal fires through
+    // "emitter".
+    void appReachesTheControllersOverTheWebChannel()
+    {
+        // The app runs during a call; the servers close with the last one.
+        auto inCall = data::call::PhonecallPtr::create();
+        inCall->setId(950);
+        m_fixture->account()->calls()->add(inCall);
+        auto bowser = m_fixture->get<service::BowserService>();
+        if (!bowser->serversRunning())
+            bowser->startServers();
+        const QString token = QUrlQuery(QUrl(bowser->appUrl())).queryItemValue(QStringLiteral("token"));
+        vxtest::NodeApp app;
+        QVERIFY(app.start(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(bowser->wsPort()).arg(token),
+                          QStringLiteral("http://127.0.0.1:%1").arg(bowser->httpPort()), true));
+        QTRY_VERIFY2_WITH_TIMEOUT(app.count(QStringLiteral("channel")) == 1, qPrintable(app.errors()), 60000);
+        const QJsonArray objects = app.last(QStringLiteral("channel")).value(QStringLiteral("objects")).toArray();
+        QVERIFY(objects.contains(QStringLiteral("VideoFormController")));
+        QVERIFY(objects.contains(QStringLiteral("MediaStreamController")));
+
+        auto call = [&app](const QString &object, const QString &method, const QJsonArray &args, const QString &name) {
+            app.command({{QStringLiteral("cmd"), QStringLiteral("call")},
+                         {QStringLiteral("object"), object},
+                         {QStringLiteral("method"), method},
+                         {QStringLiteral("args"), args},
+                         {QStringLiteral("name"), name}});
+            QTRY_VERIFY_WITH_TIMEOUT(!app.result(name).isEmpty(), 60000);
+        };
+        call(QStringLiteral("VideoFormController"), QStringLiteral("setCameraId"), {QStringLiteral("cam-7")},
+             QStringLiteral("camera"));
+        QCOMPARE(controller()->cameraId(), QStringLiteral("cam-7"));
+        QCOMPARE(settings()->value(QStringLiteral("default~cameraId")).toString(), QStringLiteral("cam-7"));
+
+        QSignalSpy open(controller().data(), &ui::VideoFormController::openVideoUrl);
+        call(QStringLiteral("VideoFormController"), QStringLiteral("openDoorbellVideo"),
+             {QStringLiteral("Door"), QStringLiteral("file:///etc/passwd")}, QStringLiteral("file"));
+        QCOMPARE(open.size(), 0);
+        call(QStringLiteral("VideoFormController"), QStringLiteral("openDoorbellVideo"),
+             {QStringLiteral("Door"), QStringLiteral("rtsp://door.example/stream")}, QStringLiteral("rtsp"));
+        QCOMPARE(open.size(), 1);
+
+        auto media = m_fixture->get<ui::mediastream::MediaStreamController>();
+        QSignalSpy landscape(media.data(), &ui::mediastream::MediaStreamController::lockToLandscape);
+        app.command({{QStringLiteral("cmd"), QStringLiteral("emit")},
+                     {QStringLiteral("object"), QStringLiteral("MediaStreamController")},
+                     {QStringLiteral("index"), media->metaObject()->indexOfSignal("lockToLandscape()")}});
+        QTRY_COMPARE_WITH_TIMEOUT(landscape.size(), 1, 60000);
+        app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
+        QTRY_VERIFY_WITH_TIMEOUT(!bowser->hasAppConnection(), 60000);
+        m_fixture->account()->calls()->remove(950);
     }
 };
 

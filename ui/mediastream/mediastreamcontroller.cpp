@@ -20,9 +20,11 @@
 #include "service/phonecallservice.h"
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"
+#include "service/store/rosterstore.h"
 #include "ui/chatcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/videoformcontroller.h"
+#include "util/phonenumberutil.h"
 
 namespace ui::mediastream {
 
@@ -75,6 +77,8 @@ void MediaStreamController::initController()
         m_mainFormController = reg->get<MainFormController>();
     if (reg->contains<VideoFormController>())
         m_videoFormController = reg->get<VideoFormController>();
+    if (reg->contains<service::store::RosterStore>())
+        m_rosterStore = reg->get<service::store::RosterStore>();
 
     if (m_connectionService)
         listenToServer();
@@ -204,9 +208,25 @@ QString MediaStreamController::mediaParentOfCall(const PhonecallPtr &call)
     return QStringLiteral("phonecalls/phonecall-%1/media").arg(call->id());
 }
 
-QString MediaStreamController::ownParticipantName(const PhonecallPtr &) const
+QString MediaStreamController::ownParticipantName(const PhonecallPtr &call) const
 {
-    return account() ? account()->name() : QString();
+    if (!account())
+        return {};
+    // In a group call the account takes part through its participant row of
+    // that group.
+    if (call && call->isGroupCall() && m_rosterStore) {
+        if (const auto group = qSharedPointerDynamicCast<data::Group>(call->participant())) {
+            const QString participant = m_rosterStore->groupParticipantName(group->name(), account()->name());
+            if (!participant.isEmpty())
+                return participant;
+        }
+    }
+    return account()->name();
+}
+
+QString MediaStreamController::audioDisplayName(const QString &number)
+{
+    return util::PhoneNumberUtil::formatGeoLocation(util::PhoneNumberUtil::formatNumber(number));
 }
 
 MediaStream *MediaStreamController::mediaStreamByName(const QString &mediaName) const
@@ -617,7 +637,7 @@ void MediaStreamController::onMediaConnected(const vx::proto::rtc::MediaConnecte
             break;
         case vx::proto::rtc::Media::kAsteriskAudio:
             type = MediaStream::AsteriskAudio;
-            display = QString::fromStdString(media.asteriskaudio().display_name());
+            display = audioDisplayName(QString::fromStdString(media.asteriskaudio().display_name()));
             break;
         case vx::proto::rtc::Media::kPublishAudio:
             type = MediaStream::PublishAudio;

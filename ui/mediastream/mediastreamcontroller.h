@@ -21,6 +21,9 @@ namespace service {
 class BowserService;
 class ConnectionService;
 class PhonecallService;
+namespace store {
+class RosterStore;
+}
 } // namespace service
 
 namespace ui {
@@ -57,6 +60,9 @@ public:
     static QString parentOfMediaName(const QString &mediaName);
     static QString mediaParentOfCall(const QSharedPointer<data::call::Phonecall> &call);
     QString ownParticipantName(const QSharedPointer<data::call::Phonecall> &call) const;
+    // The tile text of a telephone participant: the number formatted, with
+    // its location where one is known.
+    static QString audioDisplayName(const QString &number);
 
     // Media clean-up of one name; None as filter means any type; remote when
     // the server reported the media gone (no delete request then).
@@ -123,6 +129,7 @@ private:
     QSharedPointer<service::BowserService> m_bowserService;
     QSharedPointer<MainFormController> m_mainFormController;
     QSharedPointer<VideoFormController> m_videoFormController;
+    QSharedPointer<service::store::RosterStore> m_rosterStore;
     MediaStreamPtr m_cameraPreview;
     MediaStreamPtr m_screenStream;
     QList<MediaStreamPtr> m_streams;

@@ -1,11 +1,18 @@
 // The media stream controller in a real client against the test server:
 // publish and subscription requests, their replies and failures, the relay
 // between server and app, and a lost connection. Frames for the app are read
-// from the video app server's queue (no app is connected).
+// from the video app server's queue while no app is connected; later a
+// scripted app drives the controller over the web channel, and a new app in
+// a muted call gets its frames in order.
+#include <QDesktopServices>
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
+#include "data/group.h"
+#include "data/groupparticipant.h"
+#include "nodeapp.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "message.pb.h"
@@ -23,6 +30,17 @@ namespace {
 // Without the QML engine it would publish itself to.
 using HeadlessMediaStreamController = vxtest::HeadlessController<ui::mediastream::MediaStreamController>;
 
+// Takes the URLs the video app server hands to the desktop instead of a
+// browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
 } // namespace
 
 class TestMediaStreamController : public QObject
@@ -33,6 +51,26 @@ private:
     vxtest::ClientFixture m_client;
     QList<ClientMessage> m_held;
     bool m_hold = true;
+    UrlCatcher m_urls;
+
+    bool startApp(vxtest::NodeApp &app, bool withChannel)
+    {
+        auto b = bowser();
+        if (!b->serversRunning())
+            b->startServers();
+        const QString token = QUrlQuery(QUrl(b->appUrl())).queryItemValue(QStringLiteral("token"));
+        return app.start(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(b->wsPort()).arg(token),
+                         QStringLiteral("http://127.0.0.1:%1").arg(b->httpPort()), withChannel);
+    }
+
+    void callOverChannel(vxtest::NodeApp &app, const QString &method, const QString &name)
+    {
+        app.command({{QStringLiteral("cmd"), QStringLiteral("call")},
+                     {QStringLiteral("object"), QStringLiteral("MediaStreamController")},
+                     {QStringLiteral("method"), method},
+                     {QStringLiteral("name"), name}});
+        QTRY_VERIFY_WITH_TIMEOUT(!app.result(name).isEmpty(), 60000);
+    }
 
     QSharedPointer<ui::mediastream::MediaStreamController> controller() const
     {
@@ -92,13 +130,18 @@ private slots:
         }));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 60000);
         m_client.account()->environment()->setVideoAvailable(true);
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
         auto call = data::call::PhonecallPtr::create();
         call->setId(7);
         call->setInternal(true);
         m_client.account()->calls()->add(call);
     }
 
-    void cleanupTestCase() { m_client.stop(); }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        m_client.stop();
+    }
 
     // While a camera publish is open a second sendVideo sends nothing; a
     // refused publish lets the camera start again; the granted one is
@@ -207,6 +250,163 @@ private slots:
         c->sendVideo();
         QTRY_COMPARE_WITH_TIMEOUT(m_held.size(), 1, 30000);
         QVERIFY(m_held.first().createmediarequest().media().has_publishcamera());
+    }
+
+    // The app drives the real controller over the web channel: it stops
+    // the camera (a delete request), starts it again (one publish request
+    // at the server) and fires the controller's own signal.
+    void appDrivesTheCameraOverTheWebChannel()
+    {
+        auto c = controller();
+        // The publish left open by the lost connection is granted first.
+        auto openPublish = [this] {
+            for (const ClientMessage &held : std::as_const(m_held)) {
+                if (held.createmediarequest().media().has_publishcamera())
+                    return held;
+            }
+            return ClientMessage();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(openPublish().has_createmediarequest(), 30000);
+        reply(openPublish(), created(QStringLiteral("phonecalls/phonecall-7/media/media-8")));
+        QTRY_VERIFY_WITH_TIMEOUT(c->cameraPreview(), 30000);
+        m_held.clear();
+
+        vxtest::NodeApp app;
+        QVERIFY(startApp(app, true));
+        QTRY_COMPARE_WITH_TIMEOUT(app.count(QStringLiteral("channel")), 1, 60000);
+        QVERIFY(app.last(QStringLiteral("channel"))
+                    .value(QStringLiteral("objects"))
+                    .toArray()
+                    .contains(QStringLiteral("MediaStreamController")));
+
+        const int deletes = int(m_client.server.receivedOfCase(ClientMessage::kDeleteMediaRequest).size());
+        callOverChannel(app, QStringLiteral("stopCamera"), QStringLiteral("stop"));
+        QVERIFY(!c->cameraPreview());
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_client.server.receivedOfCase(ClientMessage::kDeleteMediaRequest).size()),
+                                  deletes + 1, 30000);
+        QCOMPARE(m_client.server.receivedOfCase(ClientMessage::kDeleteMediaRequest).last().deletemediarequest().name(),
+                 std::string("phonecalls/phonecall-7/media/media-8"));
+
+        auto cameraPublishes = [this] {
+            int n = 0;
+            for (const ClientMessage &request : createRequests())
+                n += request.createmediarequest().media().has_publishcamera();
+            return n;
+        };
+        const int publishes = cameraPublishes();
+        callOverChannel(app, QStringLiteral("sendVideo"), QStringLiteral("video"));
+        callOverChannel(app, QStringLiteral("sendVideo"), QStringLiteral("video again"));
+        // A candidate of the app goes out behind anything the second call
+        // might have sent: once the server has it, the count is final.
+        const int candidates = int(m_client.server.receivedOfCase(ClientMessage::kCandidateEvent).size());
+        vx::proto::webrtcview::BowserToClient marker;
+        marker.mutable_candidateevent()->set_media("phonecalls/phonecall-7/media/media-8");
+        app.send(marker);
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_client.server.receivedOfCase(ClientMessage::kCandidateEvent).size()),
+                                  candidates + 1, 30000);
+        QCOMPARE(cameraPublishes(), publishes + 1);
+
+        QSignalSpy landscape(c.data(), &ui::mediastream::MediaStreamController::lockToLandscape);
+        app.command({{QStringLiteral("cmd"), QStringLiteral("emit")},
+                     {QStringLiteral("object"), QStringLiteral("MediaStreamController")},
+                     {QStringLiteral("index"), c->metaObject()->indexOfSignal("lockToLandscape()")}});
+        QTRY_COMPARE_WITH_TIMEOUT(landscape.size(), 1, 60000);
+        app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
+        QTRY_VERIFY_WITH_TIMEOUT(!bowser()->hasAppConnection(), 60000);
+        reply(openPublish(), failure(QStringLiteral("not now")));
+        m_held.clear();
+    }
+
+    // A new app in a muted call: the call information, then the mute state,
+    // then the media controller's audio tile of the user, nothing older.
+    void newAppInAMutedCallGetsTheMuteAfterTheCallInformation()
+    {
+        auto b = bowser();
+        b->closeServers();
+        m_client.account()->calls()->setMuted(true);
+        m_urls.urls.clear();
+        b->onShowBowser();
+        QCOMPARE(m_urls.urls.size(), 1);
+
+        vxtest::NodeApp app;
+        QVERIFY(startApp(app, false));
+        QTRY_VERIFY_WITH_TIMEOUT(app.frames.size() >= 3, 60000);
+        QVERIFY(app.frames.at(0).has_phonecallinfo());
+        QCOMPARE(QString::fromStdString(app.frames.at(0).phonecallinfo().ownname()), m_client.account()->name());
+        QVERIFY(app.frames.at(1).has_domutetrigger());
+        QVERIFY(app.frames.at(1).domutetrigger().muted());
+        QVERIFY(app.frames.at(2).has_addmedia());
+        QVERIFY(app.frames.at(2).addmedia().media().has_asteriskaudio());
+        QCOMPARE(QString::fromStdString(app.frames.at(2).addmedia().media().participant()),
+                 m_client.account()->name());
+
+        // A later change reaches the connected app at once.
+        const int before = int(app.frames.size());
+        m_client.account()->calls()->setMuted(false);
+        QTRY_VERIFY_WITH_TIMEOUT(app.frames.size() > before, 60000);
+        QVERIFY(app.frames.last().has_domutetrigger());
+        QVERIFY(!app.frames.last().domutetrigger().muted());
+        app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
+        QTRY_VERIFY_WITH_TIMEOUT(!b->hasAppConnection(), 60000);
+    }
+
+    void telephoneParticipantShowsTheFormattedNumber_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("international") << "004930123456" << "+49 30 123456 (Berlin, Germany)";
+        QTest::newRow("extension") << "204" << "204";
+    }
+
+    // A telephone participant of the call: its tile shows the number
+    // formatted with its location.
+    void telephoneParticipantShowsTheFormattedNumber()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, shown);
+        static int next = 40;
+        const QString name = QStringLiteral("phonecalls/phonecall-7/media/media-%1").arg(next++);
+        // Listening without an app: tiles are queued for it.
+        bowser()->closeServers();
+        bowser()->startServers();
+        QVERIFY(bowser()->bowserWsActive());
+        const int adds = framesOf(ClientToBowser::kAddMedia);
+        ServerMessage connected;
+        auto *media = connected.mutable_mediaconnectedevent()->add_medias();
+        media->set_name(name.toStdString());
+        media->set_participant("users/user-3");
+        media->mutable_asteriskaudio()->set_display_name(number.toStdString());
+        m_client.server.push(connected);
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->findStream(name), 30000);
+        QCOMPARE(controller()->findStream(name)->participantDisplayName(), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(framesOf(ClientToBowser::kAddMedia), adds + 1, 30000);
+        QCOMPARE(QString::fromStdString(bowser()->pendingFrames().last().addmedia().display_name()), shown);
+    }
+
+    // In a group call the user publishes as its participant row of the
+    // group; without a row, and in other calls, as the account.
+    void ownParticipantNameOfACall()
+    {
+        auto c = controller();
+        auto *account = m_client.account();
+        auto store = m_client.get<service::store::RosterStore>();
+        const auto group = data::Group::createShared(QStringLiteral("groups/group-9"), account);
+        const auto bare = data::Group::createShared(QStringLiteral("groups/group-10"), account);
+        QVERIFY(store->writeRosterItem(account->self()));
+        QVERIFY(store->insertGroup(bare));
+        QVERIFY(store->insertGroup(
+            group, {data::GroupParticipantPtr::create(account->self(), QStringLiteral("groups/group-9/participants/p-77"),
+                                                      group->name())}));
+
+        auto groupCall = data::call::PhonecallPtr::create();
+        groupCall->setParticipant(group);
+        auto bareCall = data::call::PhonecallPtr::create();
+        bareCall->setParticipant(bare);
+        QCOMPARE(c->ownParticipantName(groupCall), QStringLiteral("groups/group-9/participants/p-77"));
+        QCOMPARE(c->ownParticipantName(bareCall), account->name());
+        QCOMPARE(c->ownParticipantName(account->calls()->activeCallOnDevice(QString())), account->name());
+        QCOMPARE(ui::mediastream::MediaStreamController::mediaParentOfCall(groupCall),
+                 QStringLiteral("groups/group-9/media"));
     }
 };
 
