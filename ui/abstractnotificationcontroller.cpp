@@ -5,8 +5,10 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
+#include "data/group.h"
 #include "data/journalentry.h"
 #include "data/pickup/pickupentry.h"
+#include "data/resource.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "data/whatsappentry.h"
@@ -104,5 +106,21 @@ void AbstractNotificationController::deactivate()
 }
 
 void AbstractNotificationController::onActiveCallChanged() {}
+
+QSharedPointer<data::Group>
+AbstractNotificationController::groupOfStartedCall(const vx::proto::rtc::GroupCallStartedEvent &msg,
+                                                   QString *initiatorPath) const
+{
+    const QString initiator = QString::fromStdString(msg.initiator());
+    *initiatorPath = data::resource::canonicalPath(initiator);
+    data::Account *account = this->account();
+    if (*initiatorPath == account->name())
+        return {};
+    const auto group =
+        account->roster()->find(data::resource::groupPathOfParticipant(initiator)).dynamicCast<data::Group>();
+    if (!group || group->muted())
+        return {};
+    return group;
+}
 
 } // namespace ui

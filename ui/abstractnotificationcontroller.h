@@ -15,6 +15,10 @@
 #include "ui/abstractcontroller.h"
 
 
+namespace data {
+class Group;
+}
+
 namespace ui {
 
 class NotificationCallbacks;
@@ -69,6 +73,12 @@ signals:
     void groupCallEnded(vx::proto::rtc::GroupCallEndedEvent msg);
 
 protected:
+    // The group in which somebody else started the call of msg; null when
+    // the user started it, or the group is unknown or muted. initiatorPath
+    // gets the starter's canonical path.
+    QSharedPointer<data::Group> groupOfStartedCall(const vx::proto::rtc::GroupCallStartedEvent &msg,
+                                                   QString *initiatorPath) const;
+
     // Connections of the active state; subclasses append theirs in their
     // activate and lose them in the base deactivate.
     void keepConnection(const QMetaObject::Connection &connection) { m_connections.append(connection); }

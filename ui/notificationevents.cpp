@@ -237,15 +237,11 @@ void NotificationController::onGroupCallStarted(vx::proto::rtc::GroupCallStarted
 {
     if (!m_groupCallNotificationEnabled)
         return;
-    const QString initiator = QString::fromStdString(msg.initiator());
-    const QString path = data::resource::canonicalPath(initiator);
+    QString path;
+    const data::GroupPtr group = groupOfStartedCall(msg, &path);
+    if (!group)
+        return;
     data::Account *account = this->account();
-    if (path == account->name())
-        return;
-    const auto group =
-        account->roster()->find(data::resource::groupPathOfParticipant(initiator)).dynamicCast<data::Group>();
-    if (!group || group->muted())
-        return;
     const QString id = QStringLiteral("%1/call").arg(group->name());
     const QPointer<data::Group> guard(group.data());
     connect(group.data(), &data::RosterItem::isHiddenChanged, this, [this, guard, id] {

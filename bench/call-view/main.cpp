@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "callevents.h"
 #include "clientfixture.h"
 #include "viewbench.h"
 #include "cmd/location/deviceentry.h"
@@ -40,6 +41,7 @@
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
+using benchsupport::channelEvent;
 using benchsupport::waitFor;
 
 namespace {
@@ -57,22 +59,6 @@ class HeadlessMainFormController : public ui::MainFormController
 public:
     void initialize() override { service::AbstractService::initialize(); }
 };
-
-ServerMessage channelEvent(qint64 id, const char *type)
-{
-    ServerMessage msg;
-    auto *event = msg.mutable_channelevent();
-    event->set_phonecallid(quint64(id));
-    event->set_eventtype(type);
-    event->set_device("soft");
-    event->set_internal(true);
-    event->set_eventid(QStringLiteral("SIP/soft-%1").arg(id).toStdString());
-    event->set_sourcenumber("201");
-    event->set_sourcename("Anna Berg");
-    event->set_targetnumber("100");
-    event->set_chain(QStringLiteral("chain-%1").arg(id).toStdString());
-    return msg;
-}
 
 double median(QList<double> values)
 {

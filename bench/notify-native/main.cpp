@@ -15,6 +15,7 @@
 
 #include "../../tests/platform/notificationmock.h"
 #include "../../tests/support/headless.h"
+#include "callevents.h"
 #include "clientfixture.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
@@ -45,41 +46,15 @@
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 #include "ui/whatsappcontroller.h"
+#include "viewbench.h"
 
-using vx::proto::message::ServerMessage;
+using benchsupport::channelEvent;
+using benchsupport::waitFor;
 
 namespace {
 
 constexpr int Rounds = 30;
 constexpr int Shown = 100;
-
-ServerMessage channelEvent(qint64 id, const char *type)
-{
-    ServerMessage msg;
-    auto *event = msg.mutable_channelevent();
-    event->set_phonecallid(quint64(id));
-    event->set_eventtype(type);
-    event->set_device("soft");
-    event->set_internal(true);
-    event->set_eventid(QStringLiteral("SIP/soft-%1").arg(id).toStdString());
-    event->set_sourcenumber("201");
-    event->set_sourcename("Anna Berg");
-    event->set_targetnumber("100");
-    event->set_chain(QStringLiteral("chain-%1").arg(id).toStdString());
-    return msg;
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
 
 double median(QList<double> values)
 {

@@ -17,7 +17,6 @@
 #include "data/group.h"
 #include "data/journalentry.h"
 #include "data/pickup/pickupentry.h"
-#include "data/resource.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "platform/notifications/linuxcallnotifications.h"
@@ -315,15 +314,11 @@ void LinuxNotificationController::onGroupCallStarted(vx::proto::rtc::GroupCallSt
 {
     if (!m_notificationController->groupCallNotificationEnabled() || !m_iconDirectory)
         return;
-    const QString initiator = QString::fromStdString(msg.initiator());
-    const QString path = data::resource::canonicalPath(initiator);
+    QString path;
+    const data::GroupPtr group = groupOfStartedCall(msg, &path);
+    if (!group)
+        return;
     data::Account *account = this->account();
-    if (path == account->name())
-        return;
-    const auto group =
-        account->roster()->find(data::resource::groupPathOfParticipant(initiator)).dynamicCast<data::Group>();
-    if (!group || group->muted())
-        return;
     if (!copyThemeIcons({QStringLiteral("material_send"), kPlaceholder}, 64)) {
         qCWarning(lcLinuxNotificationController) << "Could not prepare resources for chat notification";
         return;
