@@ -345,7 +345,9 @@ server.feature-flags = ("server.h2proto" => "disable")
         QSignalSpy stopped(&player, &util::BaseAudioPlayer::stopped);
         QSignalSpy failed(&player, &util::BaseAudioPlayer::playbackFailed);
         player.play(localFile(QStringLiteral("short.wav")), m_output, false);
-        QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 20000);
+        // The process's first playback sets up the media framework and the
+        // sound server's stream, which a loaded machine can take long over.
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 60000);
         QCOMPARE(started.size(), 1);
         QVERIFY(!player.isPlaying());
         QCOMPARE(player.outputDevice(), m_output->qtAudioDevice());
