@@ -498,7 +498,7 @@ void TestServer::setOutboundRoutes(const QList<vx::proto::call::OutboundRoute> &
     m_hasOutboundRoutes = true;
 }
 
-bool TestServer::loadOutboundRoutes(const QString &path, QString *error)
+bool TestServer::readFile(const QString &path, QByteArray *data, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -506,9 +506,33 @@ bool TestServer::loadOutboundRoutes(const QString &path, QString *error)
             *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
+    *data = file.readAll();
+    return true;
+}
+
+bool TestServer::readJsonObject(const QString &path, QJsonObject *root, QString *error)
+{
+    QByteArray data;
+    if (!readFile(path, &data, error))
+        return false;
+    QJsonParseError parseError;
+    *root = QJsonDocument::fromJson(data, &parseError).object();
+    if (parseError.error != QJsonParseError::NoError) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, parseError.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool TestServer::loadOutboundRoutes(const QString &path, QString *error)
+{
+    QByteArray data;
+    if (!readFile(path, &data, error))
+        return false;
     vx::proto::call::GetOutboundRoutesResponse answer;
     QString reason;
-    if (!vx::proto::fromJson(file.readAll(), &answer, &reason)) {
+    if (!vx::proto::fromJson(data, &answer, &reason)) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, reason);
         return false;
@@ -553,14 +577,11 @@ bool TestServer::answerOutboundRoutes(QWebSocket *socket, const ClientMessage &m
 
 bool TestServer::loadContacts(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    QByteArray data;
+    if (!readFile(path, &data, error))
         return false;
-    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (!document.isObject()) {
         if (error)
             *error = QStringLiteral("%1 holds no JSON object: %2").arg(path, parseError.errorString());

@@ -79,6 +79,10 @@ public:
     void setAcceptedToken(const QString &token) { m_acceptedToken = token; }
     QString acceptedToken() const { return m_acceptedToken; }
     static QString makeToken(const QJsonObject &payload);
+    // A demo or fixture file's bytes, or its JSON object; false with the
+    // reason in error when it cannot be read or parsed.
+    static bool readFile(const QString &path, QByteArray *data, QString *error);
+    static bool readJsonObject(const QString &path, QJsonObject *root, QString *error);
 
     // --- session
     void setSessionResponse(const vx::proto::api::CreateSessionResponse &response);

@@ -46,15 +46,12 @@ void applyFollowMe(vx::proto::legacy::Location *stored, const vx::proto::legacy:
 
 bool TestServer::loadLocations(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    QByteArray data;
+    if (!readFile(path, &data, error))
         return false;
-    }
     vx::proto::legacy::LocationList all;
     QString reason;
-    if (!vx::proto::fromJson(file.readAll(), &all, &reason)) {
+    if (!vx::proto::fromJson(data, &all, &reason)) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, reason);
         return false;

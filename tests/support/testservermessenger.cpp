@@ -148,19 +148,9 @@ bool TestServer::answerMessenger(QWebSocket *socket, const ClientMessage &msg)
 
 bool TestServer::loadMessenger(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    QJsonObject root;
+    if (!readJsonObject(path, &root, error))
         return false;
-    }
-    QJsonParseError parseError;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll(), &parseError).object();
-    if (parseError.error != QJsonParseError::NoError) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, parseError.errorString());
-        return false;
-    }
 
     QList<vx::proto::whatsapp::Template> templates;
     for (const QJsonValue &value : root.value(QStringLiteral("templates")).toArray()) {

@@ -46,19 +46,9 @@ void TestServer::setPauseReasons(const QStringList &reasons)
 
 bool TestServer::loadTeams(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    QJsonObject root;
+    if (!readJsonObject(path, &root, error))
         return false;
-    }
-    QJsonParseError parseError;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll(), &parseError).object();
-    if (parseError.error != QJsonParseError::NoError) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, parseError.errorString());
-        return false;
-    }
     QStringList reasons;
     for (const QJsonValue &reason : root.value(QStringLiteral("pauseReasons")).toArray())
         reasons << reason.toString();
