@@ -129,10 +129,15 @@ class TestLineKeys : public QObject
     // Loads the device's set into the editor and waits for it.
     void loadDevice(const QString &deviceId)
     {
+        // The editor keeps showing the previous set until the answer
+        // arrives, so wait for the set to be replaced, not merely present.
         const qsizetype before = sent(ClientMessage::kGetBlfSetRequest).size();
+        const QPointer<data::BlfSet> previous = m_controller->blfSet();
         m_controller->getBlfSetModelForDevice(deviceId);
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kGetBlfSetRequest).size(), before + 1, Wait);
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->blfSet() && m_controller->saved(), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->blfSet() && m_controller->blfSet() != previous.data()
+                                     && m_controller->saved(),
+                                 Wait);
     }
 
     void resetServer()
