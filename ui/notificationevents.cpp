@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QUuid>
 
+#include <memory>
+
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
@@ -113,6 +115,22 @@ void NotificationController::onNewPhonecall(data::call::PhonecallPtr phonecall)
     connect(call, &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
     call->setProperty("NOTIFICATION_ID", id);
     const QPointer<data::call::Phonecall> guard(call);
+    // The window holds the call, so the call outlives its place in the list:
+    // once it has left the list the window goes, whatever the setting.
+    data::call::PhonecallList *list = account()->calls();
+    auto listed = std::make_shared<bool>(list->phonecallById(call->id()).data() == call);
+    auto leftList = std::make_shared<QMetaObject::Connection>();
+    *leftList = connect(list, &data::call::PhonecallList::callsCountChanged, this, [this, list, guard, listed, leftList, id] {
+        const bool inList = guard && list->phonecallById(guard->id()).data() == guard.data();
+        if (inList) {
+            *listed = true;
+            return;
+        }
+        if (!*listed && guard)
+            return;
+        disconnect(*leftList);
+        closeNotificationById(id);
+    });
     connect(call, &data::call::Phonecall::stateChanged, this, [this, guard, id] {
         if (guard && guard->state() != data::call::Phonecall::Ringing
             && m_callNotificationIndex == DuringRingingOnly)

@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include "service/connectionservice.h"
+#include "service/filetransferservice.h"
+#include "service/store/whatsappstore.h"
 #include "service/journalservice.h"
 #include "service/phonecallservice.h"
 #include "service/websocketconnectiontransport.h"
@@ -46,7 +48,11 @@ public:
         ui.add(static_cast<service::PhonecallService *>(new Headless<service::PhonecallService>()), 100);
         ui.add(static_cast<::ui::FaxController *>(new Headless<::ui::FaxController>()), 100);
         ui.add(static_cast<::ui::PDFWatcherController *>(new Headless<::ui::PDFWatcherController>()), 100);
-        ui.add(static_cast<::ui::WhatsappController *>(new Headless<::ui::WhatsappController>()), 100);
+        // The messenger controller with its own set-up: whether the user reads
+        // a conversation is its answer.
+        ui.add(static_cast<service::store::WhatsappStore *>(new Headless<service::store::WhatsappStore>()), 100);
+        ui.add(static_cast<service::FileTransferService *>(new Headless<service::FileTransferService>()), 100);
+        ui.add(static_cast<::ui::WhatsappController *>(new vxtest::HeadlessController<::ui::WhatsappController>()), 100);
         ui.add(static_cast<::ui::DesktopAudioController *>(new Headless<::ui::DesktopAudioController>()), 100);
         ui.add(static_cast<::ui::PhonecallListController *>(new Headless<::ui::PhonecallListController>()), 100);
         ui.add(static_cast<::ui::ChatController *>(new Headless<::ui::ChatController>()), 100);

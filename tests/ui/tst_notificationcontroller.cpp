@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cmd/location/locationlist.h"
+#include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecall.h"
+#include "data/device.h"
+#include "data/devicelist.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
@@ -747,6 +751,139 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(m_controller->windows().isEmpty());
         m_controller->activate();
+    }
+
+    // How a group call's window comes and goes: none for a call the user
+    // started; once open, dialling the group from its entry or from the
+    // selected device closes it, dialling someone else keeps it.
+    void groupCallWindowFollowsTheUser_data()
+    {
+        QTest::addColumn<bool>("ownCall");
+        QTest::addColumn<QString>("dial"); // "entry", a number from the device, or empty
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("started by the user") << true << "" << false;
+        QTest::newRow("group entry dialled") << false << "entry" << true;
+        QTest::newRow("group dialled from the device") << false << "*42#60" << true;
+        QTest::newRow("another group dialled from the device") << false << "*42#61" << false;
+        QTest::newRow("a colleague dialled from the device") << false << "207" << false;
+    }
+
+    void groupCallWindowFollowsTheUser()
+    {
+        QFETCH(bool, ownCall);
+        QFETCH(QString, dial);
+        QFETCH(bool, closed);
+        data::Account *account = m_fixture->account();
+        if (account->name().isEmpty())
+            account->setName(QStringLiteral("users/user-1"));
+        if (!account->devices()->selectedDevicePtr()) {
+            vx::cmd::xmppuser::UserInfo info;
+            vx::cmd::location::Location office;
+            office.setIsstatic(true);
+            office.setName(QStringLiteral("Office"));
+            vx::cmd::location::DeviceEntry device;
+            device.phonedevice().setId(1);
+            device.phonedevice().setName(QStringLiteral("soft"));
+            device.phonedevice().setType(QStringLiteral("Integrated Softphone"));
+            office.list().append(device);
+            info.locationList().list().append(office);
+            account->setUserInfo(info);
+            account->devices()->selectDevice(QStringLiteral("soft"));
+        }
+        const data::DevicePtr device = account->devices()->selectedDevicePtr();
+        QVERIFY(device);
+        for (const int n : {60, 61}) {
+            const QString name = QStringLiteral("groups/group-%1").arg(n);
+            if (!account->roster()->find(name))
+                account->roster()->addItem(data::Group::createShared(name, account));
+        }
+        const QString name = QStringLiteral("groups/group-60");
+        const auto group = account->roster()->find(name);
+        QVERIFY(group);
+
+        QSignalSpy started(m_controller, &ui::NotificationController::groupCallStarted);
+        const QString initiator = ownCall ? account->name() : QStringLiteral("users/user-2");
+        vx::proto::message::ServerMessage frame;
+        frame.mutable_groupcallstartedevent()->set_initiator((name + QStringLiteral("/participants/") + initiator).toStdString());
+        m_fixture->ui.get<service::ConnectionService>()->listener().handle(frame);
+        QCOMPARE(started.size(), 1);
+        // The handler runs through a queued connection.
+        QCoreApplication::sendPostedEvents();
+        if (ownCall) {
+            QVERIFY(m_controller->windows().isEmpty());
+            return;
+        }
+        QCOMPARE(m_controller->windows().size(), 1);
+        QPointer<QObject> window = m_controller->windows().first();
+        QCOMPARE(window->property("notificationId").toString(), name + QStringLiteral("/call"));
+
+        if (dial == QLatin1String("entry"))
+            emit group->doDial();
+        else
+            emit device->doDial(dial);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (closed)
+            QTRY_VERIFY_WITH_TIMEOUT(!window || !m_controller->windows().contains(window.data()), 10000);
+        else
+            QVERIFY(window && m_controller->windows().contains(window.data()));
+    }
+
+    // A messenger message opens its window unless the user is reading that
+    // very conversation at its end in the shown main window.
+    void messengerWindowUnlessReadingThatConversationAtItsEnd_data()
+    {
+        QTest::addColumn<bool>("mainShown");
+        QTest::addColumn<bool>("detailsShown");
+        QTest::addColumn<QString>("selectedNumber");
+        QTest::addColumn<bool>("atEnd");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("reading it at its end") << true << true << "+4917055" << true << false;
+        QTest::newRow("reading it, scrolled back") << true << true << "+4917055" << false << true;
+        QTest::newRow("reading another conversation") << true << true << "+4917066" << true << true;
+        QTest::newRow("details closed") << true << false << "+4917055" << true << true;
+        QTest::newRow("main window hidden") << false << true << "+4917055" << true << true;
+    }
+
+    void messengerWindowUnlessReadingThatConversationAtItsEnd()
+    {
+        QFETCH(bool, mainShown);
+        QFETCH(bool, detailsShown);
+        QFETCH(QString, selectedNumber);
+        QFETCH(bool, atEnd);
+        QFETCH(bool, opens);
+        // The main window as the loader finds it.
+        QWindow main;
+        main.setObjectName(m_fixture->ui.get<ui::UILoader>()->mainWindowObjectName());
+        main.setProperty("mainForm", QVariant::fromValue<QObject *>(&main));
+        main.resize(200, 200);
+        if (mainShown) {
+            main.show();
+            QTRY_VERIFY_WITH_TIMEOUT(main.visibility() != QWindow::Hidden, 10000);
+        }
+        auto messenger = m_fixture->ui.get<ui::WhatsappController>();
+        auto selected = data::WhatsappEntry::create();
+        selected->setName(QStringLiteral("wa-selected"));
+        selected->setNumber(selectedNumber);
+        messenger->setSelectedEntry(selected);
+        messenger->setAutoScroll(atEnd);
+        messenger->setWhatsappDetailsVisible(detailsShown);
+        QCOMPARE(messenger->isDetailsShown(), mainShown && detailsShown);
+
+        auto entry = data::WhatsappEntry::create();
+        entry->setName(QStringLiteral("wa-read"));
+        entry->setSource(QStringLiteral("numbers/+4917055"));
+        entry->setNumber(QStringLiteral("+4917055"));
+        entry->setDisplayName(QStringLiteral("Kunde"));
+        entry->setMsg(QStringLiteral("Hallo"));
+        emit m_fixture->ui.get<service::WhatsappService>()->newWhatsappMessages({entry});
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_controller->windows().size(), opens ? 1 : 0);
+
+        // Back to nothing selected before the scrolling flag returns, which
+        // would load the selected conversation.
+        messenger->setWhatsappDetailsVisible(false);
+        messenger->setSelectedEntry({});
+        messenger->setAutoScroll(true);
     }
 
     // Two pending callbacks: the first to become available is shown and the
