@@ -1,46 +1,84 @@
-// Event to first frame of the notification window, 50 runs each for an
-// incoming call and a chat message, median and worst; then the opening of an
-// eleventh window while ten are open.
+// The test server's frame to the first frame of its notification window, 50
+// runs each for an incoming call (a ringing channel event) and a chat message
+// (a live chat event), through a client signed in to the server in this
+// process, median and worst; then the opening of an eleventh window while ten
+// are open.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QLoggingCategory>
+#include <QTimer>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
-#include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
-#include "notificationfixture.h"
+#include "notificationclient.h"
 
 namespace {
 
 constexpr int kRuns = 50;
 
-// Milliseconds from the event's emission to the first frame its window shows.
-template<typename Emit>
-double measure(ui::NotificationController *controller, Emit emitEvent)
+// Runs the events until pred holds, without the sleeps of QTest::qWaitFor
+// between turns.
+template<typename Pred>
+bool waitFor(Pred pred, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    QTimer wake;
+    wake.start(5);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+struct Times
+{
+    QList<double> toFrame;  // the server's frame to the window's first frame
+    QList<double> toSignal; // the server's frame to the model's signal
+};
+
+// One run: the frame is sent, the model's signal and the window's first
+// frame (on the render thread) are stamped as they happen.
+template<typename Send, typename Signal>
+void measure(ui::NotificationController *controller, const typename QtPrivate::FunctionPointer<Signal>::Object *model,
+             Signal signal, Send sendFrame, Times &times)
 {
     QElapsedTimer clock;
-    qint64 shown = -1;
-    QMetaObject::Connection watch;
+    std::atomic<qint64> shown{-1};
+    qint64 signalled = -1;
     QObject context;
+    QObject::connect(model, signal, &context, [&] {
+        if (signalled < 0)
+            signalled = clock.nsecsElapsed();
+    }, Qt::DirectConnection);
     clock.start();
-    emitEvent();
-    if (!QTest::qWaitFor([&] { return !controller->windows().isEmpty(); }, 10000))
-        return -1;
+    sendFrame();
+    if (!waitFor([&] { return !controller->windows().isEmpty(); }, 10000)) {
+        std::printf("no window\n");
+        return;
+    }
     auto *window = qobject_cast<QQuickWindow *>(controller->windows().first());
-    watch = QObject::connect(window, &QQuickWindow::frameSwapped, &context, [&] {
-        if (shown < 0)
-            shown = clock.nsecsElapsed();
-    });
-    if (!QTest::qWaitFor([&] { return shown >= 0; }, 10000))
-        return -1;
-    QObject::disconnect(watch);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &context, [&] {
+        qint64 none = -1;
+        shown.compare_exchange_strong(none, clock.nsecsElapsed());
+    }, Qt::DirectConnection);
+    if (!waitFor([&] { return shown.load() >= 0; }, 10000)) {
+        std::printf("no frame\n");
+        return;
+    }
+    QObject::disconnect(window, nullptr, &context, nullptr);
     controller->closeAllNotifications();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return shown / 1e6;
+    times.toFrame << shown.load() / 1e6;
+    times.toSignal << signalled / 1e6;
 }
 
 void report(const char *what, QList<double> times)
@@ -58,31 +96,42 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     app.setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));
-    QTemporaryDir dir;
-    vxtest::NotificationFixture fixture(dir.path());
-    fixture.start();
-    auto *controller = fixture.controller;
-    data::Account *account = fixture.account();
-
-    QList<double> calls;
-    QList<double> chats;
-    for (int i = 0; i <= kRuns; ++i) {
-        auto call = data::call::PhonecallPtr::create();
-        call->setState(data::call::Phonecall::Ringing);
-        call->setParticipantNumber(QStringLiteral("+49301234%1").arg(i));
-        calls << measure(controller, [&] { emit account->calls()->newPhonecall(call); });
-
-        auto message = data::ChatMessagePtr::create();
-        message->setEventId(QStringLiteral("bench-%1").arg(i));
-        message->setBody(QStringLiteral("Message %1").arg(i));
-        message->setSender(data::Contact::create(QStringLiteral("users/user-2")));
-        message->setReceiver(data::Contact::create(QStringLiteral("users/user-1")));
-        chats << measure(controller, [&] { emit account->conversation()->newChatMessage(message, false); });
+    // The client's debug lines would be timed with it.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    if (qEnvironmentVariableIsEmpty("VX_TEST_SOURCE_DIR"))
+        qputenv("VX_TEST_SOURCE_DIR", VX_SOURCE_DIR);
+    QString error;
+    vxtest::NotificationClient client;
+    if (!client.start(&error)) {
+        std::printf("the client did not start: %s\n", qPrintable(error));
+        return 1;
     }
+    auto *controller = client.controller;
+    data::call::PhonecallList *callList = client.client.account()->calls();
+
+    Times calls;
+    Times chats;
+    data::Conversation *conversation = client.client.account()->conversation();
+    for (int i = 0; i <= kRuns; ++i) {
+        const quint64 id = 5000 + quint64(i);
+        measure(controller, callList, &data::call::PhonecallList::newPhonecall,
+                [&] { client.client.server.push(vxtest::NotificationClient::channelEvent(id, "ringing")); }, calls);
+        client.client.server.push(vxtest::NotificationClient::channelEvent(id, "hangup"));
+        if (!waitFor([&] { return callList->callsCount() == 0; }, 30000))
+            std::printf("call %llu did not end\n", qulonglong(id));
+
+        const auto message = client.chatText(vxtest::NotificationClient::maria(), vxtest::NotificationClient::me(),
+                                             QStringLiteral("Message %1").arg(i));
+        measure(controller, conversation, &data::Conversation::newChatMessage, [&] { client.push({message}); }, chats);
+    }
+    if (calls.toFrame.size() != kRuns + 1 || chats.toFrame.size() != kRuns + 1)
+        return 1;
     // The first run of each kind also loads its component; shown apart.
-    std::printf("first (cold) runs: call %.1f ms, chat %.1f ms\n", calls.first(), chats.first());
-    report("incoming call to frame", calls.mid(1));
-    report("chat message to frame", chats.mid(1));
+    std::printf("first (cold) runs: call %.1f ms, chat %.1f ms\n", calls.toFrame.first(), chats.toFrame.first());
+    report("incoming call to frame", calls.toFrame.mid(1));
+    report("  of which to the signal", calls.toSignal.mid(1));
+    report("chat message to frame", chats.toFrame.mid(1));
+    report("  of which to the signal", chats.toSignal.mid(1));
 
     QList<double> eleventh;
     for (int run = 0; run < 10; ++run) {
@@ -100,5 +149,6 @@ int main(int argc, char **argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     report("eleventh window (open)", eleventh);
+    client.client.stop();
     return 0;
 }

@@ -8,67 +8,25 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "../support/headless.h"
-#include "../service/connection/clientfixture.h"
-#include "message.pb.h"
-#include "proto/timestamps.h"
-
 #include "data/call/phonecall.h"
-#include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
-#include "data/devicelist.h"
 #include "data/environment.h"
-#include "data/roster/rosterlist.h"
-#include "service/contactservice.h"
-#include "service/journalservice.h"
-#include "service/labelservice.h"
-#include "service/phonecallservice.h"
-#include "service/store/journalstore.h"
-#include "service/store/rolestore.h"
-#include "service/store/rosterstore.h"
-#include "service/store/whatsappstore.h"
-#include "service/whatsappservice.h"
-#include "ui/chatcontroller.h"
-#include "ui/clientcontroller.h"
-#include "ui/desktopaudiocontroller.h"
-#include "ui/journalcontroller.h"
-#include "ui/mainformcontroller.h"
-#include "ui/mediastream/mediastreamcontroller.h"
-#include "ui/notificationcontroller.h"
-#include "ui/pdfwatchercontroller.h"
-#include "ui/phonecalllistcontroller.h"
-#include "ui/rostercontroller.h"
-#include "ui/systemtraycontroller.h"
-#include "ui/textconverter.h"
-#include "ui/toastcontroller.h"
-#include "ui/uiloader.h"
-#include "ui/vesmortheme.h"
-#include "ui/whatsappcontroller.h"
+#include "notificationclient.h"
 
 using vx::proto::event::Event;
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
+using vxtest::NotificationClient;
 
 namespace {
 
-const QString Me = QStringLiteral("users/user-42");
-const QString Maria = QStringLiteral("users/user-7");
-const QString Tom = QStringLiteral("users/user-8");
+const QString Me = NotificationClient::me();
+const QString Maria = NotificationClient::maria();
+const QString Tom = NotificationClient::tom();
 
 ServerMessage channelEvent(quint64 id, const char *type)
 {
-    ServerMessage msg;
-    auto *event = msg.mutable_channelevent();
-    event->set_phonecallid(id);
-    event->set_eventtype(type);
-    event->set_eventid(QStringLiteral("SIP/soft-%1").arg(id).toStdString());
-    event->set_chain(QStringLiteral("chain-%1").arg(id).toStdString());
-    event->set_device("soft");
-    event->set_username("alice");
-    event->set_sourcenumber("0301234567");
-    event->set_targetnumber("242");
-    *event->mutable_busysince() = vx::proto::timestampFromMSecs(QDateTime::currentMSecsSinceEpoch());
-    return msg;
+    return NotificationClient::channelEvent(id, type);
 }
 
 } // namespace
@@ -77,55 +35,21 @@ class TstNotificationFrames : public QObject
 {
     Q_OBJECT
 
-    vxtest::ClientFixture m_client;
+    NotificationClient m_notifications;
+    vxtest::ClientFixture &m_client = m_notifications.client;
     ui::NotificationController *m_controller = nullptr;
-    bool m_contactsInitialized = false;
-    quint64 m_next = 1000;
     int m_nextMedia = 1;
 
     data::call::PhonecallList *calls() const { return m_client.account()->calls(); }
 
-    template<class T>
-    void addHeadless(int priority)
-    {
-        auto *service = new vxtest::Headless<T>();
-        service->setPriority(priority);
-        m_client.registry->add(static_cast<T *>(service));
-    }
-
     Event chatText(const QString &source, const QString &target, const QString &text)
     {
-        Event event;
-        event.set_name(QStringLiteral("events/event-%1").arg(++m_next).toStdString());
-        event.set_source(source.toStdString());
-        event.set_target(target.toStdString());
-        *event.mutable_update_time() = vx::proto::timestampFromMSecs(QDateTime::currentMSecsSinceEpoch());
-        event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
-        return event;
+        return m_notifications.chatText(source, target, text);
     }
 
-    Event missedCall(const QString &number)
-    {
-        Event event;
-        event.set_name(QStringLiteral("events/event-%1").arg(++m_next).toStdString());
-        event.set_source(QStringLiteral("tel-%1/number").arg(number).toStdString());
-        event.set_target(Me.toStdString());
-        *event.mutable_update_time() = vx::proto::timestampFromMSecs(QDateTime::currentMSecsSinceEpoch());
-        auto *entry = event.mutable_payload()->mutable_call_journalentry();
-        entry->set_inbound(true);
-        entry->set_result(vx::proto::call::RESULT_NOANSWER);
-        entry->set_number(number.toStdString());
-        entry->set_annotatable(true);
-        return event;
-    }
+    Event missedCall(const QString &number) { return m_notifications.missedCall(number); }
 
-    void push(const QList<Event> &events)
-    {
-        ServerMessage live;
-        for (const Event &event : events)
-            *live.mutable_eventsevent()->add_events() = event;
-        m_client.server.push(live);
-    }
+    void push(const QList<Event> &events) { m_notifications.push(events); }
 
     // The chat frame reaches the conversation; the window follows through a
     // queued connection, so once the posted events ran the outcome is final.
@@ -180,67 +104,9 @@ private slots:
         Q_INIT_RESOURCE(vx_resources);
         QCoreApplication::instance()->setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));
         QString error;
-        const QString seed = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-contacts.json");
-        QVERIFY2(m_client.server.loadContacts(seed, &error), qPrintable(error));
-        vx::proto::legacy::Phonedevice soft;
-        soft.set_id(1);
-        soft.set_name("soft");
-        soft.set_caption("Softphone");
-        soft.set_type("Integrated Softphone");
-        for (const char *capability : {"dial", "offhook", "hold", "transfer", "conference", "dtmf"})
-            soft.add_capabilities(capability);
-        m_client.server.setUserDevices({soft});
-        m_client.server.setHandler([this](const ClientMessage &msg) { return answer(msg); });
-        QVERIFY(m_client.start([this] {
-            auto add = [this](auto *service, int priority) {
-                service->setPriority(priority);
-                m_client.registry->add(service);
-            };
-            add(new ui::UILoader(), 20);
-            add(new ui::ToastController(), 21);
-            add(new service::store::RoleStore(), 100);
-            add(new service::PhonecallService(), 100);
-            add(new ui::TextConverter(), 90);
-            add(new ui::VesmorTheme(), 100);
-            auto *contacts = new service::ContactService();
-            add(contacts, 100);
-            connect(contacts, &service::ContactService::contactsInitialized, this,
-                    [this] { m_contactsInitialized = true; });
-            add(new ui::mediastream::MediaStreamController(), 100);
-            add(new service::store::JournalStore(), 100);
-            add(new service::store::WhatsappStore(), 100);
-            add(new service::LabelService(), 100);
-            add(new service::JournalService(), 99);
-            addHeadless<ui::ClientController>(80);
-            addHeadless<ui::MainFormController>(100);
-            addHeadless<service::WhatsappService>(99);
-            addHeadless<ui::ChatController>(100);
-            addHeadless<ui::JournalController>(100);
-            addHeadless<ui::WhatsappController>(100);
-            addHeadless<ui::SystemTrayController>(100);
-            addHeadless<ui::DesktopAudioController>(100);
-            addHeadless<ui::RosterController>(120);
-            addHeadless<ui::PhonecallListController>(100);
-            addHeadless<ui::PDFWatcherController>(100);
-            m_controller = new ui::NotificationController();
-            add(m_controller, 100);
-        }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_contactsInitialized && m_client.isOnline(), 60000);
-        QCOMPARE(m_client.account()->name(), Me);
-        // The roster controller fills the roster from its store in the
-        // program; it runs headless here.
-        m_client.account()->roster()->initialize(m_client.get<service::store::RosterStore>()->loadRosterItems());
-        // The names come with the contacts' records, which follow a
-        // subscription as the roster's views make one.
-        const auto maria = m_client.account()->roster()->find(Maria);
-        QVERIFY(maria);
-        m_client.get<service::ContactService>()->subscribeContacts(1, {Maria, Tom});
-        QTRY_COMPARE_WITH_TIMEOUT(maria->fullName(), QStringLiteral("Maria Jensen"), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.account()->devices()->findDevice(QStringLiteral("soft")), 30000);
-        m_client.account()->devices()->selectDevice(QStringLiteral("soft"));
-        calls()->setCallWaitingEnabled(true);
-        m_controller->setMessagetoneEnabled(false);
-        QVERIFY(m_controller->isActive());
+        QVERIFY2(m_notifications.start(&error, [this](const ClientMessage &msg) { return answer(msg); }),
+                 qPrintable(error));
+        m_controller = m_notifications.controller;
     }
 
     void cleanupTestCase() { m_client.stop(); }
