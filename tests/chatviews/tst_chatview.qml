@@ -704,17 +704,37 @@ Item {
         }
 
         function test_screenshots_data() {
-            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+            const rows = []
+            for (const theme of ["light", "dark"]) {
+                rows.push({ tag: "conversation " + theme, view: "conversation", dark: theme === "dark" })
+                rows.push({ tag: "group details " + theme, view: "group-details", dark: theme === "dark" })
+                rows.push({ tag: "media list " + theme, view: "media-list", dark: theme === "dark" })
+            }
+            return rows
         }
 
         function test_screenshots(data) {
             TestHelper.setDarkTheme(data.dark)
-            TestHelper.addMessage(eventName(), anna, me, "Hello, are you there? 👋", 120)
-            TestHelper.addMessage(eventName(), me, anna, "Yes, see www.example.com", 60)
-            const view = open(anna)
-            tryVerify(() => view.chatView.chatList.listView.count > 0, 5000)
+            let view = null
+            if (data.view === "conversation") {
+                TestHelper.addMessage(eventName(), anna, me, "Hello, are you there? 👋", 120)
+                TestHelper.addMessage(eventName(), me, anna, "Yes, see www.example.com", 60)
+                view = open(anna)
+                tryVerify(() => view.chatView.chatList.listView.count > 0, 5000)
+            } else if (data.view === "group-details") {
+                ChatController.openConversation(group)
+                view = createTemporaryObject(groupDetailsComponent, root)
+                verify(view)
+            } else {
+                for (const colour of ["steelblue", "darkorange"])
+                    TestHelper.addMessage(eventName(), anna, me, JSON.stringify({ "displayName": colour + ".jpg",
+                                          "preview": TestHelper.previewPicture(colour), "previewFileType": "jpg" }), 1, 3)
+                ChatController.openConversation(anna)
+                view = createTemporaryObject(mediaComponent, root)
+                tryVerify(() => view.list.count > 0, 5000)
+            }
             waitForRendering(view)
-            const path = TestHelper.outputDir() + "/chat-conversation-" + data.tag + ".png"
+            const path = TestHelper.outputDir() + "/chat-" + data.view + "-" + (data.dark ? "dark" : "light") + ".png"
             grabImage(view).save(path)
             verify(TestHelper.fileExists(path))
             TestHelper.setDarkTheme(false)

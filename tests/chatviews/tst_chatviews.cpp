@@ -4,11 +4,13 @@
 // conversation are read from the chat store as the chat service reads them;
 // what the conversation asks the service to do (send, mark read, typing) is
 // recorded for the test cases.
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -309,6 +311,18 @@ public slots:
     }
 
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
+
+    // A picture as a file message's preview carries it.
+    Q_INVOKABLE QString previewPicture(const QString &colour) const
+    {
+        QImage image(320, 200, QImage::Format_RGB32);
+        image.fill(QColor(colour));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return QString::fromLatin1(bytes.toBase64());
+    }
 
     Q_INVOKABLE QString outputDir() const
     {
