@@ -123,6 +123,7 @@ void ChatController::openConversation(const QString &name, qlonglong id)
         return;
     }
     data::Conversation *conversation = account()->conversation();
+    const bool alreadyOpen = conversation->activeParticipant() == item;
     conversation->stopTimer();
     conversation->setActiveParticipant(item);
     emit conversation->conversationCreated();
@@ -136,6 +137,13 @@ void ChatController::openConversation(const QString &name, qlonglong id)
             qCDebug(lcChatController) << "Unread messages not found";
     }
     scrollToMessageOnRefresh(id);
+    // The open conversation reads its rows again only when asked (and not
+    // while the user has scrolled back): a message to show there ("Show in
+    // chat" from the conversation's own media and file lists) needs that read.
+    if (alreadyOpen && id >= 0) {
+        conversation->messageModel()->setAutoUpdate(true);
+        conversation->refreshMessages();
+    }
 }
 
 void ChatController::scrollToMessageOnRefresh(qlonglong id)

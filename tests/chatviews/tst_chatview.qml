@@ -21,6 +21,10 @@ Item {
     Component { id: createComponent; Roster.CreateGroup { width: 700; height: 700 } }
     SignalSpy { id: groupSpy }
     Component { id: transferButtonsComponent; Components.FileTransferToastButtons { } }
+    Component {
+        id: lastingToasts
+        Components.ToastArea { width: root.width; model: ToastController.infiniteToastProxyModel }
+    }
 
     TestCase {
         id: test
@@ -467,6 +471,32 @@ Item {
 
         // The filter reaches the model 300 ms after the last key; an empty
         // list says so.
+        // The media list's picture follows its own file's transfer too, and
+        // a click on it opens the file.
+        function test_mediaPreview() {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "beach.jpg",
+                                  "preview": "AAAA", "previewFileType": "jpg" }), 1, 3)
+            ChatController.openConversation(anna)
+            const media = createTemporaryObject(mediaComponent, root)
+            tryVerify(() => media.list.count > 0, 5000)
+            let preview = null
+            tryVerify(() => {
+                const cells = media.list.contentItem.children
+                for (let i = 0; i < cells.length; ++i) {
+                    if (cells[i].message && cells[i].message.eventId === eventId)
+                        preview = findNamed(cells[i], "mediaPreview")
+                }
+                return preview !== null
+            }, 5000)
+            verify(preview.hasImage)
+            compare(preview.image.fillMode, Image.PreserveAspectCrop)
+            ChatController.fileAssetTransferProgressChanged(eventId, 0.3)
+            verify(preview.progressBar.visible)
+            ChatController.fileAssetTransferProgressChanged("events/someone-else", 0.3)
+            verify(!preview.progressBar.visible)
+        }
+
         function test_mediaListFilter() {
             const eventId = eventName()
             TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "holiday.jpg",
@@ -574,6 +604,67 @@ Item {
             compare(buttons.ended, data.state >= 3)
         }
 
+        // The bar of the area's first row, once the area has laid it out.
+        function firstBar(area) {
+            tryVerify(() => area.itemAtIndex(0) !== null && area.itemAtIndex(0).item !== null, 5000)
+            return area.itemAtIndex(0).item
+        }
+
+        function test_transferToastGoesWithItsNotification_data() {
+            return [
+                { tag: "closed by the user", close: true },
+                { tag: "5 s after the end", close: false },
+            ]
+        }
+
+        // However the toast goes, the window notification of the same
+        // transfer goes with it, and only that one.
+        function test_transferToastGoesWithItsNotification(data) {
+            const transfer = TestHelper.makeTransfer(anna, false, "plan.pdf", 2)
+            verify(transfer)
+            const area = createTemporaryObject(lastingToasts, root)
+            TestHelper.raiseTransferToast(transfer)
+            tryCompare(area, "count", 1, 5000)
+            const bar = firstBar(area)
+            compare(bar.transfer, transfer)
+            if (data.close) {
+                mouseClick(findNamed(bar, "closeButton"))
+            } else {
+                verify(!bar.removeTimer.running)
+                TestHelper.setTransferState(transfer, 5)
+                verify(bar.removeTimer.running)
+                compare(bar.removeTimer.interval, 5000)
+                compare(TestHelper.closedNotifications(), [])
+            }
+            tryCompare(area, "count", 0, 15000)
+            compare(TestHelper.toastCount(), 0)
+            compare(TestHelper.closedNotifications(), [transfer.id])
+        }
+
+        function test_savedFileToastButtons_data() {
+            return [
+                { tag: "open file", button: "openFileLink", opened: "/saved/minutes.pdf", remains: 1 },
+                { tag: "open folder", button: "openFolderLink", opened: "/saved", remains: 1 },
+                { tag: "close", button: "closeButton", opened: "", remains: 0 },
+            ]
+        }
+
+        function test_savedFileToastButtons(data) {
+            const area = createTemporaryObject(lastingToasts, root)
+            TestHelper.raiseSavedFileToast(TestHelper.outputDir() + "/saved/minutes.pdf")
+            tryCompare(area, "count", 1, 5000)
+            const bar = firstBar(area)
+            compare(bar.text, "Saved file minutes.pdf")
+            const button = findNamed(bar, data.button)
+            verify(button && button.visible)
+            mouseClick(button)
+            if (data.opened !== "")
+                tryCompare(TestHelper, "openedUrls", ["file://" + TestHelper.outputDir() + data.opened], 5000)
+            tryCompare(area, "count", data.remains, 5000)
+            compare(TestHelper.openedUrls.length, data.opened !== "" ? 1 : 0)
+            TestHelper.clearToasts()
+        }
+
         function test_progressByEventId_data() {
             return [
                 { tag: "own event running", own: true, progress: 0.4, shown: true },
@@ -613,17 +704,37 @@ Item {
         }
 
         function test_screenshots_data() {
-            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+            const rows = []
+            for (const theme of ["light", "dark"]) {
+                rows.push({ tag: "conversation " + theme, view: "conversation", dark: theme === "dark" })
+                rows.push({ tag: "group details " + theme, view: "group-details", dark: theme === "dark" })
+                rows.push({ tag: "media list " + theme, view: "media-list", dark: theme === "dark" })
+            }
+            return rows
         }
 
         function test_screenshots(data) {
             TestHelper.setDarkTheme(data.dark)
-            TestHelper.addMessage(eventName(), anna, me, "Hello, are you there? 👋", 120)
-            TestHelper.addMessage(eventName(), me, anna, "Yes, see www.example.com", 60)
-            const view = open(anna)
-            tryVerify(() => view.chatView.chatList.listView.count > 0, 5000)
+            let view = null
+            if (data.view === "conversation") {
+                TestHelper.addMessage(eventName(), anna, me, "Hello, are you there? 👋", 120)
+                TestHelper.addMessage(eventName(), me, anna, "Yes, see www.example.com", 60)
+                view = open(anna)
+                tryVerify(() => view.chatView.chatList.listView.count > 0, 5000)
+            } else if (data.view === "group-details") {
+                ChatController.openConversation(group)
+                view = createTemporaryObject(groupDetailsComponent, root)
+                verify(view)
+            } else {
+                for (const colour of ["steelblue", "darkorange"])
+                    TestHelper.addMessage(eventName(), anna, me, JSON.stringify({ "displayName": colour + ".jpg",
+                                          "preview": TestHelper.previewPicture(colour), "previewFileType": "jpg" }), 1, 3)
+                ChatController.openConversation(anna)
+                view = createTemporaryObject(mediaComponent, root)
+                tryVerify(() => view.list.count > 0, 5000)
+            }
             waitForRendering(view)
-            const path = TestHelper.outputDir() + "/chat-conversation-" + data.tag + ".png"
+            const path = TestHelper.outputDir() + "/chat-" + data.view + "-" + (data.dark ? "dark" : "light") + ".png"
             grabImage(view).save(path)
             verify(TestHelper.fileExists(path))
             TestHelper.setDarkTheme(false)

@@ -4,10 +4,13 @@
 // conversation are read from the chat store as the chat service reads them;
 // what the conversation asks the service to do (send, mark read, typing) is
 // recorded for the test cases.
+#include <QBuffer>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -25,6 +28,7 @@
 #include "data/ui/toast.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/chatcontroller.h"
+#include "ui/clientcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastmodel.h"
 #include "../support/toastlist.h"
@@ -33,18 +37,49 @@ namespace {
 const QString Me = QStringLiteral("users/user-1");
 }
 
+// Stands in for the window notifications: the ids the views ask it to close.
+class NotificationRecorder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList closedIds READ closedIds NOTIFY closedIdsChanged)
+public:
+    QStringList closedIds() const { return m_closed; }
+    void clear()
+    {
+        m_closed.clear();
+        emit closedIdsChanged();
+    }
+
+public slots:
+    void closeNotificationById(const QString &id)
+    {
+        m_closed.append(id);
+        emit closedIdsChanged();
+    }
+
+signals:
+    void closedIdsChanged();
+
+private:
+    QStringList m_closed;
+};
+
+Q_LOGGING_CATEGORY(lcChatViewsTest, "test.chatviews")
+
 class Setup : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QStringList sentTexts READ sentTexts NOTIFY sentTextsChanged)
     Q_PROPERTY(int readMarks READ readMarks NOTIFY readMarksChanged)
     Q_PROPERTY(int typingEvents READ typingEvents NOTIFY typingEventsChanged)
+    Q_PROPERTY(QStringList openedUrls READ openedUrls NOTIFY openedUrlsChanged)
 public:
     Setup() { Q_INIT_RESOURCE(vx_resources); }
 
     QStringList sentTexts() const { return m_sent; }
     int readMarks() const { return m_readMarks; }
     int typingEvents() const { return m_typingEvents; }
+    QStringList openedUrls() const { return m_opened; }
 
 public slots:
     void applicationAvailable()
@@ -96,9 +131,22 @@ public slots:
         }
         root->setContextProperty(QStringLiteral("account"), m_fixture->account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
+        root->setContextProperty(QStringLiteral("NotificationController"), &m_notifications);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
     }
 
-    void cleanupTestCase() { delete m_fixture; }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        delete m_fixture;
+    }
+
+    // The desktop's opener, as the client controller calls it.
+    void open(const QUrl &url)
+    {
+        m_opened.append(url.toString());
+        emit openedUrlsChanged();
+    }
 
     // Reads the open conversation's rows as the chat service does.
     void refresh()
@@ -121,6 +169,9 @@ public slots:
         m_sent.clear();
         m_readMarks = 0;
         m_typingEvents = 0;
+        m_opened.clear();
+        m_notifications.clear();
+        emit openedUrlsChanged();
         emit sentTextsChanged();
         emit readMarksChanged();
         emit typingEventsChanged();
@@ -180,9 +231,34 @@ public slots:
         auto *transfer = new data::FileTransfer(user, this);
         transfer->setOutbound(outbound);
         transfer->setFileName(fileName);
+        transfer->setId(QStringLiteral("transfers/transfer-%1").arg(++m_transfers));
         transfer->setState(data::FileTransfer::FileTransferState(state));
         return transfer;
     }
+
+    Q_INVOKABLE void setTransferState(QObject *transfer, int state)
+    {
+        if (auto *fileTransfer = qobject_cast<data::FileTransfer *>(transfer))
+            fileTransfer->setState(data::FileTransfer::FileTransferState(state));
+    }
+
+    // The transfer's toast, as whoever runs a transfer raises it.
+    Q_INVOKABLE void raiseTransferToast(QObject *transfer)
+    {
+        m_fixture->get<ui::ToastController>()->addCustomToast(
+                lcChatViewsTest(), data::ui::Toast::Info, QStringLiteral("File transfer"), -1,
+                QStringLiteral("vxComponents/FileTransferToast.qml"), QStringLiteral("fileTransfer"),
+                {{QStringLiteral("transfer"), QVariant::fromValue(transfer)}}, false);
+    }
+
+    // The toast of a finished download, as the client controller raises it.
+    Q_INVOKABLE void raiseSavedFileToast(const QString &path)
+    {
+        m_fixture->get<ui::ClientController>()->onFileDownloaded(path, QString());
+    }
+
+    Q_INVOKABLE int toastCount() const { return m_fixture->get<ui::ToastController>()->toasts()->rowCount(); }
+    Q_INVOKABLE QStringList closedNotifications() const { return m_notifications.closedIds(); }
 
     // As the store reports a confirmed deletion.
     Q_INVOKABLE void confirmDeletion(const QString &eventId)
@@ -236,6 +312,18 @@ public slots:
 
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
+    // A picture as a file message's preview carries it.
+    Q_INVOKABLE QString previewPicture(const QString &colour) const
+    {
+        QImage image(320, 200, QImage::Format_RGB32);
+        image.fill(QColor(colour));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return QString::fromLatin1(bytes.toBase64());
+    }
+
     Q_INVOKABLE QString outputDir() const
     {
         const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
@@ -248,6 +336,7 @@ signals:
     void sentTextsChanged();
     void readMarksChanged();
     void typingEventsChanged();
+    void openedUrlsChanged();
 
 private:
     void seedRoster()
@@ -275,6 +364,9 @@ private:
     int m_readMarks = 0;
     int m_typingEvents = 0;
     int m_reactions = 0;
+    int m_transfers = 0;
+    QStringList m_opened;
+    NotificationRecorder m_notifications;
     QTimer m_refreshTimer;
 };
 

@@ -9,42 +9,15 @@ Toast {
 
     // Set from the toast's options.
     property string fileUrl
+    readonly property alias buttons: buttons
 
     detailsPopupPath: "vxComponents/FileToastPopup.qml"
 
-    Row {
+    FileToastButtons {
+        id: buttons
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        spacing: 10
-
-        Text {
-            objectName: "openFileLink"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Open file directly")
-            font.underline: true
-            color: fileToast.textColor
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: ClientController.doOpenFile(fileToast.fileUrl)
-            }
-        }
-
-        Text {
-            objectName: "openFolderLink"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Open folder")
-            font.underline: true
-            color: fileToast.textColor
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: ClientController.doOpenFolder(fileToast.fileUrl)
-            }
-        }
-
-        CloseToastButton {
-            anchors.verticalCenter: parent.verticalCenter
-            onClicked: fileToast.removeToast()
-        }
+        fileUrl: fileToast.fileUrl
+        textColor: fileToast.textColor
+        onCloseRequested: fileToast.removeToast()
     }
 }

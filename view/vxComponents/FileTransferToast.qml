@@ -13,6 +13,14 @@ Toast {
 
     detailsPopupPath: "vxComponents/FileTransferToastPopup.qml"
 
+    // The toast and the desktop notification of the same transfer go
+    // together.
+    function close() {
+        if (transfer && typeof NotificationController !== "undefined" && NotificationController)
+            NotificationController.closeNotificationById(transfer.id)
+        removeToast()
+    }
+
     FileTransferToastButtons {
         id: buttons
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -21,13 +29,13 @@ Toast {
             if (ended)
                 removeTimer.restart()
         }
-        onCloseRequested: transferToast.removeToast()
+        onCloseRequested: transferToast.close()
     }
 
     Timer {
         id: removeTimer
         objectName: "removeTimer"
         interval: 5000
-        onTriggered: transferToast.removeToast()
+        onTriggered: transferToast.close()
     }
 }

@@ -26,7 +26,8 @@ Item {
         anchors.margins: 4
         spacing: 2
 
-        FileAssetPreview {
+        ChatMediaPreview {
+            objectName: "mediaPreview"
             Layout.fillWidth: true
             Layout.fillHeight: true
             message: cell.message

@@ -119,6 +119,8 @@ Rectangle {
             Layout.fillWidth: true
             currentIndex: view.tab
             onCurrentIndexChanged: view.tab = currentIndex
+            // The style's white bar would hide the theme's light tab texts.
+            background: Item { }
             UnderlinedTabButton { text: qsTr("Details") }
             UnderlinedTabButton { objectName: "participantsTab"; text: qsTr("Participants (%1)").arg(view.memberCount) }
             UnderlinedTabButton { text: qsTr("Images") }
