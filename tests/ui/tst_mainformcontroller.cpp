@@ -177,7 +177,11 @@ private slots:
 
     void withoutWindowSupportNothingIsSaved()
     {
-        QTest::qWait(1100);
+        // A save still pending from earlier changes would write the height
+        // below: let one save happen first, then none is pending.
+        const int height = m_controller->height() == 700 ? 699 : 700;
+        m_controller->setHeight(height);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("height")), QString::number(height), 20000);
         m_fixture->settings()->remove(QStringLiteral("mainForm~"));
         account()->environment()->setHasWindowSupport(false);
         m_controller->setHeight(701);
