@@ -254,12 +254,18 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
     // passes the blocks on.
     connect(state->archiveReply.get(), &QNetworkReply::readyRead, this, [this, state] { pumpBody(state); });
     connect(state->archiveReply.get(), &QNetworkReply::finished, this, [this, state] { pumpBody(state); });
-    connect(&state->writer, &util::UpdateArchiveWriter::drained, this, [this, state] { pumpBody(state); });
-    connect(&state->writer, &util::UpdateArchiveWriter::finished, this, [this, state](const QString &writeError) {
+    // The writer reports from its own thread: its reports are queued events
+    // for the writer itself, dropped with it, never run for a download that
+    // has ended meanwhile (a refused signature ends it while the tail of the
+    // body may still be on its way to the disk).
+    connect(&state->writer, &util::UpdateArchiveWriter::drained, &state->writer, [this, state] { pumpBody(state); });
+    connect(&state->writer, &util::UpdateArchiveWriter::finished, &state->writer,
+            [this, state](const QString &writeError) {
         if (!writeError.isEmpty()) {
             qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + writeError;
+            const bool verbose = state->verbose;
             end(state);
-            emit error(state->verbose);
+            emit error(verbose);
             return;
         }
         state->bodyOnDisk = true;

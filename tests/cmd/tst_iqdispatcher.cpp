@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(probe.failed->size(), 1);
         QCOMPARE(probe.failed->at(0).at(0).toString(), QStringLiteral("Request timeout"));
         QCOMPARE(probe.failed->at(0).at(1).toInt(), 0);
-        QTRY_VERIFY(probe.dispatcher.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(probe.dispatcher.isNull(), 20000);
     }
 
     void failsWhenTheAccountGoesOffline()
@@ -408,7 +408,7 @@ private slots:
         QVERIFY(probe.failed->wait(5000));
         QCOMPARE(probe.failed->at(0).at(0).toString(), QStringLiteral("You're offline"));
         QCOMPARE(probe.failed->at(0).at(1).toInt(), 9584);
-        QTRY_VERIFY(probe.dispatcher.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(probe.dispatcher.isNull(), 20000);
     }
 
     void callbackLearnsTheOutcome()

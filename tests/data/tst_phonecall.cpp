@@ -293,7 +293,7 @@ private slots:
     {
         Phonecall call;
         QSignalSpy ticks(&call, &Phonecall::durationChanged);
-        QVERIFY(ticks.wait(5000));
+        QVERIFY(ticks.wait(20000));
     }
 
     void displayNames_data()

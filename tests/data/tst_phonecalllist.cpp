@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(m_list->data(m_list->index(0), 257).toBool(), true);
         QCOMPARE(m_list->data(m_list->index(1), 257).toBool(), true);
         QCOMPARE(m_list->conferenceCalls().size(), 2);
-        QVERIFY(notice.wait(5000));
+        QVERIFY(notice.wait(20000));
         QTest::qWait(400);
         QCOMPARE(notice.count(), 1);
         // Rows were announced for both roles: two state changes, two flags.
@@ -499,7 +499,7 @@ private slots:
         const PhonecallPtr audio = makeCall(2, Phonecall::Busy);
         m_list->add(audio);
         audio->setAudioOnly(false);
-        QTRY_VERIFY(m_list->hasAnyVideoInCall());
+        QTRY_VERIFY_WITH_TIMEOUT(m_list->hasAnyVideoInCall(), 20000);
     }
 
     void finishedCallLeavesAtOnceAndLivesOneSecond()
@@ -551,8 +551,8 @@ private slots:
         QSignalSpy active(m_list, &PhonecallList::activeCallChanged);
         call->setState(Phonecall::Busy);
         QCOMPARE(count.count(), 0);
-        QTRY_COMPARE(count.count(), 1);
-        QTRY_COMPARE(states.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(count.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(states.count(), 1, 20000);
         QCOMPARE(active.count(), 0);
     }
 };

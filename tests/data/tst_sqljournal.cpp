@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(journal.outcomeIndex(), 2);
         QCOMPARE(journal.typeIndex(), 2);
         QVERIFY(journal.filter().isEmpty());
-        QVERIFY(reset.wait(5000));
+        QVERIFY(reset.wait(20000));
         QCOMPARE(query.count(), 1);
         QCOMPARE(query.at(0).at(0).toBool(), true);
         QVERIFY(!reset.wait(300));
@@ -138,7 +138,7 @@ private slots:
     {
         SqlJournal &journal = *m_journal;
         QSignalSpy reset(&journal, &SqlJournal::resetQuery);
-        QVERIFY(reset.wait(5000)); // the journal's own first refresh
+        QVERIFY(reset.wait(20000)); // the journal's own first refresh
         reset.clear();
         QElapsedTimer sinceLast;
         int changes = 0;
@@ -151,7 +151,7 @@ private slots:
                 step.stop();
         });
         step.start();
-        QVERIFY(reset.wait(5000));
+        QVERIFY(reset.wait(20000));
         QCOMPARE(changes, 3);
         // 100 ms after the last change; a coarse timer may fire 5 % early.
         QVERIFY(sinceLast.elapsed() >= 90);

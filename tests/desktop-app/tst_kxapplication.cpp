@@ -35,7 +35,7 @@ private slots:
                              QRegularExpression(QStringLiteral("^Error <unknown> sending event .* to object thrower")));
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::Type(QEvent::User + 1)));
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::Type(QEvent::User + 2)));
-        QTRY_COMPARE(thrower.handled, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(thrower.handled, 1, 20000);
     }
 
     void commandLineDeclaresTheProgramOptions()

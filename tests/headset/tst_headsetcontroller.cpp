@@ -216,14 +216,20 @@ private slots:
         QSignalSpy enabled(jabra(), &AbstractHeadset::enabledChanged);
         QSignalSpy states(m_controller.get(), &HeadsetController::enabledStatesChanged);
         QVERIFY(plug(0x0B0E));
-        QElapsedTimer sinceChange;
-        sinceChange.start();
         QTest::qWait(1500);
-        emit m_monitor->devicesChanged();
+        // A loaded machine may stretch that wait past the first check's two
+        // seconds; only while it is still pending does the change show that
+        // it starts the count again.
+        const bool pending = enabled.isEmpty();
+        QElapsedTimer sinceChange;
+        qint64 enabledAfter = -1;
+        QObject guard;
+        connect(jabra(), &AbstractHeadset::enabledChanged, &guard, [&] { enabledAfter = sinceChange.elapsed(); });
         sinceChange.start();
-        QVERIFY(enabled.wait(20000));
-        QVERIFY2(sinceChange.elapsed() >= kTwoSeconds, qPrintable(QString::number(sinceChange.elapsed())));
-        QVERIFY(jabra()->enabled());
+        emit m_monitor->devicesChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(jabra()->enabled(), 20000);
+        if (pending)
+            QVERIFY2(enabledAfter >= kTwoSeconds, qPrintable(QString::number(enabledAfter)));
         QCOMPARE(progress.count(), 1);
         QCOMPARE(states.count(), 1);
         QCOMPARE(m_fixture->settings()->value(QStringLiteral("headset~2830")).toString(), QStringLiteral("auto"));

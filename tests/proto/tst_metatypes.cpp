@@ -85,15 +85,15 @@ private slots:
         emit emitter.serverMessage(msg);
         // Changing the sender's message after the emit leaves the delivered copy alone.
         msg.mutable_failure()->set_message("changed");
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(20000));
 
         event::Event ev;
         ev.set_name("events/event-9");
         emit emitter.events({ev, ev});
-        QTRY_COMPARE(spy.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 20000);
 
         worker.quit();
-        QVERIFY(worker.wait(5000));
+        QVERIFY(worker.wait(20000));
         QCOMPARE(receiver.lastMessage.failure().message(), std::string("first"));
         QCOMPARE(receiver.lastMessage.id(), 11u);
         QCOMPARE(receiver.thread, &worker);

@@ -79,6 +79,22 @@ Item {
             compare(account.outboundRuleListProxyModel.filter, "")
         }
 
+        // Return at once after typing, before the filter's timer or the
+        // list's next layout, still picks the row the text leaves.
+        function test_returnRightAfterTypingChoosesTheFilteredRow() {
+            const popup = openPicker()
+            tryCompare(findNamed(popup.contentItem, "outboundRuleList"), "count", 3)
+            const field = findNamed(popup.contentItem, "outboundRuleFilter")
+            field.forceActiveFocus()
+            keyClick("t")
+            keyClick("r")
+            keyClick("u")
+            keyClick(Qt.Key_Return)
+            compare(OutboundRuleController.chosen, ["trunks/trunk-1"])
+            tryVerify(() => !popup.visible)
+            compare(account.outboundRuleListProxyModel.filter, "")
+        }
+
         function test_clickChoosesTheRow() {
             const popup = openPicker()
             const list = findNamed(popup.contentItem, "outboundRuleList")

@@ -32,7 +32,7 @@ inline bool startLighttpd(QProcess &process, const QString &configFile,
     const auto accepts = [](quint16 candidate) {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, candidate);
-        return socket.waitForConnected(200);
+        return socket.waitForConnected(500);
     };
     for (int attempt = 0; attempt < 5 && process.state() != QProcess::Running; ++attempt) {
         {
@@ -54,7 +54,7 @@ inline bool startLighttpd(QProcess &process, const QString &configFile,
             *error = QStringLiteral("lighttpd did not start: %1").arg(process.errorString());
             return false;
         }
-        const QDeadlineTimer deadline(10000);
+        const QDeadlineTimer deadline(30000);
         while (process.state() == QProcess::Running && !accepts(*port) && !deadline.hasExpired())
             QTest::qWait(50);
     }

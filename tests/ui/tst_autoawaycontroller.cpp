@@ -70,7 +70,7 @@ private slots:
             m_client.registry->add(static_cast<AutoAwayController *>(autoAway));
         }));
         QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionFastForward), 60000);
-        QTRY_VERIFY(m_client.get<service::ConnectionService>()->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 20000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

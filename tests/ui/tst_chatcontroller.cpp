@@ -208,7 +208,7 @@ private slots:
         emit store()->chatMessageDeleted(QStringLiteral("events/event-a"));
         emit store()->fileAssetDeleted(QStringLiteral("events/event-b"));
         QVERIFY(deleted.isEmpty());
-        QTRY_COMPARE(deleted.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 2, 20000);
         QCOMPARE(deleted.at(0).at(0).toString(), QStringLiteral("events/event-a"));
         QCOMPARE(deleted.at(1).at(0).toString(), QStringLiteral("events/event-b"));
     }

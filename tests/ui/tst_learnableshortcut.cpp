@@ -79,7 +79,7 @@ private slots:
         QVERIFY(m_row->property("recordingState").toBool());
         QCOMPARE(display(), QStringLiteral("Recording..."));
         type(keys);
-        QTRY_COMPARE(learned.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(learned.count(), 1, 20000);
         QCOMPARE(learned.at(0).at(0).toString(), sequence);
         QCOMPARE(m_row->property("recordingState").toBool(), false);
     }
@@ -92,7 +92,7 @@ private slots:
         QTest::qWait(200);
         QVERIFY(m_row->property("recordingState").toBool());
         type(QStringLiteral("Escape"));
-        QTRY_COMPARE(m_row->property("recordingState").toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_row->property("recordingState").toBool(), false, 20000);
         QCOMPARE(learned.count(), 0);
         QCOMPARE(display(), m_row->property("nativeText").toString());
     }
@@ -103,7 +103,7 @@ private slots:
         const int toasts = toastCount();
         QMetaObject::invokeMethod(m_row, "startRecording");
         type(QStringLiteral("Tab"));
-        QTRY_COMPARE(m_row->property("recordingState").toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_row->property("recordingState").toBool(), false, 20000);
         QCOMPARE(learned.count(), 0);
         QCOMPARE(toastCount(), toasts + 1);
         QCOMPARE(m_fixture->get<ui::ToastController>()->toasts()->toastList().constLast()->message(),

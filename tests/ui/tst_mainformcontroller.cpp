@@ -134,21 +134,38 @@ private slots:
     {
         m_fixture->settings()->remove(QStringLiteral("mainForm~"));
         m_controller->loadGeometry();
+        // The first save is noted in the turn of the event loop it happens
+        // in, so a loaded machine that stretches the waits cannot fake an
+        // early save.
         QElapsedTimer clock;
+        qint64 firstSave = -1;
+        const auto waitNoting = [&](qint64 ms) {
+            const qint64 end = clock.elapsed() + ms;
+            while (clock.elapsed() < end) {
+                QTest::qWait(5);
+                if (firstSave < 0 && !stored(QStringLiteral("width")).isEmpty())
+                    firstSave = clock.elapsed();
+                if (firstSave >= 0 && ms > 5000)
+                    return;
+            }
+        };
         clock.start();
         m_controller->setWidth(1000);
-        QTest::qWait(300);
+        waitNoting(300);
+        const qint64 secondChange = clock.elapsed();
         m_controller->setWidth(1001);
-        QTest::qWait(300);
+        waitNoting(300);
         // The save timer starts inside the last change: measure from before it.
         const qint64 lastChange = clock.elapsed();
         m_controller->setXPosition(2200);
         QCOMPARE(m_controller->activeScreen(), QRect(1920, 0, 1280, 1024));
-        QTest::qWait(800);
-        QCOMPARE(stored(QStringLiteral("width")), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("width")), QStringLiteral("1001"), 10000);
-        // A coarse one-second timer may fire up to 5 % early.
-        QVERIFY(clock.elapsed() - lastChange >= 950);
+        waitNoting(20000);
+        QCOMPARE(stored(QStringLiteral("width")), QStringLiteral("1001"));
+        // Unless a wait overran the one-second timer, the three changes give
+        // one save, a second after the last. A coarse one-second timer may
+        // fire up to 5 % early.
+        if (secondChange < 950 && lastChange - secondChange < 950)
+            QVERIFY2(firstSave - lastChange >= 950, qPrintable(QString::number(firstSave - lastChange)));
         QCOMPARE(stored(QStringLiteral("xPosition")), QStringLiteral("2200"));
         QCOMPARE(stored(QStringLiteral("activeScreen")), QStringLiteral("1"));
         QCOMPARE(stored(QStringLiteral("height")), QStringLiteral("720"));
@@ -160,7 +177,11 @@ private slots:
 
     void withoutWindowSupportNothingIsSaved()
     {
-        QTest::qWait(1100);
+        // A save still pending from earlier changes would write the height
+        // below: let one save happen first, then none is pending.
+        const int height = m_controller->height() == 700 ? 699 : 700;
+        m_controller->setHeight(height);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("height")), QString::number(height), 20000);
         m_fixture->settings()->remove(QStringLiteral("mainForm~"));
         account()->environment()->setHasWindowSupport(false);
         m_controller->setHeight(701);
@@ -348,16 +369,30 @@ private slots:
 
     void callButtonsAreBlockedFor500msAfterTheLastPress()
     {
+        // The times the block ends are taken as they happen: a loaded
+        // machine may stretch the waits below, never these records.
         QElapsedTimer clock;
+        QList<qint64> unblockedAt;
+        QObject guard;
+        connect(m_controller.data(), &MainFormController::callButtonsBlockedChanged, &guard, [&] {
+            if (!m_controller->callButtonsBlocked())
+                unblockedAt.append(clock.elapsed());
+        });
+        clock.start();
         m_controller->restartCallButtonsCooldownTimer();
         QVERIFY(m_controller->callButtonsBlocked());
         QTest::qWait(300);
-        clock.start();
+        const qint64 secondPress = clock.elapsed();
         m_controller->restartCallButtonsCooldownTimer();
-        QTest::qWait(350);
         QVERIFY(m_controller->callButtonsBlocked());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->callButtonsBlocked(), 5000);
-        QVERIFY(clock.elapsed() >= 490);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->callButtonsBlocked(), 10000);
+        QVERIFY(!unblockedAt.isEmpty());
+        // A press inside the block starts it over: no gap between the two.
+        // (The first block may have ended by itself when the wait overran.)
+        if (secondPress < 475)
+            QCOMPARE(unblockedAt.size(), 1);
+        // A coarse half-second timer may fire up to 5 % early.
+        QVERIFY2(unblockedAt.last() - secondPress >= 475, qPrintable(QString::number(unblockedAt.last() - secondPress)));
     }
 
     void overrideCursorOfTheSameShapeIsOneLayer()

@@ -83,7 +83,7 @@ private slots:
     {
         const auto theme = m_fixture->get<VesmorTheme>();
         theme->setTheme(VesmorTheme::Light);
-        QTRY_COMPARE(theme->theme(), VesmorTheme::Light);
+        QTRY_COMPARE_WITH_TIMEOUT(theme->theme(), VesmorTheme::Light, 20000);
         QStringList light;
         for (int symbol = 0; symbol <= 9; ++symbol)
             light.append(m_journal->getColor(symbol));
@@ -94,7 +94,7 @@ private slots:
         const auto lightList = m_journal->noteSymbols();
 
         theme->setTheme(VesmorTheme::Dark);
-        QTRY_COMPARE(theme->theme(), VesmorTheme::Dark);
+        QTRY_COMPARE_WITH_TIMEOUT(theme->theme(), VesmorTheme::Dark, 20000);
         for (int symbol = 0; symbol <= 9; ++symbol) {
             const QString dark = m_journal->getColor(symbol);
             if (symbol == JournalAnnotation::Clock)

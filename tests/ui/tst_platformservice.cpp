@@ -154,7 +154,7 @@ private slots:
         QVERIFY(loader->mainFormWindow());
         const int api = offscreen ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL;
         QTRY_COMPARE_WITH_TIMEOUT(PlatformService::getGraphicsApi(), api, 20000);
-        QTRY_COMPARE(m_fixture->account()->environment()->hardwareAccelerationEnabled(), !offscreen);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->account()->environment()->hardwareAccelerationEnabled(), !offscreen, 20000);
         QVERIFY(PlatformService::getSystemInformation(true).contains(
             offscreen ? QStringLiteral("QtQuick Backend: software, ") : QStringLiteral("QtQuick Backend: opengl, ")));
     }

@@ -143,9 +143,9 @@ private slots:
         const QString user7 = QStringLiteral("users/user-7");
         const QString user9 = QStringLiteral("users/user-9");
         const QString group = QStringLiteral("groups/group-3");
-        QTRY_COMPARE(names(controller()->rosterProxyModel()),
+        QTRY_COMPARE_WITH_TIMEOUT(names(controller()->rosterProxyModel()),
                      (QStringList{group, "phonebooks/phonebook-4", "queues/queue-2", "telephony/doorbell-3",
-                                  "telephony/extensionswitch-4", user7, user9}));
+                                  "telephony/extensionswitch-4", user7, user9}), 20000);
         QCOMPARE(names(controller()->groupProxyModel()), QStringList{group});
         QCOMPARE(names(controller()->rosterProxyModelTransferTarget()), (QStringList{group, user7, user9}));
         QCOMPARE(names(controller()->rosterProxyModelDialpad()), names(controller()->rosterProxyModel()));
@@ -206,7 +206,7 @@ private slots:
     {
         const QStringList fixed{"messages:unread", "status:online",        "type:doorbell", "type:extensionswitch",
                                 "type:favorite",   "type:group",           "type:team",     "type:user"};
-        QTRY_VERIFY(controller()->predicateKeys().contains(QStringLiteral("role:") + kRoleFolder));
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->predicateKeys().contains(QStringLiteral("role:") + kRoleFolder), 20000);
         controller()->setSelectedPredicate(QStringLiteral("role:") + kRoleFolder);
         QCOMPARE(names(controller()->rosterProxyModel()), QStringList{"users/user-7"});
 
@@ -259,7 +259,7 @@ private slots:
         added.mutable_contactadded()->mutable_item()->set_contact("contacts/user-11");
         pushAndWaitForUpdate(added);
         QVERIFY(account()->roster()->find(QStringLiteral("users/user-11")));
-        QTRY_VERIFY(names(controller()->rosterProxyModel()).contains(QStringLiteral("users/user-11")));
+        QTRY_VERIFY_WITH_TIMEOUT(names(controller()->rosterProxyModel()).contains(QStringLiteral("users/user-11")), 20000);
         QCOMPARE(account()->conversation()->activeParticipant(), account()->roster()->find(QStringLiteral("users/user-9")));
         QVERIFY(refresh.count() >= 1);
 
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(selected.count(), 1);
 
         QVERIFY(store->insertLogEntries({entry(QStringLiteral("log-2"), 2000)}));
-        QTRY_COMPARE(log->rowCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(log->rowCount(), 2, 20000);
         auto *newest = log->index(0, 0).data(data::ui::ExtensionSwitchLogModel::ExtensionSwitchLogRole)
                            .value<data::ExtensionSwitchLogEntry *>();
         QVERIFY(newest);

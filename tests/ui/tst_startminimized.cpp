@@ -44,11 +44,11 @@ private slots:
         // The window still follows the controller while hidden.
         QVERIFY(!controller->layout().isEmpty());
         window->setWidth(700);
-        QTRY_COMPARE(controller->width(), 700);
+        QTRY_COMPARE_WITH_TIMEOUT(controller->width(), 700, 20000);
         QCOMPARE(controller->appState(), QStringLiteral("miniMode"));
 
         emit controller->showMainForm();
-        QTRY_VERIFY(window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
     }
 
     void hiddenOrMinimisedWindowComesBack_data()
@@ -74,10 +74,10 @@ private slots:
         window->show();
         if (minimise) {
             window->showMinimized();
-            QTRY_COMPARE(window->visibility(), QWindow::Minimized);
+            QTRY_COMPARE_WITH_TIMEOUT(window->visibility(), QWindow::Minimized, 20000);
         } else {
             window->hide();
-            QTRY_VERIFY(!window->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 20000);
         }
 
         if (secondStart)

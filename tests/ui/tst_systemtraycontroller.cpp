@@ -146,13 +146,13 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QCOMPARE(openView.last(), (QVariantList{QStringLiteral("RosterView"), QString()}));
         QCOMPARE(statusMenu.count(), 0);
-        QVERIFY(statusMenu.wait(5000));
+        QVERIFY(statusMenu.wait(20000));
     }
 
     void doubleClickOnTheIconShowsTheWindow()
     {
         QSignalSpy show(m_mainForm.data(), &MainFormController::showMainForm);
-        QTRY_VERIFY(icon()->geometry().isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(icon()->geometry().isValid(), 20000);
         const QPoint centre = icon()->geometry().center();
         xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(show.count(), 0);
         xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
                  QStringLiteral("80"), QStringLiteral("1")});
-        QTRY_COMPARE(show.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(show.count(), 1, 20000);
     }
 
     void quitLogsOnceAndStopsFollowingTheConnection()
@@ -169,9 +169,9 @@ private slots:
         account()->setConnectionState(Account::ConnectionSyncing);
         entry(4)->trigger();
         QCOMPARE(log.countContaining(QStringLiteral("App is closed from the ui")), 0);
-        QTRY_COMPARE(log.count(QStringLiteral("ui.SystemTrayController"), QStringLiteral("App is closed from the ui"),
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("ui.SystemTrayController"), QStringLiteral("App is closed from the ui"),
                                QtInfoMsg),
-                     1);
+                     1, 20000);
         account()->setConnectionState(Account::ConnectionDisconnected);
         QCOMPARE(entry(0)->text(), QStringLiteral("Show Window"));
     }

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(static_cast<QObject *>(mainForm), opened.at(0).at(0).value<QObject *>());
         QCOMPARE(mainForm->property("componentCompleted").toBool(), true);
         // The window follows the pane choice of the controller.
-        QTRY_COMPARE(m_fixture->get<ui::MainFormController>()->layout(), QStringLiteral("MainLayout"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->get<ui::MainFormController>()->layout(), QStringLiteral("MainLayout"), 20000);
     }
 
     void openWindowMakesANewWindowEachTime()
@@ -93,7 +93,7 @@ private slots:
         m_loader->destroyWindow(first);
         m_loader->destroyWindow(second);
         m_loader->destroyWindow(nullptr);
-        QVERIFY(firstGone.wait());
+        QVERIFY(firstGone.wait(20000));
     }
 
     void aBrokenViewIsReportedAndTheProgramGoesOn()

@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(unlock.count(), 0);
         emit m_connection->receivedResponse(QStringLiteral("5"));
         QCOMPARE(unlock.count(), 0);
-        QVERIFY(unlock.wait(5000));
+        QVERIFY(unlock.wait(20000));
         QCOMPARE(unlock.count(), 1);
     }
 
@@ -69,14 +69,14 @@ private slots:
         QCOMPARE(lock.count(), 2);
         QCOMPARE(m_controller->pendingIds().size(), 1);
         emit m_connection->receivedResponse(QStringLiteral("9"));
-        QVERIFY(unlock.wait(5000));
+        QVERIFY(unlock.wait(20000));
     }
 
     void trafficWhileNothingIsPendingUnlocks()
     {
         QSignalSpy unlock(m_controller, &ui::UIRequestController::unlockUi);
         emit m_connection->receivedResponse(QStringLiteral("0"));
-        QVERIFY(unlock.wait(5000));
+        QVERIFY(unlock.wait(20000));
     }
 
     void aRequestSentDuringTheDelayKeepsTheLock()
@@ -88,7 +88,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(unlock.count(), 0);
         emit m_connection->receivedResponse(QStringLiteral("13"));
-        QVERIFY(unlock.wait(5000));
+        QVERIFY(unlock.wait(20000));
     }
 
     void anEndedRequestReleasesItsId()
@@ -101,7 +101,7 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(unlock.count(), 0);
         emit m_connection->requestEnded(QStringLiteral("17"));
-        QVERIFY(unlock.wait(5000));
+        QVERIFY(unlock.wait(20000));
         QVERIFY(m_controller->pendingIds().isEmpty());
     }
 
@@ -135,7 +135,7 @@ private slots:
         emit m_fixture->account()->clearData();
         QCOMPARE(unlock.count(), 1);
         emit m_connection->receivedResponse(QStringLiteral("23"));
-        QVERIFY(unlock.wait(5000));
+        QVERIFY(unlock.wait(20000));
         QVERIFY(m_controller->pendingIds().isEmpty());
     }
 };

@@ -46,7 +46,10 @@ class TstVxHttpUpdateDownloader : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_userDir;
+    // The user directory has a parent of its own: a file written beside it
+    // is this test's doing, not another test's in the shared temporary dir.
+    QTemporaryDir m_root;
+    QTemporaryDir m_userDir{m_root.filePath(QStringLiteral("user"))};
     QTemporaryDir m_keysDir;
     vxtest::UpdateService m_service;
     UiFixture *m_fixture = nullptr;
@@ -135,6 +138,7 @@ class TstVxHttpUpdateDownloader : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_root.isValid());
         QVERIFY(m_userDir.isValid());
         QVERIFY(m_keysDir.isValid());
         QString error;

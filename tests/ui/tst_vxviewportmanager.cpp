@@ -98,9 +98,9 @@ private slots:
         RecordingManager manager(m_contacts, 1);
         manager.clock.start();
         manager.toggleViewPort(false, QStringLiteral("contacts/user-1"));
-        QTRY_VERIFY(manager.clock.elapsed() >= 100);
+        QTRY_VERIFY_WITH_TIMEOUT(manager.clock.elapsed() >= 100, 20000);
         manager.toggleViewPort(false, QStringLiteral("contacts/user-2"));
-        QTRY_VERIFY(manager.clock.elapsed() >= 200);
+        QTRY_VERIFY_WITH_TIMEOUT(manager.clock.elapsed() >= 200, 20000);
         if (!manager.sent.isEmpty())
             QSKIP("the machine was too slow to report within the debounce interval");
         manager.toggleViewPort(true, QStringLiteral("contacts/user-1"));

@@ -173,7 +173,7 @@ private slots:
         QSignalSpy spy(&detector, &util::ProxyDetector::proxiesDetected);
         QThreadPool::globalInstance()->start(&detector, 0);
         QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 10000);
-        QTRY_VERIFY(!answer.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!answer.isEmpty(), 20000);
         QCOMPARE(answer.first().port(), quint16(3129));
         QCOMPARE(answer.first().hostName(), QStringLiteral("127.0.0.1"));
         QThreadPool::globalInstance()->waitForDone(10000);

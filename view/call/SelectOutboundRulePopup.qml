@@ -47,6 +47,14 @@ FullsizePopup {
             placeholderText: qsTr("Filter")
             onTextChanged: filterTimer.restart()
             Keys.onReturnPressed: {
+                // Return picks from what the typed text shows: a filter still
+                // waiting for its timer applies now, and the list lays out
+                // the rows it left before its current row is read.
+                if (filterTimer.running) {
+                    filterTimer.stop()
+                    popup.rules.filter = filterField.text
+                }
+                rulesList.forceLayout()
                 if (rulesList.currentItem)
                     popup.choose(rulesList.currentItem.ruleName)
             }

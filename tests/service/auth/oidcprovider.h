@@ -33,9 +33,9 @@ public:
         m_process.setReadChannel(QProcess::StandardOutput);
         m_process.start(QStringLiteral("node"), {sourceDir() + QStringLiteral("/provider.mjs"), ca.certificateFile(),
                                                  ca.keyFile()});
-        if (!m_process.waitForStarted(5000))
+        if (!m_process.waitForStarted(30000))
             return false;
-        while (m_process.waitForReadyRead(15000)) {
+        while (m_process.waitForReadyRead(30000)) {
             while (m_process.canReadLine()) {
                 const QByteArray line = m_process.readLine().trimmed();
                 if (line.startsWith("listening ")) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -40,12 +41,14 @@ public:
         config.close();
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(program, {QStringLiteral("-d"), QStringLiteral("-c"), config.fileName()});
-        if (!m_process.waitForStarted(5000))
+        if (!m_process.waitForStarted(30000))
             return false;
-        for (int i = 0; i < 100; ++i) {
+        // A loaded machine may take long to bring the proxy up.
+        const QDeadlineTimer deadline(30000);
+        while (m_process.state() == QProcess::Running && !deadline.hasExpired()) {
             QTcpSocket socket;
             socket.connectToHost(QHostAddress::LocalHost, m_port);
-            if (socket.waitForConnected(100))
+            if (socket.waitForConnected(500))
                 return true;
             QTest::qWait(50);
         }

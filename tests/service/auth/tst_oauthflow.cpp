@@ -88,7 +88,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Unable to detect a web browser")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("OAuth sign-in failed")));
         flow->start();
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
     }
 
     void listenerAnnouncesLocalhostOnItsPort()
@@ -185,7 +185,7 @@ private slots:
                          .size(),
                  32);
         // The browser was answered with the page that leads back to the client.
-        QTRY_VERIFY(m_browser.text().contains("callback-page"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_browser.text().contains("callback-page"), 20000);
     }
 
     void refusalAtTheProviderFails()
@@ -239,11 +239,11 @@ private slots:
         QSignalSpy opened(flow, &QAbstractOAuth::authorizeWithBrowser);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
         flow->start();
-        QTRY_COMPARE(opened.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
         get(QUrl(flow->listener()->callback() + QLatin1Char('?') + foreign));
         // The flow's own redirect, without a code, is the one that ends it.
         get(QUrl(flow->listener()->callback() + QStringLiteral("?state=") + flow->state()));
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
         QCOMPARE(failed.first().first().toString(), QStringLiteral("The sign-in service sent no authorization code."));
         QVERIFY(flow->token().isEmpty());
     }
@@ -274,7 +274,7 @@ private slots:
         QSignalSpy opened(flow, &QAbstractOAuth::authorizeWithBrowser);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
         flow->start();
-        QTRY_COMPARE(opened.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
         // The redirect as a browser would deliver it.
         const QUrl redirect(flow->listener()->callback() + QLatin1Char('?')
                             + (query.contains(QLatin1String("%1")) ? query.arg(flow->state()) : query));

@@ -195,7 +195,7 @@ private slots:
         if (proxy)
             QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
         if (flowStarts)
-            QTRY_VERIFY(m_browser.text().contains("open https://idp.example/auth?"));
+            QTRY_VERIFY_WITH_TIMEOUT(m_browser.text().contains("open https://idp.example/auth?"), 20000);
     }
 
     void cancelDuringDiscoveryOpensNoBrowser()
@@ -207,7 +207,7 @@ private slots:
                                      QStringLiteral("127.0.0.1:%1").arg(silent.serverPort())));
         Signals spies(m_service);
         m_service->startOAuthFlow();
-        QTRY_VERIFY(silent.hasPendingConnections());
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 20000);
         m_service->cancelOAuthFlow();
         QTest::qWait(200);
         QVERIFY(!m_service->oAuthActive());
@@ -267,7 +267,7 @@ private slots:
         // time.
         QCOMPARE(m_service->promptLogin(), !stored);
         // The flow goes away once granted.
-        QTRY_VERIFY(!m_service->oAuthActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->oAuthActive(), 20000);
 
         // Started with a user directory of its own, the client always asks
         // for the login form.

@@ -331,8 +331,8 @@ private slots:
         qputenv("http_proxy", "http://detected.example:8081");
         // A login server starts the detection, whose result is applied.
         env()->setLoginDetailsServer(QStringLiteral("login.example"));
-        QTRY_COMPARE(m_service->detectedProxy().hostName(), QStringLiteral("detected.example"));
-        QTRY_COMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->detectedProxy().hostName(), QStringLiteral("detected.example"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"), 20000);
         QCOMPARE(m_service->effectiveProxy().port(), quint16(8081));
 
         // A configured proxy wins over the detected one.
@@ -342,7 +342,7 @@ private slots:
 
         // Removing it brings the detected proxy back.
         saveProxy(QString(), 3128);
-        QTRY_COMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"));
+        QTRY_COMPARE_WITH_TIMEOUT(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"), 20000);
         qunsetenv("https_proxy");
         qunsetenv("http_proxy");
 
@@ -484,7 +484,7 @@ private slots:
         QSignalSpy failed(m_transport, &service::WebSocketConnectionTransport::failed);
         m_transport->openWebSocket();
         if (opened) {
-            QTRY_COMPARE(server.connections, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(server.connections, 1, 20000);
             QCOMPARE(failed.count(), 0);
             // The attempt runs into its time-out against the silent server.
             QVERIFY(failed.wait(20000));

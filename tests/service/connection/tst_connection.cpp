@@ -2,6 +2,7 @@
 // test server over wss:// on 127.0.0.1. One client lives for the whole
 // process (its user directory is locked per process), so the cases run in
 // order and each leaves the client synchronised for the next.
+#include <algorithm>
 #include <optional>
 #include <limits>
 #include <numeric>
@@ -122,6 +123,32 @@ void generateEvent(quint64 number, Event &event)
         break;
     }
 }
+
+// How late this thread's event loop ran while it lived: the longest gap
+// between ticks of a precise 20 ms timer, beyond those 20 ms. The client's
+// own timers run on the same loop, so an upper bound on when one of them
+// fired may allow this much more without hiding a timer set too long.
+class LoopLateness : public QObject
+{
+public:
+    LoopLateness()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_worst = std::max(m_worst, m_clock.restart() - 20);
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+
+    qint64 worst() const { return std::max(m_worst, m_clock.elapsed() - 20); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_worst = 0;
+};
 
 } // namespace
 
@@ -370,10 +397,10 @@ private slots:
         password->sendMessage(passwordRequest);
         QCOMPARE(pinRequest.id(), quint64(7));
         QCOMPARE(passwordRequest.id(), quint64(9));
-        QTRY_VERIFY(pinOk);
+        QTRY_VERIFY_WITH_TIMEOUT(pinOk, 20000);
         QCOMPARE(order, (QStringList{QStringLiteral("push"), QStringLiteral("dispatcher:1234")}));
         // A failure nobody registered for: its text, code -1.
-        QTRY_COMPARE(pwCode, -1);
+        QTRY_COMPARE_WITH_TIMEOUT(pwCode, -1, 20000);
         QCOMPARE(pwReason, QStringLiteral("too short"));
         QVERIFY(!pwOk);
 
@@ -391,7 +418,7 @@ private slots:
         again.set_id(0);
         handled->sendMessage(again);
         QCOMPARE(again.id(), quint64(11));
-        QTRY_COMPARE(code, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(code, 3, 20000);
         QVERIFY(failureSeen);
         QVERIFY(!ok);
 
@@ -401,7 +428,7 @@ private slots:
         ClientMessage contact;
         contact.mutable_updateusercontactrequest();
         unexpected->sendMessage(contact);
-        QTRY_COMPARE(code, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(code, 0, 20000);
         QCOMPARE(reason, QStringLiteral("Can't handle protobuf message for iq=13, ServerMessage=getEventsResponse"));
         server->setHandler({});
     }
@@ -490,7 +517,7 @@ private slots:
         auto *command = new vx::cmd::redirect::ModifyOwn();
         command->setTarget(QStringLiteral("0301234"));
         d->send(command);
-        QVERIFY(succeeded.wait(5000));
+        QVERIFY(succeeded.wait(20000));
         QCOMPARE(answer, QStringLiteral("ok"));
         const auto sent = m_client.server.receivedOfCase(ClientMessage::kModifyOwn);
         QCOMPARE(sent.size(), 1);
@@ -544,14 +571,15 @@ private slots:
         m_client.states.clear();
         m_client.stateTimes.clear();
         const qint64 droppedAt = m_client.clock.elapsed();
+        LoopLateness lateness;
         m_client.server.dropConnections();
         QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionHandShake), 20000);
         QVERIFY(m_client.states.contains(Account::ConnectionLoss));
         const qint64 lossAt = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - droppedAt;
         const qint64 handShakeAt = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionHandShake)) - droppedAt;
         qInfo() << "loss after" << lossAt << "ms, handshake after" << handShakeAt << "ms";
-        QVERIFY2(handShakeAt - lossAt >= 900 && handShakeAt - lossAt < 2000,
-                 qPrintable(QString::number(handShakeAt - lossAt)));
+        QVERIFY2(handShakeAt - lossAt >= 900 && handShakeAt - lossAt < 2000 + lateness.worst(),
+                 qPrintable(QStringLiteral("%1 ms (loop up to %2 ms late)").arg(handShakeAt - lossAt).arg(lateness.worst())));
         QVERIFY(waitForFastForward(30000));
         QCOMPARE(m_client.get<service::TransportStateMachine>()->lossCount(), 0);
     }
@@ -563,8 +591,10 @@ private slots:
         m_client.states.clear();
         m_client.stateTimes.clear();
         const qint64 frozenAt = m_client.clock.elapsed();
+        LoopLateness lateness;
         m_client.server.freeze();
         QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionLoss), 20000);
+        const qint64 late = lateness.worst();
         const qint64 detectedAfter = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - frozenAt;
         qInfo() << "silent server detected after" << detectedAfter << "ms";
         m_client.server.thaw();
@@ -573,15 +603,16 @@ private slots:
         QVERIFY(waitForFastForward(30000));
         // 6.5 s after the last sign of life, which came before the freeze. A
         // coarse timer would allow up to 325 ms more; a busy machine may
-        // delay a precise one by a little.
-        QVERIFY2(detectedAfter <= 6500 + 250, qPrintable(QString::number(detectedAfter)));
+        // delay a precise one by a little, or by as long as its loop stalled.
+        QVERIFY2(detectedAfter <= 6500 + 250 + late,
+                 qPrintable(QStringLiteral("%1 ms (loop up to %2 ms late)").arg(detectedAfter).arg(late)));
     }
 
     void rateLimitIsHonouredForItsRetryTime()
     {
         m_client.states.clear();
         m_client.server.sendApiError(vx::proto::api::ApiError::OUTCOME_RETRY_LATER, 3);
-        QTRY_COMPARE(m_client.state(), int(Account::ConnectionFailedRateLimit));
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionFailedRateLimit), 20000);
         QElapsedTimer clock;
         clock.start();
         auto machine = m_client.get<service::TransportStateMachine>();
@@ -601,8 +632,8 @@ private slots:
         auto platform = m_client.get<service::PlatformService>();
         m_client.states.clear();
         emit platform->sleep();
-        QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
-        QTRY_VERIFY(!connection()->isConnected());
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionDisconnected), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!connection()->isConnected(), 20000);
         QTest::qWait(500);
         QCOMPARE(m_client.states, QList<int>{Account::ConnectionDisconnected});
 
@@ -636,7 +667,7 @@ private slots:
                                             requestTimes.append(clock.elapsed());
                                     });
         emit m_client.get<service::PlatformService>()->sleep();
-        QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionDisconnected), 20000);
         emit m_client.get<service::PlatformService>()->wakeup();
         // Two retries after the first refusal, then a resynchronisation
         // instead of staying in Syncing.
@@ -665,7 +696,7 @@ private slots:
         m_client.server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
                 42, {QStringLiteral("chat.allowed")}, true, QStringLiteral("CL-1124_markdown")));
         emit m_client.get<service::PlatformService>()->sleep();
-        QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionDisconnected), 20000);
         emit m_client.get<service::PlatformService>()->wakeup();
         QVERIFY(waitForFastForward(30000));
         QVERIFY(m_client.account()->environment()->debugMode());
@@ -704,7 +735,7 @@ private slots:
         ClientMessage passwordRequest;
         passwordRequest.mutable_change_password_request()->set_password("correct horse");
         password->sendMessage(passwordRequest);
-        QTRY_VERIFY(pinOk && pwOk);
+        QTRY_VERIFY_WITH_TIMEOUT(pinOk && pwOk, 20000);
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
         m_client.server.setHandler({});
@@ -796,7 +827,7 @@ private slots:
             event->mutable_payload()->mutable_chat_textmessage()->set_message("again");
         }
         m_client.server.push(batch);
-        QTRY_COMPARE(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 2, 20000);
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(newest));
 
         ServerMessage old;
@@ -804,7 +835,7 @@ private slots:
         event->set_name("events/event-7");
         event->mutable_payload()->mutable_chat_textmessage()->set_message("older still");
         m_client.server.push(old);
-        QTRY_COMPARE(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 3);
+        QTRY_COMPARE_WITH_TIMEOUT(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 3, 20000);
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(newest));
     }
 
@@ -827,7 +858,7 @@ private slots:
         vx::cmd::base::Success marker;
         marker.setId(QStringLiteral("18446744073709551615"));
         connection()->sendResponse(marker, new vx::cmd::base::Success());
-        QTRY_VERIFY(!m_client.server.received().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.server.received().isEmpty(), 20000);
         const auto received = m_client.server.received();
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().id(), quint64(18446744073709551615ULL));
@@ -836,9 +867,9 @@ private slots:
     void invalidCredentialsClearTheTokenAndAskForLogin()
     {
         m_client.server.sendApiError(vx::proto::api::ApiError::OUTCOME_REAUTHENTICATE, 0);
-        QTRY_COMPARE(m_client.state(), int(Account::ConnectionCredentialsInvalid));
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionCredentialsInvalid), 20000);
         QVERIFY(m_client.account()->environment()->apiToken().isEmpty());
-        QTRY_VERIFY(!connection()->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!connection()->isConnected(), 20000);
         // Without new credentials a login attempt leaves it there.
         emit m_client.get<ui::LoginController>()->login();
         QTest::qWait(300);

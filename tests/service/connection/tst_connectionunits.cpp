@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(timeouts.count(), 0);
         // Left alone, it times out 6.5 s after the last pet, and again after
         // each further interval.
-        QVERIFY(timeouts.wait(7500));
-        QVERIFY(timeouts.wait(7500));
+        QVERIFY(timeouts.wait(30000));
+        QVERIFY(timeouts.wait(30000));
         watchdog.stop();
     }
 

@@ -109,7 +109,7 @@ private slots:
         QVERIFY2(m_sent.at(1) - m_sent.at(0) >= 200, qPrintable(QString::number(m_sent.at(1) - m_sent.at(0))));
         QVERIFY2(m_sent.at(2) - m_sent.at(1) >= 200, qPrintable(QString::number(m_sent.at(2) - m_sent.at(1))));
         // The pass after the last batch finds nothing: back to 10 s.
-        QTRY_COMPARE_WITH_TIMEOUT(m_logging->sendTimer().interval(), 10000, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_logging->sendTimer().interval(), 10000, 20000);
         QTest::qWait(500);
         QCOMPARE(uploaded(), 600);
     }

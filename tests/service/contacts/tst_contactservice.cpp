@@ -201,7 +201,7 @@ private slots:
 
     void firstListIsAskedFromTheEpochAndStoredInOneStep()
     {
-        QTRY_COMPARE(m_signals, QStringList({"contactsUpdated", "contactsInitialized"}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_signals, QStringList({"contactsUpdated", "contactsInitialized"}), 20000);
         const auto requests = sent(ClientMessage::kGetContactListRequest);
         QCOMPARE(requests.size(), 1);
         const auto &request = requests.first().getcontactlistrequest();
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, 1));
         const auto request = sent(ClientMessage::kSubscribeContactChangedRequest).first();
         QCOMPARE(contactsOf(request.subscribecontactchangedrequest()), QStringList({"contacts/user-42"}));
-        QTRY_COMPARE(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn}));
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn}), 20000);
     }
 
     void favouriteToggleAsksTheServerAndWaitsForItsEvent()
@@ -307,7 +307,7 @@ private slots:
         removed.mutable_contactremoved()->set_folder(kGroupFolder.toStdString());
         removed.mutable_contactremoved()->set_contact("contacts/user-9");
         push(removed);
-        QTRY_VERIFY(!group->participants()->participantByName(QStringLiteral("groups/group-3/participants/user-9")));
+        QTRY_VERIFY_WITH_TIMEOUT(!group->participants()->participantByName(QStringLiteral("groups/group-3/participants/user-9")), 20000);
         QCOMPARE(participantRows(QStringLiteral("groups/group-3")), 4);
         // A later event that does bring the signal shows none came between.
         contact::ContactListEvent again;
@@ -423,7 +423,7 @@ private slots:
         const QStringList ids = contactsOf(request.subscribecontactchangedrequest());
         QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()),
                  QSet<QString>({"contacts/user-7", "contacts/user-8", "contacts/user-9", "contacts/user-42"}));
-        QTRY_COMPARE(contacts()->confirmedSubscriptions().size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions().size(), 4, 20000);
 
         // An unchanged list sends nothing: the next request on the wire is
         // the one of a later real change.
@@ -437,8 +437,8 @@ private slots:
         QVERIFY(next.contains(QStringLiteral("contacts/queue-2")));
         QCOMPARE(sent(ClientMessage::kSubscribeContactChangedRequest).size(), before + 2);
         contacts()->unsubscribeContacts(2);
-        QTRY_VERIFY(!contacts()->confirmedSubscriptions().contains(QStringLiteral("queues/queue-2")));
-        QTRY_COMPARE(contacts()->confirmedSubscriptions().size(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(!contacts()->confirmedSubscriptions().contains(QStringLiteral("queues/queue-2")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions().size(), 4, 20000);
     }
 
     void sendChangesSinceIsTheOldestKnownEventTime()
@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(since.nanos(), 0);
         user->setEventTime(0);
         contacts()->unsubscribeContacts(7);
-        QTRY_COMPARE(contacts()->confirmedSubscriptions().size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions().size(), 4, 20000);
     }
 
     void overLongListIsCutToAHundredWithTheOwnContact()
@@ -489,7 +489,7 @@ private slots:
                 QVERIFY(ids.contains(data::resource::canonicalPath(id)));
         }
         contacts()->unsubscribeContacts(1);
-        QTRY_COMPARE(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn}));
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn}), 20000);
     }
 
     void refusedOrLostRequestsAreSentAgain()
@@ -501,12 +501,12 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Outcome: 1, Text: too many");
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
-        QTRY_VERIFY(contacts()->requestedSubscriptions().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(contacts()->requestedSubscriptions().isEmpty(), 20000);
         QVERIFY(contacts()->confirmedSubscriptions().isEmpty());
         m_outcome = contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS;
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 2));
-        QTRY_COMPARE(contacts()->confirmedSubscriptions().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions().size(), 2, 20000);
 
         // A request without an answer times out and goes out again.
         m_answerSubscriptions = false;
@@ -525,7 +525,7 @@ private slots:
         // A late answer to a replaced request is not applied.
         m_answerSubscriptions = true;
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-9")});
-        QTRY_COMPARE(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn, QStringLiteral("users/user-9")}));
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn, QStringLiteral("users/user-9")}), 20000);
         const quint64 replacedId = sent(ClientMessage::kSubscribeContactChangedRequest).last().id();
         m_answerSubscriptions = false;
         const int pending = sent(ClientMessage::kSubscribeContactChangedRequest).size();
@@ -546,11 +546,11 @@ private slots:
         live.mutable_subscribecontactchangedresponse()->set_text("live");
         QTest::ignoreMessage(QtWarningMsg, "Outcome: 1, Text: live");
         m_client.server.push(live);
-        QTRY_VERIFY(contacts()->requestedSubscriptions().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(contacts()->requestedSubscriptions().isEmpty(), 20000);
         QVERIFY(contacts()->confirmedSubscriptions().isEmpty());
         m_answerSubscriptions = true;
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
-        QTRY_COMPARE(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn, QStringLiteral("users/user-7")}));
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn, QStringLiteral("users/user-7")}), 20000);
     }
 
     void groupCallSubscribesItsGuests()
@@ -568,7 +568,7 @@ private slots:
                                                    .subscribecontactchangedrequest());
         QVERIFY(ids.contains(QStringLiteral("contacts/guest-5")));
         call->finish(false);
-        QTRY_VERIFY(contacts()->confirmedSubscriptions().contains(QStringLiteral("guests/guest-5")));
+        QTRY_VERIFY_WITH_TIMEOUT(contacts()->confirmedSubscriptions().contains(QStringLiteral("guests/guest-5")), 20000);
         contacts()->unsubscribeContacts(3);
     }
 
@@ -584,8 +584,8 @@ private slots:
         account()->roster()->addItem(seven);
         account()->roster()->addItem(user8);
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-7"), QStringLiteral("users/user-8")});
-        QTRY_COMPARE(contacts()->confirmedSubscriptions(),
-                     QSet<QString>({kOwn, QStringLiteral("users/user-7"), QStringLiteral("users/user-8")}));
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(),
+                     QSet<QString>({kOwn, QStringLiteral("users/user-7"), QStringLiteral("users/user-8")}), 20000);
         QElapsedTimer sinceConfirmed;
         sinceConfirmed.start();
 
@@ -597,13 +597,13 @@ private slots:
         record->mutable_usercontact()->mutable_status_text()->set_value("busy");
         record->mutable_update_time()->set_seconds(2000);
         push(event);
-        QTRY_COMPARE(seven->eventTime(), qint64(1000000));
+        QTRY_COMPARE_WITH_TIMEOUT(seven->eventTime(), qint64(1000000), 20000);
         if (sinceConfirmed.elapsed() < 900)
             QCOMPARE(user8->eventTime(), qint64(0));
         else
             qInfo() << "event arrived late, the early case is not checked";
-        QTRY_COMPARE(m_client.get<service::SettingsStore>()->value(QStringLiteral("contacts~lastChangedEvent")).toLongLong(),
-                     qint64(2000000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.get<service::SettingsStore>()->value(QStringLiteral("contacts~lastChangedEvent")).toLongLong(),
+                     qint64(2000000), 20000);
 
         // An unbuildable record keeps the others alone, however late.
         QTRY_VERIFY_WITH_TIMEOUT(sinceConfirmed.elapsed() > 1100, 5000);
@@ -614,7 +614,7 @@ private slots:
         // An older update time leaves the marker.
         record->mutable_update_time()->set_seconds(1000);
         push(event);
-        QTRY_COMPARE(seven->eventTime(), qint64(1500000));
+        QTRY_COMPARE_WITH_TIMEOUT(seven->eventTime(), qint64(1500000), 20000);
         QCOMPARE(user8->eventTime(), qint64(0));
 
         // All records subscribed, over a second after confirmation: the
@@ -622,10 +622,10 @@ private slots:
         event.mutable_contacts()->RemoveLast();
         event.mutable_event_time()->set_seconds(1600);
         push(event);
-        QTRY_COMPARE(user8->eventTime(), qint64(1600000));
+        QTRY_COMPARE_WITH_TIMEOUT(user8->eventTime(), qint64(1600000), 20000);
         QCOMPARE(account()->eventTime(), qint64(1600000));
-        QTRY_COMPARE(dbValue(QStringLiteral("SELECT event_time FROM roster WHERE name = 'users/user-8'")).toLongLong(),
-                     qint64(1600000));
+        QTRY_COMPARE_WITH_TIMEOUT(dbValue(QStringLiteral("SELECT event_time FROM roster WHERE name = 'users/user-8'")).toLongLong(),
+                     qint64(1600000), 20000);
         QCOMPARE(m_client.get<service::SettingsStore>()->value(QStringLiteral("contacts~lastChangedEvent")).toLongLong(),
                  qint64(2000000));
         // The marker never moves back.
@@ -633,7 +633,7 @@ private slots:
         event.mutable_event_time()->set_seconds(1200);
         event.mutable_contacts(0)->mutable_usercontact()->mutable_status_text()->set_value("away");
         push(event);
-        QTRY_COMPARE(seven->statusText(), QStringLiteral("away"));
+        QTRY_COMPARE_WITH_TIMEOUT(seven->statusText(), QStringLiteral("away"), 20000);
         QCOMPARE(seven->eventTime(), qint64(1600000));
 
         // A newly online guest, without a store write.
@@ -643,8 +643,8 @@ private slots:
         contact::ContactsChangedEvent online;
         online.add_newly_online_contacts("contacts/guest-5");
         push(online);
-        QTRY_VERIFY(guest->clientStatePtr());
-        QTRY_COMPARE(int(guest->clientStatePtr()->type()), int(data::ClientState::AvailableOnDesktop));
+        QTRY_VERIFY_WITH_TIMEOUT(guest->clientStatePtr(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(guest->clientStatePtr()->type()), int(data::ClientState::AvailableOnDesktop), 20000);
         QCOMPARE(dbValue(QStringLiteral("SELECT client_state FROM roster WHERE name = 'guests/guest-5'")),
                  clientStateBefore);
         QCOMPARE(m_signals.count(QStringLiteral("contactsUpdated")), updates);
@@ -758,7 +758,7 @@ private slots:
         // A disconnection before expiry stops it.
         auto platform = m_client.get<service::PlatformService>();
         emit platform->sleep();
-        QTRY_COMPARE(m_client.state(), int(Account::ConnectionDisconnected));
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionDisconnected), 20000);
         QVERIFY(!contacts()->isOwnAvatarTimerActive());
         emit platform->wakeup();
         QVERIFY(waitForFastForward());

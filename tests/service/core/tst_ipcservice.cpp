@@ -172,7 +172,7 @@ private slots:
         QVERIFY(socket.waitForConnected(5000));
         socket.write(bytes);
         if (answered) {
-            QTRY_VERIFY(socket.bytesAvailable() > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(socket.bytesAvailable() > 0, 20000);
             QCOMPARE(socket.read(1), QByteArray("0"));
         } else {
             QVERIFY(socket.waitForBytesWritten(5000));

@@ -48,7 +48,7 @@ private slots:
         parser.addOption(QCommandLineOption(QStringLiteral("flagOption")));
         m_registry->initialize();
         m_store = m_registry->get<service::SettingsStore>();
-        QTRY_VERIFY(m_registry->get<service::StoreService>()->isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(m_registry->get<service::StoreService>()->isOpen(), 20000);
         QCOMPARE(service::SettingsStore::userDirectory().absolutePath(), QDir(m_dir.path()).absolutePath());
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("client.lock"))));
         QVERIFY(service::SettingsStore::isUserDirectoryLocked());

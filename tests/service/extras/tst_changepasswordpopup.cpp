@@ -76,7 +76,7 @@ ApplicationWindow {
         m_popup = m_engine->rootObjects().first()->property("popup").value<QObject *>();
         QVERIFY(m_popup);
         QMetaObject::invokeMethod(m_popup, "open");
-        QTRY_VERIFY(m_popup->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(m_popup->property("opened").toBool(), 20000);
     }
 
     void cleanup()
@@ -104,7 +104,7 @@ ApplicationWindow {
         QTest::qWait(50);
         QVERIFY2(m_popup->property("visible").toBool(), "a refusal leaves the popup open");
         emit m_callback->success();
-        QTRY_VERIFY(!m_popup->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_popup->property("visible").toBool(), 20000);
         QCOMPARE(child("newPassword")->property("text").toString(), QString());
         QCOMPARE(child("confirmPassword")->property("text").toString(), QString());
     }

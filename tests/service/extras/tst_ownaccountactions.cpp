@@ -273,7 +273,7 @@ private slots:
             msg.mutable_failure()->set_message("too simple");
             reply(sent.value(0), msg);
         }
-        QTRY_COMPARE(view.events, events);
+        QTRY_COMPARE_WITH_TIMEOUT(view.events, events, 20000);
         QCOMPARE(view.failure, failure);
         if (toastText.isEmpty()) {
             QVERIFY(toasts.isEmpty());
@@ -325,7 +325,7 @@ private slots:
             msg.mutable_failure()->set_message("no pin");
             reply(sent.value(0), msg);
         }
-        QTRY_VERIFY(!view.events.isEmpty() && view.events.last() == last);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.events.isEmpty() && view.events.last() == last, 20000);
         QCOMPARE(view.events.value(view.events.size() - 2), QStringLiteral("done"));
         QCOMPARE(view.events.count(QStringLiteral("success")) + view.events.count(QStringLiteral("failure")), 1);
         if (last == QLatin1String("success"))
@@ -365,8 +365,8 @@ private slots:
         auto success = QSharedPointer<vx::cmd::base::Success>::create();
         success->setId(QString::number(sent.id()));
         emit f->transport.commandReceived(success);
-        QTRY_COMPARE(other.events, (QStringList{QStringLiteral("inProgress"), QStringLiteral("done"),
-                                                QStringLiteral("success")}));
+        QTRY_COMPARE_WITH_TIMEOUT(other.events, (QStringList{QStringLiteral("inProgress"), QStringLiteral("done"),
+                                                QStringLiteral("success")}), 20000);
     }
 
     void redirectionRefused()
@@ -378,7 +378,7 @@ private slots:
         failure->setId(QString::number(f->transport.requests.first().id()));
         failure->setMessage(QStringLiteral("not allowed"));
         emit f->transport.commandReceived(failure);
-        QTRY_COMPARE(view.events.value(view.events.size() - 1), QStringLiteral("failure"));
+        QTRY_COMPARE_WITH_TIMEOUT(view.events.value(view.events.size() - 1), QStringLiteral("failure"), 20000);
         QCOMPARE(view.failure, QStringLiteral("not allowed"));
     }
 

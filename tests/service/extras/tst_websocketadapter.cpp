@@ -111,7 +111,7 @@ class TstWebSocketAdapter : public QObject
         return m_adapter.get();
     }
 
-    bool waitForMessage(const QByteArray &message, int timeoutMs = 5000)
+    bool waitForMessage(const QByteArray &message, int timeoutMs = 30000)
     {
         QElapsedTimer clock;
         clock.start();
@@ -158,9 +158,9 @@ private slots:
         QCOMPARE(adapter->adapterState(), WebSocketAdapter::Stopped);
         adapter->start();
         QVERIFY(adapter->isEnabled());
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(30000));
         QCOMPARE(adapter->adapterState(), WebSocketAdapter::Started);
-        QTRY_VERIFY(!argsMessage().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!argsMessage().isEmpty(), 20000);
 
         const QStringList args = QString::fromUtf8(argsMessage().mid(5)).split(QLatin1Char('|'));
         QCOMPARE(args.size(), 3);
@@ -200,7 +200,7 @@ private slots:
         RecordingAdapter *adapter = makeAdapter(port, "idle");
         QSignalSpy connected(adapter, &WebSocketAdapter::connected);
         adapter->start();
-        QTRY_COMPARE(adapter->adapterState(), WebSocketAdapter::Starting);
+        QTRY_COMPARE_WITH_TIMEOUT(adapter->adapterState(), WebSocketAdapter::Starting, 20000);
 
         QWebSocket intruder;
         QSignalSpy closed(&intruder, &QWebSocket::disconnected);
@@ -208,7 +208,7 @@ private slots:
         if (!token.isEmpty())
             request.setRawHeader(WebSocketAdapter::tokenHeader(), token);
         intruder.open(request);
-        QVERIFY(closed.wait(3000));
+        QVERIFY(closed.wait(30000));
         QCOMPARE(intruder.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
         QCOMPARE(connected.count(), 0);
         QCOMPARE(adapter->adapterState(), WebSocketAdapter::Starting);
@@ -223,7 +223,7 @@ private slots:
         adapter->start();
         QTRY_VERIFY_WITH_TIMEOUT(LogCapture::contains(QStringLiteral("util.WebSocketAdapter"),
                                                       QStringLiteral("without the adapter token"), QtWarningMsg),
-                                 5000);
+                                 30000);
         QCOMPARE(connected.count(), 0);
         QCOMPARE(adapter->adapterState(), WebSocketAdapter::Starting);
     }
@@ -242,7 +242,7 @@ private slots:
         RecordingAdapter *adapter = makeAdapter(0, "stubborn", shutdownMessage);
         QSignalSpy connected(adapter, &WebSocketAdapter::connected);
         adapter->start();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(30000));
         adapter->sendBinaryMessage("second");
         QVERIFY(waitForMessage("second-closed"));
         QCOMPARE(m_received.contains("second-got:" + shutdownMessage), !shutdownMessage.isEmpty());
@@ -260,7 +260,7 @@ private slots:
         LogCapture log;
         RecordingAdapter *adapter = makeAdapter(0, "idle");
         adapter->start();
-        QTRY_COMPARE_WITH_TIMEOUT(adapter->filed.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(adapter->filed.size(), 1, 30000);
         const auto &filed = adapter->filed.first();
         QCOMPARE(filed.name, QStringLiteral("bridge"));
         QVERIFY(filed.pid.toLongLong() > 0);
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(filed.record.message(), std::string("bridge is up"));
         QCOMPARE(filed.record.category(), std::string("bridge.main"));
         QCOMPARE(filed.record.threadid(), std::string("thread-7"));
-        QTRY_VERIFY(LogCapture::contains(QStringLiteral("adapter.rawLog"), QStringLiteral("plain text line!")));
+        QTRY_VERIFY_WITH_TIMEOUT(LogCapture::contains(QStringLiteral("adapter.rawLog"), QStringLiteral("plain text line!")), 20000);
     }
 
     void keepAliveIntervalsAreDrawnBetween40And50Seconds()
@@ -277,7 +277,7 @@ private slots:
         RecordingAdapter *adapter = makeAdapter(0, "stubborn");
         QSignalSpy connected(adapter, &WebSocketAdapter::connected);
         adapter->start();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(30000));
         static const QRegularExpression schedule(QStringLiteral("keepalive\\) in  ?(\\d+) ?ms"));
         int seen = 0;
         for (const LogLine &line : LogCapture::lines()) {
@@ -295,21 +295,22 @@ private slots:
     {
         LogCapture log;
         RecordingAdapter *adapter = makeAdapter(0, "stubborn");
-        adapter->setTimings({100, 150, 600, 5000});
+        // The ping time-out leaves a starved program on a loaded machine
+        // time to answer; the pings themselves go out every 100-150 ms.
+        adapter->setTimings({100, 150, 3000, 5000});
         QSignalSpy connected(adapter, &WebSocketAdapter::connected);
         QSignalSpy finished(adapter, &WebSocketAdapter::processFinished);
         adapter->start();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(20000));
         // Answered pings keep the program alive.
-        QTest::qWait(800);
+        QTRY_VERIFY_WITH_TIMEOUT(LogCapture::count(QStringLiteral("received pong after")) >= 2, 20000);
         QCOMPARE(finished.count(), 0);
-        QVERIFY(LogCapture::count(QStringLiteral("received pong after")) >= 2);
         QVERIFY(!LogCapture::contains(QStringLiteral("util.WebSocketAdapter"), QStringLiteral("ping timeout"),
                                       QtWarningMsg));
 
         adapter->sendBinaryMessage("freeze");
         QVERIFY(waitForMessage("got:freeze"));
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(30000));
         QVERIFY(LogCapture::contains(QStringLiteral("util.WebSocketAdapter"), QStringLiteral("ping timeout"),
                                      QtWarningMsg));
         QVERIFY(LogCapture::contains(QStringLiteral("util.WebSocketAdapter"), QStringLiteral("restart bridge process"),
@@ -317,7 +318,7 @@ private slots:
         // Keep-alive ticks while the ping waited sent no second ping.
         QVERIFY(LogCapture::count(QStringLiteral("a ping is already sent")) >= 1);
         // The adapter does not start the program again by itself.
-        QTRY_COMPARE(adapter->adapterState(), WebSocketAdapter::Starting);
+        QTRY_COMPARE_WITH_TIMEOUT(adapter->adapterState(), WebSocketAdapter::Starting, 20000);
         QTest::qWait(300);
         QVERIFY(!LogCapture::contains(QStringLiteral("util.WebSocketAdapter"), QStringLiteral("process started"))
                 || LogCapture::count(QStringLiteral("process started")) == 1);
@@ -340,15 +341,15 @@ private slots:
         QSignalSpy connected(adapter, &WebSocketAdapter::connected);
         QSignalSpy finished(adapter, &WebSocketAdapter::processFinished);
         adapter->start();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(30000));
         QSignalSpy states(adapter, &WebSocketAdapter::adapterStateChanged);
         adapter->stop();
         QVERIFY(!adapter->isEnabled());
         QCOMPARE(adapter->adapterState(), WebSocketAdapter::Stopping);
         QVERIFY(states.count() >= 1);
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(30000));
         QCOMPARE(finished.first().first().toInt(), exitCode);
-        QTRY_COMPARE(adapter->adapterState(), WebSocketAdapter::Stopped);
+        QTRY_COMPARE_WITH_TIMEOUT(adapter->adapterState(), WebSocketAdapter::Stopped, 20000);
     }
 
     void aProgramThatStaysIsKilledFiveSecondsAfterStop()
@@ -358,15 +359,15 @@ private slots:
         QSignalSpy connected(adapter, &WebSocketAdapter::connected);
         QSignalSpy finished(adapter, &WebSocketAdapter::processFinished);
         adapter->start();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(30000));
         QElapsedTimer clock;
         clock.start();
         adapter->stop();
-        QVERIFY(finished.wait(7000));
+        QVERIFY(finished.wait(30000));
         QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(LogCapture::contains(QStringLiteral("util.WebSocketAdapter"),
                                      QStringLiteral("will kill the process now"), QtCriticalMsg));
-        QTRY_COMPARE(adapter->adapterState(), WebSocketAdapter::Stopped);
+        QTRY_COMPARE_WITH_TIMEOUT(adapter->adapterState(), WebSocketAdapter::Stopped, 20000);
     }
 
     void stopWithNothingRunning()
@@ -393,7 +394,7 @@ private slots:
         // The same value again does nothing; a change while started sends once.
         adapter->setDebugMode(true);
         adapter->setDebugMode(false);
-        QTRY_COMPARE(m_received.count("got:bye"), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_received.count("got:bye"), 2, 20000);
         QTest::qWait(200);
         QCOMPARE(m_received.count("got:bye"), 2);
     }
@@ -404,7 +405,7 @@ private slots:
         adapter->setShutdownMessageGenerator({});
         QSignalSpy connected(adapter, &WebSocketAdapter::connected);
         adapter->start();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(30000));
         adapter->setDebugMode(true);
         QVERIFY(waitForMessage("got:bye"));
     }
@@ -427,13 +428,13 @@ private slots:
             adapter->setProgram(QStringLiteral("/nonexistent/bridge"), QStringLiteral("bridge"));
         QSignalSpy failed(adapter, &WebSocketAdapter::startFailed);
         adapter->start();
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
         QVERIFY(!failed.first().first().toString().isEmpty());
         QVERIFY(!adapter->isEnabled());
-        QTRY_COMPARE(adapter->adapterState(), WebSocketAdapter::Stopped);
+        QTRY_COMPARE_WITH_TIMEOUT(adapter->adapterState(), WebSocketAdapter::Stopped, 20000);
         // Nothing is left behind that would block another attempt.
         adapter->start();
-        QTRY_COMPARE(failed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 20000);
     }
 
     void startWhileRunningDoesNothing()

@@ -225,7 +225,7 @@ private slots:
         // Opening another drops the first later, through the event loop.
         const QPointer<Profile> previous(profile);
         QVERIFY(open(QStringLiteral("users/user-1/profiles/profile-2")));
-        QTRY_VERIFY(!previous);
+        QTRY_VERIFY_WITH_TIMEOUT(!previous, 20000);
         QVERIFY(!controller()->profileEdited());
         controller()->cleanupSelectedProfile();
     }
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(updates.at(0).update_profile_request().profile().name(), "users/user-1/profiles/profile-1");
         QCOMPARE(updates.at(0).update_profile_request().profile().activate_actions_size(), 1);
         // Success closes the editor's profile.
-        QTRY_VERIFY(!controller()->selectedProfile());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller()->selectedProfile(), 20000);
 
         const int listed = account()->profilesList()->rowCount();
         controller()->createTmpProfile();

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(m_provider->foundNames().size(), count);
         // The rows follow one event-loop turn later.
         QCOMPARE(m_provider->resultList()->rowCount(), 0);
-        QTRY_COMPARE(shown(), rows);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), rows, 20000);
     }
 
     void limitOneWithFiveHits()
@@ -121,7 +121,7 @@ private slots:
             account()->roster()->addItem(item);
         m_provider->find(QStringLiteral("zed"), 1);
         QCOMPARE(m_provider->count(), 5);
-        QTRY_COMPARE(m_provider->resultList()->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_provider->resultList()->rowCount(), 1, 20000);
         QCOMPARE(m_provider->resultList()->items().constFirst(), items.constFirst());
     }
 
@@ -162,7 +162,7 @@ private slots:
     {
         m_provider->find(QStringLiteral("anne"), -1);
         m_provider->find(QStringLiteral("bob"), -1);
-        QTRY_COMPARE(shown(), QStringList{"Bob"});
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList{"Bob"}, 20000);
         QTest::qWait(0);
         QCOMPARE(shown(), QStringList{"Bob"});
     }

@@ -112,8 +112,8 @@ class TstLoginController : public QObject
     // machine stands in a state that listens to the views.
     void expectView(const QString &view)
     {
-        QTRY_VERIFY(m_controller->stateMachine() && m_controller->stateMachine()->isRunning()
-                    && !m_controller->stateMachine()->configuration().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->stateMachine() && m_controller->stateMachine()->isRunning()
+                    && !m_controller->stateMachine()->configuration().isEmpty(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->view(), view, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(shownView() && shownView()->objectName() == view, 5000);
         m_viewsShown.insert(view);
@@ -212,12 +212,12 @@ private slots:
         click(QStringLiteral("signInButton"));
         expectView(QStringLiteral("AuthBrowser"));
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->authActive(), 10000);
-        QTRY_VERIFY(browserLog().contains(QStringLiteral("https://idp.example/auth?")));
+        QTRY_VERIFY_WITH_TIMEOUT(browserLog().contains(QStringLiteral("https://idp.example/auth?")), 20000);
 
         // Cancel in the browser view ends the flow.
         click(QStringLiteral("cancelButton"));
         expectView(QStringLiteral("NoCredentials"));
-        QTRY_VERIFY(!m_controller->authActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->authActive(), 20000);
 
         // Several instances: the chooser, and the chosen one goes on.
         click(QStringLiteral("signInButton"));
@@ -228,10 +228,10 @@ private slots:
         env()->setLoginDetailsInstanceName(QStringLiteral("acme"));
         emit m_oauth->showInstanceChooser();
         expectView(QStringLiteral("AuthChooseInstance"));
-        QTRY_VERIFY(findItem(shownView(), QStringLiteral("instance_gamma")));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(shownView(), QStringLiteral("instance_gamma")), 20000);
         QVERIFY(QMetaObject::invokeMethod(findItem(shownView(), QStringLiteral("instance_gamma")), "clicked"));
         click(QStringLiteral("continueButton"));
-        QTRY_COMPARE(authDone.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(authDone.count(), 1, 20000);
         QCOMPARE(env()->loginDetailsInstanceName(), QStringLiteral("gamma"));
         // The chosen state has no view of its own.
         QCOMPARE(m_controller->view(), QStringLiteral("AuthChooseInstance"));
@@ -284,10 +284,10 @@ private slots:
                                  &service::StoreService::databaseReset);
         QPointer<QStateMachine> before = m_controller->stateMachine();
         click(QStringLiteral("startOverButton"));
-        QTRY_COMPARE(drawers.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(drawers.count(), 1, 20000);
         // Half a second later: data wiped, a new machine at the first view.
         QTRY_COMPARE_WITH_TIMEOUT(databaseReset.count(), 1, 5000);
-        QTRY_VERIFY(before.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(before.isNull(), 20000);
         expectView(QStringLiteral("NoCredentials"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->account()->storeState(), data::Account::StoreReady, 10000);
         QVERIFY(m_controller->stateMachine());
@@ -301,7 +301,7 @@ private slots:
     void handshakeEndsTheMachine()
     {
         setConnectionState(data::Account::ConnectionNoCredentials);
-        QTRY_VERIFY(m_controller->stateMachine());
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->stateMachine(), 20000);
         expectView(QStringLiteral("NoCredentials"));
 
         // A machine runs already: nothing changes.
@@ -312,7 +312,7 @@ private slots:
 
         m_oauth->setPromptLogin(true);
         setConnectionState(data::Account::ConnectionHandShake);
-        QTRY_VERIFY(!m_controller->stateMachine());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->stateMachine(), 20000);
         QVERIFY(!m_oauth->promptLogin());
         QCOMPARE(m_controller->view(), QStringLiteral("NoCredentials"));
 
@@ -320,7 +320,7 @@ private slots:
         setConnectionState(data::Account::ConnectionCredentialsInvalid);
         expectView(QStringLiteral("AuthInvalid"));
         setConnectionState(data::Account::ConnectionHandShake);
-        QTRY_VERIFY(!m_controller->stateMachine());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->stateMachine(), 20000);
     }
 
     void cancelInTheChooserStartsOver()
@@ -343,7 +343,7 @@ private slots:
         expectView(QStringLiteral("NoCredentials"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->account()->storeState(), data::Account::StoreReady, 10000);
         setConnectionState(data::Account::ConnectionHandShake);
-        QTRY_VERIFY(!m_controller->stateMachine());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->stateMachine(), 20000);
     }
 
     void resynchronizeIsDeferred()
