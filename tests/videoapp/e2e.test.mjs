@@ -22,6 +22,7 @@ class Host {
       stdio: ['pipe', 'pipe', 'inherit'],
     });
     createInterface({ input: this.process.stdout }).on('line', (line) => this.lines.push(line));
+    this.exited = new Promise((resolve) => this.process.once('exit', (code, signal) => resolve({ code, signal })));
   }
 
   async url() {
@@ -46,11 +47,14 @@ class Host {
     return this.lines.filter((l) => l.startsWith(prefix));
   }
 
+  // Ends the host; it must not have ended on its own before.
   async stop() {
-    const exited = new Promise((r) => this.process.once('exit', r));
-    this.command('quit');
-    await exited;
+    const ended = this.process.exitCode !== null || this.process.signalCode !== null;
+    if (!ended)
+      this.command('quit');
+    const { code, signal } = await this.exited;
     rmSync(this.dir, { recursive: true, force: true });
+    assert.ok(!ended && code === 0, `the host ended with code ${code}, signal ${signal}`);
   }
 }
 
