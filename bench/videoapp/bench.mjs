@@ -43,17 +43,24 @@ async function setBackground(standIn, page, name) {
   await new Promise((r) => setTimeout(r, 5000));
 }
 
-// In the app page: click, then watch the own publication's sent frames.
-function clickToFirstSentFrame() {
+// The toolbar takes real pointer clicks only (a script's click() starts
+// nothing): the page notes the time of the user's click as it arrives.
+async function clickToFirstSentFrame(page) {
+  await page.evaluate(() => document.addEventListener('click', () => { window.__clickAt ??= performance.now(); }, { capture: true }));
+  const sentAt = page.evaluate(firstSentFrame);
+  await page.locator('[data-test=camera-start]').click();
+  return (await sentAt) - (await page.evaluate(() => window.__clickAt));
+}
+
+// In the app page: the time the own publication sent its first frame.
+function firstSentFrame() {
   return new Promise((resolve) => {
-    const start = performance.now();
-    document.querySelector('[data-test=camera-start]').click();
     const poll = async () => {
       for (const pc of window.__pcs) {
         let sent = 0;
         (await pc.getStats()).forEach((s) => { if (s.type === 'outbound-rtp' && s.kind === 'video') sent = s.framesSent || 0; });
         if (sent > 0)
-          return resolve(performance.now() - start);
+          return resolve(performance.now());
       }
       setTimeout(poll, 5);
     };
@@ -81,7 +88,7 @@ async function cameraStart(browser, background) {
   for (let i = 0; i < ROUNDS; ++i) {
     times.push(await session(browser, async ({ standIn, page }) => {
       await setBackground(standIn, page, background);
-      return page.evaluate(clickToFirstSentFrame);
+      return clickToFirstSentFrame(page);
     }));
   }
   return times;
@@ -117,7 +124,7 @@ async function subscription(browser) {
 async function blurRate(browser) {
   return session(browser, async ({ standIn, page }) => {
     await setBackground(standIn, page, 'blur');
-    await page.evaluate(clickToFirstSentFrame);
+    await clickToFirstSentFrame(page);
     const frames = () => page.evaluate(async () => {
       let count = 0;
       let width = 0;

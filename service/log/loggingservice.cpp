@@ -322,8 +322,10 @@ void LoggingService::sendLogs()
         m_sendTimer.start(10000);
         return;
     }
-    auto *transport = qobject_cast<WebSocketConnectionTransport *>(
-        registry()->get<ConnectionService>()->transport());
+    // A set-up without a connection (tools, test hosts) keeps its records.
+    if (!registry()->contains<ConnectionService>())
+        return;
+    auto *transport = qobject_cast<WebSocketConnectionTransport *>(registry()->get<ConnectionService>()->transport());
     if (!transport || !transport->isConnected())
         return;
     for (LogDbConfig &config : m_readConfigs) {

@@ -1,12 +1,17 @@
 // The client's video app server with the real app tree, for the browser
 // tests: two small stand-ins of the published controllers, every call on
 // them and every log frame of the app printed on stdout, commands on stdin.
-//   stdout: "URL <app url>", "CALL <method> <arguments>", "LOG <level> <category> <message>"
-//   stdin:  "mute 0|1" (a mute trigger), "close" (closes the servers), "quit"
+// The real log service keeps the app's log frames in log.db of VX_USERDIR.
+//   stdout: "URL <app url>", "CALL <method> <arguments>", "LOG <level> <category> <message>",
+//           "RECORD <level>|<app>|<category>|<message>" (the stored records of app "bowser", asked for
+//           with "records" and ended by "RECORDS END")
+//   stdin:  "mute 0|1" (a mute trigger), "close" (closes the servers), "records", "quit"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTextStream>
 
 #include <cstdio>
@@ -14,10 +19,13 @@
 
 #include "proto/metatypes.h"
 #include "service/bowserservice.h"
+#include "service/log/loggingservice.h"
+#include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
+#include "../support/headless.h"
 
 namespace {
 
@@ -26,6 +34,28 @@ void print(const QString &line)
     const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
+}
+
+// The stored records of the app, oldest first, read beside the writer.
+void printRecords(const QString &path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("SELECT level, app, category, message FROM log WHERE app='bowser' ORDER BY rowid"));
+            while (query.next()) {
+                print(QStringLiteral("RECORD %1|%2|%3|%4")
+                          .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                               query.value(3).toString()));
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("read"));
+    print(QStringLiteral("RECORDS END"));
 }
 
 } // namespace
@@ -84,6 +114,8 @@ int main(int argc, char **argv)
     add(new service::SettingsStore(), 10);
     add(new service::StoreService(), 15);
     add(new service::ToastService(), 22);
+    add(static_cast<service::PlatformService *>(new vxtest::Headless<service::PlatformService>()), 50);
+    add(new service::log::LoggingService(), 1);
     auto *bowser = new service::BowserService();
     add(bowser, 100);
     MediaControls controls;
@@ -117,12 +149,16 @@ int main(int argc, char **argv)
                 vx::proto::webrtcview::ClientToBowser frame;
                 frame.mutable_domutetrigger()->set_muted(line.endsWith('1'));
                 bowser->send(frame);
+            } else if (line == "records") {
+                printRecords(qEnvironmentVariable("VX_USERDIR") + QStringLiteral("/log.db"));
             } else if (line == "quit") {
                 QCoreApplication::quit();
             }
         }
     });
     const int result = app.exec();
+    service::log::LoggingService::shutdown();
+    registry->stop();
     delete registry;
     return result;
 }

@@ -1,6 +1,7 @@
 // The app against the client's own video app server (the real service with
 // the built app tree): texts, the web channel to the published objects, the
-// app's log frames, the mute trigger and the end of the link.
+// app's log frames and their records in the client's log database, the mute
+// trigger and the end of the link.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -21,6 +22,7 @@ class Host {
       stdio: ['pipe', 'pipe', 'inherit'],
     });
     createInterface({ input: this.process.stdout }).on('line', (line) => this.lines.push(line));
+    this.exited = new Promise((resolve) => this.process.once('exit', (code, signal) => resolve({ code, signal })));
   }
 
   async url() {
@@ -32,15 +34,27 @@ class Host {
     this.process.stdin.write(text + '\n');
   }
 
+  // The app's records in the client's log database, read by the host.
+  async records() {
+    const from = this.lines.length;
+    this.command('records');
+    await waitFor(() => this.lines.slice(from).includes('RECORDS END'), 'the stored records');
+    const answer = this.lines.slice(from);
+    return answer.slice(0, answer.indexOf('RECORDS END')).filter((l) => l.startsWith('RECORD ')).map((l) => l.slice(7));
+  }
+
   has(prefix) {
     return this.lines.filter((l) => l.startsWith(prefix));
   }
 
+  // Ends the host; it must not have ended on its own before.
   async stop() {
-    const exited = new Promise((r) => this.process.once('exit', r));
-    this.command('quit');
-    await exited;
+    const ended = this.process.exitCode !== null || this.process.signalCode !== null;
+    if (!ended)
+      this.command('quit');
+    const { code, signal } = await this.exited;
     rmSync(this.dir, { recursive: true, force: true });
+    assert.ok(!ended && code === 0, `the host ended with code ${code}, signal ${signal}`);
   }
 }
 
@@ -74,6 +88,11 @@ test('the app with the client\'s server: texts, channel calls, log frames, mute 
     host.command('mute 1');
     await page.locator('[data-test=unmute]').waitFor();
     await waitFor(() => host.has('LOG 1 store [store] toggling mute to ON').length === 1, 'the mute log frame');
+    // The app's own log lines are kept in the client's log database as
+    // records of app "bowser", with the app's category and the level as Qt
+    // numbers it (info 4, debug 0).
+    await waitFor(async () => (await host.records()).includes('4|bowser|store|[store] toggling mute to ON'), 'the mute line in log.db');
+    assert.ok((await host.records()).includes('0|bowser|ClientSocket|view->client: qWebChannelMessage'), 'the channel line in log.db');
 
     // The client closes its servers: the page closes.
     const closed = new Promise((resolve) => page.once('close', resolve));

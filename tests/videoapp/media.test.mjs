@@ -10,7 +10,11 @@ const CAMERA = 'phonecalls/phonecall-1/media/media-11';
 const SCREEN = 'phonecalls/phonecall-1/media/media-12';
 
 let browser;
-before(async () => { browser = await launchBrowser(['--use-fake-device-for-media-stream=device-count=2', '--auto-select-desktop-capture-source=Entire screen']); });
+// Chromium's second fake camera delivers 16-bit depth frames (Y16), which
+// its video encoder never takes: a track of it sends no frame, switched to
+// or published directly. Its third is a colour camera (MJPEG), so a switch
+// goes from the first to the third.
+before(async () => { browser = await launchBrowser(['--use-fake-device-for-media-stream=device-count=3', '--auto-select-desktop-capture-source=Entire screen']); });
 after(async () => { await browser.close(); });
 
 async function withCall(body, { params = {}, cameraId = '', answerCamera = true } = {}) {
@@ -193,15 +197,16 @@ describe('camera', () => {
     });
   });
 
-  test('switching between two cameras replaces the track without a new offer', async () => {
+  test('switching between two cameras replaces the track without a new offer; frames go on', async () => {
     await withCall(async ({ standIn, page, server }) => {
       await useBackground(standIn, 'none');
       await page.locator('[data-test=camera-start]').click();
       await waitFor(async () => ((await server.inbound(CAMERA)) || {}).framesDecoded > 0, 'decoded frames');
       const devices = await page.evaluate(async () => (await navigator.mediaDevices.enumerateDevices()).filter((d) => d.kind === 'videoinput').map((d) => d.deviceId));
-      assert.equal(devices.length, 2);
+      assert.equal(devices.length, 3);
       const first = await page.evaluate(() => window.__gum.streams[0].getVideoTracks()[0].getSettings().deviceId);
-      const other = devices.find((d) => d !== first);
+      assert.equal(first, devices[0]);
+      const other = devices[2];
       await page.locator('[data-test=camera-selection]').click();
       await page.locator('[data-test=camera-select]').click();
       await page.getByRole('option').nth(devices.indexOf(other)).click();
@@ -210,6 +215,10 @@ describe('camera', () => {
       // The new camera's track is on the same sender, live.
       assert.equal(await page.evaluate(() => window.__pcs[0].getSenders()[0].track === window.__gum.streams[1].getVideoTracks()[0]), true);
       assert.equal(await page.evaluate(() => window.__gum.streams[0].getVideoTracks()[0].readyState), 'ended');
+      // Frames go on: the old camera has ended, so whatever the server
+      // decodes from now on came from the new one.
+      const decoded = (await server.inbound(CAMERA)).framesDecoded;
+      await waitFor(async () => (await server.inbound(CAMERA)).framesDecoded > decoded + 10, 'frames of the new camera at the server');
       assert.equal(server.offers.length, 1);
       await waitFor(() => standIn.channel.cameraId === other, 'the new camera stored');
     });

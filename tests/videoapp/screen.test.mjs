@@ -245,6 +245,15 @@ describe('grid', () => {
           near(videoBox.width, cellBox.width, 1, f.name);
         // 640x480 gives the ratio 1.3: the video keeps its shape inside the cell.
         assert.ok(videoBox.width <= cellBox.width + 1 && videoBox.height <= cellBox.height + 1, f.name + ': inside the cell');
+        // The video is letter-boxed on one side: its name badge sits at the
+        // video's bottom left corner, 0.5 rem in, not at the cell's.
+        assert.ok(videoBox.x > cellBox.x + 20 || videoBox.y + videoBox.height < cellBox.y + cellBox.height - 20, f.name + ': letter-boxed');
+        const badge = cell.locator('[data-test=badge]');
+        await waitFor(async () => {
+          const b = await box(badge);
+          return Math.abs(b.x - (videoBox.x + 8)) <= 1.5 && Math.abs(b.y + b.height - (videoBox.y + videoBox.height - 8)) <= 1.5;
+        }, f.name + ': the badge at the video\'s corner');
+        await screenshot(page, `fit-${f.fit}`);
       }
     });
   });
