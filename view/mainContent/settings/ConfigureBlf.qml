@@ -18,6 +18,7 @@ FullsizePopup {
     readonly property int systemKeys: BlfSetController.adminBlfSetKeyDefinitionsCount
     readonly property bool editingAllowed: !(account.calls.activeCall && account.calls.activeCall.item)
     readonly property bool canAddKey: editingAllowed && blfSet !== null && blfSet.canAddKey
+    readonly property alias rosterChooser: rosterChooser
 
     contentItem: ColumnLayout {
         spacing: 10
@@ -259,6 +260,18 @@ FullsizePopup {
                                 return found && found.item ? found.item.fullName : qsTr("Unknown contact")
                             }
                         }
+                        TextButton {
+                            objectName: "selectRosterItem"
+                            visible: entry.rosterValue
+                            text: qsTr("Select")
+                            buttonEnabled: entry.editable
+                            onClicked: {
+                                if (!buttonEnabled)
+                                    return
+                                rosterChooser.keyDefinition = entry.keyDefinition
+                                rosterChooser.open()
+                            }
+                        }
                         TextField {
                             objectName: "keyValue"
                             Layout.fillWidth: true
@@ -286,6 +299,9 @@ FullsizePopup {
                 BlfSetController.addKey()
                 scrollTimer.restart()
             }
+        }
+        SelectBlfRosterItem {
+            id: rosterChooser
         }
         Timer {
             id: scrollTimer
