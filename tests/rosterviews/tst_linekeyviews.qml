@@ -260,6 +260,7 @@ Item {
             tryVerify(() => findNamed(editor.contentItem, "blfKey0") !== null, 5000)
             const entry = findNamed(editor.contentItem, "blfKey0")
             compare(findNamed(entry, "keyRosterItem").text, data.shownBefore)
+            verify(!findNamed(entry, "keyRosterAvatar").visible)
             const select = findNamed(entry, "selectRosterItem")
             verify(select.visible)
             compare(select.buttonEnabled, data.permission === readWrite)
@@ -303,6 +304,8 @@ Item {
             compare(key.keyLabel, data.label)
             compare(key.keyValue, data.chosen)
             compare(findNamed(entry, "keyRosterItem").text, data.shownAfter)
+            // The chosen item's avatar beside its name; none for all teams.
+            compare(findNamed(entry, "keyRosterAvatar").visible, !data.team)
             tryVerify(() => findNamed(editor.contentItem, "unsavedText").visible, 5000)
             // The shared model is as before for the roster's other users.
             verify(!proxy.onlyDynamicTeams)
