@@ -61,7 +61,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
 
@@ -71,7 +70,6 @@
 #include "event.pb.h"
 #include "base.pb.h"
 #include "profile.pb.h"
-#include "telephony.pb.h"
 #include "proto/json.h"
 #include "proto/timestamps.h"
 #include "signinserver.h"
@@ -457,103 +455,6 @@ bool loadProfiles(const QString &path, QList<vx::proto::profile::Profile> *profi
     return true;
 }
 
-// The line keys of the user's desk phones: each device's set and the
-// administrator's default, a save replacing the device's own set.
-class DemoLineKeys
-{
-public:
-    bool load(const QString &path, QString *error)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("cannot read %1").arg(path);
-            return false;
-        }
-        const QJsonArray list = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("devices")).toArray();
-        for (const auto &value : list) {
-            const QJsonObject entry = value.toObject();
-            Sets sets;
-            const auto read = [error](const QJsonValue &json, vx::proto::telephony::BlfSet *set) {
-                return json.isUndefined()
-                       || vx::proto::fromJson(QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact), set, error);
-            };
-            if (!read(entry.value(QStringLiteral("adminBlfSet")), &sets.admin)
-                || !read(entry.value(QStringLiteral("blfSet")), &sets.own))
-                return false;
-            sets.hasAdmin = entry.contains(QStringLiteral("adminBlfSet"));
-            m_devices.insert(entry.value(QStringLiteral("device")).toInt(), sets);
-        }
-        return true;
-    }
-
-    std::optional<vx::proto::message::ServerMessage> answer(const vx::proto::message::ClientMessage &msg)
-    {
-        using vx::proto::message::ClientMessage;
-        vx::proto::message::ServerMessage reply;
-        switch (msg.msg_case()) {
-        case ClientMessage::kGetBlfSetRequest: {
-            const std::string &name = msg.getblfsetrequest().name();
-            const int device = deviceOf(name);
-            if (device < 0) {
-                reply.mutable_failure()->set_message("unknown line-key set");
-                return reply;
-            }
-            Sets &sets = setsOf(device);
-            auto *response = reply.mutable_getblfsetresponse();
-            if (sets.hasAdmin)
-                *response->mutable_adminblfset() = sets.admin;
-            *response->mutable_blfset() = sets.own;
-            response->mutable_blfset()->set_name(name);
-            return reply;
-        }
-        case ClientMessage::kUpdateBlfSetRequest: {
-            const auto &set = msg.updateblfsetrequest().blfset();
-            const int device = deviceOf(set.name());
-            if (device < 0) {
-                reply.mutable_failure()->set_message("unknown line-key set");
-                return reply;
-            }
-            setsOf(device).own = set;
-            *reply.mutable_updateblfsetresponse()->mutable_blfset() = set;
-            return reply;
-        }
-        default:
-            return std::nullopt;
-        }
-    }
-
-private:
-    struct Sets
-    {
-        vx::proto::telephony::BlfSet admin;
-        vx::proto::telephony::BlfSet own;
-        bool hasAdmin = false;
-    };
-
-    // The device id of ".../devices/device-<id>/blfset"; -1 for any other
-    // name.
-    static int deviceOf(const std::string &name)
-    {
-        const QString path = QString::fromStdString(name);
-        static const QRegularExpression pattern(QStringLiteral("/devices/device-(\\d+)/blfset$"));
-        const QRegularExpressionMatch match = pattern.match(path);
-        return match.hasMatch() ? match.captured(1).toInt() : -1;
-    }
-
-    Sets &setsOf(int device)
-    {
-        auto found = m_devices.find(device);
-        if (found == m_devices.end()) {
-            Sets empty;
-            empty.own.set_blfsetpermission(vx::proto::telephony::BlfSet::INHERIT);
-            found = m_devices.insert(device, empty);
-        }
-        return *found;
-    }
-
-    QHash<int, Sets> m_devices;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -602,14 +503,6 @@ int main(int argc, char **argv)
         server.setEventGenerator(chatMixEvent);
     if (parser.isSet(QStringLiteral("switch-log")))
         server.setEventGenerator(switchLogEvent);
-    std::unique_ptr<DemoLineKeys> lineKeys;
-    if (parser.isSet(QStringLiteral("line-keys"))) {
-        lineKeys = std::make_unique<DemoLineKeys>();
-        if (!lineKeys->load(parser.value(QStringLiteral("line-keys")), &error)) {
-            QTextStream(stderr) << "test server: " << error << Qt::endl;
-            return 1;
-        }
-    }
     std::unique_ptr<DemoProfiles> profiles;
     if (parser.isSet(QStringLiteral("profiles"))) {
         QList<vx::proto::profile::Profile> list;
@@ -623,14 +516,10 @@ int main(int argc, char **argv)
                 42, {QStringLiteral("chat.allowed"), QStringLiteral("profile.personal")}, false, QString()));
     }
     const std::string assetUrl = parser.value(QStringLiteral("asset-url")).toStdString();
-    server.setHandler([&assetUrl, &profiles, &lineKeys](const vx::proto::message::ClientMessage &msg)
+    server.setHandler([&assetUrl, &profiles](const vx::proto::message::ClientMessage &msg)
                               -> std::optional<vx::proto::message::ServerMessage> {
         if (profiles) {
             if (auto reply = profiles->answer(msg))
-                return reply;
-        }
-        if (lineKeys) {
-            if (auto reply = lineKeys->answer(msg))
                 return reply;
         }
         if (assetUrl.empty() || msg.msg_case() != vx::proto::message::ClientMessage::kCreateAssetRequest)
@@ -661,8 +550,13 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
     }
+    const bool lineKeys = parser.isSet(QStringLiteral("line-keys"));
+    if (lineKeys && !server.loadLineKeys(parser.value(QStringLiteral("line-keys")), &error)) {
+        QTextStream(stderr) << "test server: " << error << Qt::endl;
+        return 1;
+    }
     if (parser.isSet(QStringLiteral("calls")))
-        seedCalls(server, lineKeys != nullptr);
+        seedCalls(server, lineKeys);
     if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
