@@ -104,7 +104,8 @@ public slots:
     void saveSelectedProfileAction();
     void saveSelectedProfileTrigger();
     void createTmpProfile();
-    void changeStatusText(const QString &status);
+    // Virtual so that the status line's view test can note the texts sent.
+    virtual void changeStatusText(const QString &status);
     void changeProfile(const QString &name);
     void editProfile(const QString &name);
     void deleteProfile(const QString &name);

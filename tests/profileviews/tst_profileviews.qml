@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import "../../view/mainContent/settings" as Settings
+import "../../view/roster" as Roster
 
 Item {
     id: root
@@ -12,6 +13,22 @@ Item {
     Component { id: editorComponent; Settings.ConfigureProfile { parent: root } }
     Component { id: actionEditorComponent; Settings.ConfigureProfileAction { parent: root } }
     Component { id: triggerEditorComponent; Settings.ConfigureProfileTimeTrigger { parent: root } }
+    Component { id: statusLineComponent; Roster.ProfileComboBox { width: 300 } }
+
+    // The popups opened, with their options and callbacks (a SignalSpy
+    // would take the signal's one-argument form).
+    QtObject {
+        id: popupSpy
+        property var signalArguments: []
+        readonly property int count: signalArguments.length
+        function clear() { signalArguments = [] }
+    }
+    Connections {
+        target: MainFormController
+        function onOpenPopup(path, options, callback) {
+            popupSpy.signalArguments = popupSpy.signalArguments.concat([[path, options, callback]])
+        }
+    }
 
     TestCase {
         id: test
@@ -64,6 +81,7 @@ Item {
             TestHelper.setAmPm(false)
             TestHelper.clearRequests()
             ProfileController.cleanupSelectedProfile()
+            popupSpy.clear()
         }
 
         function test_settingsListOffersWhatEachProfileAllows() {
@@ -258,6 +276,119 @@ Item {
             compare(trigger.minute, data.minute)
             if (data.am !== undefined)
                 compare(trigger.am, data.am)
+        }
+            // The request popup shows plain text: the name appears as it is,
+        // without markup around it.
+        function test_deleteQuestionShowsTheNameAsItIs() {
+            TestHelper.setProfiles(["users/user-7/profiles/profile-1=<b>Lunch</b> & more"])
+            const page = createTemporaryObject(settingsComponent, root)
+            tryVerify(function() { return findAll(page, "profileRow", []).length === 1 }, 5000)
+            mouseClick(findNamed(findAll(page, "profileRow", [])[0], "deleteProfile"))
+            compare(popupSpy.count, 1)
+            const args = popupSpy.signalArguments[0]
+            compare(args[0], "vxComponents/RequestPopup.qml")
+            compare(args[1].question, "Do you really want to delete profile \"<b>Lunch</b> & more\"?")
+            compare(TestHelper.requests(), [])
+            args[2].success()
+            compare(TestHelper.requests(), ["delete users/user-7/profiles/profile-1"])
+        }
+
+        function test_statusLineSendsOnlyAChangedText_data() {
+            const longText = "x".repeat(230)
+            return [
+                { tag: "untouched", status: "Lunch break", profile: "", typed: null, key: Qt.Key_Return, sent: [] },
+                { tag: "untouched profile name", status: "", profile: "Meeting", typed: null, key: Qt.Key_Return,
+                  sent: [] },
+                { tag: "same text typed", status: "Lunch break", profile: "", typed: "Lunch break", key: Qt.Key_Return,
+                  sent: [] },
+                { tag: "changed", status: "Lunch break", profile: "", typed: "In a meeting", key: Qt.Key_Return,
+                  sent: ["In a meeting"] },
+                { tag: "changed, enter", status: "", profile: "Meeting", typed: "Back at 3", key: Qt.Key_Enter,
+                  sent: ["Back at 3"] },
+                { tag: "cleared", status: "Lunch break", profile: "", typed: "", key: Qt.Key_Return, sent: [""] },
+                { tag: "escape", status: "Lunch break", profile: "", typed: "In a meeting", key: Qt.Key_Escape,
+                  sent: [] },
+                { tag: "230 characters", status: "", profile: "", typed: longText, key: Qt.Key_Return,
+                  sent: [longText.substring(0, 200)] }
+            ]
+        }
+
+        function test_statusLineSendsOnlyAChangedText(data) {
+            TestHelper.setStatusText(data.status, data.profile)
+            const line = createTemporaryObject(statusLineComponent, root)
+            const field = findNamed(line, "statusTextField")
+            const shown = data.status !== "" ? data.status : data.profile
+            compare(field.text, shown)
+            compare(field.maximumLength, 200)
+            field.forceActiveFocus()
+            tryVerify(function() { return field.activeFocus }, 5000)
+            if (data.typed !== null) {
+                field.selectAll()
+                keyClick(Qt.Key_Delete)
+                field.insert(0, data.typed)
+                compare(field.length, Math.min(data.typed.length, 200))
+            }
+            keyClick(data.key)
+            compare(TestHelper.statusTexts(), data.sent)
+            // Out of editing the line shows the account's text again.
+            verify(!field.activeFocus)
+            compare(field.text, shown)
+        }
+
+        // The follow-me action's editor on the follow-me controller: the
+        // families and the user's device, the delays with "Keep" first.
+        function test_followMeEditorOnTheController() {
+            TestHelper.setDevice(5, false)
+            TestHelper.receiveProfile("users/user-7/profiles/profile-1", "Lunch")
+            const templates = ProfileController.actionTemplates()
+            const kind = templates.filter(function(t) { return t.plainClassName() === "ChangeFollowMeAction" })[0]
+            ProfileController.createAction(kind.type, true)
+            const editor = createTemporaryObject(actionEditorComponent, root)
+            const loader = findNamed(editor, "kindEditor")
+            tryCompare(loader, "status", Loader.Ready)
+            const action = ProfileController.selectedProfileAction
+            const devices = findNamed(loader.item, "deviceBox")
+            tryCompare(devices, "count", 6)
+            verify(loader.item.configurable)
+            devices.activated(5)
+            compare(action.deviceName, "devices/device-5")
+            compare(action.deviceDisplayName, devices.textAt(5))
+            verify(action.deviceDisplayName !== "")
+            tryCompare(devices, "currentIndex", 5)
+            verify(!loader.item.configurable)
+
+            const delay = findNamed(loader.item, "delayInternalBox")
+            // The box shows the action's delay, "Keep" (-1) first.
+            compare(delay.valueAt(0), -1)
+            verify(delay.currentIndex >= 0)
+            compare(delay.valueAt(delay.currentIndex), action.delayInternal)
+            verify(delay.currentIndex !== 2)
+            delay.activated(2)
+            compare(action.delayInternal, delay.valueAt(2))
+            tryCompare(delay, "currentIndex", 2)
+        }
+
+        // The pause action's editor takes the team controller's reasons,
+        // the first one when the action has none yet, also when the
+        // reasons arrive after the editor opened.
+        function test_pauseEditorTakesTheFetchedReasons() {
+            TestHelper.setPauseReasons([])
+            TestHelper.addTeam("queues/queue-9", "Support")
+            TestHelper.receiveProfile("users/user-7/profiles/profile-1", "Lunch")
+            const templates = ProfileController.actionTemplates()
+            const kind = templates.filter(function(t) { return t.plainClassName() === "QueuePauseAction" })[0]
+            ProfileController.createAction(kind.type, true)
+            const editor = createTemporaryObject(actionEditorComponent, root)
+            const loader = findNamed(editor, "kindEditor")
+            tryCompare(loader, "status", Loader.Ready)
+            const action = ProfileController.selectedProfileAction
+            const reasons = findNamed(loader.item, "pauseReasonBox")
+            compare(reasons.count, 0)
+            compare(action.reason, "")
+            TestHelper.setPauseReasons(["Lunch", "Meeting"])
+            tryCompare(reasons, "count", 2, 5000)
+            compare(action.reason, "Lunch")
+            compare(reasons.currentIndex, 0)
         }
     }
 }

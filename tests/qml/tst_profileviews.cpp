@@ -19,8 +19,11 @@
 #include "data/roster/rosterlist.h"
 #include "data/teamentry.h"
 #include "ui/profilecontroller.h"
+#include "ui/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "util/ui/callback.h"
+
+#include "offlineteamservices.h"
 
 // The profile service as the views see it: it notes the requests and
 // answers them when the test says so.
@@ -45,6 +48,15 @@ public:
     QPointer<util::ui::Callback> pending;
 };
 
+// The profile controller with the status texts it is asked to send noted
+// instead of sent.
+class RecordingProfileController : public ui::ProfileController
+{
+public:
+    void changeStatusText(const QString &status) override { statusTexts << status; }
+    QStringList statusTexts;
+};
+
 // Runs the QML test cases of the profile views on the shell's controllers
 // and the profile controller, with helpers that fill the account's
 // profiles and hand profiles to the editor.
@@ -62,7 +74,11 @@ public slots:
         m_fixture = new UiFixture(m_dir.path());
         m_fixture->add(new ui::TextConverter(), 90);
         m_service = m_fixture->add(static_cast<service::ProfileService *>(new RecordingProfileService()), 100);
-        m_fixture->add(new ui::ProfileController(), 100);
+        m_controller = m_fixture->add(new RecordingProfileController(), 100);
+        // The follow-me and pause actions' editors read the follow-me and
+        // team controllers as the window has them.
+        vxtest::addOfflineTeamServices(*m_fixture);
+        m_fixture->add(new ui::TeamController(), 120);
         m_fixture->start();
         m_fixture->get<ui::MainFormController>()->setWidth(1000);
         m_fixture->get<ui::MainFormController>()->setHeight(800);
@@ -74,7 +90,8 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController", "TextConverter", "RosterController", "ProfileController"}) {
+                                 "PlatformController", "TextConverter", "RosterController", "ProfileController",
+                                 "FollowMeController", "TeamController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -155,7 +172,21 @@ public slots:
     }
 
     Q_INVOKABLE QStringList requests() const { return recording()->requests; }
-    Q_INVOKABLE void clearRequests() { recording()->requests.clear(); }
+    Q_INVOKABLE void clearRequests()
+    {
+        recording()->requests.clear();
+        m_controller->statusTexts.clear();
+    }
+    Q_INVOKABLE QStringList statusTexts() const { return m_controller->statusTexts; }
+    Q_INVOKABLE void setStatusText(const QString &text, const QString &profileName)
+    {
+        m_fixture->account()->setStatusText(text);
+        m_fixture->account()->setProfileDisplayName(profileName);
+    }
+    Q_INVOKABLE void setPauseReasons(const QStringList &reasons)
+    {
+        m_fixture->get<ui::TeamController>()->setPauseReasons(reasons);
+    }
     Q_INVOKABLE void answer(bool success)
     {
         if (auto *callback = recording()->pending.data()) {
@@ -180,6 +211,7 @@ private:
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
     service::ProfileService *m_service = nullptr;
+    RecordingProfileController *m_controller = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_profileviews, Setup)

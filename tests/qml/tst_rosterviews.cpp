@@ -15,6 +15,8 @@
 #include "../ui/uifixture.h"
 #include "../support/lighttpdprocess.h"
 #include "data/blfset.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
 #include "data/doorbell.h"
 #include "data/extensionswitchlogentry.h"
@@ -31,6 +33,7 @@
 #include "service/store/extensionswitchstore.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "util/asynchttpimageprovider.h"
+#include "service/blfsetservice.h"
 #include "ui/blfsetcontroller.h"
 #include "ui/toastmodel.h"
 #include "ui/chatcontroller.h"
@@ -95,6 +98,10 @@ public slots:
         m_fixture->add(new ui::WhatsappController(), 100);
         vxtest::addOfflineTeamServices(*m_fixture);
         m_fixture->add(new ui::TeamController(), 120);
+        // The line-key editor on its controller and service as the window
+        // has them; without a selected device no request leaves.
+        m_blfSetController = m_fixture->add(new ui::BlfSetController(), 100);
+        m_fixture->add(new service::BlfSetService(), 100);
         m_fixture->start();
         m_fixture->get<ui::MainFormController>()->setWidth(1000);
         m_fixture->get<ui::MainFormController>()->setHeight(700);
@@ -123,7 +130,7 @@ public slots:
         root->setContextProperty(QStringLiteral("account"), m_fixture->account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
         root->setContextProperty(QStringLiteral("LocationsController"), &m_locations);
-        root->setContextProperty(QStringLiteral("BlfSetController"), &m_blfSetController);
+        root->setContextProperty(QStringLiteral("BlfSetController"), m_blfSetController);
     }
 
     void cleanupTestCase()
@@ -378,7 +385,7 @@ public slots:
             key->setKeyValue(map.value(QStringLiteral("value")).toString());
             set->blfSetModel()->insertKeyDefinition(key, -1);
         }
-        m_blfSetController.onBlfSetReceived(set, m_blfSetController.selectedDeviceId(), 0);
+        m_blfSetController->onBlfSetReceived(set, m_blfSetController->selectedDeviceId(), 0);
     }
 
     Q_INVOKABLE void setDoorbellMedia(const QString &name, const QString &imageUrl, const QString &videoUrl,
@@ -393,6 +400,15 @@ public slots:
     }
 
     Q_INVOKABLE QStringList openedVideos() const { return m_openedVideos; }
+
+    // A call of the account, as the call service would add it.
+    Q_INVOKABLE void addCall(int id)
+    {
+        auto call = data::call::PhonecallPtr::create();
+        call->setId(id);
+        m_fixture->account()->calls()->add(call);
+    }
+    Q_INVOKABLE void removeCall(int id) { m_fixture->account()->calls()->remove(id); }
 
     // The address of a lighttpd on 127.0.0.1 that serves "still.png"; other
     // names answer 404.
@@ -456,7 +472,7 @@ private:
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
     RecentLocations m_locations;
-    ui::BlfSetController m_blfSetController;
+    ui::BlfSetController *m_blfSetController = nullptr;
     QStringList m_openedVideos;
     QProcess m_lighttpd;
     quint16 m_lighttpdPort = 0;

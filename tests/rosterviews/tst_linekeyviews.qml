@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import QtMultimedia
 import "../../view/roster" as Roster
 import "../../view/mainContent/settings" as Settings
+import "../../view/vxComponents" as Components
 
 // The line-key editor, the doorbell details and the extension switch
 // details on the roster views' harness.
@@ -14,6 +16,25 @@ Item {
     Component { id: editorComponent; Settings.ConfigureBlf { width: 700; height: 650 } }
     Component { id: doorbellComponent; Roster.DoorbellDetails { width: 500; height: 650 } }
     Component { id: switchComponent; Roster.ExtensionSwitchDetails { width: 500; height: 650 } }
+    Component { id: doorbellPopupComponent; Components.DoorbellPopup { parent: root } }
+    Component { id: cropComponent; Roster.CropAvatarImagePopup { } }
+    Component { id: spyComponent; SignalSpy { } }
+    Component { id: requestComponent; Components.RequestPopup { parent: root; width: 400; height: 250 } }
+
+    // The popups opened, with their options and callbacks (a SignalSpy
+    // would take the signal's one-argument form).
+    QtObject {
+        id: popupSpy
+        property var signalArguments: []
+        readonly property int count: signalArguments.length
+        function clear() { signalArguments = [] }
+    }
+    Connections {
+        target: MainFormController
+        function onOpenPopup(path, options, callback) {
+            popupSpy.signalArguments = popupSpy.signalArguments.concat([[path, options, callback]])
+        }
+    }
 
     TestCase {
         id: test
@@ -25,6 +46,8 @@ Item {
         readonly property int readWrite: 2
         readonly property int blfKey: 4
         readonly property int urlKey: 6
+        readonly property int contactKey: 7
+        readonly property int teamKey: 8
 
         function findNamed(item, name) {
             if (!item)
@@ -45,9 +68,17 @@ Item {
             return null
         }
 
+        // The id of the call the blocking case adds.
+        readonly property int callId: 71
+
         function init() {
             TestHelper.setConnectionState(10)
             TestHelper.setDarkTheme(false)
+            popupSpy.clear()
+        }
+
+        function cleanup() {
+            TestHelper.removeCall(callId)
         }
 
         function openEditor() {
@@ -92,6 +123,223 @@ Item {
             compare(key.keyLabel, "")
             compare(key.keyValue, "")
             tryVerify(() => findNamed(editor.contentItem, "unsavedText").visible, 5000)
+        }
+
+        // While a call runs nothing of the set can be changed, saved or
+        // reset; after the call the same keys are editable again.
+        function test_editingBlockedDuringACall() {
+            const editor = openEditor()
+            const content = editor.contentItem
+            const second = findNamed(content, "blfKey1")
+            const blocked = findNamed(content, "blockedWhilePhoning")
+            const controls = () => ({
+                save: findNamed(content, "saveBlfButton").buttonEnabled,
+                reset: findNamed(content, "resetBlfLink").enabled,
+                add: findNamed(content, "addKeyButton").buttonEnabled,
+                type: findNamed(second, "keyType").enabled,
+                label: !findNamed(second, "keyLabel").readOnly,
+                value: !findNamed(second, "keyValue").readOnly,
+                remove: findNamed(second, "deleteKey").enabled,
+                move: findNamed(second, "moveKeyDown").visible
+            })
+            const all = (value) => ({ save: value, reset: value, add: value, type: value, label: value, value: value,
+                                      remove: value, move: value })
+            verify(!blocked.visible)
+            compare(controls(), all(true))
+
+            TestHelper.addCall(callId)
+            tryVerify(() => blocked.visible, 5000)
+            compare(blocked.text, "Devices settings are blocked while phoning")
+            compare(controls(), all(false))
+            mouseClick(findNamed(content, "resetBlfLink"))
+            mouseClick(findNamed(content, "addKeyButton"))
+            compare(popupSpy.count, 0)
+            compare(findNamed(content, "blfKeyList").count, 3)
+
+            TestHelper.removeCall(callId)
+            tryVerify(() => !blocked.visible, 5000)
+            compare(controls(), all(true))
+        }
+
+        // The reset is confirmed in the window's request popup; the editor
+        // opens again whether the user confirms or not.
+        function test_resetConfirmationReopensTheEditor_data() {
+            return [{ tag: "yes", button: "yesButton" }, { tag: "no", button: "noButton" }]
+        }
+
+        function test_resetConfirmationReopensTheEditor(data) {
+            const editor = openEditor()
+            mouseClick(findNamed(editor.contentItem, "resetBlfLink"))
+            compare(popupSpy.count, 1)
+            const args = popupSpy.signalArguments[0]
+            compare(args[0], "vxComponents/RequestPopup.qml")
+            compare(args[1].title, "Really reset phone BLF?")
+            verify(args[2] !== null)
+            editor.close()
+            const request = createTemporaryObject(requestComponent, root,
+                                                  { title: args[1].title, question: args[1].question, callback: args[2] })
+            request.open()
+            tryVerify(() => request.opened, 5000)
+            const button = findNamed(request, data.button)
+            tryVerify(() => button.visible && button.width > 0, 5000)
+            mouseClick(button)
+            tryCompare(popupSpy, "count", 2, 5000)
+            compare(popupSpy.signalArguments[1][0], "mainContent/settings/ConfigureBlf.qml")
+        }
+
+        // "Select image" leads through the file dialog and the crop popup
+        // to the avatar of the selected doorbell or switch.
+        function test_selectImageChangesTheSelectedAvatar_data() {
+            return [
+                { tag: "doorbell", name: "telephony/doorbell-5", component: doorbellComponent, tab: "" },
+                { tag: "extension switch", name: "telephony/extensionswitch-5", component: switchComponent,
+                  tab: "settingsTab" }
+            ]
+        }
+
+        function test_selectImageChangesTheSelectedAvatar(data) {
+            TestHelper.clearRoster()
+            if (data.tag === "doorbell") {
+                TestHelper.addDoorbell(data.name, "Back door", 1)
+                RosterController.setSelectedDoorbell(data.name)
+            } else {
+                TestHelper.addExtensionSwitch(data.name, "Day mode", "555", false)
+                RosterController.setSelectedExtensionSwitch(data.name)
+            }
+            const view = createTemporaryObject(data.component, root)
+            if (data.tab !== "")
+                mouseClick(findNamed(view, data.tab))
+            tryVerify(() => findNamed(view, "selectImageButton") !== null && findNamed(view, "selectImageButton").visible,
+                      5000)
+            const button = findNamed(view, "selectImageButton")
+            verify(button.buttonEnabled)
+            TestHelper.setConnectionState(1)
+            verify(!button.buttonEnabled)
+            TestHelper.setConnectionState(10)
+            verify(button.buttonEnabled)
+
+            const dialogs = findNamed(view, "AvatarFileDialogs")
+            let opened = 0
+            dialogs.openFileDialog = function() { ++opened }
+            mouseClick(button)
+            compare(opened, 1)
+
+            const target = RosterController.findItem(data.name).item
+            const changes = createTemporaryObject(spyComponent, root, { target: target, signalName: "doChangeAvatar" })
+            const popup = createTemporaryObject(cropComponent, root,
+                                                dialogs.cropOptions(TestHelper.writeImage("door.jpg", 1600, 1200)))
+            popup.open()
+            tryCompare(popup.shownImage, "status", Image.Ready, 10000)
+            mouseClick(findNamed(popup.contentItem, "cropOk"))
+            compare(changes.count, 1)
+            compare(TestHelper.imageInfo(changes.signalArguments[0][0]), "512x512 jpeg")
+        }
+
+        // "Select" fills a contact or team key from the roster: the item's
+        // full name becomes the label, its resource name the value.
+        function test_rosterChooserFillsTheKey_data() {
+            return [
+                { tag: "contact", type: contactKey, permission: readWrite, value: "users/user-99",
+                  shownBefore: "Unknown contact", team: false, label: "Greta <b>Chooser</b>", chosen: "users/user-71",
+                  shownAfter: "Greta <b>Chooser</b>" },
+                { tag: "all teams", type: teamKey, permission: readWrite, value: "queues/queue-4",
+                  shownBefore: "Unknown contact", team: true, label: "All teams", chosen: "", shownAfter: "All teams" },
+                { tag: "read-only", type: contactKey, permission: readOnly, value: "", shownBefore: "Please choose a roster item" }
+            ]
+        }
+
+        function test_rosterChooserFillsTheKey(data) {
+            TestHelper.clearRoster()
+            TestHelper.addUser("users/user-71", "Greta <b>Chooser</b>", 1, 3)
+            TestHelper.addUser("users/user-72", "Hans Other", 1, 3)
+            TestHelper.setBlfKeys([{ name: "Line Key 1", permission: data.permission, type: data.type, label: "",
+                                     value: data.value }], 2)
+            const editor = createTemporaryObject(editorComponent, root)
+            editor.open()
+            tryVerify(() => editor.opened, 5000)
+            tryVerify(() => findNamed(editor.contentItem, "blfKey0") !== null, 5000)
+            const entry = findNamed(editor.contentItem, "blfKey0")
+            compare(findNamed(entry, "keyRosterItem").text, data.shownBefore)
+            verify(!findNamed(entry, "keyRosterAvatar").visible)
+            const select = findNamed(entry, "selectRosterItem")
+            verify(select.visible)
+            compare(select.buttonEnabled, data.permission === readWrite)
+            if (data.permission !== readWrite)
+                return
+
+            const proxy = RosterController.rosterProxyModelBlfSet
+            verify(!findNamed(editor.contentItem, "unsavedText").visible)
+            mouseClick(select)
+            const chooser = editor.rosterChooser
+            tryVerify(() => chooser.opened, 5000)
+            compare(findNamed(chooser.contentItem, "selectRosterItemHeader").subTitle, "Line Key 1")
+            compare(proxy.onlyDynamicTeams, data.team)
+            compare(findNamed(chooser.contentItem, "allTeamsEntry").visible, data.team)
+            if (data.team) {
+                mouseClick(findNamed(chooser.contentItem, "allTeamsEntry"))
+            } else {
+                const list = findNamed(chooser.contentItem, "rosterItemList")
+                tryVerify(() => list.count >= 2, 5000)
+                const filter = findNamed(chooser.contentItem, "rosterItemFilter")
+                filter.text = "greta"
+                tryCompare(list, "count", 1, 5000)
+                compare(proxy.filter, "greta")
+                const rows = () => {
+                    const found = []
+                    for (let i = 0; i < list.contentItem.children.length; ++i) {
+                        const child = list.contentItem.children[i]
+                        if (child.objectName === "rosterItemRow" && child.rosterItem && child.rosterItem.item
+                            && child.rosterItem.item.name === data.chosen)
+                            found.push(child)
+                    }
+                    return found
+                }
+                tryVerify(() => rows().length === 1 && rows()[0].height > 0, 5000)
+                compare(findNamed(rows()[0], "rosterItemName").textFormat, Text.PlainText)
+                mouseClick(rows()[0])
+            }
+            tryVerify(() => !chooser.opened, 5000)
+            const model = BlfSetController.blfSet.blfSetModel
+            const key = model.data(model.index(0, 0), 256)
+            compare(key.keyLabel, data.label)
+            compare(key.keyValue, data.chosen)
+            compare(findNamed(entry, "keyRosterItem").text, data.shownAfter)
+            // The chosen item's avatar beside its name; none for all teams.
+            compare(findNamed(entry, "keyRosterAvatar").visible, !data.team)
+            tryVerify(() => findNamed(editor.contentItem, "unsavedText").visible, 5000)
+            // The shared model is as before for the roster's other users.
+            verify(!proxy.onlyDynamicTeams)
+            compare(proxy.filter, "")
+        }
+
+        // The popup plays the selected doorbell's video, with its
+        // credentials, only from an address the video may use, and stops
+        // it when closed.
+        function test_doorbellPopupPlaysAllowedVideoAndStopsOnClose_data() {
+            return [
+                { tag: "rtsp", name: "telephony/doorbell-6", video: "rtsp://admin:secret@127.0.0.1:9/stream",
+                  source: "rtsp://admin:secret@127.0.0.1:9/stream" },
+                { tag: "ftp", name: "telephony/doorbell-7", video: "ftp://127.0.0.1/stream", source: "" }
+            ]
+        }
+
+        function test_doorbellPopupPlaysAllowedVideoAndStopsOnClose(data) {
+            TestHelper.clearRoster()
+            TestHelper.addDoorbell(data.name, "Garden <i>Gate</i>", 1)
+            TestHelper.setDoorbellMedia(data.name, "", data.video, true)
+            RosterController.setSelectedDoorbell(data.name)
+            const popup = createTemporaryObject(doorbellPopupComponent, root)
+            compare(String(popup.player.source), data.source)
+            popup.open()
+            tryVerify(() => popup.opened, 5000)
+            const header = findNamed(popup.contentItem, "doorbellPopupHeader")
+            compare(header.title, "Garden <i>Gate</i>")
+            compare(header.titleFormat, Text.PlainText)
+            const close = findNamed(header, "closeButton")
+            compare(close.tooltipText, "Close")
+            mouseClick(close)
+            tryVerify(() => !popup.opened, 5000)
+            compare(popup.player.playbackState, MediaPlayer.StoppedState)
         }
 
         function test_editorScreenshots_data() {

@@ -32,6 +32,7 @@ namespace vxtest {
 
 class TcpRelay;
 class FaxUploadServer;
+struct LineKeySets;
 
 // Claims of the API token the test server issues. The defaults match
 // nothing; tests fill in what the client under test expects.
@@ -180,6 +181,15 @@ public:
     // Reads {"locations": [<Location>, ...]} in the schema's JSON mapping.
     bool loadLocations(const QString &path, QString *error = nullptr);
     void setActiveOutboundRoute(const vx::proto::call::OutboundRoute &route) { m_activeRoute = route; }
+
+    // --- line keys (testserverlinekeys.cpp), answered when the handler does
+    // not answer first: a load of ".../devices/device-<id>/blfset" with the
+    // device's own set and the administrator's default, a save replacing
+    // the device's own set and echoing it. A device not in the file has an
+    // empty set of its own. Reads {"devices": [{"device": <id>,
+    // "adminBlfSet": <BlfSet>, "blfSet": <BlfSet>}]} in the schema's JSON
+    // mapping.
+    bool loadLineKeys(const QString &path, QString *error = nullptr);
 
     // --- contacts, answered when the handler does not answer first. The
     // list answers getContactListRequest. Subscription and contact-detail
@@ -355,6 +365,8 @@ private:
     bool answerMessenger(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     // Answers the location requests; false for other messages.
     bool answerLocations(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    // Answers the line-key requests; false for other messages.
+    bool answerLineKeys(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     int companySize() const;
     PhonebookRecord companyRow(int row) const;
 
@@ -441,6 +453,7 @@ private:
     bool m_hasLocations = false;
     vx::proto::legacy::LocationList m_allLocations;
     vx::proto::legacy::LocationList m_currentLocations;
+    std::shared_ptr<LineKeySets> m_lineKeys;
 };
 
 } // namespace vxtest

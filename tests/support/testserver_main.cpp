@@ -42,6 +42,12 @@
 //                     in the schema's JSON mapping; the full list is pushed
 //                     once the client has caught up and after every change,
 //                     and fetch, create, update and delete are answered
+//   --line-keys FILE  the line keys of the user's desk phones from FILE:
+//                     {"devices": [{"device": <id>, "adminBlfSet": <BlfSet>,
+//                     "blfSet": <BlfSet>}]} in the schema's JSON mapping;
+//                     loads, saves and resets are answered (a device not
+//                     listed has an empty set of its own), and the desk
+//                     phone of --calls offers line keys
 //   --messenger FILE  messenger conversations and templates from FILE (see
 //                     TestServer::loadMessenger): the lines join the end of
 //                     the event log, templates, texts and handled marks are
@@ -336,8 +342,9 @@ vx::proto::message::ServerMessage channelEvent(quint64 id, const char *type, boo
 }
 
 // A desk phone for the user and two calls on it once the client has caught
-// up: every later connection of the client gets them again.
-void seedCalls(vxtest::TestServer &server)
+// up: every later connection of the client gets them again. With line keys
+// the phone offers them.
+void seedCalls(vxtest::TestServer &server, bool lineKeys)
 {
     vx::proto::legacy::Phonedevice desk;
     desk.set_id(1);
@@ -346,6 +353,8 @@ void seedCalls(vxtest::TestServer &server)
     desk.set_type("sip");
     for (const char *capability : {"dial", "offhook", "hold", "transfer", "conference", "dtmf"})
         desk.add_capabilities(capability);
+    if (lineKeys)
+        desk.add_capabilities("blfset");
     server.setUserDevices({desk});
     QObject::connect(&server, &vxtest::TestServer::replayFinished, &server, [&server] {
         QTimer::singleShot(1000, &server, [&server] {
@@ -473,6 +482,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("switch-log"), QStringLiteral("extension switch changes as the event log")});
     parser.addOption({QStringLiteral("journal-file"), QStringLiteral("demo calls after the chats of the event log"),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("line-keys"), QStringLiteral("line keys of the desk phones"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("messenger"), QStringLiteral("messenger conversations and templates"),
                       QStringLiteral("file")});
     parser.process(app);
@@ -540,8 +550,13 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
     }
+    const bool lineKeys = parser.isSet(QStringLiteral("line-keys"));
+    if (lineKeys && !server.loadLineKeys(parser.value(QStringLiteral("line-keys")), &error)) {
+        QTextStream(stderr) << "test server: " << error << Qt::endl;
+        return 1;
+    }
     if (parser.isSet(QStringLiteral("calls")))
-        seedCalls(server);
+        seedCalls(server, lineKeys);
     if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../vxComponents"
+import "../mainContent/settings" as Settings
 
 // The details of the doorbell selected in the roster: name, extension,
 // whether the door opens from here, the camera's still image and its video.
@@ -82,6 +83,13 @@ Rectangle {
                     onClicked: if (buttonEnabled)
                                    details.doorbell.doChangeAvatar(RosterController.generateAvatar(details.doorbell.fullName))
                 }
+                TextButton {
+                    objectName: "selectImageButton"
+                    text: qsTr("Select image")
+                    buttonEnabled: !account.isOffline && details.doorbell !== null
+                    onClicked: if (buttonEnabled)
+                                   avatarDialogs.openFileDialog()
+                }
             }
             GridLayout {
                 columns: 2
@@ -131,5 +139,10 @@ Rectangle {
                 text: qsTr("This video stream is not supported. Please use a web address (http or https) or a streaming address (rtsp or rtsps).")
             }
         }
+    }
+
+    Settings.AvatarFileDialogs {
+        id: avatarDialogs
+        rosterItemProxy: RosterController.selectedDoorbell
     }
 }

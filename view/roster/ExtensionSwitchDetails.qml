@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.vesmor.callback 1.0
 import "../vxComponents"
+import "../mainContent/settings" as Settings
 
 // The details of the extension switch selected in the roster: its log of
 // changes, newest first, and its settings with the switch itself. A click
@@ -161,6 +162,13 @@ Rectangle {
                                        details.extensionSwitch.doChangeAvatar(
                                            RosterController.generateAvatar(details.extensionSwitch.fullName))
                     }
+                    TextButton {
+                        objectName: "selectImageButton"
+                        text: qsTr("Select image")
+                        buttonEnabled: !account.isOffline && details.extensionSwitch !== null
+                        onClicked: if (buttonEnabled)
+                                       avatarDialogs.openFileDialog()
+                    }
                 }
                 GridLayout {
                     columns: 2
@@ -205,5 +213,10 @@ Rectangle {
         objectName: "extensionSwitchUnblockTimer"
         interval: 1000
         onTriggered: details.switchBlocked = false
+    }
+
+    Settings.AvatarFileDialogs {
+        id: avatarDialogs
+        rosterItemProxy: RosterController.selectedExtensionSwitch
     }
 }

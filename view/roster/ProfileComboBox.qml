@@ -23,10 +23,12 @@ Item {
         field.focus = false
     }
 
+    // Sends the text only when the user changed what the line shows: an
+    // untouched line showing the profile's name is not sent as status text.
     function save() {
         const text = hasController && typeof TextConverter !== "undefined"
                      ? TextConverter.toPlainTextSingleLine(field.text) : field.text
-        if (text !== account.statusText && hasController)
+        if (field.text !== accountText && text !== account.statusText && hasController)
             ProfileController.changeStatusText(text)
         rebind()
     }

@@ -18,6 +18,7 @@ FullsizePopup {
     readonly property int systemKeys: BlfSetController.adminBlfSetKeyDefinitionsCount
     readonly property bool editingAllowed: !(account.calls.activeCall && account.calls.activeCall.item)
     readonly property bool canAddKey: editingAllowed && blfSet !== null && blfSet.canAddKey
+    readonly property alias rosterChooser: rosterChooser
 
     contentItem: ColumnLayout {
         spacing: 10
@@ -104,6 +105,14 @@ FullsizePopup {
                 readonly property bool isSystemKey: index < popup.systemKeys
                 readonly property bool rosterValue: keyDefinition.keyType === KeyType.ContactKey
                                                     || keyDefinition.keyType === KeyType.QueueToggleKey
+                // The roster item a contact or team key names; null for none
+                // or an unknown one.
+                readonly property var rosterItem: {
+                    if (!rosterValue || keyDefinition.keyValue === "")
+                        return null
+                    const found = RosterController.findItem(keyDefinition.keyValue)
+                    return found && found.item ? found.item : null
+                }
 
                 objectName: "blfKey" + index
                 width: ListView.view.width
@@ -243,6 +252,13 @@ FullsizePopup {
                             color: VesmorTheme.text2
                             text: entry.keyDefinition.valueText
                         }
+                        AvatarComponent {
+                            objectName: "keyRosterAvatar"
+                            Layout.preferredWidth: 24
+                            Layout.preferredHeight: 24
+                            visible: entry.rosterValue && contact !== null
+                            contact: entry.rosterItem
+                        }
                         Text {
                             objectName: "keyRosterItem"
                             Layout.fillWidth: true
@@ -255,8 +271,19 @@ FullsizePopup {
                                     return qsTr("All teams")
                                 if (value === "")
                                     return qsTr("Please choose a roster item")
-                                const found = RosterController.findItem(value)
-                                return found && found.item ? found.item.fullName : qsTr("Unknown contact")
+                                return entry.rosterItem ? entry.rosterItem.fullName : qsTr("Unknown contact")
+                            }
+                        }
+                        TextButton {
+                            objectName: "selectRosterItem"
+                            visible: entry.rosterValue
+                            text: qsTr("Select")
+                            buttonEnabled: entry.editable
+                            onClicked: {
+                                if (!buttonEnabled)
+                                    return
+                                rosterChooser.keyDefinition = entry.keyDefinition
+                                rosterChooser.open()
                             }
                         }
                         TextField {
@@ -286,6 +313,9 @@ FullsizePopup {
                 BlfSetController.addKey()
                 scrollTimer.restart()
             }
+        }
+        SelectBlfRosterItem {
+            id: rosterChooser
         }
         Timer {
             id: scrollTimer

@@ -16,11 +16,6 @@ SettingsSection {
     readonly property bool usable: idle && account.isOnline
     readonly property int rowHeight: account.environment.hasTouchInput ? 60 : 40
 
-    function escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                           .replace(/"/g, "&quot;")
-    }
-
     QtObject {
         id: deleteRequest
         property string name: ""
@@ -110,7 +105,8 @@ SettingsSection {
                         deleteRequest.name = row.profile.name
                         MainFormController.openRequest(
                                     qsTr("Really delete profile?"),
-                                    qsTr("Do you really want to delete profile <b>%1</b>?").arg(page.escaped(row.displayName)),
+                                    // The request popup shows plain text: the name goes in quoted, as it is.
+                                    qsTr("Do you really want to delete profile \"%1\"?").arg(row.displayName),
                                     deleteRequest)
                     }
                 }

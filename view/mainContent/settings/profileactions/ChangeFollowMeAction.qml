@@ -9,16 +9,15 @@ import "../../../vxComponents"
 ColumnLayout {
     id: page
     readonly property var action: ProfileController.selectedProfileAction
-    readonly property bool hasController: typeof FollowMeController !== "undefined" && FollowMeController !== null
     readonly property var current: action ? (action.deviceName !== "" ? action.deviceName : String(action.deviceFamily)) : ""
-    readonly property bool configurable: !hasController || FollowMeController.deviceConfigurable(current)
+    readonly property bool configurable: FollowMeController.deviceConfigurable(current)
 
     function choose(value) {
         if (!page.action)
             return
         if (String(value).startsWith("devices")) {
             page.action.deviceName = value
-            page.action.deviceDisplayName = hasController ? FollowMeController.getDeviceDisplayName(value) : value
+            page.action.deviceDisplayName = FollowMeController.getDeviceDisplayName(value)
         } else {
             page.action.deviceFamily = parseInt(value, 10)
         }
@@ -29,10 +28,10 @@ ColumnLayout {
         id: deviceBox
         objectName: "deviceBox"
         Layout.fillWidth: true
-        model: page.hasController ? FollowMeController.deviceFamilyModel : null
+        model: FollowMeController.deviceFamilyModel
         textRole: "name"
         valueRole: "val"
-        currentIndex: page.hasController && page.action
+        currentIndex: page.action
                       ? FollowMeController.getCurrentDeviceFamilyIndex(page.current) : -1
         onActivated: function(index) { page.choose(valueAt(index)) }
     }
@@ -64,11 +63,13 @@ ColumnLayout {
             Text { color: VesmorTheme.text2; text: qsTr("Delay (s)") }
             ComboBox {
                 objectName: modelData.delay + "Box"
-                model: page.hasController ? FollowMeController.profileDelayModel : null
+                model: FollowMeController.profileDelayModel
                 textRole: "name"
                 valueRole: "val"
-                currentIndex: page.hasController && page.action
-                              ? FollowMeController.getCurrentDelayIndex(page.action[modelData.delay]) : -1
+                currentIndex: page.action
+                              ? FollowMeController.getCurrentDelayIndex(FollowMeController.profileDelayModel,
+                                                                        page.action[modelData.delay])
+                              : -1
                 onActivated: function(index) { page.action[modelData.delay] = valueAt(index) }
             }
         }

@@ -11,8 +11,7 @@ ColumnLayout {
     readonly property var action: ProfileController.selectedProfileAction
     readonly property bool hasTeams: RosterController.teamProxyModel.firstItem() !== undefined
                                      && RosterController.teamProxyModel.firstItem() !== null
-    readonly property var reasons: typeof TeamController !== "undefined" && TeamController !== null
-                                   && TeamController.pauseReasons !== undefined ? TeamController.pauseReasons : []
+    readonly property var reasons: TeamController.pauseReasons
 
     // Without a stored reason the first one is taken.
     function pickReason() {
