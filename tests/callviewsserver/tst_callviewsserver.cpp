@@ -20,7 +20,6 @@
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "message.pb.h"
-#include "officedevices.h"
 #include "service/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "ui/actionscontroller.h"
@@ -97,6 +96,10 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
+        // The user's integrated softphone and call waiting come with the
+        // session, so that a reconnect on a loaded machine keeps them.
+        m_session = vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString());
+        serveSession(true);
         m_client.server.setHandler([this](const ClientMessage &msg) { return answerCallControl(msg); });
         const bool started = m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
@@ -116,14 +119,9 @@ public slots:
             qFatal("the test client did not come online");
         m_client.get<ui::MainFormController>()->setWidth(1000);
         m_client.get<ui::MainFormController>()->setHeight(700);
-        // The user's integrated softphone, selected.
-        vxtest::setOfficeDevices(
-                account(),
-                {vxtest::phoneDevice(1, QStringLiteral("soft"),
-                                     {QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("dtmf"),
-                                      QStringLiteral("mute"), QStringLiteral("conference")},
-                                     QStringLiteral("Integrated Softphone"))},
-                QStringLiteral("soft"));
+        if (!QTest::qWaitFor([this] { return !account()->devices()->findDevice(QStringLiteral("soft")).isNull(); }, 20000))
+            qFatal("the softphone did not arrive with the session");
+        account()->devices()->selectDevice(QStringLiteral("soft"));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -216,9 +214,11 @@ public:
     }
     Q_INVOKABLE int callsCount() const { return account()->calls()->callsCount(); }
 
-    // Call waiting as the user's identity sets it.
+    // Call waiting as the user's identity sets it, now and after a
+    // reconnect.
     Q_INVOKABLE void setCallWaiting(bool enabled)
     {
+        serveSession(enabled);
         vx::cmd::xmppuser::UserInfo info = account()->userInfo();
         info.identity().setAttribute(QStringLiteral("db_011acc_callwaiting"),
                                      enabled ? QStringLiteral("true") : QStringLiteral("false"));
@@ -290,6 +290,20 @@ private:
 
     static QString channel(qint64 id) { return QStringLiteral("SIP/soft-%1").arg(id); }
 
+    void serveSession(bool callWaiting)
+    {
+        m_session.mutable_user_info()->mutable_identity()->set_callwaiting(callWaiting);
+        m_client.server.setSessionResponse(m_session);
+        vx::proto::legacy::Phonedevice soft;
+        soft.set_id(1);
+        soft.set_name("soft");
+        soft.set_caption("Softphone");
+        soft.set_type("Integrated Softphone");
+        for (const char *capability : {"offhook", "hold", "dtmf", "mute", "conference"})
+            soft.add_capabilities(capability);
+        m_client.server.setUserDevices({soft});
+    }
+
     // A PBX's answers: an accepted call turns busy, a held one held, a hung
     // up one ends; each after the command's success.
     std::optional<ServerMessage> answerCallControl(const ClientMessage &msg)
@@ -324,6 +338,7 @@ private:
     }
 
     vxtest::ClientFixture m_client;
+    vx::proto::api::CreateSessionResponse m_session;
     ControllerStandIn m_standIn;
     QHash<qint64, bool> m_outbound;
     QTcpServer m_catcher;
