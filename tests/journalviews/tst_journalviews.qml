@@ -99,6 +99,9 @@ Item {
         }
 
         function init() {
+            // On a loaded machine the connection to the test server can
+            // drop and come back; each case starts online.
+            tryVerify(function() { return account.isOnline }, 90000, "the client is offline")
             TestHelper.setDarkTheme(false)
             TestHelper.clearJournal()
             TestHelper.clearToasts()
@@ -228,8 +231,10 @@ Item {
             keyClick(Qt.Key_B)
             keyClick(Qt.Key_E)
             keyClick(Qt.Key_R)
-            // The timer runs and the journal still has the old filter.
-            compare(account.journal.filter, "")
+            // The last key has not reached the journal: it waits for the
+            // pause. (On a loaded machine a pause between two keys may
+            // already have passed an earlier text on.)
+            verify(account.journal.filter !== "ber")
             tryCompare(account.journal, "filter", "ber", 5000)
             tryCompare(view.journalList, "count", 1, 10000)
             JournalController.selectedPredicate = "type:clock"
