@@ -61,7 +61,20 @@ QPoint centreOf(const QRect &area)
 
 } // namespace
 
-MainFormController::MainFormController() = default;
+// The call buttons' cooldown needs nothing of the registry: it works from
+// construction on.
+MainFormController::MainFormController()
+{
+    m_cooldownTimer.setSingleShot(true);
+    m_cooldownTimer.setInterval(500);
+    connect(&m_cooldownTimer, &QTimer::timeout, this, [this] {
+        if (m_callButtonsBlocked) {
+            m_callButtonsBlocked = false;
+            emit callButtonsBlockedChanged();
+        }
+    });
+}
+
 MainFormController::~MainFormController() = default;
 
 bool MainFormController::envFlag(const char *name, bool defaultValue) const
@@ -123,12 +136,6 @@ void MainFormController::initController()
             &MainFormController::onGlobalShortcutPressed);
     auto chat = registry()->get<service::ChatService>();
     connect(chat.data(), &service::ChatService::autoClosedConversation, this, &MainFormController::goBack);
-    connect(&m_cooldownTimer, &QTimer::timeout, this, [this] {
-        if (m_callButtonsBlocked) {
-            m_callButtonsBlocked = false;
-            emit callButtonsBlockedChanged();
-        }
-    });
     connect(this, &MainFormController::widthChanged, this, &MainFormController::settingsBoxWidthChanged);
     connect(acc->environment(), &data::Environment::isInitializedChanged, this,
             &MainFormController::onEnvironmentInitializedChanged);
@@ -136,9 +143,6 @@ void MainFormController::initController()
             [this](double height) { onUpdateFooterHeight(m_keyboardVisible ? int(height) : 0); });
 
     m_mainFormMinimized = !m_settings->isSet(QStringLiteral("minimized"), QString(), QStringLiteral("MINIMIZED"));
-
-    m_cooldownTimer.setSingleShot(true);
-    m_cooldownTimer.setInterval(500);
 
     loadGeometry();
 }

@@ -169,6 +169,9 @@ int main(int argc, char **argv)
 
     QList<double> incoming;
     QList<double> running;
+    QList<double> roundTrip;
+    QList<double> building;
+    QList<double> painting;
     for (int round = 0; round < Rounds; ++round) {
         const qint64 id = 1000 + round;
         arrived = -1;
@@ -191,12 +194,26 @@ int main(int argc, char **argv)
             out << "round " << round << ": no incoming view (" << shown() << ")" << Qt::endl;
             return 1;
         }
+        // The accept's phases: the server's round trip until the call is
+        // busy, building the running call's view, and its first frame.
+        qint64 busyAt = -1;
+        const QMetaObject::Connection watch =
+                QObject::connect(call.data(), &data::call::Phonecall::stateChanged, account, [&, call] {
+                    if (busyAt < 0 && call->state() == data::call::Phonecall::Busy)
+                        busyAt = clock.nsecsElapsed();
+                });
         const qint64 pressed = clock.nsecsElapsed();
         emit call->doAccept();
         ok = waitFor([&] { return shown() == QLatin1String("CallActive"); }, 20000);
+        const qint64 viewAt = clock.nsecsElapsed();
+        QObject::disconnect(watch);
         before = frames;
         ok = ok && waitFor([&] { return frames > before; }, 20000);
-        running.append(double(clock.nsecsElapsed() - pressed) / 1e6);
+        const qint64 frameAt = clock.nsecsElapsed();
+        running.append(double(frameAt - pressed) / 1e6);
+        roundTrip.append(double(busyAt - pressed) / 1e6);
+        building.append(double(viewAt - busyAt) / 1e6);
+        painting.append(double(frameAt - viewAt) / 1e6);
         if (!ok) {
             out << "round " << round << ": no running call (" << shown() << ")" << Qt::endl;
             return 1;
@@ -214,7 +231,10 @@ int main(int argc, char **argv)
     out << "ringing event to the incoming view's first frame: median " << QString::number(median(incoming), 'f', 1)
         << " ms, max " << QString::number(maximum(incoming), 'f', 1) << " ms\n";
     out << "accept to the running call's first frame: median " << QString::number(median(running), 'f', 1)
-        << " ms, max " << QString::number(maximum(running), 'f', 1) << " ms" << Qt::endl;
+        << " ms, max " << QString::number(maximum(running), 'f', 1) << " ms\n";
+    out << "  of which, medians: accept to busy (server round trip) " << QString::number(median(roundTrip), 'f', 1)
+        << " ms, busy to the running call's view " << QString::number(median(building), 'f', 1)
+        << " ms, view to its first frame " << QString::number(median(painting), 'f', 1) << " ms" << Qt::endl;
     root.reset();
     client.stop();
     return 0;

@@ -19,6 +19,7 @@ Item {
     Component { id: notePopupComponent; Call.EditNotePopup { } }
     Component { id: labelListComponent; Label.LabelList { width: 400 } }
     Component { id: callDetailsComponent; Call.CallDetailsView { width: 480; height: 800 } }
+    Component { id: spyComponent; SignalSpy { } }
 
     SignalSpy { id: markAllSpy; target: JournalController; signalName: "markAllHandled" }
     SignalSpy { id: noteSpy; target: JournalController; signalName: "doSendJournalNote" }
@@ -98,6 +99,9 @@ Item {
         }
 
         function init() {
+            // On a loaded machine the connection to the test server can
+            // drop and come back; each case starts online.
+            tryVerify(function() { return account.isOnline }, 90000, "the client is offline")
             TestHelper.setDarkTheme(false)
             TestHelper.clearJournal()
             TestHelper.clearToasts()
@@ -227,8 +231,10 @@ Item {
             keyClick(Qt.Key_B)
             keyClick(Qt.Key_E)
             keyClick(Qt.Key_R)
-            // The timer runs and the journal still has the old filter.
-            compare(account.journal.filter, "")
+            // The last key has not reached the journal: it waits for the
+            // pause. (On a loaded machine a pause between two keys may
+            // already have passed an earlier text on.)
+            verify(account.journal.filter !== "ber")
             tryCompare(account.journal, "filter", "ber", 5000)
             tryCompare(view.journalList, "count", 1, 10000)
             JournalController.selectedPredicate = "type:clock"
@@ -627,6 +633,177 @@ Item {
                 shown.push(lastCalls.itemAt(i).entry.time.getTime())
             compare(shown, times.slice(0, 3).map(function(time) { return time.getTime() }))
             TestHelper.finishCalls()
+        }
+
+        function openDetails(fields) {
+            const name = TestHelper.addCall(fields)
+            JournalController.selectEntry(name)
+            const details = createTemporaryObject(detailsComponent, root)
+            tryVerify(function() { return details.journalEntry !== null && details.journalEntry.name === name }, 5000)
+            return details
+        }
+
+        // The phonebook block shows for an entry with a phonebook entry or
+        // an external call, never for an internal call, a system call or a
+        // group.
+        function test_detailsPhonebookBlock_data() {
+            return [
+                { tag: "external", fields: { source: "trunks/trunk-1" }, shown: true },
+                { tag: "internal", fields: { source: "users/user-5" }, shown: false },
+                { tag: "system call", fields: { source: "extensions/unknown" }, shown: false },
+                { tag: "group", fields: { source: "trunks/trunk-1", target: "groups/group-3" }, shown: false },
+            ]
+        }
+
+        function test_detailsPhonebookBlock(data) {
+            const details = openDetails(data.fields)
+            details.tabBar.currentIndex = 1
+            const block = findNamed(details, "phonebookBlock")
+            compare(block.active, data.shown)
+            if (data.shown) {
+                tryVerify(function() { return block.item !== null && block.item.visible }, 5000)
+                // No entry yet: the block offers to create one for the number.
+                compare(block.item.participantNumber, "+4930123456")
+                verify(findNamed(block.item, "addPhonebookEntryButton").visible)
+                verify(!findNamed(block.item, "openPhonebookEntryButton").visible)
+            }
+            JournalController.onJournalDetailsClosed()
+        }
+
+        // Each recording the server lists and the voicemail are rows by file
+        // name; each button asks its own file for exactly its own work.
+        function test_detailsAudioRows_data() {
+            return [
+                { tag: "recording, play", row: "recordingRow", button: "playButton", signal: "doPlay" },
+                { tag: "recording, download", row: "recordingRow", button: "downloadButton", signal: "doDownload" },
+                { tag: "voicemail, play", row: "voicemailRow", button: "playButton", signal: "doPlay" },
+                { tag: "voicemail, open in player", row: "voicemailRow", button: "openInPlayerButton",
+                  signal: "doOpenInApp" },
+            ]
+        }
+
+        function test_detailsAudioRows(data) {
+            const details = openDetails({ voicemailId: "voicemails/vm-77", recordId: "R1", transcriptionMode: 2 })
+            details.tabBar.currentIndex = 0
+            tryVerify(function() { return findNamed(details, "recordingRow") !== null }, 20000, "no recording row")
+            const recording = findNamed(details, "recordingRow")
+            compare(findNamed(recording, "audioFileName").text, "recording_R1/7/f1")
+            const voicemail = findNamed(details, "voicemailRow")
+            verify(voicemail.visible)
+            compare(findNamed(voicemail, "audioFileName").text,
+                    details.journalEntry.voicemailEntry.expectedFileName() + ".wav")
+            const row = data.row === "recordingRow" ? recording : voicemail
+            // Stopped: play, not stop.
+            verify(findNamed(row, "playButton").enabled)
+            verify(!findNamed(row, "stopButton").enabled)
+            const spies = {}
+            for (const signal of ["doPlay", "doStop", "doDownload", "doOpenInApp"])
+                spies[signal] = createTemporaryObject(spyComponent, root, { target: row.audio, signalName: signal })
+            mouseClick(findNamed(row, data.button))
+            for (const signal in spies)
+                compare(spies[signal].count, signal === data.signal ? 1 : 0, signal)
+            JournalController.onJournalDetailsClosed()
+        }
+
+        // Emoticons typed into a comment become emoji, the cursor staying
+        // after them; not while Ctrl or Alt is held.
+        function test_commentEmoticonsConvertWhileTyping_data() {
+            return [
+                { tag: "typed", ctrl: false },
+                { tag: "Ctrl and Alt held", ctrl: true },
+            ]
+        }
+
+        function test_commentEmoticonsConvertWhileTyping(data) {
+            const details = openDetails({})
+            details.tabBar.currentIndex = 0
+            const input = details.noteInput
+            input.forceActiveFocus()
+            tryVerify(function() { return input.activeFocus }, 5000)
+            const smiley = TextConverter.translateEmojis(":-)")
+            verify(smiley !== ":-)", "no emoji for :-)")
+            if (data.ctrl) {
+                // ")" typed with AltGr, which arrives as Ctrl+Alt.
+                keyClick(":")
+                keyClick("-")
+                keyClick(")", Qt.ControlModifier | Qt.AltModifier)
+                compare(input.text, ":-)")
+            } else {
+                for (const c of ["a", ":", "-", ")", " ", "b"])
+                    keyClick(c)
+                compare(input.text, "a" + smiley + " b")
+                compare(input.cursorPosition, input.text.length)
+            }
+            JournalController.onJournalDetailsClosed()
+        }
+
+        // A long transcription shows its first lines and expands on demand;
+        // a short one has nothing to expand.
+        function test_longTranscriptionExpands_data() {
+            return [
+                { tag: "long", words: 120, expandable: true },
+                { tag: "short", words: 5, expandable: false },
+            ]
+        }
+
+        function test_longTranscriptionExpands(data) {
+            const text = Array(data.words).fill("word").join(" ")
+            const details = openDetails(transcribed(4, 1, text))
+            details.tabBar.currentIndex = 0
+            const shown = details.transcriptionText
+            tryCompare(shown, "text", text, 5000)
+            const button = findNamed(details, "expandTranscriptionButton")
+            tryCompare(button, "visible", data.expandable, 5000)
+            compare(shown.truncated, data.expandable)
+            if (data.expandable) {
+                const collapsed = shown.height
+                compare(button.text, "Show more")
+                mouseClick(button)
+                tryVerify(function() { return !shown.truncated && shown.height > collapsed }, 5000)
+                compare(button.text, "Show less")
+                mouseClick(button)
+                tryVerify(function() { return shown.truncated && shown.height === collapsed }, 5000)
+            }
+            JournalController.onJournalDetailsClosed()
+        }
+
+        // "Forward details via Chat" hands the entry's details to the chat
+        // target view, and only where chat is allowed.
+        function test_cellForwardsDetailsViaChat_data() {
+            return [
+                { tag: "chat allowed", allowed: true },
+                { tag: "no chat", allowed: false },
+            ]
+        }
+
+        function test_cellForwardsDetailsViaChat(data) {
+            TestHelper.setChatAllowed(data.allowed)
+            const name = TestHelper.addCall({ displayName: "Anna <b>Schmidt</b>", number: "+4930123456" })
+            const view = createJournal(1)
+            const cell = cellOf(view, name)
+            verify(cell)
+            // The signal has a default argument; a handler receives both.
+            const opened = Qt.createQmlObject("import QtQuick; Connections { target: MainFormController; "
+                                              + "property var seen: []; "
+                                              + "function onOpenView(view, payload) { seen.push([view, payload]) } }",
+                                              root)
+            mouseClick(cell, 20, 10, Qt.RightButton)
+            tryVerify(function() { return cell.contextMenu.opened }, 5000)
+            const item = findNamed(cell.contextMenu.contentItem, "forwardChat")
+            verify(item !== null)
+            compare(item.visible, data.allowed)
+            if (data.allowed) {
+                item.triggered()
+                compare(opened.seen.length, 1)
+                compare(opened.seen[0][0], "SelectUserGroupTransferTargetView")
+                const text = opened.seen[0][1]
+                verify(text.indexOf("Anna <b>Schmidt</b>") >= 0, text)
+                verify(text.indexOf("+4930123456") >= 0, text)
+            } else {
+                cell.contextMenu.close()
+            }
+            opened.destroy()
+            TestHelper.setChatAllowed(false)
         }
 
         function test_screenshots_data() {

@@ -346,9 +346,23 @@ public:
             call->finish(false);
     }
 
-    // The hops of every chain: the reception, then a colleague.
+    Q_INVOKABLE void setChatAllowed(bool allowed) { account()->environment()->setChatAllowed(allowed); }
+
+    // The hops of every chain: the reception, then a colleague; every
+    // recording query finds one file, "f1" under rule 7.
     static std::optional<vx::proto::message::ServerMessage> chainAnswer(const vx::proto::message::ClientMessage &msg)
     {
+        if (msg.msg_case() == vx::proto::message::ClientMessage::kFindRecord) {
+            vx::proto::message::ServerMessage answer;
+            auto *record = answer.mutable_recordentry()->add_records();
+            record->set_ruleid("7");
+            record->set_file("f1");
+            record->set_duration(12);
+            auto *audio = record->add_audiofiles();
+            audio->set_format("wav16");
+            audio->set_size(100);
+            return answer;
+        }
         if (msg.msg_case() != vx::proto::message::ClientMessage::kFindChain)
             return std::nullopt;
         vx::proto::message::ServerMessage answer;

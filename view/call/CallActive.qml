@@ -43,7 +43,9 @@ Item {
             width: parent.width
             height: Math.min(contentHeight, parent.height / 3)
             detailed: false
-            phonecallListProxyModel: callActive.proxyModel
+            // Only shown beside an outbound ringing call: without one it
+            // builds no cards.
+            phonecallListProxyModel: callActive.calls.hasOutboundRingingCall ? callActive.proxyModel : null
             visible: !callActive.groupCall && callActive.calls.hasOutboundRingingCall && count > 0
         }
 
@@ -68,21 +70,30 @@ Item {
             }
         }
 
-        RingingCall {
-            id: ringingCard
+        // The ringing card and the group call's header are built only while
+        // they show: most running calls need neither.
+        Loader {
             width: parent.width
-            height: Math.max(implicitHeight, filler.height)
-            visible: callActive.showRinging
-            phonecallProxy: callActive.calls.activeCall
+            active: callActive.showRinging
+            visible: active
+            sourceComponent: RingingCall {
+                width: parent ? parent.width : 0
+                height: Math.max(implicitHeight, filler.height)
+                phonecallProxy: callActive.calls.activeCall
+            }
         }
 
-        CallParticipant {
-            objectName: "groupCallHeader"
+        Loader {
             width: parent.width
-            visible: callActive.groupCall && !callActive.showRinging
-            myPhonecallProxy: visible ? callActive.calls.activeCall : null
-            enabled: false
-            showChatIconOutside: true
+            active: callActive.groupCall && !callActive.showRinging
+            visible: active
+            sourceComponent: CallParticipant {
+                objectName: "groupCallHeader"
+                width: parent ? parent.width : 0
+                myPhonecallProxy: callActive.calls.activeCall
+                enabled: false
+                showChatIconOutside: true
+            }
         }
 
         Loader {

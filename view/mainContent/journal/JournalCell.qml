@@ -328,6 +328,14 @@ Rectangle {
             onTriggered: MainFormController.copyNumberToDialpad(cell.journalEntry.phoneNumber())
         }
         MenuItem {
+            objectName: "forwardChat"
+            visible: account.environment.chatAllowed === true
+            height: visible ? implicitHeight : 0
+            text: qsTr("Forward details via Chat")
+            onTriggered: MainFormController.openView("SelectUserGroupTransferTargetView",
+                                                     cell.journalEntry.getDetails())
+        }
+        MenuItem {
             objectName: "toggleRead"
             visible: cell.journalEntry !== null && cell.journalEntry.annotatable
             height: visible ? implicitHeight : 0

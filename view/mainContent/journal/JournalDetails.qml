@@ -30,6 +30,18 @@ Rectangle {
     property alias labelList: labelList
     property alias addLabelPopup: addLabelPopup
     property alias flickable: flickable
+    property alias transcriptionText: transcriptionText
+    readonly property bool mobile: account.environment && account.environment.isMobile === true
+    // The modifiers of the last key pressed in the note input: emoticons
+    // stay as typed while Ctrl or Alt is held.
+    property int noteModifiers: Qt.NoModifier
+    property bool convertingNote: false
+    property bool transcriptionExpanded: false
+    // The phonebook block: for an entry with a phonebook entry, or an
+    // external call, never for a group or a system call.
+    readonly property bool showPhonebookBlock: journalEntry !== null && !journalEntry.isGroup
+                                               && !journalEntry.isSystemCall
+                                               && (journalEntry.phonebookEntry.item !== null || !journalEntry.internal)
 
     // 0 comments, 1 details.
     function selectTab() {
@@ -41,6 +53,7 @@ Rectangle {
         flickable.contentY = 0
         lastCalls = journalEntry ? JournalController.last3Calls(journalEntry.phoneNumber()) : null
         noteInput.text = ""
+        transcriptionExpanded = false
         offline = false
         labelEditMode = false
         selectTab()
@@ -317,6 +330,22 @@ Rectangle {
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
                         color: VesmorTheme.text1
+                        Keys.onPressed: (event) => details.noteModifiers = event.modifiers
+                        Keys.onReleased: (event) => details.noteModifiers = event.modifiers
+                        onTextChanged: {
+                            if (details.convertingNote || details.mobile
+                                    || (details.noteModifiers & (Qt.ControlModifier | Qt.AltModifier)))
+                                return
+                            const translated = TextConverter.translateEmojis(text)
+                            if (translated === text)
+                                return
+                            // The cursor keeps its distance from the end.
+                            const fromEnd = text.length - cursorPosition
+                            details.convertingNote = true
+                            text = translated
+                            cursorPosition = Math.max(0, translated.length - fromEnd)
+                            details.convertingNote = false
+                        }
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -358,6 +387,9 @@ Rectangle {
                             objectName: "transcriptionText"
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
+                            // A long transcription shows its first lines
+                            // until the user expands it.
+                            maximumLineCount: details.transcriptionExpanded ? 100000 : 4
                             color: VesmorTheme.text2
                             readonly property var entry: details.journalEntry
                             text: !entry ? ""
@@ -369,16 +401,32 @@ Rectangle {
                                   : entry.transcriptionResult === 4 && entry.lastNoteText !== "" ? entry.lastNoteText
                                   : qsTr("Please give us a moment. Transcription in progress...")
                         }
+                        LinkButton {
+                            objectName: "expandTranscriptionButton"
+                            visible: transcriptionText.truncated || details.transcriptionExpanded
+                            text: details.transcriptionExpanded ? qsTr("Show less") : qsTr("Show more")
+                            onClicked: details.transcriptionExpanded = !details.transcriptionExpanded
+                        }
                         Text { text: qsTr("Recording File"); color: VesmorTheme.text1; font.bold: true }
                         Repeater {
+                            objectName: "recordingRows"
                             model: details.journalEntry ? details.journalEntry.recordings : null
-                            delegate: Text {
+                            delegate: AudioFileRow {
                                 required property var record
-                                objectName: "recordingName"
-                                text: record ? "recording_%1/%2/%3".arg(details.journalEntry.recordId).arg(record.rule).arg(record.file)
-                                             : qsTr("Audiofile not available")
-                                color: VesmorTheme.text2
+                                objectName: "recordingRow"
+                                Layout.fillWidth: true
+                                audio: record
+                                fileName: record ? "recording_%1/%2/%3".arg(details.journalEntry.recordId)
+                                                       .arg(record.rule).arg(record.file)
+                                                 : qsTr("Audiofile not available")
                             }
+                        }
+                        AudioFileRow {
+                            objectName: "voicemailRow"
+                            Layout.fillWidth: true
+                            visible: audio !== null
+                            audio: details.journalEntry ? details.journalEntry.voicemailEntry : null
+                            fileName: audio ? audio.expectedFileName() + ".wav" : ""
                         }
                     }
 
@@ -414,6 +462,27 @@ Rectangle {
                                           .arg(details.durationText(r.connectedDuration))
                                           .arg(details.durationText(r.ringingDuration)) : ""
                             color: VesmorTheme.text1
+                        }
+                    }
+
+                    Loader {
+                        objectName: "phonebookBlock"
+                        Layout.fillWidth: true
+                        active: details.showPhonebookBlock
+                        visible: active
+                        source: "qrc:/view/vxComponents/PhonebookEntryCell.qml"
+                        onLoaded: {
+                            item.width = Qt.binding(() => width)
+                            item.hasEntry = Qt.binding(() => details.journalEntry !== null
+                                                       && details.journalEntry.phonebookEntry.item !== null)
+                            item.participantNumber = Qt.binding(() => details.journalEntry
+                                                                ? details.journalEntry.phoneNumber() : "")
+                            item.entry = Qt.binding(() => details.journalEntry ? details.journalEntry.phonebookEntry
+                                                                               : null)
+                            item.isFax = Qt.binding(() => details.journalEntry !== null && details.journalEntry.isFax)
+                            item.editClicked.connect(() => MainFormController.openPhonebookEntry(
+                                                         details.journalEntry.phonebookEntry,
+                                                         details.journalEntry.phoneNumber()))
                         }
                     }
 

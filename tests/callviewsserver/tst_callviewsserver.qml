@@ -1,0 +1,202 @@
+import QtQuick
+import QtTest
+import "../../view/call"
+
+Item {
+    id: root
+    width: 420
+    height: 700
+
+    readonly property int busy: 0
+    readonly property int ringing: 1
+    readonly property int hold: 2
+
+    Component { id: callViewComponent; CallView { width: root.width; height: root.height } }
+
+    TestCase {
+        id: test
+        name: "CallViewsOnTheServer"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function allTexts(item, out) {
+            if (!item)
+                return out
+            if (item.text !== undefined && typeof item.text === "string" && item.textFormat !== undefined)
+                out.push(item)
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                allTexts(children[i], out)
+            return out
+        }
+
+        function init() {
+            verify(TestHelper.endAllCalls(), "the calls of the last case did not end")
+            TestHelper.setCallWaiting(true)
+            tryVerify(() => !MainFormController.callButtonsBlocked, 5000)
+        }
+
+        function cleanup() {
+            TestHelper.endAllCalls()
+        }
+
+        function callView() {
+            const view = createTemporaryObject(callViewComponent, root)
+            MainFormController.openCallView()
+            tryVerify(() => shown(view) === "NoCallActive", 10000, "the idle view did not show")
+            return view
+        }
+
+        function shown(view) {
+            return view.currentView ? view.currentView.objectName : ""
+        }
+
+        // Waits for the view and returns it; the current view object is new
+        // after each change of the column.
+        function waitForView(view, name) {
+            tryVerify(() => shown(view) === name, 20000, "shown: " + shown(view) + ", expected " + name)
+            return view.currentView
+        }
+
+        // A ringing call from the server ends in one of three ways; what the
+        // buttons asked is what the server received.
+        function test_ringingCallFromTheServer_data() {
+            return [
+                { tag: "accepted, then hung up", action: "accept",
+                  requests: ["offhook SIP/soft-301", "hangup 301"] },
+                { tag: "declined", action: "decline", requests: ["hangup 301"] },
+                { tag: "missed", action: "none", requests: [] },
+            ]
+        }
+
+        function test_ringingCallFromTheServer(data) {
+            const view = callView()
+            TestHelper.pushEvent({ id: 301, type: "ringing", name: "Anna Berg", number: "201" })
+            const incoming = waitForView(view, "IncomingCall")
+            compare(TestHelper.callState(301), ringing)
+            verify(allTexts(incoming, []).some(t => t.visible && t.text === "Anna Berg"), "the caller is not named")
+            if (data.action === "accept") {
+                verify(incoming.acceptButton.visible)
+                mouseClick(incoming.acceptButton)
+                const running = waitForView(view, "CallActive")
+                compare(TestHelper.callState(301), busy)
+                const hangup = findNamed(running, "hangupButton")
+                // Back after the buttons' cooldown.
+                tryVerify(() => hangup.visible, 5000)
+                mouseClick(hangup)
+            } else if (data.action === "decline") {
+                mouseClick(incoming.declineButton)
+            } else {
+                TestHelper.pushEvent({ id: 301, type: "hangup" })
+            }
+            tryVerify(() => TestHelper.callsCount() === 0, 20000, "the call did not end")
+            waitForView(view, "NoCallActive")
+            compare(TestHelper.requests(), data.requests)
+        }
+
+        // A second call rings while one runs: holding and accepting holds
+        // the running call and takes the new one, unless a system call is
+        // part of it; declining ends only the waiting call. Without call
+        // waiting the second call never shows.
+        function test_waitingCallFromTheServer_data() {
+            return [
+                { tag: "hold and accept", system: false, offered: true, press: "holdAndAcceptButton",
+                  requests: ["hold SIP/soft-311", "offhook SIP/soft-312"], states: [hold, busy] },
+                { tag: "declined", system: false, offered: true, press: "declineButton",
+                  requests: ["hangup 312"], states: [busy, -1] },
+                { tag: "system call involved", system: true, offered: false, press: "declineButton",
+                  requests: ["hangup 312"], states: [busy, -1] },
+                { tag: "call waiting off", waitingOff: true, requests: [] },
+            ]
+        }
+
+        function test_waitingCallFromTheServer(data) {
+            TestHelper.setCallWaiting(!data.waitingOff)
+            const view = callView()
+            TestHelper.pushEvent({ id: 311, type: "busy", name: "Bob Kern", number: "202", system: data.system })
+            waitForView(view, "CallActive")
+            TestHelper.pushEvent({ id: 312, type: "ringing", name: "Finn Ott", number: "203" })
+            if (data.waitingOff) {
+                // Events are handled in order: once the first call is held
+                // the second one's event has been handled too.
+                TestHelper.pushEvent({ id: 311, type: "hold" })
+                tryVerify(() => TestHelper.callState(311) === hold, 20000)
+                compare(TestHelper.callState(312), -1)
+                compare(shown(view), "CallActive")
+                compare(TestHelper.requests(), [])
+                return
+            }
+            const waiting = waitForView(view, "CallWaitingView")
+            compare(waiting.call.id, 312)
+            compare(waiting.holdAndAcceptButton.visible, data.offered)
+            verify(waiting.declineButton.visible)
+            mouseClick(findNamed(waiting, data.press))
+            tryVerify(() => TestHelper.callState(311) === data.states[0] && TestHelper.callState(312) === data.states[1],
+                      20000, "states: " + TestHelper.callState(311) + ", " + TestHelper.callState(312))
+            const running = waitForView(view, "CallActive")
+            compare(TestHelper.requests(), data.requests)
+            if (data.states[1] === busy) {
+                // Both calls are listed, the held one included.
+                tryVerify(() => findNamed(running, "allCallsList") !== null
+                                && findNamed(running, "allCallsList").count === 2, 10000)
+            }
+        }
+
+        // What the server's event brings (the caller's name, the team it
+        // came through, the forwarding colleague's name, labels) shows as
+        // written, before and after the call is answered, and loads nothing.
+        function test_serverTextShowsLiterally_data() {
+            return [
+                { tag: "team call, ringing", accept: false, team: true, shows: ["team"] },
+                { tag: "forwarded with labels, ringing", accept: false, team: false, shows: ["forwarder", "label"] },
+                { tag: "team call, answered", accept: true, team: true, shows: [] },
+            ]
+        }
+
+        function test_serverTextShowsLiterally(data) {
+            const port = TestHelper.startRequestCatcher()
+            const markup = "Alice<img src=\"http://127.0.0.1:" + port + "/p.png\">"
+            const team = "Sales<img src=\"http://127.0.0.1:" + port + "/t.png\">"
+            const forwarder = "Bob<img src=\"http://127.0.0.1:" + port + "/f.png\">"
+            const view = callView()
+            TestHelper.pushEvent(data.team ? { id: 321, type: "ringing", name: markup, number: "204", team: team }
+                                           : { id: 321, type: "ringing", name: markup, number: "204",
+                                               forwarder: forwarder, labels: ["Topic:" + markup] })
+            let current = waitForView(view, "IncomingCall")
+            if (data.accept) {
+                mouseClick(current.acceptButton)
+                current = waitForView(view, "CallActive")
+            }
+            const texts = allTexts(current, [])
+            const literal = texts.filter(t => t.visible && t.text.indexOf("<img") >= 0)
+            verify(literal.some(t => t.text.indexOf(markup) >= 0), "the caller's name is not shown")
+            if (data.shows.indexOf("team") >= 0)
+                verify(literal.some(t => t.text.endsWith(" " + team)), "the team is not shown")
+            if (data.shows.indexOf("forwarder") >= 0)
+                verify(literal.some(t => t.text.endsWith(" " + forwarder)), "the forwarder is not shown")
+            if (data.shows.indexOf("label") >= 0)
+                verify(literal.some(t => t.text === "Topic: " + markup), "the label is not shown")
+            for (const text of literal)
+                compare(text.textFormat, Text.PlainText, text.objectName + ": " + text.text)
+            // A control image from the same server proves that requests
+            // arrive; the texts must not have caused any.
+            const control = Qt.createQmlObject("import QtQuick; Image { }", view)
+            control.source = "http://127.0.0.1:" + port + "/control.png"
+            tryVerify(() => TestHelper.caughtRequests().length > 0, 10000)
+            compare(TestHelper.caughtRequests(), ["GET /control.png HTTP/1.1"])
+        }
+    }
+}
