@@ -1,6 +1,7 @@
 // The roster pane on a roster that came from the test server: the demo's
 // contacts are fetched by the real contact service, written into a real
-// client.db and shown from there.
+// client.db and shown from there; the demo's team shows the account's agent
+// state from the user record.
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -52,6 +53,10 @@ public slots:
         const QString seed = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-contacts.json");
         if (!m_client.server.loadContacts(seed, &error))
             qFatal("demo contacts: %s", qPrintable(error));
+        // The demo's team, with the account's own agent state in its user record.
+        const QString teams = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-teams.json");
+        if (!m_client.server.loadTeams(teams, &error))
+            qFatal("demo teams: %s", qPrintable(error));
         const bool started = m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::ToastController(), 21);

@@ -53,6 +53,10 @@ Item {
                            "users/user-12", "queues/queue-1"]
             for (const name of names)
                 verify(TestHelper.storedName(name) !== "", name)
+            // The user record has the account logged in to the team.
+            const team = cellOf(view, "queues/queue-1")
+            tryCompare(findNamed(team, "statusLine"), "text", "Available", 30000)
+            compare(Qt.colorEqual(findNamed(team, "StatusLed").ledColor, VesmorTheme.highlightGreen), true)
         }
     }
 }
