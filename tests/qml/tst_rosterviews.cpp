@@ -14,9 +14,17 @@
 
 #include "../ui/uifixture.h"
 #include "../support/lighttpdprocess.h"
+#include "cmd/base/role.h"
+#include "cmd/queue/queuememberstate.h"
+#include "cmd/xmppuser/userinfo.h"
 #include "data/blfset.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/profile/profile.h"
+#include "data/profile/profileslist.h"
+#include "data/queue/teammembers.h"
+#include "data/teampresence.h"
+#include "team.pb.h"
 #include "data/chat/conversation.h"
 #include "data/doorbell.h"
 #include "data/extensionswitchlogentry.h"
@@ -451,6 +459,98 @@ public slots:
         if (const auto item = roster()->find(source))
             entry->setContact(item);
         m_fixture->get<service::store::ExtensionSwitchStore>()->insertLogEntries({entry});
+    }
+
+    // --- teams, calls and status profiles
+
+    // The account's own agent state in a team as the team service receives
+    // it: 0 available, 1 paused, 3 logged out, 4 no member.
+    Q_INVOKABLE void setOwnTeamState(const QString &name, bool dynamic, int state, const QString &reason = QString())
+    {
+        const auto team = roster()->find(name).objectCast<data::TeamEntry>();
+        if (!team)
+            return;
+        vx::cmd::queue::QueueMemberState record;
+        if (state != data::TeamPresence::AgentNotMember) {
+            record.setQueue(team->fullName());
+            record.setAgent(QStringLiteral("own"));
+        }
+        record.setDynamic(dynamic);
+        record.setLoggedin(state != data::TeamPresence::AgentOffline);
+        record.setPaused(state == data::TeamPresence::AgentPaused);
+        record.setPauseReason(reason);
+        m_fixture->get<service::TeamService>()->onQueueMemberState(record);
+        if (state == data::TeamPresence::AgentNotMember)
+            team->teamPresence()->updateFromQueueMemberState(record);
+    }
+
+    // A team's agents as [user name, dynamic, state (0, 1 or 3), pause
+    // reason], as the server's member event lists them; the users must be
+    // in the roster.
+    Q_INVOKABLE void setTeamAgents(const QString &name, const QVariantList &agents)
+    {
+        vx::proto::team::QueueMemberStatesEvent event;
+        event.set_name(name.toStdString());
+        for (const QVariant &value : agents) {
+            const QVariantList agent = value.toList();
+            // Members are told apart by their JID.
+            if (const auto user = roster()->find(agent.value(0).toString()).objectCast<data::RosterUser>();
+                user && user->bareJid().isEmpty())
+                user->setBareJid(user->name().section(QLatin1Char('-'), -1) + QStringLiteral("@instance"));
+            auto *state = event.add_member_states();
+            state->set_name(agent.value(0).toString().toStdString());
+            state->set_dynamic(agent.value(1).toBool());
+            const int agentState = agent.value(2).toInt();
+            state->set_loggedin(agentState == data::TeamPresence::AgentAvailable
+                                || agentState == data::TeamPresence::AgentPaused);
+            state->set_paused(agentState == data::TeamPresence::AgentPaused);
+            state->set_pause_reason(agent.value(3).toString().toStdString());
+        }
+        m_fixture->get<service::TeamService>()->onMessage(event);
+    }
+
+    Q_INVOKABLE void setSupervisor(bool supervisor)
+    {
+        vx::cmd::xmppuser::UserInfo info = m_fixture->account()->userInfo();
+        info.roleList().list().clear();
+        if (supervisor) {
+            vx::cmd::base::Role role;
+            vx::cmd::base::Roletype type;
+            type.setName(QStringLiteral("xmpp.supervisor"));
+            role.roletypeList().list().append(type);
+            info.roleList().list().append(role);
+        }
+        m_fixture->account()->setUserInfo(info);
+    }
+
+    // A call of the account, as the call service adds it.
+    Q_INVOKABLE void addCall(int id)
+    {
+        const auto call = data::call::PhonecallPtr::create();
+        call->setId(id);
+        m_fixture->account()->calls()->add(call);
+    }
+    Q_INVOKABLE void endCalls()
+    {
+        for (const auto &call : m_fixture->account()->calls()->phonecalls())
+            m_fixture->account()->calls()->remove(call->id());
+    }
+
+    // The account's status profiles as maps with "name", "displayName",
+    // "icon" and "color", as the profile service stores them.
+    Q_INVOKABLE void setProfiles(const QVariantList &profiles)
+    {
+        QList<data::profile::ProfilePtr> list;
+        for (const QVariant &value : profiles) {
+            const QVariantMap map = value.toMap();
+            const data::profile::ProfilePtr profile(new data::profile::Profile());
+            profile->setName(map.value(QStringLiteral("name")).toString());
+            profile->setDisplayName(map.value(QStringLiteral("displayName")).toString());
+            profile->setIcon(data::profile::Profile::StatusIcon(map.value(QStringLiteral("icon")).toInt()));
+            profile->setColor(data::profile::Profile::StatusColor(map.value(QStringLiteral("color")).toInt()));
+            list.append(profile);
+        }
+        m_fixture->account()->profilesList()->setProfiles(list);
     }
 
 signals:

@@ -14,6 +14,7 @@ Item {
     Component { id: rosterViewComponent; Roster.RosterView { width: 420; height: 960 } }
     Component { id: dialButtonComponent; Roster.RosterCellDialButton { } }
     Component { id: statusTextComponent; Components.StatusText { width: 200 } }
+    Component { id: agentCellComponent; Roster.RosterDetailedCell { width: 420 } }
 
     TestCase {
         id: test
@@ -634,6 +635,183 @@ Item {
             tryVerify(function() { return !view.list.moving }, 10000)
             mouseMove(view, 10, 10)
             tryVerify(function() { return !button.ToolTip.toolTip.visible }, 5000)
+        }
+
+        function visibleMenuEntries(menu) {
+            const names = []
+            for (let i = 0; i < menu.count; ++i) {
+                const entry = menu.itemAt(i)
+                if (entry.visible)
+                    names.push(entry.objectName + (entry.enabled ? "" : "!"))
+            }
+            return names
+        }
+
+        // The team's LED, status line and agent menu follow the account's
+        // own agent state as the team service receives it.
+        function test_teamCellFollowsTheOwnAgentState_data() {
+            return [
+                { tag: "available", dynamic: true, state: 0, reason: "", led: VesmorTheme.highlightGreen,
+                  status: "Available", menu: ["menuTransfer!", "menuTeamLogin!", "menuTeamLogout", "menuFavorite"] },
+                { tag: "paused", dynamic: true, state: 1, reason: "Lunch <b>break</b>", led: VesmorTheme.highlightYellow,
+                  status: "Paused: Lunch <b>break</b>",
+                  menu: ["menuTransfer!", "menuTeamLogin!", "menuTeamLogout", "menuFavorite"] },
+                { tag: "logged out", dynamic: true, state: 3, reason: "", led: VesmorTheme.highlightGrey,
+                  status: "Offline", menu: ["menuTransfer!", "menuTeamLogin", "menuTeamLogout!", "menuFavorite"] },
+                { tag: "static agent", dynamic: false, state: 0, reason: "", led: VesmorTheme.highlightGreen,
+                  status: "Available", menu: ["menuTransfer!", "menuFavorite"] },
+                { tag: "no member", dynamic: false, state: 4, reason: "", led: VesmorTheme.highlightRed,
+                  status: "Not a member", menu: ["menuTransfer!", "menuFavorite"] }
+            ]
+        }
+
+        function test_teamCellFollowsTheOwnAgentState(data) {
+            seedEveryKind()
+            const view = createView(true)
+            tryVerify(function() { return cellOf(view, "queues/queue-21") !== null }, 5000)
+            const cell = cellOf(view, "queues/queue-21")
+            // Set another state first, so that each row sees a change.
+            TestHelper.setOwnTeamState("queues/queue-21", data.dynamic, data.state === 0 ? 3 : 0)
+            TestHelper.setOwnTeamState("queues/queue-21", data.dynamic, data.state, data.reason)
+            compare(cell.item.teamPresence.agentState, data.state)
+            const led = findNamed(cell, "StatusLed")
+            verify(led.visible)
+            compare(Qt.colorEqual(led.ledColor, data.led), true)
+            const status = findNamed(cell, "statusLine")
+            compare(status.text, data.status)
+            compare(status.textFormat, Text.PlainText)
+            const menu = cell.openContextMenu(10, 10)
+            tryVerify(function() { return menu.opened }, 5000)
+            compare(visibleMenuEntries(menu), data.menu)
+            // The enabled entry asks the team entry to log in or out.
+            const login = createTemporaryObject(spyComponent, root, { target: cell.item, signalName: "doLogin" })
+            const logout = createTemporaryObject(spyComponent, root, { target: cell.item, signalName: "doLogout" })
+            for (const name of ["menuTeamLogin", "menuTeamLogout"]) {
+                const entry = findNamed(menu, name)
+                if (entry.visible && entry.enabled)
+                    entry.triggered()
+            }
+            compare(login.count, data.menu.indexOf("menuTeamLogin") >= 0 ? 1 : 0)
+            compare(logout.count, data.menu.indexOf("menuTeamLogout") >= 0 ? 1 : 0)
+            menu.close()
+            // The plain cell shows the same LED; a user has none.
+            const plain = createView(false)
+            tryVerify(function() { return cellOf(plain, "queues/queue-21") !== null }, 5000)
+            compare(Qt.colorEqual(findNamed(cellOf(plain, "queues/queue-21"), "StatusLed").ledColor, data.led), true)
+            verify(!findNamed(cellOf(plain, "users/user-11"), "StatusLed").visible)
+        }
+
+        // A member's row in a team's agent list: Login and Logout for a
+        // supervisor by the member's own state, and a status line that
+        // follows the member's pause.
+        function test_agentListRowLogsTheMemberInAndOut() {
+            seedEveryKind()
+            TestHelper.setTeamAgents("queues/queue-21", [["users/user-13", true, 3, ""],
+                                                         ["users/user-11", true, 1, "Lunch"],
+                                                         ["users/user-12", false, 0, ""]])
+            TeamController.selectTeam("queues/queue-21")
+            const team = RosterController.findItem("queues/queue-21").item
+            tryVerify(function() { return team.members.count === 3 }, 5000)
+            const logins = createTemporaryObject(spyComponent, root, { target: team, signalName: "loginUser" })
+            const logouts = createTemporaryObject(spyComponent, root, { target: team, signalName: "logoutUser" })
+            const rows = [
+                { name: "users/user-13", entries: ["menuAgentLogin", "menuAgentLogout!"] },
+                { name: "users/user-11", entries: ["menuAgentLogin!", "menuAgentLogout"] },
+                { name: "users/user-12", entries: ["menuAgentLogin!", "menuAgentLogout!"] }
+            ]
+            for (const supervisor of [false, true]) {
+                TestHelper.setSupervisor(supervisor)
+                for (const row of rows) {
+                    const cell = createTemporaryObject(agentCellComponent, root, {
+                        "rosterItemProxy": team.members.memberByName(row.name).member, "agentTeam": team })
+                    const menu = cell.openContextMenu(10, 10)
+                    tryVerify(function() { return menu.opened }, 5000)
+                    const names = visibleMenuEntries(menu).filter(function(n) { return n.indexOf("menuAgent") === 0 })
+                    compare(names, supervisor ? row.entries : [], row.name)
+                    if (supervisor) {
+                        for (const name of ["menuAgentLogin", "menuAgentLogout"]) {
+                            const entry = findNamed(menu, name)
+                            if (entry.enabled)
+                                entry.triggered()
+                        }
+                    }
+                    menu.close()
+                    cell.destroy()
+                }
+            }
+            compare(logins.count, 1)
+            compare(logins.signalArguments[0][0], "users/user-13")
+            compare(logouts.count, 1)
+            compare(logouts.signalArguments[0][0], "users/user-11")
+            // The status line follows a change of the pause reason.
+            const cell = createTemporaryObject(agentCellComponent, root, {
+                "rosterItemProxy": team.members.memberByName("users/user-11").member, "agentTeam": team })
+            const status = findNamed(cell, "statusLine")
+            compare(status.text, "Paused: Lunch")
+            TestHelper.setTeamAgents("queues/queue-21", [["users/user-13", true, 3, ""],
+                                                         ["users/user-11", true, 1, "Meeting"],
+                                                         ["users/user-12", false, 0, ""]])
+            tryCompare(status, "text", "Paused: Meeting", 5000)
+            TestHelper.setSupervisor(false)
+        }
+
+        // The location cannot change while a call runs.
+        function test_locationChooserIsDisabledDuringCalls() {
+            seedEveryKind()
+            TestHelper.setRecentLocations(["No Location", "Office", "Home"])
+            const view = createView(true)
+            const header = view.list.headerItem
+            const link = findNamed(header, "headerLocation")
+            const menu = header.locationMenu
+            verify(link.visible && link.enabled)
+            link.clicked()
+            tryVerify(function() { return menu.opened }, 5000)
+            TestHelper.addCall(7001)
+            verify(!link.enabled)
+            tryVerify(function() { return !menu.visible }, 5000)
+            link.clicked()
+            verify(!menu.visible)
+            TestHelper.endCalls()
+            verify(link.enabled)
+            link.clicked()
+            tryVerify(function() { return menu.opened }, 5000)
+            menu.close()
+            TestHelper.setRecentLocations(["No Location"])
+        }
+
+        // The status profile menu lists the account's profiles that the
+        // user may choose, with the controller's glyphs and colours, and
+        // closes when a call starts.
+        function test_profileMenuListsTheStatusProfiles() {
+            TestHelper.setProfiles([
+                { name: "profiles/user-7", displayName: "Own profile", icon: 7, color: 4 },
+                { name: "profiles/admin-meeting", displayName: "Meeting <b>room</b>", icon: 6, color: 2 },
+                { name: "profiles/system-available", displayName: "Available", icon: 1, color: 1 }
+            ])
+            seedEveryKind()
+            TestHelper.setOwnStates(1, 3)
+            const view = createView(true)
+            const combo = findNamed(view.list.headerItem, "headerProfileCombo")
+            verify(combo.enabled)
+            const menu = combo.menu
+            menu.open()
+            tryVerify(function() { return menu.opened }, 5000)
+            // Profiles of the user's own making only for users who may edit them.
+            tryCompare(menu, "count", 2, 5000)
+            const expected = [{ text: "Available", icon: 1, color: 1 }, { text: "Meeting <b>room</b>", icon: 6, color: 2 }]
+            for (let i = 0; i < expected.length; ++i) {
+                const entry = menu.itemAt(i)
+                const name = findNamed(entry, "profileEntryName")
+                compare(name.text, expected[i].text)
+                compare(name.textFormat, Text.PlainText)
+                const glyph = findNamed(entry, "profileEntryIcon")
+                compare(glyph.icon, ProfileController.getIcon(expected[i].icon))
+                compare(Qt.colorEqual(glyph.color, ProfileController.getColor(expected[i].color)), true)
+            }
+            TestHelper.addCall(7002)
+            tryVerify(function() { return !menu.visible }, 5000)
+            TestHelper.endCalls()
+            TestHelper.setProfiles([])
         }
 
         function test_statusTextRules() {

@@ -100,10 +100,12 @@ Item {
             model: account.profilesListProxyModel
             MenuItem {
                 required property var model
+                objectName: "profileEntry"
                 text: model.displayName !== undefined ? model.displayName : ""
                 contentItem: Row {
                     spacing: 6
                     MaterialIcon {
+                        objectName: "profileEntryIcon"
                         width: 16
                         height: 16
                         icon: combo.hasController && model.icon !== undefined ? ProfileController.getIcon(model.icon) : ""
@@ -111,7 +113,9 @@ Item {
                                                                                 : VesmorTheme.text2
                     }
                     Text {
+                        objectName: "profileEntryName"
                         text: model.displayName !== undefined ? model.displayName : ""
+                        textFormat: Text.PlainText
                         color: VesmorTheme.text1
                     }
                 }

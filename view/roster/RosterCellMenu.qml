@@ -29,11 +29,16 @@ Menu {
     readonly property var presence: cell ? cell.teamPresence : null
     readonly property bool dynamicTeam: presence !== null && presence.isDynamic === true
     readonly property int agentState: presence !== null && presence.agentState !== undefined ? presence.agentState : 3
-    // A member's own agent state in the team whose agent list shows it.
-    readonly property int memberAgentState: cell && cell.inAgentList && cell.agentTeam.agentStateOf
-                                            ? cell.agentTeam.agentStateOf(item.name) : 3
-    readonly property bool agentTeamDynamic: cell && cell.inAgentList && cell.agentTeam.teamPresence
-                                             && cell.agentTeam.teamPresence.isDynamic === true
+    // A member's own presence in the team whose agent list shows it; the
+    // member's record says whether that membership is dynamic.
+    readonly property var memberPresence: {
+        if (!cell || !cell.inAgentList || !item || !cell.agentTeam.members)
+            return null
+        const member = cell.agentTeam.members.memberByName(item.name)
+        return member ? member.memberPresence : null
+    }
+    readonly property bool memberDynamic: memberPresence !== null && memberPresence.isDynamic === true
+    readonly property int memberAgentState: memberPresence !== null ? memberPresence.agentState : 4
 
     function transferTo(number) {
         if (activeCall && number)
@@ -114,16 +119,16 @@ Menu {
         text: qsTr("Login")
         visible: menu.userKind && menu.cell.inAgentList && (menu.cell.isOwnAccount || account.isSupervisor())
         height: visible ? implicitHeight : 0
-        enabled: menu.agentTeamDynamic && menu.memberAgentState === 3
-        onTriggered: if (menu.cell.agentTeam.doLoginMember) menu.cell.agentTeam.doLoginMember(menu.item.name)
+        enabled: menu.memberDynamic && menu.memberAgentState === 3
+        onTriggered: menu.cell.agentTeam.loginUser(menu.item.name)
     }
     MenuItem {
         objectName: "menuAgentLogout"
         text: qsTr("Logout")
         visible: menu.userKind && menu.cell.inAgentList && (menu.cell.isOwnAccount || account.isSupervisor())
         height: visible ? implicitHeight : 0
-        enabled: menu.agentTeamDynamic && menu.memberAgentState !== 3
-        onTriggered: if (menu.cell.agentTeam.doLogoutMember) menu.cell.agentTeam.doLogoutMember(menu.item.name)
+        enabled: menu.memberDynamic && menu.memberAgentState !== 3
+        onTriggered: menu.cell.agentTeam.logoutUser(menu.item.name)
     }
 
     // Phonebook entry.

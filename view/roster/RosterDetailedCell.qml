@@ -68,6 +68,7 @@ RosterCell {
             visible: !(cell.isGroup || cell.isExtensionSwitch || cell.isDoorbell || cell.isAiAgent) && text !== ""
             rosterItem: cell.item
             inAgentList: cell.inAgentList
+            agentTeam: cell.agentTeam
         }
         Text {
             objectName: "cellKindText"

@@ -113,10 +113,12 @@ Rectangle {
                     id: locationLink
                     objectName: "headerLocation"
                     visible: header.recentLocationCount > 1
+                    // The place cannot change while a call runs.
                     enabled: account.calls.callsCount === 0
                     leftPadding: 0
                     text: account.location !== "" ? account.location : qsTr("None / Roaming")
-                    onClicked: locationMenu.open()
+                    onClicked: if (enabled) locationMenu.open()
+                    onEnabledChanged: if (!enabled) locationMenu.close()
 
                     Menu {
                         id: locationMenu

@@ -11,6 +11,9 @@ Item {
     property var rosterItem: null
     // Set in a team's agent list.
     property bool inAgentList: false
+    // The team whose agent list shows the entry: its member's agent state
+    // and pause reason change the line too.
+    property var agentTeam: null
     property alias label: line
     property alias font: line.font
     property color color: VesmorTheme.text2
@@ -28,6 +31,10 @@ Item {
             // Read so that the line follows the agent's changes.
             const deps = [phoneState, isUser ? rosterItem.statusText : "", isUser ? rosterItem.activityDescription : "",
                           isUser ? rosterItem.translatedProfileDisplayName : ""]
+            const members = agentTeam && agentTeam.members ? agentTeam.members : null
+            const member = members && members.count >= 0 ? members.memberByName(rosterItem.name) : null
+            if (member)
+                deps.push(member.memberPresence.agentState, member.memberPresence.pauseReason)
             return typeof TeamController !== "undefined" && TeamController ? TeamController.getAgentStatus(rosterItem.name)
                                                                            : ""
         }
