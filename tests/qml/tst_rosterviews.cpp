@@ -523,13 +523,6 @@ public slots:
         m_fixture->account()->setUserInfo(info);
     }
 
-    // A call of the account, as the call service adds it.
-    Q_INVOKABLE void addCall(int id)
-    {
-        const auto call = data::call::PhonecallPtr::create();
-        call->setId(id);
-        m_fixture->account()->calls()->add(call);
-    }
     Q_INVOKABLE void endCalls()
     {
         for (const auto &call : m_fixture->account()->calls()->phonecalls())
