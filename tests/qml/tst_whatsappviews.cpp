@@ -63,14 +63,16 @@ using ViewWhatsappController = vxtest::HeadlessController<ui::WhatsappController
 
 } // namespace
 
-// What the template popup reads of the roster controller: the teams with
-// a messenger account.
+// What the template popup reads of the roster controller (the teams with
+// a messenger account) and the team view (the cell style).
 class RosterStub : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(ui::RosterProxyModel *wabaProxyModel READ wabaProxyModel CONSTANT)
+    Q_PROPERTY(bool showDetails MEMBER showDetails CONSTANT)
 public:
     ui::RosterProxyModel *model = nullptr;
+    bool showDetails = true;
     ui::RosterProxyModel *wabaProxyModel() const { return model; }
 };
 
@@ -166,6 +168,7 @@ public slots:
         root->setContextProperty(QStringLiteral("ClientController"), m_client.get<ui::ClientController>().data());
         root->setContextProperty(QStringLiteral("JournalController"), m_client.get<ui::JournalController>().data());
         root->setContextProperty(QStringLiteral("WhatsappController"), controller());
+        root->setContextProperty(QStringLiteral("TeamController"), m_client.get<ui::TeamController>().data());
         root->setContextProperty(QStringLiteral("TextConverter"), m_client.get<ui::TextConverter>().data());
         root->setContextProperty(QStringLiteral("RosterController"), &m_roster);
         root->setContextProperty(QStringLiteral("account"), m_client.account());

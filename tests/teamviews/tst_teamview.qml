@@ -262,8 +262,9 @@ Item {
         }
 
         // The history's entries, its filter options and a label's filter
-        // open and close in place of the tabs. (The messenger details need
-        // the messenger store, which this fixture has not got.)
+        // open and close in place of the tabs. (A messenger conversation is
+        // opened from the team's history in the messenger views test, whose
+        // client has the messenger store.)
         function test_historySubViews_data() {
             return [
                 { tag: "call entry", entry: { sourceType: 0, name: "journal/7" }, subView: "journalDetails",

@@ -4,6 +4,7 @@ import QtTest
 import "../../view/mainContent/journal" as Journal
 import "../../view/mainContent/chat" as Chat
 import "../../view/vxComponents" as Vx
+import "../../view/roster" as Roster
 
 Item {
     id: root
@@ -12,6 +13,7 @@ Item {
 
     Component { id: detailsComponent; Journal.WhatsappDetails { width: 600; height: 800 } }
     Component { id: popupComponent; Vx.SendWhatsappPopup { } }
+    Component { id: teamViewComponent; Roster.TeamView { width: 600; height: 800 } }
 
     SignalSpy { id: scrollSpy; target: WhatsappController; signalName: "scrollToMessage" }
 
@@ -274,6 +276,70 @@ Item {
                 WhatsappController.selectedTemplate.item.placeholders.index(1, 0), 256).item.example = "42"
             verify(send.enabled)
             compare(findNamed(popup.contentItem, "filledPreview").text, "Dear <b>Anna</b>,<br>order <b>42</b>")
+        }
+
+        function journalCellOf(journalList, name) {
+            const items = journalList.list.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].objectName === "JournalCell" && items[i].visible && items[i].entryName === name)
+                    return items[i]
+            }
+            return null
+        }
+
+        // A conversation of the team, opened from the team's history, shows
+        // the messenger details of that entry in place of the tabs; their
+        // close button leads back to the history.
+        function test_teamHistoryOpensConversation() {
+            const number = "+49" + Date.now()
+            TestHelper.addMessage({ "number": number, "displayName": "Hanna", "msg": "older" })
+            const name = TestHelper.addMessage({ "number": number, "displayName": "Hanna", "msg": "question" })
+            TeamController.selectTeam("")
+            TeamController.selectTeam("queues/queue-5")
+            const view = createTemporaryObject(teamViewComponent, root)
+            verify(view)
+            view.openTeam()
+            view.setTab("history")
+            tryVerify(function() { return view.journalList !== null }, 10000)
+            const history = view.journalList
+            compare(history.teamMode, true)
+            mouseClick(findNamed(history, "messagesButton"))
+            compare(JournalController.journalMode, 1)
+            // The conversation's line names its newest message.
+            tryVerify(function() { return journalCellOf(history, name) !== null }, 10000)
+            const cell = journalCellOf(history, name)
+            compare(cell.isMessenger, true)
+            mouseClick(cell, cell.width / 3, cell.height / 2)
+
+            compare(view.subView, "whatsappDetails")
+            tryVerify(function() { return view.subViewItem !== null }, 10000)
+            const details = view.subViewItem
+            compare(details.objectName, "WhatsappDetailsView")
+            verify(details.visible)
+            verify(details.embedded)
+            compare(WhatsappController.selectedEntry.item.name, name)
+            compare(findNamed(details, "whatsappDisplayName").text, "Hanna")
+            tryCompare(details.list, "count", 2, 10000)
+            // In place of the tabs, inside the team view.
+            verify(!findNamed(view, "teamTabBar").visible)
+            verify(!history.visible)
+            compare(view.tab, "history")
+
+            const close = findNamed(details, "whatsappCloseButton")
+            verify(close.visible)
+            mouseClick(close)
+            compare(view.subView, "")
+            verify(findNamed(view, "teamTabBar").visible)
+            verify(history.visible)
+            compare(view.tab, "history")
+            JournalController.journalMode = 0
+        }
+
+        // Outside a team view the details have no close button.
+        function test_detailsAloneHaveNoCloseButton() {
+            const view = createTemporaryObject(detailsComponent, root)
+            verify(!view.embedded)
+            verify(!findNamed(view, "whatsappCloseButton").visible)
         }
     }
 }

@@ -18,6 +18,10 @@ Rectangle {
     readonly property int maxMessageLength: 4096
     readonly property int maxNoteLength: 1500
     readonly property bool filesQueued: WhatsappController.fileTransferInfoModel.size > 0
+    // Shown inside another view (a team's history): a close button in the
+    // header hands the place back through closed().
+    property bool embedded: false
+    signal closed()
     property alias input: input
     property alias symbolBox: symbolBox
     property alias list: list
@@ -27,6 +31,11 @@ Rectangle {
         if (bytes >= 1048576)
             return (bytes / 1048576).toFixed(1) + " MB"
         return Math.max(1, Math.round(bytes / 1024)) + " KB"
+    }
+
+    function close() {
+        if (embedded)
+            closed()
     }
 
     function symbolAt(row) { return symbols ? symbols.data(symbols.index(row, 0), 259) : 7 }
@@ -131,6 +140,14 @@ Rectangle {
                     ToolTip.visible: badgeHover.hovered
                     ToolTip.text: qsTr("Unhandled WhatsApp entry")
                     HoverHandler { id: badgeHover }
+                }
+                ImageButton {
+                    objectName: "whatsappCloseButton"
+                    visible: details.embedded
+                    iconName: "close"
+                    iconColor: VesmorTheme.highlightRed
+                    tooltipText: qsTr("Close")
+                    onClicked: details.close()
                 }
             }
             Text {
