@@ -33,7 +33,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/DatevSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml",
             "view/vxComponents/DoorbellPopup.qml",
-            "view/vxComponents/FollowMeInfo.qml",
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));
