@@ -16,9 +16,17 @@ const QString IntegratedExternalPhone = QStringLiteral("Integrated External Phon
 Device::Device(const vx::cmd::location::DeviceEntry &entry, QObject *parent)
     : QObject(parent), m_entry(std::make_unique<vx::cmd::location::DeviceEntry>(entry))
 {
-    connect(this, &Device::doDial, this, [this](const QString &number) {
-        qCDebug(lcDevice) << "dial executed for device" << this << name() << "to number" << number;
-    });
+    // By method index: a functor connection costs each device one more
+    // allocation, and a list of all locations holds thousands of devices.
+    static const int doDialIndex =
+            staticMetaObject.indexOfSignal("doDial(QString,QString,data::PhonebookEntryQmlProxy)");
+    static const int logDialIndex = staticMetaObject.indexOfSlot("logDial(QString)");
+    QMetaObject::connect(this, doDialIndex, this, logDialIndex);
+}
+
+void Device::logDial(const QString &number)
+{
+    qCDebug(lcDevice) << "dial executed for device" << this << name() << "to number" << number;
 }
 
 Device::~Device() = default;

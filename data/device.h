@@ -138,6 +138,9 @@ signals:
     void deviceEntryChanged();
     void followMeChanged();
 
+private slots:
+    void logDial(const QString &number);
+
 private:
     int switchedTimeout(int timeout, bool on) const;
 

@@ -37,12 +37,17 @@ QHash<int, QByteArray> LocationListModel::roleNames() const
 void LocationListModel::setLocations(QList<DynamicLocationPtr> locations)
 {
     QStringList names;
+    QStringList keys;
     names.reserve(locations.size());
-    for (const DynamicLocationPtr &location : std::as_const(locations))
+    keys.reserve(locations.size());
+    for (const DynamicLocationPtr &location : std::as_const(locations)) {
         names.append(location ? location->displayName() : QString());
+        keys.append(names.constLast().toCaseFolded());
+    }
     beginResetModel();
     m_locations.swap(locations);
     m_displayNames.swap(names);
+    m_sortKeys.swap(keys);
     endResetModel();
     // Thousands of locations with their devices take a while to destroy:
     // the replaced ones go from the event loop, not inside this frame.
@@ -56,6 +61,7 @@ void LocationListModel::appendLocation(const DynamicLocationPtr &location)
     beginInsertRows(QModelIndex(), row, row);
     m_locations.append(location);
     m_displayNames.append(location ? location->displayName() : QString());
+    m_sortKeys.append(m_displayNames.constLast().toCaseFolded());
     endInsertRows();
 }
 

@@ -31,11 +31,15 @@ public:
     // The display name of a row in the list; the sorting proxy reads it
     // without a detour through QVariant.
     const QString &displayNameAt(int row) const { return m_displayNames.at(row); }
+    // The display name case-folded once, so that sorting compares without
+    // folding every character at each comparison.
+    const QString &sortKeyAt(int row) const { return m_sortKeys.at(row); }
 
 private:
     QList<DynamicLocationPtr> m_locations;
     // The rows' display names, kept next to each other for sorting.
     QStringList m_displayNames;
+    QStringList m_sortKeys;
 };
 
 } // namespace data

@@ -44,9 +44,7 @@ bool LocationListProxyModel::lessThan(const QModelIndex &left, const QModelIndex
     if (!right.isValid())
         return false;
     if (const auto *model = qobject_cast<const LocationListModel *>(sourceModel())) {
-        return QString::compare(model->displayNameAt(left.row()), model->displayNameAt(right.row()),
-                                Qt::CaseInsensitive)
-                < 0;
+        return model->sortKeyAt(left.row()) < model->sortKeyAt(right.row());
     }
     return QString::compare(left.data(LocationListModel::DisplayNameRole).toString(),
                             right.data(LocationListModel::DisplayNameRole).toString(), Qt::CaseInsensitive)

@@ -41,8 +41,14 @@ vx::cmd::location::Location StaticLocation::legacyLocation() const
 
 DevicePtr StaticLocation::findDevice(const QString &key) const
 {
+    // A key matches a device's id when it is exactly the id's text ("7",
+    // not "07" or "+7"); the number is read once instead of writing every
+    // device's id as text.
+    bool isNumber = false;
+    const int number = key.toInt(&isNumber);
+    const bool idText = isNumber && QString::number(number) == key;
     for (const DevicePtr &device : m_devices) {
-        if (device->name() == key || device->id() == key)
+        if (device->name() == key || (idText && device->deviceId() == number))
             return device;
     }
     return {};

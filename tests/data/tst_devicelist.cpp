@@ -241,8 +241,14 @@ private slots:
     // offers it to QML; the missing ones arrive empty.
     void dialTakesOneToThreeArguments()
     {
+        QLoggingCategory::setFilterRules(QStringLiteral("data.Device.debug=true"));
         Device device(entry(1, QStringLiteral("desk")), nullptr);
         QSignalSpy dials(&device, &Device::doDial);
+        // Each form of the call is logged once, with the device and number.
+        for (const char *number : {"201", "202", "203"}) {
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(R"(^dial executed for device .*"desk" to number "%1"$)")
+                                                                        .arg(QLatin1String(number))));
+        }
         const PhonebookEntryQmlProxy participant(PhonebookEntry::createShared(QStringLiteral("Ann")));
         QVERIFY(QMetaObject::invokeMethod(&device, "doDial", Q_ARG(QString, QStringLiteral("201"))));
         QVERIFY(QMetaObject::invokeMethod(&device, "doDial", Q_ARG(QString, QStringLiteral("202")),
@@ -255,6 +261,7 @@ private slots:
         QVERIFY(!dials.at(0).at(2).value<PhonebookEntryQmlProxy>().item());
         QCOMPARE(dials.at(1).at(1).toString(), QStringLiteral("0"));
         QCOMPARE(dials.at(2).at(2).value<PhonebookEntryQmlProxy>().item(), participant.item());
+        QLoggingCategory::setFilterRules(QString());
     }
 
     void currentPairedDeviceFollowsTheStoredId_data()

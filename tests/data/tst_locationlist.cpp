@@ -118,6 +118,32 @@ private slots:
         QCOMPARE(after.at(2)->name(), QStringLiteral("C"));
     }
 
+    // A device is found by its name or by the exact text of its id.
+    void findDeviceByNameOrIdText_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("name") << "desk" << "desk";
+        QTest::newRow("id") << "7" << "desk";
+        QTest::newRow("a name that is another device's id") << "12" << "12";
+        QTest::newRow("negative id") << "-3" << "old";
+        QTest::newRow("id with a leading zero") << "07" << "";
+        QTest::newRow("id with a sign") << "+7" << "";
+        QTest::newRow("id with spaces") << " 7" << "";
+        QTest::newRow("unknown") << "99" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void findDeviceByNameOrIdText()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, found);
+        const StaticLocationPtr office =
+                StaticLocation::create(location(true, "Office", 1, {entry(7, "desk"), entry(12, "12"), entry(-3, "old")}));
+        const DevicePtr device = office->findDevice(key);
+        QCOMPARE(device ? device->name() : QString(), found);
+    }
+
     void allLocationsFillTheModelAndNames()
     {
         LocationList locations;
@@ -172,8 +198,9 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("no filter: ordered ignoring case")
-                << "" << QStringList{"alpha", "Berlin", "LINZ", "Paris"};
-        QTest::newRow("contained, ignoring case") << "lin" << QStringList{"Berlin", "LINZ"};
+                << "" << QStringList{"alpha", "Berlin", "LINZ", "Paris", "über", "ÜBERLINGEN"};
+        QTest::newRow("contained, ignoring case") << "lin" << QStringList{"Berlin", "LINZ", "ÜBERLINGEN"};
+        QTest::newRow("non-ASCII, ignoring case") << "ÜB" << QStringList{"über", "ÜBERLINGEN"};
         QTest::newRow("nothing matches") << "xyz" << QStringList{};
     }
 
@@ -181,8 +208,9 @@ private slots:
     {
         QFETCH(QString, filter);
         LocationList locations;
-        locations.setAllLocations(list({location(false, "Paris", 1), location(false, "LINZ", 2),
-                                        location(true, "Berlin", 3), location(false, "alpha", 4)}));
+        locations.setAllLocations(list({location(false, "über", 5), location(false, "Paris", 1),
+                                        location(false, "LINZ", 2), location(true, "Berlin", 3),
+                                        location(false, "ÜBERLINGEN", 6), location(false, "alpha", 4)}));
         LocationListProxyModel *proxy = locations.allLocationsProxyModel();
         QSignalSpy filterChanged(proxy, &LocationListProxyModel::filterChanged);
         proxy->setFilter(filter);
@@ -190,7 +218,7 @@ private slots:
         QTEST(proxyNames(proxy), "shown");
         // Clearing brings every row back, in order.
         proxy->setFilter(QString());
-        QCOMPARE(proxyNames(proxy), QStringList({"alpha", "Berlin", "LINZ", "Paris"}));
+        QCOMPARE(proxyNames(proxy), QStringList({"alpha", "Berlin", "LINZ", "Paris", "über", "ÜBERLINGEN"}));
     }
 
     void settingTheSameFilterDoesNothing()

@@ -17,6 +17,9 @@
 #include "data/journalentry.h"
 #include "data/label.h"
 #include "data/outboundrulelist.h"
+#include "data/phonestate.h"
+#include "data/profile/profile.h"
+#include "data/profile/profileslist.h"
 #include "data/roster/rosterlist.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/actionscontroller.h"
@@ -175,6 +178,30 @@ signals:
     void changed();
 };
 
+// Stands in for the profile controller: notes the profiles the views switch
+// to.
+class FakeProfileController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList changes MEMBER changes NOTIFY changed)
+public:
+    QStringList changes;
+
+    Q_INVOKABLE void changeProfile(const QString &name)
+    {
+        changes << name;
+        emit changed();
+    }
+    Q_INVOKABLE void reset()
+    {
+        changes.clear();
+        emit changed();
+    }
+
+signals:
+    void changed();
+};
+
 // Stands in for the fax controller: the current job as the views edit it,
 // and the sends and cancellations they ask for.
 class FakeFaxController : public QObject
@@ -281,6 +308,9 @@ public slots:
         root->setContextProperty(QStringLiteral("SoftphoneController"), &m_softphone);
         root->setContextProperty(QStringLiteral("OutboundRuleController"), &m_outboundRules);
         root->setContextProperty(QStringLiteral("FaxController"), &m_fax);
+#ifdef VX_PROFILE_STANDIN
+        root->setContextProperty(QStringLiteral("ProfileController"), &m_profiles);
+#endif
     }
 
     // A fax job of the watched folder counting down from `seconds`.
@@ -536,6 +566,31 @@ public slots:
         m_fixture->account()->locations()->setCurrentLocations(list);
     }
 
+    // The user's status profiles as "name=display name", and the status
+    // text of the own contact.
+    Q_INVOKABLE void setProfiles(const QStringList &entries, const QString &statusText)
+    {
+        QList<data::profile::ProfilePtr> profiles;
+        for (const QString &entry : entries) {
+            auto profile = data::profile::ProfilePtr::create();
+            profile->setName(entry.section(QLatin1Char('='), 0, 0));
+            profile->setDisplayName(entry.section(QLatin1Char('='), 1));
+            profiles << profile;
+        }
+        m_fixture->account()->setCanEditProfiles(true);
+        m_fixture->account()->profilesList()->clear();
+        m_fixture->account()->profilesList()->setProfiles(profiles);
+        m_fixture->account()->setStatusText(statusText);
+    }
+
+    // The own phone state: 0 offline, 1 available, 2 and above phoning.
+    Q_INVOKABLE void setPhoneStateType(int type)
+    {
+        auto state = data::PhoneState::create();
+        state->setType(type);
+        m_fixture->account()->setPhoneState(state);
+    }
+
     // The server's answer to the request for all locations.
     Q_INVOKABLE void setAllLocations(const QStringList &names)
     {
@@ -593,6 +648,7 @@ private:
     FakeSoftphoneController m_softphone;
     FakeOutboundRuleController m_outboundRules;
     FakeFaxController m_fax;
+    FakeProfileController m_profiles;
     QList<data::JournalEntryPtr> m_entries;
     QTcpServer m_catcher;
     QStringList m_openedUrls;

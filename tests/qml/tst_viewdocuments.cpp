@@ -32,7 +32,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/settings/ClientSettings.qml",
             "view/mainContent/settings/DatevSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml",
-            "view/vxComponents/FollowMeInfo.qml",
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));

@@ -3,6 +3,7 @@ import QtTest
 import "../../view/mainContent/settings" as Settings
 import "../../view/call" as Call
 import "../../view/menu" as Menu
+import "../../view/vxComponents" as Components
 
 Item {
     id: root
@@ -13,10 +14,37 @@ Item {
     Component { id: selectLocationComponent; Call.SelectLocationPopup { } }
     Component { id: followMeComponent; Settings.FollowMeSettingsPopup { } }
     Component { id: callButtonComponent; Menu.CallButton { width: 60; height: 60 } }
+    Component { id: followMeInfoComponent; Call.FollowMeInfo { width: 400 } }
+    Component { id: followMeInfoPopupComponent; Call.FollowMeInfoPopup { title: "Device Info" } }
+    Component { id: idleComponent; Call.NoCallActive { width: 400; height: 600 } }
+    Component {
+        id: errorToastArea
+        Components.ToastArea { width: root.width; model: ToastController.errorToastProxyModel }
+    }
+    Component { id: invalidDevicePopupComponent; Components.InvalidSelectedDeviceToastPopup { } }
 
     SignalSpy { id: locationChanges; target: account.locations; signalName: "doLocationChange" }
     SignalSpy { id: allRequests; target: account.locations; signalName: "doRequestAllLocations" }
     SignalSpy { id: saves; target: account.devices; signalName: "doSaveConfiguration" }
+    // What the views ask the main window for, with every argument (a spy
+    // sees the signals' overloads without their defaulted arguments).
+    QtObject {
+        id: opened
+        property var popups: []
+        property var settings: []
+        property var toastDetails: []
+        function clear() {
+            popups = []
+            settings = []
+            toastDetails = []
+        }
+    }
+    Connections {
+        target: MainFormController
+        function onOpenPopup(popupPath, options, callback) { opened.popups.push([popupPath, options]) }
+        function onOpenSettings(section) { opened.settings.push(section) }
+        function onOpenToastDetails(toast, options) { opened.toastDetails.push(options) }
+    }
 
     readonly property var office: [
         { name: "desk", caption: "<b>Desk</b> phone", ring: [20, 20, 20], blf: true },
@@ -61,6 +89,7 @@ Item {
             locationChanges.clear()
             allRequests.clear()
             saves.clear()
+            opened.clear()
         }
         function cleanup() { TestHelper.setConnectionState(0) }
 
@@ -182,6 +211,173 @@ Item {
             verify(findNamed(locked, "followMeDenied").visible)
             verify(!findNamed(locked, "followMeInternal").toggle.enabled)
             popup.close()
+        }
+
+        // The idle view's follow-me line: "off" when no call of any kind
+        // reaches a device, "partly off" when some kind does not.
+        function test_followMeInfoNamesTheState_data() {
+            return [
+                { tag: "internal off", ring: [-20, 20, 20], link: "partly off" },
+                { tag: "external off", ring: [20, 0, 20], link: "partly off" },
+                { tag: "queue off", ring: [20, 20, -5], link: "partly off" },
+                { tag: "all off", ring: [-20, -20, -20], link: "off" },
+            ]
+        }
+        function test_followMeInfoNamesTheState(data) {
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: data.ring }], "")
+            const info = createTemporaryObject(followMeInfoComponent, root)
+            compare(info.linkText, data.link)
+            verify(info.label.text.indexOf(">" + data.link + "</a>") > 0, info.label.text)
+            verify(info.label.text.startsWith("Incoming calls: "), info.label.text)
+            mouseClick(info)
+            compare(opened.popups.length, 1)
+            compare(opened.popups[0][0], "call/FollowMeInfoPopup.qml")
+            compare(opened.popups[0][1].title, "Device Info")
+        }
+
+        // The idle call view holds the line only while a flag is off.
+        function test_idleViewShowsFollowMeInfoWhileOff() {
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: [20, 20, 20] }], "")
+            const idle = createTemporaryObject(idleComponent, root)
+            const loader = findNamed(idle, "followMeInfoLoader")
+            verify(!loader.active)
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: [20, -20, 20] }], "")
+            tryVerify(() => loader.item !== null && loader.item.objectName === "FollowMeInfo", 5000)
+            compare(loader.item.linkText, "partly off")
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: [20, 20, 20] }], "")
+            verify(!loader.active)
+        }
+
+        function test_followMeInfoPopupListsTheMissedCalls_data() {
+            return [
+                { tag: "internal", ring: [-20, 20, 20],
+                  text: "You can not receive: <br>- internal calls  " },
+                { tag: "external and queue", ring: [20, -20, 0],
+                  text: "You can not receive:  <br>- external calls <br>- queue calls" },
+                { tag: "all", ring: [-20, -20, -20], text: "You can not be called." },
+            ]
+        }
+        function test_followMeInfoPopupListsTheMissedCalls(data) {
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: data.ring }], "")
+            const popup = createTemporaryObject(followMeInfoPopupComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            compare(findNamed(popup.contentItem, "followMeInfoState").text, data.text)
+            compare(findNamed(popup.contentItem, "title").text, "Device Info")
+            // A change that leaves some kind off keeps the popup; the last
+            // kind coming back closes it.
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: [20, 20, -20] }], "")
+            verify(popup.visible)
+            compare(findNamed(popup.contentItem, "followMeInfoState").text,
+                    "You can not receive:   <br>- queue calls")
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: [20, 20, 20] }], "")
+            tryVerify(() => !popup.visible)
+        }
+
+        // The settings link leads to the device settings; a profile chosen
+        // in the box is switched to. Both close the popup.
+        function test_followMeInfoPopupWaysOut() {
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: [-20, 20, 20] }], "")
+            TestHelper.setProfiles(["profiles/profile-1=Away", "profiles/profile-2=<b>Home</b>"], "In a meeting")
+            TestHelper.setPhoneStateType(1)
+            ProfileController.reset()
+            let popup = createTemporaryObject(followMeInfoPopupComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            findNamed(popup.contentItem, "followMeInfoSettings").linkActivated("#")
+            compare(opened.settings, ["myDevices"])
+            tryVerify(() => !popup.visible)
+
+            popup = createTemporaryObject(followMeInfoPopupComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            const box = findNamed(popup.contentItem, "followMeInfoProfile")
+            compare(box.displayText, "In a meeting")
+            verify(box.enabled)
+            compare(box.count, 2)
+            const home = box.find("<b>Home</b>")
+            verify(home >= 0)
+            box.activated(home)
+            compare(ProfileController.changes, ["profiles/profile-2"])
+            tryVerify(() => !popup.visible)
+
+            // While phoning no profile can be chosen.
+            TestHelper.setPhoneStateType(2)
+            popup = createTemporaryObject(followMeInfoPopupComponent, root)
+            verify(!findNamed(popup.contentItem, "followMeInfoProfile").enabled)
+            TestHelper.setPhoneStateType(1)
+            TestHelper.setProfiles([], "")
+        }
+
+        // Down leaves the filter for the first row, Down moves on, Return
+        // chooses the highlighted row; Up on the first row goes back.
+        function test_selectLocationKeys() {
+            TestHelper.setAllLocations(["Paris", "Berlin", "Linz"])
+            const popup = createTemporaryObject(selectLocationComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            const list = findNamed(popup.contentItem, "locationList")
+            const filter = findNamed(popup.contentItem, "locationFilter")
+            tryCompare(list, "count", 3)
+            tryVerify(() => filter.activeFocus)
+            keyClick(Qt.Key_Down)
+            tryVerify(() => list.activeFocus)
+            compare(list.currentIndex, 0)
+            keyClick(Qt.Key_Up)
+            tryVerify(() => filter.activeFocus)
+            keyClick(Qt.Key_Down)
+            tryVerify(() => list.activeFocus)
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 1)
+            const second = list.currentItem.locationName
+            verify(second.startsWith("locations/location-"))
+            keyClick(Qt.Key_Up)
+            compare(list.currentIndex, 0)
+            verify(list.activeFocus)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(locationChanges.count, 1)
+            compare(locationChanges.signalArguments[0][0], second)
+            tryVerify(() => !popup.visible)
+        }
+
+        // A GSM-only mobile as the selected device raises the lasting toast;
+        // its details turn GSM-only off and save, which takes the toast away.
+        function test_invalidSelectedDeviceToast() {
+            const devices = root.office.concat([{ name: "gsm", caption: "Old mobile", type: "Integrated External Phone",
+                                                  paired: true, gsmOnly: true, gsmNumber: "+49171" }])
+            TestHelper.setLocations(devices, "")
+            const area = createTemporaryObject(errorToastArea, root)
+            DeviceController.selectedDeviceName = "desk"
+            compare(account.devices.selectedDeviceName, "desk")
+            tryCompare(area, "count", 0, 5000)
+            DeviceController.selectedDeviceName = "gsm"
+            tryCompare(area, "count", 1, 5000)
+            tryVerify(() => area.itemAtIndex(0) !== null && area.itemAtIndex(0).item !== null, 5000)
+            const bar = area.itemAtIndex(0).item
+            compare(findNamed(bar, "toastText").text, "Invalid selected device configured.")
+            compare(bar.detailsPopupPath, "vxComponents/InvalidSelectedDeviceToastPopup.qml")
+            verify(findNamed(bar, "closeButton") === null)
+            mouseClick(findNamed(bar, "invalidSelectedDeviceShowMore"))
+            compare(opened.toastDetails.length, 1)
+            compare(opened.toastDetails[0].detailsPopupPath, "vxComponents/InvalidSelectedDeviceToastPopup.qml")
+
+            let popup = createTemporaryObject(invalidDevicePopupComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            mouseClick(findNamed(popup.contentItem, "invalidSelectedDeviceOpenSettings"))
+            compare(opened.settings, ["myDevices"])
+            tryVerify(() => !popup.visible)
+
+            popup = createTemporaryObject(invalidDevicePopupComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            mouseClick(findNamed(popup.contentItem, "invalidSelectedDeviceDisableGsm"))
+            compare(account.devices.selectedDevice.item.gsmOnly, false)
+            compare(saves.count, 1)
+            tryVerify(() => !popup.visible)
+            tryCompare(area, "count", 0, 5000)
+            DeviceController.selectedDeviceName = "desk"
         }
 
         function test_screenshots() {

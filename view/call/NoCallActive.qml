@@ -121,9 +121,10 @@ Item {
             redirectionText: idle.redirection
         }
         Loader {
+            objectName: "followMeInfoLoader"
             width: parent.width
             active: idle.followMeOff
-            source: "qrc:/view/vxComponents/FollowMeInfo.qml"
+            source: "FollowMeInfo.qml"
         }
 
         // The call audio devices of the built-in softphone.
