@@ -1284,6 +1284,112 @@ private slots:
         QCOMPARE(call->participant()->phoneNumber(), QStringLiteral("0301777"));
     }
 
+    // A whole call on a desk phone, which the client only controls: the
+    // user's dial (a number, or a colleague by the colleague's number) or
+    // the server's ringing event starts it, the server's channel events
+    // carry it through the call list, and accept and hang-up reach the
+    // server as commands for that device's channel.
+    void deskPhoneCallFromStartToEnd_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<qint64>("id");
+        // How the Dial names the device: the device's own dial by the name
+        // it had when selected, any other by the selection's id (its name
+        // when it has none).
+        QTest::addColumn<QString>("dialDevice");
+        // How the accept names it: by id, else by name.
+        QTest::addColumn<QString>("offhookDevice");
+        QTest::newRow("dial a number") << "desk" << "number" << "0301777" << qint64(200) << "desk" << "";
+        QTest::newRow("dial a colleague") << "desk" << "colleague" << "213" << qint64(201) << "1" << "";
+        // Beyond 32 bits, as the server's ids may be.
+        QTest::newRow("dial a colleague, long id")
+                << "desk" << "colleague" << "214" << qint64(0x1'0000'00CA) << "1" << "";
+        QTest::newRow("incoming, accepted") << "desk" << "incoming" << "0301888" << qint64(203) << "" << "1";
+        QTest::newRow("dial a colleague, device without id")
+                << "spare" << "colleague" << "215" << qint64(204) << "spare" << "";
+        QTest::newRow("incoming, device without id")
+                << "spare" << "incoming" << "0301889" << qint64(205) << "" << "spare";
+    }
+
+    void deskPhoneCallFromStartToEnd()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, origin);
+        QFETCH(QString, number);
+        QFETCH(qint64, id);
+        QFETCH(QString, dialDevice);
+        QFETCH(QString, offhookDevice);
+        const bool outbound = origin != QLatin1String("incoming");
+        const QString channel = QStringLiteral("SIP/%1-%2").arg(device).arg(id);
+        account()->devices()->selectDevice(device);
+        const data::DevicePtr selected = account()->devices()->selectedDevicePtr();
+        QCOMPARE(selected->name(), device);
+        data::RosterUserPtr user;
+        const auto event = [&](const QString &type) {
+            Ev ev{id, type};
+            ev.outbound = outbound;
+            ev.device = device;
+            ev.channel = channel;
+            // The server marks a call between two of its users internal.
+            ev.internal = origin == QLatin1String("colleague");
+            if (outbound)
+                ev.target = number;
+            else
+                ev.source = number;
+            push(ev);
+        };
+
+        if (origin == QLatin1String("number")) {
+            emit selected->doDial(number);
+        } else if (origin == QLatin1String("colleague")) {
+            user = colleague(QStringLiteral("users/user-desk-%1").arg(number), number, 1);
+            emit user->doDial();
+        }
+        if (outbound) {
+            QVERIFY(waitForFrames(ClientMessage::kDial, 1));
+            const auto dial = sent(ClientMessage::kDial).first().dial();
+            QCOMPARE(QString::fromStdString(dial.target()), number);
+            QCOMPARE(QString::fromStdString(dial.device()), dialDevice);
+            QVERIFY(calls()->phonecallById(-1));
+        }
+
+        event(QStringLiteral("ringing"));
+        const PhonecallPtr call = calls()->phonecallById(id);
+        QVERIFY(call);
+        QCOMPARE(calls()->callsCount(), 1);
+        QCOMPARE(listed(), QStringLiteral("%1:Ringing").arg(id));
+        QCOMPARE(call->outbound(), outbound);
+        QCOMPARE(call->participant()->phoneNumber(), number);
+        if (user)
+            QCOMPARE(call->participant(), data::ContactPtr(user));
+
+        if (!outbound) {
+            emit call->doAccept();
+            QVERIFY(waitForFrames(ClientMessage::kOffhook, 1));
+            const auto offhook = sent(ClientMessage::kOffhook).first().offhook();
+            QCOMPARE(QString::fromStdString(offhook.channel()), channel);
+            QCOMPARE(QString::fromStdString(offhook.device()), offhookDevice);
+        }
+        event(QStringLiteral("busy"));
+        QCOMPARE(listed(), QStringLiteral("%1:Busy").arg(id));
+
+        emit call->doHangup();
+        QVERIFY(waitForFrames(ClientMessage::kHangup, 1));
+        const auto hangup = sent(ClientMessage::kHangup).first().hangup();
+        QCOMPARE(QString::fromStdString(hangup.phonecall()), QString::number(id));
+        event(QStringLiteral("hangup"));
+        QVERIFY(call->isFinished());
+        QCOMPARE(calls()->callsCount(), 0);
+        // Nothing but the one command per step reached the server.
+        roundTrip();
+        QCOMPARE(sent(ClientMessage::kDial).size(), outbound ? 1 : 0);
+        QCOMPARE(sent(ClientMessage::kOffhook).size(), outbound ? 0 : 1);
+        QCOMPARE(sent(ClientMessage::kHangup).size(), 1);
+        QVERIFY(m_toasts.isEmpty());
+    }
+
     // The devices the server's session names are the ones its channel
     // events may name (the test server's user devices, as the demo uses).
     void devicesFromTheSession()
