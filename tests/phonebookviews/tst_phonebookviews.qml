@@ -13,6 +13,16 @@ Item {
 
     SignalSpy { id: refreshSpy; target: MainFormController; signalName: "requestPhonebookRefresh" }
     SignalSpy { id: detailsSpy; target: MainFormController; signalName: "openPhonebookDetails" }
+    SignalSpy { id: actionSpy; target: MainFormController }
+    // Signals with default arguments have overloads a spy may pick the
+    // shorter of; a handler gets every argument.
+    Connections {
+        id: mainForm
+        target: MainFormController
+        property var calls: []
+        function onSelectFaxFile(faxNumber) { calls = calls.concat([["selectFaxFile", faxNumber]]) }
+        function onOpenPopup(path, options) { calls = calls.concat([["openPopup", path, options]]) }
+    }
     SignalSpy { id: selectionSpy; target: PhonebookController; signalName: "selectedEntryChanged" }
 
     TestCase {
@@ -22,7 +32,7 @@ Item {
 
         readonly property var company: [
             { id: 42, name: "Anna <b>Berg</b>", phone: "0301042", mail: "anna@example.com", organisation: "Kiwi" },
-            { id: 43, name: "Bernd Meier", phone: "0301043", mobile: "0171043" },
+            { id: 43, name: "Bernd Meier", phone: "0301043", mobile: "0171043", fax: "0301099" },
             { id: 44, name: "Mona Lisa", phone: "0301044" },
             { id: 45, name: "Account Row", phone: "0301045", type: "011account" }
         ]
@@ -220,6 +230,73 @@ Item {
             mouseClick(findNamed(cell, "phonebookCellName"))
             tryCompare(detailsSpy, "count", 1)
             compare(PhonebookController.selectedEntry.item.fullName, "Bernd Meier")
+        }
+
+        function test_cellActions_data() {
+            return [
+                { tag: "fax", button: "sendFax", signalName: "selectFaxFile", argument: "0301099" },
+                { tag: "messenger", button: "sendWhatsapp", signalName: "openPopup",
+                  argument: "vxComponents/SendWhatsappPopup.qml", number: "0171043" }
+            ]
+        }
+
+        // The fax button opens the fax file choice for the entry's fax
+        // number; the messenger button, shown only with the messenger
+        // feature, opens the send popup for its mobile number. Entries
+        // without the number have the button disabled.
+        function test_cellActions(data) {
+            TestHelper.setMessengerEnabled(false)
+            const view = openList()
+            const list = findNamed(view, "phonebookList")
+            const bernd = cells(list)[1]
+            compare(bernd.entry.fullName, "Bernd Meier")
+            if (data.number !== undefined) {
+                verify(!findNamed(bernd, data.button).visible)
+                TestHelper.setMessengerEnabled(true)
+                tryVerify(() => findNamed(bernd, data.button).visible, 20000)
+            }
+            verify(!findNamed(cells(list)[2], data.button).enabled)
+            mainForm.calls = []
+            const button = findNamed(bernd, data.button)
+            verify(button.enabled)
+            waitForItemPolished(button.parent)
+            mouseClick(button)
+            tryVerify(() => mainForm.calls.length === 1, 20000)
+            compare(mainForm.calls[0][0], data.signalName)
+            compare(mainForm.calls[0][1], data.argument)
+            if (data.number !== undefined)
+                compare(mainForm.calls[0][2].number, data.number)
+            TestHelper.setMessengerEnabled(false)
+        }
+
+        function menuItemsOf(menu) {
+            const items = {}
+            for (let i = 0; i < menu.count; ++i)
+                items[menu.itemAt(i).objectName] = menu.itemAt(i)
+            return items
+        }
+
+        // Outside editing the telephone fields' menus transfer the running
+        // call to the number (none runs here) and send it to the dial pad;
+        // the mail field offers neither.
+        function test_numberMenus() {
+            select(43)
+            const details = createTemporaryObject(detailsComponent, root)
+            const office = findNamed(findNamed(details, "officeField"), "value")
+            verify(office.visible)
+            compare(office.text, "0301043")
+            const items = menuItemsOf(findNamed(office, "contextMenu"))
+            verify(items.transferItem !== undefined)
+            verify(!items.transferItem.enabled)
+            actionSpy.clear()
+            actionSpy.signalName = "insertNumberToDialpad"
+            items.dialpadItem.triggered()
+            compare(actionSpy.count, 1)
+            compare(actionSpy.signalArguments[0][0], "0301043")
+            const mail = menuItemsOf(findNamed(findNamed(findNamed(details, "mailField"), "value"), "contextMenu"))
+            verify(mail.transferItem === undefined && mail.dialpadItem === undefined)
+            details.edit()
+            verify(!office.visible)
         }
 
         function test_saveChecks_data() {

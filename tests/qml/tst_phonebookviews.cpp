@@ -18,6 +18,7 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "contact.pb.h"
 #include "data/chat/chatmessage.h"
+#include "data/environment.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "legacy.pb.h"
@@ -71,6 +72,7 @@ Record recordOf(const QVariantMap &fields, const QString &user)
     r.set_displayname(fields.value(QStringLiteral("name")).toString().toStdString());
     r.set_phone(fields.value(QStringLiteral("phone")).toString().toStdString());
     r.set_mobile(fields.value(QStringLiteral("mobile")).toString().toStdString());
+    r.set_fax(fields.value(QStringLiteral("fax")).toString().toStdString());
     r.set_email(fields.value(QStringLiteral("mail")).toString().toStdString());
     r.set_organisation(fields.value(QStringLiteral("organisation")).toString().toStdString());
     r.set_type(fields.value(QStringLiteral("type"), QStringLiteral("028phonebook")).toString().toStdString());
@@ -257,6 +259,13 @@ public:
         info.identity().setAttribute(QStringLiteral("db_003use_authrole"),
                                      manager ? QStringLiteral("ROLE_ADMIN") : QString());
         account()->setUserInfo(info);
+    }
+
+    // The messenger buttons follow the server's feature flag.
+    Q_INVOKABLE void setMessengerEnabled(bool enabled)
+    {
+        account()->environment()->setServerFeatureFlags(enabled ? QStringList{QStringLiteral("KX-18632_enable_whatsapp")}
+                                                                : QStringList());
     }
 
     Q_INVOKABLE void setOnline(bool online)

@@ -284,9 +284,9 @@ Rectangle {
                 DetailField { id: firstNameField; objectName: "firstNameField"; label: qsTr("First Name"); editable: details.editing }
                 DetailField { id: lastNameField; objectName: "lastNameField"; label: qsTr("Last Name"); editable: details.editing }
                 DetailField { id: organisationField; objectName: "organisationField"; label: qsTr("Organisation"); editable: details.editing }
-                DetailField { id: officeField; objectName: "officeField"; label: qsTr("Office"); editable: details.editing && details.ordinary }
-                DetailField { id: homeField; objectName: "homeField"; label: qsTr("Home"); editable: details.editing }
-                DetailField { id: mobileField; objectName: "mobileField"; label: qsTr("Mobile"); editable: details.editing }
+                DetailField { id: officeField; objectName: "officeField"; telephone: true; label: qsTr("Office"); editable: details.editing && details.ordinary }
+                DetailField { id: homeField; objectName: "homeField"; telephone: true; label: qsTr("Home"); editable: details.editing }
+                DetailField { id: mobileField; objectName: "mobileField"; telephone: true; label: qsTr("Mobile"); editable: details.editing }
                 DetailField { id: faxField; objectName: "faxField"; label: qsTr("Fax"); editable: details.editing && details.ordinary }
                 DetailField { id: mailField; objectName: "mailField"; label: qsTr("Mail"); editable: details.editing && details.ordinary }
                 Text { text: qsTr("Notes"); color: VesmorTheme.text2 }
@@ -354,17 +354,36 @@ Rectangle {
         }
     }
 
+    // A caption with its value: a text field while editable, else
+    // selectable text whose context menu, for telephone numbers, also
+    // transfers the running call to the number or sends it to the dial pad.
     component DetailField: ColumnLayout {
+        id: field
         property string label: ""
         property alias text: input.text
         property bool editable: false
+        property bool telephone: false
         Layout.fillWidth: true
         spacing: 2
-        Text { text: parent.label; color: VesmorTheme.text2 }
+        Text { text: field.label; color: VesmorTheme.text2 }
         TextField {
             id: input
             Layout.fillWidth: true
-            readOnly: !parent.editable
+            visible: field.editable
+            readOnly: !field.editable
+        }
+        SelectableText {
+            objectName: "value"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            visible: !field.editable
+            text: input.text
+            Component.onCompleted: {
+                if (field.telephone) {
+                    addTransferEntry()
+                    addCopyToDialpadEntry()
+                }
+            }
         }
     }
 }
