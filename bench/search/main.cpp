@@ -2,14 +2,16 @@
 // journal rows and 100000 chat messages in the client database, and a
 // company phonebook on the test server, which answers at once.
 //
-// First the four providers are timed on their own (chat, journal and
-// contacts as the time of their call, the phonebooks from the request to the
-// answer's count). Then the search view is shown and the query alternates
-// between two names: from the end of the controller's 500 ms debounce to the
-// last of the four counts, and to the first frame drawn after it. What the
-// controller and the view add is that time less the providers' own. The
-// longest event-loop turn is the longest gap between two runs of a zero
-// timer while the searches run.
+// With the search view shown, the query alternates between two names. Each
+// run first times the four providers alone with the run's query (chat,
+// journal and contacts as the time of their call, the phonebooks from the
+// request to the answer's count), sets them back to the other name, and
+// then lets the controller search: from the end of its 500 ms debounce to
+// the last of the four counts, and to the first frame drawn after it. What
+// the controller and the view add is that time less the providers' run just
+// before it (the view's reaction to the providers' models counts as theirs).
+// The longest event-loop turn is the longest gap between two runs of a zero
+// timer during the controller's searches.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -278,36 +280,37 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     QList<double> chatMs, journalMs, contactsMs, phonebookMs;
-    for (int run = 0; run < Runs; ++run) {
-        const QString query = queries.at(run % 2);
+    // Runs the four providers with the query as the controller does; their
+    // times are kept when asked. Returns their sum in ms.
+    const auto runProviders = [&](const QString &query, bool keep) {
         qint64 t = clock.nsecsElapsed();
         chat->find(query, 1);
-        chatMs << double(clock.nsecsElapsed() - t) / 1e6;
+        const double chatTime = double(clock.nsecsElapsed() - t) / 1e6;
         t = clock.nsecsElapsed();
         journal->search(query, 1);
-        journalMs << double(clock.nsecsElapsed() - t) / 1e6;
+        const double journalTime = double(clock.nsecsElapsed() - t) / 1e6;
         t = clock.nsecsElapsed();
         contactsProvider->find(query, 1);
         QCoreApplication::processEvents();
-        contactsMs << double(clock.nsecsElapsed() - t) / 1e6;
+        const double contactsTime = double(clock.nsecsElapsed() - t) / 1e6;
         bool answered = false;
         const auto connection = QObject::connect(phonebook, &service::provider::PhonebookSearchProvider::countChanged,
                                                  &app, [&answered] { answered = true; });
         t = clock.nsecsElapsed();
         phonebook->find(query, 1);
         waitFor([&answered] { return answered; }, 30000);
-        phonebookMs << double(clock.nsecsElapsed() - t) / 1e6;
+        const double phonebookTime = double(clock.nsecsElapsed() - t) / 1e6;
         QObject::disconnect(connection);
-    }
-    out << QStringLiteral("providers (median of %1, limit 1): chat %2 ms, journal %3 ms, contacts %4 ms, "
-                          "phonebooks %5 ms (request to count)")
-                   .arg(Runs)
-                   .arg(median(chatMs), 0, 'f', 2)
-                   .arg(median(journalMs), 0, 'f', 2)
-                   .arg(median(contactsMs), 0, 'f', 2)
-                   .arg(median(phonebookMs), 0, 'f', 2)
-        << Qt::endl;
-    const double providersMs = median(chatMs) + median(journalMs) + median(contactsMs) + median(phonebookMs);
+        if (keep) {
+            chatMs << chatTime;
+            journalMs << journalTime;
+            contactsMs << contactsTime;
+            phonebookMs << phonebookTime;
+        }
+        return chatTime + journalTime + contactsTime + phonebookTime;
+    };
+    for (int run = 0; run < 2; ++run)
+        runProviders(queries.at(run % 2), false);
 
     // --- the controller and the view
     QQmlEngine engine;
@@ -366,6 +369,13 @@ int main(int argc, char **argv)
     int failed = 0;
     for (int run = 0; run < Runs + 1; ++run) {
         const QString query = queries.at((run + 1) % 2);
+        // The providers alone with this query, then back to the other one,
+        // so that the controller's search below changes every count again.
+        double providersMs = 0;
+        if (run > 0) {
+            providersMs = runProviders(query, true);
+            runProviders(queries.at(run % 2), false);
+        }
         std::fill(std::begin(counted), std::end(counted), -1);
         debounce.fired = -1;
         measuring = run > 0;
@@ -394,14 +404,26 @@ int main(int argc, char **argv)
         frameMs << toFrame;
         overheadMs << toFrame - providersMs;
     }
+    out << QStringLiteral("providers (median of %1, limit 1, each run just before the controller's search): chat "
+                          "%2 ms, journal %3 ms, contacts %4 ms, phonebooks %5 ms (request to count)")
+                   .arg(chatMs.size())
+                   .arg(median(chatMs), 0, 'f', 2)
+                   .arg(median(journalMs), 0, 'f', 2)
+                   .arg(median(contactsMs), 0, 'f', 2)
+                   .arg(median(phonebookMs), 0, 'f', 2)
+        << Qt::endl;
     out << QStringLiteral("controller and view (median of %1): debounce to the last count %2 ms, to the first frame "
                           "after it %3 ms")
                    .arg(countsMs.size())
                    .arg(median(countsMs), 0, 'f', 2)
                    .arg(median(frameMs), 0, 'f', 2)
         << Qt::endl;
-    out << QStringLiteral("added by the controller and the view: %1 ms (goal < 16 ms)")
+    std::sort(overheadMs.begin(), overheadMs.end());
+    out << QStringLiteral("added by the controller and the view (each search less its providers' run just before): "
+                          "median %1 ms, range %2 to %3 ms (goal < 16 ms)")
                    .arg(median(overheadMs), 0, 'f', 2)
+                   .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.first(), 0, 'f', 2)
+                   .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.last(), 0, 'f', 2)
         << Qt::endl;
     out << QStringLiteral("longest event-loop turn while searching: %1 ms (no goal)").arg(longestTurnMs, 0, 'f', 1)
         << Qt::endl;

@@ -33,7 +33,7 @@ Item {
         readonly property var company: [
             { id: 42, name: "Anna <b>Berg</b>", phone: "0301042", mail: "anna@example.com", organisation: "Kiwi" },
             { id: 43, name: "Bernd Meier", phone: "0301043", mobile: "0171043", fax: "0301099" },
-            { id: 44, name: "Mona Lisa", phone: "0301044" },
+            { id: 44, name: "Mona Lisa", phone: "0301044", labels: [{ id: 7, name: "Region", value: "<b>North</b>" }] },
             { id: 45, name: "Account Row", phone: "0301045", type: "011account" }
         ]
 
@@ -297,6 +297,33 @@ Item {
             verify(mail.transferItem === undefined && mail.dialpadItem === undefined)
             details.edit()
             verify(!office.visible)
+        }
+
+        function test_labelsSection_data() {
+            return [
+                { tag: "company entry with labels", id: 44, shown: true },
+                { tag: "company entry without labels", id: 42, shown: false },
+                { tag: "private entry", id: 501, shown: false }
+            ]
+        }
+
+        // The labels of a company entry are shown when it has any; while
+        // editing the assignment list takes their place for every entry.
+        function test_labelsSection(data) {
+            TestHelper.setPhonebooks(company, [{ id: 501, name: "Own Friend", phone: "0301501" }])
+            select(data.id)
+            const details = createTemporaryObject(detailsComponent, root)
+            const section = findNamed(details, "labelsSection")
+            compare(section.visible, data.shown)
+            if (data.shown) {
+                const labels = findNamed(section, "entryLabels")
+                verify(labels.visible)
+                compare(labels.count, 1)
+            }
+            details.edit()
+            verify(section.visible)
+            verify(findNamed(section, "assignLabels").visible)
+            verify(!findNamed(section, "entryLabels").visible)
         }
 
         function test_saveChecks_data() {

@@ -76,6 +76,15 @@ Record recordOf(const QVariantMap &fields, const QString &user)
     r.set_email(fields.value(QStringLiteral("mail")).toString().toStdString());
     r.set_organisation(fields.value(QStringLiteral("organisation")).toString().toStdString());
     r.set_type(fields.value(QStringLiteral("type"), QStringLiteral("028phonebook")).toString().toStdString());
+    // {id, name, value}
+    for (const QVariant &label : fields.value(QStringLiteral("labels")).toList()) {
+        auto *added = r.mutable_labellist()->add_labels();
+        added->set_id(label.toMap().value(QStringLiteral("id")).toInt());
+        added->set_displayname(label.toMap().value(QStringLiteral("name")).toString().toStdString());
+        added->set_value(label.toMap().value(QStringLiteral("value")).toString().toStdString());
+        added->set_type("generic");
+        added->set_visible(true);
+    }
     if (fields.value(QStringLiteral("private")).toBool()) {
         r.set_phonebooktype("identity");
         r.set_phonebookname(user.toStdString());

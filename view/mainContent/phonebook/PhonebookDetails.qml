@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.vesmor.theme
 import net.vesmor.callback 1.0
 import "../../vxComponents"
+import "../../label"
 
 // The selected phonebook entry: shown, edited, saved, copied into the other
 // phonebook, deleted, or created from a call's number.
@@ -23,6 +24,8 @@ Rectangle {
     readonly property bool ordinary: entry !== null && entry.type === "028phonebook"
     readonly property bool stored: entry !== null && entry.id !== ""
     readonly property bool creating: entry !== null && !stored
+    readonly property bool companyEntry: entry !== null && entry.source === "VesmorGlobalPhonebook"
+    readonly property bool withLabels: entry !== null && entry.labelsModel !== undefined
     readonly property var phoneFields: [officeField, homeField, mobileField, faxField]
     // A local part without blanks, brackets, separators, quotes or umlauts,
     // or a quoted one; then a bracketed IPv4 address or dot-separated labels
@@ -57,8 +60,14 @@ Rectangle {
     }
 
     function edit() {
-        if (entry)
-            editing = true
+        if (!entry)
+            return
+        if (withLabels) {
+            // The catalogue may have changed since it was last asked for.
+            account.allLabels.doRefresh()
+            assignLabels.assignModel.reset(account.allLabels, entry.labelsModel, manager)
+        }
+        editing = true
     }
 
     function cancel() {
@@ -96,6 +105,10 @@ Rectangle {
             ToastController.warningQml(details.objectName, qsTr("Please enter a display name before saving this entry."))
             return false
         }
+        if (withLabels && !assignLabels.assignModel.isValid()) {
+            ToastController.warningQml(details.objectName, qsTr("Can not save labels without values."))
+            return false
+        }
         return true
     }
 
@@ -112,6 +125,8 @@ Rectangle {
         entry.faxNumber = single(faxField.text)
         entry.email = single(mailField.text)
         entry.notes = typeof TextConverter !== "undefined" ? TextConverter.toCleanedText(notesField.text) : notesField.text
+        if (withLabels)
+            assignLabels.assignModel.syncBack(entry.labelsModel)
         details.wasCreating = creating
         if (createFromPhonecall || updateFromPhonecall)
             entry.doCreateOrUpdateFromPhonecall(chain, phoneNumber, updateFromPhonecall, phonecallCallback)
@@ -279,6 +294,25 @@ Rectangle {
                     objectName: "sourceName"
                     text: details.entry ? details.entry.sourceName : ""
                     color: VesmorTheme.text2
+                }
+                ColumnLayout {
+                    objectName: "labelsSection"
+                    Layout.fillWidth: true
+                    visible: details.withLabels
+                             && (details.editing || (details.companyEntry && details.entry.hasLabels()))
+                    Text { text: qsTr("Labels"); color: VesmorTheme.text2 }
+                    LabelList {
+                        objectName: "entryLabels"
+                        Layout.fillWidth: true
+                        visible: !details.editing
+                        labelListModel: details.withLabels ? details.entry.labelsModel : null
+                    }
+                    AssignLabels {
+                        id: assignLabels
+                        objectName: "assignLabels"
+                        Layout.fillWidth: true
+                        visible: details.editing
+                    }
                 }
                 DetailField { id: fullNameField; objectName: "fullNameField"; label: qsTr("Full Name"); editable: details.editing }
                 DetailField { id: firstNameField; objectName: "firstNameField"; label: qsTr("First Name"); editable: details.editing }
