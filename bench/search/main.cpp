@@ -8,8 +8,10 @@
 // request to the answer's count), sets them back to the other name, and
 // then lets the controller search: from the end of its 500 ms debounce to
 // the last of the four counts, and to the first frame drawn after it. What
-// the controller and the view add is that time less the providers' run just
-// before it (the view's reaction to the providers' models counts as theirs).
+// the controller and the view add is measured around the controller's count
+// slots (the controller's counts and combo texts and the view's bindings on
+// them) plus the drawing of the first frame after the last count; the
+// view's reaction to the providers' own models counts as the providers'.
 // The longest event-loop turn is the longest gap between two runs of a zero
 // timer during the controller's searches.
 
@@ -25,6 +27,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUuid>
+#include <QtCore/private/qobject_p.h>
 
 #include <algorithm>
 
@@ -168,6 +171,31 @@ private:
     QElapsedTimer &m_clock;
 };
 
+// The start of a provider's countChanged, before any slot runs.
+struct CountSignals
+{
+    static inline QElapsedTimer *clock = nullptr;
+    static inline QList<QObject *> providers;
+    static inline qint64 started = -1;
+
+    // The hook names a signal by its index among the class's signals; the
+    // method index is taken as well.
+    static void begin(QObject *caller, int signalIndex, void **)
+    {
+        if (!clock || !providers.contains(caller))
+            return;
+        const QMetaObject *meta = caller->metaObject();
+        const int method = meta->indexOfSignal("countChanged()");
+        int signalsBefore = 0;
+        for (int i = 0; i < method; ++i) {
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                ++signalsBefore;
+        }
+        if (signalIndex == signalsBefore || signalIndex == method)
+            started = clock->nsecsElapsed();
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -295,7 +323,7 @@ int main(int argc, char **argv)
         const double contactsTime = double(clock.nsecsElapsed() - t) / 1e6;
         bool answered = false;
         const auto connection = QObject::connect(phonebook, &service::provider::PhonebookSearchProvider::countChanged,
-                                                 &app, [&answered] { answered = true; });
+                                                 &app, [&answered, phonebook] { answered = phonebook->count() > 0; });
         t = clock.nsecsElapsed();
         phonebook->find(query, 1);
         waitFor([&answered] { return answered; }, 30000);
@@ -309,7 +337,9 @@ int main(int argc, char **argv)
         }
         return chatTime + journalTime + contactsTime + phonebookTime;
     };
-    for (int run = 0; run < 2; ++run)
+    // Left at the first name, so that the controller's first search, with
+    // the second, changes every count.
+    for (int run = 0; run < 3; ++run)
         runProviders(queries.at(run % 2), false);
 
     // --- the controller and the view
@@ -341,17 +371,33 @@ int main(int argc, char **argv)
 
     DebounceWatch debounce(controller, clock);
     app.installEventFilter(&debounce);
-    // Connected after the controller: each slot runs once the controller has
-    // taken the count, set its combo text and the view's bindings followed.
+    // Around each count slot of the controller: the start of the provider's
+    // count signal (seen by the signal hook below) and a slot connected
+    // after the controller's, which runs once the controller has taken the
+    // count, set its combo text and the view's bindings have followed. The
+    // difference is what the controller and the view spend on that count. A
+    // count is final once it is above zero (a search first empties the
+    // phonebook count).
     qint64 counted[4] = {-1, -1, -1, -1};
-    QObject::connect(chat, &service::provider::ChatSearchProvider::countChanged, &app,
-                     [&] { counted[0] = clock.nsecsElapsed(); });
-    QObject::connect(journal, &service::provider::JournalSearchProvider::countChanged, &app,
-                     [&] { counted[1] = clock.nsecsElapsed(); });
-    QObject::connect(contactsProvider, &service::provider::ContactsSearchProvider::countChanged, &app,
-                     [&] { counted[2] = clock.nsecsElapsed(); });
-    QObject::connect(phonebook, &service::provider::PhonebookSearchProvider::countChanged, &app,
-                     [&] { counted[3] = clock.nsecsElapsed(); });
+    qint64 reactionNs = 0;
+    CountSignals::clock = &clock;
+    CountSignals::providers = {chat, journal, contactsProvider, phonebook};
+    QSignalSpyCallbackSet hooks{CountSignals::begin, nullptr, nullptr, nullptr};
+    qt_register_signal_spy_callbacks(&hooks);
+    const auto after = [&](auto *provider, auto signal, int kind) {
+        QObject::connect(provider, signal, &app, [&, provider, kind] {
+            const qint64 now = clock.nsecsElapsed();
+            if (CountSignals::started >= 0)
+                reactionNs += now - CountSignals::started;
+            CountSignals::started = -1;
+            if (provider->count() > 0)
+                counted[kind] = now;
+        });
+    };
+    after(chat, &service::provider::ChatSearchProvider::countChanged, 0);
+    after(journal, &service::provider::JournalSearchProvider::countChanged, 1);
+    after(contactsProvider, &service::provider::ContactsSearchProvider::countChanged, 2);
+    after(phonebook, &service::provider::PhonebookSearchProvider::countChanged, 3);
     qint64 lastTick = -1;
     double longestTurnMs = 0;
     bool measuring = false;
@@ -365,15 +411,14 @@ int main(int argc, char **argv)
     });
     ticker.start();
 
-    QList<double> countsMs, frameMs, overheadMs;
+    QList<double> countsMs, frameMs, reactionMs, overheadMs;
     int failed = 0;
     for (int run = 0; run < Runs + 1; ++run) {
         const QString query = queries.at((run + 1) % 2);
         // The providers alone with this query, then back to the other one,
         // so that the controller's search below changes every count again.
-        double providersMs = 0;
         if (run > 0) {
-            providersMs = runProviders(query, true);
+            runProviders(query, true);
             runProviders(queries.at(run % 2), false);
         }
         std::fill(std::begin(counted), std::end(counted), -1);
@@ -381,28 +426,29 @@ int main(int argc, char **argv)
         measuring = run > 0;
         lastTick = -1;
         view->setProperty("query", query);
+        // The fan-out starts at the debounce; what was spent on counts
+        // before it belongs to no search of this run.
+        waitFor([&] { return debounce.fired >= 0; }, 30000);
+        reactionNs = 0;
         const bool done = waitFor(
-                [&] {
-                    return debounce.fired >= 0
-                           && std::all_of(std::begin(counted), std::end(counted), [](qint64 t) { return t >= 0; });
-                },
+                [&] { return std::all_of(std::begin(counted), std::end(counted), [](qint64 t) { return t >= 0; }); },
                 30000);
         const qint64 last = *std::max_element(std::begin(counted), std::end(counted));
         const int framesAtCounts = frames.frames;
-        waitFor([&] { return frames.frames > framesAtCounts; }, 5000);
-        const qint64 framed = clock.nsecsElapsed();
+        const bool framed = waitFor([&] { return frames.frames > framesAtCounts; }, 5000);
+        const qint64 framedAt = clock.nsecsElapsed();
         measuring = false;
-        if (!done) {
+        if (!done || !framed) {
             ++failed;
             continue;
         }
         if (run == 0)
             continue; // the first search builds the view's delegates
-        const double toCounts = double(last - debounce.fired) / 1e6;
-        const double toFrame = double(framed - debounce.fired) / 1e6;
-        countsMs << toCounts;
-        frameMs << toFrame;
-        overheadMs << toFrame - providersMs;
+        const double frame = frames.durations.isEmpty() ? 0.0 : frames.durations.last();
+        countsMs << double(last - debounce.fired) / 1e6;
+        frameMs << double(framedAt - debounce.fired) / 1e6;
+        reactionMs << double(reactionNs) / 1e6;
+        overheadMs << double(reactionNs) / 1e6 + frame;
     }
     out << QStringLiteral("providers (median of %1, limit 1, each run just before the controller's search): chat "
                           "%2 ms, journal %3 ms, contacts %4 ms, phonebooks %5 ms (request to count)")
@@ -412,15 +458,16 @@ int main(int argc, char **argv)
                    .arg(median(contactsMs), 0, 'f', 2)
                    .arg(median(phonebookMs), 0, 'f', 2)
         << Qt::endl;
-    out << QStringLiteral("controller and view (median of %1): debounce to the last count %2 ms, to the first frame "
+    out << QStringLiteral("controller search (median of %1): debounce to the last count %2 ms, to the first frame "
                           "after it %3 ms")
                    .arg(countsMs.size())
                    .arg(median(countsMs), 0, 'f', 2)
                    .arg(median(frameMs), 0, 'f', 2)
         << Qt::endl;
     std::sort(overheadMs.begin(), overheadMs.end());
-    out << QStringLiteral("added by the controller and the view (each search less its providers' run just before): "
-                          "median %1 ms, range %2 to %3 ms (goal < 16 ms)")
+    out << QStringLiteral("added by the controller and the view: counts, combo texts and bindings %1 ms, with the "
+                          "first frame %2 ms median, %3 to %4 ms (goal < 16 ms)")
+                   .arg(median(reactionMs), 0, 'f', 2)
                    .arg(median(overheadMs), 0, 'f', 2)
                    .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.first(), 0, 'f', 2)
                    .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.last(), 0, 'f', 2)
@@ -429,6 +476,7 @@ int main(int argc, char **argv)
         << Qt::endl;
     if (failed > 0)
         out << failed << " searches did not finish within 30 s" << Qt::endl;
+    qt_register_signal_spy_callbacks(nullptr);
     root.reset();
     db.close();
     client.stop();
