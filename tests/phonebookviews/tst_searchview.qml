@@ -90,7 +90,7 @@ Item {
             searchFilterSpy.clear()
         }
 
-        // The recent part while the query is empty, the results once typed,
+        // The recent results while the query is empty, the hits once typed,
         // in the order contacts, phonebook, journal, chats, one phonebook
         // entry under "Top Hit" and all of them for the phonebook kind.
         function test_partsAndSections() {
@@ -195,7 +195,7 @@ Item {
             tryVerify(() => TestHelper.viewPortEntries()[names.contact] === undefined, 20000)
         }
 
-        // Stored results come back in the recent part; a phonebook result
+        // Stored results come back in the recent list; a phonebook result
         // that cannot be fetched offline stays stored behind "Try again",
         // which loads it once online.
         function test_recentResults() {
