@@ -2,6 +2,7 @@
 // providers on the client database and the server phonebooks, and the
 // recently opened results kept in the settings.
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -315,22 +316,32 @@ private slots:
     }
 
     // Only the server's refusal drops a stored phonebook result; a request
-    // that gets no answer keeps it and offers the retry.
+    // that gets no answer, or that cannot be sent (the link lost, offline),
+    // keeps it and offers the retry.
     void failedPhonebookResult_data()
     {
         QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("state");
         QTest::addColumn<bool>("kept");
         QTest::addColumn<bool>("failed");
-        QTest::newRow("refused") << false << false << false;
-        QTest::newRow("time-out") << true << true << true;
+        const int online = -1;
+        QTest::newRow("refused") << false << online << false << false;
+        QTest::newRow("time-out") << true << online << true << true;
+        QTest::newRow("link lost") << false << int(data::Account::ConnectionLoss) << true << true;
+        QTest::newRow("offline") << false << int(data::Account::ConnectionDisconnected) << true << true;
     }
 
     void failedPhonebookResult()
     {
         QFETCH(bool, silent);
+        QFETCH(int, state);
         QFETCH(bool, kept);
         QFETCH(bool, failed);
         m_client.server.setPhonebookSilent(silent);
+        const data::Account::ConnectionStateEnum before = account()->connectionState();
+        const auto restoreState = qScopeGuard([this, before] { account()->setConnectionState(before); });
+        if (state >= 0)
+            account()->setConnectionState(data::Account::ConnectionStateEnum(state));
         util::AbstractDispatcher::setTickInterval(20);
         const QJsonObject object{{"1000", member(2, QStringLiteral("9999"))},
                                  {"1001", member(4, m_journalName)}};
@@ -343,6 +354,8 @@ private slots:
         QCOMPARE(m_controller->loadRecentResultsFailed(), failed);
         QCOMPARE(settings()->jsonObject(kRecentKey).contains(QStringLiteral("1000")), kept);
         QCOMPARE(shownTypes(), QList<int>{SearchResult::JournalResult});
+        if (state >= 0)
+            QVERIFY(lookups().isEmpty());
         m_controller->clearRecentResultList();
         QVERIFY(!m_controller->loadRecentResultsFailed());
     }

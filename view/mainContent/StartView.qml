@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.vesmor.theme
 import "../vxComponents"
+import "../../js/SessionManagement.js" as Session
 import "start"
 
 // The start page: the search box and, below it, the announcements, or the
@@ -23,6 +24,11 @@ Rectangle {
         if (!forceFocus && !inStartView)
             searchBox.removeFocus()
     }
+
+    // The last search lives in the view-state memory: a start page made
+    // again (another column layout, a mode change) shows it again.
+    onSearchQueryChanged: Session.set("StartView", "searchQuery", searchQuery)
+    Component.onCompleted: searchBox.searchQuery = Session.gets("StartView", "searchQuery")
 
     onVisibleChanged: if (!visible) SearchController.clearRecentResultList()
     Component.onDestruction: SearchController.clearRecentResultList()

@@ -101,6 +101,16 @@ Rectangle {
             onClicked: cell.dial(cell.entry.mobileNumber)
         }
         ImageButton {
+            objectName: "sendFax"
+            iconName: "print"
+            enabled: cell.entry !== null && cell.entry.faxNumber !== ""
+            tooltipText: enabled ? qsTr("Send a Fax to: %1").arg(cell.format(cell.entry.faxNumber)) : ""
+            onClicked: {
+                cell.actionClicked()
+                MainFormController.selectFaxFile(cell.entry.faxNumber)
+            }
+        }
+        ImageButton {
             objectName: "sendMail"
             iconName: "mail"
             enabled: cell.entry !== null && cell.entry.email !== ""
@@ -108,6 +118,17 @@ Rectangle {
             onClicked: {
                 cell.actionClicked()
                 Qt.openUrlExternally("mailto:" + encodeURIComponent(cell.entry.email))
+            }
+        }
+        ImageButton {
+            objectName: "sendWhatsapp"
+            iconName: "whatsapp"
+            visible: account.environment.featureFlagWhatsapp === true
+            enabled: cell.entry !== null && cell.entry.mobileNumber !== ""
+            tooltipText: enabled ? qsTr("Send a WhatsApp message to: %1").arg(cell.format(cell.entry.mobileNumber)) : ""
+            onClicked: {
+                cell.actionClicked()
+                MainFormController.openPopup("vxComponents/SendWhatsappPopup.qml", { "number": cell.entry.mobileNumber })
             }
         }
     }

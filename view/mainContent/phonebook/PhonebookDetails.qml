@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.vesmor.theme
 import net.vesmor.callback 1.0
 import "../../vxComponents"
+import "../../label"
 
 // The selected phonebook entry: shown, edited, saved, copied into the other
 // phonebook, deleted, or created from a call's number.
@@ -23,6 +24,8 @@ Rectangle {
     readonly property bool ordinary: entry !== null && entry.type === "028phonebook"
     readonly property bool stored: entry !== null && entry.id !== ""
     readonly property bool creating: entry !== null && !stored
+    readonly property bool companyEntry: entry !== null && entry.source === "VesmorGlobalPhonebook"
+    readonly property bool withLabels: entry !== null && entry.labelsModel !== undefined
     readonly property var phoneFields: [officeField, homeField, mobileField, faxField]
     // A local part without blanks, brackets, separators, quotes or umlauts,
     // or a quoted one; then a bracketed IPv4 address or dot-separated labels
@@ -57,8 +60,14 @@ Rectangle {
     }
 
     function edit() {
-        if (entry)
-            editing = true
+        if (!entry)
+            return
+        if (withLabels) {
+            // The catalogue may have changed since it was last asked for.
+            account.allLabels.doRefresh()
+            assignLabels.assignModel.reset(account.allLabels, entry.labelsModel, manager)
+        }
+        editing = true
     }
 
     function cancel() {
@@ -96,6 +105,10 @@ Rectangle {
             ToastController.warningQml(details.objectName, qsTr("Please enter a display name before saving this entry."))
             return false
         }
+        if (withLabels && !assignLabels.assignModel.isValid()) {
+            ToastController.warningQml(details.objectName, qsTr("Can not save labels without values."))
+            return false
+        }
         return true
     }
 
@@ -112,6 +125,8 @@ Rectangle {
         entry.faxNumber = single(faxField.text)
         entry.email = single(mailField.text)
         entry.notes = typeof TextConverter !== "undefined" ? TextConverter.toCleanedText(notesField.text) : notesField.text
+        if (withLabels)
+            assignLabels.assignModel.syncBack(entry.labelsModel)
         details.wasCreating = creating
         if (createFromPhonecall || updateFromPhonecall)
             entry.doCreateOrUpdateFromPhonecall(chain, phoneNumber, updateFromPhonecall, phonecallCallback)
@@ -280,13 +295,32 @@ Rectangle {
                     text: details.entry ? details.entry.sourceName : ""
                     color: VesmorTheme.text2
                 }
+                ColumnLayout {
+                    objectName: "labelsSection"
+                    Layout.fillWidth: true
+                    visible: details.withLabels
+                             && (details.editing || (details.companyEntry && details.entry.hasLabels()))
+                    Text { text: qsTr("Labels"); color: VesmorTheme.text2 }
+                    LabelList {
+                        objectName: "entryLabels"
+                        Layout.fillWidth: true
+                        visible: !details.editing
+                        labelListModel: details.withLabels ? details.entry.labelsModel : null
+                    }
+                    AssignLabels {
+                        id: assignLabels
+                        objectName: "assignLabels"
+                        Layout.fillWidth: true
+                        visible: details.editing
+                    }
+                }
                 DetailField { id: fullNameField; objectName: "fullNameField"; label: qsTr("Full Name"); editable: details.editing }
                 DetailField { id: firstNameField; objectName: "firstNameField"; label: qsTr("First Name"); editable: details.editing }
                 DetailField { id: lastNameField; objectName: "lastNameField"; label: qsTr("Last Name"); editable: details.editing }
                 DetailField { id: organisationField; objectName: "organisationField"; label: qsTr("Organisation"); editable: details.editing }
-                DetailField { id: officeField; objectName: "officeField"; label: qsTr("Office"); editable: details.editing && details.ordinary }
-                DetailField { id: homeField; objectName: "homeField"; label: qsTr("Home"); editable: details.editing }
-                DetailField { id: mobileField; objectName: "mobileField"; label: qsTr("Mobile"); editable: details.editing }
+                DetailField { id: officeField; objectName: "officeField"; telephone: true; label: qsTr("Office"); editable: details.editing && details.ordinary }
+                DetailField { id: homeField; objectName: "homeField"; telephone: true; label: qsTr("Home"); editable: details.editing }
+                DetailField { id: mobileField; objectName: "mobileField"; telephone: true; label: qsTr("Mobile"); editable: details.editing }
                 DetailField { id: faxField; objectName: "faxField"; label: qsTr("Fax"); editable: details.editing && details.ordinary }
                 DetailField { id: mailField; objectName: "mailField"; label: qsTr("Mail"); editable: details.editing && details.ordinary }
                 Text { text: qsTr("Notes"); color: VesmorTheme.text2 }
@@ -354,17 +388,36 @@ Rectangle {
         }
     }
 
+    // A caption with its value: a text field while editable, else
+    // selectable text whose context menu, for telephone numbers, also
+    // transfers the running call to the number or sends it to the dial pad.
     component DetailField: ColumnLayout {
+        id: field
         property string label: ""
         property alias text: input.text
         property bool editable: false
+        property bool telephone: false
         Layout.fillWidth: true
         spacing: 2
-        Text { text: parent.label; color: VesmorTheme.text2 }
+        Text { text: field.label; color: VesmorTheme.text2 }
         TextField {
             id: input
             Layout.fillWidth: true
-            readOnly: !parent.editable
+            visible: field.editable
+            readOnly: !field.editable
+        }
+        SelectableText {
+            objectName: "value"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            visible: !field.editable
+            text: input.text
+            Component.onCompleted: {
+                if (field.telephone) {
+                    addTransferEntry()
+                    addCopyToDialpadEntry()
+                }
+            }
         }
     }
 }

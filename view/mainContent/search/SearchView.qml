@@ -444,15 +444,19 @@ Rectangle {
     Component {
         id: journalCell
         Loader {
+            id: journalRow
             objectName: "JournalSearchResultCell"
             property var payload: null
             source: "qrc:/view/mainContent/journal/JournalCell.qml"
             onLoaded: {
                 item.journalEntryProxy = Qt.binding(() => payload)
             }
-            TapHandler {
-                onTapped: {
-                    const entry = parent.payload ? parent.payload.item : null
+            // The cell's own mouse area takes the click and reports it.
+            Connections {
+                target: journalRow.item
+                ignoreUnknownSignals: true
+                function onClickedOnEntry() {
+                    const entry = journalRow.payload ? journalRow.payload.item : null
                     if (!entry)
                         return
                     view.record(4, entry.name)

@@ -1,0 +1,451 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../view/mainContent/phonebook" as Phonebook
+
+Item {
+    id: root
+    width: 480
+    height: 800
+
+    Component { id: listComponent; Phonebook.PhonebookView { width: 480; height: 800 } }
+    Component { id: detailsComponent; Phonebook.PhonebookDetails { width: 480; height: 800 } }
+
+    SignalSpy { id: refreshSpy; target: MainFormController; signalName: "requestPhonebookRefresh" }
+    SignalSpy { id: detailsSpy; target: MainFormController; signalName: "openPhonebookDetails" }
+    SignalSpy { id: actionSpy; target: MainFormController }
+    // Signals with default arguments have overloads a spy may pick the
+    // shorter of; a handler gets every argument.
+    Connections {
+        id: mainForm
+        target: MainFormController
+        property var calls: []
+        function onSelectFaxFile(faxNumber) { calls = calls.concat([["selectFaxFile", faxNumber]]) }
+        function onOpenPopup(path, options) { calls = calls.concat([["openPopup", path, options]]) }
+    }
+    SignalSpy { id: selectionSpy; target: PhonebookController; signalName: "selectedEntryChanged" }
+
+    TestCase {
+        id: test
+        name: "PhonebookViews"
+        when: windowShown
+
+        readonly property var company: [
+            { id: 42, name: "Anna <b>Berg</b>", phone: "0301042", mail: "anna@example.com", organisation: "Kiwi" },
+            { id: 43, name: "Bernd Meier", phone: "0301043", mobile: "0171043", fax: "0301099" },
+            { id: 44, name: "Mona Lisa", phone: "0301044", labels: [{ id: 7, name: "Region", value: "<b>North</b>" }] },
+            { id: 45, name: "Account Row", phone: "0301045", type: "011account" }
+        ]
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem && item.contentItem !== item) {
+                const found = findNamed(item.contentItem, name)
+                if (found)
+                    return found
+            }
+            // Menus and popups are resources, not children.
+            const resources = item.resources !== undefined ? item.resources : []
+            for (let i = 0; i < resources.length; ++i) {
+                if (resources[i].objectName === name)
+                    return resources[i]
+            }
+            return null
+        }
+
+        function cells(list) {
+            const found = []
+            const items = list.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].objectName === "PhonebookCell" && items[i].visible && items[i].entry)
+                    found.push(items[i])
+            }
+            found.sort((a, b) => a.y - b.y)
+            return found
+        }
+
+        function cellNames(list) { return cells(list).map(cell => cell.entry.fullName) }
+
+        function menuItem(details, name) {
+            const menu = findNamed(details, "entryMenu")
+            for (let i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).objectName === name)
+                    return menu.itemAt(i)
+            }
+            return null
+        }
+
+        // The company phonebook shown and listed.
+        function openList() {
+            PhonebookController.currentPhonebookIdx = 0
+            const view = createTemporaryObject(listComponent, root)
+            verify(view)
+            const list = findNamed(view, "phonebookList")
+            tryVerify(() => view.phonebookState === "phonebookReady" && cells(list).length === test.company.length,
+                      20000, "ready with every row: " + view.phonebookState + " " + cellNames(list) + " model " + view.model.state + " rows " + view.model.rowCount() + " list " + list.count)
+            return view
+        }
+
+        // Selects an entry by asking the server for it.
+        // The answer replaces any entry selected before, the same one too:
+        // the wait is for that new selection.
+        function select(id) {
+            selectionSpy.clear()
+            PhonebookController.fetchPhonebookEntryById(String(id))
+            tryVerify(() => selectionSpy.count > 0 && PhonebookController.selectedEntry.item !== null
+                            && String(PhonebookController.selectedEntry.item.id) === String(id), 20000)
+            return PhonebookController.selectedEntry.item
+        }
+
+        function setField(details, name, text) { findNamed(details, name).text = text }
+
+        function initTestCase() {
+            TestHelper.setManager(true)
+        }
+
+        function init() {
+            if (account.isOffline)
+                TestHelper.setOnline(true)
+            TestHelper.setDarkTheme(false)
+            TestHelper.setPhonebookSilent(false)
+            TestHelper.setPhonebooks(company, [])
+            TestHelper.setManager(true)
+            TestHelper.clearToasts()
+            TestHelper.clearReceived()
+            PhonebookController.filter = ""
+        }
+
+        // Ready with the server's rows, names shown literally; offline and
+        // back, then an empty phonebook and one that does not answer.
+        function test_listStates() {
+            const view = openList()
+            const list = findNamed(view, "phonebookList")
+            const stateText = findNamed(view, "phonebookStateText")
+            compare(cellNames(list), ["Anna <b>Berg</b>", "Bernd Meier", "Mona Lisa", "Account Row"])
+            const first = findNamed(cells(list)[0], "phonebookCellName")
+            compare(first.textFormat, Text.PlainText)
+            compare(first.text, "Anna <b>Berg</b>")
+            verify(!stateText.visible)
+
+            TestHelper.setOnline(false)
+            compare(view.phonebookState, "disconnected")
+            verify(stateText.visible)
+            compare(stateText.text, "You are offline, unable to display phonebook entries")
+
+            // Fast-forward asks for the page again.
+            TestHelper.clearReceived()
+            TestHelper.setOnline(true)
+            tryVerify(() => TestHelper.listingRequests().length >= 1, 20000)
+            tryCompare(view, "phonebookState", "phonebookReady", 20000)
+
+            // The private phonebook is empty.
+            TestHelper.clearReceived()
+            PhonebookController.currentPhonebookIdx = 1
+            tryVerify(() => TestHelper.listingRequests().length >= 1, 20000)
+            compare(TestHelper.listingRequests()[0].type, "identity")
+            tryCompare(view, "phonebookState", "noEntries", 20000)
+            compare(stateText.text, "No entries")
+
+            // A request without an answer shows the loading state.
+            TestHelper.setPhonebookSilent(true)
+            PhonebookController.currentPhonebookIdx = 0
+            tryCompare(view, "phonebookState", "loading", 20000)
+            verify(stateText.visible)
+            compare(stateText.text, "Loading...")
+        }
+
+        function test_letterIndex_data() {
+            return [
+                { tag: "#", letter: "#", requests: 0 },
+                { tag: "M", letter: "M", requests: 1 },
+                { tag: "B", letter: "B", requests: 1 }
+            ]
+        }
+
+        // "#" goes to the top without asking; a letter asks for its page.
+        function test_letterIndex(data) {
+            const view = openList()
+            TestHelper.clearReceived()
+            const letter = findNamed(view, "letter_" + data.letter)
+            verify(letter)
+            mouseClick(letter)
+            if (data.requests === 0) {
+                // A letter clicked afterwards is the first request seen:
+                // nothing went out for "#" before it.
+                mouseClick(findNamed(view, "letter_Z"))
+                tryVerify(() => TestHelper.listingRequests().length === 1, 20000)
+                compare(TestHelper.listingRequests()[0].letter, "Z")
+            } else {
+                tryVerify(() => TestHelper.listingRequests().length === 1, 20000)
+                compare(TestHelper.listingRequests()[0].letter, data.letter)
+                compare(TestHelper.listingRequests()[0].type, "")
+            }
+            // The answer shows the page again.
+            tryVerify(() => view.phonebookState === "phonebookReady" && cells(findNamed(view, "phonebookList")).length
+                            === test.company.length, 20000)
+        }
+
+        // Typing in the box sends one search with the last text; the hits
+        // replace the listing, and emptying the box brings it back.
+        function test_filterBox() {
+            const view = openList()
+            TestHelper.clearReceived()
+            const input = findNamed(view, "phonebookFilterInput")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_B)
+            keyClick(Qt.Key_E)
+            keyClick(Qt.Key_R)
+            const filterList = findNamed(view, "phonebookFilterList")
+            tryVerify(() => PhonebookController.filter === "ber", 20000)
+            tryVerify(() => TestHelper.listingRequests().some(find => find.query === "ber"), 20000)
+            tryVerify(() => filterList.visible && cells(filterList).length === 2, 20000)
+            // Keys a loaded machine delays past the debounce may add a search
+            // of a shorter text; the last one carries the whole text.
+            const finds = TestHelper.listingRequests()
+            compare(finds[finds.length - 1].query, "ber")
+            compare(finds[finds.length - 1].limit, 250)
+            compare(finds[finds.length - 1].type, "")
+            compare(cellNames(filterList).sort(), ["Anna <b>Berg</b>", "Bernd Meier"])
+            verify(!findNamed(view, "phonebookList").visible)
+
+            keyClick(Qt.Key_Escape)
+            compare(PhonebookController.filter, "")
+            verify(findNamed(view, "phonebookList").visible)
+        }
+
+        // Opening a cell selects its entry and asks for the details.
+        function test_cellOpensDetails() {
+            const view = openList()
+            detailsSpy.clear()
+            const cell = cells(findNamed(view, "phonebookList"))[1]
+            mouseClick(findNamed(cell, "phonebookCellName"))
+            tryCompare(detailsSpy, "count", 1)
+            compare(PhonebookController.selectedEntry.item.fullName, "Bernd Meier")
+        }
+
+        function test_cellActions_data() {
+            return [
+                { tag: "fax", button: "sendFax", signalName: "selectFaxFile", argument: "0301099" },
+                { tag: "messenger", button: "sendWhatsapp", signalName: "openPopup",
+                  argument: "vxComponents/SendWhatsappPopup.qml", number: "0171043" }
+            ]
+        }
+
+        // The fax button opens the fax file choice for the entry's fax
+        // number; the messenger button, shown only with the messenger
+        // feature, opens the send popup for its mobile number. Entries
+        // without the number have the button disabled.
+        function test_cellActions(data) {
+            TestHelper.setMessengerEnabled(false)
+            const view = openList()
+            const list = findNamed(view, "phonebookList")
+            const bernd = cells(list)[1]
+            compare(bernd.entry.fullName, "Bernd Meier")
+            if (data.number !== undefined) {
+                verify(!findNamed(bernd, data.button).visible)
+                TestHelper.setMessengerEnabled(true)
+                tryVerify(() => findNamed(bernd, data.button).visible, 20000)
+            }
+            verify(!findNamed(cells(list)[2], data.button).enabled)
+            mainForm.calls = []
+            const button = findNamed(bernd, data.button)
+            verify(button.enabled)
+            waitForItemPolished(button.parent)
+            mouseClick(button)
+            tryVerify(() => mainForm.calls.length === 1, 20000)
+            compare(mainForm.calls[0][0], data.signalName)
+            compare(mainForm.calls[0][1], data.argument)
+            if (data.number !== undefined)
+                compare(mainForm.calls[0][2].number, data.number)
+            TestHelper.setMessengerEnabled(false)
+        }
+
+        function menuItemsOf(menu) {
+            const items = {}
+            for (let i = 0; i < menu.count; ++i)
+                items[menu.itemAt(i).objectName] = menu.itemAt(i)
+            return items
+        }
+
+        // Outside editing the telephone fields' menus transfer the running
+        // call to the number (none runs here) and send it to the dial pad;
+        // the mail field offers neither.
+        function test_numberMenus() {
+            select(43)
+            const details = createTemporaryObject(detailsComponent, root)
+            const office = findNamed(findNamed(details, "officeField"), "value")
+            verify(office.visible)
+            compare(office.text, "0301043")
+            const items = menuItemsOf(findNamed(office, "contextMenu"))
+            verify(items.transferItem !== undefined)
+            verify(!items.transferItem.enabled)
+            actionSpy.clear()
+            actionSpy.signalName = "insertNumberToDialpad"
+            items.dialpadItem.triggered()
+            compare(actionSpy.count, 1)
+            compare(actionSpy.signalArguments[0][0], "0301043")
+            const mail = menuItemsOf(findNamed(findNamed(findNamed(details, "mailField"), "value"), "contextMenu"))
+            verify(mail.transferItem === undefined && mail.dialpadItem === undefined)
+            details.edit()
+            verify(!office.visible)
+        }
+
+        function test_labelsSection_data() {
+            return [
+                { tag: "company entry with labels", id: 44, shown: true },
+                { tag: "company entry without labels", id: 42, shown: false },
+                { tag: "private entry", id: 501, shown: false }
+            ]
+        }
+
+        // The labels of a company entry are shown when it has any; while
+        // editing the assignment list takes their place for every entry.
+        function test_labelsSection(data) {
+            TestHelper.setPhonebooks(company, [{ id: 501, name: "Own Friend", phone: "0301501" }])
+            select(data.id)
+            const details = createTemporaryObject(detailsComponent, root)
+            const section = findNamed(details, "labelsSection")
+            compare(section.visible, data.shown)
+            if (data.shown) {
+                const labels = findNamed(section, "entryLabels")
+                verify(labels.visible)
+                compare(labels.count, 1)
+            }
+            details.edit()
+            verify(section.visible)
+            verify(findNamed(section, "assignLabels").visible)
+            verify(!findNamed(section, "entryLabels").visible)
+        }
+
+        function test_saveChecks_data() {
+            return [
+                { tag: "empty name", name: " ", mail: "", office: "0301043",
+                  toast: "Please enter a display name before saving this entry.", saved: false },
+                { tag: "mail without dot", name: "Bernd", mail: "bernd@example", office: "0301043",
+                  toast: "Please enter a valid email.", saved: false },
+                { tag: "mail with dot", name: "Bernd", mail: "bernd@example.org", office: "0301043",
+                  toast: "Changes were saved", saved: true },
+                { tag: "letters in a number", name: "Bernd", mail: "", office: "030-10x43",
+                  toast: "Invalid characters have been found in some phone numbers and were cleaned up.",
+                  saved: true, cleaned: "030-1043" }
+            ]
+        }
+
+        function test_saveChecks(data) {
+            select(43)
+            const details = createTemporaryObject(detailsComponent, root)
+            details.edit()
+            verify(details.editing)
+            setField(details, "fullNameField", data.name)
+            setField(details, "mailField", data.mail)
+            setField(details, "officeField", data.office)
+            TestHelper.clearReceived()
+            // The header lays its buttons out again once editing starts.
+            const saveButton = findNamed(details, "saveButton")
+            waitForItemPolished(findNamed(details, "detailsHeader"))
+            tryVerify(() => saveButton.x + saveButton.width <= findNamed(details, "cancelButton").x, 20000)
+            mouseClick(saveButton)
+            tryVerify(() => TestHelper.toastTexts().indexOf(data.toast) >= 0, 20000)
+            if (!data.saved) {
+                verify(details.editing)
+                compare(TestHelper.storeRequests().length, 0)
+                return
+            }
+            tryVerify(() => TestHelper.toastTexts().indexOf("Changes were saved") >= 0, 20000)
+            const stored = TestHelper.companyPhonebook().filter(row => row.id === 43)[0]
+            compare(stored.name, "Bernd")
+            if (data.cleaned)
+                compare(stored.phone, data.cleaned)
+            verify(!details.editing)
+        }
+
+        function test_entryMenu_data() {
+            return [
+                { tag: "company entry, manager", id: 42, manager: true, edit: true, global: false, priv: true },
+                { tag: "account entry", id: 45, manager: true, edit: false, global: false, priv: true },
+                { tag: "private entry, no manager", id: 501, manager: false, edit: true, global: true,
+                  globalEnabled: false, priv: false },
+                { tag: "private entry, manager", id: 501, manager: true, edit: true, global: true,
+                  globalEnabled: true, priv: false }
+            ]
+        }
+
+        // "Edit" and "Delete" only for stored, writable ordinary entries;
+        // "Copy to global" only for phonebook managers.
+        function test_entryMenu(data) {
+            TestHelper.setPhonebooks(company, [{ id: 501, name: "Own Friend", phone: "0301501" }])
+            TestHelper.setManager(data.manager)
+            select(data.id)
+            const details = createTemporaryObject(detailsComponent, root)
+            compare(details.manager, data.manager)
+            mouseClick(findNamed(details, "editButton"))
+            const menu = findNamed(details, "entryMenu")
+            tryVerify(() => menu.opened, 20000)
+            compare(menuItem(details, "editEntry").visible, data.edit)
+            compare(menuItem(details, "deleteEntry").visible, data.edit)
+            compare(menuItem(details, "copyToGlobal").visible, data.global)
+            if (data.global)
+                compare(menuItem(details, "copyToGlobal").enabled, data.globalEnabled)
+            compare(menuItem(details, "copyToPrivate").visible, data.priv)
+            compare(findNamed(details, "detailsTitle").textFormat, Text.PlainText)
+            menu.close()
+            tryVerify(() => !menu.visible, 20000)
+        }
+
+        // A deleted entry leaves the server and the listing.
+        function test_deleteLeavesTheList() {
+            const view = openList()
+            select(44)
+            const details = createTemporaryObject(detailsComponent, root)
+            refreshSpy.clear()
+            TestHelper.clearReceived()
+            menuItem(details, "deleteEntry").triggered()
+            tryVerify(() => TestHelper.companyPhonebook().every(row => row.id !== 44), 20000)
+            tryCompare(refreshSpy, "count", 1, 20000)
+            const list = findNamed(view, "phonebookList")
+            tryVerify(() => cells(list).length === company.length - 1, 20000)
+            verify(cellNames(list).indexOf("Mona Lisa") < 0)
+        }
+
+        // A refused delete keeps the view and says why.
+        function test_deleteRefused() {
+            select(43)
+            const details = createTemporaryObject(detailsComponent, root)
+            TestHelper.setPhonebooks([company[0]], [])
+            refreshSpy.clear()
+            menuItem(details, "deleteEntry").triggered()
+            tryVerify(() => TestHelper.toastTexts().some(text => text.indexOf("43") >= 0), 20000)
+            compare(refreshSpy.count, 0)
+        }
+
+        function test_screenshots_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+
+        function test_screenshots(data) {
+            TestHelper.setDarkTheme(data.dark)
+            const view = openList()
+            waitForRendering(view)
+            let path = TestHelper.outputDir() + "/phonebook-" + data.tag + ".png"
+            grabImage(view).save(path)
+            verify(TestHelper.fileExists(path))
+            view.destroy()
+
+            select(42)
+            const details = createTemporaryObject(detailsComponent, root)
+            waitForRendering(details)
+            path = TestHelper.outputDir() + "/phonebook-details-" + data.tag + ".png"
+            grabImage(details).save(path)
+            verify(TestHelper.fileExists(path))
+        }
+    }
+}
