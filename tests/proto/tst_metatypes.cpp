@@ -85,7 +85,8 @@ private slots:
         emit emitter.serverMessage(msg);
         // Changing the sender's message after the emit leaves the delivered copy alone.
         msg.mutable_failure()->set_message("changed");
-        QVERIFY(spy.wait(20000));
+        // The worker may deliver before this thread gets to wait: count.
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
 
         event::Event ev;
         ev.set_name("events/event-9");

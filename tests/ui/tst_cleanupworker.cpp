@@ -24,7 +24,9 @@ class TstCleanUpWorker : public QObject
         connect(&worker, &ui::CleanUpWorker::cleanupDone, &thread, &QThread::quit);
         QSignalSpy done(&worker, &ui::CleanUpWorker::cleanupDone);
         thread.start();
-        QVERIFY(done.wait(20000));
+        // The worker may finish before this thread gets to wait, so count
+        // the signal rather than wait for a new one.
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
         QVERIFY(thread.wait(20000));
         QCOMPARE(done.count(), 1);
     }
