@@ -117,6 +117,8 @@ Item {
                 TestHelper.setOnline(true)
             TestHelper.setDarkTheme(false)
             TestHelper.setPhonebookSilent(false)
+            TestHelper.setHoldPhonebookListings(false)
+            TestHelper.releasePhonebookAnswers()
             TestHelper.setPhonebooks(company, [])
             TestHelper.setManager(true)
             TestHelper.clearToasts()
@@ -192,6 +194,35 @@ Item {
             // The answer shows the page again.
             tryVerify(() => view.phonebookState === "phonebookReady" && cells(findNamed(view, "phonebookList")).length
                             === test.company.length, 20000)
+        }
+
+        // A view opened while a letter's page is still on its way: its own
+        // page and the late letter page arrive in either order, and it
+        // shows the rows.
+        function test_viewOpenedWhileLetterPending_data() {
+            return [
+                { tag: "letter page first", newestFirst: false },
+                { tag: "own page first", newestFirst: true }
+            ]
+        }
+
+        function test_viewOpenedWhileLetterPending(data) {
+            const first = openList()
+            TestHelper.setHoldPhonebookListings(true)
+            mouseClick(findNamed(first, "letter_M"))
+            tryVerify(() => TestHelper.heldPhonebookAnswers() === 1, 20000)
+            const shown = root.children.length
+            first.destroy()
+            tryVerify(() => root.children.length === shown - 1, 20000)
+
+            const view = createTemporaryObject(listComponent, root)
+            verify(view)
+            tryVerify(() => TestHelper.heldPhonebookAnswers() >= 2, 20000)
+            TestHelper.setHoldPhonebookListings(false)
+            TestHelper.releasePhonebookAnswers(data.newestFirst)
+            const list = findNamed(view, "phonebookList")
+            tryVerify(() => view.phonebookState === "phonebookReady" && cells(list).length === test.company.length,
+                      20000, "ready with every row: " + view.phonebookState + " rows " + view.model.rowCount())
         }
 
         // Typing in the box sends one search with the last text; the hits

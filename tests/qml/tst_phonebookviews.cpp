@@ -233,6 +233,12 @@ public:
         return out;
     }
     Q_INVOKABLE void setPhonebookSilent(bool silent) { m_client.server.setPhonebookSilent(silent); }
+    Q_INVOKABLE void setHoldPhonebookListings(bool hold) { m_client.server.setHoldPhonebookListings(hold); }
+    Q_INVOKABLE int heldPhonebookAnswers() const { return m_client.server.heldPhonebookAnswers(); }
+    Q_INVOKABLE void releasePhonebookAnswers(bool newestFirst = false)
+    {
+        m_client.server.releasePhonebookAnswers(newestFirst);
+    }
 
     // The listing requests the server received since the last clear:
     // {type, query, letter, offset, limit}.

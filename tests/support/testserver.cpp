@@ -388,6 +388,10 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
             if (reply->msg_case() == ServerMessage::MSG_NOT_SET)
                 return;
             reply->set_id(msg.id());
+            if (m_holdPhonebookListings && msg.msg_case() == ClientMessage::kGetPhonebookRequest) {
+                m_heldPhonebookAnswers.append({QPointer<QWebSocket>(socket), *reply});
+                return;
+            }
             send(socket, *reply);
             return;
         }

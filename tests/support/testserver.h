@@ -223,6 +223,11 @@ public:
     bool hasPhonebooks() const { return m_hasPhonebooks; }
     // On: phonebook commands get no answer at all.
     void setPhonebookSilent(bool silent) { m_phonebookSilent = silent; }
+    // On: the answers to listing requests are kept back until
+    // releasePhonebookAnswers() sends them, oldest first or newest first.
+    void setHoldPhonebookListings(bool hold) { m_holdPhonebookListings = hold; }
+    void releasePhonebookAnswers(bool newestFirst = false);
+    int heldPhonebookAnswers() const { return int(m_heldPhonebookAnswers.size()); }
 
     // --- fax (testserverfax.cpp), answered when the handler does not
     // answer first. The asset request under "faxserver/waiting/" (case 50)
@@ -391,6 +396,8 @@ private:
     QList<vx::proto::contact::Contact> m_contactRecords;
     bool m_hasPhonebooks = false;
     bool m_phonebookSilent = false;
+    bool m_holdPhonebookListings = false;
+    QList<QPair<QPointer<QWebSocket>, vx::proto::message::ServerMessage>> m_heldPhonebookAnswers;
     QList<PhonebookRecord> m_company;
     int m_generatedTotal = 0;
     std::function<PhonebookRecord(int)> m_companyGenerator;

@@ -3,6 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QWebSocket>
+
+#include <algorithm>
+#include <utility>
 
 #include "proto/json.h"
 #include "testserver.h"
@@ -154,6 +158,15 @@ bool TestServer::loadPhonebooks(const QString &path, QString *error)
         setPrivatePhonebook(it.key(), entries);
     }
     return true;
+}
+
+void TestServer::releasePhonebookAnswers(bool newestFirst)
+{
+    auto held = std::exchange(m_heldPhonebookAnswers, {});
+    if (newestFirst)
+        std::reverse(held.begin(), held.end());
+    for (const auto &[socket, reply] : held)
+        send(socket, reply);
 }
 
 std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &msg)
