@@ -17,6 +17,7 @@
 #include <QtQuickTest>
 
 #include "../service/connection/clientfixture.h"
+#include "../service/connection/journalclientservices.h"
 #include "../service/store/journaltestfixture.h"
 #include "actionrecorder.h"
 #include "cmd/location/deviceentry.h"
@@ -53,15 +54,6 @@
 #include "../support/headless.h"
 #include "../support/toastlist.h"
 
-namespace {
-
-// The window's controllers without the window; the views call them.
-using HeadlessClientController = vxtest::Headless<ui::ClientController>;
-
-using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
-
-} // namespace
-
 class Setup : public QObject
 {
     Q_OBJECT
@@ -78,23 +70,7 @@ public slots:
         const bool started = m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::ToastController(), 21);
-            m_client.add(new service::store::RoleStore(), 100);
-            m_client.add(new service::PrivatePhonebookService(), 80);
-            m_client.add(new service::GlobalPhonebookService(), 80);
-            m_client.add(new service::store::JournalStore(), 100);
-            m_client.add(new service::store::WhatsappStore(), 100);
-            m_client.add(new service::LabelService(), 100);
-            m_client.add(new service::JournalService(), 99);
-            m_client.add(new service::PhonecallService(), 100);
-            m_client.add(new service::RecordingService(), 100);
-            m_client.add(new service::VoicemailService(), 100);
-            m_client.add(new service::ContactService(), 100);
-            m_client.add(new ui::VesmorTheme(), 100);
-            m_client.add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
-            m_client.add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
-            m_client.add(new service::TeamService(), 100);
-            m_client.add(new ui::TextConverter(), 90);
-            m_client.add(new ui::TeamController(), 100);
+            vxtest::addJournalServices(m_client);
             m_client.add(new ui::JournalController(), 100);
             m_client.add(new ui::ActionsController(), 100);
         });

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "../service/connection/clientfixture.h"
+#include "../service/connection/journalclientservices.h"
 #include "../service/store/journaltestfixture.h"
 #include "data/call/phonecall.h"
 #include "data/phonebook.h"
@@ -39,16 +40,6 @@ using data::JournalEntry;
 using journaltest::EntryFields;
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
-
-namespace {
-
-// The window's controllers without the views they drive; the journal
-// controller only raises their signals.
-using HeadlessClientController = vxtest::Headless<ui::ClientController>;
-
-using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
-
-} // namespace
 
 class TstJournalDetails : public QObject
 {
@@ -127,23 +118,7 @@ private slots:
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
         QVERIFY(m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
-            m_client.add(new service::store::RoleStore(), 100);
-            m_client.add(new service::PrivatePhonebookService(), 80);
-            m_client.add(new service::GlobalPhonebookService(), 80);
-            m_client.add(new service::store::JournalStore(), 100);
-            m_client.add(new service::store::WhatsappStore(), 100);
-            m_client.add(new service::LabelService(), 100);
-            m_client.add(new service::JournalService(), 99);
-            m_client.add(new service::PhonecallService(), 100);
-            m_client.add(new service::RecordingService(), 100);
-            m_client.add(new service::VoicemailService(), 100);
-            m_client.add(new service::ContactService(), 100);
-            m_client.add(new ui::VesmorTheme(), 100);
-            m_client.add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
-            m_client.add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
-            m_client.add(new service::TeamService(), 100);
-            m_client.add(new ui::TextConverter(), 90);
-            m_client.add(new ui::TeamController(), 100);
+            vxtest::addJournalServices(m_client);
             m_controller = new ui::JournalController();
             m_client.add(m_controller, 100);
         }));
