@@ -32,6 +32,7 @@
 #include <algorithm>
 
 #include "clientfixture.h"
+#include "journalclientservices.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "contact.pb.h"
 #include "data/chat/chatmessage.h"
@@ -206,31 +207,13 @@ int main(int argc, char **argv)
     benchsupport::useClientStyle();
     QTextStream out(stdout);
 
-    using HeadlessClientController = vxtest::Headless<ui::ClientController>;
-    using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
     vxtest::ClientFixture client;
     client.server.setContacts(vx::proto::contact::ContactList(), {});
     client.server.setGeneratedCompanyPhonebook(PhonebookEntries, phonebookRow);
     const bool started = client.start([&client] {
         client.add(new ui::UILoader(), 20);
         client.add(new ui::ToastController(), 21);
-        client.add(new service::store::RoleStore(), 100);
-        client.add(new service::PrivatePhonebookService(), 80);
-        client.add(new service::GlobalPhonebookService(), 80);
-        client.add(new service::store::JournalStore(), 100);
-        client.add(new service::store::WhatsappStore(), 100);
-        client.add(new service::LabelService(), 100);
-        client.add(new service::JournalService(), 99);
-        client.add(new service::PhonecallService(), 100);
-        client.add(new service::RecordingService(), 100);
-        client.add(new service::VoicemailService(), 100);
-        client.add(new service::ContactService(), 100);
-        client.add(new ui::VesmorTheme(), 100);
-        client.add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
-        client.add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
-        client.add(new service::TeamService(), 100);
-        client.add(new ui::TextConverter(), 90);
-        client.add(new ui::TeamController(), 100);
+        vxtest::addJournalServices(client);
         client.add(new ui::JournalController(), 100);
         client.add(new ui::ActionsController(), 100);
         client.add(new service::provider::ChatSearchProvider(), 100);
