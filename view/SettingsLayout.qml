@@ -12,6 +12,8 @@ Item {
     height: MainFormController.height
 
     function openSection(section) {
+        // The sections exist before the jump measures where they are.
+        settings.sectionsWanted = true
         switch (section) {
         case "myAccount": settings.jumpToMyAccountSettings(); break
         case "profiles": settings.jumpToProfileSettings(); break

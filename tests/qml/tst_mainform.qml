@@ -39,6 +39,38 @@ Item {
             form = formComponent.createObject(null)
             verify(form !== null)
             tryVerify(() => MainFormController.settingsLoaded, 5000)
+            settingsSectionsWaitForTheFirstOpening()
+        }
+
+        function loadedSections() {
+            const column = findNamed(form.contentItem, "sectionsColumn")
+            verify(column !== null)
+            const loaded = []
+            for (let i = 0; i < column.children.length; ++i) {
+                const child = column.children[i]
+                if (child.item !== undefined && child.item !== null)
+                    loaded.push(child.objectName)
+            }
+            return loaded
+        }
+
+        // While the settings layer waits hidden it holds no sections; the
+        // first opening at a section makes them and lands on that section.
+        function settingsSectionsWaitForTheFirstOpening() {
+            compare(loadedSections(), [])
+            MainFormController.openSettings("redirection")
+            tryVerify(() => form.settingsOpen, 1000)
+            verify(loadedSections().indexOf("RedirectionSettings") >= 0, String(loadedSections()))
+            const area = findNamed(form.contentItem, "sections")
+            const section = findNamed(form.contentItem, "RedirectionSettings")
+            const column = findNamed(form.contentItem, "sectionsColumn")
+            verify(section.y > 0)
+            const expected = Math.min(section.y + column.y, Math.max(0, area.contentHeight - area.height))
+            verify(expected > 0)
+            compare(area.contentY, expected)
+            MainFormController.closeSettings()
+            tryCompare(findNamed(form.contentItem, "settingsLoader"), "y", -2 * form.height, 1000)
+            closedSpy.clear()
         }
 
         function cleanupTestCase() {

@@ -21,6 +21,10 @@ Rectangle {
     readonly property bool hasSoftphone: account.devices !== undefined && account.devices !== null
                                          && account.devices.hasSoftphone === true
     readonly property bool settingsShown: typeof mainWindow === "undefined" || mainWindow.settingsOpen === true
+    // In the main window the sections are made when the settings are first
+    // opened, not while the layer waits hidden above the window; once made
+    // they stay. Standing alone, the view makes them at once.
+    property bool sectionsWanted: typeof mainWindow === "undefined"
     readonly property var audioController: typeof DesktopAudioController !== "undefined" ? DesktopAudioController
                                                                                           : null
 
@@ -93,6 +97,8 @@ Rectangle {
     function jumpToSettings(section) {
         if (!section)
             return
+        // Sections made just now are placed at the next polish: place them now.
+        sectionsColumn.forceLayout()
         const maxY = Math.max(0, sectionsArea.contentHeight - sectionsArea.height)
         sectionsArea.contentY = Math.min(Math.max(0, section.y + sectionsColumn.y), maxY)
     }
@@ -128,6 +134,7 @@ Rectangle {
     function jumpToAboutSettings() { jumpToSettings(aboutSettings) }
 
     onWidthChanged: if (visible) calcWidth()
+    onSettingsShownChanged: if (settingsShown) sectionsWanted = true
     Component.onCompleted: {
         calcWidth()
         if (visible)
@@ -290,6 +297,7 @@ Rectangle {
                 Column {
                     id: sectionsColumn
                     objectName: "sectionsColumn"
+                    readonly property bool sectionsWanted: settingsView.sectionsWanted
                     width: Math.min(settingsView.defaultWidth, sectionsArea.width)
                     x: (sectionsArea.width - width) / 2
                     spacing: 25
@@ -386,7 +394,8 @@ Rectangle {
 
         width: parent ? parent.width : 0
         visible: shown && item !== null
-        active: shown && typeof UILoader !== "undefined" && UILoader.resourceExists(path)
+        active: shown && parent !== null && parent.sectionsWanted === true && typeof UILoader !== "undefined"
+                && UILoader.resourceExists(path)
         source: active ? Qt.resolvedUrl(name + ".qml") : ""
     }
 }
