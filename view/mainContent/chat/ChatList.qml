@@ -16,7 +16,7 @@ Item {
     readonly property bool atNewest: list.atYEnd
 
     function followNewest() {
-        if (messageModel.autoUpdate)
+        if (messageModel.autoUpdate && !centring)
             list.positionViewAtBeginning()
     }
 
@@ -30,13 +30,13 @@ Item {
     property int centredRow: -1
     property bool centring: false
 
-    // Following stops first: positioning builds the rows around the target,
-    // the content height changes on the way and a list still following
-    // would be pulled back to the newest end before the row was ever shown.
+    // While positioning, the rows around the target are built and the
+    // content height changes: the list must not be pulled back to the newest
+    // end on the way. Following ends only where the row is not at that end
+    // (a change to following would also drop the unread marker).
     function scrollToRow(row) {
         if (row < 0 || row >= list.count)
             return
-        messageModel.autoUpdate = false
         centredRow = row
         centre()
     }
@@ -46,7 +46,8 @@ Item {
             return
         centring = true
         list.positionViewAtIndex(centredRow, ListView.Center)
-        messageModel.autoUpdate = list.atYEnd
+        if (messageModel.autoUpdate !== list.atYEnd)
+            messageModel.autoUpdate = list.atYEnd
         centring = false
     }
 
@@ -100,13 +101,16 @@ Item {
         onMovementEnded: root.movementEnded()
         onFlickStarted: root.messageModel.autoUpdate = false
         onCountChanged: {
-            root.releaseCentredRow()
+            if (!root.centring)
+                root.releaseCentredRow()
             root.followNewest()
         }
         // A row growing keeps the centred row in the middle, or the list at
         // the newest end while it follows.
         onContentHeightChanged: {
             if (moving)
+                return
+            if (root.centring)
                 return
             if (root.centredRow >= 0)
                 root.centre()
