@@ -4,7 +4,8 @@
 // reads the rows 50 ms after the opening; here the read follows the same
 // timer), then flicks back through 2000 messages and prints the frame times
 // (from each frame's update request to its swap): the 95th percentile, the
-// longest and the share under 16 ms.
+// longest and the share under 16 ms. With VX_BENCH_OPEN_ONLY set it stops
+// after the opening.
 
 #include <algorithm>
 
@@ -121,9 +122,14 @@ int main(int argc, char **argv)
     refresh.setSingleShot(true);
     refresh.setInterval(50);
     QObject::connect(conversation, &data::Conversation::doRefreshMessages, &refresh, qOverload<>(&QTimer::start));
+    QElapsedTimer opening;
+    double readAtMs = 0;
+    double readMs = 0;
     QObject::connect(&refresh, &QTimer::timeout, [&] {
+        readAtMs = double(opening.nsecsElapsed()) / 1e6;
         conversation->messageModel()->setQuery(QSqlQuery());
         conversation->messageModel()->setQuery(store->conversationMessages(Me, conversation->name()));
+        readMs = double(opening.nsecsElapsed()) / 1e6 - readAtMs;
     });
 
     QQmlEngine engine;
@@ -148,8 +154,6 @@ int main(int argc, char **argv)
     waitFor([] { return false; }, 500);
 
     // Opening: from openConversation to the first frame with messages.
-    const int before = frames.frames;
-    QElapsedTimer opening;
     opening.start();
     fixture.get<ui::ChatController>()->openConversation(Partner);
     int shownFrame = -1;
@@ -159,7 +163,15 @@ int main(int argc, char **argv)
         return shownFrame >= 0 && frames.frames > shownFrame;
     }, 20000);
     const double firstFrameMs = double(opening.nsecsElapsed()) / 1e6;
-    Q_UNUSED(before);
+    out << "conversation view, " << Messages << " messages (every tenth a picture, every fifth with reactions)\n";
+    out << "renderer: " << (qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ? "software" : "default")
+        << "\n";
+    out << "openConversation to first frame with messages: " << QString::number(firstFrameMs, 'f', 1)
+        << " ms (rows read at " << QString::number(readAtMs, 'f', 1) << " ms, taking "
+        << QString::number(readMs, 'f', 1) << " ms)" << Qt::endl;
+    // The opening alone, for profiling it.
+    if (qEnvironmentVariableIsSet("VX_BENCH_OPEN_ONLY"))
+        return 0;
     waitFor([] { return false; }, 1000);
 
     // Flicking back through 2000 messages.
@@ -189,11 +201,6 @@ int main(int argc, char **argv)
     const qsizetype under16 = std::count_if(sorted.cbegin(), sorted.cend(), [](double d) { return d < 16.0; });
     const qsizetype over50 = std::count_if(sorted.cbegin(), sorted.cend(), [](double d) { return d > 50.0; });
 
-    out << "conversation view, " << Messages << " messages (every tenth a picture, every fifth with reactions)\n";
-    out << "renderer: " << (qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ? "software" : "default")
-        << "\n";
-    out << "openConversation to first frame with messages: " << QString::number(firstFrameMs, 'f', 1)
-        << " ms (rows read 50 ms after opening)\n";
     out << "flicked back through " << topIndex() << " messages in " << QString::number(seconds, 'f', 1) << " s, "
         << sorted.size() << " frames\n";
     out << "frame time 95th percentile: " << QString::number(p95, 'f', 1) << " ms, longest "

@@ -15,7 +15,6 @@ Item {
 
     TestCase {
         id: test
-        readonly property int pictureOlderRows: 4
         name: "ChatOnServer"
         when: windowShown
 
@@ -51,6 +50,17 @@ Item {
 
         function rowOf(view, eventId) { return rowWhere(view, m => m.eventId === eventId) }
 
+        // How far the row's middle is from the middle of the list's
+        // viewport, in pixels; Infinity when the row is not built or shown.
+        function offCentre(list, row) {
+            if (row === null || !row.visible || row.height <= 0)
+                return Infinity
+            const middle = row.mapToItem(list, 0, row.height / 2).y
+            if (middle < 0 || middle > list.height)
+                return Infinity
+            return Math.abs(middle - list.height / 2)
+        }
+
         function init() {
             MainFormController.mainFormActive = true
             MainFormController.popupOpen = false
@@ -64,11 +74,24 @@ Item {
             account.conversation.closeConversation()
         }
 
+        // The conversation with Maria, following its newest messages. With
+        // unread messages it opens at the oldest unread one, not following,
+        // and the user goes on with "Scroll down to bottom".
         function open() {
+            const unread = account.conversation.unreadMessagesFor(TestHelper.maria) > 0
+            scrollSpy.clear()
             ChatController.openConversation(TestHelper.maria)
             const view = createTemporaryObject(conversationComponent, root)
             verify(view)
-            tryVerify(() => view.chatView.chatList.listView.count > 0, 20000)
+            const chatList = view.chatView.chatList
+            tryVerify(() => chatList.listView.count > 0, 20000)
+            if (unread) {
+                tryVerify(() => scrollSpy.count > 0, 30000)
+                verify(!account.conversation.messageModel.autoUpdate)
+                tryVerify(() => chatList.scrollDownButton.visible, 10000)
+                mouseClick(chatList.scrollDownButton)
+            }
+            tryVerify(() => chatList.atNewest && account.conversation.messageModel.autoUpdate, 10000)
             return view
         }
 
@@ -159,9 +182,10 @@ Item {
         }
 
         // "Show in chat" on an old picture of the open conversation's media
-        // list has the rows read again and asks the list to go to the
-        // picture's row, whether the list followed the newest messages or
-        // the user had scrolled back.
+        // list has the rows read again and brings the picture's row to the
+        // middle of the screen, whether the list followed the newest
+        // messages or the user had scrolled back; the list then stops
+        // following the newest end, which would pull it away again.
         function test_showInChatScrollsToTheMessage(data) {
             const view = open()
             const list = view.chatView.chatList.listView
@@ -185,8 +209,18 @@ Item {
             cell.showInChat()
             tryVerify(() => scrollSpy.count > 0, 30000)
             // Newest first: only the four texts before it are older.
-            compare(scrollSpy.signalArguments[scrollSpy.count - 1][0], list.count - test.pictureOlderRows - 1)
+            compare(scrollSpy.signalArguments[scrollSpy.count - 1][0], list.count - TestHelper.pictureOlderRows - 1)
             compare(ChatController.unreadIndicatorIdx, id)
+            // The picture comes in after the row was placed and makes it
+            // taller: the row is still in the middle once it is shown.
+            tryVerify(() => {
+                const row = rowOf(view, TestHelper.picture)
+                const picture = findNamed(row, "previewImage")
+                return picture !== null && picture.status === Image.Ready && picture.height > 0
+                        && offCentre(list, row) <= 4
+            }, 20000, "the picture's row is in the middle of the screen")
+            verify(!account.conversation.messageModel.autoUpdate)
+            verify(!list.atYEnd)
         }
     }
 }

@@ -34,9 +34,10 @@ using vx::proto::message::ServerMessage;
 
 namespace {
 
-// Texts from Maria, with the picture at PictureNumber among them.
+// Texts from Maria, with the picture at PictureNumber among them: in the
+// middle, so that the list can bring it to the centre of the screen.
 constexpr int ReplayCount = 150;
-constexpr int PictureNumber = 5;
+constexpr int PictureNumber = 75;
 const qint64 BaseTime = 1735689600; // 2025-01-01
 const QString Me = QStringLiteral("users/user-42");
 const QString Maria = QStringLiteral("users/user-7");
@@ -82,6 +83,7 @@ class Setup : public QObject
     Q_PROPERTY(int seenEvents READ seenEvents NOTIFY serverChanged)
     Q_PROPERTY(QString maria READ maria CONSTANT)
     Q_PROPERTY(QString picture READ picture CONSTANT)
+    Q_PROPERTY(int pictureOlderRows READ pictureOlderRows CONSTANT)
 public:
     Setup() { Q_INIT_RESOURCE(vx_resources); }
 
@@ -90,6 +92,8 @@ public:
     int seenEvents() const { return m_seen; }
     QString maria() const { return Maria; }
     QString picture() const { return QStringLiteral("events/event-%1").arg(PictureNumber); }
+    // The rows older than the picture: the texts replayed before it.
+    int pictureOlderRows() const { return PictureNumber - 1; }
 
 public slots:
     void applicationAvailable()

@@ -5,6 +5,7 @@ import "../../view/mainContent/chat" as Chat
 import "../../view/mainContent/group" as Group
 import "../../view/roster" as Roster
 import "../../view/vxComponents" as Components
+import "../../view/call" as Call
 
 Item {
     id: root
@@ -20,6 +21,7 @@ Item {
     Component { id: muteComponent; Components.MuteChatPopup { parent: root } }
     Component { id: createComponent; Roster.CreateGroup { width: 700; height: 700 } }
     SignalSpy { id: groupSpy }
+    Component { id: callListComponent; Call.GroupCallList { width: 500 } }
     Component { id: transferButtonsComponent; Components.FileTransferToastButtons { } }
     Component {
         id: lastingToasts
@@ -82,6 +84,9 @@ Item {
             TestHelper.clearToasts()
             TestHelper.setUnreadCounters({})
             TestHelper.resetRecords()
+            TestHelper.endGroupCall()
+            TestHelper.setGroupMembers(0)
+            RosterController.showDetails = false
         }
 
         function cleanup() {
@@ -579,6 +584,104 @@ Item {
             compare(args[1], 1)
             verify(args[3].byteLength > 0)
             verify(view.requestRunning)
+        }
+
+        function test_memberRowsCountedWhileShown_data() {
+            return [
+                { tag: "list cells", detailed: false },
+                { tag: "detailed cells", detailed: true },
+            ]
+        }
+
+        // The group details' member rows count their contacts once each
+        // while the Participants tab shows them: only the rows in sight,
+        // following the scrolling, none on another tab and none after the
+        // view has gone.
+        function test_memberRowsCountedWhileShown(data) {
+            RosterController.showDetails = data.detailed
+            TestHelper.setGroupMembers(200)
+            ChatController.openConversation(group)
+            const view = createTemporaryObject(groupDetailsComponent, root)
+            const list = findNamed(view, "participantList")
+            const counted = () => TestHelper.memberViewPortEntries()
+            const first = "users/user-1000"
+            const last = "users/user-1199"
+            compare(view.tab, 0)
+            tryCompare(list, "count", 200)
+
+            view.tabs.currentIndex = 1
+            tryVerify(() => counted()[first] === 1, 10000, JSON.stringify(counted()))
+            const inSight = Math.ceil(list.height / list.itemAtIndex(0).height)
+            const aboutInSight = () => {
+                const n = Object.keys(counted()).length
+                return n >= inSight - 1 && n <= inSight + 1
+            }
+            tryVerify(aboutInSight, 10000, JSON.stringify(counted()) + " for about " + inSight)
+            for (const name in counted())
+                compare(counted()[name], 1, name)
+            verify(counted()[last] === undefined)
+
+            list.positionViewAtEnd()
+            tryVerify(() => counted()[last] === 1 && counted()[first] === undefined, 10000, JSON.stringify(counted()))
+            tryVerify(aboutInSight, 10000, JSON.stringify(counted()) + " for about " + inSight)
+            for (const name in counted())
+                compare(counted()[name], 1, name)
+
+            view.tabs.currentIndex = 0
+            tryVerify(() => Object.keys(counted()).length === 0, 10000, JSON.stringify(counted()))
+            view.tabs.currentIndex = 1
+            tryVerify(() => counted()[last] === 1, 10000, JSON.stringify(counted()))
+
+            view.destroy()
+            tryVerify(() => Object.keys(counted()).length === 0, 10000, JSON.stringify(counted()))
+        }
+
+        function test_callMemberCells_data() {
+            return [
+                { tag: "colleague speaking", state: -1, media: ["audio"], web: false },
+                { tag: "colleague with camera and screen", state: -1, media: ["camera", "screen"], web: false },
+                { tag: "guest in the web browser", state: 5, media: ["audio"], web: true },
+                { tag: "guest on the desktop", state: 3, media: ["audio", "camera"], web: false },
+                { tag: "guest on mobile", state: 4, media: ["audio"], web: false },
+            ]
+        }
+
+        // The group call's list shows the members who send media, each with
+        // the icons of what it sends and, for a guest in the web browser,
+        // the web-guest mark.
+        function test_callMemberCells(data) {
+            TestHelper.addCallMember("Quiet Member", -1, [])
+            TestHelper.addCallMember("Shown <i>Member</i>", data.state, data.media)
+            TestHelper.startGroupCall()
+            const list = createTemporaryObject(callListComponent, root)
+            tryCompare(list, "count", 1)
+            tryVerify(() => list.itemAtIndex(0) !== null, 5000)
+            const cell = list.itemAtIndex(0)
+            const name = findNamed(cell, "memberName")
+            compare(name.text, "Shown <i>Member</i>")
+            compare(name.textFormat, Text.PlainText)
+            compare(findNamed(cell, "audioIcon").visible, data.media.indexOf("audio") >= 0)
+            compare(findNamed(cell, "cameraIcon").visible, data.media.indexOf("camera") >= 0)
+            compare(findNamed(cell, "screenIcon").visible, data.media.indexOf("screen") >= 0)
+            compare(findNamed(cell, "webGuestMark").visible, data.web)
+
+            TestHelper.endGroupCall()
+            tryCompare(list, "count", 0)
+        }
+
+        // The mark follows the guest's client: it comes when the guest
+        // moves to the web browser and goes when the guest leaves it.
+        function test_webGuestMarkFollowsTheClient() {
+            TestHelper.addCallMember("Visiting Guest", 3, ["audio"])
+            TestHelper.startGroupCall()
+            const list = createTemporaryObject(callListComponent, root)
+            tryVerify(() => list.itemAtIndex(0) !== null, 5000)
+            const mark = findNamed(list.itemAtIndex(0), "webGuestMark")
+            verify(!mark.visible)
+            verify(TestHelper.setGuestClientState("Visiting Guest", 5))
+            tryCompare(mark, "visible", true)
+            verify(TestHelper.setGuestClientState("Visiting Guest", 0))
+            tryCompare(mark, "visible", false)
         }
 
         function test_transferToastStates_data() {

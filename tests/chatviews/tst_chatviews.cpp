@@ -19,9 +19,16 @@
 #include <QtQuickTest>
 
 #include "../ui/uifixture.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
+#include "data/clientstate.h"
 #include "data/filetransfer.h"
 #include "data/group.h"
+#include "data/groupparticipant.h"
+#include "data/guest.h"
+#include "data/participantlistmodel.h"
+#include "data/resource.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "data/ui/sqlmessagelistmodel.h"
@@ -29,8 +36,10 @@
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/chatcontroller.h"
 #include "ui/clientcontroller.h"
+#include "ui/rostercontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastmodel.h"
+#include "ui/vxviewportmanager.h"
 #include "../support/toastlist.h"
 
 namespace {
@@ -332,6 +341,95 @@ public slots:
         return dir;
     }
 
+
+    // --- Members of the group and its call ---
+
+    // The group's members: that many colleagues (users/user-1000 on), in
+    // order; none empties the list.
+    Q_INVOKABLE void setGroupMembers(int count)
+    {
+        data::ParticipantListModel *members = group()->participants();
+        for (const auto &member : members->participants())
+            members->removeParticipant(member->participantName());
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("users/user-%1").arg(1000 + i);
+            const auto contact = data::Contact::create(name);
+            contact->setFullName(QStringLiteral("Member %1").arg(1000 + i));
+            members->addParticipant(data::GroupParticipantPtr::create(
+                    contact, data::resource::participantPath(group()->name(), name), group()->name()));
+        }
+    }
+
+    // A member of the group's call with the media named ("audio", "camera",
+    // "screen"). A guest (clientState >= 0) is a guest user in that client
+    // state; otherwise the member is a colleague. Its participant name.
+    Q_INVOKABLE QString addCallMember(const QString &fullName, int clientState, const QStringList &media)
+    {
+        const int number = ++m_members;
+        data::ContactPtr contact;
+        if (clientState >= 0) {
+            const auto guest = data::Guest::createShared(QStringLiteral("guests/guest-%1").arg(number));
+            guest->setFullName(fullName);
+            const auto state = data::ClientState::create();
+            state->setType(data::ClientState::ClientStateTypeEnum(clientState));
+            guest->setClientState(state);
+            m_guests.append(guest);
+            contact = guest;
+        } else {
+            contact = data::Contact::create(QStringLiteral("users/user-%1").arg(2000 + number));
+            contact->setFullName(fullName);
+        }
+        const QString participantName = data::resource::participantPath(group()->name(), contact->name());
+        const auto member = data::GroupParticipantPtr::create(contact, participantName, group()->name());
+        using Stream = data::ui::MediaStream;
+        for (const QString &kind : media) {
+            const Stream::StreamTypeEnum type = kind == QLatin1String("audio")    ? Stream::PublishAudio
+                                                : kind == QLatin1String("camera") ? Stream::SubscribeCamera
+                                                                                  : Stream::SubscribeScreen;
+            member->addStream(Stream::create({}, QStringLiteral("phonecalls/phonecall-77/media"),
+                                             QStringLiteral("%1-%2").arg(kind).arg(number), participantName, type,
+                                             nullptr));
+        }
+        group()->participants()->addParticipant(member);
+        return participantName;
+    }
+
+    // The group's call, the only and so the active call.
+    Q_INVOKABLE void startGroupCall()
+    {
+        const auto call = data::call::PhonecallPtr::create();
+        call->setId(77);
+        call->setParticipant(group());
+        m_fixture->account()->calls()->add(call);
+    }
+
+    // A new client state for the guest of that full name, as the server
+    // reports one.
+    Q_INVOKABLE bool setGuestClientState(const QString &fullName, int clientState)
+    {
+        for (const data::GuestPtr &guest : std::as_const(m_guests)) {
+            if (guest->fullName() != fullName)
+                continue;
+            const auto state = data::ClientState::create();
+            state->setType(data::ClientState::ClientStateTypeEnum(clientState));
+            guest->setClientState(state);
+            return true;
+        }
+        return false;
+    }
+
+    Q_INVOKABLE void endGroupCall() { m_fixture->account()->calls()->remove(77); }
+
+    // The counts of the group members' view-port manager by contact.
+    Q_INVOKABLE QVariantMap memberViewPortEntries() const
+    {
+        QVariantMap result;
+        const auto entries = m_fixture->get<ui::RosterController>()->groupParticipantsViewPortManager()->entries();
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            result.insert(it.key(), it.value());
+        return result;
+    }
+
 signals:
     void sentTextsChanged();
     void readMarksChanged();
@@ -339,6 +437,11 @@ signals:
     void openedUrlsChanged();
 
 private:
+    data::GroupPtr group() const
+    {
+        return m_fixture->account()->roster()->find(QStringLiteral("groups/group-5")).objectCast<data::Group>();
+    }
+
     void seedRoster()
     {
         data::Account *account = m_fixture->account();
@@ -365,6 +468,8 @@ private:
     int m_typingEvents = 0;
     int m_reactions = 0;
     int m_transfers = 0;
+    int m_members = 0;
+    QList<data::GuestPtr> m_guests;
     QStringList m_opened;
     NotificationRecorder m_notifications;
     QTimer m_refreshTimer;

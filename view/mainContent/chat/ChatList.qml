@@ -16,7 +16,7 @@ Item {
     readonly property bool atNewest: list.atYEnd
 
     function followNewest() {
-        if (messageModel.autoUpdate)
+        if (messageModel.autoUpdate && !centring)
             list.positionViewAtBeginning()
     }
 
@@ -24,11 +24,45 @@ Item {
         messageModel.autoUpdate = list.atYEnd
     }
 
+    // The row "Show in chat" brought to the middle of the screen. It is kept
+    // there while the rows around it settle (pictures, separators, the
+    // unread marker), until the user scrolls or the rows change.
+    property int centredRow: -1
+    property bool centring: false
+
+    // While positioning, the rows around the target are built and the
+    // content height changes: the list must not be pulled back to the newest
+    // end on the way. Following ends only where the row is not at that end
+    // (a change to following would also drop the unread marker).
     function scrollToRow(row) {
         if (row < 0 || row >= list.count)
             return
-        list.positionViewAtIndex(row, ListView.Center)
-        messageModel.autoUpdate = list.atYEnd
+        centredRow = row
+        centre()
+    }
+
+    function centre() {
+        if (centring)
+            return
+        centring = true
+        list.positionViewAtIndex(centredRow, ListView.Center)
+        if (messageModel.autoUpdate !== list.atYEnd)
+            messageModel.autoUpdate = list.atYEnd
+        centring = false
+    }
+
+    function releaseCentredRow() {
+        centredRow = -1
+    }
+
+    // Following the newest messages again (asked by the controller or the
+    // user) ends the centring.
+    Connections {
+        target: root.messageModel
+        function onAutoUpdateChanged() {
+            if (root.messageModel.autoUpdate && !root.centring)
+                root.releaseCentredRow()
+        }
     }
 
     Connections {
@@ -60,22 +94,43 @@ Item {
             width: list.width
             listView: list
         }
-        onMovementStarted: root.messageModel.autoUpdate = false
+        onMovementStarted: {
+            root.releaseCentredRow()
+            root.messageModel.autoUpdate = false
+        }
         onMovementEnded: root.movementEnded()
         onFlickStarted: root.messageModel.autoUpdate = false
-        onCountChanged: root.followNewest()
-        // A row growing at the newest end keeps the list there.
+        onCountChanged: {
+            if (!root.centring)
+                root.releaseCentredRow()
+            root.followNewest()
+        }
+        // A row growing keeps the centred row in the middle, or the list at
+        // the newest end while it follows.
         onContentHeightChanged: {
-            if (root.messageModel.autoUpdate && !moving)
+            if (moving)
+                return
+            if (root.centring)
+                return
+            if (root.centredRow >= 0)
+                root.centre()
+            else if (root.messageModel.autoUpdate)
                 positionViewAtBeginning()
         }
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            onPressedChanged: {
+                if (pressed)
+                    root.releaseCentredRow()
+            }
+        }
 
         WheelHandler {
             acceptedDevices: PointerDevice.TouchPad
             onActiveChanged: {
-                if (active)
+                if (active) {
+                    root.releaseCentredRow()
                     root.messageModel.autoUpdate = false
+                }
                 else
                     root.movementEnded()
             }
