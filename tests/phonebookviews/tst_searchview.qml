@@ -125,7 +125,8 @@ Item {
             return [
                 { tag: "contact", list: "contactsResultList", row: "ContactSearchResultCell", type: 1 },
                 { tag: "phonebook", list: "phonebookResultList", row: "PhonebookSearchResultCell", type: 2 },
-                { tag: "journal", list: "journalResultList", row: "JournalSearchResultCell", type: 4 }
+                { tag: "journal", list: "journalResultList", row: "JournalSearchResultCell", type: 4 },
+                { tag: "chat", list: "chatResultList", row: "ChatSearchResultCell", type: 3 }
             ]
         }
 
@@ -136,13 +137,20 @@ Item {
             verify(row)
             mouseClick(row, row.width / 2, row.height / 2)
             tryVerify(() => lastStored() !== null && lastStored().type === data.type, 20000)
-            const expected = data.type === 1 ? names.contact : data.type === 4 ? names.journal : null
+            const expected = data.type === 1 ? names.contact : data.type === 4 ? names.journal
+                           : data.type === 3 ? names.chat : null
             if (expected !== null)
                 compare(lastStored().name, expected)
             else
                 verify(lastStored().name === "42" || lastStored().name === "501")
             if (data.type === 1)
                 compare(TestHelper.openedConversations().slice(-1), [names.contact])
+            // A chat result opens its conversation at the message's stored row.
+            if (data.type === 3) {
+                verify(names.chatId > 0)
+                compare(TestHelper.openedConversations().slice(-1), [names.chatSender])
+                compare(TestHelper.openedMessageIds().slice(-1), [names.chatId])
+            }
         }
 
         // Up and Down move between the lists without wrapping; up from the

@@ -2,6 +2,8 @@
 // test server: the phonebook controller over the company and the private
 // phonebook the server keeps, and the search controller over the roster,
 // the journal and chat stores and the server's phonebooks.
+#include <memory>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -107,15 +109,12 @@ class ConversationOpener : public QObject
     Q_OBJECT
 public:
     QStringList opened;
-    Q_INVOKABLE void openConversation(const QString &name, qlonglong eventId = -1)
+    // The message row asked for with each, -1 for none.
+    QList<qlonglong> messageIds;
+    Q_INVOKABLE void openConversation(const QString &name, qlonglong id = -1)
     {
-        Q_UNUSED(eventId);
         opened << name;
-    }
-    Q_INVOKABLE void openConversation(const QString &name, const QString &eventId)
-    {
-        Q_UNUSED(eventId);
-        opened << name;
+        messageIds << id;
     }
 };
 
@@ -249,6 +248,14 @@ public:
     Q_INVOKABLE void clearReceived() { m_client.server.clearReceived(); }
     // The conversations opened, oldest first.
     Q_INVOKABLE QStringList openedConversations() const { return m_conversations->opened; }
+    // The message rows asked for, in the same order.
+    Q_INVOKABLE QVariantList openedMessageIds() const
+    {
+        QVariantList out;
+        for (qlonglong id : std::as_const(m_conversations->messageIds))
+            out << id;
+        return out;
+    }
 
     Q_INVOKABLE void setManager(bool manager)
     {
@@ -299,8 +306,12 @@ public:
         fields.record = QStringLiteral("vxrs/chain-%1/1").arg(m_next);
         fields.time = QDateTime::currentSecsSinceEpoch() - 60;
         m_client.get<service::store::JournalStore>()->writeJournalEntry(journaltest::entry(fields));
+        const std::unique_ptr<data::ChatMessage> stored(
+                m_client.get<service::store::ChatMessageStore>()->messageByName(message->eventId()));
         return {{QStringLiteral("contact"), contactName},
                 {QStringLiteral("chat"), message->eventId()},
+                {QStringLiteral("chatSender"), contactName},
+                {QStringLiteral("chatId"), stored ? stored->id() : qlonglong(-1)},
                 {QStringLiteral("journal"), fields.name}};
     }
 

@@ -48,7 +48,7 @@ Rectangle {
 
     function openChat(message) {
         if (message)
-            ChatController.openConversation(message.participantName, message.eventId)
+            ChatController.openConversation(message.participantName, message.id)
     }
 
     function setFilter(type) {
