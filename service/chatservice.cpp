@@ -1094,7 +1094,12 @@ void ChatServicePrivate::startUpload(const ChatMessagePtr &message, const QStrin
 {
     QUrl url(urlText);
     url.setScheme(QStringLiteral("https"));
-    url.setHost(account()->environment()->loginDetailsServer());
+    // The account's server, which may be named with its port ("host:port"):
+    // setHost alone would refuse the colon and leave no address.
+    const QUrl server(QStringLiteral("https://") + account()->environment()->loginDetailsServer(), QUrl::StrictMode);
+    url.setHost(server.host());
+    if (server.port() != -1)
+        url.setPort(server.port());
 
     auto file = std::make_unique<QFile>(message->localTmpFile());
     if (!file->open(QIODevice::ReadOnly)) {

@@ -958,7 +958,7 @@ data::ChatMessagePtr ChatMessageStore::oldestOfflineMessage()
     QSqlQuery query = prepareQuery(QStringLiteral("SELECT ") + MessageColumns
                                    + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type IN (:offlineMessage,"
                                                     " :offlineFileAsset, :offlineDeleteFileAsset, :offlineDeleteMessage,"
-                                                    " :offlineEmojiReaction) ORDER BY tmstmp ASC LIMIT 1;"));
+                                                    " :offlineEmojiReaction) ORDER BY tmstmp ASC, cmsg.id ASC LIMIT 1;"));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     query.bindValue(QStringLiteral(":offlineMessage"), int(ChatMessage::OfflineMessage));
     query.bindValue(QStringLiteral(":offlineFileAsset"), int(ChatMessage::OfflineFileAsset));
@@ -973,7 +973,7 @@ data::ChatMessagePtr ChatMessageStore::oldestSharedImageMessage()
 {
     QSqlQuery query = prepareQuery(QStringLiteral("SELECT ") + MessageColumns
                                    + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type = :sharedImageAsset"
-                                                    " ORDER BY tmstmp ASC LIMIT 1;"));
+                                                    " ORDER BY tmstmp ASC, cmsg.id ASC LIMIT 1;"));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     query.bindValue(QStringLiteral(":sharedImageAsset"), int(ChatMessage::SharedImageAsset));
     const QSqlRecord record = firstRecord(query);

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -196,6 +197,8 @@ class TstSignInE2e : public QObject
 
     std::optional<vx::proto::message::ServerMessage> answerChat(const vx::proto::message::ClientMessage &msg)
     {
+        if (auto answer = answerChatAction(msg))
+            return answer;
         if (msg.msg_case() != vx::proto::message::ClientMessage::kSendMessageRequest)
             return std::nullopt;
         const auto &request = msg.sendmessagerequest();
@@ -206,6 +209,91 @@ class TstSignInE2e : public QObject
         vx::proto::message::ServerMessage answer;
         answer.mutable_sendmessageresponse()->set_name(QStringLiteral("events/sent-%1").arg(++m_chatAnswers).toStdString());
         return answer;
+    }
+
+    // What reached the server of the chat actions other than texts, in
+    // order of arrival over the websocket and the upload endpoint: "asset
+    // <parent>", "upload complete" or "upload stalled", "delete <event>",
+    // "react <event> <emoji>".
+    QStringList m_chatLog;
+    int m_chatAssets = 0;
+
+    // A chat file's asset is answered with an address on the upload
+    // endpoint (the client puts its own server's host and port in); a
+    // deletion and a reaction are accepted.
+    std::optional<vx::proto::message::ServerMessage> answerChatAction(const vx::proto::message::ClientMessage &msg)
+    {
+        using vx::proto::message::ClientMessage;
+        vx::proto::message::ServerMessage answer;
+        switch (msg.msg_case()) {
+        case ClientMessage::kCreateAssetRequest: {
+            const QString parent = QString::fromStdString(msg.createassetrequest().parent());
+            if (!parent.endsWith(QLatin1String("/assets/")))
+                return std::nullopt;
+            m_chatLog << QStringLiteral("asset ") + parent;
+            auto *asset = answer.mutable_createassetresponse();
+            asset->set_url(QStringLiteral("https://upload.invalid/upload/chat-%1?token=t").arg(++m_chatAssets).toStdString());
+            asset->mutable_fileasset()->set_display_name(msg.createassetrequest().fileasset().display_name());
+            return answer;
+        }
+        case ClientMessage::kDeleteMessageRequest:
+            m_chatLog << QStringLiteral("delete ") + QString::fromStdString(msg.deletemessagerequest().name());
+            answer.mutable_deletemessageresponse()->set_outcome(vx::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS);
+            return answer;
+        case ClientMessage::kCreateReactionRequest:
+            m_chatLog << QStringLiteral("react %1 %2").arg(QString::fromStdString(msg.createreactionrequest().name()),
+                                                           QString::fromStdString(msg.createreactionrequest().reaction()));
+            answer.mutable_createreactionresponse()->set_outcome(vx::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS);
+            return answer;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    // Values of the first column of the query's rows on the client's
+    // database, read while the program may run.
+    QStringList queryClient(const QString &sql, const QVariantList &values = {}) const
+    {
+        QStringList found;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("query"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            db.setDatabaseName(QDir(m_userDir).filePath(QStringLiteral("client.db")));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(sql);
+                for (const QVariant &value : values)
+                    query.addBindValue(value);
+                if (query.exec()) {
+                    while (query.next())
+                        found << query.value(0).toString();
+                }
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("query"));
+        return found;
+    }
+
+    // The types of the rows waiting to be sent, in the order they were made.
+    QStringList queuedTypes() const
+    {
+        return queryClient(QStringLiteral("SELECT type FROM chatmessage WHERE type IN (5, 6, 7, 8, 10, 12) ORDER BY id"));
+    }
+
+    // The temporary copies of files being sent in the user directory.
+    QStringList temporaryCopies() const
+    {
+        return QDir(m_userDir).entryList({QStringLiteral("tmp~*")}, QDir::Files);
+    }
+
+    // The server's event id of the sent text, or nothing while it has none.
+    QString sentId(const QString &text) const
+    {
+        const QStringList rows = chatRows(text);
+        if (rows.size() != 1 || !rows.first().startsWith(QLatin1String("events/")) || !rows.first().endsWith(QLatin1String(" 0")))
+            return QString();
+        return rows.first().section(QLatin1Char(' '), 0, 0);
     }
 
     // "event_id type" of the stored chat rows with that text.
@@ -286,6 +374,9 @@ private slots:
                                        &error),
                  qPrintable(error));
         m_server.setHandler([this](const vx::proto::message::ClientMessage &msg) { return answerChat(msg); });
+        m_signIn->onUpload = [this](const vxtest::SignInServer::Upload &upload) {
+            m_chatLog << (upload.complete ? QStringLiteral("upload complete") : QStringLiteral("upload stalled"));
+        };
 
         m_caFile = m_dir.filePath(QStringLiteral("ca.pem"));
         QFile ca(m_caFile);
@@ -518,6 +609,116 @@ private slots:
         QCOMPARE(m_chatTexts.size(), 3);
         QCOMPARE(m_chatTexts.last(), maria + QLatin1Char(' ') + unansweredText);
         QCOMPARE(chatRows(offlineText), QStringList{QStringLiteral("events/sent-1 0")});
+    }
+
+    // A file, a deletion and a reaction queued while offline act locally
+    // at once and reach the server in the order they were made once the
+    // client is back: after a reconnect, after the program was killed
+    // offline, and after it was killed in the middle of the upload, whose
+    // file then goes again, whole.
+    void queuedFileDeletionAndReactionReachTheServerInOrder_data()
+    {
+        QTest::addColumn<QString>("kill");
+        QTest::newRow("reconnect") << "none";
+        QTest::newRow("killed offline") << "offline";
+        QTest::newRow("killed mid-upload") << "upload";
+    }
+
+    void queuedFileDeletionAndReactionReachTheServerInOrder()
+    {
+        QFETCH(QString, kill);
+        QVERIFY(m_running);
+        const QString maria = QStringLiteral("users/user-7");
+        const QString kept = QStringLiteral("reacted to offline (%1)").arg(kill);
+        const QString gone = QStringLiteral("deleted offline (%1)").arg(kill);
+        const QString emoji = QStringLiteral("\U0001F44D");
+        const QString fileName = QStringLiteral("shared-%1.bin").arg(kill);
+        const QString filePath = m_dir.filePath(fileName);
+        // Larger than every buffer between the client and a server that
+        // stopped reading: a stalled upload cannot end.
+        QByteArray content(32 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(42).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+        QFile file(filePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+
+        QVERIFY(m_running->command(QStringLiteral("chat %1 %2").arg(maria, kept)));
+        QVERIFY(m_running->command(QStringLiteral("chat %1 %2").arg(maria, gone)));
+        QTRY_VERIFY_WITH_TIMEOUT(!sentId(kept).isEmpty() && !sentId(gone).isEmpty(), 60000);
+        const QString keptId = sentId(kept);
+        const QString goneId = sentId(gone);
+
+        const int states = m_running->reports(QStringLiteral("state")).size();
+        m_server.stopListening();
+        m_signIn->stopListening();
+        QVERIFY2(m_running->waitFor(
+                         QStringLiteral("state"),
+                         [](const QString &s) { return s.endsWith(QLatin1String("offline=true")); }, 60000, states),
+                 m_running->tail().constData());
+        QVERIFY(m_running->command(QStringLiteral("file %1 %2").arg(maria, filePath)));
+        QVERIFY(m_running->command(QStringLiteral("delete ") + gone));
+        QVERIFY(m_running->command(QStringLiteral("react %1 %2").arg(emoji, kept)));
+        // Stored before the actions returned: the file, the deletion and the
+        // reaction queued, the text gone from the conversation.
+        const QStringList queued = queuedTypes();
+        if (queued != QStringList{QStringLiteral("6"), QStringLiteral("10"), QStringLiteral("12")})
+            qWarning().noquote() << "the program printed last:\n" << m_running->tail(150);
+        QCOMPARE(queued, (QStringList{QStringLiteral("6"), QStringLiteral("10"), QStringLiteral("12")}));
+        QCOMPARE(temporaryCopies().size(), 1);
+        QVERIFY(chatRows(gone).isEmpty());
+
+        const int logged = int(m_chatLog.size());
+        QStringList expected{QStringLiteral("asset %1/assets/").arg(maria), QStringLiteral("upload complete"),
+                             QStringLiteral("delete ") + goneId, QStringLiteral("react %1 %2").arg(keptId, emoji)};
+        if (kill == QLatin1String("offline")) {
+            killClient(*m_running);
+            if (QTest::currentTestFailed())
+                return;
+        } else if (kill == QLatin1String("upload")) {
+            m_signIn->setUploadStall(1024 * 1024);
+            expected = QStringList{expected.first(), QStringLiteral("upload stalled")} + expected;
+        }
+        QVERIFY(m_server.listenAgain());
+        QVERIFY(m_signIn->listenAgain());
+        if (kill == QLatin1String("upload")) {
+            // Killed while the upload is under way: part of the body is in.
+            QTRY_VERIFY_WITH_TIMEOUT(m_chatLog.mid(logged).contains(QStringLiteral("upload stalled")), 120000);
+            killClient(*m_running);
+            if (QTest::currentTestFailed())
+                return;
+            m_signIn->setUploadStall(-1);
+            const vxtest::SignInServer::Upload stalled = m_signIn->uploads().last();
+            QVERIFY(!stalled.complete);
+            QVERIFY2(stalled.length > content.size(), QByteArray::number(stalled.length));
+        }
+        if (kill != QLatin1String("none")) {
+            restartOnline();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_chatLog.size() - logged >= expected.size(), 180000);
+        QCOMPARE(m_chatLog.mid(logged), expected);
+
+        // The whole file, as the form part "file".
+        const vxtest::SignInServer::Upload upload = m_signIn->uploads().last();
+        QVERIFY(upload.complete);
+        const vxtest::TestServer::FaxUpload form{upload.path, upload.contentType, upload.body};
+        const QList<vxtest::TestServer::FaxUpload::Field> fields = form.fields();
+        QCOMPARE(fields.size(), 1);
+        QVERIFY2(fields.first().headers.contains("name=\"file\""), fields.first().headers.constData());
+        QVERIFY(fields.first().content == content);
+
+        // Every answer taken: nothing left to send, no copy left behind, the
+        // file shared, the deleted text gone and the other one kept.
+        QTRY_COMPARE_WITH_TIMEOUT(queuedTypes(), QStringList(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(temporaryCopies(), QStringList(), 30000);
+        QCOMPARE(queryClient(QStringLiteral("SELECT type FROM chatmessage WHERE content LIKE ?"),
+                             {QStringLiteral("%\"") + fileName + QStringLiteral("\"%")}),
+                 QStringList{QStringLiteral("3")});
+        QVERIFY(chatRows(gone).isEmpty());
+        QCOMPARE(sentId(kept), keptId);
+        QFile::remove(filePath);
     }
 };
 

@@ -42,7 +42,65 @@ Item {
         account.conversation.sendMessage(argument.substring(space + 1))
     }
 
+    // The open conversation's sent message whose text is that, or null
+    // while the conversation's list does not show it sent (yet): the list
+    // is then asked to follow the conversation and to read it again (a
+    // hidden window's list may still show the text as queued).
+    function findMessage(text) {
+        const conversation = account.conversation
+        const model = conversation.messageModel
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const message = model.data(model.index(row, 0), probe.chatMessageRole)
+            if (message && message.body === text && !message.eventId.startsWith("tmp/"))
+                return message
+        }
+        model.autoUpdate = true
+        conversation.doRefreshMessages()
+        return null
+    }
+
+    // "<roster name> <path>": opens the conversation with the roster entry
+    // and sends the file, as dropping it on the chat view does.
+    function sendFile(argument) {
+        const space = argument.indexOf(" ")
+        ChatController.openConversation(argument.substring(0, space))
+        const participant = account.conversation.activeParticipant.item
+        if (!participant)
+            return false
+        participant.doSendFiles([Qt.resolvedUrl("file://" + argument.substring(space + 1))])
+        return true
+    }
+
+    // "<text>": deletes the open conversation's message with that text, as
+    // its menu does.
+    function deleteMessage(text) {
+        const message = probe.findMessage(text)
+        if (!message)
+            return false
+        ChatController.deleteMessage(message)
+        return true
+    }
+
+    // "<emoji> <text>": reacts to the open conversation's message with that
+    // text.
+    function react(argument) {
+        const space = argument.indexOf(" ")
+        const message = probe.findMessage(argument.substring(space + 1))
+        if (!message)
+            return false
+        ChatController.reactToMessage(message, argument.substring(0, space))
+        return true
+    }
+
+    // Carries out the command; false when it cannot be done yet (what it
+    // acts on is not shown yet): it is tried again on the next tick.
     function run(command) {
+        if (command.startsWith("file "))
+            return probe.sendFile(command.substring(5))
+        if (command.startsWith("delete "))
+            return probe.deleteMessage(command.substring(7))
+        if (command.startsWith("react "))
+            return probe.react(command.substring(6))
         const form = root.mainForm
         if (command === "theme dark")
             VesmorTheme.theme = Vesmor.Dark
@@ -56,6 +114,31 @@ Item {
             SystemTrayController.onOpenWindow()
         else if (command.startsWith("chat "))
             probe.sendChat(command.substring(5))
+        return true
+    }
+
+    function finish(number, command) {
+        if (command.startsWith("theme ")) {
+            // Reported once a frame drawn after it is on screen, so that
+            // a screenshot shows it.
+            probe.drawnCommand = number
+            root.mainForm.update()
+        } else {
+            Qt.callLater(() => probe.report("done", number))
+        }
+    }
+
+    // A command that could not be carried out yet.
+    property int pendingNumber: 0
+    property string pendingCommand: ""
+    readonly property int chatMessageRole: 257
+
+    function retryPending() {
+        if (probe.pendingNumber === 0 || !probe.run(probe.pendingCommand))
+            return
+        const number = probe.pendingNumber
+        probe.pendingNumber = 0
+        probe.finish(number, probe.pendingCommand)
     }
 
     function readCommand() {
@@ -70,14 +153,11 @@ Item {
                 return
             probe.lastCommand = number
             const command = text.substring(space + 1)
-            probe.run(command)
-            if (command.startsWith("theme ")) {
-                // Reported once a frame drawn after it is on screen, so that
-                // a screenshot shows it.
-                probe.drawnCommand = number
-                root.mainForm.update()
+            if (probe.run(command)) {
+                probe.finish(number, command)
             } else {
-                Qt.callLater(() => probe.report("done", number))
+                probe.pendingNumber = number
+                probe.pendingCommand = command
             }
         }
         request.open("GET", "file://" + commandFile)
@@ -134,7 +214,10 @@ Item {
                     probe.report("signin", Math.round(centre.x) + " " + Math.round(centre.y))
                 }
             }
-            probe.readCommand()
+            if (probe.pendingNumber > 0)
+                probe.retryPending()
+            else
+                probe.readCommand()
         }
     }
 }

@@ -21,6 +21,9 @@ public:
     };
 
     QList<Request> requests;
+    // Asked while a request's body arrives (see onBodyProgress); unset:
+    // every body is read whole.
+    std::function<bool(const Request &head, qsizetype received)> reading;
     std::function<Response(const Request &)> responder = [](const Request &) { return Response{404, {}, {}}; };
 
     explicit HttpsServer(const QSslConfiguration &configuration)
@@ -39,6 +42,11 @@ public:
     }
 
 protected:
+    bool onBodyProgress(QSslSocket *, const Request &head, qsizetype received) override
+    {
+        return !reading || reading(head, received);
+    }
+
     void onRequest(QSslSocket *socket, const Request &request) override
     {
         requests.append(request);

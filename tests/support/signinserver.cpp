@@ -70,9 +70,17 @@ bool SignInServer::start(QString *error)
         return false;
     }
     m_port = m_https->serverPort();
+    startUploads();
     m_https->responder = [this](const HttpsServer::Request &request) -> HttpsServer::Response {
         const QUrl url(QString::fromLatin1(request.path));
         const QByteArray path = url.path().toLatin1();
+        if (request.method == "POST" && path.startsWith("/upload/")) {
+            Upload upload{request.path, request.headers.value("content-type"), request.body.size(), request.body, true};
+            m_uploads.append(upload);
+            if (onUpload)
+                onUpload(upload);
+            return {200, {}, "ok"};
+        }
         const QString base = QStringLiteral("https://%1%2").arg(host(), QString::fromLatin1(kRealm));
 
         if (request.method == "GET" && path == kRealm + "/.well-known/openid-configuration") {
@@ -161,6 +169,21 @@ bool SignInServer::start(QString *error)
         return {404, {}, {}};
     };
     return true;
+}
+
+void SignInServer::startUploads()
+{
+    m_https->reading = [this](const HttpsServer::Request &head, qsizetype received) {
+        if (m_uploadStall < 0 || received < m_uploadStall || head.method != "POST"
+            || !QUrl(QString::fromLatin1(head.path)).path().startsWith(QLatin1String("/upload/")))
+            return true;
+        Upload upload{head.path, head.headers.value("content-type"),
+                      head.headers.value("content-length", "0").toLongLong(), QByteArray(), false};
+        m_uploads.append(upload);
+        if (onUpload)
+            onUpload(upload);
+        return false;
+    };
 }
 
 } // namespace vxtest

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 class HttpsServer;
@@ -41,7 +43,25 @@ public:
     // Authorization header of the last "/v3/auth" request.
     QByteArray lastAuthorization() const { return m_lastAuthorization; }
 
+    // --- uploads: every POST below "/upload/" is kept and answered with 200
+    // "ok". With a stall set, an upload is read only until that many of its
+    // body bytes are in: the sender stalls until it goes away. The callback
+    // hears of each upload kept, complete or stalled.
+    struct Upload
+    {
+        QByteArray path;
+        QByteArray contentType;
+        qsizetype length = 0;
+        QByteArray body; // whole only when complete
+        bool complete = false;
+    };
+    void setUploadStall(qsizetype bytes) { m_uploadStall = bytes; }
+    QList<Upload> uploads() const { return m_uploads; }
+    std::function<void(const Upload &)> onUpload;
+
 private:
+    void startUploads();
+
     struct Pending
     {
         QString challenge;
@@ -58,6 +78,8 @@ private:
     int m_tokens = 0;
     int m_auths = 0;
     QByteArray m_lastAuthorization;
+    QList<Upload> m_uploads;
+    qsizetype m_uploadStall = -1;
 };
 
 } // namespace vxtest

@@ -48,6 +48,17 @@ protected:
     // The socket stays this server's child and deletes itself once closed.
     virtual void onRequest(QSslSocket *socket, const Request &request) = 0;
 
+    // While the body of a request arrives: its head (no body yet) and the
+    // body bytes in so far. False stops reading from that connection: the
+    // sender stalls once the buffers between are full, until it goes away.
+    virtual bool onBodyProgress(QSslSocket *socket, const Request &head, qsizetype received)
+    {
+        Q_UNUSED(socket)
+        Q_UNUSED(head)
+        Q_UNUSED(received)
+        return true;
+    }
+
     void incomingConnection(qintptr descriptor) override
     {
         auto *socket = new QSslSocket(this);
@@ -82,8 +93,16 @@ private:
                 request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
         }
         const qsizetype length = request.headers.value("content-length", "0").toLongLong();
-        if (buffer.size() < headEnd + 4 + length)
+        if (buffer.size() < headEnd + 4 + length) {
+            if (!onBodyProgress(socket, request, buffer.size() - headEnd - 4)) {
+                // Reads no more: with a full read buffer the socket takes
+                // nothing from the connection either.
+                disconnect(socket, &QSslSocket::readyRead, socket, nullptr);
+                socket->setReadBufferSize(16384);
+                m_buffers.remove(socket);
+            }
             return;
+        }
         request.body = buffer.mid(headEnd + 4, length);
         m_buffers.remove(socket);
         onRequest(socket, request);
