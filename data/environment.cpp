@@ -105,6 +105,18 @@ void Environment::setLoginDetailsServer(const QString &value)
     emit loginDetailsServerChanged();
 }
 
+QUrl Environment::onLoginServer(const QString &address) const
+{
+    QUrl url(address, QUrl::TolerantMode);
+    url.setScheme(QStringLiteral("https"));
+    // setHost alone would refuse the colon of "host:port" and leave no host.
+    const QUrl server(QStringLiteral("https://") + m_loginDetailsServer, QUrl::StrictMode);
+    url.setHost(server.host());
+    if (server.port() != -1)
+        url.setPort(server.port());
+    return url;
+}
+
 void Environment::setLoginDetailsInstanceName(const QString &value)
 {
     const QString text = value.trimmed();

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include "util/token/accesstokenclaims.h"
 #include "util/token/apitokenclaims.h"
@@ -115,6 +116,10 @@ public:
     void setLoginDetailsPassword(const QString &value);
     QString loginDetailsServer() const { return m_loginDetailsServer; }
     void setLoginDetailsServer(const QString &value);
+    // An address the server handed out (an asset's upload or download) as
+    // https on the account's server, which may be named with its port
+    // ("host:port"); a server named without one keeps the address's port.
+    QUrl onLoginServer(const QString &address) const;
     QString loginDetailsInstanceName() const { return m_loginDetailsInstanceName; }
     void setLoginDetailsInstanceName(const QString &value);
     QString loginDetailsDeviceId() const { return m_loginDetailsDeviceId; }

@@ -1092,14 +1092,7 @@ void ChatServicePrivate::sendCreateAsset(const ChatMessagePtr &message)
 
 void ChatServicePrivate::startUpload(const ChatMessagePtr &message, const QString &urlText, quint64 which)
 {
-    QUrl url(urlText);
-    url.setScheme(QStringLiteral("https"));
-    // The account's server, which may be named with its port ("host:port"):
-    // setHost alone would refuse the colon and leave no address.
-    const QUrl server(QStringLiteral("https://") + account()->environment()->loginDetailsServer(), QUrl::StrictMode);
-    url.setHost(server.host());
-    if (server.port() != -1)
-        url.setPort(server.port());
+    const QUrl url = account()->environment()->onLoginServer(urlText);
 
     auto file = std::make_unique<QFile>(message->localTmpFile());
     if (!file->open(QIODevice::ReadOnly)) {

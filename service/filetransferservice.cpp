@@ -174,14 +174,7 @@ void FileTransferService::endDownload(const QString &eventId)
 
 QUrl FileTransferService::downloadAddress(const QString &url) const
 {
-    QUrl address(url, QUrl::TolerantMode);
-    address.setScheme(QStringLiteral("https"));
-    // The server may be named with its port ("host:port").
-    const QUrl server(QStringLiteral("https://") + account()->environment()->loginDetailsServer(), QUrl::StrictMode);
-    address.setHost(server.host());
-    if (server.port() != -1)
-        address.setPort(server.port());
-    return address;
+    return account()->environment()->onLoginServer(url);
 }
 
 // --- voicemail, recordings and faxes ---

@@ -281,9 +281,7 @@ void WhatsappService::sendFiles(const QString &eventId, const QString &queue, co
 void WhatsappService::uploadAsset(const QString &eventId, const QString &address,
                                   const QSharedPointer<QIODevice> &buffer)
 {
-    QUrl url(address, QUrl::TolerantMode);
-    url.setScheme(QStringLiteral("https"));
-    url.setHost(account()->environment()->loginDetailsServer());
+    const QUrl url = account()->environment()->onLoginServer(address);
     if (!buffer->open(QIODevice::ReadOnly)) {
         qCDebug(lcWhatsappService) << "I/O error" << buffer->errorString();
         warn(tr("Can't send file"), QStringLiteral("sendFileFailed"));

@@ -173,9 +173,8 @@ void FaxController::doSendFaxFile(const QUrl &fileUrl, const QString &faxNumber,
             ServerMessage::kCreateAssetResponse,
             std::function<void(const vx::proto::asset::CreateAssetResponse &)>(
                     [this, upload](const vx::proto::asset::CreateAssetResponse &response) {
-                        QUrl url = QUrl(QString::fromStdString(response.url()), QUrl::TolerantMode);
-                        url.setScheme(QStringLiteral("https"));
-                        url.setHost(account()->environment()->loginDetailsServer(), QUrl::DecodedMode);
+                        const QUrl url =
+                                account()->environment()->onLoginServer(QString::fromStdString(response.url()));
                         const QString jobId = jobIdOf(QString::fromStdString(response.fileasset().object_name()));
                         if (!upload->autosend)
                             d->waitingFaxNumbers.insert(jobId, upload->faxNumber);

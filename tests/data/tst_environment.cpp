@@ -176,6 +176,33 @@ private slots:
         QCOMPARE(spy.count(), trimmed ? 1 : 2);
     }
 
+    // Addresses the server hands out for assets go to the account's server,
+    // with its port when it is named with one.
+    void assetAddressesGoToTheLoginServer_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("host") << "pbx.example.com" << "http://internal/asset/1?sig=a%2Fb"
+                              << "https://pbx.example.com/asset/1?sig=a%2Fb";
+        QTest::newRow("host keeps the address's port") << "127.0.0.1" << "https://internal:4443/a"
+                                                       << "https://127.0.0.1:4443/a";
+        QTest::newRow("host and port") << "127.0.0.1:4443" << "https://internal/upload/x"
+                                       << "https://127.0.0.1:4443/upload/x";
+        QTest::newRow("port replaces the handed-out one") << "pbx.example.com:9443" << "http://other:80/a"
+                                                          << "https://pbx.example.com:9443/a";
+        QTest::newRow("relative address") << "pbx.example.com" << "/asset/2" << "https://pbx.example.com/asset/2";
+    }
+    void assetAddressesGoToTheLoginServer()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        data::Environment environment;
+        environment.setLoginDetailsServer(server);
+        QCOMPARE(environment.onLoginServer(address).toString(QUrl::FullyEncoded), expected);
+    }
+
     void apiTokenIsComparedByItsText()
     {
         Environment environment;
