@@ -32,6 +32,10 @@
 #include "softphone/linphonesipstack.h"
 #include "softphone/remotecontrol.h"
 #include "testregistrar.h"
+#include "ui/softphonecontroller.h"
+#include "ui/toastcontroller.h"
+#include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
 
 namespace {
 
@@ -78,10 +82,16 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
+    // Qt's and the sound libraries' runtime files go with the run.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    }
     QGuiApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("VX_TEST_SOURCE_DIR"))
         qputenv("VX_TEST_SOURCE_DIR", QByteArray(VX_SOURCE_DIR));
-    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
     const int calls = qEnvironmentVariableIntValue("CALLS") > 1 ? qEnvironmentVariableIntValue("CALLS") : 100;
 
     TestRegistrar registrar;
@@ -125,10 +135,15 @@ int main(int argc, char **argv)
                              if (environment->currentServerAddress() != sipServer)
                                  environment->setCurrentServerAddress(sipServer);
                          });
+        client.add(new ui::UILoader(), 20);
+        client.add(new ui::ToastController(), 21);
+        client.add(new ui::VesmorTheme(), 100);
         client.add(new service::PhonecallService(), 100);
         client.add(new service::BowserService(), 100);
         softphone = client.add(new vx::KxSoftphone(vx::LinphoneSipStack::factory()), 95);
         client.add(new vx::RemoteControl(), 100);
+        // Registers the softphone once it is the selected device.
+        client.add(new ui::SoftphoneController(), 100);
     });
     if (!started || !waitUntil([&] { return client.isOnline(); }, 60000)) {
         std::fprintf(stderr, "the client did not sign in\n");
@@ -193,8 +208,8 @@ int main(int argc, char **argv)
     for (const auto &msg : client.server.received())
         if (msg.id() > 70000 && msg.has_success())
             ++answered;
-    std::printf("calls: %d in %.0f s (Dials answered Success: %d of %d; channel events per call: 3)\n", calls, seconds,
-                answered, pbx.dialsPushed());
+    std::printf("calls: %d in %.0f s (Dials answered Success: %d of %d; channel events pushed: %d)\n", calls,
+                seconds, answered, pbx.dialsPushed(), pbx.eventsPushed());
     std::printf("load average: %.1f\n", loadAverage());
     std::printf("RSS before the first call: %.1f MiB\n", before);
     std::printf("RSS 2 s after the first call: %.1f MiB\n", afterFirst);

@@ -102,6 +102,7 @@ public:
     }
 
     int dialsPushed() const { return m_dialsPushed; }
+    int eventsPushed() const { return m_eventsPushed; }
     QList<Call> calls() const { return m_calls; }
     // The newest call, or an empty one.
     Call lastCall() const { return m_calls.isEmpty() ? Call() : m_calls.last(); }
@@ -184,6 +185,7 @@ private:
             event->set_targetnumber(m_sipUser.toStdString());
         }
         m_server.push(msg);
+        ++m_eventsPushed;
     }
 
     vxtest::TestServer &m_server;
@@ -195,4 +197,5 @@ private:
     QList<Call> m_calls;
     quint64 m_commandId = 70000;
     int m_dialsPushed = 0;
+    int m_eventsPushed = 0;
 };
