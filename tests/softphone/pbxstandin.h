@@ -103,6 +103,8 @@ public:
 
     int dialsPushed() const { return m_dialsPushed; }
     int eventsPushed() const { return m_eventsPushed; }
+    // The user agents of the registrations announced, in order.
+    QStringList registrations() const { return m_registrations; }
     QList<Call> calls() const { return m_calls; }
     // The newest call, or an empty one.
     Call lastCall() const { return m_calls.isEmpty() ? Call() : m_calls.last(); }
@@ -129,6 +131,8 @@ private:
         static const QRegularExpression invite(QStringLiteral(R"(CALL INVITE callid=\[([^\]]*)\] from=\[([^\]]*)\] to=\[([^\]]*)\])"));
         static const QRegularExpression reply(QStringLiteral(R"(CALL REPLY (\d+) callid=\[([^\]]*)\])"));
         static const QRegularExpression bye(QStringLiteral(R"(CALL BYE callid=\[([^\]]*)\])"));
+        static const QRegularExpression registered(
+                QStringLiteral(R"(SIP REGISTERED user=\[([^\]]*)\] expires=\[([^\]]*)\] ua=\[([^\]]*)\])"));
         for (const QString &line : fresh.left(end).split(QLatin1Char('\n'))) {
             if (const auto m = invite.match(line); m.hasMatch()) {
                 const QString from = m.captured(2);
@@ -147,6 +151,18 @@ private:
                 if (index < 0 || m_calls.at(index).state != QLatin1String("ringing"))
                     continue;
                 event(index, r.captured(1).startsWith(QLatin1Char('2')) ? QStringLiteral("busy") : QStringLiteral("hangup"));
+            } else if (const auto g = registered.match(line); g.hasMatch()) {
+                // A removal (expires 0) changes nobody's registration.
+                if (g.captured(1) != m_sipUser || g.captured(2).trimmed() == QLatin1String("0"))
+                    continue;
+                // Without the SIP stack's own part: "name/version (stack)".
+                const QString agent = g.captured(3).section(QStringLiteral(" ("), 0, 0);
+                vx::proto::message::ServerMessage command;
+                command.set_id(++m_announcementId);
+                command.mutable_register_()->set_peername(m_sipUser.toStdString());
+                command.mutable_register_()->set_useragent(agent.toStdString());
+                m_server.push(command);
+                m_registrations.append(agent);
             } else if (const auto b = bye.match(line); b.hasMatch()) {
                 const int index = indexOf(b.captured(1));
                 if (index >= 0 && m_calls.at(index).state != QLatin1String("hangup"))
@@ -195,7 +211,10 @@ private:
     QTimer m_poll;
     qsizetype m_seen = 0;
     QList<Call> m_calls;
+    // Commands from 70001 on, announcements from 90001 on.
     quint64 m_commandId = 70000;
+    quint64 m_announcementId = 90000;
     int m_dialsPushed = 0;
     int m_eventsPushed = 0;
+    QStringList m_registrations;
 };

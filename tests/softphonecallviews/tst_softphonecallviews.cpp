@@ -232,6 +232,7 @@ public slots:
     {
         m_client.stop();
         m_peer.stop();
+        m_other.stop();
         m_registrar.stop();
     }
 
@@ -269,6 +270,17 @@ public:
             energy += std::abs(begin[i]);
         return int(energy / (count - count / 2));
     }
+
+    // Another client (linphonec) registers the softphone's SIP user.
+    Q_INVOKABLE bool otherClientRegisters()
+    {
+        return m_other.start({QStringLiteral("alice"), m_registrar.port(), m_registrar.certificate("testca"),
+                              freeRtpPort(), true, false});
+    }
+    Q_INVOKABLE void otherClientLeaves() { m_other.stop(); }
+    // The user agents whose registrations the server announced, in order.
+    Q_INVOKABLE QStringList registrations() const { return m_pbx->registrations(); }
+    Q_INVOKABLE QString ownUserAgent() const { return m_softphone->userAgent(); }
 
     // The softphone's live SIP calls and the listed calls.
     Q_INVOKABLE int sipCalls() const { return m_softphone ? m_softphone->sipCallsCount() : -1; }
@@ -368,6 +380,7 @@ private:
 
     TestRegistrar m_registrar;
     LinphonecPeer m_peer;
+    LinphonecPeer m_other;
     int m_rtpPort = 0;
     int m_recordings = 0;
     vxtest::ClientFixture m_client;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "../../view/call"
+import "../../view/vxComponents"
 
 Item {
     id: root
@@ -8,6 +9,7 @@ Item {
     height: 700
 
     Component { id: callViewComponent; CallView { width: root.width; height: root.height } }
+    Component { id: errorArea; ToastArea { width: root.width; model: ToastController.errorToastProxyModel } }
 
     TestCase {
         id: test
@@ -37,6 +39,7 @@ Item {
 
         function cleanup() {
             TestHelper.endEverything()
+            TestHelper.otherClientLeaves()
         }
 
         function callView() {
@@ -153,6 +156,35 @@ Item {
             tryVerify(() => TestHelper.idle(), 30000, "the calls did not end")
             waitForView(view, "NoCallActive")
             compare(TestHelper.requests(), ["dial " + TestHelper.peerNumber() + " soft", "hangup " + id])
+        }
+
+        // Another client takes the softphone's registration: the toast says
+        // so and offers to answer calls here; its button registers this
+        // client again, and the toast goes once the server names it the
+        // holder again.
+        function test_registrationTakenByAnotherClient() {
+            const area = createTemporaryObject(errorArea, root)
+            tryVerify(() => SoftphoneController.sipRegistered && SoftphoneController.thisClientRegistered, 30000)
+            compare(area.count, 0)
+            const announced = TestHelper.registrations().length
+            verify(TestHelper.otherClientRegisters(), "the other client did not register")
+            tryVerify(() => TestHelper.registrations().length > announced, 30000)
+            verify(TestHelper.registrations()[announced] !== TestHelper.ownUserAgent())
+            tryVerify(() => !SoftphoneController.thisClientRegistered, 30000)
+            tryCompare(area, "count", 1, 10000)
+            let button = null
+            tryVerify(() => area.itemAtIndex(0) !== null && area.itemAtIndex(0).item !== null
+                            && (button = findNamed(area.itemAtIndex(0).item, "softphoneReconnectButton")) !== null,
+                      10000, "the toast has no button")
+            compare(button.text, "Answer incoming calls here")
+            tryVerify(() => button.visible && button.enabled, 10000)
+            mouseClick(button)
+            verify(!button.enabled)
+            tryVerify(() => TestHelper.registrations().length > announced + 1
+                            && TestHelper.registrations()[TestHelper.registrations().length - 1]
+                               === TestHelper.ownUserAgent(), 30000, "the softphone did not register again")
+            tryVerify(() => SoftphoneController.sipRegistered && SoftphoneController.thisClientRegistered, 30000)
+            tryCompare(area, "count", 0, 10000)
         }
     }
 }
