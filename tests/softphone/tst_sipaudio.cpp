@@ -201,6 +201,41 @@ private slots:
         QVERIFY(waitForState(call, KxCall::disconnected));
     }
 
+    // A callee that answers with early media (183 with SDP) brings its own
+    // audio: no ringback plays over it, for longer than a whole ringback
+    // cadence, until the callee answers.
+    void noRingbackOverTheCalleesEarlyMedia()
+    {
+        LinphonecPeer::Options options = peer("bob", 17078);
+        options.earlyMedia = true;
+        QVERIFY(m_bob.start(options));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        MonitorRecording recording;
+        QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
+        QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > 200; }, 10000));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY2(m_bob.waitForLog("LinphoneCallIncomingEarlyMedia"), qPrintable(m_bob.logText().right(2000)));
+        QVERIFY2(QTest::qWaitFor([&] { return call->getLastStatusCode() == 183; }, 20000),
+                 qPrintable(QString::number(call->getLastStatusCode())));
+        // Six seconds of what the sink played from the 183 on, by the
+        // recording itself: a ringback would have sounded at least once.
+        const qint64 earlyMs = recording.recordedMs();
+        QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > earlyMs + 6000; }, 30000));
+        QCOMPARE(call->getLastStatusCode(), 183);
+        const QList<qint16> samples = soundcheck::toSamples(recording.samples());
+        for (const Run &run : soundcheck::runs(samples)) {
+            if (!run.sound || run.lengthMs < 200)
+                continue;
+            const int hz = soundcheck::peakFrequency(samples, run.startMs + 20, run.lengthMs - 40, 300, 600);
+            QVERIFY2(std::abs(hz - 425) > 10, qPrintable(report(soundcheck::runs(samples), hz)));
+        }
+        m_bob.command("answer");
+        QVERIFY(waitForState(call, KxCall::BUSY));
+        f->softphone->hangup(QString());
+        QVERIFY(waitForState(call, KxCall::disconnected));
+    }
+
     // The busy tone, 480 ms on and off, ends four seconds after it began;
     // a device change restarts it and its four seconds.
     void busyToneEndsAfterFourSeconds_data()
