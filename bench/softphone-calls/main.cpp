@@ -1,31 +1,41 @@
-// Memory of the softphone over 100 remote-controlled calls: each a Dial
-// command for the softphone device, carried out by the remote control on
-// the liblinphone stack through a kamailio TLS proxy on 127.0.0.1 to a
-// linphonec peer that answers at once (SRTP); each call lasts 3 s and the
-// peer hangs up. Prints the RSS before the first call, 2 s after the first
-// and the 100th, 30 s after the last, the slope over calls 2 to 100 and the
-// growth per call. Run with VX_TEST_SOURCE_DIR set to the checkout (the
-// registrar's configuration templates).
+// Memory of the signed-in client over 100 remote-controlled softphone calls.
+// The client is signed in to the test server over its WebSocket and its
+// softphone registered (liblinphone) at a kamailio TLS registrar on
+// 127.0.0.1. The server plays the PBX: it sends the softphone device a Dial
+// for a linphonec peer that answers at once (SRTP), and the channel events
+// of each call as the registrar routes it (ringing, busy, hangup). Each call
+// lasts 3 s, then the peer hangs up; the next Dial follows once the call is
+// gone from the client's call list. Prints the RSS before the first call,
+// 2 s after the first and the last, 30 s after the last, the slope over
+// calls 2 to N and (after N - before) / N. CALLS=N sets the number of calls
+// (default 100). Run with VX_TEST_SOURCE_DIR set to the checkout (the
+// registrar's configuration templates; the build's path by default).
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QSignalSpy>
+#include <QGuiApplication>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
 
 #include <cstdio>
 
-#include "cmd/base/dial.h"
+#include "clientfixture.h"
 #include "data/call/phonecalllist.h"
+#include "data/devicelist.h"
 #include "linphonecpeer.h"
-#include "service/abstractconnectiontransport.h"
+#include "pbxstandin.h"
+#include "service/bowserservice.h"
 #include "service/phonecallservice.h"
+#include "softphone/kxsoftphone.h"
 #include "softphone/linphonesipstack.h"
 #include "softphone/remotecontrol.h"
-#include "softphonefixture.h"
 #include "testregistrar.h"
+#include "ui/softphonecontroller.h"
+#include "ui/toastcontroller.h"
+#include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
 
 namespace {
 
@@ -52,6 +62,7 @@ bool waitUntil(Predicate predicate, int timeoutMs)
     return true;
 }
 
+// The client keeps running meanwhile.
 void pause(int ms)
 {
     QEventLoop loop;
@@ -59,34 +70,29 @@ void pause(int ms)
     loop.exec();
 }
 
-// The answers to the server go nowhere; they are counted.
-class CountingTransport : public service::AbstractConnectionTransport
+double loadAverage()
 {
-public:
-    using AbstractConnectionTransport::AbstractConnectionTransport;
-    int successes = 0;
-    QString sendRequest(vx::proto::message::ClientMessage &msg) override
-    {
-        if (msg.has_success())
-            ++successes;
-        return QString::number(msg.id());
-    }
-    void sendEvent(const vx::proto::message::ClientMessage &) override {}
-    void authenticate() override {}
-    void logout() override {}
-    bool isConnected() override { return true; }
-};
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
+    // Qt's and the sound libraries' runtime files go with the run.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    }
+    QGuiApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("VX_TEST_SOURCE_DIR"))
         qputenv("VX_TEST_SOURCE_DIR", QByteArray(VX_SOURCE_DIR));
-    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
-    const int calls = qEnvironmentVariableIntValue("VX_BENCH_CALLS") > 1 ? qEnvironmentVariableIntValue("VX_BENCH_CALLS")
-                                                                           : 100;
+    const int calls = qEnvironmentVariableIntValue("CALLS") > 1 ? qEnvironmentVariableIntValue("CALLS") : 100;
 
     TestRegistrar registrar;
     if (!registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost")
@@ -95,7 +101,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.addCaCertificates(registrar.certificate("testca"));
+    config.addCaCertificates(QSslCertificate::fromPath(registrar.certificate("testca")));
     QSslConfiguration::setDefaultConfiguration(config);
 
     LinphonecPeer bob;
@@ -104,62 +110,87 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QTemporaryDir userDir;
-    CountingTransport *transport = nullptr;
-    auto *f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), userDir.path(), [&](service::Registry *registry) {
-        transport = new CountingTransport(registry);
-        return transport;
+    vxtest::ClientFixture client;
+    auto session = vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString());
+    client.server.setSessionResponse(session);
+    vx::proto::legacy::Phonedevice soft;
+    soft.set_id(1);
+    soft.set_name("soft");
+    soft.set_type("Integrated Softphone");
+    soft.set_peeruser("alice");
+    soft.set_peerpass("secret");
+    for (const char *capability : {"offhook", "hold", "dtmf", "mute", "conference"})
+        soft.add_capabilities(capability);
+    client.server.setUserDevices({soft});
+    PbxStandIn pbx(client.server, registrar, QStringLiteral("alice"), QStringLiteral("soft"));
+    client.server.setHandler([&pbx](const vx::proto::message::ClientMessage &msg) { return pbx.answer(msg); });
+
+    vx::KxSoftphone *softphone = nullptr;
+    const QString sipServer = QStringLiteral("127.0.0.1:%1").arg(registrar.port());
+    const bool started = client.start([&] {
+        // The server's SIP side listens on a port of its own here.
+        data::Environment *environment = client.account()->environment();
+        QObject::connect(environment, &data::Environment::currentServerAddressChanged, environment,
+                         [environment, sipServer] {
+                             if (environment->currentServerAddress() != sipServer)
+                                 environment->setCurrentServerAddress(sipServer);
+                         });
+        client.add(new ui::UILoader(), 20);
+        client.add(new ui::ToastController(), 21);
+        client.add(new ui::VesmorTheme(), 100);
+        client.add(new service::PhonecallService(), 100);
+        client.add(new service::BowserService(), 100);
+        softphone = client.add(new vx::KxSoftphone(vx::LinphoneSipStack::factory()), 95);
+        client.add(new vx::RemoteControl(), 100);
+        // Registers the softphone once it is the selected device.
+        client.add(new ui::SoftphoneController(), 100);
     });
-    auto *phonecalls = new service::PhonecallService();
-    f->add(phonecalls, 100);
-    phonecalls->setRegistry(f->registry);
-    auto *remote = new vx::RemoteControl();
-    f->add(remote, 100);
-    remote->setRegistry(f->registry);
-    if (!f->start())
+    if (!started || !waitUntil([&] { return client.isOnline(); }, 60000)) {
+        std::fprintf(stderr, "the client did not sign in\n");
         return 1;
-    remote->initialize();
-    QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
-    f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
-    f->environment()->setCurrentServerAddress(QStringLiteral("127.0.0.1:%1").arg(registrar.port()));
-    f->setDevices({{QStringLiteral("soft"), QStringLiteral("Integrated Softphone"), true}});
-    f->account()->devices()->selectDevice(QStringLiteral("soft"));
-    f->account()->setConnectionState(data::Account::ConnectionSyncing);
-    if (!waitUntil([&] { return f->softphone->isRegistered(); }, 30000)) {
-        std::fprintf(stderr, "softphone did not register\n");
+    }
+    if (!waitUntil([&] { return !client.account()->devices()->findDevice(QStringLiteral("soft")).isNull(); }, 20000)) {
+        std::fprintf(stderr, "the softphone device did not arrive\n");
+        return 1;
+    }
+    client.account()->devices()->selectDevice(QStringLiteral("soft"));
+    if (!waitUntil([&] { return softphone->isRegistered(); }, 60000)) {
+        std::fprintf(stderr, "the softphone did not register\n");
         return 1;
     }
     pause(2000);
 
+    data::call::PhonecallList *list = client.account()->calls();
     const double before = rssMiB();
     double afterFirst = 0, afterLast = 0;
     QList<double> perCall;
+    QElapsedTimer clock;
+    clock.start();
     for (int i = 1; i <= calls; ++i) {
-        vx::cmd::base::Dial dial;
-        dial.setId(QString::number(1000 + i));
-        dial.setDevice(QStringLiteral("soft"));
-        dial.setTarget(QStringLiteral("bob"));
-        remote->onDial(dial);
-        const vx::KxCallPtr call = f->softphone->calls().value(0);
-        if (!call || !waitUntil([&] { return call->isAudioActive(); }, 20000)) {
+        const int seen = int(pbx.calls().size());
+        pbx.pushDial(QStringLiteral("bob"));
+        if (!waitUntil([&] { return pbx.calls().size() > seen && pbx.lastCall().state == QLatin1String("busy"); },
+                       30000)
+            || !waitUntil([&] { return softphone->sipCallsCount() == 1 && softphone->calls().first()->isAudioActive(); },
+                          30000)) {
             std::fprintf(stderr, "call %d did not connect\n", i);
             return 1;
         }
         pause(3000);
-        bob.command("terminate");
-        if (!waitUntil([&] { return f->softphone->sipCallsCount() == 0; }, 20000)) {
+        bob.command(QStringLiteral("terminate"));
+        if (!waitUntil([&] { return pbx.lastCall().state == QLatin1String("hangup") && softphone->sipCallsCount() == 0
+                                    && list->phonecalls().isEmpty(); },
+                       30000)) {
             std::fprintf(stderr, "call %d did not end\n", i);
             return 1;
         }
-        // The server's end of the call: the list's temporary call goes.
-        for (const data::call::PhonecallPtr &listed : f->account()->calls()->phonecalls())
-            listed->finish(false);
         if (i == 1 || i == calls) {
             pause(2000);
             (i == 1 ? afterFirst : afterLast) = rssMiB();
         }
         perCall << rssMiB();
     }
+    const double seconds = clock.elapsed() / 1000.0;
     pause(30000);
     const double settled = rssMiB();
 
@@ -173,7 +204,13 @@ int main(int argc, char **argv)
         sxy += double(i + 1) * perCall.at(i);
     }
     const double slope = n > 1 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0;
-    std::printf("calls: %d (answered Success: %d)\n", calls, transport ? transport->successes : -1);
+    int answered = 0;
+    for (const auto &msg : client.server.received())
+        if (msg.id() > 70000 && msg.has_success())
+            ++answered;
+    std::printf("calls: %d in %.0f s (Dials answered Success: %d of %d; channel events pushed: %d)\n", calls,
+                seconds, answered, pbx.dialsPushed(), pbx.eventsPushed());
+    std::printf("load average: %.1f\n", loadAverage());
     std::printf("RSS before the first call: %.1f MiB\n", before);
     std::printf("RSS 2 s after the first call: %.1f MiB\n", afterFirst);
     std::printf("RSS 2 s after call %d: %.1f MiB\n", calls, afterLast);
@@ -182,7 +219,7 @@ int main(int argc, char **argv)
     std::printf("(after %d - before) / %d: %.3f MiB per call (goal: under 0.5)\n", calls, calls,
                 (afterLast - before) / calls);
 
-    delete f;
+    client.stop();
     bob.stop();
     registrar.stop();
     return 0;

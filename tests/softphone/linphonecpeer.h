@@ -25,6 +25,8 @@ public:
         int rtpPort = 0;
         bool srtp = true;
         bool autoAnswer = false;
+        // Incoming calls get early media (183 with SDP) before the answer.
+        bool earlyMedia = false;
     };
 
     bool start(const Options &options)
@@ -45,6 +47,7 @@ public:
                           .replace("@RTPPORT@", QString::number(options.rtpPort))
                           .replace("@ENCRYPTION@", options.srtp ? "srtp" : "none")
                           .replace("@MANDATORY@", options.srtp ? "1" : "0")
+                          .replace("@EARLYMEDIA@", options.earlyMedia ? "1" : "0")
                           .toUtf8());
         out.close();
         m_process = std::make_unique<QProcess>();

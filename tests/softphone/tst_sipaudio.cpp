@@ -201,6 +201,80 @@ private slots:
         QVERIFY(waitForState(call, KxCall::disconnected));
     }
 
+    // A callee that answers with early media (183 with SDP) brings its own
+    // audio: no ringback plays over it, for longer than a whole ringback
+    // cadence, until the callee answers.
+    void noRingbackOverTheCalleesEarlyMedia()
+    {
+        LinphonecPeer::Options options = peer("bob", 17078);
+        options.earlyMedia = true;
+        QVERIFY(m_bob.start(options));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        MonitorRecording recording;
+        QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
+        QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > 200; }, 10000));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY2(m_bob.waitForLog("LinphoneCallIncomingEarlyMedia"), qPrintable(m_bob.logText().right(2000)));
+        QVERIFY2(QTest::qWaitFor([&] { return call->getLastStatusCode() == 183; }, 20000),
+                 qPrintable(QString::number(call->getLastStatusCode())));
+        // Six seconds of what the sink played from the 183 on, by the
+        // recording itself: a ringback would have sounded at least once.
+        const qint64 earlyMs = recording.recordedMs();
+        QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > earlyMs + 6000; }, 30000));
+        QCOMPARE(call->getLastStatusCode(), 183);
+        const QList<qint16> samples = soundcheck::toSamples(recording.samples());
+        for (const Run &run : soundcheck::runs(samples)) {
+            if (!run.sound || run.lengthMs < 200)
+                continue;
+            const int hz = soundcheck::peakFrequency(samples, run.startMs + 20, run.lengthMs - 40, 300, 600);
+            QVERIFY2(std::abs(hz - 425) > 10, qPrintable(report(soundcheck::runs(samples), hz)));
+        }
+        m_bob.command("answer");
+        QVERIFY(waitForState(call, KxCall::BUSY));
+        f->softphone->hangup(QString());
+        QVERIFY(waitForState(call, KxCall::disconnected));
+    }
+
+    // In a remote-desktop session the softphone plays no tones: the busy
+    // tone asked for stays unheard; on the desktop the same request is
+    // heard in the same time.
+    void noTonesInRemoteDesktopMode_data()
+    {
+        QTest::addColumn<bool>("rdp");
+        QTest::newRow("remote desktop") << true;
+        QTest::newRow("desktop") << false;
+    }
+
+    void noTonesInRemoteDesktopMode()
+    {
+        QFETCH(bool, rdp);
+        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        QVERIFY(f->start());
+        f->environment()->setIsRdpMode(rdp);
+        QSignalSpy ready(f->softphone, &vx::KxSoftphone::pjSipReady);
+        f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        f->softphone->initPjsip();
+        QVERIFY(ready.size() > 0 || ready.wait(20000));
+        MonitorRecording recording;
+        QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
+        QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > 200; }, 10000));
+        const qint64 askedMs = recording.recordedMs();
+        f->softphone->playBusy();
+        // Three seconds of the sink from the request on, by the recording.
+        QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > askedMs + 3000; }, 30000));
+        const QList<qint16> samples = soundcheck::toSamples(recording.samples());
+        const QList<Run> heard = soundcheck::completeRuns(soundcheck::runs(samples));
+        const auto sounds = std::count_if(heard.cbegin(), heard.cend(), [](const Run &run) { return run.sound; });
+        if (rdp) {
+            QVERIFY2(sounds == 0, qPrintable(report(soundcheck::runs(samples))));
+        } else {
+            QVERIFY2(sounds >= 2, qPrintable(report(soundcheck::runs(samples))));
+            QVERIFY2(std::abs(pitchOf(recording, heard) - 425) <= 5,
+                     qPrintable(report(heard, pitchOf(recording, heard))));
+        }
+    }
+
     // The busy tone, 480 ms on and off, ends four seconds after it began;
     // a device change restarts it and its four seconds.
     void busyToneEndsAfterFourSeconds_data()
