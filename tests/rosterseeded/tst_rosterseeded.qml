@@ -68,18 +68,23 @@ Item {
             return null
         }
 
-        // Clicks a menu entry once the open menu has laid its entries out
-        // one below the other: before that they all sit at the top, and a
-        // click there reaches whichever entry lies uppermost.
-        function clickEntry(menu, entry) {
+        // Clicks the menu entry of that text once the open menu has laid its
+        // entries out one below the other: before that they all sit at the
+        // top, and a click there reaches whichever entry lies uppermost. The
+        // entry is looked up right before the click, as a refreshed model
+        // replaces the entries. Returns whether it was checked before.
+        function clickEntry(menu, objectName, text) {
             tryVerify(function() {
                 for (let i = 1; i < menu.count; ++i) {
                     if (menu.itemAt(i).y <= menu.itemAt(i - 1).y)
                         return false
                 }
-                return menu.opened
-            }, 5000)
+                return menu.opened && entryNamed(menu, objectName, text) !== null
+            }, 5000, text)
+            const entry = entryNamed(menu, objectName, text)
+            const wasChecked = entry.checked
             mouseClick(entry)
+            return wasChecked
         }
 
         function countOf(list, value) {
@@ -116,21 +121,24 @@ Item {
             verify(entry !== null)
             const entryIcon = findNamed(entry, "profileEntryIcon")
             verify(glyph.icon !== entryIcon.icon)
+            const dndIcon = entryIcon.icon
+            const dndColor = entryIcon.color
             const dndBefore = countOf(TestHelper.ownContactChanges(), "system/profiles/profile-2|")
-            clickEntry(menu, entry)
+            clickEntry(menu, "profileEntry", "DND")
             tryVerify(function() { return !menu.visible }, 5000)
             tryCompare(field, "text", "DND", 30000)
             compare(countOf(TestHelper.ownContactChanges(), "system/profiles/profile-2|"), dndBefore + 1)
             compare(account.statusText, "")
-            compare(glyph.icon, entryIcon.icon)
-            compare(Qt.colorEqual(glyph.color, entryIcon.color), true)
+            compare(glyph.icon, dndIcon)
+            compare(Qt.colorEqual(glyph.color, dndColor), true)
 
             // Back to Available: the line follows the next report as well.
             menu.open()
             tryVerify(function() { return menu.opened }, 5000)
-            clickEntry(menu, entryNamed(menu, "profileEntry", "Available"))
+            const availableIcon = findNamed(entryNamed(menu, "profileEntry", "Available"), "profileEntryIcon").icon
+            clickEntry(menu, "profileEntry", "Available")
             tryCompare(field, "text", "Available", 30000)
-            compare(glyph.icon, findNamed(entryNamed(menu, "profileEntry", "Available"), "profileEntryIcon").icon)
+            compare(glyph.icon, availableIcon)
         }
 
         // The header's recent locations come from the places the user was
@@ -161,16 +169,16 @@ Item {
                 const before = countOf(TestHelper.locationRequests(), each.request)
                 link.clicked()
                 tryVerify(function() { return menu.opened }, 5000)
-                const entry = entryNamed(menu, "locationEntry", each.choose)
-                verify(entry !== null, each.choose)
-                verify(!entry.checked, each.choose)
-                clickEntry(menu, entry)
+                verify(!clickEntry(menu, "locationEntry", each.choose), each.choose)
                 tryVerify(function() { return !menu.visible }, 5000)
                 tryCompare(link, "text", each.shown, 30000)
                 compare(countOf(TestHelper.locationRequests(), each.request), before + 1, each.choose)
                 link.clicked()
                 tryVerify(function() { return menu.opened }, 5000)
-                tryVerify(function() { return entryNamed(menu, "locationEntry", each.choose).checked }, 30000, each.choose)
+                tryVerify(function() {
+                    const entry = entryNamed(menu, "locationEntry", each.choose)
+                    return entry !== null && entry.checked
+                }, 30000, each.choose)
                 menu.close()
                 tryVerify(function() { return !menu.visible }, 5000)
             }
