@@ -11,7 +11,8 @@ LocationList::LocationList(QObject *parent)
     : QObject(parent),
       m_model(new LocationListModel(this)),
       m_proxy(new LocationListProxyModel(this)),
-      m_list(std::make_unique<vx::cmd::location::LocationList>())
+      m_list(std::make_unique<vx::cmd::location::LocationList>()),
+      m_allList(std::make_unique<vx::cmd::location::LocationList>())
 {
     m_proxy->setSourceModel(m_model);
 }
@@ -25,9 +26,11 @@ vx::cmd::location::LocationList LocationList::locationList() const
 
 vx::cmd::location::Location LocationList::locationByName(const QString &name) const
 {
-    for (const vx::cmd::location::Location &location : m_list->list()) {
-        if (location.name() == name)
-            return location;
+    for (const auto *list : {m_allList.get(), m_list.get()}) {
+        for (const vx::cmd::location::Location &location : list->list()) {
+            if (location.name() == name)
+                return location;
+        }
     }
     return {};
 }
@@ -67,6 +70,7 @@ void LocationList::setCurrentLocations(const vx::cmd::location::LocationList &li
 void LocationList::setAllLocations(const vx::cmd::location::LocationList &list)
 {
     *m_list = list;
+    *m_allList = list;
     m_allLocationNames.clear();
     QList<DynamicLocationPtr> locations;
     locations.reserve(list.list().size());

@@ -39,8 +39,10 @@ public:
     LocationListModel *locationListModel() const { return m_model; }
     vx::cmd::location::LocationList locationList() const;
     bool containsLocationName(const QString &name) const { return m_allLocationNames.contains(name); }
-    // The first location of the last legacy list with that name; an empty
-    // record when none.
+    // The first location with that name among all locations the user can
+    // log in to, else in the last current list; an empty record when none.
+    // A current list never hides the others: a location chosen right after
+    // a change, before all locations arrived again, keeps its id.
     vx::cmd::location::Location locationByName(const QString &name) const;
 
     // Merges the first static and the first non-static location of the list
@@ -68,6 +70,7 @@ private:
     LocationListModel *m_model = nullptr;
     LocationListProxyModel *m_proxy = nullptr;
     std::unique_ptr<vx::cmd::location::LocationList> m_list;
+    std::unique_ptr<vx::cmd::location::LocationList> m_allList;
 };
 
 } // namespace data

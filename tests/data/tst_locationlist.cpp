@@ -160,6 +160,13 @@ private slots:
         QVERIFY(!locations.containsLocationName(QStringLiteral("berlin")));
         QCOMPARE(locations.locationByName(QStringLiteral("Paris")).id(), QStringLiteral("locations/location-7"));
 
+        // A later current list holds only the places the user is in: the
+        // others keep their ids, and a current one is found as well.
+        locations.setCurrentLocations(list({location(true, "Office", 1), location(false, "Paris", 7)}));
+        QCOMPARE(locations.locationByName(QStringLiteral("Berlin")).id(), QStringLiteral("locations/location-8"));
+        QCOMPARE(locations.locationByName(QStringLiteral("Office")).id(), QStringLiteral("locations/location-1"));
+        QCOMPARE(locations.locationByName(QStringLiteral("Rome")).id(), QString());
+
         locations.setAllLocations(list({}));
         QCOMPARE(all.size(), 2);
         QCOMPARE(locations.locationListModel()->rowCount(), 0);

@@ -1,7 +1,8 @@
 // The roster pane on a roster that came from the test server: the demo's
 // contacts are fetched by the real contact service, written into a real
 // client.db and shown from there; the demo's team shows the account's agent
-// state from the user record.
+// state from the user record. The header's status profiles and recent
+// locations come from the server too, and the header's choices go back to it.
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -12,9 +13,12 @@
 
 #include "../service/connection/clientfixture.h"
 #include "../support/offlineteamservices.h"
+#include "cmd/location/location.h"
+#include "data/locationlist.h"
 #include "data/roster/rosterlist.h"
 #include "service/bowserservice.h"
 #include "service/contactservice.h"
+#include "service/locationsservice.h"
 #include "service/profileservice.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/store/extensionswitchstore.h"
@@ -25,6 +29,7 @@
 #include "ui/chatcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/followmecontroller.h"
+#include "ui/locationscontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/mediastream/mediastreamcontroller.h"
 #include "ui/platformcontroller.h"
@@ -57,6 +62,17 @@ public slots:
         const QString teams = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-teams.json");
         if (!m_client.server.loadTeams(teams, &error))
             qFatal("demo teams: %s", qPrintable(error));
+        // The demo's status profiles, sent once the client has caught up, and
+        // its locations beside a static office.
+        const QString profiles = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-profiles.json");
+        if (!m_client.server.loadProfiles(profiles, &error))
+            qFatal("demo profiles: %s", qPrintable(error));
+        connect(&m_client.server, &vxtest::TestServer::replayFinished, &m_client.server,
+                &vxtest::TestServer::pushProfileList);
+        const QString locations = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-locations.json");
+        if (!m_client.server.loadLocations(locations, &error))
+            qFatal("demo locations: %s", qPrintable(error));
+        m_client.server.setUserDevices({});
         const bool started = m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::ToastController(), 21);
@@ -73,7 +89,9 @@ public slots:
             m_client.add(new service::provider::ContactsSearchProvider(), 100);
             m_client.add(new ui::mediastream::MediaStreamController(), 100);
             m_client.add(new ui::FollowMeController(), 100);
-            m_client.add(static_cast<service::ProfileService *>(new vxtest::Headless<service::ProfileService>()), 100);
+            m_client.add(new service::ProfileService(), 100);
+            m_client.add(new service::LocationsService(), 100);
+            m_client.add(new ui::LocationsController(), 100);
             m_client.add(new ui::ChatController(), 100);
             m_client.add(new ui::ProfileController(), 100);
             m_client.add(new ui::WhatsappController(), 100);
@@ -92,7 +110,8 @@ public slots:
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
                                  "PlatformController", "TextConverter", "RosterController", "ChatController",
-                                 "ProfileController", "TeamController", "WhatsappController", "VideoFormController"}) {
+                                 "ProfileController", "TeamController", "WhatsappController", "VideoFormController",
+                                 "LocationsController"}) {
             QObject *controller = m_client.registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -123,6 +142,51 @@ public slots:
         }
         QSqlDatabase::removeDatabase(connection);
         return result;
+    }
+
+    // Each own-contact change the server received, as "profile|status text"
+    // ("-" for a field left out).
+    Q_INVOKABLE QStringList ownContactChanges() const
+    {
+        QStringList changes;
+        const auto field = [](bool set, const std::string &value) {
+            return set ? QString::fromStdString(value) : QStringLiteral("-");
+        };
+        for (const auto &msg : m_client.server.receivedOfCase(
+                     vx::proto::message::ClientMessage::kUpdateUserContactRequest)) {
+            const auto &request = msg.updateusercontactrequest();
+            changes << field(request.has_profile(), request.profile().value()) + QLatin1Char('|')
+                            + field(request.has_status_text(), request.status_text().value());
+        }
+        return changes;
+    }
+
+    // The location changes the server received, by location name, and
+    // "logout" for each logout from the dynamic location.
+    Q_INVOKABLE QStringList locationRequests() const
+    {
+        using vx::proto::message::ClientMessage;
+        QStringList requests;
+        for (const auto &msg : m_client.server.received()) {
+            if (msg.msg_case() == ClientMessage::kChangeUserLocationRequest)
+                requests << QString::fromStdString(msg.changeuserlocationrequest().name());
+            else if (msg.msg_case() == ClientMessage::kLogoutUser)
+                requests << QStringLiteral("logout");
+        }
+        return requests;
+    }
+
+    // Whether the list of all locations the client fetched holds that name.
+    Q_INVOKABLE bool knowsLocation(const QString &name) const
+    {
+        return m_client.account()->locations()->containsLocationName(name);
+    }
+
+    // Enters a dynamic location as the location settings do.
+    Q_INVOKABLE void enterLocation(const QString &name)
+    {
+        data::LocationList *locations = m_client.account()->locations();
+        emit locations->doLocationChange(locations->locationByName(name).id());
     }
 
 private:

@@ -402,6 +402,8 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         return;
     if (m_hasLocations && answerLocations(socket, msg))
         return;
+    if (m_ownContact.enabled && answerOwnContact(socket, msg))
+        return;
     if (m_lineKeys && answerLineKeys(socket, msg))
         return;
     if (answerFax(socket, msg))

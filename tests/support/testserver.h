@@ -22,6 +22,7 @@
 #include "event.pb.h"
 #include "legacy.pb.h"
 #include "message.pb.h"
+#include "profile.pb.h"
 #include "whatsapp.pb.h"
 #include "team.pb.h"
 
@@ -117,6 +118,18 @@ public:
     using Handler = std::function<std::optional<vx::proto::message::ServerMessage>(
             const vx::proto::message::ClientMessage &)>;
     void setHandler(Handler handler) { m_handler = std::move(handler); }
+
+    // --- the user's own contact (testserverowncontact.cpp), once profiles
+    // are set: an UpdateUserContactRequest for the own contact is answered
+    // and changes its record (the named profile's display name, icon and
+    // colour, the status text), which is then sent as a contact change; an
+    // unknown profile fails. A location change also sends the record with
+    // the new location name.
+    void setProfiles(const QList<vx::proto::profile::Profile> &profiles);
+    // Reads {"profiles": [<Profile>]}.
+    bool loadProfiles(const QString &path, QString *error = nullptr);
+    // Sends the full profile list to every connected client.
+    void pushProfileList();
 
     // --- teams (testserverteams.cpp), answered when the handler does not
     // answer first. A queue has its agents and waiting calls: a
@@ -368,6 +381,11 @@ private:
     void pushQueue(const QString &name, bool members, bool calls);
     // Answers the messenger requests; false for other messages.
     bool answerMessenger(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    // Answers changes of the own contact; false for other messages.
+    bool answerOwnContact(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    void pushOwnLocationName(QWebSocket *socket);
+    std::string ownContactName() const;
+    vx::proto::contact::Contact::UserContact *ownUserContact();
     // Answers the location requests; false for other messages.
     bool answerLocations(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     // Answers the line-key requests; false for other messages.
@@ -457,6 +475,11 @@ private:
         int nextAsset = 1;
         int nextSent = 1;
     } m_messenger;
+    struct OwnContact
+    {
+        bool enabled = false;
+        QList<vx::proto::profile::Profile> profiles;
+    } m_ownContact;
     bool m_hasLocations = false;
     vx::proto::legacy::LocationList m_allLocations;
     vx::proto::legacy::LocationList m_currentLocations;

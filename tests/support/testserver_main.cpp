@@ -423,6 +423,7 @@ private:
 
     void pushList()
     {
+        m_server.setProfiles(m_profiles);
         vx::proto::message::ServerMessage msg;
         auto *event = msg.mutable_full_profile_list_event();
         for (const auto &profile : std::as_const(m_profiles)) {
@@ -511,6 +512,8 @@ int main(int argc, char **argv)
             return 1;
         }
         profiles = std::make_unique<DemoProfiles>(server, list);
+        // Choosing one of them changes the user's own contact.
+        server.setProfiles(list);
         // The user may keep profiles of their own.
         server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
                 42, {QStringLiteral("chat.allowed"), QStringLiteral("profile.personal")}, false, QString()));

@@ -101,6 +101,7 @@ bool TestServer::answerLocations(QWebSocket *socket, const ClientMessage &msg)
         m_currentLocations = staticOnly();
         *m_currentLocations.add_locations() = *chosen;
         pushCurrent();
+        pushOwnLocationName(socket);
         return true;
     }
     case ClientMessage::kLogoutUser:
@@ -108,6 +109,7 @@ bool TestServer::answerLocations(QWebSocket *socket, const ClientMessage &msg)
         send(socket, reply);
         m_currentLocations = staticOnly();
         pushCurrent();
+        pushOwnLocationName(socket);
         return true;
     case ClientMessage::kSetLocation:
         for (const auto &saved : msg.setlocation().locationlist().locations()) {
