@@ -10,6 +10,8 @@
 #include "data/chat/conversation.h"
 #include "data/label.h"
 #include "data/resource.h"
+#include "data/teamentry.h"
+#include "data/teampresence.h"
 #include "data/roster/rosterlist.h"
 #include "data/ui/sqljournal.h"
 #include "event.pb.h"
@@ -36,6 +38,19 @@ namespace {
 
 const QString SystemAuthor = QStringLiteral("vesmor/system");
 constexpr int MarkAllThreshold = 50;
+
+// A team's entries reach the user only while the user takes part in the
+// team: signed out of it, or no member of it, its calls are not announced.
+bool silencedForTeam(const data::JournalEntry &entry, const data::roster::RosterList &roster)
+{
+    if (!entry.isTeamJournalEntry())
+        return false;
+    const auto team = roster.find(entry.target).dynamicCast<data::TeamEntry>();
+    if (!team)
+        return false;
+    const auto state = team->teamPresence()->agentState();
+    return state == data::TeamPresence::AgentOffline || state == data::TeamPresence::AgentNotMember;
+}
 
 // Client note symbols 1 to 5 travel with their own number; others as UNKNOWN.
 vx::proto::call::JournalNote::Symbol wireSymbol(int symbol)
@@ -208,6 +223,8 @@ void JournalService::onJournalEntryEvents(QList<Event> &events)
                 qCDebug(lcJournalService) << "Could not find journal entry for event id" << name;
                 continue;
             }
+            if (silencedForTeam(*entry, *roster))
+                continue;
             emit entryAdded(entry, true);
         }
     }

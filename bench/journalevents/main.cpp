@@ -16,6 +16,7 @@
 
 #include "call.pb.h"
 #include "clientfixture.h"
+#include "headless.h"
 #include "replaybench.h"
 #include "proto/timestamps.h"
 #include "service/journalservice.h"
@@ -34,11 +35,10 @@ constexpr int JournalRows = 100000;
 constexpr int MessengerRows = 20000;
 constexpr quint64 EventCount = 50000;
 
-class HeadlessWhatsappController : public ui::WhatsappController
-{
-public:
-    void initialize() override { service::AbstractService::initialize(); }
-};
+// The controllers without the views' set-up (the loader, the phonebooks):
+// only their selection and mode are read here.
+using HeadlessWhatsappController = vxtest::Headless<ui::WhatsappController>;
+using HeadlessJournalController = vxtest::Headless<ui::JournalController>;
 
 // Counts the journal events the services receive.
 class Counter : public QObject
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
             add(new service::store::JournalStore(), 100);
             add(new service::store::WhatsappStore(), 100);
             add(new service::store::NoteStore(), 100);
-            add(new ui::JournalController(), 100);
+            add(static_cast<ui::JournalController *>(new HeadlessJournalController()), 100);
             add(static_cast<ui::WhatsappController *>(new HeadlessWhatsappController()), 100);
             add(new service::LabelService(), 100);
             add(new service::JournalService(), 99);

@@ -8,6 +8,10 @@
 #include "../connection/clientfixture.h"
 #include "call.pb.h"
 #include "data/label.h"
+#include "data/roster/rosterlist.h"
+#include "data/teamentry.h"
+#include "data/teampresence.h"
+#include "cmd/queue/queuememberstate.h"
 #include "data/ui/sqljournal.h"
 #include "proto/timestamps.h"
 #include "service/journalservice.h"
@@ -160,6 +164,78 @@ private slots:
         QVERIFY(!stored->callCompletedElsewhere);
         QVERIFY(stored->isSystemCall);
         QCOMPARE(stored->labels()->toStringList(), QStringList({"Topic: sales"}));
+    }
+
+    // A team's live entry is announced only while the user takes part in the
+    // team. The team stays in the roster across rows, so each row changes the
+    // state the previous row left.
+    void teamEntriesFollowTheOwnAgentState_data()
+    {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<bool>("member");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("announced");
+        const int available = data::TeamPresence::AgentAvailable;
+        const int paused = data::TeamPresence::AgentPaused;
+        const int offline = data::TeamPresence::AgentOffline;
+        const int notMember = data::TeamPresence::AgentNotMember;
+        QTest::newRow("logged in") << "queues/queue-71" << true << true << false << available << true;
+        QTest::newRow("logged out") << "queues/queue-71" << true << false << false << offline << false;
+        QTest::newRow("paused") << "queues/queue-71" << true << true << true << paused << true;
+        QTest::newRow("no member") << "queues/queue-71" << false << false << false << notMember << false;
+        QTest::newRow("logged in again") << "queues/queue-71" << true << true << false << available << true;
+        QTest::newRow("paused while signed out") << "queues/queue-71" << true << false << true << paused << true;
+        QTest::newRow("logged out again") << "queues/queue-71" << true << false << false << offline << false;
+        // A team the roster does not know has no state to go by.
+        QTest::newRow("unknown team") << "queues/queue-72" << false << false << false << -1 << true;
+    }
+
+    void teamEntriesFollowTheOwnAgentState()
+    {
+        QFETCH(QString, team);
+        QFETCH(bool, member);
+        QFETCH(bool, loggedIn);
+        QFETCH(bool, paused);
+        QFETCH(int, state);
+        QFETCH(bool, announced);
+        data::roster::RosterList *roster = m_client.account()->roster();
+        const QString known = QStringLiteral("queues/queue-71");
+        if (!roster->find(known))
+            roster->addItem(data::TeamEntry::createShared(known));
+        const auto item = roster->find(known).dynamicCast<data::TeamEntry>();
+        QVERIFY(item);
+        QVERIFY(!roster->find(QStringLiteral("queues/queue-72")));
+        if (state >= 0) {
+            vx::cmd::queue::QueueMemberState own;
+            own.setAgent(m_client.account()->name());
+            own.setQueue(member ? known : QString());
+            own.setLoggedin(loggedIn);
+            own.setPaused(paused);
+            item->teamPresence()->updateFromQueueMemberState(own);
+            QCOMPARE(int(item->teamPresence()->agentState()), state);
+        }
+
+        Event teamCall = liveEntry(team);
+        teamCall.mutable_payload()->mutable_call_journalentry()->set_result(vx::proto::call::RESULT_NOANSWER);
+        // A plain entry after it in the same batch: once it is announced the
+        // whole batch has been handled.
+        const Event after = liveEntry();
+        const QString teamName = QString::fromStdString(teamCall.name());
+        const QString afterName = QString::fromStdString(after.name());
+        pushAndWait({teamCall, after});
+        auto announcedNames = [this] {
+            QStringList names;
+            for (const auto &entry : std::as_const(m_added))
+                names.append(entry->name);
+            return names;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(announcedNames().contains(afterName), 30000);
+        QCOMPARE(announcedNames().contains(teamName), announced);
+        const auto stored = store()->entryByEventId(teamName);
+        QVERIFY(stored);
+        QVERIFY(stored->isTeamJournalEntry());
     }
 
     void transcriptionsGiveTextsResultsAndAuthors_data()
