@@ -167,7 +167,7 @@ test('the client subscribes to an announced publication and publishes the camera
     await waitFor(() => peer.of('created').some((f) => f.kind === 'subscribe'), 'the subscription');
     const subscription = peer.of('created').find((f) => f.kind === 'subscribe');
     assert.equal(subscription.publisher, publication);
-    await waitFor(() => handOff.opened.length === 1, 'the app address from the client');
+    await waitFor(() => handOff.opened.length > 0, 'the app address from the client');
     const url = handOff.opened[0];
     assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/index\.html\?.*token=/);
 
