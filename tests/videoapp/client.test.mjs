@@ -200,6 +200,12 @@ test('the client subscribes to an announced publication and publishes the camera
       .catch((error) => { throw new Error(error.message + ' ' + JSON.stringify(inbound)); });
     assert.ok(peer.of('candidate').some((f) => f.media === camera.media), 'the app\'s candidates relayed');
     assert.deepEqual(peer.errors, []);
+  } catch (error) {
+    // What the client and the peer saw of the media, for the failure.
+    const media = client.lines.filter((l) => /[Mm]edia|[Bb]owser|offer|answer/.test(l)).slice(-40);
+    error.message += `\npeer got: ${peer.received.map((f) => f.type + (f.kind ? ':' + f.kind : '')).join(' ')}`
+      + `\nthe client's media lines:\n${media.join('\n')}`;
+    throw error;
   } finally {
     peer.close();
     await context.close();
