@@ -45,7 +45,15 @@ MediaRelay::MediaRelay(TestServer &server, quint64 callId, QObject *parent)
     // Connected after the pushes of the call, so the client gets the call
     // before any publication the peer announces on "ready".
     connect(&server, &TestServer::replayFinished, this, [this] {
-        QTimer::singleShot(m_readyDelay, this, [this] { toPeer({{QStringLiteral("type"), QStringLiteral("ready")}}); });
+        QTimer::singleShot(m_readyDelay, this, [this] {
+            if (!m_publications.isEmpty()) {
+                ServerMessage msg;
+                for (const vx::proto::rtc::Media &media : std::as_const(m_publications))
+                    *msg.mutable_mediaconnectedevent()->add_medias() = media;
+                m_server.push(msg);
+            }
+            toPeer({{QStringLiteral("type"), QStringLiteral("ready")}});
+        });
     });
 }
 
@@ -185,10 +193,13 @@ void MediaRelay::onPeerText(const QString &frame)
             media->mutable_publishscreen();
         else
             media->mutable_publishcamera();
+        m_publications.append(*media);
         m_server.push(msg);
         toPeer({{QStringLiteral("type"), QStringLiteral("announced")}, {QStringLiteral("media"), name}});
     } else if (type == QLatin1String("withdraw")) {
-        msg.mutable_mediadisconnectedevent()->add_names(bytes(object, "media"));
+        const std::string name = bytes(object, "media");
+        m_publications.removeIf([&name](const vx::proto::rtc::Media &media) { return media.name() == name; });
+        msg.mutable_mediadisconnectedevent()->add_names(name);
         m_server.push(msg);
     } else if (type == QLatin1String("offer")) {
         msg.mutable_offerevent()->set_media(bytes(object, "media"));

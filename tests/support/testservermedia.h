@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "message.pb.h"
+#include "rtc.pb.h"
 
 class QJsonObject;
 class QWebSocket;
@@ -36,7 +37,8 @@ class TestServer;
 //                  {"type": "offer"|"answer", "media", "sdp"} (from the client)
 //                  {"type": "candidate", "media", "sdp", "sdpMid", "sdpMLineIndex"}
 // Frames from the client that come while no peer is linked are kept and
-// handed to the next peer in order.
+// handed to the next peer in order. A client that connects again is told of
+// the publications still standing, as a media server reports its media.
 class MediaRelay : public QObject
 {
     Q_OBJECT
@@ -70,6 +72,8 @@ private:
     QList<QByteArray> m_pending;
     int m_nextMedia = 1;
     int m_readyDelay = 0;
+    // Announced and not withdrawn, oldest first.
+    QList<vx::proto::rtc::Media> m_publications;
 };
 
 } // namespace vxtest

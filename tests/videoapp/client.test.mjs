@@ -143,14 +143,14 @@ after(async () => {
   assert.ok(!clientEnd || clientEnd.code === 0 || clientEnd.signal === 'SIGTERM', `the client ended with ${JSON.stringify(clientEnd)}`);
 });
 
-const decodedInApp = (page, pcIndex) => page.evaluate(async (i) => {
-  const pc = window.__pcs[i];
-  if (!pc)
-    return 0;
+// Video frames decoded in the app, over all its peer connections.
+const decodedInApp = (page) => page.evaluate(async () => {
   let decoded = 0;
-  (await pc.getStats()).forEach((s) => { if (s.type === 'inbound-rtp' && s.kind === 'video') decoded = s.framesDecoded; });
+  for (const pc of window.__pcs) {
+    (await pc.getStats()).forEach((s) => { if (s.type === 'inbound-rtp' && s.kind === 'video') decoded += s.framesDecoded || 0; });
+  }
   return decoded;
-}, pcIndex);
+});
 
 test('the client subscribes to an announced publication and publishes the camera through the app', { skip: !canRun }, async () => {
   const context = await browser.newContext();
@@ -165,8 +165,7 @@ test('the client subscribes to an announced publication and publishes the camera
     // Another participant's camera: the client subscribes and opens the app.
     const publication = await peer.announce('users/user-7');
     await waitFor(() => peer.of('created').some((f) => f.kind === 'subscribe'), 'the subscription');
-    const subscription = peer.of('created').find((f) => f.kind === 'subscribe');
-    assert.equal(subscription.publisher, publication);
+    assert.equal(peer.of('created').find((f) => f.kind === 'subscribe').publisher, publication);
     await waitFor(() => handOff.opened.length > 0, 'the app address from the client');
     const url = handOff.opened[0];
     assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/index\.html\?.*token=/);
@@ -177,14 +176,20 @@ test('the client subscribes to an announced publication and publishes the camera
     await page.waitForLoadState('domcontentloaded');
 
     // The peer's offer is answered by the app, through the client.
-    await waitFor(() => peer.of('answer').some((f) => f.media === subscription.media), 'the app\'s answer at the peer');
-    await waitFor(async () => (await decodedInApp(page, 0)) > 5, 'decoded frames in the app');
+    // A client that lost its connection on the way subscribes anew: the
+    // subscription that counts is the one the app answered.
+    const answered = () => peer.of('created').filter((f) => f.kind === 'subscribe')
+      .find((c) => peer.of('answer').some((a) => a.media === c.media));
+    await waitFor(answered, 'the app\'s answer at the peer');
+    const subscription = answered();
+    assert.equal(subscription.publisher, publication);
+    await waitFor(async () => (await decodedInApp(page)) > 5, 'decoded frames in the app');
     await page.locator(`.tile[data-media="${subscription.media}"]`).waitFor();
 
     // The publisher leaves: the client withdraws the stream from the app.
     peer.withdraw(publication);
     await page.locator(`.tile[data-media="${subscription.media}"]`).waitFor({ state: 'detached' });
-    await waitFor(() => page.evaluate(() => window.__pcs[0].connectionState === 'closed'), 'the subscription closed');
+    await waitFor(() => page.evaluate(() => window.__pcs.every((pc) => pc.connectionState === 'closed')), 'the subscription closed');
 
     // The own camera: the click reaches the client, whose publication leads
     // to the app's offer, answered by the peer; frames arrive there.

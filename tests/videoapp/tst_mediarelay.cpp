@@ -272,6 +272,29 @@ private slots:
         QCOMPARE(QString::fromStdString(r.at(from + 3).mediadisconnectedevent().names(0)),
                  kParent + QStringLiteral("/media-1"));
     }
+
+    // A client that connects again hears of the publications still
+    // standing before the peer is told it is ready.
+    void standingPublicationsAfterAReconnect()
+    {
+        QVERIFY(m_peer->open(m_relay->port()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->openConnections() == 1, kWaitMs);
+        m_peer->send({{"type", "announce"}, {"participant", "users/user-7"}});
+        m_peer->send({{"type", "announce"}, {"participant", "users/user-8"}});
+        QTRY_COMPARE_WITH_TIMEOUT(m_peer->of(QStringLiteral("announced")).size(), 2, kWaitMs);
+        m_peer->send({{"type", "withdraw"}, {"media", kParent + QStringLiteral("/media-1")}});
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->find(ServerMessage::kMediaDisconnectedEvent).has_value(), kWaitMs);
+
+        const qsizetype from = m_client->received.size();
+        emit m_server->replayFinished();
+        QTRY_COMPARE_WITH_TIMEOUT(m_peer->of(QStringLiteral("ready")).size(), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->find(ServerMessage::kMediaConnectedEvent, from).has_value(), kWaitMs);
+        const auto event = m_client->find(ServerMessage::kMediaConnectedEvent, from)->mediaconnectedevent();
+        QCOMPARE(event.medias_size(), 1);
+        QCOMPARE(QString::fromStdString(event.medias(0).name()), kParent + QStringLiteral("/media-2"));
+        QCOMPARE(event.medias(0).participant(), std::string("users/user-8"));
+        QVERIFY(event.medias(0).has_publishcamera());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMediaRelay)
