@@ -53,6 +53,12 @@
 //                     the event log, templates, texts and handled marks are
 //                     answered (file uploads with --asset-url), and the
 //                     user's account has the messenger switched on
+//   --media           video in the connected call: without --calls the user
+//                     has a desk phone with one connected call to a
+//                     colleague (phonecalls/phonecall-9101); media requests
+//                     are answered and the media server's side is a peer
+//                     linked over ws://127.0.0.1:<port> (see MediaRelay);
+//                     prints "MEDIA <port>" before the READY line
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -74,6 +80,7 @@
 #include "proto/timestamps.h"
 #include "signinserver.h"
 #include "testserver.h"
+#include "testservermedia.h"
 
 namespace {
 
@@ -366,6 +373,26 @@ void seedCalls(vxtest::TestServer &server, bool lineKeys)
     });
 }
 
+// The call of --media without --calls: the user's desk phone with one
+// connected call to a colleague, again on every later connection.
+constexpr quint64 kMediaCallId = 9101;
+
+void seedMediaCall(vxtest::TestServer &server)
+{
+    vx::proto::legacy::Phonedevice desk;
+    desk.set_id(1);
+    desk.set_name("desk");
+    desk.set_caption("Desk phone");
+    desk.set_type("sip");
+    for (const char *capability : {"dial", "offhook", "hold", "transfer", "conference", "dtmf"})
+        desk.add_capabilities(capability);
+    server.setUserDevices({desk});
+    QObject::connect(&server, &vxtest::TestServer::replayFinished, &server, [&server] {
+        server.push(channelEvent(kMediaCallId, "ringing", true, "207", "Maria Jensen", 0));
+        server.push(channelEvent(kMediaCallId, "busy", true, "207", "Maria Jensen", 12));
+    });
+}
+
 // The user's status profiles as the server keeps them: the full list goes
 // out when the client has caught up and after every change.
 class DemoProfiles : public QObject
@@ -486,6 +513,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("line-keys"), QStringLiteral("line keys of the desk phones"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("messenger"), QStringLiteral("messenger conversations and templates"),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("media"), QStringLiteral("video in the connected call, with a linked media peer")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -560,6 +588,20 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(QStringLiteral("calls")))
         seedCalls(server, lineKeys);
+    std::unique_ptr<vxtest::MediaRelay> media;
+    if (parser.isSet(QStringLiteral("media"))) {
+        const bool ownCall = !parser.isSet(QStringLiteral("calls"));
+        if (ownCall)
+            seedMediaCall(server);
+        media = std::make_unique<vxtest::MediaRelay>(server, ownCall ? kMediaCallId : 9001);
+        // The calls of --calls come a second after the client caught up.
+        if (!ownCall)
+            media->setReadyDelay(1500);
+        if (!media->start(&error)) {
+            QTextStream(stderr) << "test server: " << error << Qt::endl;
+            return 1;
+        }
+    }
     if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
@@ -616,6 +658,8 @@ int main(int argc, char **argv)
         }
         QTextStream(stdout) << "SIGNIN " << signIn.host() << Qt::endl;
     }
+    if (media)
+        QTextStream(stdout) << "MEDIA " << media->port() << Qt::endl;
     QTextStream(stdout) << "READY " << server.port() << ' ' << caPath << ' ' << token << Qt::endl;
     const int rc = app.exec();
     QFile::remove(caPath);

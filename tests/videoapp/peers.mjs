@@ -46,7 +46,7 @@ export function recordMedia() {
 }
 
 // Runs in the server page.
-function serverSide() {
+export function serverSide() {
   window.peers = {};
   const watch = (media, pc) => {
     window.peers[media] = pc;
