@@ -374,7 +374,9 @@ void TeamService::updateTeamAvatar(const QString &teamName, const QByteArray &av
     request->mutable_queue()->set_name(teamName.toStdString());
     request->mutable_queue()->set_avatar(avatar.toStdString());
     request->mutable_update_mask()->add_paths("avatar");
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    // A child of the service: a request still unanswered when the service
+    // goes (sign-out, quit) goes with it instead of being left behind.
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::team::UpdateQueueResponse>(
             vx::proto::message::ServerMessage::kUpdateQueueResponse, [](const vx::proto::team::UpdateQueueResponse &) {});
     dispatcher->sendMessage(msg);
