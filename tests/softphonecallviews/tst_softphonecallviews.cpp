@@ -8,7 +8,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QSortFilterProxyModel>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QUdpSocket>
@@ -24,6 +23,7 @@
 #include "linphonecpeer.h"
 #include "message.pb.h"
 #include "pbxstandin.h"
+#include "callcolumnstandins.h"
 #include "service/bowserservice.h"
 #include "service/phonecallservice.h"
 #include "service/store/rolestore.h"
@@ -87,47 +87,6 @@ int freeRtpPort()
 }
 
 } // namespace
-
-// The dial pad's contact proposals: always empty here.
-class ProposalsStandIn : public QSortFilterProxyModel
-{
-    Q_OBJECT
-    Q_PROPERTY(QString filter MEMBER m_filter NOTIFY filterChanged)
-public:
-    Q_INVOKABLE void setGroupsEnabled(bool) {}
-    Q_INVOKABLE void setDoorbellsEnabled(bool) {}
-    Q_INVOKABLE void setExtensionSwitchesEnabled(bool) {}
-
-signals:
-    void filterChanged();
-
-private:
-    QString m_filter;
-};
-
-// What the call column asks of the journal, roster, chat and route
-// controllers, which other tests cover: nothing to show, nothing done.
-class ControllerStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool showDetails READ showDetails CONSTANT)
-    Q_PROPERTY(QObject *rosterProxyModelDialpad READ proposals CONSTANT)
-    Q_PROPERTY(QVariantMap selectedRule READ selectedRule CONSTANT)
-public:
-    bool showDetails() const { return false; }
-    QObject *proposals() { return &m_proposals; }
-    QVariantMap selectedRule() const { return {{QStringLiteral("item"), QVariant::fromValue<QObject *>(nullptr)}}; }
-    Q_INVOKABLE void tryToSetRoute(const QString &) {}
-    Q_INVOKABLE void dropDownOpened() {}
-    Q_INVOKABLE QString lastOutgoingNumber() const { return QString(); }
-    Q_INVOKABLE QVariant last3Calls(const QString &) const { return QVariant(); }
-    Q_INVOKABLE void fetchPhonebookEntry(const QVariant &) {}
-    Q_INVOKABLE bool hasTemporaryNoteForCall(const QString &, const QString &) const { return false; }
-    Q_INVOKABLE void openConversation(const QString &) {}
-
-private:
-    ProposalsStandIn m_proposals;
-};
 
 class Setup : public QObject
 {
