@@ -106,6 +106,9 @@ private slots:
         // The recording runs before anything plays.
         QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > 100; }, 30000));
 
+        // What the sink still held of an earlier case drains at the start
+        // of the recording; only what comes after the message counts.
+        const qint64 messageAt = recording.recordedMs();
         emit m_client->fixture.account()->conversation()->newChatMessage(chatMessage(), false);
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->windows().size(), 1, 10000);
         QCOMPARE(m_controller->windows().first()->objectName(), QStringLiteral("SingleChatNotification"));
@@ -129,7 +132,8 @@ private slots:
             const qint64 openedAt = recording.recordedMs();
             QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > openedAt + 2000; }, 60000));
             QCOMPARE(started.size(), 0);
-            const QList<soundcheck::Run> all = soundcheck::runs(soundcheck::toSamples(recording.samples()));
+            const QList<soundcheck::Run> all = soundcheck::runs(
+                    soundcheck::toSamples(recording.samples().mid(messageAt * soundcheck::Rate / 1000 * 2)));
             QVERIFY2(std::none_of(all.cbegin(), all.cend(), [](const soundcheck::Run &run) { return run.sound; }),
                      qPrintable(soundcheck::describe(all)));
         }
