@@ -22,7 +22,6 @@
 #include "service/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "ui/actionscontroller.h"
-#include "ui/avatar/avatarimageprovider.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/phonecalllistcontroller.h"
@@ -85,22 +84,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
-        QQmlContext *root = engine->rootContext();
-        root->setContextProperty(QStringLiteral("VesmorTheme"), m_client.get<ui::VesmorTheme>().data());
-        root->setContextProperty(QStringLiteral("MainFormController"), m_client.get<ui::MainFormController>().data());
-        root->setContextProperty(QStringLiteral("ToastController"), m_client.get<ui::ToastController>().data());
-        root->setContextProperty(QStringLiteral("UILoader"), m_client.get<ui::UILoader>().data());
-        root->setContextProperty(QStringLiteral("ClientController"), m_client.get<ui::ClientController>().data());
-        root->setContextProperty(QStringLiteral("TextConverter"), m_client.get<ui::TextConverter>().data());
-        root->setContextProperty(QStringLiteral("PhonecallListController"),
-                                 m_client.get<ui::PhonecallListController>().data());
-        root->setContextProperty(QStringLiteral("ActionsController"), m_client.get<ui::ActionsController>().data());
-        for (const char *name : {"JournalController", "RosterController", "ChatController", "OutboundRuleController"})
-            root->setContextProperty(QString::fromLatin1(name), &m_standIn);
-        root->setContextProperty(QStringLiteral("account"), account());
-        root->setContextProperty(QStringLiteral("TestHelper"), this);
+        publishCallColumn(engine, m_client, &m_standIn, this);
     }
 
     void cleanupTestCase() { m_client.stop(); }

@@ -4,7 +4,6 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "softphone/linphonesipstack.h"
 #include "softphonefixture.h"
 #include "linphonecpeer.h"
+#include "soundcheck.h"
 #include "testregistrar.h"
 
 using data::Account;
@@ -47,23 +47,6 @@ QList<int> states(const QSignalSpy &spy)
     return result;
 }
 
-// A 16-bit mono WAV file of a loud tone.
-bool writeTone(const QString &path, int milliseconds)
-{
-    const int rate = 8000;
-    const int samples = rate * milliseconds / 1000;
-    QByteArray data;
-    for (int i = 0; i < samples; ++i) {
-        const qint16 sample = qint16(20000 * std::sin(2 * M_PI * 1000 * i / rate));
-        data.append(reinterpret_cast<const char *>(&sample), 2);
-    }
-    auto le32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
-    auto le16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
-    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate)
-            + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
-}
 
 } // namespace
 
@@ -120,7 +103,7 @@ private slots:
         QSslConfiguration::setDefaultConfiguration(config);
         qputenv("VX_SIP_DEBUG_LOGGING", "1");
         // Read once per process: every call of these tests plays it.
-        QVERIFY(writeTone(m_userDir.filePath("tone.wav"), 300));
+        QVERIFY(soundcheck::writeTone(m_userDir.filePath("tone.wav"), 1000, 300, 8000, 20000));
         qputenv("VX_CALLWAVFILE", m_userDir.filePath("tone.wav").toUtf8());
     }
 

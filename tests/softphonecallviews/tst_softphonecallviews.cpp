@@ -11,7 +11,6 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QUdpSocket>
-#include <QtEndian>
 #include <QtQuickTest>
 
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/devicelist.h"
 #include "linphonecpeer.h"
+#include "soundcheck.h"
 #include "message.pb.h"
 #include "pbxstandin.h"
 #include "callcolumnstandins.h"
@@ -32,7 +32,6 @@
 #include "softphone/remotecontrol.h"
 #include "testregistrar.h"
 #include "ui/actionscontroller.h"
-#include "ui/avatar/avatarimageprovider.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/phonecalllistcontroller.h"
@@ -51,23 +50,6 @@ namespace {
 using HeadlessClientController = vxtest::Headless<ui::ClientController>;
 using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
 
-// A 16-bit mono WAV file of a loud 1 kHz tone: what the softphone sends.
-bool writeTone(const QString &path, int milliseconds)
-{
-    const int rate = 8000;
-    const int samples = rate * milliseconds / 1000;
-    QByteArray data;
-    for (int i = 0; i < samples; ++i) {
-        const qint16 sample = qint16(20000 * std::sin(2 * M_PI * 1000 * i / rate));
-        data.append(reinterpret_cast<const char *>(&sample), 2);
-    }
-    auto le32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
-    auto le16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
-    const QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate)
-            + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
-}
 
 // An even UDP port whose neighbour is free too, for the peer's RTP and RTCP.
 int freeRtpPort()
@@ -107,7 +89,7 @@ public slots:
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
         config.addCaCertificates(QSslCertificate::fromPath(m_registrar.certificate("testca")));
         QSslConfiguration::setDefaultConfiguration(config);
-        if (!writeTone(m_client.userDir.filePath(QStringLiteral("tone.wav")), 300))
+        if (!soundcheck::writeTone(m_client.userDir.filePath(QStringLiteral("tone.wav")), 1000, 300, 8000, 20000))
             qFatal("no tone file");
         qputenv("VX_CALLWAVFILE", m_client.userDir.filePath(QStringLiteral("tone.wav")).toUtf8());
         m_rtpPort = freeRtpPort();
@@ -168,23 +150,9 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
-        QQmlContext *root = engine->rootContext();
-        root->setContextProperty(QStringLiteral("VesmorTheme"), m_client.get<ui::VesmorTheme>().data());
-        root->setContextProperty(QStringLiteral("MainFormController"), m_client.get<ui::MainFormController>().data());
-        root->setContextProperty(QStringLiteral("ToastController"), m_client.get<ui::ToastController>().data());
-        root->setContextProperty(QStringLiteral("UILoader"), m_client.get<ui::UILoader>().data());
-        root->setContextProperty(QStringLiteral("ClientController"), m_client.get<ui::ClientController>().data());
-        root->setContextProperty(QStringLiteral("TextConverter"), m_client.get<ui::TextConverter>().data());
-        root->setContextProperty(QStringLiteral("PhonecallListController"),
-                                 m_client.get<ui::PhonecallListController>().data());
-        root->setContextProperty(QStringLiteral("ActionsController"), m_client.get<ui::ActionsController>().data());
-        root->setContextProperty(QStringLiteral("SoftphoneController"), m_client.get<ui::SoftphoneController>().data());
-        for (const char *name : {"JournalController", "RosterController", "ChatController", "OutboundRuleController"})
-            root->setContextProperty(QString::fromLatin1(name), &m_standIn);
-        root->setContextProperty(QStringLiteral("account"), account());
-        root->setContextProperty(QStringLiteral("TestHelper"), this);
+        publishCallColumn(engine, m_client, &m_standIn, this);
+        engine->rootContext()->setContextProperty(QStringLiteral("SoftphoneController"),
+                                                  m_client.get<ui::SoftphoneController>().data());
     }
 
     void cleanupTestCase()

@@ -1,10 +1,23 @@
 #pragma once
 
 #include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+
+#include "../service/connection/clientfixture.h"
+#include "ui/actionscontroller.h"
+#include "ui/avatar/avatarimageprovider.h"
+#include "ui/clientcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/phonecalllistcontroller.h"
+#include "ui/textconverter.h"
+#include "ui/toastcontroller.h"
+#include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
 
 // Stand-ins for what the call column asks of controllers that the view
 // tests running it against the test server leave out.
@@ -49,3 +62,27 @@ public:
 private:
     ProposalsStandIn m_proposals;
 };
+
+// Hands the call column's engine what it reads: the signed-in client's
+// controllers, the stand-in for the controllers left out, the account and
+// the test's own helper.
+inline void publishCallColumn(QQmlEngine *engine, vxtest::ClientFixture &client, ControllerStandIn *standIn,
+                              QObject *testHelper)
+{
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
+    QQmlContext *root = engine->rootContext();
+    root->setContextProperty(QStringLiteral("VesmorTheme"), client.get<ui::VesmorTheme>().data());
+    root->setContextProperty(QStringLiteral("MainFormController"), client.get<ui::MainFormController>().data());
+    root->setContextProperty(QStringLiteral("ToastController"), client.get<ui::ToastController>().data());
+    root->setContextProperty(QStringLiteral("UILoader"), client.get<ui::UILoader>().data());
+    root->setContextProperty(QStringLiteral("ClientController"), client.get<ui::ClientController>().data());
+    root->setContextProperty(QStringLiteral("TextConverter"), client.get<ui::TextConverter>().data());
+    root->setContextProperty(QStringLiteral("PhonecallListController"),
+                             client.get<ui::PhonecallListController>().data());
+    root->setContextProperty(QStringLiteral("ActionsController"), client.get<ui::ActionsController>().data());
+    for (const char *name : {"JournalController", "RosterController", "ChatController", "OutboundRuleController"})
+        root->setContextProperty(QString::fromLatin1(name), standIn);
+    root->setContextProperty(QStringLiteral("account"), client.account());
+    root->setContextProperty(QStringLiteral("TestHelper"), testHelper);
+}
