@@ -348,10 +348,8 @@ vx::proto::message::ServerMessage channelEvent(quint64 id, const char *type, boo
     return msg;
 }
 
-// A desk phone for the user and two calls on it once the client has caught
-// up: every later connection of the client gets them again. With line keys
-// the phone offers them.
-void seedCalls(vxtest::TestServer &server, bool lineKeys)
+// The user's desk phone of the seeded calls.
+vx::proto::legacy::Phonedevice deskPhone()
 {
     vx::proto::legacy::Phonedevice desk;
     desk.set_id(1);
@@ -360,6 +358,15 @@ void seedCalls(vxtest::TestServer &server, bool lineKeys)
     desk.set_type("sip");
     for (const char *capability : {"dial", "offhook", "hold", "transfer", "conference", "dtmf"})
         desk.add_capabilities(capability);
+    return desk;
+}
+
+// A desk phone for the user and two calls on it once the client has caught
+// up: every later connection of the client gets them again. With line keys
+// the phone offers them.
+void seedCalls(vxtest::TestServer &server, bool lineKeys)
+{
+    vx::proto::legacy::Phonedevice desk = deskPhone();
     if (lineKeys)
         desk.add_capabilities("blfset");
     server.setUserDevices({desk});
@@ -379,14 +386,7 @@ constexpr quint64 kMediaCallId = 9101;
 
 void seedMediaCall(vxtest::TestServer &server)
 {
-    vx::proto::legacy::Phonedevice desk;
-    desk.set_id(1);
-    desk.set_name("desk");
-    desk.set_caption("Desk phone");
-    desk.set_type("sip");
-    for (const char *capability : {"dial", "offhook", "hold", "transfer", "conference", "dtmf"})
-        desk.add_capabilities(capability);
-    server.setUserDevices({desk});
+    server.setUserDevices({deskPhone()});
     QObject::connect(&server, &vxtest::TestServer::replayFinished, &server, [&server] {
         server.push(channelEvent(kMediaCallId, "ringing", true, "207", "Maria Jensen", 0));
         server.push(channelEvent(kMediaCallId, "busy", true, "207", "Maria Jensen", 12));
