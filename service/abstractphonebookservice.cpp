@@ -308,7 +308,7 @@ void AbstractPhonebookService::deletePhonebook(int phonebookId, util::ui::Callba
     auto *command = createEntryCommand();
     command->setEventType(QStringLiteral("DELETE"));
     command->setId(phonebookId);
-    auto *dispatcher = new IQDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new IQDispatcher(m_connectionService, this);
     dispatcher->connectCallback(callback);
     const QPointer<data::call::PhonecallList> calls = account()->calls();
     dispatcher->addListener<vx::cmd::base::Success>([calls, phonebookId](const vx::cmd::base::Success &) {
@@ -360,7 +360,7 @@ void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(Phonebo
             registry()->get<PhonecallService>()->sendCallerIdUpdate(call, vesmor->fullName());
     }
 
-    auto *dispatcher = new IQDispatcher(m_connectionService, running ? call.data() : nullptr);
+    auto *dispatcher = new IQDispatcher(m_connectionService, running ? static_cast<QObject *>(call.data()) : this);
     dispatcher->connectCallback(callback);
     const QWeakPointer<data::PhonebookEntry> weakEntry = entry;
     const QWeakPointer<data::call::Phonecall> weakCall = call;

@@ -458,7 +458,7 @@ void ContactService::changeStatusText(const QString &status)
     auto *request = msg.mutable_updateusercontactrequest();
     request->set_name(data::resource::contactPathOf(account()->name()).toStdString());
     request->mutable_status_text()->set_value(status.toStdString());
-    auto *dispatcher = new ServerMessageDispatcher(d->connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(d->connectionService, this);
     dispatcher->listener().addListener(ServerMessage::kUpdateUserContactResponse,
                                        [](const google::protobuf::MessageLite &) {});
     dispatcher->sendMessage(msg);
@@ -473,7 +473,7 @@ void ContactService::changeProfile(const QString &name)
     request->mutable_profile()->set_value(name.toStdString());
     // The server is told to clear the status text.
     request->mutable_status_text()->set_value(std::string());
-    auto *dispatcher = new ServerMessageDispatcher(d->connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(d->connectionService, this);
     dispatcher->listener().addListener(ServerMessage::kUpdateUserContactResponse,
                                        [](const google::protobuf::MessageLite &) {});
     dispatcher->sendMessage(msg);

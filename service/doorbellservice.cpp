@@ -57,7 +57,7 @@ void DoorbellService::updateAvatar(const QString &name, const QByteArray &avatar
         qCWarning(lcExtensionSwitchService) << "tried to update doorbell avatar with empty bytes";
         return;
     }
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::telephony::UpdateDoorbellResponse>(
             ServerMessage::kUpdateDoorbellResponse, [](const vx::proto::telephony::UpdateDoorbellResponse &) {});
     ClientMessage msg;

@@ -78,7 +78,7 @@ void ExtensionSwitchService::updateAvatar(const QString &name, const QByteArray 
         qCWarning(lcExtensionSwitchService) << "tried to update extension switch avatar with empty bytes";
         return;
     }
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::telephony::UpdateExtensionSwitchResponse>(
             ServerMessage::kUpdateExtensionSwitchResponse,
             [](const vx::proto::telephony::UpdateExtensionSwitchResponse &) {});

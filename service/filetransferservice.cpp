@@ -142,7 +142,7 @@ void FileTransferService::downloadAsset(const QString &name, const QString &file
     m_pendingDownloads.append(name);
     vx::proto::message::ClientMessage message;
     message.mutable_getassetrequest()->set_name(name.toStdString());
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     QPointer<FileTransferService> self(this);
     dispatcher->listener().addListener<vx::proto::asset::GetAssetResponse>(
             ServerMessage::kGetAssetResponse,
@@ -208,7 +208,7 @@ void FileTransferService::fetchAudioEntry(data::AudioEntry *entry, bool play, bo
 {
     vx::proto::message::ClientMessage message;
     message.mutable_getassetrequest()->set_name(assetPathForAudioEntry(entry).toStdString());
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     QPointer<data::AudioEntry> target(entry);
     QPointer<FileTransferService> self(this);
     dispatcher->listener().addListener<vx::proto::base::Failure>(
@@ -260,7 +260,7 @@ void FileTransferService::downloadFax(const data::JournalEntryPtr &journalEntry)
     const QString chainId = journalEntry->callChain() ? journalEntry->callChain()->id() : QString();
     vx::proto::message::ClientMessage message;
     message.mutable_getassetrequest()->set_name(QStringLiteral("faxserver/received/%1.pdf").arg(chainId).toStdString());
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     QPointer<FileTransferService> self(this);
     dispatcher->listener().addListener<vx::proto::asset::GetAssetResponse>(
             ServerMessage::kGetAssetResponse, [self](const vx::proto::asset::GetAssetResponse &response) {

@@ -32,7 +32,7 @@ void FollowMeService::initialize()
 void FollowMeService::saveFollowMeConfiguration()
 {
     qCDebug(lcFollowMeService) << "Saving followMe configuration";
-    auto *dispatcher = new IQDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new IQDispatcher(m_connectionService, this);
     auto *command = new vx::cmd::location::SetLocation;
     command->setEventType(QStringLiteral("changeFollowme"));
     command->setUserName(account()->username());

@@ -67,7 +67,7 @@ void LocationsService::requestAllLocations()
         return;
     }
     m_requestDeferred = false;
-    auto *dispatcher = new IQDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new IQDispatcher(m_connectionService, this);
     const QPointer<data::LocationList> locations(account()->locations());
     dispatcher->addListener<vx::cmd::location::LocationList>([locations](const vx::cmd::location::LocationList &list) {
         if (locations)
@@ -78,7 +78,7 @@ void LocationsService::requestAllLocations()
 
 void LocationsService::changeLocation(const QString &newLocation)
 {
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<ChangeUserLocationResponse>(
             ServerMessage::kChangeUserLocationResponse, [](const ChangeUserLocationResponse &answer) {
                 const QString details = answer.outcome() == ChangeUserLocationResponse::OUTCOME_SUCCESS
@@ -96,7 +96,7 @@ void LocationsService::changeLocation(const QString &newLocation)
 
 void LocationsService::logoutFromLocation()
 {
-    auto *dispatcher = new IQDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new IQDispatcher(m_connectionService, this);
     dispatcher->send(new vx::cmd::location::LogoutUser, true);
 }
 

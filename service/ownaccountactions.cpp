@@ -139,7 +139,7 @@ void OwnAccountActions::redirect(QString targetNumber, util::ui::Callback *callb
         return;
     auto *command = new vx::cmd::redirect::ModifyOwn();
     command->setTarget(targetNumber);
-    auto *dispatcher = new IQDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new IQDispatcher(m_connectionService, this);
     dispatcher->connectCallback(callback);
     dispatcher->addListener<vx::cmd::base::Success>();
     dispatcher->send(command, true);

@@ -60,7 +60,7 @@ void GlobalPhonebookService::copyPhonebook(int phonebookId, util::ui::Callback *
     command->setPhonebookEntryId(phonebookId);
     command->setTargetName(account()->environment()->loginDetailsUsername());
     command->setTargetType(kIdentity);
-    auto *dispatcher = new IQDispatcher(connectionService(), nullptr);
+    auto *dispatcher = new IQDispatcher(connectionService(), this);
     dispatcher->connectCallback(callback);
     // The copy is a new entry of the private phonebook, made and wired by
     // the private service and selected there.
@@ -132,7 +132,7 @@ void PrivatePhonebookService::movePhonebook(int phonebookId, util::ui::Callback 
     command->setPhonebookEntryId(phonebookId);
     command->setSourceName(account()->username());
     command->setSourceType(kIdentity);
-    auto *dispatcher = new IQDispatcher(connectionService(), nullptr);
+    auto *dispatcher = new IQDispatcher(connectionService(), this);
     dispatcher->connectCallback(callback);
     dispatcher->addListener<vx::cmd::phonebook::PhonebookEntry>();
     dispatcher->send(command, true);

@@ -47,7 +47,7 @@ void ProfileService::editProfile(const QString &name)
 {
     registry()->get<OutboundService>()->requestRoutes();
 
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     const QPointer<ProfileService> self(this);
     dispatcher->listener().addListener<vx::proto::profile::GetProfileResponse>(
             ServerMessage::kGetProfileResponse, [self](const vx::proto::profile::GetProfileResponse &response) {
@@ -96,7 +96,7 @@ void ProfileService::sendProfile(data::profile::Profile *profile, util::ui::Call
             inCallTrigger = true;
     }
 
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     const QPointer<ProfileService> self(this);
     if (update) {
         dispatcher->listener().addListener<vx::proto::profile::UpdateProfileResponse>(
@@ -116,7 +116,7 @@ void ProfileService::sendProfile(data::profile::Profile *profile, util::ui::Call
 
 void ProfileService::deleteProfile(const QString &name)
 {
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     const QPointer<ProfileService> self(this);
     dispatcher->listener().addListener<vx::proto::profile::DeleteProfileResponse>(
             ServerMessage::kDeleteProfileResponse, [self, name](const vx::proto::profile::DeleteProfileResponse &) {

@@ -80,7 +80,7 @@ void WhatsappService::sendMessage(const QString &queue, const QString &number, c
     auto *request = msg.mutable_sendmessagerequest();
     request->set_target(target(data::resource::queuePathOf(queue), number).toStdString());
     request->mutable_textmessage()->set_message(message.toStdString());
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::chat::SendMessageResponse>(
         ServerMessage::kSendMessageResponse, [](const vx::proto::chat::SendMessageResponse &) {});
     dispatcher->listener().addListener<vx::proto::base::Failure>(
@@ -114,7 +114,7 @@ void WhatsappService::sendTemplate(const QString &number)
         value->set_key(placeholder->key().toStdString());
         value->set_value(placeholder->example().toStdString());
     }
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::whatsapp::SendTemplatedMessageResponse>(
         ServerMessage::kSendTemplatedMessageResponse,
         [this](const vx::proto::whatsapp::SendTemplatedMessageResponse &response) {
@@ -136,7 +136,7 @@ void WhatsappService::sendGetTemplatesRequest()
 {
     ClientMessage msg;
     msg.mutable_gettemplatesrequest();
-    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::whatsapp::GetTemplatesResponse>(
         ServerMessage::kGetTemplatesResponse,
         [this](const vx::proto::whatsapp::GetTemplatesResponse &response) { onGetTemplatesResponse(response); });
@@ -263,7 +263,7 @@ void WhatsappService::sendFiles(const QString &eventId, const QString &queue, co
         asset->set_display_name(info.sanitizedFileName.toStdString());
         asset->set_preview(info.previewImage.constData(), size_t(info.previewImage.size()));
         asset->set_description(message.toStdString());
-        auto *dispatcher = new ServerMessageDispatcher(m_connectionService, nullptr);
+        auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
         dispatcher->listener().addListener<vx::proto::asset::CreateAssetResponse>(
             ServerMessage::kCreateAssetResponse,
             [this, eventId, buffer](const vx::proto::asset::CreateAssetResponse &response) {

@@ -288,7 +288,7 @@ void FaxController::doSendFax(const QString &jobId, const QString &faxNumber, co
     command->setTag(tag);
     command->setPrefix(QStringLiteral("auto"));
 
-    auto *dispatcher = new service::IQDispatcher(d->connectionService);
+    auto *dispatcher = new service::IQDispatcher(d->connectionService, this);
     dispatcher->addListener<vx::cmd::base::Success>();
     connect(dispatcher, &util::AbstractDispatcher::requestSuccessful, this, [this, jobId] {
         qCDebug(lcFaxController) << "Fax is sent successfully. JobId:" << jobId;
@@ -319,7 +319,7 @@ void FaxController::doCancelFaxJob(const QString &jobId, util::ui::Callback *cal
     auto *command = new vx::cmd::faxserver::CancelJob();
     command->setId(jobId);
 
-    auto *dispatcher = new service::IQDispatcher(d->connectionService);
+    auto *dispatcher = new service::IQDispatcher(d->connectionService, this);
     if (callback)
         dispatcher->connectCallback(callback);
     dispatcher->addListener<vx::cmd::base::Success>();

@@ -35,7 +35,7 @@ void PairDeviceController::startPairing(const QString &device, util::ui::Callbac
     // change ends all watches at once.
     connect(account()->devices(), &data::DeviceList::listChanged, this, &PairDeviceController::onDevicesChanged);
 
-    auto *dispatcher = new service::IQDispatcher(m_connectionService);
+    auto *dispatcher = new service::IQDispatcher(m_connectionService, this);
     dispatcher->connectCallback(callback);
     auto *command = new vx::cmd::mobile::StartPairing();
     command->setDevice(device);
@@ -79,7 +79,7 @@ void PairDeviceController::unpairDevice(const QString &device)
     if (account()->devices()->currentPairedDevice())
         emit registry()->get<MainFormController>()->closeAllDrawerIfNeccessary();
 
-    auto *dispatcher = new service::IQDispatcher(m_connectionService);
+    auto *dispatcher = new service::IQDispatcher(m_connectionService, this);
     auto *command = new vx::cmd::mobile::Unpair();
     command->setDevice(device);
     dispatcher->addListener<vx::cmd::base::Success>();

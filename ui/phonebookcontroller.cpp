@@ -156,7 +156,7 @@ void PhonebookController::sendFind(const QString &filter, bool privateBook, Phon
     command->setOffset(0);
     command->setLimit(kSearchLimit);
 
-    auto *dispatcher = new service::IQDispatcher(m_connectionService);
+    auto *dispatcher = new service::IQDispatcher(m_connectionService, this);
     dispatcher->addListener<vx::cmd::phonebook::PhonebookList>(
             [this, filter, combined](const vx::cmd::phonebook::PhonebookList &answer) {
                 if (combined)

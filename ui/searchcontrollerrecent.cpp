@@ -137,7 +137,7 @@ void SearchController::loadRecentResultList()
 // retry the view offers.
 void SearchController::loadPhonebookResult(int id, const QString &name, const QDateTime &time)
 {
-    auto *dispatcher = new service::IQDispatcher(m_connectionService);
+    auto *dispatcher = new service::IQDispatcher(m_connectionService, this);
     auto refused = std::make_shared<bool>(false);
     dispatcher->addListener<vx::cmd::phonebook::PhonebookEntry>(
             [this, time](const vx::cmd::phonebook::PhonebookEntry &record) {

@@ -37,7 +37,7 @@ void VesmorPhonebookSearchProvider::search(const QString &query)
     command->setOffset(0);
     command->setLimit(kSearchLimit);
 
-    auto *dispatcher = new IQDispatcher(m_connectionService, nullptr);
+    auto *dispatcher = new IQDispatcher(m_connectionService, this);
     const QPointer<VesmorPhonebookSearchProvider> self = this;
     dispatcher->addListener<vx::cmd::phonebook::PhonebookList>(
             [self, query](const vx::cmd::phonebook::PhonebookList &answer) {

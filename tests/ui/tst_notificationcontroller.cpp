@@ -321,8 +321,8 @@ private slots:
     void settingsViewFollowsTheController()
     {
         auto loader = m_fixture->ui.get<ui::UILoader>();
-        QQmlComponent *component =
-            loader->loadQmlComponent(QStringLiteral("view/mainContent/settings/NotificationSettings.qml"));
+        std::unique_ptr<QQmlComponent> component(
+            loader->loadQmlComponent(QStringLiteral("view/mainContent/settings/NotificationSettings.qml")));
         QVERIFY(component);
         std::unique_ptr<QObject> view(component->create(loader->rootContext()));
         QVERIFY2(view, qPrintable(component->errorString()));
