@@ -179,6 +179,8 @@ public slots:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         m_client.stop();
+        // Entries go with deleteLater; no event loop turns after this.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The desktop's opener, as the client controller calls it.
