@@ -967,6 +967,9 @@ bool LinphoneSipStack::conferenceCalls(int heldCallId, int activeCallId, QString
             *error = QStringLiteral("the SIP stack could not make the conference");
             return false;
         }
+        // The core keeps its own reference while the conference stands;
+        // the one handed back here is ours.
+        linphone_conference_unref(conference);
     }
     // The library answers 1 for an added call, below 0 for a refusal.
     const int added = linphone_core_add_to_conference(m_core, active->call);

@@ -14,6 +14,7 @@
 #include <QtQuickTest>
 
 #include <cmath>
+#include <memory>
 
 #include "../service/connection/clientfixture.h"
 #include "contact.pb.h"
@@ -109,7 +110,7 @@ public slots:
         for (const char *capability : {"offhook", "hold", "dtmf", "mute", "conference"})
             soft.add_capabilities(capability);
         m_client.server.setUserDevices({soft});
-        m_pbx = new PbxStandIn(m_client.server, m_registrar, QStringLiteral("alice"), QStringLiteral("soft"));
+        m_pbx = std::make_unique<PbxStandIn>(m_client.server, m_registrar, QStringLiteral("alice"), QStringLiteral("soft"));
         m_pbx->endFarLeg = [this](const PbxStandIn::Call &) { m_peer.command(QStringLiteral("terminate")); };
         m_client.server.setHandler([this](const ClientMessage &msg) { return m_pbx->answer(msg); });
 
@@ -158,6 +159,10 @@ public slots:
     void cleanupTestCase()
     {
         m_client.stop();
+        // The SIP account goes with deleteLater once the stack let go of it;
+        // no event loop turns after this.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_pbx.reset();
         m_peer.stop();
         m_other.stop();
         m_registrar.stop();
@@ -311,7 +316,7 @@ private:
     int m_rtpPort = 0;
     int m_recordings = 0;
     vxtest::ClientFixture m_client;
-    PbxStandIn *m_pbx = nullptr;
+    std::unique_ptr<PbxStandIn> m_pbx;
     vx::KxSoftphone *m_softphone = nullptr;
     ControllerStandIn m_standIn;
 };
