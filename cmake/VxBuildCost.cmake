@@ -23,3 +23,13 @@ elseif(VX_DEBUG_INFO STREQUAL "none")
 elseif(NOT VX_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "VX_DEBUG_INFO is full, lines or none, not '${VX_DEBUG_INFO}'")
 endif()
+
+# Layer libraries compile their sources in batches of 16 (one compiler run
+# per batch): most of a source's compile time here is the Qt and protobuf
+# headers every source of a layer includes, and a batch parses them once.
+# Sources keep file-local names apart (a helper in an anonymous namespace of
+# one file must not clash with another's of the same batch); a file that
+# cannot is listed with SKIP_UNITY_BUILD_INCLUSION.
+function(vx_compile_in_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+endfunction()

@@ -34,6 +34,9 @@ QString contactPathOfParticipant(const QString &path);
 bool isGroupDialCode(const QString &number);
 QString groupPathOfDialCode(const QString &number);
 
+// What every team's path begins with ("queues/queue-7").
+inline const QString QueuePrefix = QStringLiteral("queues/queue-");
+
 QString queuePathOf(const QString &path);
 QString queuePathOfOutboundRoute(const QString &path);
 QString queuePathFromKindId(const QString &path);

@@ -24,17 +24,6 @@ using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 using ProtoKey = vx::proto::telephony::BlfSet::KeyDefinition;
 
-namespace {
-
-constexpr int ToastMs = 5000;
-
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-
-} // namespace
-
 BlfSetService::BlfSetService() = default;
 BlfSetService::~BlfSetService() = default;
 
@@ -53,7 +42,7 @@ QString BlfSetService::blfSetPath(const QString &deviceId) const
 KeyDefinition *BlfSetService::keyDefinitionFromProto(const ProtoKey &proto, QObject *parent)
 {
     auto *key = new KeyDefinition(parent);
-    key->setKeyName(text(proto.keyname()));
+    key->setKeyName(QString::fromStdString(proto.keyname()));
     switch (proto.permission()) {
     case ProtoKey::RO:
         key->setKeyPermission(KeyDefinition::ReadOnly);
@@ -70,19 +59,19 @@ KeyDefinition *BlfSetService::keyDefinitionFromProto(const ProtoKey &proto, QObj
                               ? KeyDefinition::KeyType(member)
                               : KeyDefinition::Unset;
     key->setKeyType(type);
-    key->setKeyLabel(text(proto.display_name()));
+    key->setKeyLabel(QString::fromStdString(proto.display_name()));
     switch (type) {
     case KeyDefinition::BlfKey:
-        key->setKeyValue(text(proto.blfkey().extension()));
+        key->setKeyValue(QString::fromStdString(proto.blfkey().extension()));
         break;
     case KeyDefinition::UrlKey:
-        key->setKeyValue(text(proto.urlkey().url()));
+        key->setKeyValue(QString::fromStdString(proto.urlkey().url()));
         break;
     case KeyDefinition::ContactKey:
-        key->setKeyValue(text(proto.contactkey().name()));
+        key->setKeyValue(QString::fromStdString(proto.contactkey().name()));
         break;
     case KeyDefinition::QueueToggleKey:
-        key->setKeyValue(text(proto.queuetogglekey().name()));
+        key->setKeyValue(QString::fromStdString(proto.queuetogglekey().name()));
         break;
     default:
         break;

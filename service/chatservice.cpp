@@ -60,7 +60,6 @@ using vx::proto::message::ServerMessage;
 namespace {
 
 constexpr qint64 MaxFileSize = 104857600;
-constexpr int ToastMs = 5000;
 int s_stallTimeoutMs = 60000;
 
 QString newTemporaryId(const QUuid &uuid)

@@ -21,22 +21,6 @@ namespace service {
 
 Q_DECLARE_LOGGING_CATEGORY(lcContactService)
 
-namespace {
-
-const QString kLastChangedEventKey = QStringLiteral("contacts~lastChangedEvent");
-
-bool isGroupFolder(const QString &folder)
-{
-    return data::resource::kindIdOf(folder).startsWith(QLatin1StringView("group-"));
-}
-
-bool isRoleFolder(const QString &folder)
-{
-    return data::resource::kindIdOf(folder).startsWith(QLatin1StringView("role-"));
-}
-
-} // namespace
-
 void ContactService::onContactListEvent(const vx::proto::contact::ContactListEvent &event)
 {
     using Event = vx::proto::contact::ContactListEvent;
@@ -221,13 +205,13 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
             // The marker is read once per burst and written once, with the
             // newest time of the burst, before its unit commits.
             bool ok = false;
-            d->lastChangedEvent = d->settingsStore->value(kLastChangedEventKey, 0).toLongLong(&ok);
+            d->lastChangedEvent = d->settingsStore->value(ContactsLastChangedEventKey, 0).toLongLong(&ok);
             if (!ok)
                 d->lastChangedEvent = 0;
             d->lastChangedEventRaised = false;
             QTimer::singleShot(0, this, [this] {
                 if (d->lastChangedEventRaised)
-                    d->settingsStore->setInteger(kLastChangedEventKey, d->lastChangedEvent);
+                    d->settingsStore->setInteger(ContactsLastChangedEventKey, d->lastChangedEvent);
                 d->eventUnit.reset();
             });
         }
@@ -242,11 +226,11 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
         if (!d->eventUnit) {
             // No unit could begin: the marker is kept as each event comes.
             bool ok = false;
-            qint64 stored = d->settingsStore->value(kLastChangedEventKey, 0).toLongLong(&ok);
+            qint64 stored = d->settingsStore->value(ContactsLastChangedEventKey, 0).toLongLong(&ok);
             if (!ok)
                 stored = 0;
             if (latestUpdate > stored)
-                d->settingsStore->setInteger(kLastChangedEventKey, latestUpdate);
+                d->settingsStore->setInteger(ContactsLastChangedEventKey, latestUpdate);
         } else if (latestUpdate > d->lastChangedEvent) {
             d->lastChangedEvent = latestUpdate;
             d->lastChangedEventRaised = true;

@@ -35,19 +35,8 @@ Q_LOGGING_CATEGORY(lcContactService, "service.ContactService")
 
 namespace {
 
-const QString kLastChangedEventKey = QStringLiteral("contacts~lastChangedEvent");
 constexpr int kOwnAvatarDelayMs = 5000;
 constexpr int kOwnAvatarDelayPerContactMs = 100;
-
-bool isGroupFolder(const QString &folder)
-{
-    return data::resource::kindIdOf(folder).startsWith(QLatin1StringView("group-"));
-}
-
-bool isRoleFolder(const QString &folder)
-{
-    return data::resource::kindIdOf(folder).startsWith(QLatin1StringView("role-"));
-}
 
 QString canonicalOf(const std::string &path)
 {
@@ -146,7 +135,7 @@ void ContactService::requestContactList()
     if (account()->name().isEmpty())
         return;
     bool ok = false;
-    qint64 since = d->settingsStore->value(kLastChangedEventKey, 0).toLongLong(&ok);
+    qint64 since = d->settingsStore->value(ContactsLastChangedEventKey, 0).toLongLong(&ok);
     if (!ok)
         since = 0;
     ClientMessage msg;

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "data/resource.h"
 #include "service/connectionservice.h"
 #include "service/factory/contactfactorylist.h"
 #include "service/servermessagedispatcher.h"
@@ -20,6 +21,19 @@
 #include "util/serviceref.h"
 
 namespace service {
+
+// The stored marker of the last contact change event read.
+inline const QString ContactsLastChangedEventKey = QStringLiteral("contacts~lastChangedEvent");
+
+inline bool isGroupFolder(const QString &folder)
+{
+    return data::resource::kindIdOf(folder).startsWith(QLatin1StringView("group-"));
+}
+
+inline bool isRoleFolder(const QString &folder)
+{
+    return data::resource::kindIdOf(folder).startsWith(QLatin1StringView("role-"));
+}
 
 // State of the contact service shared by list synchronisation, pushed
 // events, subscriptions and the own avatar.

@@ -29,17 +29,10 @@ using vx::proto::message::ServerMessage;
 
 namespace {
 
-const QString QueuePrefix = QStringLiteral("queues/queue-");
 const QString KeyName = QStringLiteral("outboundrule~active~name");
 const QString KeyDisplayName = QStringLiteral("outboundrule~active~displayName");
 const QString KeyPrefix = QStringLiteral("outboundrule~active~prefix");
 const QString KeyHistory = QStringLiteral("outboundrule~history");
-constexpr int ToastMs = 5000;
-
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
 
 } // namespace
 
@@ -48,7 +41,7 @@ OutboundService::~OutboundService() = default;
 
 QString OutboundService::ruleNameOf(const QString &wireName)
 {
-    if (wireName.startsWith(QueuePrefix))
+    if (wireName.startsWith(data::resource::QueuePrefix))
         return data::resource::queuePathOfOutboundRoute(wireName);
     return wireName;
 }
@@ -62,7 +55,7 @@ bool OutboundService::teamHasRoute(const data::roster::RosterList *roster,
     if (team == items.cend())
         return false;
     for (const auto &route : answer.outbound_routes()) {
-        if (ruleNameOf(text(route.name())) == (*team)->name())
+        if (ruleNameOf(QString::fromStdString(route.name())) == (*team)->name())
             return true;
     }
     return false;
@@ -119,8 +112,8 @@ void OutboundService::requestRoutes()
                     return;
                 QList<data::OutboundRulePtr> rules{self->ownRule()};
                 for (const auto &route : answer.outbound_routes())
-                    rules << self->ruleFor(ruleNameOf(text(route.name())), text(route.display_name()),
-                                           text(route.prefix()));
+                    rules << self->ruleFor(ruleNameOf(QString::fromStdString(route.name())), QString::fromStdString(route.display_name()),
+                                           QString::fromStdString(route.prefix()));
                 data::Account *account = self->account();
                 account->outboundRuleList()->setRules(rules);
                 account->outboundRuleListProxyModel()->refresh();
@@ -139,7 +132,7 @@ void OutboundService::setRoute(const QString &route)
     ClientMessage msg;
     auto *request = msg.mutable_setoutboundrouterequest();
     if (!route.startsWith(QLatin1String("users/user"))) {
-        const QString name = route.startsWith(QueuePrefix) ? QStringLiteral("%1/outboundroute").arg(route) : route;
+        const QString name = route.startsWith(data::resource::QueuePrefix) ? QStringLiteral("%1/outboundroute").arg(route) : route;
         request->set_name(name.toStdString());
     }
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
@@ -169,9 +162,9 @@ void OutboundService::setRoute(const QString &route)
 
 void OutboundService::onMessage(const vx::proto::call::OutboundRouteChangedEvent &event)
 {
-    const QString name = text(event.outbound_route().name());
-    const QString displayName = text(event.outbound_route().display_name());
-    const QString prefix = text(event.outbound_route().prefix());
+    const QString name = QString::fromStdString(event.outbound_route().name());
+    const QString displayName = QString::fromStdString(event.outbound_route().display_name());
+    const QString prefix = QString::fromStdString(event.outbound_route().prefix());
     if (!name.isEmpty()) {
         m_settingsStore->setValues({{KeyName, name}, {KeyDisplayName, displayName}, {KeyPrefix, prefix}});
     } else {
@@ -181,7 +174,7 @@ void OutboundService::onMessage(const vx::proto::call::OutboundRouteChangedEvent
 
     QString activeRoute;
     data::OutboundRulePtr rule;
-    if (name.startsWith(QueuePrefix)) {
+    if (name.startsWith(data::resource::QueuePrefix)) {
         activeRoute = ruleNameOf(name);
         if (const data::RosterItemPtr item = account()->roster()->find(activeRoute))
             rule = data::OutboundRule::create(item, prefix);
@@ -209,11 +202,11 @@ void OutboundService::onMessage(const vx::proto::api::CreateSessionResponse &res
 
 void OutboundService::applyHandshakeRoute(const vx::proto::call::OutboundRoute &route)
 {
-    const QString name = text(route.name());
+    const QString name = QString::fromStdString(route.name());
     QString activeRoute;
     if (!name.isEmpty()) {
         activeRoute = ruleNameOf(name);
-        m_controller->setSelectedRule(ruleFor(activeRoute, text(route.display_name()), text(route.prefix())));
+        m_controller->setSelectedRule(ruleFor(activeRoute, QString::fromStdString(route.display_name()), QString::fromStdString(route.prefix())));
     } else {
         activeRoute = account()->name();
         m_controller->setSelectedRule(ownRule());

@@ -32,8 +32,6 @@ using vx::proto::message::ServerMessage;
 
 namespace {
 
-constexpr int ToastMs = 5000;
-
 QString trIdentity(const char *text)
 {
     return QCoreApplication::translate("service::IdentityService", text);

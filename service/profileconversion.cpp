@@ -30,13 +30,6 @@ namespace wire = vx::proto::profile;
 
 namespace {
 
-const QString QueuePrefix = QStringLiteral("queues/queue-");
-
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-
 std::string bytes(const QString &value)
 {
     return value.toStdString();
@@ -60,7 +53,7 @@ QString ruleDisplayText(const data::Account *account, const QString &name)
 
 void ProfileService::applyProfileInfo(Profile *profile, const wire::ProfileInfo &info)
 {
-    profile->setDisplayName(text(info.display_name()));
+    profile->setDisplayName(QString::fromStdString(info.display_name()));
     const int color = int(info.color());
     profile->setColor(color >= 2 && color <= 5 ? Profile::StatusColor(color) : Profile::Green);
     const int icon = int(info.icon());
@@ -71,7 +64,7 @@ void ProfileService::applyProfileInfo(Profile *profile, const wire::ProfileInfo 
 Profile *ProfileService::profileFromProto(const wire::Profile &proto)
 {
     auto *profile = new Profile(this);
-    profile->setName(text(proto.name()));
+    profile->setName(QString::fromStdString(proto.name()));
     applyProfileInfo(profile, proto.profile_info());
     profile->setResistTriggers(proto.resist_triggers());
     for (const auto &element : proto.activate_actions()) {
@@ -86,7 +79,7 @@ Profile *ProfileService::profileFromProto(const wire::Profile &proto)
             profile->deactivateActions()->addProfileAction(action);
         }
     }
-    const QString zoneText = text(proto.timezone());
+    const QString zoneText = QString::fromStdString(proto.timezone());
     applyReceivedTimeZone(profile, zoneText);
     const QTimeZone zone(zoneText.toUtf8());
     for (const auto &element : proto.triggers()) {
@@ -147,7 +140,7 @@ QSharedPointer<AbstractProfileAction> ProfileService::profileActionFromProto(con
         auto *action = new ChangeFollowMeAction(acc);
         action->setDeviceFamily(int(m.family_group()));
         if (m.has_name()) {
-            const QString name = text(m.name().value());
+            const QString name = QString::fromStdString(m.name().value());
             action->setDeviceName(name);
             const data::DevicePtr device =
                     acc && acc->devices() ? acc->devices()->findDevice(data::resource::idStringOf(name)) : nullptr;
@@ -170,59 +163,59 @@ QSharedPointer<AbstractProfileAction> ProfileService::profileActionFromProto(con
     }
     case wire::Action::kQueueLogin: {
         auto *action = new QueueLoginAction(acc);
-        action->setName(text(proto.queue_login().name().value()));
+        action->setName(QString::fromStdString(proto.queue_login().name().value()));
         created = action;
         break;
     }
     case wire::Action::kQueueLogout: {
         auto *action = new QueueLogoutAction(acc);
-        action->setName(text(proto.queue_logout().name().value()));
+        action->setName(QString::fromStdString(proto.queue_logout().name().value()));
         created = action;
         break;
     }
     case wire::Action::kQueuePause: {
         auto *action = new QueuePauseAction(acc);
-        action->setName(text(proto.queue_pause().name().value()));
-        action->setReason(text(proto.queue_pause().reason()));
+        action->setName(QString::fromStdString(proto.queue_pause().name().value()));
+        action->setReason(QString::fromStdString(proto.queue_pause().reason()));
         created = action;
         break;
     }
     case wire::Action::kQueueUnpause: {
         auto *action = new QueueUnpauseAction(acc);
-        action->setName(text(proto.queue_unpause().name().value()));
+        action->setName(QString::fromStdString(proto.queue_unpause().name().value()));
         created = action;
         break;
     }
     case wire::Action::kSetLocation: {
         auto *action = new SetLocationAction(acc);
-        action->setLocation(text(proto.set_location().location()));
+        action->setLocation(QString::fromStdString(proto.set_location().location()));
         created = action;
         break;
     }
     case wire::Action::kUnsetLocation: created = new UnsetLocationAction(acc); break;
     case wire::Action::kSetRedirectNumber: {
         auto *action = new SetRedirectNumberAction(acc);
-        action->setTarget(text(proto.set_redirect_number().target()));
+        action->setTarget(QString::fromStdString(proto.set_redirect_number().target()));
         created = action;
         break;
     }
     case wire::Action::kUnsetRedirect: created = new UnsetRedirectAction(acc); break;
     case wire::Action::kMuteGroup: {
         auto *action = new MuteGroupAction(acc);
-        action->setName(text(proto.mute_group().name().value()));
+        action->setName(QString::fromStdString(proto.mute_group().name().value()));
         created = action;
         break;
     }
     case wire::Action::kUnmuteGroup: {
         auto *action = new UnmuteGroupAction(acc);
-        action->setName(text(proto.unmute_group().name().value()));
+        action->setName(QString::fromStdString(proto.unmute_group().name().value()));
         created = action;
         break;
     }
     case wire::Action::kSetOutboundRoute: {
         auto *action = new SetOutboundRuleAction(acc);
-        QString name = text(proto.set_outbound_route().name());
-        if (name.startsWith(QueuePrefix))
+        QString name = QString::fromStdString(proto.set_outbound_route().name());
+        if (name.startsWith(data::resource::QueuePrefix))
             name = data::resource::queuePathOfOutboundRoute(name);
         else if (name.isEmpty() && acc)
             name = acc->name();
@@ -320,7 +313,7 @@ void ProfileService::profileActionToProto(const QSharedPointer<AbstractProfileAc
         break;
     case AbstractProfileAction::SetOutboundRoute: {
         QString name = qobject_cast<const SetOutboundRuleAction *>(action.data())->name();
-        if (name.startsWith(QueuePrefix))
+        if (name.startsWith(data::resource::QueuePrefix))
             name += QLatin1StringView("/outboundroute");
         if (account() && name == account()->name())
             name.clear();

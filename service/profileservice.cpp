@@ -26,12 +26,6 @@ namespace service {
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
-namespace {
-
-constexpr int ToastMs = 5000;
-
-} // namespace
-
 ProfileService::ProfileService() = default;
 ProfileService::~ProfileService() = default;
 

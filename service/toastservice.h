@@ -11,6 +11,9 @@
 
 namespace service {
 
+// How long the services' toasts stay, in milliseconds.
+inline constexpr int ToastMs = 5000;
+
 // The way for services to raise toasts: look the service up and emit one of
 // its signals. The toast controller is the only receiver. Toasts raised
 // before the controller is attached (services of a lower priority raise

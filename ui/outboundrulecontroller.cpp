@@ -27,7 +27,7 @@ namespace ui {
 
 namespace {
 
-const QString HistoryKey = QStringLiteral("outboundrule~history");
+const QString OutboundRuleHistoryKey = QStringLiteral("outboundrule~history");
 const QString QueuePrefix = QStringLiteral("queues/queue-");
 constexpr qsizetype HistoryLength = 3;
 
@@ -54,12 +54,12 @@ void OutboundRuleController::initController()
 
 void OutboundRuleController::tryToSetRoute(const QString &route)
 {
-    QStringList history = m_settingsStore->stringList(HistoryKey);
+    QStringList history = m_settingsStore->stringList(OutboundRuleHistoryKey);
     history.removeOne(route);
     while (history.size() >= HistoryLength)
         history.removeLast();
     history.prepend(route);
-    m_settingsStore->setJsonArray(HistoryKey, QJsonArray::fromStringList(history));
+    m_settingsStore->setJsonArray(OutboundRuleHistoryKey, QJsonArray::fromStringList(history));
     account()->outboundRuleListThreeProxyModel()->setRecentRoutes(history);
     m_outboundService->setRoute(route);
 }

@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 
-const QString HistoryKey = QStringLiteral("redirection~history");
+const QString RedirectionHistoryKey = QStringLiteral("redirection~history");
 
 } // namespace
 
@@ -31,7 +31,7 @@ void RedirectionController::stop() {}
 
 void RedirectionController::onConnected()
 {
-    m_history.setStringList(m_settingsStore->stringList(HistoryKey));
+    m_history.setStringList(m_settingsStore->stringList(RedirectionHistoryKey));
 }
 
 void RedirectionController::onMyPhoneStateChanged()
@@ -57,7 +57,7 @@ void RedirectionController::addNumberInHistory(const QString &newNumber)
         if (entry != newNumber)
             history << entry;
     }
-    m_settingsStore->setStringList(HistoryKey, history);
+    m_settingsStore->setStringList(RedirectionHistoryKey, history);
     m_history.setStringList(history);
     emit redirectionHistoryChanged();
 }

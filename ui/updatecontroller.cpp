@@ -33,7 +33,6 @@ namespace {
 
 const QString kAutoUpdateKey = QStringLiteral("update~autoUpdateEnabled");
 const QString kChannelKey = QStringLiteral("update~channel");
-const QString kInfoTag = QStringLiteral("UpdateInfo");
 const QString kMarkerFile = QStringLiteral("doupdate");
 const QString kOs = QStringLiteral("linux");
 
@@ -97,7 +96,7 @@ void UpdateController::initController()
     connect(m_resetDownloader, &vx::VXHttpUpdateDownloader::error, this, [this] { onResetFailed(); });
     connect(this, &UpdateController::channelChecked, this, &UpdateController::onChannelChecked);
     connect(registry()->get<service::PlatformService>().data(), &service::PlatformService::wakeup, this,
-            [this] { m_toasts->removeByTag(kInfoTag); });
+            [this] { m_toasts->removeByTag(InfoTag); });
     connect(registry()->get<service::TransportStateMachine>().data(),
             &service::TransportStateMachine::scheduleImmediateUpdateCheck, this,
             &UpdateController::scheduleImmediateCheck);
@@ -172,7 +171,7 @@ void UpdateController::scheduleNextCheck(int minMs, int maxMs)
 void UpdateController::doCheck(bool verbose, bool skipThresholdCheck)
 {
     if (verbose)
-        m_toasts->info(lcUpdateController(), tr("Checking for Updates..."), kInfoTag, kToastMs);
+        m_toasts->info(lcUpdateController(), tr("Checking for Updates..."), InfoTag, kToastMs);
     const QString version = service::PlatformService::getClientVersion();
     m_downloader->start(vx::VXHttpUpdateDownloader::updateCheckUrl(m_channel), m_platform->userAgent(version), kOs,
                         osVersion(), PlatformController::parseVersion(version),
@@ -231,7 +230,7 @@ bool UpdateController::writeMarker(const QString &fileName)
 void UpdateController::onDownloadingUpdate(const QString &file, bool verbose)
 {
     if (verbose)
-        m_toasts->info(lcUpdateController(), tr("Fetching update: %1").arg(file), kInfoTag, kToastMs);
+        m_toasts->info(lcUpdateController(), tr("Fetching update: %1").arg(file), InfoTag, kToastMs);
 }
 
 void UpdateController::onDone(const QString &file, bool verbose)
@@ -239,7 +238,7 @@ void UpdateController::onDone(const QString &file, bool verbose)
     if (file.isEmpty()) {
         scheduleNextCheck(kFollowUpMinMs, kFollowUpMaxMs);
         if (verbose)
-            m_toasts->success(lcUpdateController(), tr("Your client is up to date"), kInfoTag, kToastMs);
+            m_toasts->success(lcUpdateController(), tr("Your client is up to date"), InfoTag, kToastMs);
         return;
     }
     if (!writeMarker(file)) {
@@ -254,12 +253,12 @@ void UpdateController::onDone(const QString &file, bool verbose)
 
 void UpdateController::onError(bool verbose)
 {
-    m_toasts->removeByTag(kInfoTag);
+    m_toasts->removeByTag(InfoTag);
     if (verbose) {
         m_toasts->addCustomToast(lcUpdateController(), data::ui::Toast::Warning,
                                  tr("Update download failed. You can retry now or wait for an automatic update."),
                                  ToastController::permanent(), QStringLiteral("vxComponents/RetryUpdateToast.qml"),
-                                 kInfoTag, QVariantMap(), false);
+                                 InfoTag, QVariantMap(), false);
     }
     scheduleNextCheck(kFollowUpMinMs, kFollowUpMaxMs);
 }
@@ -279,7 +278,7 @@ void UpdateController::onFastForward()
 {
     if (!m_checkTimer.isActive())
         scheduleNextCheck(kStartMinMs, kStartMaxMs);
-    m_toasts->removeByTag(kInfoTag);
+    m_toasts->removeByTag(InfoTag);
     if (m_channel != defaultChannel() && m_autoUpdateEnabled)
         checkChannelExists(m_channel, 3);
 }

@@ -79,6 +79,9 @@ signals:
     void stateChanged();
 
 private:
+    // The tag of the toasts telling the user where the update stands.
+    static inline const QString InfoTag = QStringLiteral("UpdateInfo");
+
     void refreshUpdateState();
     void scheduleNextCheck(int minMs, int maxMs);
     bool writeMarker(const QString &fileName);

@@ -25,8 +25,6 @@ namespace ui {
 
 namespace {
 
-const QString kInfoTag = QStringLiteral("UpdateInfo");
-
 constexpr int kRetryMinMs = 10000;
 constexpr int kRetryMaxMs = 30000;
 constexpr int kHostRetryMinMs = 600000;
@@ -45,7 +43,7 @@ void UpdateController::checkChannelExists(const QString &channel, int retries)
         return;
     qCDebug(lcUpdateController).noquote().nospace()
         << "Check if channel " << channel << " exists. Retries: " << retries;
-    m_toasts->removeByTag(kInfoTag);
+    m_toasts->removeByTag(InfoTag);
 
     QNetworkRequest request(vx::VXHttpUpdateDownloader::updateCheckUrl(channel));
     request.setRawHeader("User-Agent", m_platform->userAgent(service::PlatformService::getClientVersion()).toUtf8());
@@ -88,7 +86,7 @@ void UpdateController::onChannelChecked(bool exists, const QString &channel)
 {
     if (!exists && m_autoUpdateEnabled && account()->isOnline()) {
         m_toasts->error(lcUpdateController(), tr("Your Update Channel \"%1\" is not available anymore.").arg(channel),
-                        kInfoTag, 5000);
+                        InfoTag, 5000);
     }
 }
 
@@ -119,7 +117,7 @@ void UpdateController::onResetDone(const QString &file)
 
 void UpdateController::onResetFailed()
 {
-    m_toasts->error(lcUpdateController(), tr("Failed to download stable version, please try again later"), kInfoTag,
+    m_toasts->error(lcUpdateController(), tr("Failed to download stable version, please try again later"), InfoTag,
                     5000);
     setChannel(m_channelBeforeReset);
 }

@@ -109,6 +109,15 @@ signals:
     void showAllTeams();
     void queryChanged(bool resetUI = false);
 
+public:
+    // One stored filter option: its key in the saved options and its accessors.
+    struct FilterFlag
+    {
+        const char *key;
+        bool (AbstractSqlJournal::*get)() const;
+        void (AbstractSqlJournal::*set)(bool);
+    };
+
 protected:
     void initFilter();
     void setShowAllValue(bool show) { m_options.showAll = show; }

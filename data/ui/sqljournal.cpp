@@ -11,16 +11,7 @@ namespace data::ui {
 
 namespace {
 
-using Setter = void (AbstractSqlJournal::*)(bool);
-
-struct Flag
-{
-    const char *key;
-    bool (AbstractSqlJournal::*get)() const;
-    Setter set;
-};
-
-const Flag Flags[] = {
+const AbstractSqlJournal::FilterFlag JournalFlags[] = {
     {"showMissed", &AbstractSqlJournal::showMissed, &AbstractSqlJournal::setShowMissed},
     {"showAccepted", &AbstractSqlJournal::showAccepted, &AbstractSqlJournal::setShowAccepted},
     {"showIncoming", &AbstractSqlJournal::showIncoming, &AbstractSqlJournal::setShowIncoming},
@@ -96,7 +87,7 @@ void SqlJournal::loadFilterOptions(const QJsonObject &object)
             }
             continue;
         }
-        for (const Flag &flag : Flags) {
+        for (const FilterFlag &flag : JournalFlags) {
             if (key == QLatin1String(flag.key)) {
                 (this->*flag.set)(value);
                 break;
@@ -120,12 +111,12 @@ void SqlJournal::onFilterOptionsChanged()
     setShowAllTeamCalls(allChecked);
 
     bool all = showAllTeamCalls();
-    for (const Flag &flag : Flags)
+    for (const FilterFlag &flag : JournalFlags)
         all = all && (this->*flag.get)();
     setShowAll(all);
 
     QJsonObject object;
-    for (const Flag &flag : Flags)
+    for (const FilterFlag &flag : JournalFlags)
         object.insert(QLatin1String(flag.key), (this->*flag.get)());
     QStringList excluded;
     for (const auto &row : m_filterModel->teams()) {

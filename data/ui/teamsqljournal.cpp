@@ -6,14 +6,7 @@ namespace data::ui {
 
 namespace {
 
-struct Flag
-{
-    const char *key;
-    bool (AbstractSqlJournal::*get)() const;
-    void (AbstractSqlJournal::*set)(bool);
-};
-
-const Flag Flags[] = {
+const AbstractSqlJournal::FilterFlag TeamJournalFlags[] = {
     {"showMissed", &AbstractSqlJournal::showMissed, &AbstractSqlJournal::setShowMissed},
     {"showAccepted", &AbstractSqlJournal::showAccepted, &AbstractSqlJournal::setShowAccepted},
     {"showIncoming", &AbstractSqlJournal::showIncoming, &AbstractSqlJournal::setShowIncoming},
@@ -44,7 +37,7 @@ void TeamSqlJournal::setTeamName(const QString &teamName)
 
 void TeamSqlJournal::loadFilterOptions(const QJsonObject &object)
 {
-    for (const Flag &flag : Flags) {
+    for (const FilterFlag &flag : TeamJournalFlags) {
         const QJsonValue value = object.value(QLatin1String(flag.key));
         if (value.isBool())
             (this->*flag.set)(value.toBool());
@@ -55,7 +48,7 @@ void TeamSqlJournal::onFilterOptionsChanged()
 {
     bool all = true;
     QJsonObject object;
-    for (const Flag &flag : Flags) {
+    for (const FilterFlag &flag : TeamJournalFlags) {
         const bool value = (this->*flag.get)();
         all = all && value;
         object.insert(QLatin1String(flag.key), value);

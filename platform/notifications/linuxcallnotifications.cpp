@@ -21,11 +21,6 @@ Q_LOGGING_CATEGORY(lcLinuxPickupNotification, "ui.LinuxPickupNotification")
 
 namespace ui {
 
-namespace {
-const QString kDefault = QStringLiteral("default");
-const QString kPlaceholder = QStringLiteral("dark-person-icon");
-} // namespace
-
 using data::call::Phonecall;
 
 // --- call -----------------------------------------------------------------
@@ -102,13 +97,13 @@ QString LinuxCallNotification::icon() const
     if (m_call->internal() && item)
         url = iconUrl(item->name());
     if (url.isEmpty())
-        url = iconUrl(kPlaceholder);
+        url = iconUrl(LinuxNotification::PlaceholderIcon);
     return url;
 }
 
 QStringList LinuxCallNotification::actions() const
 {
-    QStringList list{kDefault, tr("Open App")};
+    QStringList list{LinuxNotification::DefaultAction, tr("Open App")};
     if (m_conference)
         return list << QStringLiteral("hangupConference") << tr("Hangup Conf");
     const QStringList video{QStringLiteral("openDoorbellVideo"), tr("Open Video")};
@@ -190,7 +185,7 @@ void LinuxCallNotification::onDbusActionInvoked(uint id, const QString &actionKe
 {
     if (id != m_id)
         return;
-    if (actionKey == kDefault) {
+    if (actionKey == LinuxNotification::DefaultAction) {
         qCDebug(lcLinuxCallNotification) << "User clicked the notification body. Let's open the app window...";
         emit doRequestActive();
     }
@@ -234,20 +229,20 @@ QString LinuxGroupCallNotification::icon() const
     if (m_group && !m_group->name().isEmpty())
         url = iconUrl(m_group->name());
     if (url.isEmpty())
-        url = iconUrl(kPlaceholder);
+        url = iconUrl(LinuxNotification::PlaceholderIcon);
     return url;
 }
 
 QStringList LinuxGroupCallNotification::actions() const
 {
-    return {kDefault, tr("Open App"), QStringLiteral("join"), tr("Join Conference")};
+    return {LinuxNotification::DefaultAction, tr("Open App"), QStringLiteral("join"), tr("Join Conference")};
 }
 
 void LinuxGroupCallNotification::onDbusActionInvoked(uint id, const QString &actionKey)
 {
     if (id != m_id)
         return;
-    if (actionKey == kDefault && m_group) {
+    if (actionKey == LinuxNotification::DefaultAction && m_group) {
         qCDebug(lcLinuxGroupCallNotification)
             << "User clicked the notification body. Let's open the group conversation...";
         emit openGroupConversationRequested(m_group->name());
@@ -305,13 +300,13 @@ QString LinuxPickupNotification::icon() const
     if (source && !source->id().isEmpty())
         url = iconUrl(source->id());
     if (url.isEmpty())
-        url = iconUrl(kPlaceholder);
+        url = iconUrl(LinuxNotification::PlaceholderIcon);
     return url;
 }
 
 QStringList LinuxPickupNotification::actions() const
 {
-    return {kDefault, tr("Open App"), QStringLiteral("pickup"), tr("Pickup the call")};
+    return {LinuxNotification::DefaultAction, tr("Open App"), QStringLiteral("pickup"), tr("Pickup the call")};
 }
 
 QStringList LinuxPickupNotification::detailLines() const
@@ -325,7 +320,7 @@ void LinuxPickupNotification::onDbusActionInvoked(uint id, const QString &action
 {
     if (id != m_id)
         return;
-    if (actionKey == kDefault)
+    if (actionKey == LinuxNotification::DefaultAction)
         emit doRequestActive();
     runHandler(actionKey);
     emit doHide();

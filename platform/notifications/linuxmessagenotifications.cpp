@@ -22,8 +22,6 @@ namespace ui {
 
 namespace {
 
-const QString kDefault = QStringLiteral("default");
-const QString kPlaceholder = QStringLiteral("dark-person-icon");
 
 QString plainText(const QString &text, const data::Account *account)
 {
@@ -97,13 +95,13 @@ QString LinuxChatNotification::icon() const
     const data::ContactPtr sender = m_message->senderPtr();
     QString url = sender ? iconUrl(sender->name()) : QString();
     if (url.isEmpty())
-        url = iconUrl(kPlaceholder);
+        url = iconUrl(LinuxNotification::PlaceholderIcon);
     return url;
 }
 
 QStringList LinuxChatNotification::actions() const
 {
-    return {kDefault, tr("Open Chat")};
+    return {LinuxNotification::DefaultAction, tr("Open Chat")};
 }
 
 void LinuxChatNotification::onClicked() {}
@@ -112,7 +110,7 @@ void LinuxChatNotification::onDbusActionInvoked(uint id, const QString &actionKe
 {
     if (id != m_id)
         return;
-    if (actionKey == kDefault) {
+    if (actionKey == LinuxNotification::DefaultAction) {
         if (!m_message) {
             qCWarning(lcLinuxChatNotification) << "onDbusActionInvoked: m_message is null; nothing to do.";
             return;
@@ -163,7 +161,7 @@ QString LinuxWhatsappNotification::icon() const
 
 QStringList LinuxWhatsappNotification::actions() const
 {
-    return {kDefault, tr("Open WhatsApp Chat")};
+    return {LinuxNotification::DefaultAction, tr("Open WhatsApp Chat")};
 }
 
 void LinuxWhatsappNotification::onClicked() {}
@@ -172,7 +170,7 @@ void LinuxWhatsappNotification::onDbusActionInvoked(uint id, const QString &acti
 {
     if (id != m_id)
         return;
-    if (actionKey == kDefault) {
+    if (actionKey == LinuxNotification::DefaultAction) {
         if (!m_entry) {
             qCWarning(lcLinuxWhatsappNotification) << "onDbusActionInvoked: m_entry is null; nothing to do.";
             return;
@@ -198,13 +196,13 @@ QString LinuxTextNotification::icon() const
 {
     QString url = iconUrl(m_iconName);
     if (url.isEmpty())
-        url = iconUrl(kPlaceholder);
+        url = iconUrl(LinuxNotification::PlaceholderIcon);
     return url;
 }
 
 QStringList LinuxTextNotification::actions() const
 {
-    return {kDefault, tr("Open App")};
+    return {LinuxNotification::DefaultAction, tr("Open App")};
 }
 
 void LinuxTextNotification::onClicked() {}
@@ -213,7 +211,7 @@ void LinuxTextNotification::onDbusActionInvoked(uint id, const QString &actionKe
 {
     if (id != m_id)
         return;
-    if (actionKey == kDefault) {
+    if (actionKey == LinuxNotification::DefaultAction) {
         qCDebug(lcLinuxTextNotification) << "User clicked the notification body. Let's open the app window...";
         emit doRequestActive();
     } else {
@@ -252,13 +250,13 @@ QString LinuxCallbackNotification::icon() const
 {
     QString url = iconUrl(m_user->name());
     if (url.isEmpty())
-        url = iconUrl(kPlaceholder);
+        url = iconUrl(LinuxNotification::PlaceholderIcon);
     return url;
 }
 
 QStringList LinuxCallbackNotification::actions() const
 {
-    return {kDefault, tr("Open Chat"), QStringLiteral("call"), tr("Call user")};
+    return {LinuxNotification::DefaultAction, tr("Open Chat"), QStringLiteral("call"), tr("Call user")};
 }
 
 void LinuxCallbackNotification::onClicked()
@@ -270,7 +268,7 @@ void LinuxCallbackNotification::onDbusActionInvoked(uint id, const QString &acti
 {
     if (id != m_id)
         return;
-    if (actionKey == kDefault) {
+    if (actionKey == LinuxNotification::DefaultAction) {
         qCDebug(lcLinuxCallbackNotification) << "User clicked the notification body. Let's open the chat window...";
         emit doMarkAllRead(m_user->name());
         emit doRequestActive(m_user->name());

@@ -23,6 +23,11 @@ class LinuxNotification : public QObject
 public:
     using ActionHandler = std::function<void(const QMap<QString, QString> &)>;
 
+    // The action the notification server invokes for a click on the body.
+    static inline const QString DefaultAction = QStringLiteral("default");
+    // The icon shown for a contact without a picture of its own.
+    static inline const QString PlaceholderIcon = QStringLiteral("dark-person-icon");
+
     LinuxNotification(const QString &iconDir, bool critical, QObject *parent = nullptr);
     ~LinuxNotification() override;
 

@@ -11,9 +11,6 @@ namespace service::store {
 
 namespace {
 
-const QString NotesKey = QStringLiteral("notes");
-const QString AnnotationsKey = QStringLiteral("annotations");
-const QString LastSymbolKey = QStringLiteral("last_symbol");
 const QString TranscriptionsKey = QStringLiteral("transcriptionRecords");
 
 // The stored document: an empty object for an empty text, nothing for a
@@ -36,13 +33,13 @@ QString indented(const QJsonObject &object)
 void appendAnnotations(QJsonObject &document, const QList<data::JournalAnnotationPtr> &annotations,
                        bool setLastSymbol)
 {
-    QJsonArray array = document.value(AnnotationsKey).toArray();
+    QJsonArray array = document.value(journalsql::AnnotationsKey).toArray();
     for (const auto &annotation : annotations)
         array.append(JournalStore::noteToJson(*annotation));
-    document.insert(AnnotationsKey, array);
+    document.insert(journalsql::AnnotationsKey, array);
     const int symbol = annotations.last()->symbol();
     if (setLastSymbol && symbol != data::JournalAnnotation::None)
-        document.insert(LastSymbolKey, symbol);
+        document.insert(journalsql::LastSymbolKey, symbol);
 }
 
 // A label operation names a recording (all rows of that call) or one entry.
@@ -253,7 +250,7 @@ bool JournalStore::updateNoteByEventId(const QString &eventId, const QString &te
         return false;
     }
     QJsonObject document = stored.object();
-    QJsonArray notes = document.value(NotesKey).toArray();
+    QJsonArray notes = document.value(journalsql::NotesKey).toArray();
     qsizetype found = -1;
     for (qsizetype i = 0; i < notes.size(); ++i) {
         if (notes.at(i).toObject().value(QStringLiteral("eventId")).toString() == eventId) {
@@ -270,8 +267,8 @@ bool JournalStore::updateNoteByEventId(const QString &eventId, const QString &te
     note.insert(QStringLiteral("symbol"), symbol);
     note.insert(QStringLiteral("timestamp"), double(QDateTime::currentMSecsSinceEpoch()));
     notes.replace(found, note);
-    document.insert(LastSymbolKey, symbol);
-    document.insert(NotesKey, notes);
+    document.insert(journalsql::LastSymbolKey, symbol);
+    document.insert(journalsql::NotesKey, notes);
 
     QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name"));
     update.bindValue(QStringLiteral(":annotations"), indented(document));

@@ -8,6 +8,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcJournalStore)
 // Statement pieces shared by the journal store's reads and searches.
 namespace service::store::journalsql {
 
+// Members of a journal row's stored annotations document.
+inline const QString NotesKey = QStringLiteral("notes");
+inline const QString AnnotationsKey = QStringLiteral("annotations");
+inline const QString LastSymbolKey = QStringLiteral("last_symbol");
+
 // The roster row of the team a journal target belongs to.
 inline const QString TeamJoin = QStringLiteral(
     "LEFT JOIN roster as tn on tn.name = substr(j.target, 0, (select instr(j.target, '/agents') position)) "

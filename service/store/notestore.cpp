@@ -9,6 +9,7 @@
 #include "data/account.h"
 #include "data/resource.h"
 #include "data/roster/rosterlist.h"
+#include "service/store/journalstoresql.h"
 
 Q_LOGGING_CATEGORY(lcNoteStore, "NoteStore")
 
@@ -16,9 +17,6 @@ namespace service::store {
 
 namespace {
 
-const QString NotesKey = QStringLiteral("notes");
-const QString AnnotationsKey = QStringLiteral("annotations");
-const QString LastSymbolKey = QStringLiteral("last_symbol");
 
 QByteArray serialised(const QJsonObject &object)
 {
@@ -45,7 +43,7 @@ std::optional<QJsonObject> withAppended(const QString &stored, const QString &me
     object.insert(member, array);
     const int symbol = annotations.last()->symbol();
     if (symbol != data::JournalAnnotation::None)
-        object.insert(LastSymbolKey, symbol);
+        object.insert(journalsql::LastSymbolKey, symbol);
     return object;
 }
 
@@ -71,13 +69,13 @@ QJsonObject NoteStore::annotationToJson(const data::JournalAnnotationPtr &annota
 bool NoteStore::appendNotes(const QString &key, const QList<data::JournalAnnotationPtr> &annotations,
                             bool &isWhatsapp)
 {
-    return append(key, annotations, isWhatsapp, NotesKey);
+    return append(key, annotations, isWhatsapp, journalsql::NotesKey);
 }
 
 bool NoteStore::appendAnnotations(const QString &key, const QList<data::JournalAnnotationPtr> &annotations,
                                   bool &isWhatsapp)
 {
-    return append(key, annotations, isWhatsapp, AnnotationsKey);
+    return append(key, annotations, isWhatsapp, journalsql::AnnotationsKey);
 }
 
 // Each matching row gets its own stored object plus the new elements,
@@ -88,7 +86,7 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
 {
     if (annotations.isEmpty())
         return true;
-    const bool notes = member == NotesKey;
+    const bool notes = member == journalsql::NotesKey;
     const bool byRecord = !notes && key.startsWith(QLatin1String("vxrs"));
     const QString journalCondition = notes      ? QStringLiteral("(name=:name OR record=:name)")
                                      : byRecord ? QStringLiteral("record=:name AND annotatable = 1")
@@ -180,9 +178,9 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
         if (!document.isObject())
             continue;
         QJsonObject object = document.object();
-        QJsonArray array = object.value(AnnotationsKey).toArray();
+        QJsonArray array = object.value(journalsql::AnnotationsKey).toArray();
         array.append(mark);
-        object.insert(AnnotationsKey, array);
+        object.insert(journalsql::AnnotationsKey, array);
         withMark.bindValue(QStringLiteral(":annotation"), serialised(object));
         withMark.bindValue(QStringLiteral(":timestamp"), handled);
         withMark.bindValue(QStringLiteral(":name"), name);
@@ -216,9 +214,9 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
     for (const auto &[name, annotations] : std::as_const(journalRows)) {
         const QJsonDocument document = QJsonDocument::fromJson(annotations.toUtf8());
         QJsonObject object = document.isObject() ? document.object() : QJsonObject();
-        QJsonArray array = object.value(AnnotationsKey).toArray();
+        QJsonArray array = object.value(journalsql::AnnotationsKey).toArray();
         array.append(mark);
-        object.insert(AnnotationsKey, array);
+        object.insert(journalsql::AnnotationsKey, array);
         update.bindValue(QStringLiteral(":timestamp"), handled);
         update.bindValue(QStringLiteral(":annotation"), serialised(object));
         update.bindValue(QStringLiteral(":name"), name);
@@ -230,7 +228,7 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
                                              .arg(journalCondition, noAnnotations));
     unannotated.bindValue(QStringLiteral(":timestamp"), handled);
     unannotated.bindValue(QStringLiteral(":annotation"),
-                          serialised(QJsonObject{{AnnotationsKey, QJsonArray{mark}}}));
+                          serialised(QJsonObject{{journalsql::AnnotationsKey, QJsonArray{mark}}}));
     unannotated.bindValue(QStringLiteral(":eventId"), upTo);
     if (!execQuery(unannotated))
         return false;

@@ -35,7 +35,6 @@ namespace ui {
 
 namespace {
 const QString kIconFolderPrefix = QStringLiteral("linuxnotif-");
-const QString kPlaceholder = QStringLiteral("dark-person-icon");
 
 QString pngName(const QString &name)
 {
@@ -281,7 +280,7 @@ void LinuxNotificationController::onNewChatMessage(data::ChatMessagePtr msg, boo
     alertMainWindow();
     if (!m_iconDirectory)
         return;
-    if (!copyThemeIcons({QStringLiteral("material_send"), kPlaceholder}, 64)) {
+    if (!copyThemeIcons({QStringLiteral("material_send"), LinuxNotification::PlaceholderIcon}, 64)) {
         qCWarning(lcLinuxNotificationController) << "Could not prepare resources for chat notification";
         return;
     }

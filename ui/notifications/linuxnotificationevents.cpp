@@ -40,7 +40,6 @@ using data::call::Phonecall;
 using data::call::PhonecallPtr;
 
 namespace {
-const QString kPlaceholder = QStringLiteral("dark-person-icon");
 const QStringList kCallIcons{QStringLiteral("material_call"), QStringLiteral("material_open_in_new"),
                              QStringLiteral("material_call_end"), QStringLiteral("material_pause_circle"),
                              QStringLiteral("material_play_circle")};
@@ -236,7 +235,7 @@ void LinuxNotificationController::onJournalEntryAdded(data::JournalEntryPtr entr
             << "Can't display missed call notification, moving resource files failed";
         return;
     }
-    copyThemeIcon(kPlaceholder, 64);
+    copyThemeIcon(LinuxNotification::PlaceholderIcon, 64);
     const auto caller = account()->roster()->find(entry->source).dynamicCast<data::RosterUser>();
     if (caller)
         saveAvatar(caller->avatar(), entry->name);
@@ -266,7 +265,7 @@ void LinuxNotificationController::onNewPickupEntry(QSharedPointer<data::pickup::
     if (!entry || !m_iconDirectory || !m_notificationController->pickupNotificationEnabled()
         || m_notificationController->isSuppressed())
         return;
-    copyThemeIcon(kPlaceholder, 64);
+    copyThemeIcon(LinuxNotification::PlaceholderIcon, 64);
     const data::ContactPtr caller = entry->source();
     if (!caller || !saveAvatar(caller->avatar(), caller->id()))
         qCWarning(lcLinuxNotificationController) << "Could not move avatar to tmp dir for chat notification";
@@ -296,7 +295,7 @@ void LinuxNotificationController::showCallback(const data::RosterUserPtr &user)
         qCWarning(lcLinuxNotificationController) << "Can't display callback notification, moving resource files failed";
         return;
     }
-    copyThemeIcon(kPlaceholder, 64);
+    copyThemeIcon(LinuxNotification::PlaceholderIcon, 64);
     saveAvatar(user->avatar(), user->name());
     auto notification = QSharedPointer<LinuxCallbackNotification>::create(m_iconDirectory->path(), user);
     connect(notification.data(), qOverload<const QString &>(&LinuxCallbackNotification::doRequestActive), this,
@@ -319,7 +318,7 @@ void LinuxNotificationController::onGroupCallStarted(vx::proto::rtc::GroupCallSt
     if (!group)
         return;
     data::Account *account = this->account();
-    if (!copyThemeIcons({QStringLiteral("material_send"), kPlaceholder}, 64)) {
+    if (!copyThemeIcons({QStringLiteral("material_send"), LinuxNotification::PlaceholderIcon}, 64)) {
         qCWarning(lcLinuxNotificationController) << "Could not prepare resources for chat notification";
         return;
     }
