@@ -55,6 +55,10 @@ void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bo
 
 void QtAudioPlayer::startPlayer(const data::AudioDevicePtr &device)
 {
+    // The backend may refuse the source at once (a missing file), and the
+    // error handler has then stopped and dropped the media player.
+    if (!m_player)
+        return;
     setOutputDevice(device);
     m_player->play();
 }
