@@ -80,6 +80,13 @@ int main(int argc, char *argv[])
     // played them; FFmpeg plays the ringtones and the journal's audio.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // Qt Quick sizes its texture atlas after the window (2048 x 1024 pixels,
+    // 8 MB, for the usual window), while the icons and avatars the window
+    // shows fill a small part of it; larger images get textures of their own.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
 
     errno = 0;
     const struct rlimit limits {1024, 1024};

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QLoggingCategory>
+#include <QMediaDevices>
 #include <QMetaEnum>
 #include <QNetworkProxy>
 
@@ -33,7 +34,7 @@ void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bo
     // The FFmpeg backend of Qt 6.4 ignores the loop count: repeating is done
     // here, at the end of each round.
     m_player->setLoops(1);
-    m_player->setAudioOutput(&m_output);
+    m_player->setAudioOutput(output());
     connect(m_player, &QMediaPlayer::errorOccurred, this, &QtAudioPlayer::onMediaError);
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &QtAudioPlayer::onPlaybackStateChanged);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtAudioPlayer::onMediaStatusChanged);
@@ -54,6 +55,10 @@ void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bo
 
 void QtAudioPlayer::startPlayer(const data::AudioDevicePtr &device)
 {
+    // The backend may refuse the source at once (a missing file), and the
+    // error handler has then stopped and dropped the media player.
+    if (!m_player)
+        return;
     setOutputDevice(device);
     m_player->play();
 }
@@ -64,7 +69,29 @@ void QtAudioPlayer::setOutputDevice(const data::AudioDevicePtr &device)
         qCWarning(lcQtAudioPlayer) << "Tried to set non QAudioDevice as output, doing nothing";
         return;
     }
-    m_output.setDevice(device->qtAudioDevice());
+    if (m_output)
+        m_output->setDevice(device->qtAudioDevice());
+    else
+        m_device = device->qtAudioDevice();
+}
+
+QAudioOutput *QtAudioPlayer::output()
+{
+    if (!m_output) {
+        m_output = new QAudioOutput(this);
+        if (m_device)
+            m_output->setDevice(*m_device);
+        m_device.reset();
+    }
+    return m_output;
+}
+
+QAudioDevice QtAudioPlayer::outputDevice() const
+{
+    if (m_output)
+        return m_output->device();
+    // What a new output would start with.
+    return m_device ? *m_device : QMediaDevices::defaultAudioOutput();
 }
 
 void QtAudioPlayer::stop()

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <optional>
+
 #include "data/audiodevice.h"
 
 // The players take the device record, which sits above the utilities, so
@@ -34,7 +36,9 @@ signals:
 };
 
 // The player on Qt multimedia. Each play starts a new media player; the
-// audio output, which carries the device, stays for the player's lifetime.
+// audio output, which carries the device, is made at the first play and
+// stays for the player's lifetime (making it loads the media backend, which
+// a client that plays nothing never needs).
 // A remote file is downloaded whole and played from memory when a proxy is
 // in force (the download honours it) and always over https, so that the
 // file arrives only over a checked certificate whatever the media backend
@@ -53,7 +57,7 @@ public:
     bool isPlaying() const override;
 
     // The output the player plays on; for tests.
-    QAudioDevice outputDevice() const { return m_output.device(); }
+    QAudioDevice outputDevice() const;
     // True while a remote file is being downloaded.
     bool isDownloading() const { return !m_reply.isNull(); }
 
@@ -64,9 +68,12 @@ private:
     void onDownloadError(QNetworkReply::NetworkError code);
     void onDownloadFinished(const QUrl &url, const data::AudioDevicePtr &device);
     void startPlayer(const data::AudioDevicePtr &device);
+    QAudioOutput *output();
 
     QPointer<QMediaPlayer> m_player;
-    QAudioOutput m_output;
+    QAudioOutput *m_output = nullptr;
+    // The device chosen before the output was made.
+    std::optional<QAudioDevice> m_device;
     QNetworkAccessManager m_network;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_data;

@@ -1,0 +1,63 @@
+// The audio player on its own: its media backend is loaded only when
+// something is played (a client that plays no sound never maps it, though it
+// makes its players at start), and a file the backend refuses at once fails
+// the play cleanly.
+#include <QAudioDevice>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include "data/audiodevice.h"
+#include "ui/qtaudioplayer.h"
+
+namespace {
+
+// Whether a Qt multimedia plugin (the media backend) is mapped into this
+// process.
+bool mediaBackendLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return true;
+    return maps.readAll().contains("/plugins/multimedia/");
+}
+
+} // namespace
+
+class TestQtAudioPlayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backendWaitsForTheFirstPlay()
+    {
+        QVERIFY(!mediaBackendLoaded());
+        const data::AudioDevicePtr device =
+                data::AudioDevicePtr::create(QAudioDevice(), QStringLiteral("speaker"), data::AudioDevice::Unknown);
+        {
+            util::QtAudioPlayer player;
+            player.setOutputDevice(device);
+            QVERIFY(!player.isPlaying());
+            player.stop();
+            QVERIFY(!player.isDownloading());
+        }
+        QVERIFY(!mediaBackendLoaded());
+
+        // The check sees the backend once a play has made the output.
+        util::QtAudioPlayer player;
+        QSignalSpy failed(&player, &util::BaseAudioPlayer::playbackFailed);
+        player.play(QUrl::fromLocalFile(QStringLiteral("/nonexistent/tone.wav")), device, false);
+        QVERIFY(mediaBackendLoaded());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+        QVERIFY(!player.isPlaying());
+
+        // The player still plays after the refusal.
+        player.play(QUrl::fromLocalFile(QStringLiteral("/nonexistent/other.wav")), device, true);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 30000);
+        QVERIFY(!player.isPlaying());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQtAudioPlayer)
+#include "tst_qtaudioplayer.moc"
