@@ -1,5 +1,8 @@
+#include <QJSEngine>
 #include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -16,6 +19,7 @@
 #include "data/group.h"
 #include "data/guest.h"
 #include "data/role.h"
+#include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 
 using namespace data;
@@ -81,6 +85,22 @@ public:
 
 private:
     QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> m_spies;
+};
+
+// What a view gets from C++: a roster item in its value wrapper, bare or in a
+// variant, the roster model's rows, and (the collector's control) a plain
+// object by pointer.
+class Handout : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *roster MEMBER roster CONSTANT)
+public:
+    RosterItemPtr item;
+    QObject *roster = nullptr;
+    QObject *plain = nullptr;
+    Q_INVOKABLE data::RosterItemQmlProxy wrapper() const { return RosterItemQmlProxy(item); }
+    Q_INVOKABLE QVariant variant() const { return QVariant::fromValue(RosterItemQmlProxy(item)); }
+    Q_INVOKABLE QObject *takePlain() const { return plain; }
 };
 
 } // namespace
@@ -247,6 +267,62 @@ private slots:
         QVERIFY2(lines.at(0).startsWith(QStringLiteral("dial rosteritem: data::RosterUser(0x")), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(0).endsWith(QStringLiteral(" \"Anna Smith\"")), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).endsWith(QStringLiteral(" \"Ben Jones\"")), qPrintable(lines.at(1)));
+    }
+
+    // A user read from its row reaches the script engine the ways views
+    // reach it; the engine's collector never takes it (or its states) from
+    // the shared pointers that own it, while it does collect an object a
+    // method handed over bare.
+    void usersHandedToScriptsStayWithTheirOwners_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::newRow("wrapper from a method") << "handout.wrapper().item";
+        QTest::newRow("wrapper in a variant") << "handout.variant().item";
+        QTest::newRow("roster model row")
+            << "handout.roster.data(handout.roster.index(0, 0), " + QString::number(roster::RosterList::RosterItemRole)
+                   + ").item";
+    }
+
+    void usersHandedToScriptsStayWithTheirOwners()
+    {
+        QFETCH(QString, expression);
+        const AccountPtr account = Account::create();
+        account->setName(QStringLiteral("users/user-0"));
+        RosterUserPtr user = RosterUser::fromRecord(QStringLiteral("users/user-1"), record(userRow()));
+        account->roster()->initialize({user});
+        QPointer<QObject> userAlive(user.data());
+
+        QJSEngine engine;
+        Handout handout;
+        handout.item = user;
+        handout.roster = account->roster();
+        engine.globalObject().setProperty(QStringLiteral("handout"), engine.newQObject(&handout));
+        QQmlEngine::setObjectOwnership(&handout, QQmlEngine::CppOwnership);
+        QQmlEngine::setObjectOwnership(account.data(), QQmlEngine::CppOwnership);
+        const QJSValue name =
+            engine.evaluate(QStringLiteral("var kept = %1; kept.fullName + ' ' + kept.phoneState.item.redirection + ' '"
+                                           " + kept.clientState.item.type")
+                                .arg(expression));
+        QCOMPARE(name.toString(), QStringLiteral("Anna Smith 555 3"));
+        QPointer<QObject> phoneStateAlive(user->phoneStatePtr().data());
+        QPointer<QObject> clientStateAlive(user->clientStatePtr().data());
+
+        handout.plain = new QObject;
+        QPointer<QObject> plainAlive(handout.plain);
+        engine.evaluate(QStringLiteral("var plain = handout.takePlain(); plain = null; kept = null"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (engine.collectGarbage(), QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), !plainAlive),
+            20000);
+        QVERIFY(userAlive);
+        QVERIFY(phoneStateAlive);
+        QVERIFY(clientStateAlive);
+        QCOMPARE(user->fullName(), QStringLiteral("Anna Smith"));
+
+        // The shared pointers alone end the user.
+        account->roster()->clear();
+        handout.item.reset();
+        user.reset();
+        QVERIFY(!userAlive);
     }
 
     void rowWithoutColumnsGivesOfflineDefaults()
