@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "data/extensionswitch.h"
 #include "data/group.h"
 #include "data/guest.h"
+#include "data/recordcolumns.h"
 #include "data/role.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
@@ -323,6 +325,28 @@ private slots:
         handout.item.reset();
         user.reset();
         QVERIFY(!userAlive);
+    }
+
+    // Column names are matched regardless of case, also when read again
+    // (found by the address of literal text then), and raw text whose
+    // buffer changes between reads is read by its new text.
+    void rowColumnsAreFoundByTheirNames()
+    {
+        const QSqlRecord row = record({{"Alpha", 1}, {"gamma", 3}, {"display_name", "Anna"}});
+        for (int round = 0; round < 2; ++round) {
+            const RecordColumns columns(row);
+            QCOMPARE(columns.value(QStringLiteral("alpha")).toInt(), 1);
+            QCOMPARE(columns.value(QStringLiteral("GAMMA")).toInt(), 3);
+            QCOMPARE(columns.value(QStringLiteral("display_name")).toString(), QStringLiteral("Anna"));
+            QVERIFY(!columns.value(QStringLiteral("delta")).isValid());
+        }
+        char16_t text[] = u"alpha";
+        const RecordColumns columns(row);
+        QCOMPARE(columns.value(QString::fromRawData(reinterpret_cast<const QChar *>(text), 5)).toInt(), 1);
+        std::copy_n(u"gamma", 5, text);
+        QCOMPARE(columns.value(QString::fromRawData(reinterpret_cast<const QChar *>(text), 5)).toInt(), 3);
+        std::copy_n(u"omega", 5, text);
+        QVERIFY(!columns.value(QString::fromRawData(reinterpret_cast<const QChar *>(text), 5)).isValid());
     }
 
     void rowWithoutColumnsGivesOfflineDefaults()
