@@ -25,6 +25,8 @@ Q_LOGGING_CATEGORY(lcAccount, "account")
 
 Account::Account() : RosterUser(QString()), m_userInfo(std::make_unique<vx::cmd::xmppuser::UserInfo>())
 {
+    // The one account is handed to QML in many ways; it stays C++'s.
+    keepCppOwnership(this);
     // The sub-models are children of the account: they die after the
     // account's own members, so their destructors must not call back into it.
     m_environment = new Environment(this);

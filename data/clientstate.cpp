@@ -25,7 +25,12 @@ void ClientState::setType(ClientStateTypeEnum type)
 
 int ClientState::presenceOf(const ClientState *state)
 {
-    switch (state ? state->type() : Offline) {
+    return presenceOf(state ? state->type() : Offline);
+}
+
+int ClientState::presenceOf(ClientStateTypeEnum type)
+{
+    switch (type) {
     case Standby:
         return 3;
     case Abandoned:

@@ -34,6 +34,7 @@ public:
     // The roster's presence value of a person with this client state (none
     // counts as offline): 0 available, 1 abandoned, 3 standby, 4 offline.
     static int presenceOf(const ClientState *state);
+    static int presenceOf(ClientStateTypeEnum type);
 
 signals:
     void typeChanged();

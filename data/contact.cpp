@@ -82,6 +82,8 @@ Contact::Contact(const QString &name) : QObject(nullptr), m_id(name), m_name(nam
     keepCppOwnership(this);
 }
 
+Contact::Contact(const QString &name, LeftUnmarkedForQml) : QObject(nullptr), m_id(name), m_name(name) {}
+
 Contact::~Contact()
 {
     if (!m_avatarId.isEmpty())

@@ -21,7 +21,11 @@ using ContactPtr = QSharedPointer<Contact>;
 //
 // Contacts are owned by the shared pointers that hold them and have no
 // QObject parent, so that nothing else ever deletes them; QML is told that
-// C++ owns them.
+// C++ owns them. Roster users are the exception (there may be thousands,
+// and marking one costs the QML engine's data block per object): they reach
+// QML only as the item of a value wrapper, a property read, which leaves them
+// to C++. Code that returns one to QML as a bare pointer from an invokable
+// method must call keepCppOwnership on it first.
 class Contact : public QObject
 {
     Q_OBJECT
@@ -99,6 +103,11 @@ public:
 
 public slots:
     virtual void updateFromRecord(const QSqlRecord &record);
+
+protected:
+    enum class LeftUnmarkedForQml { Tag };
+    // Without telling QML that C++ owns the contact (see above).
+    Contact(const QString &name, LeftUnmarkedForQml);
 
 signals:
     void fullNameChanged();

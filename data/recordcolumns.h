@@ -25,6 +25,15 @@ class RecordColumns
         // that matches it regardless of case.
         QHash<QString, int> exact;
         QHash<QString, int> folded;
+        // Names given as literals, by the address of their text: the same
+        // reads repeat for every row, and an address is found without
+        // hashing the text. Each entry keeps its name to confirm the match.
+        struct Literal
+        {
+            QString name;
+            int index;
+        };
+        mutable QHash<const QChar *, Literal> literals;
     };
 
     struct Pin
@@ -46,14 +55,20 @@ public:
     // case; an invalid value when there is none.
     QVariant value(const QString &name) const
     {
+        const bool literal = !name.data_ptr().isMutable() && !name.isNull();
+        if (literal) {
+            const auto found = m_layout->literals.constFind(name.constData());
+            if (found != m_layout->literals.constEnd() && found->name == name)
+                return valueAt(found->index);
+        }
         if (name.contains(QLatin1Char('.')))
             return m_query ? m_query->value(name) : m_record.value(name);
         int index = m_layout->exact.value(name, -1);
         if (index < 0)
             index = m_layout->folded.value(name.toCaseFolded(), -1);
-        if (index < 0)
-            return QVariant();
-        return m_query ? m_query->value(index) : m_record.value(index);
+        if (literal) // A copy of its own: raw text may not outlive the call.
+            m_layout->literals.insert(name.constData(), {QString(name.constData(), name.size()), index});
+        return valueAt(index);
     }
 
     // The rows of one query: they all have the columns of the query's
@@ -95,6 +110,13 @@ public:
     };
 
 private:
+    QVariant valueAt(int index) const
+    {
+        if (index < 0)
+            return QVariant();
+        return m_query ? m_query->value(index) : m_record.value(index);
+    }
+
     static Pin &pinned()
     {
         thread_local Pin pin;

@@ -1,9 +1,7 @@
 #include "rosteritem.h"
 
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSqlRecord>
-#include <QTimeZone>
 
 #include "recordcolumns.h"
 
@@ -11,27 +9,17 @@ namespace data {
 
 Q_LOGGING_CATEGORY(lcRosterItem, "data.RosterItem")
 
-namespace {
-
-// Each conversion to Qt::LocalTime has the C library check the system's zone
-// file again. Rows come in bursts of thousands, so the system zone is looked
-// up at most once a second and each row converted with it.
-QDateTime localTimeOf(qint64 msecsSinceEpoch)
+RosterItem::RosterItem(const QString &name) : Contact(name), m_username(name)
 {
-    thread_local QTimeZone zone;
-    thread_local QElapsedTimer age;
-    if (!age.isValid() || age.hasExpired(1000)) {
-        zone = QTimeZone::systemTimeZone();
-        age.start();
-    }
-    if (!zone.isValid())
-        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC).toLocalTime();
-    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, zone);
+    connectDialLog();
 }
 
-} // namespace
+RosterItem::RosterItem(const QString &name, LeftUnmarkedForQml tag) : Contact(name, tag), m_username(name)
+{
+    connectDialLog();
+}
 
-RosterItem::RosterItem(const QString &name) : Contact(name), m_username(name)
+void RosterItem::connectDialLog()
 {
     // By method index: a functor connection would cost each of the thousands
     // of items of a roster one more allocation.
@@ -132,8 +120,10 @@ void RosterItem::updateFromRecord(const QSqlRecord &record)
     setIsFavorite(columns.value(QStringLiteral("favorite")).toLongLong() != 0);
     setUsername(columns.value(QStringLiteral("username")).toString());
     setName(columns.value(QStringLiteral("name")).toString());
-    // 0 or no value means no activity and reads as the epoch.
-    setLastActivity(localTimeOf(columns.value(QStringLiteral("last_activity")).toLongLong()));
+    // 0 or no value means no activity and reads as the epoch. Held in UTC,
+    // as the store's other activity reads give it: readers compare instants,
+    // and a UTC time costs neither a zone look-up nor an allocation.
+    setLastActivity(QDateTime::fromMSecsSinceEpoch(columns.value(QStringLiteral("last_activity")).toLongLong(), Qt::UTC));
     setIsHidden(columns.value(QStringLiteral("hidden")).toLongLong() != 0);
     setEventTime(columns.value(QStringLiteral("event_time")).toLongLong());
 }

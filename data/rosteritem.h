@@ -83,11 +83,14 @@ signals:
 
 protected:
     explicit RosterItem(const QString &name);
+    RosterItem(const QString &name, LeftUnmarkedForQml);
 
 private slots:
     void logDial();
 
 private:
+    void connectDialLog();
+
     QString m_username;
     QString m_bareJid;
     bool m_isFavorite = false;

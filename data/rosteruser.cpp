@@ -9,12 +9,7 @@
 
 namespace data {
 
-RosterUser::RosterUser(const QString &name)
-    : RosterItem(name), m_phoneState(PhoneState::create()), m_clientState(ClientState::create())
-{
-}
-
-RosterUser::RosterUser(const QString &name, FromRecord) : RosterItem(name) {}
+RosterUser::RosterUser(const QString &name) : RosterItem(name, LeftUnmarkedForQml::Tag) {}
 
 RosterUser::~RosterUser() = default;
 
@@ -26,21 +21,45 @@ RosterUserPtr RosterUser::create(const QString &name)
 RosterUserPtr RosterUser::fromRecord(const QString &name, const QSqlRecord &record)
 {
     // The object and its reference count in one allocation.
-    const auto user = RosterUserPtr::create(name, FromRecord{});
+    const auto user = RosterUserPtr::create(name);
     const QSignalBlocker quiet(user.data());
     user->updateFromRecord(record);
     return user;
 }
 
+PhoneStatePtr RosterUser::phoneStatePtr() const
+{
+    if (m_phoneStatePending) {
+        m_phoneStatePending = false;
+        m_phoneState = PhoneState::create();
+        m_phoneState->setType(m_pendingPhoneType);
+        m_phoneState->setRedirection(m_pendingRedirection);
+    }
+    return m_phoneState;
+}
+
 void RosterUser::setPhoneState(const PhoneStatePtr &phoneState)
 {
+    m_phoneStatePending = false;
+    m_pendingRedirection.clear();
     m_phoneState = phoneState;
     emit phoneStateChanged();
     emit presenceChanged();
 }
 
+ClientStatePtr RosterUser::clientStatePtr() const
+{
+    if (m_clientStatePending) {
+        m_clientStatePending = false;
+        m_clientState = ClientState::create();
+        m_clientState->setType(m_pendingClientType);
+    }
+    return m_clientState;
+}
+
 void RosterUser::setClientState(const ClientStatePtr &clientState)
 {
+    m_clientStatePending = false;
     m_clientState = clientState;
     emit clientStateChanged();
     emit presenceChanged();
@@ -109,6 +128,8 @@ void RosterUser::setPublishIcon(bool publish)
 
 int RosterUser::presence() const
 {
+    if (m_clientStatePending)
+        return ClientState::presenceOf(m_pendingClientType);
     return ClientState::presenceOf(m_clientState.data());
 }
 
@@ -119,14 +140,19 @@ void RosterUser::updateFromRecord(const QSqlRecord &record)
     setLocation(columns.value(QStringLiteral("location_name")).toString());
     setActivityDescription(columns.value(QStringLiteral("activity_description")).toString());
 
-    const PhoneStatePtr phoneState = PhoneState::create();
-    phoneState->setType(storedEnum(columns.value(QStringLiteral("phone_state")), PhoneState::Offline));
-    phoneState->setRedirection(columns.value(QStringLiteral("redirection")).toString());
-    setPhoneState(phoneState);
+    // New states, made when first asked for.
+    m_phoneState.reset();
+    m_pendingPhoneType = storedEnum(columns.value(QStringLiteral("phone_state")), PhoneState::Offline);
+    m_pendingRedirection = columns.value(QStringLiteral("redirection")).toString();
+    m_phoneStatePending = true;
+    emit phoneStateChanged();
+    emit presenceChanged();
 
-    const ClientStatePtr clientState = ClientState::create();
-    clientState->setType(storedEnum(columns.value(QStringLiteral("client_state")), ClientState::Offline));
-    setClientState(clientState);
+    m_clientState.reset();
+    m_pendingClientType = storedEnum(columns.value(QStringLiteral("client_state")), ClientState::Offline);
+    m_clientStatePending = true;
+    emit clientStateChanged();
+    emit presenceChanged();
 
     setStatusText(columns.value(QStringLiteral("status_text")).toString());
     // Neither icon nor colour is set where the row has no known one.

@@ -40,14 +40,18 @@ public:
     // none of the values it takes.
     static RosterUserPtr fromRecord(const QString &name, const QSqlRecord &record);
 
-    PhoneStateQmlProxy phoneState() const { return PhoneStateQmlProxy(m_phoneState); }
-    PhoneStatePtr phoneStatePtr() const { return m_phoneState; }
+    // The phone and client state objects are made when first asked for:
+    // most users of a large roster are never shown, and a state made from
+    // a row holds only the row's values. Each read of a row gives the user
+    // new state objects, as a replaced state does.
+    PhoneStateQmlProxy phoneState() const { return PhoneStateQmlProxy(phoneStatePtr()); }
+    PhoneStatePtr phoneStatePtr() const;
     // Replaces the held state; emits phoneStateChanged and presenceChanged
     // on every call.
     void setPhoneState(const PhoneStatePtr &phoneState);
 
-    ClientStateQmlProxy clientState() const { return ClientStateQmlProxy(m_clientState); }
-    ClientStatePtr clientStatePtr() const { return m_clientState; }
+    ClientStateQmlProxy clientState() const { return ClientStateQmlProxy(clientStatePtr()); }
+    ClientStatePtr clientStatePtr() const;
     // Replaces the held state; emits clientStateChanged and presenceChanged
     // on every call.
     void setClientState(const ClientStatePtr &clientState);
@@ -87,19 +91,15 @@ signals:
     void publishIconChanged();
 
 private:
-    struct FromRecord
-    {
-        explicit FromRecord() = default;
-    };
-
-public:
-    // For fromRecord only (no one else can name the key): without phone and
-    // client state, which the row sets.
-    RosterUser(const QString &name, FromRecord);
-
-private:
-    PhoneStatePtr m_phoneState;
-    ClientStatePtr m_clientState;
+    // Held states; while a state is pending, its object is made from the
+    // values beside it on the first request.
+    mutable PhoneStatePtr m_phoneState;
+    mutable ClientStatePtr m_clientState;
+    QString m_pendingRedirection;
+    int m_pendingPhoneType = PhoneState::Offline;
+    ClientState::ClientStateTypeEnum m_pendingClientType = ClientState::Offline;
+    mutable bool m_phoneStatePending = true;
+    mutable bool m_clientStatePending = true;
     QString m_location;
     QString m_activityDescription;
     profile::Profile::StatusIcon m_statusIcon = profile::Profile::Available;

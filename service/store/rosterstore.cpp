@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlError>
+#include <QStringBuilder>
 
 #include "data/account.h"
 #include "data/aiagent.h"
@@ -47,13 +48,20 @@ enum RowType {
     AiAgentRow = 8,
 };
 
-// Every column of the row and its last activity in milliseconds: for a
-// group its newest message, for a switch its newest change, for a doorbell
-// its newest journal row, for any other entry the newest of the messages it
-// sent to a user or received, of its journal rows as source, and 0. Each part
-// is a lookup of the newest row through an index.
+// The columns the roster kinds read from their row (updateFromRecord of
+// each kind, and the kind and names here), and the row's last activity in
+// milliseconds: for a group its newest message, for a switch its newest
+// change, for a doorbell its newest journal row, for any other entry the
+// newest of the messages it sent to a user or received, of its journal rows
+// as source, and 0. Each part is a lookup of the newest row through an index.
+// Columns no kind reads (the row id, bookkeeping times, has_mobile, state,
+// role) are left out: every value of every row is converted as it is read.
 const QString RosterQueryText = QStringLiteral(
-    "SELECT *, CASE type WHEN 1 THEN (SELECT max(tmstmp) FROM chatmessage WHERE receiver_id=r.id) WHEN 6 THEN (SELECT "
+    "SELECT name, username, type, favorite, hidden, display_name, avatar, extension, fax_number, mobile_number, "
+    "home_number, email, client_state, phone_state, redirection, location_name, activity_description, status_text, "
+    "status_icon, status_color, profile_displayName, publish_icon, event_time, description, muted, group_type, "
+    "group_uuid, group_pin, public_group_url, has_waba, switch_state, doorbell_image_url, doorbell_video_url, "
+    "doorbell_can_open_door, CASE type WHEN 1 THEN (SELECT max(tmstmp) FROM chatmessage WHERE receiver_id=r.id) WHEN 6 THEN (SELECT "
     "max(updated) FROM extensionswitch WHERE target=r.name) WHEN 7 THEN (SELECT j.time FROM journal j WHERE "
     "j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000 ELSE max(IFNULL((SELECT max(tmstmp) FROM chatmessage WHERE "
     "receiver_id=r.id), 0), IFNULL((SELECT m.tmstmp FROM chatmessage m WHERE m.sender_id=r.id AND (SELECT type FROM "
@@ -990,8 +998,8 @@ data::RosterItemPtr RosterStore::rosterItemFromRecord(const QSqlRecord &record)
         if (!filled)
             item->updateFromRecord(record);
         if (withBareJid) {
-            item->setBareJid(QStringLiteral("%1@%2").arg(columns.value(QStringLiteral("username")).toString(),
-                                                         account()->environment()->loginDetailsInstanceName()));
+            item->setBareJid(QString(columns.value(QStringLiteral("username")).toString() % u'@'
+                                     % account()->environment()->loginDetailsInstanceName()));
         }
     }
     emit item->updatedFromDBRecord();

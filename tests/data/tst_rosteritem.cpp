@@ -1,10 +1,14 @@
+#include <QJSEngine>
 #include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -15,7 +19,9 @@
 #include "data/extensionswitch.h"
 #include "data/group.h"
 #include "data/guest.h"
+#include "data/recordcolumns.h"
 #include "data/role.h"
+#include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 
 using namespace data;
@@ -81,6 +87,22 @@ public:
 
 private:
     QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> m_spies;
+};
+
+// What a view gets from C++: a roster item in its value wrapper, bare or in a
+// variant, the roster model's rows, and (the collector's control) a plain
+// object by pointer.
+class Handout : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *roster MEMBER roster CONSTANT)
+public:
+    RosterItemPtr item;
+    QObject *roster = nullptr;
+    QObject *plain = nullptr;
+    Q_INVOKABLE data::RosterItemQmlProxy wrapper() const { return RosterItemQmlProxy(item); }
+    Q_INVOKABLE QVariant variant() const { return QVariant::fromValue(RosterItemQmlProxy(item)); }
+    Q_INVOKABLE QObject *takePlain() const { return plain; }
 };
 
 } // namespace
@@ -247,6 +269,84 @@ private slots:
         QVERIFY2(lines.at(0).startsWith(QStringLiteral("dial rosteritem: data::RosterUser(0x")), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(0).endsWith(QStringLiteral(" \"Anna Smith\"")), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).endsWith(QStringLiteral(" \"Ben Jones\"")), qPrintable(lines.at(1)));
+    }
+
+    // A user read from its row reaches the script engine the ways views
+    // reach it; the engine's collector never takes it (or its states) from
+    // the shared pointers that own it, while it does collect an object a
+    // method handed over bare.
+    void usersHandedToScriptsStayWithTheirOwners_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::newRow("wrapper from a method") << "handout.wrapper().item";
+        QTest::newRow("wrapper in a variant") << "handout.variant().item";
+        QTest::newRow("roster model row")
+            << "handout.roster.data(handout.roster.index(0, 0), " + QString::number(roster::RosterList::RosterItemRole)
+                   + ").item";
+    }
+
+    void usersHandedToScriptsStayWithTheirOwners()
+    {
+        QFETCH(QString, expression);
+        const AccountPtr account = Account::create();
+        account->setName(QStringLiteral("users/user-0"));
+        RosterUserPtr user = RosterUser::fromRecord(QStringLiteral("users/user-1"), record(userRow()));
+        account->roster()->initialize({user});
+        QPointer<QObject> userAlive(user.data());
+
+        QJSEngine engine;
+        Handout handout;
+        handout.item = user;
+        handout.roster = account->roster();
+        engine.globalObject().setProperty(QStringLiteral("handout"), engine.newQObject(&handout));
+        QQmlEngine::setObjectOwnership(&handout, QQmlEngine::CppOwnership);
+        QQmlEngine::setObjectOwnership(account.data(), QQmlEngine::CppOwnership);
+        const QJSValue name =
+            engine.evaluate(QStringLiteral("var kept = %1; kept.fullName + ' ' + kept.phoneState.item.redirection + ' '"
+                                           " + kept.clientState.item.type")
+                                .arg(expression));
+        QCOMPARE(name.toString(), QStringLiteral("Anna Smith 555 3"));
+        QPointer<QObject> phoneStateAlive(user->phoneStatePtr().data());
+        QPointer<QObject> clientStateAlive(user->clientStatePtr().data());
+
+        handout.plain = new QObject;
+        QPointer<QObject> plainAlive(handout.plain);
+        engine.evaluate(QStringLiteral("var plain = handout.takePlain(); plain = null; kept = null"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (engine.collectGarbage(), QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), !plainAlive),
+            20000);
+        QVERIFY(userAlive);
+        QVERIFY(phoneStateAlive);
+        QVERIFY(clientStateAlive);
+        QCOMPARE(user->fullName(), QStringLiteral("Anna Smith"));
+
+        // The shared pointers alone end the user.
+        account->roster()->clear();
+        handout.item.reset();
+        user.reset();
+        QVERIFY(!userAlive);
+    }
+
+    // Column names are matched regardless of case, also when read again
+    // (found by the address of literal text then), and raw text whose
+    // buffer changes between reads is read by its new text.
+    void rowColumnsAreFoundByTheirNames()
+    {
+        const QSqlRecord row = record({{"Alpha", 1}, {"gamma", 3}, {"display_name", "Anna"}});
+        for (int round = 0; round < 2; ++round) {
+            const RecordColumns columns(row);
+            QCOMPARE(columns.value(QStringLiteral("alpha")).toInt(), 1);
+            QCOMPARE(columns.value(QStringLiteral("GAMMA")).toInt(), 3);
+            QCOMPARE(columns.value(QStringLiteral("display_name")).toString(), QStringLiteral("Anna"));
+            QVERIFY(!columns.value(QStringLiteral("delta")).isValid());
+        }
+        char16_t text[] = u"alpha";
+        const RecordColumns columns(row);
+        QCOMPARE(columns.value(QString::fromRawData(reinterpret_cast<const QChar *>(text), 5)).toInt(), 1);
+        std::copy_n(u"gamma", 5, text);
+        QCOMPARE(columns.value(QString::fromRawData(reinterpret_cast<const QChar *>(text), 5)).toInt(), 3);
+        std::copy_n(u"omega", 5, text);
+        QVERIFY(!columns.value(QString::fromRawData(reinterpret_cast<const QChar *>(text), 5)).isValid());
     }
 
     void rowWithoutColumnsGivesOfflineDefaults()
