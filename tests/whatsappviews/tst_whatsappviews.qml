@@ -176,6 +176,8 @@ Item {
             tryVerify(() => TestHelper.downloading().indexOf(failing) < 0, 10000)
             verify(TestHelper.downloadLine(failing, "gone.pdf", true))
             tryVerify(() => TestHelper.assetRequests() === before + 3, 10000)
+            // The server's refusal of that second try has come back.
+            tryVerify(() => TestHelper.downloading().indexOf(failing) < 0, 10000)
             // Without opening nothing is held.
             TestHelper.refuseAssets(false)
             verify(TestHelper.downloadLine(failing, "gone.pdf", false))
