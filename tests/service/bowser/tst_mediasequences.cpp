@@ -299,7 +299,7 @@ private slots:
             add(new service::BowserService(), 100);
             add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         m_client.account()->environment()->setVideoAvailable(true);
     }
 

@@ -128,7 +128,7 @@ private slots:
             m_client.add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()),
                          100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         m_client.account()->environment()->setVideoAvailable(true);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
         auto call = data::call::PhonecallPtr::create();
