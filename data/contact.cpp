@@ -86,8 +86,8 @@ Contact::Contact(const QString &name, LeftUnmarkedForQml) : QObject(nullptr), m_
 
 Contact::~Contact()
 {
-    if (!m_avatarId.isEmpty())
-        releaseAvatar(m_avatarId);
+    if (m_details && !m_details->avatarId.isEmpty())
+        releaseAvatar(m_details->avatarId);
 }
 
 ContactPtr Contact::create(const QString &name)
@@ -97,7 +97,29 @@ ContactPtr Contact::create(const QString &name)
 
 bool Contact::hasFaxDevice() const
 {
-    return !m_faxNumber.isEmpty() && m_faxNumber != QLatin1StringView("-1");
+    const QString fax = faxNumber();
+    return !fax.isEmpty() && fax != QLatin1StringView("-1");
+}
+
+Contact::Details &Contact::details()
+{
+    if (!m_details)
+        m_details = std::make_unique<Details>();
+    return *m_details;
+}
+
+bool Contact::assignDetail(QString Details::*field, const QString &value)
+{
+    if (!m_details && value.isEmpty())
+        return false;
+    return assign(details().*field, value);
+}
+
+void Contact::setUpdateTimestamp(const QDateTime &time)
+{
+    if (!m_details && time.isNull())
+        return;
+    details().updateTimestamp = time;
 }
 
 void Contact::setId(const QString &id)
@@ -114,13 +136,13 @@ void Contact::setFullName(const QString &fullName)
 
 void Contact::setFirstName(const QString &firstName)
 {
-    if (assign(m_firstName, firstName))
+    if (assignDetail(&Details::firstName, firstName))
         emit firstNameChanged();
 }
 
 void Contact::setLastName(const QString &lastName)
 {
-    if (assign(m_lastName, lastName))
+    if (assignDetail(&Details::lastName, lastName))
         emit lastNameChanged();
 }
 
@@ -132,31 +154,31 @@ void Contact::setPhoneNumber(const QString &phoneNumber)
 
 void Contact::setMobileNumber(const QString &mobileNumber)
 {
-    if (assign(m_mobileNumber, mobileNumber))
+    if (assignDetail(&Details::mobileNumber, mobileNumber))
         emit mobileNumberChanged();
 }
 
 void Contact::setHomeNumber(const QString &homeNumber)
 {
-    if (assign(m_homeNumber, homeNumber))
+    if (assignDetail(&Details::homeNumber, homeNumber))
         emit homeNumberChanged();
 }
 
 void Contact::setFaxNumber(const QString &faxNumber)
 {
-    if (assign(m_faxNumber, faxNumber))
+    if (assignDetail(&Details::faxNumber, faxNumber))
         emit faxNumberChanged();
 }
 
 void Contact::setEmail(const QString &email)
 {
-    if (assign(m_email, email))
+    if (assignDetail(&Details::email, email))
         emit emailChanged();
 }
 
 void Contact::setOrganisation(const QString &organisation)
 {
-    if (assign(m_organisation, organisation))
+    if (assignDetail(&Details::organisation, organisation))
         emit organisationChanged();
 }
 
@@ -168,19 +190,20 @@ void Contact::setName(const QString &name)
 
 void Contact::setAvatar(const QByteArray &avatar)
 {
-    if (avatar == m_avatar)
+    if (avatar == this->avatar())
         return;
-    m_avatar = avatar;
-    if (!m_avatarId.isEmpty())
-        releaseAvatar(m_avatarId);
-    m_avatarId = m_avatar.isNull() ? QString() : registerAvatar(this);
+    Details &held = details();
+    held.avatar = avatar;
+    if (!held.avatarId.isEmpty())
+        releaseAvatar(held.avatarId);
+    held.avatarId = held.avatar.isNull() ? QString() : registerAvatar(this);
     emit avatarChanged();
     emit avatarIdChanged();
 }
 
 QStringList Contact::phoneNumbers() const
 {
-    return {m_phoneNumber, m_mobileNumber, m_homeNumber};
+    return {m_phoneNumber, mobileNumber(), homeNumber()};
 }
 
 QString Contact::avatarIdOf(const QByteArray &bytes)
@@ -196,14 +219,15 @@ QString Contact::avatarIdOf(const QByteArray &bytes)
 
 QString Contact::registerAvatar(Contact *contact)
 {
-    const QString id = avatarIdOf(contact->m_avatar);
-    // The contact releases the id it holds in its destructor (m_avatarId),
+    const QByteArray bytes = contact->avatar();
+    const QString id = avatarIdOf(bytes);
+    // The contact releases the id it holds in its destructor (its avatarId),
     // so each registration is ended exactly once.
     AvatarRegistry &registry = avatarRegistry();
     QMutexLocker locker(&registry.mutex);
     AvatarEntry &entry = registry.entries[id];
     if (entry.refCount == 0)
-        entry.bytes = contact->m_avatar;
+        entry.bytes = bytes;
     ++entry.refCount;
     return id;
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class QSqlRecord;
 
 namespace data {
@@ -52,19 +54,19 @@ public:
 
     QString id() const { return m_id; }
     QString fullName() const { return m_fullName; }
-    QString firstName() const { return m_firstName; }
-    QString lastName() const { return m_lastName; }
+    QString firstName() const { return m_details ? m_details->firstName : QString(); }
+    QString lastName() const { return m_details ? m_details->lastName : QString(); }
     QString phoneNumber() const { return m_phoneNumber; }
-    QString mobileNumber() const { return m_mobileNumber; }
-    QString homeNumber() const { return m_homeNumber; }
-    QString faxNumber() const { return m_faxNumber; }
+    QString mobileNumber() const { return m_details ? m_details->mobileNumber : QString(); }
+    QString homeNumber() const { return m_details ? m_details->homeNumber : QString(); }
+    QString faxNumber() const { return m_details ? m_details->faxNumber : QString(); }
     bool hasFaxDevice() const;
-    QString email() const { return m_email; }
-    QString organisation() const { return m_organisation; }
-    QString avatarId() const { return m_avatarId; }
-    QByteArray avatar() const { return m_avatar; }
+    QString email() const { return m_details ? m_details->email : QString(); }
+    QString organisation() const { return m_details ? m_details->organisation : QString(); }
+    QString avatarId() const { return m_details ? m_details->avatarId : QString(); }
+    QByteArray avatar() const { return m_details ? m_details->avatar : QByteArray(); }
     QString name() const { return m_name; }
-    QDateTime updateTimestamp() const { return m_updateTimestamp; }
+    QDateTime updateTimestamp() const { return m_details ? m_details->updateTimestamp : QDateTime(); }
 
     void setId(const QString &id);
     void setFullName(const QString &fullName);
@@ -78,7 +80,7 @@ public:
     void setOrganisation(const QString &organisation);
     void setAvatar(const QByteArray &avatar);
     void setName(const QString &name);
-    void setUpdateTimestamp(const QDateTime &time) { m_updateTimestamp = time; }
+    void setUpdateTimestamp(const QDateTime &time);
 
     // Main, mobile and home number, empty ones included.
     QStringList phoneNumbers() const;
@@ -127,22 +129,34 @@ signals:
     void doSendFax(QUrl fileUrl);
 
 private:
+    // What many contacts leave empty, kept apart and made when the first of
+    // it is set: a roster holds thousands of contacts, and each empty field
+    // held in the object itself would cost every one of them its memory.
+    struct Details
+    {
+        QString firstName;
+        QString lastName;
+        QString mobileNumber;
+        QString homeNumber;
+        QString faxNumber;
+        QString email;
+        QString organisation;
+        QByteArray avatar;
+        // The id this contact holds one registry reference to; released when
+        // the avatar changes and in the destructor.
+        QString avatarId;
+        QDateTime updateTimestamp;
+    };
+    // Stores a text into the details, made only for a text that is not
+    // empty; reports whether it changed (null and empty count as equal).
+    bool assignDetail(QString Details::*field, const QString &value);
+    Details &details();
+
     QString m_id;
     QString m_fullName;
-    QString m_firstName;
-    QString m_lastName;
     QString m_phoneNumber;
-    QString m_mobileNumber;
-    QString m_homeNumber;
-    QString m_faxNumber;
-    QString m_email;
-    QString m_organisation;
-    QByteArray m_avatar;
-    // The id this contact holds one registry reference to; released when the
-    // avatar changes and in the destructor.
-    QString m_avatarId;
     QString m_name;
-    QDateTime m_updateTimestamp;
+    std::unique_ptr<Details> m_details;
 };
 
 // QML value wrapper of a shared contact.

@@ -27,13 +27,27 @@ RosterUserPtr RosterUser::fromRecord(const QString &name, const QSqlRecord &reco
     return user;
 }
 
+bool RosterUser::assignText(QString Texts::*field, const QString &value)
+{
+    if (!m_texts) {
+        if (value.isEmpty())
+            return false;
+        m_texts = std::make_unique<Texts>();
+    }
+    QString &held = m_texts.get()->*field;
+    if (held == value)
+        return false;
+    held = value;
+    return true;
+}
+
 PhoneStatePtr RosterUser::phoneStatePtr() const
 {
     if (m_phoneStatePending) {
         m_phoneStatePending = false;
         m_phoneState = PhoneState::create();
         m_phoneState->setType(m_pendingPhoneType);
-        m_phoneState->setRedirection(m_pendingRedirection);
+        m_phoneState->setRedirection(m_texts ? m_texts->pendingRedirection : QString());
     }
     return m_phoneState;
 }
@@ -41,7 +55,8 @@ PhoneStatePtr RosterUser::phoneStatePtr() const
 void RosterUser::setPhoneState(const PhoneStatePtr &phoneState)
 {
     m_phoneStatePending = false;
-    m_pendingRedirection.clear();
+    if (m_texts)
+        m_texts->pendingRedirection.clear();
     m_phoneState = phoneState;
     emit phoneStateChanged();
     emit presenceChanged();
@@ -67,18 +82,14 @@ void RosterUser::setClientState(const ClientStatePtr &clientState)
 
 void RosterUser::setLocation(const QString &location)
 {
-    if (location == m_location)
-        return;
-    m_location = location;
-    emit locationChanged();
+    if (assignText(&Texts::location, location))
+        emit locationChanged();
 }
 
 void RosterUser::setActivityDescription(const QString &description)
 {
-    if (description == m_activityDescription)
-        return;
-    m_activityDescription = description;
-    emit activityDescriptionChanged();
+    if (assignText(&Texts::activityDescription, description))
+        emit activityDescriptionChanged();
 }
 
 void RosterUser::setStatusIcon(profile::Profile::StatusIcon icon)
@@ -99,23 +110,19 @@ void RosterUser::setStatusColor(profile::Profile::StatusColor color)
 
 QString RosterUser::translatedProfileDisplayName() const
 {
-    return resource::translatedProfileName(m_profileDisplayName);
+    return resource::translatedProfileName(profileDisplayName());
 }
 
 void RosterUser::setProfileDisplayName(const QString &name)
 {
-    if (name == m_profileDisplayName)
-        return;
-    m_profileDisplayName = name;
-    emit profileDisplayNameChanged();
+    if (assignText(&Texts::profileDisplayName, name))
+        emit profileDisplayNameChanged();
 }
 
 void RosterUser::setStatusText(const QString &text)
 {
-    if (text == m_statusText)
-        return;
-    m_statusText = text;
-    emit statusTextChanged();
+    if (assignText(&Texts::statusText, text))
+        emit statusTextChanged();
 }
 
 void RosterUser::setPublishIcon(bool publish)
@@ -143,7 +150,7 @@ void RosterUser::updateFromRecord(const QSqlRecord &record)
     // New states, made when first asked for.
     m_phoneState.reset();
     m_pendingPhoneType = storedEnum(columns.value(QStringLiteral("phone_state")), PhoneState::Offline);
-    m_pendingRedirection = columns.value(QStringLiteral("redirection")).toString();
+    assignText(&Texts::pendingRedirection, columns.value(QStringLiteral("redirection")).toString());
     m_phoneStatePending = true;
     emit phoneStateChanged();
     emit presenceChanged();

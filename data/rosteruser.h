@@ -3,6 +3,8 @@
 #include <QList>
 #include <QUrl>
 
+#include <memory>
+
 #include "clientstate.h"
 #include "phonestate.h"
 #include "profile/profile.h"
@@ -56,18 +58,18 @@ public:
     // on every call.
     void setClientState(const ClientStatePtr &clientState);
 
-    QString location() const { return m_location; }
+    QString location() const { return m_texts ? m_texts->location : QString(); }
     void setLocation(const QString &location);
-    QString activityDescription() const { return m_activityDescription; }
+    QString activityDescription() const { return m_texts ? m_texts->activityDescription : QString(); }
     void setActivityDescription(const QString &description);
     profile::Profile::StatusIcon statusIcon() const { return m_statusIcon; }
     void setStatusIcon(profile::Profile::StatusIcon icon);
     profile::Profile::StatusColor statusColor() const { return m_statusColor; }
     void setStatusColor(profile::Profile::StatusColor color);
     QString translatedProfileDisplayName() const;
-    QString profileDisplayName() const { return m_profileDisplayName; }
+    QString profileDisplayName() const { return m_texts ? m_texts->profileDisplayName : QString(); }
     void setProfileDisplayName(const QString &name);
-    QString statusText() const { return m_statusText; }
+    QString statusText() const { return m_texts ? m_texts->statusText : QString(); }
     void setStatusText(const QString &text);
     bool publishIcon() const { return m_publishIcon; }
     void setPublishIcon(bool publish);
@@ -91,22 +93,33 @@ signals:
     void publishIconChanged();
 
 private:
+    // The published texts and the pending redirection, which most users of
+    // a large roster leave empty: kept apart and made when the first of them
+    // is set, so that a user without them does not carry them.
+    struct Texts
+    {
+        QString pendingRedirection;
+        QString location;
+        QString activityDescription;
+        QString profileDisplayName;
+        QString statusText;
+    };
+    // Stores a text, making the texts only for one that is not empty;
+    // reports whether it changed (null and empty count as equal).
+    bool assignText(QString Texts::*field, const QString &value);
+
     // Held states; while a state is pending, its object is made from the
     // values beside it on the first request.
     mutable PhoneStatePtr m_phoneState;
     mutable ClientStatePtr m_clientState;
-    QString m_pendingRedirection;
     int m_pendingPhoneType = PhoneState::Offline;
     ClientState::ClientStateTypeEnum m_pendingClientType = ClientState::Offline;
     mutable bool m_phoneStatePending = true;
     mutable bool m_clientStatePending = true;
-    QString m_location;
-    QString m_activityDescription;
     profile::Profile::StatusIcon m_statusIcon = profile::Profile::Available;
     profile::Profile::StatusColor m_statusColor = profile::Profile::Green;
-    QString m_profileDisplayName;
-    QString m_statusText;
     bool m_publishIcon = false;
+    std::unique_ptr<Texts> m_texts;
 };
 
 class RosterUserQmlProxy

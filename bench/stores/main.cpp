@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <memory>
 
 #include "data/account.h"
@@ -177,13 +178,19 @@ int main(int argc, char *argv[])
     QList<QList<data::RosterItemPtr>> kept;
     kept.reserve(5);
     int loaded = 0;
+    const size_t heldBefore = mallinfo2().uordblks;
     const Figure load = measure([&] {
         kept.append(roster->loadRosterItems());
         loaded = kept.last().size();
     });
+    // Most of the read's cost is fresh memory touched for the first time:
+    // the heap the kept items hold is its most stable measure.
+    const size_t held = mallinfo2().uordblks - heldBefore;
+    const size_t runs = size_t(kept.size());
     kept.clear();
     std::printf("loadRosterItems with %d journal rows (%d items): %.2f ms (CPU %.2f ms)\n", JournalRows, loaded,
                 load.elapsed, load.cpu);
+    std::printf("  the items hold %zu bytes of heap each\n", loaded ? held / (runs * size_t(loaded)) : 0);
     // The share of the database: the roster query with every row read,
     // without building the model objects.
     const Figure query = measure([&] {

@@ -269,6 +269,47 @@ private slots:
         QCOMPARE(nameSpy.count(), 1);
     }
 
+    // The texts many contacts leave empty: each one is held on its own,
+    // cleared alone and announced once per change.
+    void textsAreHeldApart_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        for (const char *name :
+             {"firstName", "lastName", "mobileNumber", "homeNumber", "faxNumber", "email", "organisation"})
+            QTest::newRow(name) << QByteArray(name);
+    }
+
+    void textsAreHeldApart()
+    {
+        QFETCH(QByteArray, property);
+        const QList<QByteArray> names{"fullName",  "firstName", "lastName",    "phoneNumber", "mobileNumber",
+                                      "homeNumber", "faxNumber", "email", "organisation"};
+        const ContactPtr contact = Contact::create(QStringLiteral("users/user-1"));
+        const QMetaObject *meta = contact->metaObject();
+        const QMetaProperty changed = meta->property(meta->indexOfProperty(property));
+        QSignalSpy spy(contact.data(), changed.notifySignal());
+
+        // Nothing to clear on a new contact.
+        QVERIFY(changed.write(contact.data(), QString()));
+        QVERIFY(changed.write(contact.data(), QStringLiteral("")));
+        QCOMPARE(spy.count(), 0);
+
+        for (const QByteArray &name : names)
+            QVERIFY(meta->property(meta->indexOfProperty(name)).write(contact.data(), QString::fromLatin1(name + "-text")));
+        QCOMPARE(spy.count(), 1);
+        contact->setAvatar("pic");
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(changed.write(contact.data(), QString()));
+            QCOMPARE(spy.count(), 2);
+        }
+        for (const QByteArray &name : names) {
+            const QString held = meta->property(meta->indexOfProperty(name)).read(contact.data()).toString();
+            QCOMPARE(held, name == property ? QString() : QString::fromLatin1(name + "-text"));
+        }
+        QCOMPARE(contact->avatar(), QByteArray("pic"));
+        QCOMPARE(contact->avatarId(), Contact::avatarIdOf("pic"));
+    }
+
     void clientStateEmitsOnlyOnChange()
     {
         const ClientStatePtr state = ClientState::create();

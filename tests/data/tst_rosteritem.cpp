@@ -245,6 +245,59 @@ private slots:
         QVERIFY(!made->signalsBlocked());
     }
 
+    // The published texts, which most users leave empty: each one is held
+    // on its own, cleared alone and announced once per change.
+    void userTextsAreHeldApart_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("location") << 0;
+        QTest::newRow("activity description") << 1;
+        QTest::newRow("profile display name") << 2;
+        QTest::newRow("status text") << 3;
+    }
+
+    void userTextsAreHeldApart()
+    {
+        struct Text
+        {
+            void (RosterUser::*set)(const QString &);
+            QString (RosterUser::*get)() const;
+            void (RosterUser::*changed)();
+        };
+        const Text texts[] = {
+            {&RosterUser::setLocation, &RosterUser::location, &RosterUser::locationChanged},
+            {&RosterUser::setActivityDescription, &RosterUser::activityDescription,
+             &RosterUser::activityDescriptionChanged},
+            {&RosterUser::setProfileDisplayName, &RosterUser::profileDisplayName,
+             &RosterUser::profileDisplayNameChanged},
+            {&RosterUser::setStatusText, &RosterUser::statusText, &RosterUser::statusTextChanged},
+        };
+        QFETCH(int, field);
+        const Text &text = texts[field];
+        const RosterUserPtr user = RosterUser::create(QStringLiteral("users/user-1"));
+        QSignalSpy spy(user.data(), text.changed);
+        (user.data()->*text.set)(QStringLiteral(""));
+        QCOMPARE(spy.count(), 0);
+
+        // A row with a redirection, then every text set apart from it.
+        QVariantMap row = userRow();
+        row.remove("location_name");
+        row.remove("activity_description");
+        row.remove("status_text");
+        row.remove("profile_displayName");
+        user->updateFromRecord(record(row));
+        for (int i = 0; i < int(std::size(texts)); ++i)
+            (user.data()->*texts[i].set)(QStringLiteral("text %1").arg(i));
+        QCOMPARE(spy.count(), 1);
+        for (int round = 0; round < 2; ++round) {
+            (user.data()->*text.set)(QString());
+            QCOMPARE(spy.count(), 2);
+        }
+        for (int i = 0; i < int(std::size(texts)); ++i)
+            QCOMPARE((user.data()->*texts[i].get)(), i == field ? QString() : QStringLiteral("text %1").arg(i));
+        QCOMPARE(user->phoneStatePtr()->redirection(), QStringLiteral("555"));
+    }
+
     // The item's own handler of doDial writes the debug line, however the
     // item was made.
     void dialIsLogged()
