@@ -190,7 +190,6 @@ int main(int argc, char *argv[])
     kept.clear();
     std::printf("loadRosterItems with %d journal rows (%d items): %.2f ms (CPU %.2f ms)\n", JournalRows, loaded,
                 load.elapsed, load.cpu);
-    std::printf("  the items hold %zu bytes of heap each\n", loaded ? held / (runs * size_t(loaded)) : 0);
     // The share of the database: the roster query with every row read,
     // without building the model objects.
     const Figure query = measure([&] {
@@ -201,6 +200,7 @@ int main(int argc, char *argv[])
             rows.record();
     });
     std::printf("  of which the roster query with its rows: %.2f ms (CPU %.2f ms)\n", query.elapsed, query.cpu);
+    std::printf("  the items hold %zu bytes of heap each\n", loaded ? held / (runs * size_t(loaded)) : 0);
 
     registry->stop();
     return 0;
