@@ -30,7 +30,7 @@
 #include "service/websocketconnectiontransport.h"
 #include "softphone/kxaccount.h"
 #include "softphone/kxsoftphone_p.h"
-#include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 #include "util/cmd/commandlistener.h"
 #include "util/serviceref.h"
 
@@ -62,7 +62,7 @@ bool isOnline(data::Account::ConnectionStateEnum state)
 
 } // namespace
 
-KxSoftphone::KxSoftphone() : KxSoftphone(LinphoneSipStack::factory()) {}
+KxSoftphone::KxSoftphone() : KxSoftphone(linphoneSipStackFactory()) {}
 
 KxSoftphone::KxSoftphone(SipStackFactory stackFactory) : d(std::make_unique<Private>())
 {
@@ -247,7 +247,12 @@ void KxSoftphone::initPjsip()
         return;
     }
     qCDebug(lcKxSoftphone) << "Initializing pjsip...";
-    s_stack = std::shared_ptr<SipStack>(d->stackFactory());
+    std::unique_ptr<SipStack> made = d->stackFactory();
+    if (!made) {
+        qCCritical(lcKxSoftphone) << "Can't initialize pjsip: no SIP stack";
+        return;
+    }
+    s_stack = std::shared_ptr<SipStack>(std::move(made));
     std::shared_ptr<SipStack> stack = s_stack;
     s_worker = new WorkerThread(
             [stack] {

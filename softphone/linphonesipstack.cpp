@@ -1,4 +1,5 @@
 #include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,9 +139,9 @@ LinphoneSipStack::~LinphoneSipStack()
         stop();
 }
 
-SipStackFactory LinphoneSipStack::factory()
+SipStack *vx_createLinphoneSipStack()
 {
-    return [] { return std::unique_ptr<SipStack>(new LinphoneSipStack()); };
+    return new LinphoneSipStack();
 }
 
 bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)

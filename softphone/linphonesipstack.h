@@ -28,8 +28,6 @@ public:
     LinphoneSipStack();
     ~LinphoneSipStack() override;
 
-    static SipStackFactory factory();
-
     bool start(const SipStackSettings &settings, QString *error) override;
     void closeTransports() override;
     void stop() override;

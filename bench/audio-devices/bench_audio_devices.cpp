@@ -27,7 +27,7 @@
 #include "data/device.h"
 #include "platform/pulseaudiodiscovery.h"
 #include "pulsedaemon.h"
-#include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ int main(int argc, char **argv)
     std::printf("PulseAudio devices: %s\n", running ? "all running" : "idle ones suspended (a desktop's default)");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    Client client(dir.path(), vx::LinphoneSipStack::factory());
+    Client client(dir.path(), vx::linphoneSipStackFactory());
     client.setTelephonyDevices(QStringLiteral("soft"));
     if (!client.startStack()) {
         std::fprintf(stderr, "the SIP stack did not start\n");

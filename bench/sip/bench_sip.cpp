@@ -23,7 +23,7 @@
 #include <cstdio>
 
 #include "linphonecpeer.h"
-#include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 #include "softphonefixture.h"
 #include "testregistrar.h"
 
@@ -132,7 +132,7 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir userDir;
-    auto *f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), userDir.path());
+    auto *f = new SoftphoneFixture(vx::linphoneSipStackFactory(), userDir.path());
     if (!f->start())
         return 1;
     probe.start();

@@ -29,7 +29,7 @@
 #include "service/bowserservice.h"
 #include "service/phonecallservice.h"
 #include "softphone/kxsoftphone.h"
-#include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 #include "softphone/remotecontrol.h"
 #include "testregistrar.h"
 #include "ui/softphonecontroller.h"
@@ -140,7 +140,7 @@ int main(int argc, char **argv)
         client.add(new ui::VesmorTheme(), 100);
         client.add(new service::PhonecallService(), 100);
         client.add(new service::BowserService(), 100);
-        softphone = client.add(new vx::KxSoftphone(vx::LinphoneSipStack::factory()), 95);
+        softphone = client.add(new vx::KxSoftphone(vx::linphoneSipStackFactory()), 95);
         client.add(new vx::RemoteControl(), 100);
         // Registers the softphone once it is the selected device.
         client.add(new ui::SoftphoneController(), 100);

@@ -12,7 +12,7 @@
 #include "siplog.h"
 #include "softphone/kxcall.h"
 #include "softphone/kxtoneplayer.h"
-#include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 #include "softphonefixture.h"
 #include "soundcheck.h"
 #include "testregistrar.h"
@@ -74,7 +74,7 @@ class TstSipAudio : public QObject
     // The softphone registered as alice, with the device service.
     bool goOnline()
     {
-        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        f = new SoftphoneFixture(vx::linphoneSipStackFactory(), m_userDir.path());
         m_devices = new service::DeviceService();
         f->add(m_devices, 100);
         m_devices->setRegistry(f->registry);
@@ -249,7 +249,7 @@ private slots:
     void noTonesInRemoteDesktopMode()
     {
         QFETCH(bool, rdp);
-        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        f = new SoftphoneFixture(vx::linphoneSipStackFactory(), m_userDir.path());
         QVERIFY(f->start());
         f->environment()->setIsRdpMode(rdp);
         QSignalSpy ready(f->softphone, &vx::KxSoftphone::pjSipReady);

@@ -13,7 +13,7 @@
 #include "service/phonecallservice.h"
 #include "siplog.h"
 #include "softphone/kxcall.h"
-#include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 #include "softphonefixture.h"
 #include "linphonecpeer.h"
 #include "soundcheck.h"
@@ -70,7 +70,7 @@ class TstSipCalls : public QObject
     // The softphone registered as alice.
     bool goOnline(service::PhonecallService *calls = nullptr)
     {
-        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        f = new SoftphoneFixture(vx::linphoneSipStackFactory(), m_userDir.path());
         if (calls) {
             f->add(calls, 100);
             calls->setRegistry(f->registry);

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "siplog.h"
-#include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 #include "softphonefixture.h"
 #include "testregistrar.h"
 
@@ -86,10 +86,25 @@ private slots:
         QCOMPARE(vx::SipStack::offThreadCalls(), 0);
     }
 
+    // liblinphone and its media libraries come with the first stack made,
+    // not with the programs that link the softphone.
+    void stackModuleLoadsOnFirstUse()
+    {
+        const auto linphoneMapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/liblinphone");
+        };
+        QVERIFY(!linphoneMapped());
+        std::unique_ptr<vx::SipStack> stack = vx::linphoneSipStackFactory()();
+        QVERIFY(stack);
+        QVERIFY(!stack->isRunning());
+        QVERIFY(linphoneMapped());
+    }
+
     void registersOverTls()
     {
         QVERIFY(startKamailio("server"));
-        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        f = new SoftphoneFixture(vx::linphoneSipStackFactory(), m_userDir.path());
         QVERIFY(f->start());
         QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
         goOnline(QStringLiteral("127.0.0.1"), QStringLiteral("alice"));
@@ -123,7 +138,7 @@ private slots:
     void serviceUnavailableReportsItsRetryAfter()
     {
         QVERIFY(startKamailio("server"));
-        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        f = new SoftphoneFixture(vx::linphoneSipStackFactory(), m_userDir.path());
         QVERIFY(f->start());
         QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
         goOnline(QStringLiteral("127.0.0.1"), QStringLiteral("carol"));
@@ -146,7 +161,7 @@ private slots:
         QFETCH(QString, certificate);
         QFETCH(QString, host);
         QVERIFY(startKamailio(certificate));
-        f = new SoftphoneFixture(vx::LinphoneSipStack::factory(), m_userDir.path());
+        f = new SoftphoneFixture(vx::linphoneSipStackFactory(), m_userDir.path());
         QVERIFY(f->start());
         QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
         goOnline(host, QStringLiteral("alice"));

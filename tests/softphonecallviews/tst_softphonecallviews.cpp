@@ -29,7 +29,7 @@
 #include "service/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "softphone/kxsoftphone.h"
-#include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 #include "softphone/remotecontrol.h"
 #include "testregistrar.h"
 #include "ui/actionscontroller.h"
@@ -132,7 +132,7 @@ public slots:
             m_client.add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
             m_client.add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
             m_client.add(new ui::TextConverter(), 90);
-            m_softphone = m_client.add(new vx::KxSoftphone(vx::LinphoneSipStack::factory()), 95);
+            m_softphone = m_client.add(new vx::KxSoftphone(vx::linphoneSipStackFactory()), 95);
             m_client.add(new vx::RemoteControl(), 100);
             m_client.add(new ui::SoftphoneController(), 100);
             m_client.add(new ui::PhonecallListController(), 100);

@@ -22,7 +22,7 @@
 #include "service/connectionservice.h"
 #include "service/deviceservice.h"
 #include "softphone/kxsoftphone.h"
-#include "softphone/linphonesipstack.h"
+#include "softphone/sipstackmodule.h"
 #include "softphone/testsipstack.h"
 #include "ui/desktopaudiocontroller.h"
 #include "ui/linuxaudiocontroller.h"
@@ -339,7 +339,7 @@ private slots:
     {
         if (!m_hasPulse)
             QSKIP("needs the PulseAudio server");
-        Client client(m_path, vx::LinphoneSipStack::factory());
+        Client client(m_path, vx::linphoneSipStackFactory());
         QVERIFY(client.startStack());
         auto captionsOf = [&client](bool speakers) {
             QStringList list;
