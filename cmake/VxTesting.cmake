@@ -18,8 +18,13 @@ set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_
 
 function(vx_add_test name)
   cmake_parse_arguments(T "NO_OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
-  qt_add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  vx_combinable_test(combinable main_file ${T_SOURCES})
+  if(combinable)
+    vx_add_combined_test(${name} ${main_file} SOURCES ${T_SOURCES} LIBS Qt6::Test ${T_LIBS})
+  else()
+    qt_add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  endif()
   set(rt ${CMAKE_BINARY_DIR}/test-runtime/${name})
   file(MAKE_DIRECTORY ${rt})
   file(CHMOD ${rt} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
@@ -59,3 +64,237 @@ function(vx_add_time_zone_runs name)
   endforeach()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};TZ=Europe/Berlin")
 endfunction()
+
+# Combined tests
+# --------------
+# Most of a test's compile time is the Qt, protobuf and layer headers it
+# includes, and each test program used to pay it alone. A test whose one
+# source ends in QTEST_MAIN or QTEST_GUILESS_MAIN is instead compiled into a
+# shared library with the other tests of its part of the tree (tests/ui,
+# tests/service, ...): one compiler run over up to VX_TESTS_PER_LIBRARY test
+# sources, one link. The test keeps its own program, of the same name and in
+# the same folder: a generated main() that runs the test by name
+# (tests/support/combinedtest.h), with the application object the test's own
+# link libraries call for. Its CTest entry, environment and arguments are
+# unchanged. Compile definitions, include folders and link libraries set on
+# the test's target after vx_add_test are moved to its library; a test whose
+# definitions disagree with those of the library begun opens the next one.
+#
+# The library compiles one generated source (cmake/vx_test_unit.py) that
+# includes each test inside a namespace of its own, after the headers the
+# test includes: file-local names of different tests do not meet. What a
+# test must not do there: name its own helpers from the file scope
+# (`::helper()`), declare a type's metatype that a header of another test
+# declares too, or include a header for the first time after its code has
+# begun.
+option(VX_COMBINE_TESTS "Compile Qt Test programs in shared libraries of several tests" ON)
+set(VX_TESTS_PER_LIBRARY 12 CACHE STRING "Tests compiled together in one combined test library")
+
+# A test can be combined when it has one source file (headers aside), in
+# tests/, that ends in QTEST_MAIN or QTEST_GUILESS_MAIN. (A layer's source
+# built into one test must not be built into the library of others that
+# link the layer.)
+function(vx_combinable_test out_combinable out_main)
+  set(${out_combinable} FALSE PARENT_SCOPE)
+  if(NOT VX_COMBINE_TESTS)
+    return()
+  endif()
+  set(main "")
+  foreach(source ${ARGN})
+    get_filename_component(path ${source} ABSOLUTE)
+    if(NOT path MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(main OR NOT path MATCHES "^${PROJECT_SOURCE_DIR}/tests/")
+      return()
+    endif()
+    set(main ${path})
+  endforeach()
+  if(NOT main OR NOT EXISTS ${main})
+    return()
+  endif()
+  file(STRINGS ${main} lines REGEX "^(QTEST_MAIN|QTEST_GUILESS_MAIN)\\(")
+  list(LENGTH lines count)
+  if(count EQUAL 1)
+    set(${out_combinable} TRUE PARENT_SCOPE)
+    set(${out_main} ${main} PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(vx_add_combined_test name main)
+  cmake_parse_arguments(C "" "" "SOURCES;LIBS" ${ARGN})
+  set(sources)
+  foreach(source ${C_SOURCES})
+    get_filename_component(path ${source} ABSOLUTE)
+    list(APPEND sources ${path})
+  endforeach()
+  get_filename_component(test_name ${main} NAME_WE)
+  # The main() is written once the test's libraries are known.
+  set(stub ${CMAKE_CURRENT_BINARY_DIR}/combined/${name}_main.cpp)
+  set_source_files_properties(${stub} PROPERTIES GENERATED TRUE)
+  add_executable(${name} ${stub})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+    VX_TEST_SOURCES "${sources}" VX_TEST_LIBS "${C_LIBS}" VX_TEST_NAME ${test_name} VX_TEST_MAIN ${main})
+  file(RELATIVE_PATH area ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" area "${area}")
+  set_property(TARGET ${name} PROPERTY VX_TEST_AREA ${area})
+  set_property(GLOBAL APPEND PROPERTY VX_COMBINED_TESTS ${name})
+endfunction()
+
+# 2 when the libraries' usage requirements bring in Qt Widgets, 1 Qt Gui,
+# 0 neither: what decides the application object of QTEST_MAIN.
+function(vx_qt_application_kind out)
+  set(kind 0)
+  set(pending ${ARGN})
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending lib)
+    if(lib MATCHES "^\\$<LINK_ONLY:" OR lib IN_LIST seen OR NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(aliased ${lib} ALIASED_TARGET)
+    if(aliased)
+      set(lib ${aliased})
+    endif()
+    if(lib STREQUAL "Qt6::Widgets")
+      set(kind 2)
+      break()
+    elseif(lib STREQUAL "Qt6::Gui")
+      set(kind 1)
+    endif()
+    get_target_property(interface ${lib} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND pending ${interface})
+    endif()
+  endwhile()
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+function(vx_flush_combined_tests area index)
+  cmake_parse_arguments(G "" "" "TESTS;SOURCES;LIBS;INCLUDES;DEFINITIONS" ${ARGN})
+  set(lib vx_tests_${area}_${index})
+  list(REMOVE_DUPLICATES G_SOURCES)
+  set(mains)
+  foreach(test ${G_TESTS})
+    get_target_property(main ${test} VX_TEST_MAIN)
+    list(APPEND mains ${main})
+  endforeach()
+  # The test sources are compiled only through the generated unit; they stay
+  # sources of the library for moc.
+  set(unit ${CMAKE_BINARY_DIR}/tests/combined/${lib}_unit.cpp)
+  add_custom_command(OUTPUT ${unit}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/vx_test_unit.py ${unit} ${mains}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/vx_test_unit.py ${mains}
+    COMMENT "Combined test unit ${lib}" VERBATIM)
+  set_source_files_properties(${mains} PROPERTIES HEADER_FILE_ONLY ON)
+  add_library(${lib} SHARED ${unit} ${G_SOURCES})
+  target_compile_options(${lib} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/combinedtest.h)
+  target_link_libraries(${lib} PRIVATE vx_combinedtest ${G_LIBS})
+  target_include_directories(${lib} PRIVATE ${G_INCLUDES})
+  target_compile_definitions(${lib} PRIVATE ${G_DEFINITIONS})
+  # Every symbol resolved at link time, as in a test program of its own.
+  target_link_options(${lib} PRIVATE LINKER:--no-undefined)
+  set_target_properties(${lib} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/combined)
+  if(VX_TEST_UNIT_POOL)
+    set_property(TARGET ${lib} PROPERTY JOB_POOL_COMPILE vx_test_units)
+  endif()
+  foreach(test ${G_TESTS})
+    get_target_property(test_name ${test} VX_TEST_NAME)
+    get_target_property(test_libs ${test} VX_TEST_LIBS)
+    get_target_property(linked ${test} LINK_LIBRARIES)
+    if(linked)
+      list(APPEND test_libs ${linked})
+    endif()
+    vx_qt_application_kind(kind ${test_libs})
+    get_target_property(binary_dir ${test} BINARY_DIR)
+    file(GENERATE OUTPUT ${binary_dir}/combined/${test}_main.cpp CONTENT
+"// Generated: runs ${test_name} from its combined test library.
+extern \"C\" int vx_run_combined_test(const char *name, int kind, int argc, char **argv);
+int main(int argc, char **argv) { return vx_run_combined_test(\"${test_name}\", ${kind}, argc, argv); }
+")
+    target_link_libraries(${test} PRIVATE vx_combinedtest ${lib})
+    # The program uses nothing of its library by name: the tests register
+    # themselves when it is loaded.
+    target_link_options(${test} PRIVATE LINKER:--no-as-needed)
+  endforeach()
+endfunction()
+
+# Run at the end of the top folder, when every test and its settings are known.
+function(vx_finish_combined_tests)
+  get_property(tests GLOBAL PROPERTY VX_COMBINED_TESTS)
+  set(areas)
+  foreach(test ${tests})
+    get_target_property(area ${test} VX_TEST_AREA)
+    list(APPEND areas ${area})
+    list(APPEND tests_of_${area} ${test})
+  endforeach()
+  list(REMOVE_DUPLICATES areas)
+  foreach(area ${areas})
+    string(MAKE_C_IDENTIFIER ${area} area_id)
+    set(index 1)
+    set(group_tests)
+    set(group_sources)
+    set(group_libs)
+    set(group_includes)
+    set(group_definitions)
+    foreach(test ${tests_of_${area}})
+      get_target_property(test_sources ${test} VX_TEST_SOURCES)
+      get_target_property(test_libs ${test} VX_TEST_LIBS)
+      foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS)
+        get_target_property(value_${property} ${test} ${property})
+        if(NOT value_${property})
+          set(value_${property})
+        endif()
+      endforeach()
+      # A definition of a name the library begun defines otherwise, or a
+      # full library, opens the next one.
+      set(clash FALSE)
+      foreach(definition ${value_COMPILE_DEFINITIONS})
+        string(REGEX REPLACE "=.*" "" definition_name "${definition}")
+        foreach(known ${group_definitions})
+          string(REGEX REPLACE "=.*" "" known_name "${known}")
+          if(known_name STREQUAL definition_name AND NOT known STREQUAL definition)
+            set(clash TRUE)
+          endif()
+        endforeach()
+      endforeach()
+      list(LENGTH group_tests count)
+      if(count GREATER_EQUAL VX_TESTS_PER_LIBRARY OR clash)
+        vx_flush_combined_tests(${area_id} ${index} TESTS ${group_tests} SOURCES ${group_sources}
+          LIBS ${group_libs} INCLUDES ${group_includes} DEFINITIONS ${group_definitions})
+        math(EXPR index "${index} + 1")
+        set(group_tests)
+        set(group_sources)
+        set(group_libs)
+        set(group_includes)
+        set(group_definitions)
+      endif()
+      list(APPEND group_tests ${test})
+      list(APPEND group_sources ${test_sources})
+      list(APPEND group_libs ${test_libs} ${value_LINK_LIBRARIES})
+      list(APPEND group_includes ${value_INCLUDE_DIRECTORIES})
+      list(APPEND group_definitions ${value_COMPILE_DEFINITIONS})
+      list(REMOVE_DUPLICATES group_libs)
+      list(REMOVE_DUPLICATES group_includes)
+      list(REMOVE_DUPLICATES group_definitions)
+    endforeach()
+    if(group_tests)
+      vx_flush_combined_tests(${area_id} ${index} TESTS ${group_tests} SOURCES ${group_sources}
+        LIBS ${group_libs} INCLUDES ${group_includes} DEFINITIONS ${group_definitions})
+    endif()
+  endforeach()
+endfunction()
+
+if(VX_COMBINE_TESTS)
+  # A combined test library is one large compiler run: as many at once as
+  # there are 3 GiB of memory.
+  cmake_host_system_information(RESULT vx_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+  math(EXPR vx_test_units "${vx_memory_mib} / 3072")
+  if(vx_test_units LESS 1)
+    set(vx_test_units 1)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS vx_test_units=${vx_test_units})
+  set(VX_TEST_UNIT_POOL TRUE)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL vx_finish_combined_tests)
+endif()

@@ -33,12 +33,11 @@
 #include "cmd/router/labellist.h"
 #include "cmd/voicemailbox/voicemailentry.h"
 #include "cmd/xmppuser/userinfo.h"
+#include "proto/metatypes.h"
 
 using namespace vx::cmd;
 using vx::proto::message::ServerMessage;
 namespace legacy = vx::proto::legacy;
-
-Q_DECLARE_METATYPE(ServerMessage)
 using Attributes = QHash<QString, QString>;
 
 namespace {

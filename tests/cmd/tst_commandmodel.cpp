@@ -38,13 +38,12 @@
 #include "cmd/xmppuser/csproxy.h"
 #include "cmd/xmppuser/userentry.h"
 #include "cmd/xmppuser/userinfo.h"
+#include "commandbuilder.h"
 
 using namespace vx::cmd;
 using vx::proto::message::ClientMessage;
 
-using Builder = std::function<CommandPtr()>;
 using Attributes = QHash<QString, QString>;
-Q_DECLARE_METATYPE(Builder)
 
 namespace {
 

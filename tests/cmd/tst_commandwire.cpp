@@ -50,13 +50,12 @@
 #include "cmd/voicemailbox/find.h"
 #include "cmd/voicemailbox/move.h"
 #include "cmd/xmppuser/userinfo.h"
+#include "commandbuilder.h"
 
 using namespace vx::cmd;
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
-using Builder = std::function<CommandPtr()>;
-Q_DECLARE_METATYPE(Builder)
 
 namespace {
 

@@ -54,7 +54,7 @@ QJsonObject reusableClaims()
                        {"ws_url", "wss://acme.example/ws"}};
 }
 
-bool reusable(const QJsonObject &claims)
+bool isReusable(const QJsonObject &claims)
 {
     return ApiTokenClaims(makeToken(claims))
             .isValidFor(QStringLiteral("acme"), QStringLiteral("desk-7"), linuxAppInfo(), QStringLiteral("3.1.4"),
@@ -265,7 +265,7 @@ private slots:
             else
                 claims.insert(claim, value);
         }
-        QCOMPARE(::reusable(claims), reusable);
+        QCOMPARE(isReusable(claims), reusable);
     }
 
     void emptyFeatureClaimEqualsEmptySet()
