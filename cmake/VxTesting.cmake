@@ -16,6 +16,10 @@ set(VX_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor applied to every test's time-o
 # data through VX_TEST_SOURCE_DIR instead.
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 
+# The tests' own code is compiled without optimisation: it halves their
+# compile, and what they test, the layers, keeps the build type's.
+set(VX_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs' own sources")
+
 function(vx_add_test name)
   cmake_parse_arguments(T "NO_OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
   vx_combinable_test(combinable main_file ${T_SOURCES})
@@ -24,6 +28,7 @@ function(vx_add_test name)
   else()
     qt_add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    target_compile_options(${name} PRIVATE ${VX_TEST_COMPILE_OPTIONS})
   endif()
   set(rt ${CMAKE_BINARY_DIR}/test-runtime/${name})
   file(MAKE_DIRECTORY ${rt})
@@ -69,16 +74,16 @@ endfunction()
 # --------------
 # Most of a test's compile time is the Qt, protobuf and layer headers it
 # includes, and each test program used to pay it alone. A test whose one
-# source ends in QTEST_MAIN or QTEST_GUILESS_MAIN is instead compiled into a
+# source ends in one of Qt Test's main macros is instead compiled into a
 # shared library with the other tests of its part of the tree (tests/ui,
 # tests/service, ...): one compiler run over up to VX_TESTS_PER_LIBRARY test
 # sources, one link. The test keeps its own program, of the same name and in
 # the same folder: a generated main() that runs the test by name
 # (tests/support/combinedtest.h), with the application object the test's own
 # link libraries call for. Its CTest entry, environment and arguments are
-# unchanged. Compile definitions, include folders and link libraries set on
-# the test's target after vx_add_test are moved to its library; a test whose
-# definitions disagree with those of the library begun opens the next one.
+# unchanged. Include folders and link libraries set on the test's target
+# after vx_add_test are moved to its library, compile definitions to its
+# place in the library's source.
 #
 # The library compiles one generated source (cmake/vx_test_unit.py) that
 # includes each test inside a namespace of its own, after the headers the
@@ -91,7 +96,8 @@ option(VX_COMBINE_TESTS "Compile Qt Test programs in shared libraries of several
 set(VX_TESTS_PER_LIBRARY 12 CACHE STRING "Tests compiled together in one combined test library")
 
 # A test can be combined when it has one source file (headers aside), in
-# tests/, that ends in QTEST_MAIN or QTEST_GUILESS_MAIN. (A layer's source
+# tests/, that ends in QTEST_MAIN, QTEST_GUILESS_MAIN or
+# QUICK_TEST_MAIN_WITH_SETUP. (A layer's source
 # built into one test must not be built into the library of others that
 # link the layer.)
 function(vx_combinable_test out_combinable out_main)
@@ -113,7 +119,7 @@ function(vx_combinable_test out_combinable out_main)
   if(NOT main OR NOT EXISTS ${main})
     return()
   endif()
-  file(STRINGS ${main} lines REGEX "^(QTEST_MAIN|QTEST_GUILESS_MAIN)\\(")
+  file(STRINGS ${main} lines REGEX "^(QTEST_MAIN|QTEST_GUILESS_MAIN|QUICK_TEST_MAIN_WITH_SETUP)\\(")
   list(LENGTH lines count)
   if(count EQUAL 1)
     set(${out_combinable} TRUE PARENT_SCOPE)
@@ -172,27 +178,39 @@ function(vx_qt_application_kind out)
 endfunction()
 
 function(vx_flush_combined_tests area index)
-  cmake_parse_arguments(G "" "" "TESTS;SOURCES;LIBS;INCLUDES;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(G "" "" "TESTS;SOURCES;LIBS;INCLUDES" ${ARGN})
   set(lib vx_tests_${area}_${index})
   list(REMOVE_DUPLICATES G_SOURCES)
+  # Each test's source with the definitions set on its target, which the
+  # unit defines around that source alone.
   set(mains)
+  set(listing)
   foreach(test ${G_TESTS})
     get_target_property(main ${test} VX_TEST_MAIN)
     list(APPEND mains ${main})
+    string(APPEND listing "source ${main}\n")
+    get_target_property(definitions ${test} COMPILE_DEFINITIONS)
+    if(definitions)
+      foreach(definition ${definitions})
+        string(APPEND listing "define ${definition}\n")
+      endforeach()
+    endif()
   endforeach()
+  set(unit ${CMAKE_BINARY_DIR}/tests/combined/${lib}_unit.cpp)
+  set(unit_listing ${CMAKE_BINARY_DIR}/tests/combined/${lib}_unit.txt)
+  file(GENERATE OUTPUT ${unit_listing} CONTENT "${listing}")
+  add_custom_command(OUTPUT ${unit}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/vx_test_unit.py ${unit} ${unit_listing}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/vx_test_unit.py ${unit_listing} ${mains}
+    COMMENT "Combined test unit ${lib}" VERBATIM)
   # The test sources are compiled only through the generated unit; they stay
   # sources of the library for moc.
-  set(unit ${CMAKE_BINARY_DIR}/tests/combined/${lib}_unit.cpp)
-  add_custom_command(OUTPUT ${unit}
-    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/vx_test_unit.py ${unit} ${mains}
-    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/vx_test_unit.py ${mains}
-    COMMENT "Combined test unit ${lib}" VERBATIM)
   set_source_files_properties(${mains} PROPERTIES HEADER_FILE_ONLY ON)
   add_library(${lib} SHARED ${unit} ${G_SOURCES})
-  target_compile_options(${lib} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/combinedtest.h)
+  target_compile_options(${lib} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/combinedtest.h
+    ${VX_TEST_COMPILE_OPTIONS})
   target_link_libraries(${lib} PRIVATE vx_combinedtest ${G_LIBS})
   target_include_directories(${lib} PRIVATE ${G_INCLUDES})
-  target_compile_definitions(${lib} PRIVATE ${G_DEFINITIONS})
   # Every symbol resolved at link time, as in a test program of its own.
   target_link_options(${lib} PRIVATE LINKER:--no-undefined)
   set_target_properties(${lib} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/combined)
@@ -234,54 +252,44 @@ function(vx_finish_combined_tests)
     string(MAKE_C_IDENTIFIER ${area} area_id)
     set(index 1)
     set(group_tests)
+    set(group_mains)
     set(group_sources)
     set(group_libs)
     set(group_includes)
-    set(group_definitions)
     foreach(test ${tests_of_${area}})
+      get_target_property(main ${test} VX_TEST_MAIN)
       get_target_property(test_sources ${test} VX_TEST_SOURCES)
       get_target_property(test_libs ${test} VX_TEST_LIBS)
-      foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS)
+      foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES)
         get_target_property(value_${property} ${test} ${property})
         if(NOT value_${property})
           set(value_${property})
         endif()
       endforeach()
-      # A definition of a name the library begun defines otherwise, or a
-      # full library, opens the next one.
-      set(clash FALSE)
-      foreach(definition ${value_COMPILE_DEFINITIONS})
-        string(REGEX REPLACE "=.*" "" definition_name "${definition}")
-        foreach(known ${group_definitions})
-          string(REGEX REPLACE "=.*" "" known_name "${known}")
-          if(known_name STREQUAL definition_name AND NOT known STREQUAL definition)
-            set(clash TRUE)
-          endif()
-        endforeach()
-      endforeach()
+      # A full library, or one that has the test's source already (one
+      # source built as two tests with other definitions), opens the next.
       list(LENGTH group_tests count)
-      if(count GREATER_EQUAL VX_TESTS_PER_LIBRARY OR clash)
+      if(count GREATER_EQUAL VX_TESTS_PER_LIBRARY OR main IN_LIST group_mains)
         vx_flush_combined_tests(${area_id} ${index} TESTS ${group_tests} SOURCES ${group_sources}
-          LIBS ${group_libs} INCLUDES ${group_includes} DEFINITIONS ${group_definitions})
+          LIBS ${group_libs} INCLUDES ${group_includes})
         math(EXPR index "${index} + 1")
         set(group_tests)
+        set(group_mains)
         set(group_sources)
         set(group_libs)
         set(group_includes)
-        set(group_definitions)
       endif()
       list(APPEND group_tests ${test})
+      list(APPEND group_mains ${main})
       list(APPEND group_sources ${test_sources})
       list(APPEND group_libs ${test_libs} ${value_LINK_LIBRARIES})
       list(APPEND group_includes ${value_INCLUDE_DIRECTORIES})
-      list(APPEND group_definitions ${value_COMPILE_DEFINITIONS})
       list(REMOVE_DUPLICATES group_libs)
       list(REMOVE_DUPLICATES group_includes)
-      list(REMOVE_DUPLICATES group_definitions)
     endforeach()
     if(group_tests)
       vx_flush_combined_tests(${area_id} ${index} TESTS ${group_tests} SOURCES ${group_sources}
-        LIBS ${group_libs} INCLUDES ${group_includes} DEFINITIONS ${group_definitions})
+        LIBS ${group_libs} INCLUDES ${group_includes})
     endif()
   endforeach()
 endfunction()

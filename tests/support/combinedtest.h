@@ -75,6 +75,19 @@ int qInitResources_vx_bowser();
 #define QTEST_MAIN_WRAPPER(TestObject, ...)                                                                    \
     VX_TEST_REGISTERED_MAIN(VX_TEST_CONCAT(vxTestMain, __COUNTER__), TestObject, __VA_ARGS__)
 
+// QUICK_TEST_MAIN_WITH_SETUP, put in place by the generated source after the
+// test has included Qt Quick Test; QUICK_TEST_SOURCE_DIR is defined there.
+#define VX_TEST_QUICK_MAIN(name, QuickTestSetupClass)                                                          \
+    VX_TEST_REGISTERED_QUICK_MAIN(VX_TEST_CONCAT(vxTestMain, __COUNTER__), name, QuickTestSetupClass)
+#define VX_TEST_REGISTERED_QUICK_MAIN(function, name, QuickTestSetupClass)                                     \
+    static int function(int argc, char *argv[])                                                                \
+    {                                                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                             \
+        QuickTestSetupClass setup;                                                                             \
+        return quick_test_main_with_setup(argc, argv, #name, QUICK_TEST_SOURCE_DIR, &setup);                   \
+    }                                                                                                          \
+    static const ::vx::test::Registration VX_TEST_CONCAT(function, Registration)(__FILE__, function);
+
 #undef QTEST_MAIN
 #define QTEST_MAIN(TestObject)                                                                                 \
     QTEST_MAIN_WRAPPER(TestObject,                                                                             \
