@@ -2,7 +2,8 @@
 // -include), before the source's own includes. Several Qt Test programs are
 // compiled into one library, each keeping its QTEST_MAIN line; here that line
 // registers the test under its file name instead of defining main(), and each
-// test's own small program runs it by that name (combinedtestmain.cpp).
+// test's own small program, which cmake/VxTesting.cmake writes, runs it by
+// that name.
 #pragma once
 
 #include <QtTest/qtest.h>
