@@ -97,9 +97,8 @@ set(VX_TESTS_PER_LIBRARY 12 CACHE STRING "Tests compiled together in one combine
 
 # A test can be combined when it has one source file (headers aside), in
 # tests/, that ends in QTEST_MAIN, QTEST_GUILESS_MAIN or
-# QUICK_TEST_MAIN_WITH_SETUP. (A layer's source
-# built into one test must not be built into the library of others that
-# link the layer.)
+# QUICK_TEST_MAIN_WITH_SETUP. (A layer's source built into one test must not
+# be built into the library of others that link the layer.)
 function(vx_combinable_test out_combinable out_main)
   set(${out_combinable} FALSE PARENT_SCOPE)
   if(NOT VX_COMBINE_TESTS)
