@@ -14,8 +14,8 @@ cannot meet those of the other tests. The includes and other preprocessor
 lines a source starts with are written first, outside that namespace: their
 headers are then already included when the source includes them again
 inside it. Quoted includes are written with the path they resolve to beside
-the source, as this file lives elsewhere. The output is rewritten only when
-it changes.
+the source, as this file lives elsewhere. It runs when a test source
+changes, which recompiles the library anyway.
 """
 import os
 import re
