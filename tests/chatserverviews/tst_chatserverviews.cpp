@@ -173,7 +173,7 @@ public:
         if (m_offline && !m_client.server.listenAgain())
             return false;
         m_offline = false;
-        return QTest::qWaitFor([this] { return m_client.isOnline(); }, 120000);
+        return m_client.waitOnline(120000);
     }
 
     Q_INVOKABLE bool isSending() const { return m_client.get<service::ChatService>()->isSending(); }

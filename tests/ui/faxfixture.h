@@ -88,10 +88,7 @@ public:
 
     bool waitConnected(int timeout = 60000)
     {
-        if (!waitFor([this] {
-                return client.state() == data::Account::ConnectionFastForward
-                       && client.get<service::ConnectionService>()->isConnected();
-            }, timeout))
+        if (!client.waitOnline(timeout))
             return false;
         // The upload goes to the login host with the port of the answer.
         client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));

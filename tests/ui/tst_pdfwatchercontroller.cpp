@@ -280,7 +280,7 @@ private slots:
         server().setFaxDevice(QString());
         QSignalSpy changed(m_watcher, &ui::PDFWatcherController::watchedFolderChanged);
         server().dropConnections();
-        QVERIFY(changed.wait(60000));
+        QVERIFY(m_fixture.client.waitReconnecting([&changed] { return !changed.isEmpty(); }, 60000));
         QVERIFY(m_watcher->watchedFolder().isEmpty());
         QVERIFY(!m_fixture.client.get<service::SettingsStore>()->value(QStringLiteral("fax~path")).isValid());
         QVERIFY(m_fixture.waitConnected());

@@ -450,10 +450,9 @@ private slots:
         m_client.server.dropConnections();
         QTRY_VERIFY_WITH_TIMEOUT(controller()->streams().isEmpty(), 60000);
         QVERIFY(!controller()->cameraPreview());
-        QTRY_COMPARE_WITH_TIMEOUT(m_app_().count(QStringLiteral("close")), 1, 120000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward
-                                     && m_client.get<service::ConnectionService>()->isConnected(),
-                                 120000);
+        QVERIFY(m_client.waitReconnecting([this] { return m_app_().count(QStringLiteral("close")) >= 1; }, 120000));
+        QCOMPARE(m_app_().count(QStringLiteral("close")), 1);
+        QVERIFY(m_client.waitOnline(120000));
         controller()->sendVideo();
         QTRY_VERIFY_WITH_TIMEOUT(controller()->cameraPreview(), 30000);
 

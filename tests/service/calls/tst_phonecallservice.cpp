@@ -1401,7 +1401,8 @@ private slots:
         phone.add_capabilities("dial");
         m_client.server.setUserDevices({phone});
         m_client.server.dropConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(account()->devices()->findDevice(QStringLiteral("hall")), 60000);
+        QVERIFY(m_client.waitReconnecting([this] { return account()->devices()->findDevice(QStringLiteral("hall")); },
+                                          60000));
         QCOMPARE(account()->devices()->size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::ConnectionService>()->isConnected(), 60000);
         account()->devices()->selectDevice(QStringLiteral("7"));

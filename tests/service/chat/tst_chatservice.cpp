@@ -22,6 +22,7 @@
 #include "data/resource.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteritem.h"
+#include "eventwait.h"
 #include "proto/timestamps.h"
 #include "service/contactservice.h"
 #include "service/store/rolestore.h"
@@ -155,14 +156,7 @@ class TstChatService : public QObject
         if (m_offline && !m_client.server.listenAgain())
             return false;
         m_offline = false;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 60000) {
-            if (m_client.isOnline())
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
+        return m_client.waitOnline(60000);
     }
 
     std::optional<ServerMessage> answer(const ClientMessage &msg)
@@ -347,7 +341,7 @@ private slots:
         const QString uploaded =
                 QStringLiteral("type = 3 AND event_id LIKE 'tmp/message-%' AND json_extract(content, '$.displayName') = '%1'")
                         .arg(name);
-        QTRY_COMPARE_WITH_TIMEOUT(rows(uploaded).size(), 1, 120000);
+        QVERIFY(vxtest::runUntil([&] { return rows(uploaded).size() == 1; }, 120000));
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).isEmpty(), 10000);
         QVERIFY(temporaryCopies().isEmpty());
         QVERIFY(!progress.isEmpty());
@@ -437,7 +431,8 @@ private slots:
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         m_silentPort = silent.serverPort();
         m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
-        service::ChatService::setStallTimeout(40000);
+        // Long enough to outlast the reconnect below, which starts at once.
+        service::ChatService::setStallTimeout(20000);
         QStringList toasts;
         auto connection = connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                                   [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
@@ -453,7 +448,7 @@ private slots:
                 sendingAtConnecting = m_service->isSending() ? 1 : 0;
         });
         m_client.server.dropConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(sendingAtConnecting >= 0, 30000);
+        QVERIFY(m_client.waitReconnecting([&] { return sendingAtConnecting >= 0; }, 30000));
         disconnect(watch);
         QCOMPARE(sendingAtConnecting, 1);
         QVERIFY(goOnline());

@@ -190,6 +190,32 @@ public:
                && get<service::ConnectionService>()->isConnected();
     }
 
+    // Waits until `condition` holds. A temporary connection failure met
+    // meanwhile reconnects at once, as its timer would after 15 to 25 s: the
+    // tests that drop the link wait for what the reconnect brings, not for
+    // that delay.
+    template<typename Condition>
+    bool waitReconnecting(Condition condition, int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition()) {
+            if (waited.elapsed() >= timeoutMs)
+                return false;
+            // Only the temporary failure state leaves on this signal.
+            if (account()->currentConnectionState() == data::Account::ConnectionFailed)
+                emit get<service::TransportStateMachine>()->enterConnectingState();
+            QTest::qWait(10);
+        }
+        return true;
+    }
+
+    // Online again after a dropped link or a server that went away.
+    bool waitOnline(int timeoutMs = 60000)
+    {
+        return waitReconnecting([this] { return isOnline(); }, timeoutMs);
+    }
+
     // Registers a service of the test's with the given priority; from a
     // start() callback, before the registry initializes.
     template<typename T>

@@ -83,17 +83,7 @@ private:
                 .toInt();
     }
 
-    bool waitForFastForward()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 60000) {
-            if (m_client.isOnline())
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
-    }
+    bool waitForFastForward() { return m_client.waitOnline(60000); }
 
     // Waits until the server has recorded `count` requests of the case.
     bool waitForRequests(int msgCase, int count, int timeoutMs = 20000)

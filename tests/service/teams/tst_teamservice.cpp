@@ -187,7 +187,8 @@ private:
     {
         const int syncs = int(m_client.states.count(int(data::Account::ConnectionSyncing)));
         m_client.server.dropConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.count(int(data::Account::ConnectionSyncing)) > syncs, 60000);
+        QVERIFY(m_client.waitReconnecting(
+                [&] { return m_client.states.count(int(data::Account::ConnectionSyncing)) > syncs; }, 60000));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward, 60000);
         ensureTeams();
     }
