@@ -1,10 +1,16 @@
 # vx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>]
-#             [TIMEOUT <s>] [LABELS <labels...>] [NO_OFFSCREEN] [COMMAND_PREFIX <cmd...>])
+#             [TIMEOUT <s>] [LABELS <labels...>] [NO_OFFSCREEN] [BUSY]
+#             [COMMAND_PREFIX <cmd...>])
 #
 # Builds a Qt Test executable and registers it with CTest. Every test process
 # gets its own private XDG_RUNTIME_DIR (mode 0700) and no D-Bus autolaunch;
 # GUI tests run on the offscreen platform unless NO_OFFSCREEN is given (then
 # the test sets up its own display, e.g. through xvfb-run).
+#
+# Most tests spend most of their run waiting (on a server, a peer, a timer),
+# so scripts/test runs twice as many tests at once as there are processors.
+# A BUSY test keeps a processor busy for most of its run (views drawn in
+# software, a browser) and takes two of those slots (VX_BUSY_TEST_SLOTS).
 # Sanitizer builds run several times slower: their build folder raises every
 # test's time-out by this factor.
 set(VX_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor applied to every test's time-out")
@@ -21,7 +27,7 @@ set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_
 set(VX_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs' own sources")
 
 function(vx_add_test name)
-  cmake_parse_arguments(T "NO_OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
+  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
   vx_combinable_test(combinable main_file ${T_SOURCES})
   if(combinable)
     vx_add_combined_test(${name} ${main_file} SOURCES ${T_SOURCES} LIBS Qt6::Test ${T_LIBS})
@@ -55,6 +61,16 @@ function(vx_add_test name)
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  if(T_BUSY)
+    vx_test_is_busy(${name})
+  endif()
+endfunction()
+
+# Marks tests that keep a processor busy for most of their run (see BUSY
+# above), for tests not made by vx_add_test.
+set(VX_BUSY_TEST_SLOTS 2)
+function(vx_test_is_busy)
+  set_tests_properties(${ARGN} PROPERTIES PROCESSORS ${VX_BUSY_TEST_SLOTS})
 endfunction()
 
 # Runs a test defined with vx_add_test once more under each further system

@@ -4,6 +4,11 @@
 
 namespace ui {
 
+namespace {
+constexpr int kTickMs = 1000;
+int s_tickMs = kTickMs;
+} // namespace
+
 class PDFFaxJobPrivate
 {
 public:
@@ -45,7 +50,12 @@ void PDFFaxJob::startAutoSendTimer()
     connect(&d->timer, &QTimer::timeout, this, &PDFFaxJob::onTick, Qt::UniqueConnection);
     connect(this, &PDFFaxJob::doAbortAutoSend, &d->timer, &QTimer::stop, Qt::UniqueConnection);
     d->timer.setSingleShot(false);
-    d->timer.start(1000);
+    d->timer.start(s_tickMs);
+}
+
+void PDFFaxJob::setTickInterval(int ms)
+{
+    s_tickMs = ms > 0 ? ms : kTickMs;
 }
 
 void PDFFaxJob::onTick()

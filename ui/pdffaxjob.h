@@ -41,6 +41,10 @@ public:
     // without automatic sending or with no time left.
     void startAutoSendTimer();
 
+    // Length of one countdown step in milliseconds for countdowns started
+    // from now on (1000 unless set; 0 restores it); tests shorten it.
+    static void setTickInterval(int ms);
+
 signals:
     void autoSendTimeoutChanged();
     void doSendFile();

@@ -6,11 +6,23 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <atomic>
+
 Q_LOGGING_CATEGORY(lcPDFWatcher, "ui::PDFWatcher")
 
 namespace ui {
 
+namespace {
+// Read on the watchers' thread.
+std::atomic<int> s_scanIntervalMs{PDFWatcher::ScanInterval};
+} // namespace
+
 PDFWatcher::PDFWatcher() = default;
+
+void PDFWatcher::setScanInterval(int ms)
+{
+    s_scanIntervalMs = ms > 0 ? ms : ScanInterval;
+}
 
 PDFWatcher::~PDFWatcher()
 {
@@ -44,7 +56,7 @@ void PDFWatcher::onFileInDirectoryChanged(QString folderPath)
     m_budget = ScanBudget;
     connect(m_timer, &QTimer::timeout, this, [this, folderPath] { scanFolder(folderPath); });
     m_timer->setSingleShot(false);
-    m_timer->start(ScanInterval);
+    m_timer->start(s_scanIntervalMs);
 }
 
 void PDFWatcher::scanFolder(const QString &folderPath)

@@ -21,6 +21,11 @@ public:
     static constexpr int ScanInterval = 2000;
     static constexpr int ScanBudget = 10;
 
+    // The wait after a change before a scan, and between scans, from then on
+    // (ScanInterval unless set; 0 restores it). Tests that are not about the
+    // wait itself shorten it.
+    static void setScanInterval(int ms);
+
 signals:
     void error(QString errorMsg);
     void newPDFDetected(QString filePath);

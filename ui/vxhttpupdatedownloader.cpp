@@ -35,6 +35,12 @@ constexpr qint64 kReadBufferSize = 256 << 10;
 constexpr qint64 kBlockSize = 1 << 20;
 constexpr int kStalledMs = 30000;
 
+int &stalledMs()
+{
+    static int ms = kStalledMs;
+    return ms;
+}
+
 // A reply counts only when it arrived whole, without a network error, with
 // the status 200.
 bool isComplete(QNetworkReply *reply, QString *why)
@@ -119,6 +125,11 @@ QUrl VXHttpUpdateDownloader::updateCheckUrl(const QString &channel)
 void VXHttpUpdateDownloader::setServiceUrlForTesting(const QString &origin)
 {
     serviceUrl() = origin;
+}
+
+void VXHttpUpdateDownloader::setStallTimeoutForTesting(int ms)
+{
+    stalledMs() = ms > 0 ? ms : kStalledMs;
 }
 
 bool VXHttpUpdateDownloader::isArchiveName(const QString &name)
@@ -247,7 +258,7 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // A body that stops arriving (a server that cut it off without closing)
     // ends the download instead of holding it forever.
-    request.setTransferTimeout(kStalledMs);
+    request.setTransferTimeout(stalledMs());
     state->archiveReply.reset(m_manager->get(request));
     state->archiveReply->setReadBufferSize(kReadBufferSize);
     // The body is handed to the writer as it arrives; this thread only

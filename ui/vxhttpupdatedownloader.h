@@ -40,6 +40,9 @@ public:
     // Points every check at another origin; for tests only (the program
     // always uses the origin it was built with).
     static void setServiceUrlForTesting(const QString &origin);
+    // How long an archive download may go without receiving anything before
+    // it is given up (30 s); for tests only. 0 restores the default.
+    static void setStallTimeoutForTesting(int ms);
 
     // The Ed25519 public keys an archive must be signed with; the build's
     // keys unless a test sets others.

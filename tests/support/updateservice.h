@@ -78,7 +78,9 @@ server.stat-cache-engine = "disable"
 ssl.engine = "enable"
 ssl.pemfile = "%1/server.pem"
 ssl.privkey = "%1/server.key"
-accesslog.filename = "%1/access.log"
+# Through a pipe, each request's line is written as the request ends; a
+# log file lighttpd writes itself is flushed every few seconds only.
+accesslog.filename = "|exec /bin/cat >> '%1/access.log'"
 accesslog.format = "%U|%{User-Agent}i"
 alias.url = ("/update/client/s302" => "%1/www/cgi/s302", "/update/client/s304" => "%1/www/cgi/s304",
              "/update/client/s500" => "%1/www/cgi/s500", "/update/client/cut" => "%1/www/cgi/cut",

@@ -28,6 +28,13 @@ class TstFaxController : public QObject
         return done.constFirst().at(0).toString();
     }
 
+    // A request times out after 30 ticks. An answer must come within them;
+    // without one, short ticks end the wait for the time-out sooner.
+    static void setTickIntervalFor(int answer)
+    {
+        util::AbstractDispatcher::setTickInterval(answer == int(TestServer::FaxAnswer::Silence) ? 5 : 20);
+    }
+
     static QString fieldHeaders(const TestServer::FaxUpload &upload)
     {
         const auto fields = upload.fields();
@@ -232,7 +239,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, toast);
         server().setFaxAssetAnswer(TestServer::FaxAnswer(answer), QStringLiteral("no fax device"));
-        util::AbstractDispatcher::setTickInterval(20);
+        setTickIntervalFor(answer);
         QSignalSpy failed(fax(), &ui::FaxController::sendingFileFailed);
         bool called = false;
         fax()->doSendFaxFile(QUrl::fromLocalFile(m_fixture.makeFile(QStringLiteral("doc.pdf"), 10)), QStringLiteral("1"),
@@ -342,7 +349,7 @@ private slots:
     {
         QFETCH(int, answer);
         server().setFaxJobAnswer(TestServer::FaxAnswer(answer), QStringLiteral("number blocked"));
-        util::AbstractDispatcher::setTickInterval(20);
+        setTickIntervalFor(answer);
         fax()->setCurrentFaxJobId(QStringLiteral("43"));
         QSignalSpy done(fax(), &ui::FaxController::sendFaxDone);
         QSignalSpy failed(fax(), &ui::FaxController::sendFaxFailed);
@@ -384,7 +391,7 @@ private slots:
     {
         QFETCH(int, answer);
         server().setFaxJobAnswer(TestServer::FaxAnswer(answer), QStringLiteral("unknown job"));
-        util::AbstractDispatcher::setTickInterval(20);
+        setTickIntervalFor(answer);
         fax()->setCurrentFaxJobId(QStringLiteral("44"));
         QSignalSpy cancelled(fax(), &ui::FaxController::faxJobCancelled);
         QSignalSpy received(&server(), &TestServer::messageReceived);

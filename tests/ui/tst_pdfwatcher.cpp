@@ -1,5 +1,6 @@
 #include <atomic>
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -237,6 +238,10 @@ private slots:
         if (probe.open(QIODevice::ReadOnly))
             QSKIP("a file of mode 000 is readable here (root outside a user namespace)");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Can't open file .*locked.pdf")));
+        // The error comes after the last of the watcher's scans, whatever
+        // their interval: short ones spare the test their two seconds each.
+        ui::PDFWatcher::setScanInterval(100);
+        const auto defaultInterval = qScopeGuard([] { ui::PDFWatcher::setScanInterval(0); });
         ui::PDFWatcher *watcher = newWatcher();
         QSignalSpy error(watcher, &ui::PDFWatcher::error);
         QSignalSpy detected(watcher, &ui::PDFWatcher::newPDFDetected);

@@ -6,6 +6,7 @@
 #include "faxfixture.h"
 #include "service/settingsstore.h"
 #include "ui/pdf/ghostscriptworker.h"
+#include "ui/pdfwatcher.h"
 #include "ui/pdfwatchercontroller.h"
 #include "ui/toastmodel.h"
 
@@ -73,6 +74,8 @@ private slots:
 
     void cleanupTestCase()
     {
+        ui::PDFWatcher::setScanInterval(0);
+        ui::PDFFaxJob::setTickInterval(0);
         delete m_folder;
         m_fixture.client.stop();
     }
@@ -82,6 +85,11 @@ private slots:
         QVERIFY(m_fixture.waitConnected());
         m_fixture.reset();
         util::AbstractDispatcher::setTickInterval(1000);
+        // The PDFs are moved into the folder whole: no need to let the
+        // changes settle for the watcher's two seconds. The countdowns count
+        // in steps of a quarter second.
+        ui::PDFWatcher::setScanInterval(100);
+        ui::PDFFaxJob::setTickInterval(250);
     }
 
     void autoSendCountsDownSendsAndMovesToSent()
@@ -217,7 +225,9 @@ private slots:
 
     void manualUploadDuringTheCountdownStaysCurrent()
     {
-        watch(true, 3);
+        // Three seconds, as long as ever: time for the manual upload to be
+        // made during the countdown, on a loaded machine too.
+        watch(true, 12);
         QSignalSpy announced(m_watcher, &ui::PDFWatcherController::newPdfFaxJob);
         QVERIFY(dropPdf(QStringLiteral("scan.pdf"), {"@@+FAX:0711 55@@"}));
         QVERIFY(announced.wait(60000));
@@ -258,7 +268,8 @@ private slots:
 
     void disconnectionDuringTheCountdownSendsNothing()
     {
-        watch(true, 3);
+        // Three seconds: the dropped link is noticed long before the end.
+        watch(true, 12);
         QSignalSpy announced(m_watcher, &ui::PDFWatcherController::newPdfFaxJob);
         QVERIFY(dropPdf(QStringLiteral("scan.pdf"), {"@@+FAX:0711 66@@"}));
         QVERIFY(announced.wait(60000));

@@ -3,9 +3,11 @@
 // Ed25519 signatures made by openssl with keys of this run.
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "eventwait.h"
 #include "logcapture.h"
 #include "uifixture.h"
 #include "ui/toastmodel.h"
@@ -64,12 +66,16 @@ class TstVxHttpUpdateDownloader : public QObject
     QString keyPem(const QString &name) const { return m_keysDir.filePath(name + QStringLiteral(".pem")); }
 
     // Serves an archive under files/<name> signed with the named key
-    // (none: no signature is served).
+    // (none: no signature is served). Its script carries the name: tar keeps
+    // whole seconds, so two archives of the same files made within a second
+    // would be alike byte for byte, and a signature of one valid for the
+    // other.
     void serveArchive(const QString &name, const QString &signingKey = QStringLiteral("trusted"))
     {
         QString error;
         const QString path = m_service.wwwPath(QStringLiteral("files/") + name);
-        QVERIFY2(vxtest::makeUpdateArchive(m_keysDir.path(), path, "#!/bin/bash\nexit 0\n", &error), qPrintable(error));
+        const QByteArray script = "#!/bin/bash\n# " + name.toUtf8() + "\nexit 0\n";
+        QVERIFY2(vxtest::makeUpdateArchive(m_keysDir.path(), path, script, &error), qPrintable(error));
         QFile::remove(path + QStringLiteral(".sig"));
         if (!signingKey.isEmpty())
             QVERIFY2(vxtest::signFile(path, keyPem(signingKey), path + QStringLiteral(".sig"), &error),
@@ -106,7 +112,9 @@ class TstVxHttpUpdateDownloader : public QObject
                             QStringLiteral("linux"), osVersion,
                             ui::PlatformController::parseVersion(kAppVersionText), true, true, skipThresholdCheck);
         const auto osToast = [this] { return toastsTagged(QStringLiteral("UpdateConstraintOsVersion")); };
-        const bool ended = QTest::qWaitFor([&] { return done.size() + error.size() + osToast() > 0; }, 120000);
+        // The event loop runs throughout: an archive of many megabytes comes
+        // in a few hundred kilobytes per turn of the loop.
+        const bool ended = vxtest::runUntil([&] { return done.size() + error.size() + osToast() > 0; }, 120000);
         if (!ended)
             return NoSignal;
         if (osToast() > 0)
@@ -358,6 +366,13 @@ private slots:
             m_downloader->setTrustedKeys({});
         const QStringList before = userDirEntries();
         const int logFrom = m_log->lines().size();
+
+        // lighttpd keeps the connection of a body cut off short open: the
+        // download ends once nothing has arrived for the stall timeout, of
+        // which the test needs no more than a few seconds.
+        if (archive.contains(QLatin1String("-cut")))
+            VXHttpUpdateDownloader::setStallTimeoutForTesting(2000);
+        const auto defaultStallTimeout = qScopeGuard([] { VXHttpUpdateDownloader::setStallTimeoutForTesting(0); });
 
         QSignalSpy downloading(m_downloader, &VXHttpUpdateDownloader::downloadingUpdate);
         const Outcome outcome = check(descriptor(QStringLiteral("121.R1"), m_service.url(QStringLiteral("files/") + archive)),
