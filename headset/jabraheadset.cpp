@@ -20,6 +20,7 @@ namespace {
 // thread, set and cleared on the GUI thread.
 std::mutex vendorMutex;
 JabraHeadset *currentVendor = nullptr;
+int s_syncDelayMs = JabraHeadset::SyncDelayMs;
 
 const char *const kInputNames[] = {
     "Undefined",  "OffHook",  "Mute",       "Flash",         "Redial",    "Key0",           "Key1",
@@ -116,7 +117,7 @@ JabraHeadset::JabraHeadset(HeadsetControl *controller)
 {
     qRegisterMetaType<QSharedPointer<ui::headset::JabraAsyncAction>>();
     m_stateTimer.setSingleShot(true);
-    m_stateTimer.setInterval(200);
+    m_stateTimer.setInterval(s_syncDelayMs);
     // The fold is short and its length is what the device's lag is made of:
     // a coarse timer could stretch it by 5 %.
     m_stateTimer.setTimerType(Qt::PreciseTimer);
@@ -128,6 +129,11 @@ JabraHeadset::JabraHeadset(HeadsetControl *controller)
 JabraHeadset::~JabraHeadset()
 {
     JabraCallbacks::clearVendor(this);
+}
+
+void JabraHeadset::setSyncDelay(int ms)
+{
+    s_syncDelayMs = ms;
 }
 
 QStringList JabraHeadset::alternativeVendorNames() const

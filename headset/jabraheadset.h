@@ -78,6 +78,10 @@ public:
     bool isSupportEnabled() const { return m_supportEnabled; }
     // A synchronisation is due (call events arrived less than 200 ms ago).
     bool isSyncPending() const { return m_stateTimer.isActive(); }
+    // How long call events are folded before one synchronisation; tests
+    // shorten it. Vendors made later use it.
+    static void setSyncDelay(int ms);
+    static constexpr int SyncDelayMs = 200;
 
 public slots:
     void enableSupport() override;

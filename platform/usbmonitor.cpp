@@ -9,9 +9,9 @@
 namespace {
 Q_LOGGING_CATEGORY(lcUsbWorker, "UsbEventWorker")
 Q_LOGGING_CATEGORY(lcUsbMonitor, "platform.LinuxUsbMonitor")
-constexpr int kScanDelayMs = 500;
-constexpr int kRefreshDelayMs = 1000;
 constexpr int kEventTimeoutS = 15;
+int s_scanDelayMs = service::LinuxUsbMonitor::ScanDelayMs;
+int s_refreshDelayMs = service::UsbMonitor::RefreshDelayMs;
 
 // Called by libusb inside the worker's event wait, on the worker thread, and
 // once per present device right after registration. Always 0: it stays
@@ -84,7 +84,7 @@ LinuxUsbMonitor::LinuxUsbMonitor()
         m_context = nullptr;
     }
     m_scanTimer.setSingleShot(true);
-    m_scanTimer.setInterval(kScanDelayMs);
+    m_scanTimer.setInterval(s_scanDelayMs);
     connect(&m_scanTimer, &QTimer::timeout, this, &LinuxUsbMonitor::scanVendors);
 }
 
@@ -107,6 +107,11 @@ void LinuxUsbMonitor::joinWorker()
     m_thread->wait();
     delete m_worker;
     delete m_thread;
+}
+
+void LinuxUsbMonitor::setScanDelay(int ms)
+{
+    s_scanDelayMs = ms;
 }
 
 bool LinuxUsbMonitor::start()
@@ -167,11 +172,15 @@ UsbMonitor::UsbMonitor(std::unique_ptr<AbstractNativeUsbMonitor> nativeMonitor)
     : m_nativeMonitor(std::move(nativeMonitor))
 {
     m_refreshTimer.setSingleShot(true);
-    m_refreshTimer.setInterval(kRefreshDelayMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &UsbMonitor::devicesChanged);
 }
 
 UsbMonitor::~UsbMonitor() = default;
+
+void UsbMonitor::setRefreshDelay(int ms)
+{
+    s_refreshDelayMs = ms;
+}
 
 void UsbMonitor::initialize()
 {
@@ -218,7 +227,7 @@ void UsbMonitor::onNativeDevicesChanged(const QSet<uint16_t> &attachedVendors)
 {
     if (attachedVendors != m_attachedVendors)
         m_attachedVendors = attachedVendors;
-    m_refreshTimer.start();
+    m_refreshTimer.start(s_refreshDelayMs);
 }
 
 } // namespace service

@@ -64,6 +64,11 @@ public:
     bool stop() override;
     void scanVendors();
 
+    // The wait after the last hot-plug event before the bus is enumerated;
+    // tests shorten it. Monitors made later use it.
+    static void setScanDelay(int ms);
+    static constexpr int ScanDelayMs = 500;
+
 signals:
     void stopWorker();
 
@@ -92,6 +97,11 @@ public:
 
     QSet<uint16_t> attachedVendors() const { return m_attachedVendors; }
     bool isRefreshInProgress() const { return m_refreshTimer.isActive(); }
+
+    // The wait after the last platform report before devicesChanged();
+    // tests shorten it. It applies from the next report on.
+    static void setRefreshDelay(int ms);
+    static constexpr int RefreshDelayMs = 1000;
 
     void setStoreReady(bool ready);
     void setWindowOpened(bool opened);

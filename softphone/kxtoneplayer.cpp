@@ -18,6 +18,8 @@ namespace vx {
 
 namespace {
 
+int s_busyToneMs = KxTonePlayer::BusyToneMs;
+
 QByteArray le32(quint32 value)
 {
     QByteArray bytes(4, 0);
@@ -76,6 +78,11 @@ QByteArray KxTonePlayer::toneWav(const ToneSequence &tones, int minimumMs)
 QString KxTonePlayer::fileFor(const QString &name) const
 {
     return QDir(m_directory).filePath(name + QStringLiteral(".wav"));
+}
+
+void KxTonePlayer::setBusyToneDuration(int ms)
+{
+    s_busyToneMs = ms;
 }
 
 void KxTonePlayer::initToneGenerator()
@@ -138,7 +145,7 @@ void KxTonePlayer::playBusy()
 {
     play(QStringLiteral("busy"));
     if (m_playing)
-        m_stopTimer->start(BusyToneMs);
+        m_stopTimer->start(s_busyToneMs);
 }
 
 void KxTonePlayer::playCallWaiting()
@@ -164,7 +171,7 @@ void KxTonePlayer::restartAudioTransmit()
     if (!m_playing)
         return;
     if (m_stopTimer->isActive())
-        m_stopTimer->start(BusyToneMs);
+        m_stopTimer->start(s_busyToneMs);
     KxSoftphone::postStackJob([](SipStack &stack) {
         QString error;
         if (!stack.restartTone(&error))

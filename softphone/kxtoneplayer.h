@@ -30,6 +30,9 @@ public:
 
     static constexpr int SampleRate = 16000;
     static constexpr int BusyToneMs = 4000;
+    // How long the busy tone plays before it stops by itself; tests
+    // shorten it.
+    static void setBusyToneDuration(int ms);
 
     // The files are written into directory.
     explicit KxTonePlayer(const QString &directory, QObject *parent = nullptr);

@@ -34,6 +34,7 @@ namespace {
 
 const QString kAudioDevicesKey = QStringLiteral("client~audioDevices");
 const QString kHandsfreeConfiguredKey = QStringLiteral("client~handsfreeConfigured");
+int s_ringtoneDecisionDelayMs = DesktopAudioController::RingtoneDecisionDelayMs;
 
 QString captionOf(const AudioDevicePtr &device)
 {
@@ -62,7 +63,7 @@ DesktopAudioController::DesktopAudioController() : d(new DesktopAudioControllerP
     connect(d->toastAnswer, &util::ui::Callback::success, this, [this] { acceptAddedDevices(); });
 
     d->ringtoneDecisionTimer.setSingleShot(true);
-    d->ringtoneDecisionTimer.setInterval(500);
+    d->ringtoneDecisionTimer.setInterval(s_ringtoneDecisionDelayMs);
     connect(&d->ringtoneDecisionTimer, &QTimer::timeout, this, &DesktopAudioController::onCallsCountChanged);
     d->saveTimer.setSingleShot(true);
     d->saveTimer.setInterval(1000);
@@ -73,6 +74,11 @@ DesktopAudioController::DesktopAudioController() : d(new DesktopAudioControllerP
 }
 
 DesktopAudioController::~DesktopAudioController() = default;
+
+void DesktopAudioController::setRingtoneDecisionDelay(int ms)
+{
+    s_ringtoneDecisionDelayMs = ms;
+}
 
 AudioDeviceListModel *DesktopAudioController::microphones() const { return &d->microphones; }
 AudioDeviceListModel *DesktopAudioController::handsfreeMicrophones() const { return &d->handsfreeMicrophones; }

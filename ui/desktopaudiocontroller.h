@@ -78,6 +78,11 @@ public:
     DesktopAudioController();
     ~DesktopAudioController() override;
 
+    // The calls settle this long before the ringtone starts or stops; tests
+    // shorten it. Controllers made later use it.
+    static void setRingtoneDecisionDelay(int ms);
+    static constexpr int RingtoneDecisionDelayMs = 500;
+
     AudioDeviceListModel *microphones() const;
     AudioDeviceListModel *handsfreeMicrophones() const;
     AudioDeviceListModel *handsfreeSpeakers() const;

@@ -30,6 +30,7 @@ namespace {
 const QString kKuandoName = QStringLiteral("Kuando Busylight");
 const QString kEnablingFailedTag = QStringLiteral("HeadsetEnablingFailed");
 const QString kDisableOption = QStringLiteral("disableHeadsetSupport");
+int s_presenceCheckDelayMs = HeadsetController::PresenceCheckDelayMs;
 
 // A call is taken in once its preferred device is this client's softphone
 // and it rings there.
@@ -45,7 +46,11 @@ HeadsetController::HeadsetController()
     : m_supportedHeadsets(new headset::SupportedHeadsets(this))
 {
     m_deviceConfigurationTimer.setSingleShot(true);
-    m_deviceConfigurationTimer.setInterval(2000);
+}
+
+void HeadsetController::setPresenceCheckDelay(int ms)
+{
+    s_presenceCheckDelayMs = ms;
 }
 
 HeadsetController::~HeadsetController()
@@ -278,7 +283,9 @@ void HeadsetController::onDetachDevice(const QString &deviceName, uint16_t vendo
     m_toasts->info(lcHeadsetController(),
                    deviceName.isEmpty() ? tr("Headset detached.") : tr("Headset detached: %1").arg(deviceName),
                    QString(), 5000);
+    ++m_pendingDetachChecks;
     QTimer::singleShot(2000, this, [this, vendorId] {
+        --m_pendingDetachChecks;
         const auto headset = m_supportedHeadsets->headset(vendorId);
         if (headset && !headset->isDeviceAttached())
             headset->disable();
@@ -304,7 +311,7 @@ void HeadsetController::onUsbDevicesChanged()
 
 void HeadsetController::restartDeviceConfigurationTimer()
 {
-    m_deviceConfigurationTimer.start();
+    m_deviceConfigurationTimer.start(s_presenceCheckDelayMs);
 }
 
 void HeadsetController::onSelectedDeviceChanged()

@@ -64,6 +64,15 @@ public:
     void removeHeadsetToasts(headset::AbstractHeadset *headset) override;
     void showKuandoToast(headset::AbstractHeadset *headset);
 
+    // The presence check runs this long after the last USB or device
+    // change; tests shorten it. It applies from the next change on.
+    static void setPresenceCheckDelay(int ms);
+    static constexpr int PresenceCheckDelayMs = 2000;
+    bool isPresenceCheckPending() const { return m_deviceConfigurationTimer.isActive(); }
+    // A detached vendor is switched off two seconds later unless a device
+    // is back by then; true while such a look is still to come.
+    bool isDetachCheckPending() const { return m_pendingDetachChecks > 0; }
+
 public slots:
     void configure() override;
     void initController() override;
@@ -111,6 +120,7 @@ private:
     QSharedPointer<service::SettingsStore> m_settings;
     QSharedPointer<MainFormController> m_mainForm;
     QTimer m_deviceConfigurationTimer;
+    int m_pendingDetachChecks = 0;
 };
 
 } // namespace ui

@@ -71,7 +71,9 @@ class TstHeadsetController : public QObject
         return false;
     }
 
-    // Plugs a USB device in; the monitor reports it some 1.5 s later.
+    // Plugs a USB device in; the monitor reports it a scan and a refresh
+    // delay later (shortened for this test: their lengths are checked in
+    // tst_usbmonitor).
     bool plug(uint16_t vendor)
     {
         QSignalSpy changed(m_monitor, &service::UsbMonitor::devicesChanged);
@@ -86,7 +88,22 @@ class TstHeadsetController : public QObject
         for (const QString &path : std::as_const(m_usbDevices))
             m_testbed->removeDevice(path);
         m_usbDevices.clear();
-        return changed.wait(20000) && m_monitor->attachedVendors().isEmpty();
+        // With the short delays a worker that is slow to see the second of
+        // two removals may make the monitor report twice: the last report
+        // is the one with nothing left.
+        return QTest::qWaitFor(
+            [&] {
+                return !changed.isEmpty() && m_monitor->attachedVendors().isEmpty()
+                    && !m_monitor->isRefreshInProgress();
+            },
+            20000);
+    }
+
+    // Waits until the presence check due has run: it enables synchronously,
+    // so what it did shows at once.
+    bool presenceCheckDone() const
+    {
+        return QTest::qWaitFor([&] { return !m_controller->isPresenceCheckPending(); }, 20000);
     }
 
     ui::headset::JabraHeadset *jabra() const { return m_controller->jabra(); }
@@ -143,6 +160,10 @@ private slots:
             QSKIP("needs umockdev-wrapper");
         QVERIFY(m_dir.isValid());
         m_testbed = std::make_unique<vxtest::UsbTestbed>();
+        service::LinuxUsbMonitor::setScanDelay(100);
+        service::UsbMonitor::setRefreshDelay(200);
+        // The fold of call events is looked at in tst_jabraheadset.
+        ui::headset::JabraHeadset::setSyncDelay(20);
         m_fixture = new UiFixture(m_dir.path());
         m_monitor = m_fixture->add(new service::UsbMonitor(), 100);
         m_fixture->start();
@@ -162,12 +183,16 @@ private slots:
         QVERIFY(unplugAll());
         m_fixture->settings()->remove(QStringLiteral("headset~"));
         m_fixture->get<ui::ToastController>()->onClearData();
+        HeadsetController::setPresenceCheckDelay(HeadsetController::PresenceCheckDelayMs);
     }
 
     void cleanupTestCase()
     {
         m_controller.reset();
         delete m_fixture;
+        service::LinuxUsbMonitor::setScanDelay(service::LinuxUsbMonitor::ScanDelayMs);
+        service::UsbMonitor::setRefreshDelay(service::UsbMonitor::RefreshDelayMs);
+        ui::headset::JabraHeadset::setSyncDelay(ui::headset::JabraHeadset::SyncDelayMs);
     }
 
     void vendorsAndTheirStoredChoice_data()
@@ -242,11 +267,16 @@ private slots:
 
     // The library's detach drives switching off: 2 s after the last device
     // has gone the vendor is disabled; a device back in time keeps it on.
+    // (The presence check's length is not what is looked at here.)
     void detachDisablesAfterTwoSeconds()
     {
+        HeadsetController::setPresenceCheckDelay(200);
         m_controller = makeController();
         m_controller->onStoreReady();
         QVERIFY(attachSdkDevice(5, "Evolve 75"));
+        // The store's check finds no device yet; with the short delay it may
+        // run out only once the plug below has been seen.
+        QVERIFY(presenceCheckDone());
         QSignalSpy enabled(jabra(), &AbstractHeadset::enabledChanged);
         QVERIFY(plug(0x0B0E));
         QVERIFY(enabled.wait(20000));
@@ -254,11 +284,14 @@ private slots:
 
         // Back in time: stays on.
         QSignalSpy detached(jabra(), &AbstractHeadset::headsetDetached);
+        enabled.clear();
         JabraSim_RemoveDevice(5);
         QVERIFY(detached.wait(20000));
+        QVERIFY(m_controller->isDetachCheckPending());
         QVERIFY(hasToast(QStringLiteral("Headset detached: Evolve 75")));
         QVERIFY(attachSdkDevice(5, "Evolve 75"));
-        QVERIFY(!enabled.wait(3000));
+        QVERIFY(QTest::qWaitFor([&] { return !m_controller->isDetachCheckPending(); }, 20000));
+        QVERIFY(enabled.isEmpty());
         QVERIFY(jabra()->enabled());
 
         // Gone for good, from the library and the bus.
@@ -272,8 +305,11 @@ private slots:
         QVERIFY2(sinceDetach.elapsed() >= kTwoSeconds, qPrintable(QString::number(sinceDetach.elapsed())));
         QVERIFY(hasToast(QStringLiteral("Jabra support disabled")));
         // The presence check never disables, nor enables without a device.
+        enabled.clear();
         emit m_monitor->devicesChanged();
-        QVERIFY(!enabled.wait(3000) || !jabra()->enabled());
+        QVERIFY(m_controller->isPresenceCheckPending());
+        QVERIFY(presenceCheckDone());
+        QVERIFY(enabled.isEmpty() || !jabra()->enabled());
     }
 
     // A new busylight is offered with a toast; that ends the check, so the
@@ -295,7 +331,9 @@ private slots:
         QVERIFY(!m_controller->kuando()->enabled());
 
         // Ignoring the busylight stores it (its toast removes itself); the
-        // next check enables Jabra.
+        // next check enables Jabra. (That check's length is looked at
+        // elsewhere.)
+        HeadsetController::setPresenceCheckDelay(200);
         QSignalSpy enabled(jabra(), &AbstractHeadset::enabledChanged);
         emit m_controller->kuando()->doIgnore();
         QCOMPARE(m_fixture->settings()->value(QStringLiteral("headset~10171")).toString(), QStringLiteral("ignore"));
@@ -310,13 +348,18 @@ private slots:
     void configureAnIgnoredVendor()
     {
         m_fixture->settings()->setString(QStringLiteral("headset~2830"), QStringLiteral("ignore"));
+        // The checks that find the vendor ignored may come soon; the one
+        // after "Configure" keeps its two seconds.
+        HeadsetController::setPresenceCheckDelay(200);
         m_controller = makeController();
         m_controller->onStoreReady();
         QVERIFY(attachSdkDevice(5, "Evolve 75"));
         QVERIFY(plug(0x0B0E));
         QVERIFY(m_controller->checkIgnoredVendors());
         QSignalSpy enabled(jabra(), &AbstractHeadset::enabledChanged);
-        QVERIFY(!enabled.wait(3000));
+        QVERIFY(presenceCheckDone());
+        QVERIFY(enabled.isEmpty());
+        HeadsetController::setPresenceCheckDelay(HeadsetController::PresenceCheckDelayMs);
 
         QSignalSpy popups(m_fixture->get<ui::MainFormController>().data(), &ui::MainFormController::openPopup);
         emit jabra()->doConfigure();

@@ -2,6 +2,7 @@
 // the server's channel events, the busylights are hidraw nodes on a
 // umockdev testbed (read back right after every write), and the USB monitor's
 // reports come from a platform monitor the test drives.
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -452,6 +453,10 @@ private slots:
     // failure toasts go; while one is there they stay.
     void toastsGoWithTheVendor()
     {
+        // Only what follows the refresh is looked at here, not its length.
+        service::UsbMonitor::setRefreshDelay(200);
+        const auto restore =
+            qScopeGuard([] { service::UsbMonitor::setRefreshDelay(service::UsbMonitor::RefreshDelayMs); });
         auto toasts = m_client.get<service::ToastService>();
         for (const QString &tag : {QStringLiteral("KuandoToast"), QStringLiteral("HeadsetEnablingFailed")})
             emit toasts->addCustomToast(lcHeadsetTest(), data::ui::Toast::Info, tag, -1, QString(), tag, false);

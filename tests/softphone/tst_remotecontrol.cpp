@@ -371,6 +371,8 @@ private slots:
     // the warning and the softphone's busy tone.
     void unconfirmedTemporaryCallEndsWithTheBusyTone()
     {
+        // The time-out's length is not what is looked at here.
+        m_calls->setTemporaryCallTimeout(1500);
         QSignalSpy warnings(f->registry->get<service::ToastService>().data(), &service::ToastService::warning);
         QSignalSpy failed(m_calls, &service::PhonecallService::establishCallFailed);
         auto dial = command<vx::cmd::base::Dial>(QStringLiteral("soft"));
@@ -378,7 +380,7 @@ private slots:
         m_remote->onDial(dial);
         QVERIFY(lastAnswer().success);
         QCOMPARE(f->account()->calls()->callsCount(), 1);
-        QVERIFY(failed.wait(service::PhonecallService::TemporaryCallTimeoutMs + 15000));
+        QVERIFY(failed.wait(20000));
         QCOMPARE(failed.first().at(0).toBool(), true);
         QCOMPARE(f->account()->calls()->callsCount(), 0);
         QVERIFY(logged("Timeout reached for initializing temporary call, clean up again!"));

@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -487,7 +488,8 @@ private slots:
         QCOMPARE(f->softphone->sipCallsCount(), 0);
         QSignalSpy initialized(f->softphone, &vx::KxSoftphone::sipAccountInitialized);
         f->account()->setConnectionState(Account::ConnectionSyncing);
-        QVERIFY(initialized.wait(10000) || !initialized.isEmpty());
+        // Usually emitted before setConnectionState() returns.
+        QVERIFY(!initialized.isEmpty() || initialized.wait(10000));
         QVERIFY(logged(QStringLiteral("executing delayed resume call")));
         QVERIFY(QTest::qWaitFor([this] { return m_script->operations().filter(QStringLiteral("***#")).size() >= 1; },
                                 10000));
@@ -676,10 +678,17 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QString, toast);
+        // The tone's length is checked in tst_sipaudio; here only that it
+        // ends by itself.
+        vx::KxTonePlayer::setBusyToneDuration(300);
+        const auto restore = qScopeGuard([] { vx::KxTonePlayer::setBusyToneDuration(vx::KxTonePlayer::BusyToneMs); });
         QSignalSpy warnings(f->registry->get<service::ToastService>().data(), &service::ToastService::warning);
         const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(call);
         QVERIFY(hasOperation(QStringLiteral("makeCall(%1,bob@testinstance)").arg(call->getId())));
+        // Nothing plays before the end: the stop below is the busy tone's.
+        QVERIFY(!f->softphone->tonePlayer()->isBusy());
+        QSignalSpy stopped(f->softphone->tonePlayer(), &vx::KxTonePlayer::stopped);
         m_script->report(call->getId(), SipInviteState::Calling, 100);
         m_script->report(call->getId(), SipInviteState::Ended, code);
         QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 0; }, 10000));
@@ -695,8 +704,8 @@ private slots:
         QCOMPARE(warnings.first().at(3).toInt(), 5000);
         QVERIFY(hasOperation(QStringLiteral("playTone(busy.wav)")));
         // The busy tone ends by itself.
-        QSignalSpy stopped(f->softphone->tonePlayer(), &vx::KxTonePlayer::stopped);
-        QVERIFY(stopped.wait(15000));
+        QVERIFY(!stopped.isEmpty() || stopped.wait(15000));
+        QCOMPARE(stopped.size(), 1);
         QVERIFY(!f->softphone->tonePlayer()->isBusy());
         QVERIFY(hasOperation(QStringLiteral("stopTone")));
     }

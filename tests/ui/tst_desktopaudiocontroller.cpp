@@ -104,6 +104,11 @@ private slots:
         m_script->setSoundDevices(kHeadsetAndBuiltin);
     }
 
+    void cleanup()
+    {
+        DesktopAudioController::setRingtoneDecisionDelay(DesktopAudioController::RingtoneDecisionDelayMs);
+    }
+
     // Stored: the headset before the built-in card. Present devices follow
     // that order; unplugging falls back, plugging in returns, no toast.
     void storedOrderChoosesThePresentFavourite()
@@ -538,6 +543,9 @@ private slots:
         QFETCH(bool, different);
         QFETCH(QString, kind);
         QFETCH(QString, tone);
+        // Which tone rings is looked at here, not when it starts (see
+        // incomingSoftphoneCallRings).
+        DesktopAudioController::setRingtoneDecisionDelay(50);
         Client client(m_path, m_script);
         client.setTelephonyDevices(QStringLiteral("soft"));
         DesktopAudioController *c = client.controller;
@@ -589,6 +597,8 @@ private slots:
     {
         if (!m_hasPulse)
             QSKIP("needs the PulseAudio server");
+        // What is heard is looked at here, not when it starts.
+        DesktopAudioController::setRingtoneDecisionDelay(50);
         Client client(m_path, m_script);
         client.setTelephonyDevices(QStringLiteral("soft"));
         DesktopAudioController *c = client.controller;
