@@ -32,6 +32,7 @@ constexpr int kMaxSliceSize = 512;
 constexpr int kMinSliceSize = 32;
 constexpr int kMaxGetEventsAttempts = 3;
 constexpr int kMaxBackoffMs = 60000;
+int s_firstBackoffMs = 1000;
 
 // Category of each payload case 1..80, indexed by case minus 1.
 constexpr std::array<quint8, 80> kCategoryTable = [] {
@@ -75,7 +76,12 @@ int EventService::backoffMs(int failures)
 {
     if (failures <= 0)
         return 0;
-    return int(qMin<qint64>(kMaxBackoffMs, qint64(1000) << qMin(failures - 1, 16)));
+    return int(qMin<qint64>(kMaxBackoffMs, qint64(s_firstBackoffMs) << qMin(failures - 1, 16)));
+}
+
+void EventService::setFirstBackoff(int ms)
+{
+    s_firstBackoffMs = ms;
 }
 
 EventService::EventService()

@@ -84,6 +84,9 @@ public:
     // The wait before the next events request after that many failures in a
     // row: none, then 1 s doubling up to 60 s.
     static int backoffMs(int failures);
+    // The first of those waits, which doubles with each further failure:
+    // 1 s unless a test sets it.
+    static void setFirstBackoff(int ms);
 
     void onMessage(const vx::proto::event::GetEventsResponse &msg);
     void onMessage(const vx::proto::event::EventsEvent &msg);

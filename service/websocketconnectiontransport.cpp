@@ -52,6 +52,8 @@ quint64 readEnvelopeId(const QByteArray &bytes)
     return input.ReadVarint64(&id) ? id : 0;
 }
 
+int s_openTimeoutMs = 7000;
+
 } // namespace
 
 struct WebSocketConnectionTransportPrivate
@@ -98,6 +100,11 @@ WebSocketConnectionTransport::~WebSocketConnectionTransport()
     disconnect(this, nullptr, nullptr, nullptr);
     d->socket.disconnect(this);
     d->watchdog.disconnect(this);
+}
+
+void WebSocketConnectionTransport::setOpenTimeout(int ms)
+{
+    s_openTimeoutMs = ms;
 }
 
 void WebSocketConnectionTransport::setup()
@@ -195,7 +202,7 @@ void WebSocketConnectionTransport::openWebSocket()
 
     d->openTimeoutTimer = new QTimer(this);
     d->openTimeoutTimer->setSingleShot(true);
-    d->openTimeoutTimer->setInterval(7000);
+    d->openTimeoutTimer->setInterval(s_openTimeoutMs);
 
     bool useProxy = false;
     if (registry()->contains<SettingsStore>())

@@ -44,6 +44,10 @@ public:
 
     QHostAddress peerAddress() const;
 
+    // How long one way of opening the socket may take before the other way
+    // is tried, or the open gives up: 7 s unless a test sets it.
+    static void setOpenTimeout(int ms);
+
     void onMessage(const vx::proto::api::ApiError &msg);
     void onMessage(const vx::proto::api::ApiTokenRefreshEvent &msg);
 

@@ -9,6 +9,15 @@ Q_LOGGING_CATEGORY(lcWatchdog, "util.WebSocketWatchdog")
 
 namespace util {
 
+namespace {
+int s_intervalDivisor = 1;
+} // namespace
+
+void WebSocketWatchdog::setIntervalDivisor(int divisor)
+{
+    s_intervalDivisor = qMax(1, divisor);
+}
+
 WebSocketWatchdog::WebSocketWatchdog(QObject *parent)
     : QObject(parent)
 {
@@ -36,11 +45,11 @@ void WebSocketWatchdog::reconfigure(bool callsActive)
 {
     qCDebug(lcWatchdog).noquote() << "Reconfiguring watchdog timers" << (callsActive ? "true" : "false");
     if (callsActive) {
-        m_pingTimer.setInterval(util::randomInt(2500, 3000));
-        m_timeoutTimer.setInterval(6500);
+        m_pingTimer.setInterval(util::randomInt(2500, 3000) / s_intervalDivisor);
+        m_timeoutTimer.setInterval(6500 / s_intervalDivisor);
     } else {
-        m_pingTimer.setInterval(util::randomInt(40000, 50000));
-        m_timeoutTimer.setInterval(60000);
+        m_pingTimer.setInterval(util::randomInt(40000, 50000) / s_intervalDivisor);
+        m_timeoutTimer.setInterval(60000 / s_intervalDivisor);
     }
     pet();
 }

@@ -25,6 +25,10 @@ public:
     int pingInterval() const { return m_pingTimer.interval(); }
     int timeoutInterval() const { return m_timeoutTimer.interval(); }
 
+    // Divides both intervals, so that a test that must sit through them
+    // takes a fraction of the time; 1 unless a test sets it.
+    static void setIntervalDivisor(int divisor);
+
 signals:
     void pingRequested();
     void watchdogTimeout();

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,10 +83,18 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 20000);
         }
 
-        if (secondStart)
-            QVERIFY(service::IpcService::putActivate());
-        else
+        if (secondStart) {
+            // The second start blocks until the running copy answers, so it
+            // runs on a thread of its own while this one serves the link.
+            std::atomic<int> put{-1};
+            std::thread sender([&put] { put = service::IpcService::putActivate() ? 1 : 0; });
+            const bool answered = QTest::qWaitFor([&put] { return put != -1; }, 20000);
+            sender.join();
+            QVERIFY(answered);
+            QCOMPARE(int(put), 1);
+        } else {
             m_tray->onOpenWindow();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->visibility() != QWindow::Minimized, 10000);
     }
 

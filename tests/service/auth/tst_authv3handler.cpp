@@ -7,6 +7,7 @@
 #include "api.pb.h"
 #include "auth.pb.h"
 #include "authfixture.h"
+#include "eventwait.h"
 #include "httpsserver.h"
 #include "proto/json.h"
 #include "service/authv3handler.h"
@@ -154,7 +155,9 @@ class TstAuthv3Handler : public QObject
     void authenticate(Outcomes &outcomes)
     {
         m_handler->authenticate();
-        QTRY_VERIFY_WITH_TIMEOUT(outcomes.total() > 0, 20000);
+        // The loop runs throughout: the TLS handshake and the request take
+        // several turns, which QTRY_* would space out with its sleeps.
+        QVERIFY(vxtest::runUntil([&outcomes] { return outcomes.total() > 0; }, 20000));
         QTest::qWait(50);
         QCOMPARE(outcomes.total(), 1);
     }
@@ -332,7 +335,8 @@ private slots:
         // A second call while the request runs sends nothing.
         QTest::ignoreMessage(QtInfoMsg, "Login request is already running, doing nothing");
         m_handler->authenticate();
-        QTRY_COMPARE_WITH_TIMEOUT(outcomes.total(), 1, 20000);
+        QVERIFY(vxtest::runUntil([&outcomes] { return outcomes.total() > 0; }, 20000));
+        QCOMPARE(outcomes.total(), 1);
         QCOMPARE(m_server->count("POST"), 1);
 
         const HttpsServer::Request &request = m_server->requests.first();

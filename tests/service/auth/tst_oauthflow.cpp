@@ -279,7 +279,8 @@ private slots:
         const QUrl redirect(flow->listener()->callback() + QLatin1Char('?')
                             + (query.contains(QLatin1String("%1")) ? query.arg(flow->state()) : query));
         get(redirect);
-        QVERIFY(failed.wait(10000) || failed.count() == 1);
+        // The failure may have come while the redirect was answered.
+        QVERIFY(failed.count() == 1 || failed.wait(10000));
         QCOMPARE(failed.count(), 1);
         QVERIFY(flow->token().isEmpty());
     }

@@ -169,6 +169,11 @@ private slots:
         m_fixture->add(static_cast<service::ConnectionService *>(new BareConnectionService()), 90);
         m_fixture->start();
         m_transport->setup();
+        // The websocket cases sit through open time-outs against a server
+        // that never answers. Two seconds still leave a loaded machine ample
+        // time for the connect through the proxy, which is counted before
+        // the time-out may start the next attempt.
+        service::WebSocketConnectionTransport::setOpenTimeout(2000);
     }
 
     void cleanupTestCase() { delete m_fixture; }
@@ -529,7 +534,7 @@ private slots:
         QSignalSpy failed(m_transport, &service::WebSocketConnectionTransport::failed);
         m_transport->openWebSocket();
         for (int attempt = 0; attempt < throughProxy.size(); ++attempt) {
-            // Each attempt gets 7 s before the next one starts.
+            // Each attempt gets the open time-out before the next one starts.
             QTRY_COMPARE_WITH_TIMEOUT(server.connections, attempt + 1, 12000);
             QCOMPARE(int(proxy.log().count(tunnel)), int(std::count(throughProxy.cbegin(),
                                                                     throughProxy.cbegin() + attempt + 1, true)));

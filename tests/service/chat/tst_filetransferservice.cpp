@@ -152,6 +152,11 @@ class TstFileTransferService : public QObject
         return name;
     }
 
+    // For a request the server leaves unanswered: its dispatcher gives up
+    // after 0.6 s instead of 3 s. The requests that are answered keep the
+    // longer ticks, so that a loaded machine does not time them out.
+    static void silentServerTimesOutSoon() { util::AbstractDispatcher::setTickInterval(20); }
+
     void startWebServer()
     {
         QString error;
@@ -384,6 +389,8 @@ private slots:
         const QString asset = QStringLiteral("events/event-%1").arg(++m_next);
         if (served != QLatin1String("(silent)"))
             m_assets.insert(asset, served);
+        else
+            silentServerTimesOutSoon();
         if (served.startsWith(u'!'))
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("getAssetRequest failed:"));
         if (served == QLatin1String("cgi/stall.sh"))
@@ -495,10 +502,12 @@ private slots:
         };
         for (const Case &c : cases) {
             m_toasts.clear();
-            if (c.served == QLatin1String("(silent)"))
+            if (c.served == QLatin1String("(silent)")) {
                 m_assets.remove(asset);
-            else
+                silentServerTimesOutSoon();
+            } else {
                 m_assets.insert(asset, c.served);
+            }
             entry.setState(data::AudioEntry::RequestPlaying);
             if (c.play)
                 emit entry.doPlay();

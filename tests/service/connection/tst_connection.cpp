@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "base.pb.h"
@@ -478,7 +479,7 @@ private slots:
 
     void unansweredRequestTimesOutAfterThirtyTicks()
     {
-        util::AbstractDispatcher::setTickInterval(50);
+        util::AbstractDispatcher::setTickInterval(20);
         QString reason;
         int code = 1;
         bool ok = false;
@@ -496,7 +497,7 @@ private slots:
         QCOMPARE(code, 0);
         QCOMPARE(reason, QStringLiteral("Request timeout"));
         // 30 counted ticks and the one that finds none left.
-        QVERIFY2(clock.elapsed() >= 31 * 50 - 50, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 31 * 20 - 20, qPrintable(QString::number(clock.elapsed())));
         m_client.server.setHandler({});
     }
 
@@ -527,6 +528,11 @@ private slots:
 
     void failedSliceResynchronisesAndReplaysFromTheStart()
     {
+        // The failed slice counts as a failure, so the request after the
+        // resynchronisation waits its back-off first; how long is not what
+        // this case checks.
+        service::EventService::setFirstBackoff(50);
+        const auto restoreBackoff = qScopeGuard([] { service::EventService::setFirstBackoff(1000); });
         // Live events after the fast-forward; the slice holding the marked
         // one cannot be stored.
         const quint64 liveCount = 2000;
@@ -611,7 +617,7 @@ private slots:
     void rateLimitIsHonouredForItsRetryTime()
     {
         m_client.states.clear();
-        m_client.server.sendApiError(vx::proto::api::ApiError::OUTCOME_RETRY_LATER, 3);
+        m_client.server.sendApiError(vx::proto::api::ApiError::OUTCOME_RETRY_LATER, 2);
         QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionFailedRateLimit), 20000);
         QElapsedTimer clock;
         clock.start();
@@ -622,7 +628,7 @@ private slots:
         QCOMPARE(m_client.state(), int(Account::ConnectionFailedRateLimit));
         QVERIFY(!connection()->isConnected());
         // ...the first one after it connects.
-        QTest::qWait(int(3100 - clock.elapsed()));
+        QTest::qWait(int(2100 - clock.elapsed()));
         emit machine->enterConnectingState();
         QVERIFY(waitForFastForward(30000));
     }
@@ -681,6 +687,10 @@ private slots:
         QVERIFY2(requestTimes[2] - requestTimes[1] >= 1900, qPrintable(QString::number(requestTimes[2] - requestTimes[1])));
         QVERIFY(setting(QStringLiteral("eventsEvent~lastCached")).isEmpty());
 
+        // After three failures the first request of the new connection waits
+        // 4 s; that wait is not what this case checks.
+        service::EventService::setFirstBackoff(50);
+        const auto restoreBackoff = qScopeGuard([] { service::EventService::setFirstBackoff(1000); });
         m_client.server.setServeEvents(true);
         emit m_client.get<service::TransportStateMachine>()->enterConnectingState();
         // A full replay from the start.

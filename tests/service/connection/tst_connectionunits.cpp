@@ -2,6 +2,7 @@
 // registry, the watchdog's timers, the info-level log filters and the
 // protocol log lines.
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "service/eventservice.h"
@@ -149,6 +150,11 @@ private slots:
 
     void watchdogPetRestartsOnlyTheTimeout()
     {
+        // All intervals a quarter of their length, the test's own too: the
+        // same relations in a quarter of the time.
+        constexpr int divisor = 4;
+        util::WebSocketWatchdog::setIntervalDivisor(divisor);
+        const auto restore = qScopeGuard([] { util::WebSocketWatchdog::setIntervalDivisor(1); });
         util::WebSocketWatchdog watchdog;
         QSignalSpy pings(&watchdog, &util::WebSocketWatchdog::pingRequested);
         QSignalSpy timeouts(&watchdog, &util::WebSocketWatchdog::watchdogTimeout);
@@ -157,8 +163,8 @@ private slots:
         clock.start();
         // Pets every 500 ms keep the time-out away but do not hold back the
         // pings, which keep their own phase.
-        while (clock.elapsed() < 7000) {
-            QTest::qWait(500);
+        while (clock.elapsed() < 7000 / divisor) {
+            QTest::qWait(500 / divisor);
             watchdog.pet();
         }
         QVERIFY2(pings.count() >= 2, qPrintable(QString::number(pings.count())));

@@ -159,6 +159,9 @@ private slots:
         const QString dir = m_dir.path();
         writeFile(QStringLiteral("lighttpd.conf"), QStringLiteral(R"(
 server.modules = ("mod_auth", "mod_authn_file", "mod_cgi")
+# lighttpd holds back its answer to wrong credentials; the device cases
+# only need the answer.
+server.feature-flags = ("auth.delay-invalid-creds" => "disable")
 server.document-root = "%1/www"
 server.bind = "%2"
 server.port = 80

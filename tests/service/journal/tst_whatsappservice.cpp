@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../../support/eventwait.h"
 #include "../../support/httpsserver.h"
 #include "../connection/clientfixture.h"
 #include "data/chat/filetransferinfolistmodel.h"
@@ -421,7 +422,8 @@ private slots:
         QCOMPARE(warnings.size(), 2);
         QCOMPARE(warnings.at(0).at(1).toString(), QStringLiteral("Can't send file, it's too large"));
         QCOMPARE(warnings.at(1).at(1).toString(), QStringLiteral("Can't send file, it's not a regular file"));
-        QTRY_COMPARE_WITH_TIMEOUT(uploads.requests.size(), 2, 120000);
+        // Over 100 MiB through TLS: waited for with the event loop running.
+        QVERIFY(vxtest::runUntil([&uploads] { return uploads.requests.size() == 2; }, 120000));
         const auto requests = sent(ClientMessage::kCreateAssetRequest);
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.first().createassetrequest().parent(), std::string("queues/queue-5/whatsapp/tel-0049301/assets"));
