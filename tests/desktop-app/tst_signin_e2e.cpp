@@ -1,3 +1,5 @@
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +24,9 @@
 // test CA through its system trust store, as a deployment with a private CA
 // would: a mount namespace shows the certificate directory with the CA added. A user script (tests/support/e2eprobe.qml) reports what the window
 // shows on standard output and carries out the test's commands; every input
-// the user would give goes through X (xdotool) or a second process.
+// the user would give goes through X (xdotool) or a second process. The
+// client's system bus is one of the test's own, on which the test plays the
+// login manager that announces a suspend and the resume.
 class TstSignInE2e : public QObject
 {
     Q_OBJECT
@@ -119,6 +123,9 @@ class TstSignInE2e : public QObject
     vxtest::TestServer m_server;
     std::unique_ptr<vxtest::SignInServer> m_signIn;
     std::unique_ptr<Client> m_running;
+    QProcess m_systemBus;
+    QString m_systemBusAddress;
+    static constexpr auto kLoginBus = "login-manager";
 
     QProcessEnvironment environment() const
     {
@@ -131,6 +138,7 @@ class TstSignInE2e : public QObject
         // The probe reads the test's commands from a file.
         env.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
         env.insert(QStringLiteral("VX_SCRIPT"), m_probe);
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBusAddress);
         env.remove(QStringLiteral("FONTCONFIG_PATH"));
         env.remove(QStringLiteral("BROWSER"));
         return env;
@@ -334,6 +342,31 @@ class TstSignInE2e : public QObject
         QVERIFY2(m_running->waitFor(QStringLiteral("state"), &isOnline, 90000), m_running->tail().constData());
     }
 
+    // The login manager's PrepareForSleep on the test's system bus: true
+    // before a suspend, false on the resume.
+    static bool announceSleep(bool sleeping)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                         QStringLiteral("org.freedesktop.login1.Manager"),
+                                                         QStringLiteral("PrepareForSleep"));
+        signal << sleeping;
+        return QDBusConnection(QLatin1String(kLoginBus)).send(signal);
+    }
+
+    // The machine sleeps and wakes up: the client drops the connection
+    // (disconnected, 1) and connects again at once on the resume, where
+    // after a failure it would wait for its reconnect timer (15-25 s).
+    void sleepAndWake(Client &client)
+    {
+        const int before = client.reports(QStringLiteral("state")).size();
+        QVERIFY(announceSleep(true));
+        QVERIFY2(client.waitFor(
+                         QStringLiteral("state"), [](const QString &s) { return s.startsWith(QLatin1String("1 ")); },
+                         30000, before),
+                 client.tail().constData());
+        QVERIFY(announceSleep(false));
+    }
+
     // The window as X shows it, saved as a PNG.
     void screenshot(Client &client, const QString &name)
     {
@@ -356,6 +389,17 @@ private slots:
         QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty(), "curl is needed as the browser");
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is needed");
+
+        // The client's system bus, with the test as the login manager on it.
+        m_systemBus.start(QStringLiteral("dbus-daemon"),
+                          {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"), QStringLiteral("--nofork"),
+                           QStringLiteral("--print-address=1")});
+        QVERIFY2(m_systemBus.waitForStarted(30000), "dbus-daemon is needed");
+        QVERIFY(QTest::qWaitFor([this] { return m_systemBus.canReadLine(); }, 30000));
+        m_systemBusAddress = QString::fromUtf8(m_systemBus.readLine().trimmed());
+        QDBusConnection loginManager = QDBusConnection::connectToBus(m_systemBusAddress, QLatin1String(kLoginBus));
+        QVERIFY2(loginManager.isConnected(), qPrintable(loginManager.lastError().message()));
+        QVERIFY(loginManager.registerService(QStringLiteral("org.freedesktop.login1")));
         m_shots = qEnvironmentVariable("VX_TEST_BINARY_DIR") + QStringLiteral("/screenshots");
         m_userDir = m_dir.filePath(QStringLiteral("user"));
         QVERIFY(QDir().mkpath(m_userDir));
@@ -421,6 +465,9 @@ private slots:
     {
         if (m_running)
             stop(*m_running);
+        QDBusConnection::disconnectFromBus(QLatin1String(kLoginBus));
+        m_systemBus.terminate();
+        m_systemBus.waitForFinished(30000);
     }
 
     void firstStartSignsInThroughTheLoginViews()
@@ -681,6 +728,14 @@ private slots:
         }
         QVERIFY(m_server.listenAgain());
         QVERIFY(m_signIn->listenAgain());
+        if (kill != QLatin1String("offline")) {
+            // Back without a restart: the machine wakes up from a sleep, and
+            // the client connects again at once (coming back by itself after
+            // the reconnect timer is offlineWhileTheServerIsAwayAndBackByItself).
+            sleepAndWake(*m_running);
+            if (QTest::currentTestFailed())
+                return;
+        }
         if (kill == QLatin1String("upload")) {
             // Killed while the upload is under way: part of the body is in.
             QTRY_VERIFY_WITH_TIMEOUT(m_chatLog.mid(logged).contains(QStringLiteral("upload stalled")), 120000);

@@ -14,6 +14,7 @@ Item {
 
     SignalSpy { id: drawerSpy; target: MainFormController; signalName: "closeInnermostDrawer" }
     SignalSpy { id: closedSpy; target: MainFormController; signalName: "settingsClosed" }
+    SignalSpy { id: failureSpy; signalName: "triggered" }
 
     TestCase {
         name: "MainForm"
@@ -177,12 +178,21 @@ Item {
             TestHelper.setConnectionState(Account.ConnectionDisconnected)
             const pane = createTemporaryObject(syncComponent, root)
             const reset = findNamed(pane, "resetButton")
-            verify(pane.failureTimer.running)
+            const timer = pane.failureTimer
+            verify(timer.running)
+            compare(timer.interval, 15000)
             verify(!reset.visible)
             verify(findNamed(pane, "waitText").visible)
-            wait(14000)
+            // The fifteen seconds are the timer's; it runs out sooner here,
+            // and only its end offers the reset.
+            failureSpy.clear()
+            failureSpy.target = timer
+            timer.interval = 100
+            verify(timer.running)
             verify(!reset.visible)
-            tryVerify(() => reset.visible, 2000)
+            failureSpy.wait(5000)
+            compare(failureSpy.count, 1)
+            verify(reset.visible)
             verify(findNamed(pane, "wrongText").visible)
             verify(!findNamed(pane, "waitText").visible)
         }

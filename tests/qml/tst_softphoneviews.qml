@@ -65,10 +65,21 @@ Item {
         // One check per click; the button stays disabled for 3 s after it.
         function test_clickLocksTheButton() {
             const button = toastButton()
+            let unlock = null
+            for (let i = 0; i < button.resources.length; ++i) {
+                if (button.resources[i].objectName === "softphoneReconnectTimer")
+                    unlock = button.resources[i]
+            }
+            verify(unlock)
             const before = SoftphoneController.checks
             verify(button.enabled)
             button.clicked()
             compare(SoftphoneController.checks, before + 1)
+            verify(!button.enabled)
+            verify(unlock.running)
+            compare(unlock.interval, 3000)
+            // The three seconds are the timer's; it runs out sooner here.
+            unlock.interval = 100
             verify(!button.enabled)
             tryVerify(() => button.enabled, 8000)
             button.clicked()

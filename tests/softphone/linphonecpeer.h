@@ -68,15 +68,15 @@ public:
         return waitForLog("LinphoneRegistrationOk", 30000);
     }
 
+    // Ends the peer at once. Asked to quit, linphonec would first take its
+    // registration back and wait for the registrar's answer; the tests start
+    // a registrar of their own for each case, which goes right after.
     void stop()
     {
         if (!m_process)
             return;
-        command("quit");
-        if (!m_process->waitForFinished(5000)) {
-            m_process->kill();
-            m_process->waitForFinished(5000);
-        }
+        m_process->kill();
+        m_process->waitForFinished(5000);
         m_process.reset();
     }
 

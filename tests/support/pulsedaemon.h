@@ -6,10 +6,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+#include <memory>
+
 // A private PulseAudio server in a temporary folder: no hardware, no other
 // client. Start it before anything in the process talks to PulseAudio; it
 // points PULSE_SERVER at itself. Sinks and sources come and go through
 // pactl, as a plugged or unplugged headset would.
+//
+// Each sink has a recording of its monitor at a short latency for as long as
+// it lives. An idle null sink renders two seconds at a time and takes a new
+// stream's latency only once that block is over: without it each recording
+// a test started on an idle sink got its first sound up to two seconds late.
 class PulseDaemon
 {
 public:
@@ -55,13 +63,20 @@ public:
         m_server = QStringLiteral("unix:%1/native").arg(root);
         qputenv("PULSE_SERVER", m_server.toUtf8());
         const bool up = QTest::qWaitFor([this] { return pactl({QStringLiteral("info")}).first == 0; }, 20000);
-        if (!up)
+        if (!up) {
             *error = QStringLiteral("pulseaudio did not answer: ") + QString::fromUtf8(m_process.readAll());
-        return up;
+            return false;
+        }
+        if (!keepRunning(-1, QStringLiteral("builtin_out"))) {
+            *error = QStringLiteral("no recording of builtin_out.monitor (parec)");
+            return false;
+        }
+        return true;
     }
 
     void stop()
     {
+        m_keepers.clear();
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.terminate();
@@ -93,8 +108,13 @@ public:
         QString properties = QStringLiteral("device.description=\"%1\"").arg(description);
         if (!cardName.isEmpty())
             properties += QStringLiteral(" alsa.card_name=\"%1\"").arg(cardName);
-        return load({QStringLiteral("module-null-sink"), QStringLiteral("sink_name=") + name,
-                     QStringLiteral("sink_properties='%1'").arg(properties)});
+        const int module = load({QStringLiteral("module-null-sink"), QStringLiteral("sink_name=") + name,
+                                 QStringLiteral("sink_properties='%1'").arg(properties)});
+        if (module >= 0 && !keepRunning(module, name)) {
+            unload(module);
+            return -1;
+        }
+        return module;
     }
 
     // A headset's microphone: a source remapped from the sink's monitor.
@@ -108,9 +128,32 @@ public:
                      QStringLiteral("source_properties='%1'").arg(properties)});
     }
 
-    bool unload(int module) { return pactl({QStringLiteral("unload-module"), QString::number(module)}).first == 0; }
+    bool unload(int module)
+    {
+        m_keepers.erase(module);
+        return pactl({QStringLiteral("unload-module"), QString::number(module)}).first == 0;
+    }
 
 private:
+    // Records the sink's monitor at 20 ms and drops what it hears. Nothing
+    // waits for it: the sink takes the latency within its current block.
+    bool keepRunning(int module, const QString &sink)
+    {
+        auto recording = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), m_server);
+        recording->setProcessEnvironment(env);
+        recording->setStandardOutputFile(QProcess::nullDevice());
+        recording->setStandardErrorFile(QProcess::nullDevice());
+        recording->start(QStringLiteral("parec"),
+                         {QStringLiteral("--device=") + sink + QStringLiteral(".monitor"), QStringLiteral("--raw"),
+                          QStringLiteral("--format=u8"), QStringLiteral("--rate=8000"), QStringLiteral("--channels=1"),
+                          QStringLiteral("--latency-msec=20")});
+        const bool started = recording->waitForStarted(10000);
+        m_keepers[module] = std::move(recording);
+        return started;
+    }
+
     int load(const QStringList &arguments)
     {
         const auto [code, output] = pactl(QStringList{QStringLiteral("load-module")} + arguments);
@@ -122,4 +165,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_server;
+    // By module, -1 for the sink of the start-up script; each ends with its
+    // sink or the server.
+    std::map<int, std::unique_ptr<QProcess>> m_keepers;
 };

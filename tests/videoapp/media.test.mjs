@@ -2,8 +2,12 @@
 // connections, with a second Chromium page as the media server.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { LogLevel, StandIn, englishTexts, launchBrowser, openApp, waitFor } from './support.mjs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { LogLevel, StandIn, englishTexts, launchBrowser, openApp, videoappDir, waitFor } from './support.mjs';
 import { MediaServer, recordMedia } from './peers.mjs';
+
+const { CAPTURE_TIMEOUT_MS } = await import(pathToFileURL(join(videoappDir, 'src/media/callControl.js')).href);
 
 const OWN = 'users/user-1';
 const CAMERA = 'phonecalls/phonecall-1/media/media-11';
@@ -168,11 +172,19 @@ describe('camera', () => {
   });
 
   test('a capture the client never answers stops after its time-out; a new start publishes once', async () => {
-    await withCall(async ({ standIn, page, server }) => {
+    await withCall(async ({ standIn, page, server, context }) => {
+      // The time-out runs on the page's clock, which the test moves on
+      // instead of sitting through it.
+      await context.clock.install();
       // The client refuses silently (two calls: no camera media).
       await page.locator('[data-test=camera-start]').click();
       await waitFor(() => standIn.channel.callsOf('MediaStreamController.sendVideo').length === 1, 'sendVideo');
       await page.locator('[data-test=camera-stop]').waitFor();
+      // The start has ended (its camera stored), the time-out runs.
+      await waitFor(() => standIn.channel.callsOf('VideoFormController.setCameraId').length === 1, 'setCameraId');
+      await context.clock.fastForward(CAPTURE_TIMEOUT_MS / 2);
+      assert.equal(await liveTracks(page), 1, 'stopped before its time-out');
+      await context.clock.fastForward(CAPTURE_TIMEOUT_MS / 2);
       await waitFor(async () => (await liveTracks(page)) === 0, 'the unanswered capture to stop');
       await page.locator('[data-test=camera-start]').waitFor();
       standIn.channel.handlers['MediaStreamController.sendVideo'] = () =>
