@@ -41,9 +41,15 @@ class TstSystemTrayController : public QObject
 
     QAction *entry(int index) const { return qobject_cast<QMenu *>(m_tray->menu())->actions().at(index); }
 
+    // A stalled xdotool fails the case with its arguments instead of
+    // holding the test until CTest's time-out ends it without a word.
     static void xdotool(const QStringList &arguments)
     {
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        QVERIFY2(process.waitForFinished(20000), qPrintable(QStringLiteral("xdotool ") + arguments.join(QLatin1Char(' '))));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
     }
 
 private slots:
