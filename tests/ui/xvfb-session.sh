@@ -25,13 +25,24 @@ export QT_QPA_PLATFORM=xcb
 
 host=
 if [ "$tray" = 1 ]; then
-  trayer --edge top --align right --widthtype pixel --width 200 --height 32 --transparent false >/dev/null 2>&1 &
-  host=$!
-  # The tray is there once its selection owner exists.
-  for _ in $(seq 1 400); do
-    if xdotool search --class trayer >/dev/null 2>&1; then break; fi
-    sleep 0.05
+  # The tray is there once the host's window exists. On a loaded machine
+  # trayer now and then ends during its start: it is started again, up to
+  # five times, each given 20 s.
+  trayerr=$(mktemp)
+  for attempt in 1 2 3 4 5; do
+    trayer --edge top --align right --widthtype pixel --width 200 --height 32 --transparent false >/dev/null 2>"$trayerr" &
+    host=$!
+    deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$host" 2>/dev/null; do
+      if xdotool search --class trayer >/dev/null 2>&1; then break 2; fi
+      sleep 0.05
+    done
+    echo "xvfb-session: the tray host did not come up (attempt $attempt): $(head -c 300 "$trayerr")" >&2
+    kill "$host" 2>/dev/null
+    wait "$host" 2>/dev/null
+    host=
   done
+  rm -f "$trayerr"
 fi
 
 "$@"
