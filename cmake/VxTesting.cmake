@@ -11,6 +11,7 @@
 # so scripts/test runs twice as many tests at once as there are processors.
 # A BUSY test keeps a processor busy for most of its run (views drawn in
 # software, a browser) and takes two of those slots (VX_BUSY_TEST_SLOTS).
+#
 # Sanitizer builds run several times slower: their build folder raises every
 # test's time-out by this factor.
 set(VX_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor applied to every test's time-out")
