@@ -177,6 +177,7 @@ void VesmorPhonebookListModel::setWindow(const QList<PhonebookEntryPtr> &entries
     const int last = lastHeldRow();
     if (m_window.total > 0 && last >= m_window.offset)
         emit dataChanged(index(m_window.offset), index(last));
+    emit entriesChanged();
 }
 
 void VesmorPhonebookListModel::clear()

@@ -96,6 +96,10 @@ void AbstractPhonebookService::fetchPhonebook(int position, const QString &lette
     command->setOffset(position > kPageStepBack ? position - kPageStepBack : 0);
 
     auto *dispatcher = new IQDispatcher(m_connectionService, model);
+    m_pagesInFlight.insert(dispatcher);
+    const auto settled = [this, dispatcher] { m_pagesInFlight.remove(dispatcher); };
+    connect(dispatcher, &util::AbstractDispatcher::requestDone, this, settled);
+    connect(dispatcher, &QObject::destroyed, this, settled);
     const QPointer<AbstractPhonebookService> self = this;
     dispatcher->addListener<vx::cmd::phonebook::PhonebookList>(
             [self](const vx::cmd::phonebook::PhonebookList &answer) {
@@ -108,10 +112,10 @@ void AbstractPhonebookService::fetchPhonebook(int position, const QString &lette
             guarded->setState(data::AbstractPhonebookListModel::FetchingPhonebook);
     });
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
-            [guarded](const QString &reason, int code) {
+            [this, guarded](const QString &reason, int code) {
                 qCWarning(lcPhonebookService).noquote().nospace()
                         << "Failed to fetch Phonebook. Code: " << code << " Reason: " << reason;
-                if (guarded)
+                if (guarded && m_pagesInFlight.isEmpty())
                     guarded->setState(data::AbstractPhonebookListModel::PhonebookIsReady);
             });
     dispatcher->send(command, false);
@@ -147,8 +151,10 @@ void AbstractPhonebookService::onPhonebookList(const vx::cmd::phonebook::Phonebo
         return;
     model->setWindow(entries, window);
     const QPointer<data::VesmorPhonebookListModel> guarded = model;
-    QTimer::singleShot(kReadyDelayMs, this, [guarded] {
-        if (guarded)
+    // A page asked for later and still on its way keeps the model fetching:
+    // its own answer makes it ready.
+    QTimer::singleShot(kReadyDelayMs, this, [this, guarded] {
+        if (guarded && m_pagesInFlight.isEmpty())
             guarded->setState(data::AbstractPhonebookListModel::PhonebookIsReady);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include "data/phonebookentry.h"
@@ -96,6 +97,9 @@ private:
     void followFavourite(const data::PhonebookEntryPtr &entry);
 
     util::ServiceRef<ConnectionService> m_connectionService;
+    // The listing requests still on their way: the model counts as ready
+    // only once every page asked for has come in or failed.
+    QSet<const QObject *> m_pagesInFlight;
 };
 
 } // namespace service

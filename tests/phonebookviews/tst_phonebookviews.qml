@@ -84,14 +84,22 @@ Item {
             return null
         }
 
+        // Waits up to 20 s for a condition; a failure describes what the
+        // view shows then, not when the wait began.
+        function waitUntil(condition, describe) {
+            for (let i = 0; i < 400 && !condition(); ++i)
+                wait(50)
+            verify(condition(), describe())
+        }
+
         // The company phonebook shown and listed.
         function openList() {
             PhonebookController.currentPhonebookIdx = 0
             const view = createTemporaryObject(listComponent, root)
             verify(view)
             const list = findNamed(view, "phonebookList")
-            tryVerify(() => view.phonebookState === "phonebookReady" && cells(list).length === test.company.length,
-                      20000, "ready with every row: " + view.phonebookState + " " + cellNames(list) + " model " + view.model.state + " rows " + view.model.rowCount() + " list " + list.count)
+            waitUntil(() => view.phonebookState === "phonebookReady" && cells(list).length === test.company.length,
+                      () => "ready with every row: " + view.phonebookState + " [" + cellNames(list) + "]")
             return view
         }
 
@@ -221,8 +229,8 @@ Item {
             TestHelper.setHoldPhonebookListings(false)
             TestHelper.releasePhonebookAnswers(data.newestFirst)
             const list = findNamed(view, "phonebookList")
-            tryVerify(() => view.phonebookState === "phonebookReady" && cells(list).length === test.company.length,
-                      20000, "ready with every row: " + view.phonebookState + " rows " + view.model.rowCount())
+            waitUntil(() => view.phonebookState === "phonebookReady" && cells(list).length === test.company.length,
+                      () => "ready with every row: " + view.phonebookState + " [" + cellNames(list) + "]")
         }
 
         // Typing in the box sends one search with the last text; the hits

@@ -237,9 +237,10 @@ public:
     // On: phonebook commands get no answer at all.
     void setPhonebookSilent(bool silent) { m_phonebookSilent = silent; }
     // On: the answers to listing requests are kept back until
-    // releasePhonebookAnswers() sends them, oldest first or newest first.
+    // releasePhonebookAnswers() sends them, oldest first or newest first;
+    // with a count, only that many of them from that end.
     void setHoldPhonebookListings(bool hold) { m_holdPhonebookListings = hold; }
-    void releasePhonebookAnswers(bool newestFirst = false);
+    void releasePhonebookAnswers(bool newestFirst = false, int count = -1);
     int heldPhonebookAnswers() const { return int(m_heldPhonebookAnswers.size()); }
 
     // --- fax (testserverfax.cpp), answered when the handler does not

@@ -160,13 +160,19 @@ bool TestServer::loadPhonebooks(const QString &path, QString *error)
     return true;
 }
 
-void TestServer::releasePhonebookAnswers(bool newestFirst)
+void TestServer::releasePhonebookAnswers(bool newestFirst, int count)
 {
     auto held = std::exchange(m_heldPhonebookAnswers, {});
     if (newestFirst)
         std::reverse(held.begin(), held.end());
-    for (const auto &[socket, reply] : held)
-        send(socket, reply);
+    const qsizetype sent = count < 0 ? held.size() : qMin(qsizetype(count), held.size());
+    for (qsizetype i = 0; i < sent; ++i)
+        send(held.at(i).first, held.at(i).second);
+    // The rest stay held, in the order they came.
+    held.remove(0, sent);
+    if (newestFirst)
+        std::reverse(held.begin(), held.end());
+    m_heldPhonebookAnswers = held;
 }
 
 std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &msg)

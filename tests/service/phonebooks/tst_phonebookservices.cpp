@@ -344,6 +344,33 @@ private slots:
         QCOMPARE(scrolled.count(), 0);
     }
 
+    // Ready means every page asked for is in: a page that comes while a later
+    // request is on its way leaves the model fetching, and each page's rows
+    // are announced as they come.
+    void readyOnceEveryPageIsIn()
+    {
+        VesmorPhonebookListModel *model = companyModel();
+        fetchAndWait(model, 0);
+        m_client.server.setHoldPhonebookListings(true);
+        emit model->doFetchFromPosition(100);
+        emit model->doFetchFromPosition(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.server.heldPhonebookAnswers(), 2, 10000);
+        m_client.server.setHoldPhonebookListings(false);
+        QSignalSpy rows(model, &AbstractPhonebookListModel::entriesChanged);
+
+        m_client.server.releasePhonebookAnswers(false, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rows.count(), 1, 10000);
+        QCOMPARE(model->window().offset, 70);
+        // Well past the ready delay of the first page.
+        QTest::qWait(service::AbstractPhonebookService::kReadyDelayMs * 10);
+        QCOMPARE(model->state(), AbstractPhonebookListModel::FetchingPhonebook);
+
+        m_client.server.releasePhonebookAnswers();
+        QTRY_COMPARE_WITH_TIMEOUT(model->state(), AbstractPhonebookListModel::PhonebookIsReady, 10000);
+        QCOMPARE(rows.count(), 2);
+        QCOMPARE(model->window().offset, 0);
+    }
+
     void saveAndDelete()
     {
         setManager(false);
