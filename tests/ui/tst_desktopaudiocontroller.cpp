@@ -638,11 +638,14 @@ private slots:
         // From the first silence: the start of the first ring may be lost.
         // The rings are the file's own length, stretched by any starved
         // moment inside; the pauses are timed by the program, which a loaded
-        // machine may wake late, never early.
+        // machine may wake late, never early. What reaches the sink comes
+        // with the stream's latency, which on a loaded machine varies by up
+        // to a quarter second between a ring's start and its end: a ring or
+        // a pause may look that much shorter, never half its length.
         for (int i = 1; i < 6; ++i) {
             const int length = heard.at(i).lengthMs;
             const bool pause = i % 2;
-            QVERIFY2(pause ? length >= 300 && length <= 1500 : length >= 400 && length <= 1000,
+            QVERIFY2(pause ? length >= 250 && length <= 1500 : length >= 300 && length <= 1000,
                      qPrintable(soundcheck::describe(heard)));
         }
 
