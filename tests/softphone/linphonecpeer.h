@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <memory>
 
@@ -28,6 +29,24 @@ public:
         // Incoming calls get early media (183 with SDP) before the answer.
         bool earlyMedia = false;
     };
+
+    // An even UDP port whose neighbour is free too, for a peer's RTP and
+    // RTCP: two test runs on one machine do not meet on a fixed port.
+    static int freeRtpPort()
+    {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QUdpSocket probe;
+            if (!probe.bind(QHostAddress::LocalHost, 0))
+                continue;
+            const int port = probe.localPort() & ~1;
+            probe.close();
+            QUdpSocket rtp, rtcp;
+            if (port > 1024 && rtp.bind(QHostAddress::LocalHost, quint16(port))
+                && rtcp.bind(QHostAddress::LocalHost, quint16(port + 1)))
+                return port;
+        }
+        return 0;
+    }
 
     bool start(const Options &options)
     {

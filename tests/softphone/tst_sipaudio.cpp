@@ -38,15 +38,6 @@ bool near(int value, int expected, int tolerance)
     return std::abs(value - expected) <= tolerance;
 }
 
-// The sound and silence lengths of the runs, alternating from a sound.
-QList<int> lengths(const QList<Run> &all)
-{
-    QList<int> result;
-    for (const Run &run : all)
-        result.append(run.lengthMs);
-    return result;
-}
-
 } // namespace
 
 // What the softphone plays and sends, listened to: its tones and calls on a
@@ -100,7 +91,8 @@ class TstSipAudio : public QObject
     static QList<Run> listenFor(MonitorRecording &recording, int count, int timeoutMs)
     {
         QList<Run> heard;
-        QTest::qWaitFor(
+        // The caller checks what was heard, however much it is.
+        (void)QTest::qWaitFor(
                 [&] {
                     heard = soundcheck::completeRuns(soundcheck::runs(soundcheck::toSamples(recording.samples())));
                     return heard.size() > count;
@@ -180,7 +172,7 @@ private slots:
     // off.
     void ringbackIsHeardWhileTheCalleeRings()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         MonitorRecording recording;
         QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
@@ -206,7 +198,7 @@ private slots:
     // cadence, until the callee answers.
     void noRingbackOverTheCalleesEarlyMedia()
     {
-        LinphonecPeer::Options options = peer("bob", 17078);
+        LinphonecPeer::Options options = peer("bob", LinphonecPeer::freeRtpPort());
         options.earlyMedia = true;
         QVERIFY(m_bob.start(options));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
@@ -362,8 +354,8 @@ private slots:
     // user is not heard, the other peer still is.
     void conferenceAndMuteAreHeard()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078, true)));
-        QVERIFY(m_dave.start(peer("dave", 17278, true)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
+        QVERIFY(m_dave.start(peer("dave", LinphonecPeer::freeRtpPort(), true)));
         // dave says 700 Hz; bob records what he hears.
         QVERIFY(soundcheck::writeTone(m_dave.filePath("dave.wav"), 700, 120000));
         m_dave.command("play " + m_dave.filePath("dave.wav"));
@@ -445,7 +437,7 @@ private slots:
     {
         const int headset = m_pulse.addSink(QStringLiteral("usb_out"), QStringLiteral("UsbOut"), QStringLiteral("Usb"));
         QVERIFY(headset >= 0);
-        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
         QVERIFY(soundcheck::writeTone(m_bob.filePath("bob.wav"), 700, 120000));
         m_bob.command("play " + m_bob.filePath("bob.wav"));
         QVERIFY2(goOnline(), qPrintable(lastLines()));

@@ -130,7 +130,7 @@ private slots:
 
     void outgoingCallRingsConnectsAndEnds()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(call);
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, destination);
         QFETCH(QString, peerCommand);
         QFETCH(int, code);
-        QVERIFY(m_bob.start(peer("bob", 17078)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         const KxCallPtr call = f->softphone->dial(destination);
         QVERIFY(call);
@@ -193,7 +193,7 @@ private slots:
 
     void incomingCallIsAnnouncedOnce()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         QSignalSpy added(f->softphone, &vx::KxSoftphone::newCall);
         m_bob.command("call sip:alice@127.0.0.1");
@@ -216,7 +216,7 @@ private slots:
     // Held by the far end: still BUSY.
     void holdAndResume()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(call);
@@ -248,7 +248,7 @@ private slots:
     // with the call.
     void callWavFileLoopsToThePeer()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
         m_bob.command("record " + m_bob.filePath("heard.wav"));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
@@ -279,8 +279,8 @@ private slots:
     // once he did, the call with dave reports disconnected, once.
     void completedTransferReportsDisconnected()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078, true)));
-        QVERIFY(m_dave.start(peer("dave", 17278, true)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
+        QVERIFY(m_dave.start(peer("dave", LinphonecPeer::freeRtpPort(), true)));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         const KxCallPtr toBob = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(toBob);
@@ -318,7 +318,7 @@ private slots:
     // SIP account is set up again.
     void resumeCallAfterAConnectionLoss()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(call);
@@ -373,8 +373,8 @@ private slots:
     // the softphone announces nothing.
     void secondCallIsDeclinedWithoutCallWaiting()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078)));
-        QVERIFY(m_dave.start(peer("dave", 17278)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
+        QVERIFY(m_dave.start(peer("dave", LinphonecPeer::freeRtpPort())));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         QSignalSpy added(f->softphone, &vx::KxSoftphone::newCall);
         m_bob.command("call sip:alice@127.0.0.1");
@@ -396,7 +396,7 @@ private slots:
 
     void dtmfReachesThePeer()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078, true)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(call);
@@ -420,8 +420,8 @@ private slots:
     // re-invited and stay connected.
     void conferenceJoinsTheTwoCalls()
     {
-        QVERIFY(m_bob.start(peer("bob", 17078, true)));
-        QVERIFY(m_dave.start(peer("dave", 17278, true)));
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
+        QVERIFY(m_dave.start(peer("dave", LinphonecPeer::freeRtpPort(), true)));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         const KxCallPtr toBob = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(toBob);
@@ -442,7 +442,7 @@ private slots:
 
     void noCallFromAPeerWithoutSrtp()
     {
-        QVERIFY(m_dave.start(peer("dave", 17278, false, false)));
+        QVERIFY(m_dave.start(peer("dave", LinphonecPeer::freeRtpPort(), false, false)));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         QSignalSpy added(f->softphone, &vx::KxSoftphone::newCall);
         m_dave.command("call sip:alice@127.0.0.1");

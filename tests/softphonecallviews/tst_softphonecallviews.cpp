@@ -10,7 +10,6 @@
 #include <QQuickStyle>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QUdpSocket>
 #include <QtQuickTest>
 
 #include <cmath>
@@ -52,23 +51,6 @@ using HeadlessClientController = vxtest::Headless<ui::ClientController>;
 using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
 
 
-// An even UDP port whose neighbour is free too, for the peer's RTP and RTCP.
-int freeRtpPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe;
-        if (!probe.bind(QHostAddress::LocalHost, 0))
-            continue;
-        const int port = probe.localPort() & ~1;
-        probe.close();
-        QUdpSocket rtp, rtcp;
-        if (port > 1024 && rtp.bind(QHostAddress::LocalHost, quint16(port))
-            && rtcp.bind(QHostAddress::LocalHost, quint16(port + 1)))
-            return port;
-    }
-    return 0;
-}
-
 } // namespace
 
 class Setup : public QObject
@@ -93,7 +75,7 @@ public slots:
         if (!soundcheck::writeTone(m_client.userDir.filePath(QStringLiteral("tone.wav")), 1000, 300, 8000, 20000))
             qFatal("no tone file");
         qputenv("VX_CALLWAVFILE", m_client.userDir.filePath(QStringLiteral("tone.wav")).toUtf8());
-        m_rtpPort = freeRtpPort();
+        m_rtpPort = LinphonecPeer::freeRtpPort();
         startPeer();
 
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
@@ -207,7 +189,7 @@ public:
     Q_INVOKABLE bool otherClientRegisters()
     {
         return m_other.start({QStringLiteral("alice"), m_registrar.port(), m_registrar.certificate("testca"),
-                              freeRtpPort(), true, false});
+                              LinphonecPeer::freeRtpPort(), true, false});
     }
     Q_INVOKABLE void otherClientLeaves() { m_other.stop(); }
     // The user agents whose registrations the server announced, in order.
