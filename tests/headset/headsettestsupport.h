@@ -9,6 +9,7 @@
 
 #include <jabra_sim.h>
 
+#include "../ui/logcapture.h"
 #include "cmd/location/deviceentry.h"
 #include "data/call/phonecall.h"
 #include "data/contact.h"
@@ -56,48 +57,5 @@ inline data::call::PhonecallPtr makeCall(qint64 id, data::call::Phonecall::Phone
     return call;
 }
 
-// Every log line as "category: message", from any thread.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_self = this;
-        m_previous = qInstallMessageHandler(handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_self = nullptr;
-    }
-    QStringList lines() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_lines;
-    }
-    int count(const QString &text) const { return int(lines().filter(text).size()); }
-    void clear()
-    {
-        QMutexLocker lock(&m_mutex);
-        m_lines.clear();
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (LogCapture *self = s_self) {
-            QMutexLocker lock(&self->m_mutex);
-            self->m_lines << QString::fromLatin1(context.category ? context.category : "") + QStringLiteral(": ")
-                    + message;
-        }
-        if (s_self && s_self->m_previous)
-            s_self->m_previous(type, context, message);
-    }
-
-    static inline LogCapture *s_self = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QStringList m_lines;
-};
 
 } // namespace headsettest

@@ -522,7 +522,7 @@ private slots:
         QCOMPARE(m_controller->supportedHeadsets()->rowCount(), 1);
         QVERIFY(m_controller->kuando());
         QVERIFY(!m_controller->jabra());
-        QCOMPARE(log.count(QStringLiteral("headset support is enabled")), 0);
+        QCOMPARE(log.countContaining(QStringLiteral("headset support is enabled")), 0);
         m_controller.reset();
         m_controller = makeController();
         QCOMPARE(m_controller->supportedHeadsets()->rowCount(), byEnvironment ? 1 : 2);

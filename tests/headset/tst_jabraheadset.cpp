@@ -225,7 +225,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!f.jabra->isSyncPending(), 20000);
         QVERIFY2(sinceLast.elapsed() >= 195, qPrintable(QString::number(sinceLast.elapsed())));
-        QCOMPARE(log.count(QStringLiteral("JabraHeadset::syncState")), 1);
+        QCOMPARE(log.countContaining(QStringLiteral("JabraHeadset::syncState")), 1);
         // Without calls: one forced reset of the four states.
         QCOMPARE(records().size(), 4);
     }
@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(hook.count(), signal == QLatin1String("hook") ? 1 : 0);
         QCOMPARE(hold.count(), signal == QLatin1String("hold") ? 1 : 0);
         QCOMPARE(mute.count(), signal == QLatin1String("mute") ? 1 : 0);
-        QCOMPARE(log.count(QStringLiteral("Jabra button pressed")), supportOn ? 1 : 0);
+        QCOMPARE(log.countContaining(QStringLiteral("Jabra button pressed")), supportOn ? 1 : 0);
         f.calls()->clear();
     }
 

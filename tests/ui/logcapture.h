@@ -6,7 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// Collects the log messages of the test's thread while it lives.
+// Collects the log messages of every thread while it lives. A message
+// written on another thread while the capture ends is either taken whole or
+// not at all: the handler and the end share one lock.
 class LogCapture
 {
 public:
@@ -28,21 +30,27 @@ public:
 
     LogCapture()
     {
+        QMutexLocker lock(&s_mutex);
         s_current = this;
         m_previous = qInstallMessageHandler(&LogCapture::handler);
     }
     ~LogCapture()
     {
+        QMutexLocker lock(&s_mutex);
         qInstallMessageHandler(m_previous);
         s_current = nullptr;
     }
 
-    QList<Line> lines() const { return m_lines; }
+    QList<Line> lines() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return m_lines;
+    }
 
     int count(const QString &category, const QString &message, QtMsgType type) const
     {
         int n = 0;
-        for (const Line &line : m_lines)
+        for (const Line &line : lines())
             n += line.category == category && line.message == message && line.type == type;
         return n;
     }
@@ -50,7 +58,7 @@ public:
     int countContaining(const QString &text) const
     {
         int n = 0;
-        for (const Line &line : m_lines)
+        for (const Line &line : lines())
             n += line.message.contains(text);
         return n;
     }
@@ -58,10 +66,12 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
+        QMutexLocker lock(&s_mutex);
         if (s_current)
             s_current->m_lines.append({type, QString::fromLatin1(context.category), message, now()});
     }
 
+    static inline QMutex s_mutex;
     static inline LogCapture *s_current = nullptr;
     QtMessageHandler m_previous = nullptr;
     QList<Line> m_lines;
