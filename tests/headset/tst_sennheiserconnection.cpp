@@ -52,7 +52,8 @@ public:
     std::optional<QString> waitFor(const QString &prefix, int timeoutMs = 30000)
     {
         std::optional<QString> found;
-        QTest::qWaitFor(
+        // What was found tells; the wait's own result adds nothing.
+        (void)QTest::qWaitFor(
             [&] {
                 while (!found && m_process.canReadLine()) {
                     const QString line = QString::fromUtf8(m_process.readLine()).trimmed();

@@ -90,13 +90,14 @@ private slots:
                                   .toUtf8()));
             m_lighttpd.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), file(QStringLiteral("lighttpd.conf"))});
             QVERIFY(m_lighttpd.waitForStarted());
-            QTest::qWaitFor(
-                [this] {
-                    QTcpSocket socket;
-                    socket.connectToHost(QHostAddress::LocalHost, m_port);
-                    return socket.waitForConnected(200) || m_lighttpd.state() != QProcess::Running;
-                },
-                10000);
+            QVERIFY2(QTest::qWaitFor(
+                             [this] {
+                                 QTcpSocket socket;
+                                 socket.connectToHost(QHostAddress::LocalHost, m_port);
+                                 return socket.waitForConnected(200) || m_lighttpd.state() != QProcess::Running;
+                             },
+                             10000),
+                     "lighttpd did not accept connections");
         }
         QCOMPARE(m_lighttpd.state(), QProcess::Running);
 
