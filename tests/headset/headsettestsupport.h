@@ -3,7 +3,6 @@
 // Helpers of the headset tests: the stand-in library's record, calls for
 // the account's call list, and a log capture.
 
-#include <QMutex>
 #include <QStringList>
 #include <QtTest>
 
@@ -56,6 +55,5 @@ inline data::call::PhonecallPtr makeCall(qint64 id, data::call::Phonecall::Phone
     call->setParticipant(data::Contact::create(QStringLiteral("contacts/c%1").arg(id)));
     return call;
 }
-
 
 } // namespace headsettest

@@ -162,17 +162,14 @@ bool TestServer::loadPhonebooks(const QString &path, QString *error)
 
 void TestServer::releasePhonebookAnswers(bool newestFirst, int count)
 {
-    auto held = std::exchange(m_heldPhonebookAnswers, {});
-    if (newestFirst)
-        std::reverse(held.begin(), held.end());
-    const qsizetype sent = count < 0 ? held.size() : qMin(qsizetype(count), held.size());
-    for (qsizetype i = 0; i < sent; ++i)
-        send(held.at(i).first, held.at(i).second);
     // The rest stay held, in the order they came.
-    held.remove(0, sent);
-    if (newestFirst)
-        std::reverse(held.begin(), held.end());
-    m_heldPhonebookAnswers = held;
+    const qsizetype released = count < 0 ? m_heldPhonebookAnswers.size()
+                                         : qMin(qsizetype(count), m_heldPhonebookAnswers.size());
+    for (qsizetype i = 0; i < released; ++i) {
+        const auto [socket, reply] =
+                newestFirst ? m_heldPhonebookAnswers.takeLast() : m_heldPhonebookAnswers.takeFirst();
+        send(socket, reply);
+    }
 }
 
 std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &msg)
