@@ -33,3 +33,37 @@ endif()
 function(vx_compile_in_batches target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
+
+# moc reads every header a header includes, and the protobuf headers are
+# most of what the tree's headers include: two thirds of moc's time went to
+# them. Their classes are never QObjects or gadgets, so what moc writes does
+# not depend on them. Every moc run first reads a file that defines the
+# include guards of the generated protobuf headers (the project's and the
+# well-known types'), and so skips their contents.
+set(VX_MOC_PROTOBUF_GUARDS ${CMAKE_BINARY_DIR}/moc_protobuf_guards.h)
+set(CMAKE_AUTOMOC_MOC_OPTIONS --include ${VX_MOC_PROTOBUF_GUARDS})
+
+# Writes that file for the given .proto files (paths) and the well-known
+# types installed with protobuf; protoc names a header's guard after the
+# .proto file's import path, each character other than a letter or digit
+# written as _ and its hex code.
+function(vx_write_moc_protobuf_guards)
+  list(GET Protobuf_INCLUDE_DIRS 0 protobuf_include)
+  file(GLOB well_known RELATIVE ${protobuf_include} ${protobuf_include}/google/protobuf/*.proto)
+  set(imports ${well_known})
+  foreach(proto ${ARGN})
+    get_filename_component(name ${proto} NAME)
+    list(APPEND imports ${name})
+  endforeach()
+  set(text "// Written by CMake for moc runs only (cmake/VxBuildCost.cmake).\n")
+  foreach(import ${imports})
+    set(mangled ${import})
+    foreach(pair "_;_5f" "/;_2f" ".;_2e" "-;_2d")
+      list(GET pair 0 from)
+      list(GET pair 1 to)
+      string(REPLACE "${from}" "${to}" mangled "${mangled}")
+    endforeach()
+    string(APPEND text "#define GOOGLE_PROTOBUF_INCLUDED_${mangled}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${VX_MOC_PROTOBUF_GUARDS} CONTENT "${text}")
+endfunction()
