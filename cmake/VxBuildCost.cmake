@@ -67,3 +67,12 @@ function(vx_write_moc_protobuf_guards)
   endforeach()
   file(CONFIGURE OUTPUT ${VX_MOC_PROTOBUF_GUARDS} CONTENT "${text}")
 endfunction()
+
+# Linking with lld: a test program's link took 0.8 s with the default linker
+# and 0.17 s with lld, a layer library's 2.4 s and 0.8 s; a clean build links
+# some 300 times.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VX_HAVE_LLD)
+if(VX_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()

@@ -7,7 +7,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkgconf ccache git
+  build-essential cmake ninja-build pkgconf ccache git lld
   # include checker of the layers
   python3
   # Qt 6.4
