@@ -46,7 +46,8 @@ set(CMAKE_AUTOMOC_MOC_OPTIONS --include ${VX_MOC_PROTOBUF_GUARDS})
 # Writes that file for the given .proto files (paths) and the well-known
 # types installed with protobuf; protoc names a header's guard after the
 # .proto file's import path, each character other than a letter or digit
-# written as _ and its hex code.
+# written as _ and its hex code ("_", "/", "." and "-" are the ones
+# import paths here use; "_" first, as the others bring it in).
 function(vx_write_moc_protobuf_guards)
   list(GET Protobuf_INCLUDE_DIRS 0 protobuf_include)
   file(GLOB well_known RELATIVE ${protobuf_include} ${protobuf_include}/google/protobuf/*.proto)
@@ -57,12 +58,10 @@ function(vx_write_moc_protobuf_guards)
   endforeach()
   set(text "// Written by CMake for moc runs only (cmake/VxBuildCost.cmake).\n")
   foreach(import ${imports})
-    set(mangled ${import})
-    foreach(pair "_;_5f" "/;_2f" ".;_2e" "-;_2d")
-      list(GET pair 0 from)
-      list(GET pair 1 to)
-      string(REPLACE "${from}" "${to}" mangled "${mangled}")
-    endforeach()
+    string(REPLACE "_" "_5f" mangled "${import}")
+    string(REPLACE "/" "_2f" mangled "${mangled}")
+    string(REPLACE "." "_2e" mangled "${mangled}")
+    string(REPLACE "-" "_2d" mangled "${mangled}")
     string(APPEND text "#define GOOGLE_PROTOBUF_INCLUDED_${mangled}\n")
   endforeach()
   file(CONFIGURE OUTPUT ${VX_MOC_PROTOBUF_GUARDS} CONTENT "${text}")
