@@ -2,12 +2,14 @@
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -58,6 +60,31 @@ bool isOnline(data::Account::ConnectionStateEnum state)
 {
     return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward
         || state == data::Account::ConnectionLoss;
+}
+
+// The authorities the SIP server is verified against: those every other TLS
+// connection of the program trusts, the system's and any the installation
+// added to the default configuration. Qt fills the default configuration's
+// list with the system's only once a connection asks for them, so the
+// system's are read here themselves.
+QList<QSslCertificate> trustedAuthorities()
+{
+    QList<QSslCertificate> authorities;
+    QSet<QByteArray> seen;
+    const auto add = [&](const QList<QSslCertificate> &certificates) {
+        for (const QSslCertificate &certificate : certificates) {
+            if (certificate.isNull())
+                continue;
+            const QByteArray digest = certificate.digest(QCryptographicHash::Sha256);
+            if (seen.contains(digest))
+                continue;
+            seen.insert(digest);
+            authorities.append(certificate);
+        }
+    };
+    add(QSslConfiguration::systemCaCertificates());
+    add(QSslConfiguration::defaultConfiguration().caCertificates());
+    return authorities;
 }
 
 } // namespace
@@ -281,12 +308,15 @@ void KxSoftphone::initPjsip()
 
     s_worker->post([this, stack, settings, generation]() mutable {
         // The SIP server is verified against the same authorities as the
-        // server connection; written here, off the GUI thread.
+        // server connection; read and written here, off the GUI thread.
         if (!settings.dataDirectory.isEmpty()) {
             QFile bundle(QDir(settings.dataDirectory).filePath(QStringLiteral("ca.pem")));
             if (bundle.open(QIODevice::WriteOnly)) {
-                for (const QSslCertificate &certificate : QSslConfiguration::defaultConfiguration().caCertificates())
+                const QList<QSslCertificate> authorities = trustedAuthorities();
+                for (const QSslCertificate &certificate : authorities)
                     bundle.write(certificate.toPem());
+                if (authorities.isEmpty())
+                    qCWarning(lcKxSoftphone) << "No trusted certificate authorities: the SIP server cannot be verified";
                 settings.rootCaFile = bundle.fileName();
             }
         }

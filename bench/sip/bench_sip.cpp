@@ -14,7 +14,6 @@
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -25,6 +24,7 @@
 #include "linphonecpeer.h"
 #include "softphone/sipstackmodule.h"
 #include "softphonefixture.h"
+#include "systemtruststore.h"
 #include "testregistrar.h"
 
 namespace {
@@ -92,6 +92,7 @@ void printFigures(const char *what, QList<double> values)
 
 int main(int argc, char **argv)
 {
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("VX_TEST_SOURCE_DIR"))
         qputenv("VX_TEST_SOURCE_DIR", QByteArray(VX_SOURCE_DIR));
@@ -103,9 +104,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kamailio did not start\n");
         return 1;
     }
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.addCaCertificates(registrar.certificate("testca"));
-    QSslConfiguration::setDefaultConfiguration(config);
+    // The registrar's CA is in the system trust store, as a deployment's
+    // private CA is.
+    vxtest::SystemTrustStore trust;
+    QString trustError;
+    if (!trust.prepare({{QStringLiteral("vx-sip-test-ca"), registrar.certificate("testca")}}, &trustError)
+        || !trust.install(&trustError)) {
+        std::fprintf(stderr, "the test CA is not in the system trust store: %s\n", qPrintable(trustError));
+        return 1;
+    }
 
     // The longest gap between two ticks of a 1 ms timer is the longest turn
     // of the GUI thread.

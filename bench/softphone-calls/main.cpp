@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,6 +25,7 @@
 #include "data/devicelist.h"
 #include "linphonecpeer.h"
 #include "pbxstandin.h"
+#include "systemtruststore.h"
 #include "service/bowserservice.h"
 #include "service/phonecallservice.h"
 #include "softphone/kxsoftphone.h"
@@ -80,6 +80,7 @@ double loadAverage()
 
 int main(int argc, char **argv)
 {
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
@@ -100,9 +101,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kamailio did not start\n");
         return 1;
     }
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.addCaCertificates(QSslCertificate::fromPath(registrar.certificate("testca")));
-    QSslConfiguration::setDefaultConfiguration(config);
+    // The registrar's CA is in the system trust store, as a deployment's
+    // private CA is.
+    vxtest::SystemTrustStore trust;
+    QString trustError;
+    if (!trust.prepare({{QStringLiteral("vx-sip-test-ca"), registrar.certificate("testca")}}, &trustError)
+        || !trust.install(&trustError)) {
+        std::fprintf(stderr, "the test CA is not in the system trust store: %s\n", qPrintable(trustError));
+        return 1;
+    }
 
     LinphonecPeer bob;
     if (!bob.start({QStringLiteral("bob"), registrar.port(), registrar.certificate("testca"), 17078, true, true})) {

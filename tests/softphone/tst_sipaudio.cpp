@@ -1,8 +1,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QSignalSpy>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +13,7 @@
 #include "softphone/sipstackmodule.h"
 #include "softphonefixture.h"
 #include "soundcheck.h"
+#include "systemtruststore.h"
 #include "testregistrar.h"
 
 using data::Account;
@@ -51,6 +50,7 @@ class TstSipAudio : public QObject
 
     PulseDaemon m_pulse;
     TestRegistrar m_registrar;
+    vxtest::SystemTrustStore m_trust;
     QTemporaryDir m_userDir;
     SoftphoneFixture *f = nullptr;
     service::DeviceService *m_devices = nullptr;
@@ -135,11 +135,13 @@ private slots:
         QVERIFY2(m_pulse.start(&error), qPrintable(error));
         QVERIFY(m_userDir.isValid());
         QVERIFY(m_registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
-        const auto cas = QSslCertificate::fromPath(m_registrar.certificate("testca"));
-        QCOMPARE(cas.size(), 1);
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.addCaCertificate(cas.first());
-        QSslConfiguration::setDefaultConfiguration(config);
+        // The test CA is in the system trust store, as a deployment's
+        // private CA is.
+        if (!vxtest::inMountNamespace())
+            QSKIP("needs a mount namespace of its own (tests/support/in-mountns.sh) for the system trust store");
+        QVERIFY2(m_trust.prepare({{QStringLiteral("vx-sip-test-ca"), m_registrar.certificate("testca")}}, &error),
+                 qPrintable(error));
+        QVERIFY2(m_trust.install(&error), qPrintable(error));
         qputenv("VX_SIP_DEBUG_LOGGING", "1");
         // What alice says in every call: 1000 Hz.
         QVERIFY(soundcheck::writeTone(m_userDir.filePath("alice.wav"), 1000, 2000));

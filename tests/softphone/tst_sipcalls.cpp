@@ -1,8 +1,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QSignalSpy>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +15,7 @@
 #include "softphonefixture.h"
 #include "linphonecpeer.h"
 #include "soundcheck.h"
+#include "systemtruststore.h"
 #include "testregistrar.h"
 
 using data::Account;
@@ -57,6 +56,7 @@ class TstSipCalls : public QObject
     Q_OBJECT
 
     TestRegistrar m_registrar;
+    vxtest::SystemTrustStore m_trust;
     QTemporaryDir m_userDir;
     SoftphoneFixture *f = nullptr;
     LinphonecPeer m_bob;
@@ -96,11 +96,14 @@ private slots:
     {
         QVERIFY(m_userDir.isValid());
         QVERIFY(m_registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
-        const auto cas = QSslCertificate::fromPath(m_registrar.certificate("testca"));
-        QCOMPARE(cas.size(), 1);
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.addCaCertificate(cas.first());
-        QSslConfiguration::setDefaultConfiguration(config);
+        // The test CA is in the system trust store, as a deployment's
+        // private CA is.
+        if (!vxtest::inMountNamespace())
+            QSKIP("needs a mount namespace of its own (tests/support/in-mountns.sh) for the system trust store");
+        QString error;
+        QVERIFY2(m_trust.prepare({{QStringLiteral("vx-sip-test-ca"), m_registrar.certificate("testca")}}, &error),
+                 qPrintable(error));
+        QVERIFY2(m_trust.install(&error), qPrintable(error));
         qputenv("VX_SIP_DEBUG_LOGGING", "1");
         // Read once per process: every call of these tests plays it.
         QVERIFY(soundcheck::writeTone(m_userDir.filePath("tone.wav"), 1000, 300, 8000, 20000));

@@ -2,7 +2,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -12,6 +11,7 @@
 #include "siplog.h"
 #include "softphone/sipstackmodule.h"
 #include "softphonefixture.h"
+#include "systemtruststore.h"
 #include "testregistrar.h"
 
 using data::Account;
@@ -36,6 +36,7 @@ class TstSipRegistration : public QObject
     Q_OBJECT
 
     TestRegistrar m_registrar;
+    vxtest::SystemTrustStore m_trust;
     QTemporaryDir m_userDir;
     SoftphoneFixture *f = nullptr;
 
@@ -58,12 +59,17 @@ private slots:
         QVERIFY(m_registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
         QVERIFY(m_registrar.makeCertificates("otherca", "foreign", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
         QVERIFY(m_registrar.makeCertificates("testca", "othername", "DNS:other.example"));
-        // The process trusts the test CA, as the client trusts its server's.
-        const auto cas = QSslCertificate::fromPath(m_registrar.certificate("testca"));
-        QCOMPARE(cas.size(), 1);
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.addCaCertificate(cas.first());
-        QSslConfiguration::setDefaultConfiguration(config);
+        // The test CA is in the system trust store, as a deployment's
+        // private CA is; nothing in the process names it.
+        if (!vxtest::inMountNamespace())
+            QSKIP("needs a mount namespace of its own (tests/support/in-mountns.sh) for the system trust store");
+        QString error;
+        QVERIFY2(m_trust.prepare({{QStringLiteral("vx-sip-test-ca"), m_registrar.certificate("testca")}}, &error),
+                 qPrintable(error));
+        QVERIFY2(m_trust.install(&error), qPrintable(error));
+        // Qt's default configuration names no authority until a connection
+        // asks for the system's: the softphone must read them itself.
+        QVERIFY(QSslConfiguration::defaultConfiguration().caCertificates().isEmpty());
         // The SIP messages go to the log, so the test sees what was sent.
         qputenv("VX_SIP_DEBUG_LOGGING", "1");
     }

@@ -9,7 +9,6 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QtQuickTest>
 
 #include <cmath>
@@ -30,6 +29,7 @@
 #include "softphone/kxsoftphone.h"
 #include "softphone/sipstackmodule.h"
 #include "softphone/remotecontrol.h"
+#include "systemtruststore.h"
 #include "testregistrar.h"
 #include "ui/actionscontroller.h"
 #include "ui/clientcontroller.h"
@@ -67,11 +67,24 @@ public slots:
         if (!m_registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost")
             || !m_registrar.start("server"))
             qFatal("the registrar did not start");
-        // The softphone checks the registrar against the process's
-        // authorities, as the server connection does.
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.addCaCertificates(QSslCertificate::fromPath(m_registrar.certificate("testca")));
-        QSslConfiguration::setDefaultConfiguration(config);
+        // The client trusts the test server and the registrar through the
+        // system trust store, as a deployment with a private CA does.
+        QString error;
+        if (!m_client.server.start(&error))
+            qFatal("the test server did not start: %s", qPrintable(error));
+        const QString serverCa = m_client.userDir.filePath(QStringLiteral("server-ca.pem"));
+        QFile ca(serverCa);
+        if (!ca.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(serverCa));
+        for (const QSslCertificate &certificate : m_client.server.caCertificates())
+            ca.write(certificate.toPem());
+        ca.close();
+        if (!m_trust.prepare({{QStringLiteral("vx-test-server-ca"), serverCa},
+                              {QStringLiteral("vx-sip-test-ca"), m_registrar.certificate("testca")}},
+                             &error)
+            || !m_trust.install(&error))
+            qFatal("the test CAs are not in the system trust store (tests/support/in-mountns.sh): %s",
+                   qPrintable(error));
         if (!soundcheck::writeTone(m_client.userDir.filePath(QStringLiteral("tone.wav")), 1000, 300, 8000, 20000))
             qFatal("no tone file");
         qputenv("VX_CALLWAVFILE", m_client.userDir.filePath(QStringLiteral("tone.wav")).toUtf8());
@@ -97,7 +110,7 @@ public slots:
         m_client.server.setHandler([this](const ClientMessage &msg) { return m_pbx->answer(msg); });
 
         const QString sipServer = QStringLiteral("127.0.0.1:%1").arg(m_registrar.port());
-        const bool started = m_client.start([this, sipServer] {
+        const bool started = m_client.startClient(m_client.issueMatchingToken(), [this, sipServer] {
             // The server's SIP side listens on a port of its own here.
             data::Environment *environment = m_client.account()->environment();
             QObject::connect(environment, &data::Environment::currentServerAddressChanged, environment,
@@ -293,6 +306,7 @@ private:
     }
 
     TestRegistrar m_registrar;
+    vxtest::SystemTrustStore m_trust;
     LinphonecPeer m_peer;
     LinphonecPeer m_other;
     int m_rtpPort = 0;
