@@ -13,7 +13,7 @@ Notification {
 
     objectName: "MissedCallNotification"
     title: entry ? (entry.displayName !== "" ? entry.displayName : entry.number) : ""
-    subTitle: count > 1 ? qsTr("%1 missed calls").arg(count) : qsTr("Missed call")
+    subTitle: count > 1 ? qsTr("%n missed calls", "", count) : qsTr("Missed call")
     icon: entry && entry.voicemailEntry ? "voicemail" : "call_missed"
     titleColor: "#d32f2f"
 

@@ -245,7 +245,7 @@ FocusScope {
                 visible: false
                 z: Vesmor.ZPopup
                 title: qsTr("Really continue?")
-                question: qsTr("If you continue, all journal entries will be marked as read, regardless of the current filter. This will affect %1 entries.").arg(JournalController.allUnreadEntries)
+                question: qsTr("If you continue, all journal entries will be marked as read, regardless of the current filter. This will affect %n entries.", "", JournalController.allUnreadEntries)
                 onYes: {
                     visible = false
                     list.enabled = true
