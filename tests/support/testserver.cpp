@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "telephonesystem.h"
 #include "testcertificates.h"
 
 #include "api.pb.h"
@@ -382,6 +383,8 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
             return;
         }
     }
+    if (m_telephone && answerCalls(socket, msg))
+        return;
     if (m_hasPhonebooks) {
         if (auto reply = answerPhonebook(msg)) {
             // An empty reply stands for silence.

@@ -33,6 +33,7 @@ namespace vxtest {
 
 class TcpRelay;
 class FaxUploadServer;
+class TelephoneSystem;
 struct LineKeySets;
 
 // Claims of the API token the test server issues. The defaults match
@@ -213,6 +214,11 @@ public:
     // {"contactList": <ContactList>, "contacts": [<Contact>, ...]}.
     bool loadContacts(const QString &path, QString *error = nullptr);
     bool hasContacts() const { return m_hasContacts; }
+    QList<vx::proto::contact::Contact> contactRecords() const { return m_contactRecords; }
+
+    // --- the telephone system (telephonesystem.h), created on first use:
+    // from then on it answers the call commands the handler leaves.
+    TelephoneSystem *telephone();
 
     // --- phonebooks, answered when the handler does not answer first: the
     // company phonebook and one private phonebook per user name, with pages
@@ -389,6 +395,8 @@ private:
     vx::proto::contact::Contact::UserContact *ownUserContact();
     // Answers the location requests; false for other messages.
     bool answerLocations(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    // Answers the call commands; false for other messages.
+    bool answerCalls(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     // Answers the line-key requests; false for other messages.
     bool answerLineKeys(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     int companySize() const;
@@ -485,6 +493,7 @@ private:
     vx::proto::legacy::LocationList m_allLocations;
     vx::proto::legacy::LocationList m_currentLocations;
     std::shared_ptr<LineKeySets> m_lineKeys;
+    std::unique_ptr<TelephoneSystem> m_telephone;
 };
 
 } // namespace vxtest

@@ -81,6 +81,7 @@
 #include "signinserver.h"
 #include "testserver.h"
 #include "testservermedia.h"
+#include "telephonesystem.h"
 
 namespace {
 
@@ -319,35 +320,6 @@ bool addMessenger(vxtest::TestServer &server, const QCommandLineParser &parser, 
     return true;
 }
 
-vx::proto::message::ServerMessage channelEvent(quint64 id, const char *type, bool outbound, const char *number,
-                                               const char *name, qint64 busySeconds)
-{
-    vx::proto::message::ServerMessage msg;
-    auto *event = msg.mutable_channelevent();
-    event->set_phonecallid(id);
-    event->set_eventtype(type);
-    event->set_eventid(QStringLiteral("SIP/desk-%1").arg(id).toStdString());
-    event->set_chain(QStringLiteral("demo-chain-%1").arg(id).toStdString());
-    event->set_device("desk");
-    event->set_outbound(outbound);
-    event->set_internal(outbound);
-    event->set_username("alice");
-    if (outbound) {
-        event->set_sourcenumber("242");
-        event->set_sourcename("Alice Example");
-        event->set_targetnumber(number);
-        event->set_targetname(name);
-    } else {
-        event->set_sourcenumber(number);
-        event->set_sourcename(name);
-        event->set_targetnumber("242");
-        event->set_targetname("Alice Example");
-    }
-    *event->mutable_busysince() =
-            vx::proto::timestampFromMSecs(QDateTime::currentMSecsSinceEpoch() - busySeconds * 1000);
-    return msg;
-}
-
 // The user's desk phone of the seeded calls.
 vx::proto::legacy::Phonedevice deskPhone()
 {
@@ -362,21 +334,24 @@ vx::proto::legacy::Phonedevice deskPhone()
 }
 
 // A desk phone for the user and two calls on it once the client has caught
-// up: every later connection of the client gets them again. With line keys
-// the phone offers them.
+// up: every later connection of the client gets them again, as long as they
+// run. With line keys the phone offers them.
 void seedCalls(vxtest::TestServer &server, bool lineKeys)
 {
     vx::proto::legacy::Phonedevice desk = deskPhone();
     if (lineKeys)
         desk.add_capabilities("blfset");
     server.setUserDevices({desk});
+    vxtest::TelephoneSystem *phone = server.telephone();
+    phone->addDeskPhone(QStringLiteral("desk"));
+    phone->seedCall(QStringLiteral("desk"), {QStringLiteral("0301234567"), QStringLiteral("Anna Schmidt"), {}, {}},
+                    false, QStringLiteral("busy"), 95, 9001);
+    phone->seedCall(QStringLiteral("desk"),
+                    {QStringLiteral("207"), QStringLiteral("Maria Jensen"), QStringLiteral("maria"),
+                     QStringLiteral("users/user-7")},
+                    true, QStringLiteral("hold"), 30, 9002);
     QObject::connect(&server, &vxtest::TestServer::replayFinished, &server, [&server] {
-        QTimer::singleShot(1000, &server, [&server] {
-            server.push(channelEvent(9001, "ringing", false, "0301234567", "Anna Schmidt", 0));
-            server.push(channelEvent(9001, "busy", false, "0301234567", "Anna Schmidt", 95));
-            server.push(channelEvent(9002, "ringing", true, "207", "Maria Jensen", 0));
-            server.push(channelEvent(9002, "hold", true, "207", "Maria Jensen", 30));
-        });
+        QTimer::singleShot(1000, &server, [&server] { server.telephone()->announceCalls(); });
     });
 }
 
@@ -387,10 +362,14 @@ constexpr quint64 kMediaCallId = 9101;
 void seedMediaCall(vxtest::TestServer &server)
 {
     server.setUserDevices({deskPhone()});
-    QObject::connect(&server, &vxtest::TestServer::replayFinished, &server, [&server] {
-        server.push(channelEvent(kMediaCallId, "ringing", true, "207", "Maria Jensen", 0));
-        server.push(channelEvent(kMediaCallId, "busy", true, "207", "Maria Jensen", 12));
-    });
+    vxtest::TelephoneSystem *phone = server.telephone();
+    phone->addDeskPhone(QStringLiteral("desk"));
+    phone->seedCall(QStringLiteral("desk"),
+                    {QStringLiteral("207"), QStringLiteral("Maria Jensen"), QStringLiteral("maria"),
+                     QStringLiteral("users/user-7")},
+                    true, QStringLiteral("busy"), 12, kMediaCallId);
+    QObject::connect(&server, &vxtest::TestServer::replayFinished, &server,
+                     [&server] { server.telephone()->announceCalls(); });
 }
 
 // The user's status profiles as the server keeps them: the full list goes
@@ -606,6 +585,10 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
     }
+
+    // The telephone system answers every call command, with a device or not,
+    // and connects calls to the colleagues of the contact list.
+    server.telephone()->setDirectory(server.contactRecords());
 
     if (parser.isSet(QStringLiteral("phonebooks"))
         && !server.loadPhonebooks(parser.value(QStringLiteral("phonebooks")), &error)) {

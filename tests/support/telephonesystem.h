@@ -1,0 +1,233 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "contact.pb.h"
+#include "legacy.pb.h"
+#include "message.pb.h"
+
+namespace vxtest {
+
+class TestServer;
+
+// The phones of the colleagues on SIP (telephonesip.h): what the telephone
+// system asks of them. A call is named by its SIP Call-ID.
+class SipFarEnds
+{
+public:
+    virtual ~SipFarEnds() = default;
+    // Whether the number is a colleague's phone registered on SIP.
+    virtual bool hasPhone(const QString &number) const = 0;
+    // The colleague's phone ends the call (a BYE, or a CANCEL while it rings).
+    virtual void hangUp(const QString &callId) = 0;
+    // The colleague's phone calls the user's softphone; false when it cannot.
+    virtual bool callUser(const QString &fromNumber) = 0;
+    // The colleague of the call leaves the user and calls the target instead.
+    virtual bool transfer(const QString &callId, const QString &target) = 0;
+    // The colleague's phone answers its ringing call now.
+    virtual void answer(const QString &callId) = 0;
+};
+
+// The company's telephone system as the test server plays it: it knows every
+// call on the user's devices, answers every call command the client sends
+// and reports each call's life through channel events, followed by its
+// journal entry, its record events and the pickup events of colleagues'
+// ringing calls.
+//
+// Two kinds of device: a desk phone the system simulates itself (it rings,
+// the far end answers after a moment, it holds and ends on command), and the
+// built-in softphone, whose commands go back to the client as the softphone's
+// remote-control commands while the SIP side (SipFarEnds) reports what
+// really happens on the line.
+class TelephoneSystem : public QObject
+{
+    Q_OBJECT
+public:
+    struct Party
+    {
+        QString number;
+        QString name;
+        // User name of a colleague; empty for an outside party.
+        QString user;
+        // The colleague's resource ("users/user-7"), or the trunk's.
+        QString resource;
+    };
+
+    struct Call
+    {
+        qint64 id = 0;
+        QString device;
+        // The leg's channel: the desk phone's own name, or the SIP Call-ID.
+        QString channel;
+        QString chain;
+        bool outbound = false;
+        bool internal = false;
+        Party party;
+        // "ringing", "busy", "hold" or "hangup".
+        QString state;
+        qint64 startedMs = 0;
+        qint64 busySinceMs = 0;
+        bool recording = false;
+        bool recorded = false;
+        bool picked = false;
+        int recordNumber = 0;
+        QString dtmf;
+        QString callerName;
+        // How the call ended: "hangup", "transfer", "noanswer".
+        QString result;
+    };
+
+    // One command as it reached the system, with the answer it got.
+    struct Command
+    {
+        QString name;
+        QString device;
+        QString argument;
+        bool accepted = false;
+        QString failure;
+    };
+
+    explicit TelephoneSystem(TestServer &server, QObject *parent = nullptr);
+    ~TelephoneSystem() override;
+
+    // The user: number, name and user name. Default 242 "Alice Example" alice.
+    void setUser(const Party &user) { m_user = user; }
+    Party user() const { return m_user; }
+    // Everyone the system can connect a call to: the colleagues' user
+    // contacts (extension, display name, user name) and queues.
+    void setDirectory(const QList<vx::proto::contact::Contact> &contacts);
+    void addParty(const Party &party);
+
+    // The user's devices: `name` as channel events name them.
+    void addDeskPhone(const QString &name);
+    void addSoftphone(const QString &name);
+    bool isSoftphone(const QString &device) const { return m_softphones.contains(device); }
+    bool isDevice(const QString &device) const { return isSoftphone(device) || m_deskPhones.contains(device); }
+    void setSipFarEnds(SipFarEnds *farEnds) { m_sip = farEnds; }
+
+    // The far end of a desk phone's call answers after this many ms.
+    void setAnswerDelay(int ms) { m_answerDelay = ms; }
+    int answerDelay() const { return m_answerDelay; }
+
+    // For the test server: the answer to a call command, nothing for
+    // other requests. An empty reply stands for "answered, nothing to say".
+    std::optional<vx::proto::message::ServerMessage> answer(const vx::proto::message::ClientMessage &msg);
+
+    // --- calls the system starts itself
+    // A call on the user's desk phone in the given state ("busy" or
+    // "hold"), as if it had run for `busySeconds`.
+    qint64 seedCall(const QString &device, const Party &party, bool outbound, const QString &state, qint64 busySeconds,
+                    qint64 id = 0);
+    // Announces every live call again (a client that connected anew).
+    void announceCalls();
+    // A caller rings the user's device. On the softphone the colleague's
+    // phone calls over SIP; false when that cannot be.
+    bool ringUser(const QString &device, const Party &caller);
+    // A call from `caller` rings at the colleague `colleagueNumber`: the
+    // user may pick it up. Returns the pickup's event id.
+    QString ringColleague(const Party &caller, const QString &colleagueNumber);
+    void endColleagueRinging(const QString &eventId);
+    // A voicemail the caller left; its journal entry follows at once.
+    void leaveVoicemail(const Party &caller, int seconds);
+
+    // --- the SIP side reports (telephonesip.cpp)
+    // An INVITE between the user's softphone and a colleague's phone
+    // reached the colleague (outbound) or left it (inbound).
+    void sipRinging(const QString &callId, const QString &colleagueNumber, bool outbound);
+    void sipAnswered(const QString &callId);
+    void sipHeld(const QString &callId, bool held);
+    void sipEnded(const QString &callId, bool answeredElsewhere = false);
+    void sipDtmf(const QString &callId, QChar digit);
+
+    // --- records
+    QList<Call> calls() const { return m_calls; }
+    std::optional<Call> call(qint64 id) const;
+    std::optional<Call> callOnChannel(const QString &channel) const;
+    QList<Command> commands() const { return m_commands; }
+    // The voicemails in the box: id, folder.
+    QHash<QString, QString> voicemailFolders() const;
+
+signals:
+    // A call's state changed; "hangup" last.
+    void callChanged(qint64 id, const QString &state);
+    void commandHandled(const QString &name, bool accepted);
+
+private:
+    using ServerMessage = vx::proto::message::ServerMessage;
+    using ClientMessage = vx::proto::message::ClientMessage;
+
+    struct Voicemail
+    {
+        QString id;
+        QString folder;
+        int seconds = 0;
+        Party caller;
+    };
+    struct Pickup
+    {
+        QString eventId;
+        Party caller;
+        QString colleague;
+    };
+
+    Call *find(qint64 id);
+    Call *findChannel(const QString &device, const QString &channel);
+    Party party(const QString &number) const;
+    Call &newCall(const QString &device, const QString &channel, bool outbound, const Party &party);
+    void setState(Call &call, const QString &state);
+    void pushEvent(const Call &call, const QString &type);
+    void end(qint64 id, const QString &result);
+    void pushJournal(const Call &call);
+    void pushRecordEvent(const Call &call, const QString &type);
+    void forward(const ServerMessage &command);
+    ServerMessage success(const QString &message = QString()) const;
+    ServerMessage failure(const QString &message) const;
+    ServerMessage record(const QString &name, const QString &device, const QString &argument,
+                         const ServerMessage &reply);
+    QList<Call *> liveCalls(const QString &device);
+
+    ServerMessage dial(const vx::proto::legacy::Dial &dial);
+    ServerMessage hangup(const vx::proto::legacy::Hangup &hangup);
+    ServerMessage offhook(const vx::proto::legacy::Offhook &offhook);
+    ServerMessage hold(const vx::proto::legacy::Hold &hold);
+    ServerMessage blindTransfer(const vx::proto::legacy::Transfer &transfer);
+    ServerMessage attendedTransfer(const vx::proto::legacy::PhoneTransfer &transfer);
+    ServerMessage conference(const vx::proto::legacy::Conference &conference);
+    ServerMessage dtmf(const vx::proto::legacy::Dtmf &dtmf);
+    ServerMessage pickup(const vx::proto::legacy::Pickup &pickup);
+    ServerMessage findChain(const vx::proto::legacy::FindChain &find);
+    ServerMessage startRecord(const std::string &channel, bool start);
+    ServerMessage findRecord(const vx::proto::legacy::FindRecord &find);
+    ServerMessage findVoicemail(const vx::proto::legacy::FindVoicemailbox &find);
+    ServerMessage moveVoicemail(const vx::proto::legacy::Move &move);
+    ServerMessage callerIdUpdate(const vx::proto::legacy::CallerIdUpdate &update);
+
+    TestServer &m_server;
+    SipFarEnds *m_sip = nullptr;
+    Party m_user{QStringLiteral("242"), QStringLiteral("Alice Example"), QStringLiteral("alice"), QStringLiteral("users/user-42")};
+    QHash<QString, Party> m_directory;
+    QStringList m_deskPhones;
+    QStringList m_softphones;
+    QList<Call> m_calls;
+    QList<Call> m_ended;
+    QList<Command> m_commands;
+    QList<Voicemail> m_voicemails;
+    QList<Pickup> m_pickups;
+    // Softphone dials sent back to the client, waiting for their INVITE.
+    QStringList m_pendingSoftphoneDials;
+    int m_answerDelay = 1500;
+    qint64 m_nextCallId = 9201;
+    int m_nextEvent = 1;
+    quint64 m_nextCommandId = 60001;
+    int m_nextPickup = 1;
+    int m_nextVoicemail = 1;
+};
+
+} // namespace vxtest
