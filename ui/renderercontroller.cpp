@@ -150,7 +150,11 @@ void RendererController::initController()
     } else {
         applyEnvironment({}, false);
         m_rendererMode = Auto;
-        qCCritical(lcRenderer) << "Unknown renderer mode" << name << "given, fallback to" << "auto";
+        // No mode chosen anywhere is the default, not a fault.
+        if (name.isEmpty())
+            qCDebug(lcRenderer) << "Setup renderer mode" << "auto";
+        else
+            qCCritical(lcRenderer) << "Unknown renderer mode" << name << "given, fallback to" << "auto";
     }
 }
 

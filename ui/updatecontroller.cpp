@@ -139,12 +139,18 @@ void UpdateController::refreshUpdateState()
         if (end >= 0) {
             const QString id = text.mid(at + 4, end - at - 4);
             qCDebug(lcUpdateController) << "Detected os id:" << id;
+            if (id == QLatin1String("ubuntu"))
+                m_unsupportedWarned = false;
             if (id != QLatin1String("ubuntu")) {
                 m_updatePossible = false;
                 qCInfo(lcUpdateController) << "Unsupported linux" << id << "detected, disabling automatic updates";
-                m_toasts->warning(lcUpdateController(),
-                                  tr("You're on an unsupported linux distribution, automatic updates are disabled"),
-                                  QStringLiteral("unsupportedlinux"), kToastMs);
+                // Once per run, and only where there are updates to disable.
+                if (!m_unsupportedWarned && vx::VXHttpUpdateDownloader::serviceConfigured()) {
+                    m_unsupportedWarned = true;
+                    m_toasts->warning(lcUpdateController(),
+                                      tr("You're on an unsupported linux distribution, automatic updates are disabled"),
+                                      QStringLiteral("unsupportedlinux"), kToastMs);
+                }
             }
         }
     }

@@ -90,6 +90,9 @@ private:
     void onResetFailed();
 
     bool m_updatePossible = true;
+    // The unsupported-distribution warning is shown once, when the system is
+    // first found unsupported, not again at each store-ready.
+    bool m_unsupportedWarned = false;
     bool m_autoUpdateEnabled = false;
     // An archive is downloaded and named in the marker: the next start
     // installs it, so this run schedules no further check.

@@ -245,6 +245,27 @@ Item {
             compare(third.searchQuery, "")
         }
 
+        // Before anything was searched the start page stays, also while the
+        // box has the focus: no "Nothing found" over an empty pane.
+        function test_startPageStaysBeforeAnySearch() {
+            SearchController.resetRecentResultList()
+            const start = createTemporaryObject(startComponent, root)
+            start.resetSearch(true, true)
+            const input = findNamed(start, "searchInput")
+            input.forceActiveFocus()
+            const loader = findNamed(start, "startSearchLoader")
+            verify(!loader.active)
+            verify(findNamed(start, "announcements").visible)
+            const footer = findNamed(start, "startFooter")
+            verify(footer.visible)
+            verify(findNamed(footer, "clientVersion").text.startsWith("vesmor Desktop Client v"))
+            verify(findNamed(footer, "feedbackLink").visible)
+            keyClick(Qt.Key_K)
+            tryVerify(() => loader.item !== null && loader.item.query === "k", 20000)
+            verify(!footer.visible)
+            start.resetSearch(true, true)
+        }
+
         function test_screenshots_data() {
             return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
         }

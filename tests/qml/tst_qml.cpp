@@ -32,10 +32,13 @@
 #include "service/locationsservice.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/redirectioncontroller.h"
+#include "ui/renderercontroller.h"
+#include "ui/supportinformationcontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/pdffaxjob.h"
 #include "ui/toastmodel.h"
+#include "data/ui/toast.h"
 #include "util/ui/callback.h"
 
 Q_LOGGING_CATEGORY(lcQmlTest, "test.Qml")
@@ -119,8 +122,10 @@ class FakeSoftphoneController : public QObject
     Q_PROPERTY(bool softphoneRegistrationErrorOccured MEMBER registrationError NOTIFY sipConnectionStateChanged)
     Q_PROPERTY(bool sipRegistered MEMBER sipRegistered NOTIFY sipConnectionStateChanged)
     Q_PROPERTY(int checks MEMBER checks NOTIFY checksChanged)
+    Q_PROPERTY(bool hdAudio MEMBER hdAudio NOTIFY hdAudioChanged)
 public:
     bool thisClientRegistered = false;
+    bool hdAudio = false;
     bool registrationError = false;
     bool sipRegistered = false;
     int checks = 0;
@@ -141,6 +146,45 @@ public:
 signals:
     void sipConnectionStateChanged(bool registered, bool thisClient);
     void checksChanged();
+    void hdAudioChanged();
+};
+
+// Stands in for a headset vendor: its name, whether its device is in use
+// and the user's choice between looking for it (Auto) and ignoring it.
+class FakeHeadsetVendor : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString vendorName MEMBER vendorName CONSTANT)
+    Q_PROPERTY(bool enabled MEMBER enabled NOTIFY enabledChanged)
+    Q_PROPERTY(int enabledState MEMBER enabledState NOTIFY enabledStateChanged)
+public:
+    explicit FakeHeadsetVendor(const QString &name) : vendorName(name) {}
+    QString vendorName;
+    bool enabled = false;
+    int enabledState = 0;
+
+signals:
+    void enabledChanged();
+    void enabledStateChanged();
+};
+
+// Stands in for the headset controller with the two vendors of Linux.
+class FakeHeadsetController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *jabra READ jabra CONSTANT)
+    Q_PROPERTY(QObject *kuando READ kuando CONSTANT)
+    Q_PROPERTY(QVariant epos READ none CONSTANT)
+    Q_PROPERTY(QVariant poly READ none CONSTANT)
+    Q_PROPERTY(QVariant yealink READ none CONSTANT)
+public:
+    QObject *jabra() { return &m_jabra; }
+    QObject *kuando() { return &m_kuando; }
+    QVariant none() const { return {}; }
+
+private:
+    FakeHeadsetVendor m_jabra{QStringLiteral("Jabra")};
+    FakeHeadsetVendor m_kuando{QStringLiteral("Kuando Busylight")};
 };
 
 // Stands in for the outbound rule controller: notes the routes the views
@@ -285,8 +329,20 @@ public slots:
         actions->initialize();
         m_fixture->addLate(new ui::RedirectionController(), 100);
         addTelephonySettings();
+        // The advanced settings' controllers: the renderer choice writes its
+        // file into the test's user directory, the support archive goes to
+        // the download folder the test sets.
+        qmlRegisterUncreatableType<ui::RendererController>("net.vesmor.rendererMode", 1, 0, "RendererMode",
+                                                           QStringLiteral("not creatable"));
+        auto *renderer = new ui::RendererController();
+        renderer->setObjectName(QStringLiteral("RendererController"));
+        m_fixture->addLate(renderer, 30, false);
+        renderer->configure();
+        renderer->initialize();
+        m_fixture->addLate(new ui::SupportInformationController(), 100);
         // Web pages the views open are noted instead of reaching a browser.
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "noteOpenedUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "noteOpenedUrl");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -297,7 +353,8 @@ public slots:
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
                                  "PlatformController", "TextConverter", "AnnouncementController", "RosterController",
                                  "ActionsController", "RedirectionController", "FollowMeController",
-                                 "LocationsController", "DeviceController", "VideoFormController"}) {
+                                 "LocationsController", "DeviceController", "VideoFormController",
+                                 "RendererController", "SupportInformationController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -306,6 +363,7 @@ public slots:
         root->setContextProperty(QStringLiteral("TestHelper"), this);
         root->setContextProperty(QStringLiteral("PairDeviceController"), &m_pairing);
         root->setContextProperty(QStringLiteral("SoftphoneController"), &m_softphone);
+        root->setContextProperty(QStringLiteral("HeadsetController"), &m_headsets);
         root->setContextProperty(QStringLiteral("OutboundRuleController"), &m_outboundRules);
         root->setContextProperty(QStringLiteral("FaxController"), &m_fax);
 #ifdef VX_PROFILE_STANDIN
@@ -325,6 +383,7 @@ public slots:
     void cleanupTestCase()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         delete m_fixture;
     }
 
@@ -405,6 +464,38 @@ public slots:
     Q_INVOKABLE void addRestartToast(const QString &text)
     {
         m_fixture->get<ui::ToastController>()->addRestartToast(text);
+    }
+
+    Q_INVOKABLE QStringList toastMessages() const
+    {
+        QStringList messages;
+        const auto *model = m_fixture->get<ui::ToastController>()->toasts();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            auto *toast = model->index(row, 0).data(Qt::UserRole).value<data::ui::ToastQmlProxy>().item();
+            if (toast)
+                messages.append(toast->message());
+        }
+        return messages;
+    }
+
+    // A new empty folder below the test's directory, as a file URL.
+    Q_INVOKABLE QString makeFolder(const QString &name) const
+    {
+        const QString path = m_dir.path() + QLatin1Char('/') + name;
+        QDir(path).removeRecursively();
+        QDir().mkpath(path);
+        return QUrl::fromLocalFile(path).toString();
+    }
+
+    Q_INVOKABLE QStringList filesIn(const QString &folderUrl) const
+    {
+        return QDir(QUrl(folderUrl).toLocalFile()).entryList(QDir::Files);
+    }
+
+    Q_INVOKABLE QString rendererModeFile() const
+    {
+        QFile file(ui::RendererController::modeFilePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QStringLiteral("<none>");
     }
 
     Q_INVOKABLE int toastCount() const { return m_fixture->get<ui::ToastController>()->toasts()->rowCount(); }
@@ -646,6 +737,7 @@ public slots:
 private:
     FakePairDeviceController m_pairing;
     FakeSoftphoneController m_softphone;
+    FakeHeadsetController m_headsets;
     FakeOutboundRuleController m_outboundRules;
     FakeFaxController m_fax;
     FakeProfileController m_profiles;

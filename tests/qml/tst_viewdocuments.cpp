@@ -29,7 +29,6 @@ class TstViewDocuments : public QObject
             "view/mainContent/datev/SelectSddEntry.qml",
             "view/mainContent/settings/AndroidNotificationSettings.qml",
             "view/mainContent/settings/AppleAddressbookSettings.qml",
-            "view/mainContent/settings/ClientSettings.qml",
             "view/mainContent/settings/DatevSettings.qml",
             "view/mainContent/settings/OutlookSettings.qml",
         };

@@ -139,13 +139,30 @@ private slots:
         QVERIFY(m_fixture->account()->environment()->rendererControllerAvailable());
     }
 
+    // A name that no table holds is a fault worth a critical line; no name
+    // at all is the default and says nothing.
+    void unknownNameIsLogged_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("count");
+        QTest::newRow("no name") << "<none>" << "Unknown renderer mode" << 0;
+        QTest::newRow("capitals") << "OpenGL" << "Unknown renderer mode \"OpenGL\" given, fallback to auto" << 1;
+    }
+
     void unknownNameIsLogged()
     {
+        QFETCH(QString, file);
+        QFETCH(QString, line);
+        QFETCH(int, count);
         if (qEnvironmentVariableIsSet("VX_RENDERER_MODE"))
             QSKIP("runs without VX_RENDERER_MODE");
+        if (file != QLatin1String("<none>"))
+            writeModeFile(file);
         LogCapture log;
-        start({});
-        QCOMPARE(log.countContaining(QStringLiteral("Unknown renderer mode \"\" given, fallback to auto")), 1);
+        RendererController *controller = start({});
+        QCOMPARE(controller->rendererMode(), RendererController::Auto);
+        QCOMPARE(log.countContaining(line), count);
     }
 
     void choiceAppliesAtTheNextStart()

@@ -230,7 +230,28 @@ private slots:
                  supported ? QStringList()
                            : QStringList{QStringLiteral(
                                  "You're on an unsupported linux distribution, automatic updates are disabled")});
+        // Later store-ready steps (reconnects) do not warn again.
+        toasts()->removeByTag(QStringLiteral("unsupportedlinux"));
+        m_controller->onStoreReady();
+        QCOMPARE(m_controller->updatePossible(), supported);
+        QCOMPARE(toastMessages(QStringLiteral("unsupportedlinux")), QStringList());
         vxtest::unmount(m_mounted.takeLast());
+        m_controller->onStoreReady();
+        QVERIFY(m_controller->updatePossible());
+    }
+
+    // A build without an update service has nothing to disable: no warning.
+    void noUpdateServiceNoWarning()
+    {
+        requireMounts();
+        toasts()->removeByTag(QStringLiteral("unsupportedlinux"));
+        VXHttpUpdateDownloader::setServiceUrlForTesting(QString());
+        bind(QStringLiteral("NAME=\"Debian\"\nID=debian\n"), QStringLiteral("/etc/os-release"));
+        m_controller->onStoreReady();
+        QVERIFY(!m_controller->updatePossible());
+        QCOMPARE(toastMessages(QStringLiteral("unsupportedlinux")), QStringList());
+        vxtest::unmount(m_mounted.takeLast());
+        VXHttpUpdateDownloader::setServiceUrlForTesting(m_service.origin());
         m_controller->onStoreReady();
         QVERIFY(m_controller->updatePossible());
     }

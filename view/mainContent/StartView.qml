@@ -13,7 +13,15 @@ Rectangle {
     objectName: "StartView"
 
     readonly property string searchQuery: searchBox.searchQuery
-    readonly property bool searching: searchQuery !== "" || searchBox.hasFocus
+    // The search view takes the page once there is something to show: a
+    // query, or recent searches while the box has the focus. Before anything
+    // was searched the start page stays.
+    readonly property var recentResults: typeof SearchController !== "undefined" ? SearchController.recentResultList
+                                                                                 : null
+    property int recentCount: 0
+    readonly property bool searching: searchQuery !== "" || (searchBox.hasFocus && recentCount > 0)
+
+    function countRecent() { recentCount = recentResults ? recentResults.rowCount() : 0 }
 
     color: VesmorTheme.background1
 
@@ -28,10 +36,23 @@ Rectangle {
     // The last search lives in the view-state memory: a start page made
     // again (another column layout, a mode change) shows it again.
     onSearchQueryChanged: Session.set("StartView", "searchQuery", searchQuery)
-    Component.onCompleted: searchBox.searchQuery = Session.gets("StartView", "searchQuery")
+    Component.onCompleted: {
+        countRecent()
+        searchBox.searchQuery = Session.gets("StartView", "searchQuery")
+    }
+
+    function openFeedback() { MainFormController.openUrlExternally(String(ClientController.createFeedbackUrl())) }
 
     onVisibleChanged: if (!visible) SearchController.clearRecentResultList()
     Component.onDestruction: SearchController.clearRecentResultList()
+
+    Connections {
+        target: start.recentResults
+        function onRowsInserted() { start.countRecent() }
+        function onRowsRemoved() { start.countRecent() }
+        function onModelReset() { start.countRecent() }
+        function onLayoutChanged() { start.countRecent() }
+    }
 
     Connections {
         target: MainFormController
@@ -64,8 +85,55 @@ Rectangle {
 
         Announcements {
             Layout.fillWidth: true
+            Layout.topMargin: 40
+            visible: !start.searching && account.environment.isDesktop
+        }
+
+        Item {
             Layout.fillHeight: true
             visible: !start.searching
+        }
+
+        // The client's name and version, and the way to tell the maker what
+        // the user thinks of it.
+        RowLayout {
+            objectName: "startFooter"
+            Layout.fillWidth: true
+            Layout.margins: 10
+            visible: !start.searching
+            spacing: 6
+
+            Text {
+                objectName: "clientVersion"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                font.pointSize: VesmorTheme.fontSmaller
+                color: VesmorTheme.text2
+                text: qsTr("%1 v%2").arg(account.environment.isMobile ? qsTr("vesmor Mobile Client")
+                                                                      : qsTr("vesmor Desktop Client"))
+                                    .arg(typeof PlatformController !== "undefined"
+                                         ? PlatformController.appDisplayVersion : "")
+            }
+            Repeater {
+                model: ["sentiment_very_satisfied", "sentiment_neutral", "sentiment_very_dissatisfied"]
+                MaterialIcon {
+                    required property string modelData
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
+                    icon: modelData
+                    color: VesmorTheme.text2
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: start.openFeedback()
+                    }
+                }
+            }
+            LinkButton {
+                objectName: "feedbackLink"
+                text: qsTr("Feedback")
+                onClicked: start.openFeedback()
+            }
         }
     }
 }

@@ -56,16 +56,19 @@ Item {
         }
     }
 
-    MouseArea {
+    // Pointer handlers, not a mouse area: the badge sees the click and the
+    // cell or button below still gets it and opens its entry.
+    HoverHandler {
         id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        // The click also reaches the items below.
-        onClicked: (mouseEvent) => {
-            badge.clicked()
-            mouseEvent.accepted = false
-        }
-        onPressed: (mouseEvent) => mouseEvent.accepted = true
-        onContainsMouseChanged: badge.updateToolTip()
+        readonly property bool containsMouse: hovered
+        onHoveredChanged: badge.updateToolTip()
+    }
+
+    TapHandler {
+        objectName: "badgeTap"
+        acceptedButtons: Qt.LeftButton
+        gesturePolicy: TapHandler.DragThreshold
+        grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+        onTapped: badge.clicked()
     }
 }

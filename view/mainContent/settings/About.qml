@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import "../../vxComponents"
 
 // The "About" section: the build's version and the installation id, the
-// update channel with the way to switch it, and "Check now".
+// update channel with the way to switch it, "Check now" and the licence.
 SettingsSection {
     id: page
 
@@ -74,5 +74,12 @@ SettingsSection {
                 onClicked: UpdateController.doCheck(true, true)
             }
         }
+    }
+
+    LinkButton {
+        objectName: "licenseLink"
+        Layout.leftMargin: 10
+        text: qsTr("License Terms")
+        onClicked: MainFormController.openPopup("mainContent/settings/LicensePopup.qml")
     }
 }

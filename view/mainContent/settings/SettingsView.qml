@@ -80,7 +80,9 @@ Rectangle {
 
     function highlightCurrentMenuItem() {
         resetMenuItems()
-        const found = sectionsColumn.childAt(sectionsArea.contentX - sectionsColumn.x,
+        // Any point across the column will do: the column is centred, so
+        // the area's left edge may lie outside it.
+        const found = sectionsColumn.childAt(sectionsColumn.width / 2,
                                              sectionsArea.contentY + 20 - sectionsColumn.y)
         if (found)
             activeSection = found.objectName
