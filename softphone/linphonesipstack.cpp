@@ -181,8 +181,15 @@ bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
     QDir().mkpath(plugins);
     linphone_factory_set_msplugins_dir(factory, utf8(plugins).constData());
 
-    // No configuration file is read or written.
-    m_core = linphone_factory_create_core_3(factory, nullptr, nullptr, nullptr);
+    // No configuration file is read or written. The library's own network
+    // monitor guesses from the routing table and takes a machine without a
+    // default route (loopback or a local network only) for one without a
+    // network: it would drop the registration. The softphone decides: its
+    // network is there while the account is signed in (closeTransports()
+    // takes it away). Read while the core is made, so set before.
+    LinphoneConfig *initial = linphone_factory_create_config_from_string(factory, "[sip]\nauto_net_state_mon=0\n");
+    m_core = linphone_factory_create_core_with_config_3(factory, initial, nullptr);
+    linphone_config_unref(initial);
     if (!m_core) {
         *error = QStringLiteral("the SIP core could not be created");
         return false;
@@ -244,6 +251,7 @@ bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
         stop();
         return false;
     }
+    linphone_core_set_network_reachable(m_core, TRUE);
     return true;
 }
 
@@ -408,6 +416,9 @@ bool LinphoneSipStack::createAccount(const SipAccountSettings &settings, SipStac
     if (literal)
         qCInfo(lcLinphoneStack) << "SIP server is an address literal, its certificate name is not checked:" << host;
     linphone_core_enable_ipv6(m_core, settings.ipv6 ? TRUE : FALSE);
+    // Signed in: the server is reachable, whatever the routing table says.
+    if (!linphone_core_is_network_reachable(m_core))
+        linphone_core_set_network_reachable(m_core, TRUE);
 
     LinphoneAccountParams *params = linphone_core_create_account_params(m_core);
     linphone_account_params_set_identity_address(params, identity);
