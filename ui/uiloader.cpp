@@ -17,6 +17,7 @@
 #include "service/platformservice.h"
 #include "service/toastservice.h"
 #include "ui/avatar/avatarimageprovider.h"
+#include "ui/cursorblinktimeout.h"
 #include "ui/qmltypes.h"
 
 #if __has_include("util/asynchttpimageprovider.h")
@@ -107,6 +108,7 @@ void UILoader::initialize()
 #endif
     QQuickStyle::setStyle(QStringLiteral("vesmor"));
     QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+    CursorBlinkTimeout::install();
     AbstractController::initialize();
 }
 

@@ -68,16 +68,33 @@ struct PhonecallPrivate
     bool mediaCameraAvailable = false;
 };
 
+namespace {
+
+void scheduleDurationTick(PhonecallPrivate &d)
+{
+    const qint64 elapsed = d.startTime.isValid() ? d.startTime.msecsTo(QDateTime::currentDateTime()) : 0;
+    // A few milliseconds past the second, which the timer may reach early.
+    const qint64 intoSecond = ((elapsed % 1000) + 1000) % 1000;
+    d.durationTimer.start(int(1000 - intoSecond) + 5);
+}
+
+} // namespace
+
 Phonecall::Phonecall(QObject *parent) : QObject(parent), d(std::make_unique<PhonecallPrivate>())
 {
     qCDebug(lcPhonecall) << "new Phonecall" << this;
     d->callChain = new PhonecallChain(this);
     d->labels = new LabelListModel();
-    // 887 ms rather than a second, so that the shown seconds never appear to
-    // stand still for two ticks.
-    d->durationTimer.setInterval(887);
-    connect(&d->durationTimer, &QTimer::timeout, this, &Phonecall::durationChanged);
-    d->durationTimer.start();
+    // The duration is shown in whole seconds since the start: it ticks just
+    // after each of them, so that its text changes once a second and is
+    // redrawn only then.
+    d->durationTimer.setSingleShot(true);
+    d->durationTimer.setTimerType(Qt::PreciseTimer);
+    connect(&d->durationTimer, &QTimer::timeout, this, [this] {
+        scheduleDurationTick(*d);
+        emit durationChanged();
+    });
+    scheduleDurationTick(*d);
 }
 
 Phonecall::~Phonecall()
@@ -192,8 +209,10 @@ QDateTime Phonecall::startTime() const
 
 void Phonecall::setStartTime(const QDateTime &startTime)
 {
-    if (!d->startTime.isValid())
-        d->startTime = startTime;
+    if (d->startTime.isValid())
+        return;
+    d->startTime = startTime;
+    scheduleDurationTick(*d);
 }
 
 #define VX_PHONECALL_FLAG(getter, setter, member, signal)                                                             \

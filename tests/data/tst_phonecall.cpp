@@ -296,6 +296,28 @@ private slots:
         QVERIFY(ticks.wait(20000));
     }
 
+    // Every tick shows a new second: the window redraws the duration once a
+    // second and at no other time. A timer of its own period would now and
+    // then tick twice within one second (within nine ticks at any period
+    // some 10 % off a second).
+    void durationTicksOncePerShownSecond()
+    {
+        Phonecall call;
+        call.setState(Phonecall::Busy);
+        call.setStartTime(QDateTime::currentDateTime().addMSecs(-2300));
+        QString shown = call.formattedDuration();
+        QSignalSpy ticks(&call, &Phonecall::durationChanged);
+        QStringList repeated;
+        connect(&call, &Phonecall::durationChanged, this, [&] {
+            const QString now = call.formattedDuration();
+            if (now == shown)
+                repeated.append(now);
+            shown = now;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 9, 60000);
+        QCOMPARE(repeated, QStringList());
+    }
+
     void displayNames_data()
     {
         QTest::addColumn<QString>("fullName");
