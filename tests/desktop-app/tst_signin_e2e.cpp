@@ -538,6 +538,35 @@ private slots:
         QCOMPARE(m_server.connectionCount(), 2);
     }
 
+    // Left alone, the signed-in window draws no frame: no running animation,
+    // no cursor blinking on in the field that has the focus from the start,
+    // no binding that keeps changing. It is given time to settle (a loaded
+    // machine may still be drawing the roster); anything that draws at least
+    // every few seconds keeps every count above zero.
+    void idleWindowDrawsNoFrame()
+    {
+        Client &client = *m_running;
+        QVERIFY(client.waitFor(QStringLiteral("pane"), QStringLiteral("MainLayout")));
+        QStringList counts;
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 120000) {
+            const int number = client.nextCommand;
+            QVERIFY(client.command(QStringLiteral("frames 4")));
+            const QString prefix = QString::number(number) + QLatin1Char(' ');
+            QString count;
+            for (const QString &report : client.reports(QStringLiteral("frames"))) {
+                if (report.startsWith(prefix))
+                    count = report.mid(prefix.size());
+            }
+            QVERIFY2(!count.isEmpty(), client.tail().constData());
+            if (count == QLatin1String("0"))
+                return;
+            counts.append(count);
+        }
+        QFAIL(qPrintable(QStringLiteral("the idle window kept drawing; frames in each 4 s: ") + counts.join(", ")));
+    }
+
     // A second start, "--exec open" and the tray's open entry bring a hidden
     // or minimised window back, shown and active.
     void windowIsRaisedAndActivated_data()

@@ -118,7 +118,14 @@ Item {
     }
 
     function finish(number, command) {
-        if (command.startsWith("theme ")) {
+        if (command.startsWith("frames ")) {
+            // "frames <seconds>": counts the window's frames over that time,
+            // reported as "frames <number> <count>" before the command is
+            // done.
+            probe.framesNumber = number
+            probe.framesCount = 0
+            probe.framesUntil = Date.now() + parseInt(command.substring(7)) * 1000
+        } else if (command.startsWith("theme ")) {
             // Reported once a frame drawn after it is on screen, so that
             // a screenshot shows it.
             probe.drawnCommand = number
@@ -164,9 +171,17 @@ Item {
         request.send()
     }
 
+    // The command counting frames: its number, the frames so far and when
+    // it ends.
+    property int framesNumber: 0
+    property int framesCount: 0
+    property double framesUntil: 0
+
     Connections {
         target: root.mainForm
         function onFrameSwapped() {
+            if (probe.framesNumber > 0)
+                ++probe.framesCount
             if (probe.drawnCommand > 0) {
                 probe.report("done", probe.drawnCommand)
                 probe.drawnCommand = 0
@@ -213,6 +228,11 @@ Item {
                     const centre = button.mapToGlobal(button.width / 2, button.height / 2)
                     probe.report("signin", Math.round(centre.x) + " " + Math.round(centre.y))
                 }
+            }
+            if (probe.framesNumber > 0 && Date.now() >= probe.framesUntil) {
+                probe.report("frames", probe.framesNumber + " " + probe.framesCount)
+                probe.report("done", probe.framesNumber)
+                probe.framesNumber = 0
             }
             if (probe.pendingNumber > 0)
                 probe.retryPending()
