@@ -8,6 +8,7 @@
 #include "data/appaction.h"
 #include "data/contact.h"
 #include "data/urlaction.h"
+#include "util/numbers.h"
 #include "util/phonenumberutil.h"
 
 Q_LOGGING_CATEGORY(lcAction, "controller.Action")
@@ -23,12 +24,7 @@ bool flagOf(const QJsonValue &value)
 
 int integerOf(const QJsonValue &value)
 {
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (number != double(qint64(number)) || number < double(INT_MIN) || number > double(INT_MAX))
-        return 0;
-    return int(number);
+    return util::integerOf<int>(value);
 }
 
 } // namespace
@@ -65,8 +61,9 @@ QSharedPointer<Action> Action::fromJson(const QJsonObject &json, QObject *parent
     const int direction = integerOf(json.value(QLatin1String("callDirectionIdx")));
     const bool enabled = flagOf(json.value(QLatin1String("enabled")));
     const bool favorite = flagOf(json.value(QLatin1String("favorite")));
-    const auto timestamp = QDateTime::fromMSecsSinceEpoch(
-        qint64(json.value(QLatin1String("timestamp")).toDouble(0)), Qt::UTC);
+    const auto timestamp =
+            QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(json.value(QLatin1String("timestamp")), 0,
+                                                                           util::Fraction::Truncate), Qt::UTC);
     const QJsonObject action = json.value(QLatin1String("action")).toObject();
     const QJsonValue type = json.value(QLatin1String("type"));
     if (type.isDouble() && type.toDouble() == 0.0) {

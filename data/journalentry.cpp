@@ -19,6 +19,7 @@
 #include "data/resource.h"
 #include "data/roster/rosterlist.h"
 #include "data/teamentry.h"
+#include "util/numbers.h"
 
 namespace data {
 
@@ -46,26 +47,14 @@ QVariant column(const QSqlRecord &record, const char *name)
 // A stored number as a 64-bit integer. A real number outside the 64-bit range
 // (the store itself writes times as doubles, and double(INT64_MAX) is already
 // 2^63) or not finite counts as absent: 0.
-qint64 int64Of(double d)
-{
-    constexpr double Limit = 9223372036854775808.0; // 2^63
-    if (!(d >= -Limit && d < Limit))
-        return 0;
-    return qint64(d);
-}
-
 qint64 int64Of(const QJsonValue &value)
 {
-    return value.isDouble() ? int64Of(value.toDouble()) : 0;
+    return util::integerOf<qint64>(value, 0, util::Fraction::Truncate);
 }
 
 qint64 int64Of(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-        return int64Of(value.toDouble());
-    bool ok = false;
-    const qint64 result = value.toLongLong(&ok);
-    return ok ? result : 0;
+    return util::integerOf<qint64>(value, 0, util::Fraction::Truncate);
 }
 
 // A number outside the 32-bit range counts as absent: 0.

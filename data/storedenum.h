@@ -4,9 +4,10 @@
 #include <QMetaType>
 #include <QVariant>
 
-#include <cmath>
 #include <limits>
 #include <optional>
+
+#include "util/numbers.h"
 
 namespace data {
 
@@ -19,18 +20,9 @@ std::optional<Enum> storedEnumValue(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
         return std::nullopt;
-    qint64 number = 0;
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-        const double d = value.toDouble();
-        if (!(d >= -2147483648.0 && d <= 2147483647.0) || std::trunc(d) != d)
-            return std::nullopt;
-        number = qint64(d);
-    } else {
-        bool ok = false;
-        number = value.toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-    }
+    // Outside int's range (where the fallback lies) counts as no value.
+    constexpr qint64 absent = qint64(std::numeric_limits<int>::max()) + 1;
+    const qint64 number = util::integerOf<qint64>(value, absent);
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
         return std::nullopt;
     if (!QMetaEnum::fromType<Enum>().valueToKey(int(number)))

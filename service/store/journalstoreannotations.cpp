@@ -4,8 +4,11 @@
 #include <QJsonDocument>
 #include <QMetaMethod>
 
+#include <limits>
+
 #include "service/store/journalstoresql.h"
 #include "service/store/storetransaction.h"
+#include "util/numbers.h"
 
 namespace service::store {
 
@@ -85,20 +88,31 @@ QJsonObject JournalStore::labelToJson(const data::Label &label)
     };
 }
 
+namespace {
+
+// A stored segment index; one that no 64-bit integer holds sorts last.
+qint64 segmentIndexOf(const QJsonObject &segment)
+{
+    return util::integerOf<qint64>(segment.value(QStringLiteral("segmentIndex")),
+                                   std::numeric_limits<qint64>::max(), util::Fraction::Truncate);
+}
+
+} // namespace
+
 void JournalStore::mergeTranscriptionSegment(QJsonArray &segments, const QJsonObject &segment)
 {
-    const qint64 index = qint64(segment.value(QStringLiteral("segmentIndex")).toDouble());
+    const qint64 index = segmentIndexOf(segment);
     const QString record = segment.value(QStringLiteral("record")).toString();
     for (qsizetype i = 0; i < segments.size(); ++i) {
         const QJsonObject present = segments.at(i).toObject();
         if (present.value(QStringLiteral("record")).toString() == record
-            && qint64(present.value(QStringLiteral("segmentIndex")).toDouble()) == index) {
+            && segmentIndexOf(present) == index) {
             segments.replace(i, segment);
             return;
         }
     }
     for (qsizetype i = 0; i < segments.size(); ++i) {
-        if (qint64(segments.at(i).toObject().value(QStringLiteral("segmentIndex")).toDouble()) > index) {
+        if (segmentIndexOf(segments.at(i).toObject()) > index) {
             segments.insert(i, segment);
             return;
         }

@@ -106,6 +106,11 @@ private slots:
         QTest::newRow("type 0.0 is an app action, fractions cut")
             << jsonText("{'type':0.0,'icon':2.5,'timestamp':1000.9,'name':7}") << "app" << "00000" << "" << 0
             << " " << qint64(1000);
+        // A time no 64-bit millisecond count holds is no time: the epoch.
+        QTest::newRow("timestamp 1e20") << jsonText("{'type':1,'timestamp':1e20,'icon':1e20}") << "url" << "00000"
+                                        << "" << 0 << "" << qint64(0);
+        QTest::newRow("timestamp -1e20") << jsonText("{'type':1,'timestamp':-1e20,'callStateModeIdx':4294967296}")
+                                         << "url" << "00000" << "" << 0 << "" << qint64(0);
         QTest::newRow("stored url of another scheme is kept")
             << jsonText("{'type':1,'action':{'url':'file:///etc/passwd'}}") << "url" << "00000" << "" << 0
             << "file:///etc/passwd" << qint64(0);

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 #include "journaltestfixture.h"
 
 using namespace journaltest;
@@ -34,7 +36,7 @@ QString segmentsText(const QJsonArray &segments)
         const QJsonObject o = value.toObject();
         parts.append(QStringLiteral("%1:%2:%3")
                          .arg(o.value("record").toString())
-                         .arg(qint64(o.value("segmentIndex").toDouble()))
+                         .arg(QString::number(o.value("segmentIndex").toDouble(), 'g', 19))
                          .arg(o.value("transcription").toString()));
     }
     return parts.join(QLatin1Char(' '));
@@ -140,6 +142,11 @@ private slots:
             << QList<QJsonObject>{segment("A", 1), segment("A", 2), segment("B", 1)} << "A:1:t B:1:t A:2:t";
         QTest::newRow("64-bit index") << QList<QJsonObject>{segment("A", Q_INT64_C(5000000000)), segment("A", 1)}
                                       << "A:1:t A:5000000000:t";
+        // Stored as a double, INT64_MAX - 1 is 2^63: past every 64-bit index.
+        QTest::newRow("index near INT64_MAX sorts last")
+                << QList<QJsonObject>{segment("A", std::numeric_limits<qint64>::max() - 1), segment("A", 3),
+                                      segment("A", std::numeric_limits<qint64>::max(), "new"), segment("A", 1)}
+                << "A:1:t A:3:t A:9223372036854775808:new";
     }
 
     void transcriptionSegmentsMerge()
