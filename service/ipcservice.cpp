@@ -17,6 +17,7 @@
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "data/account.h"
@@ -41,18 +42,49 @@ void reportFailure(const char *what)
     std::fprintf(stderr, "%s\n", what);
 }
 
-// A directory only this user can enter; the runtime directory of the
-// session when it is one, otherwise the (private) user directory.
-QString linkDirectory()
+// The longest path a local socket address holds (sun_path less its end).
+constexpr qsizetype kMaxSocketPath = sizeof(sockaddr_un::sun_path) - 1;
+
+// A link itself counts only where `followLinks` (the session's runtime
+// directory may be reached through one; the folder under /tmp may not).
+bool isPrivateDirectory(const QByteArray &path, bool followLinks)
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty()) {
-        struct stat info {};
-        if (::stat(runtime.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
-            && (info.st_mode & 077) == 0)
-            return QFile::decodeName(runtime);
+    struct stat info {};
+    const int found = followLinks ? ::stat(path.constData(), &info) : ::lstat(path.constData(), &info);
+    return found == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// A folder of this user's only under a short path, made when missing: for a
+// user directory too deep for a socket address. One that someone else made
+// or opened up is not used.
+QString shortPrivateDirectory()
+{
+    const QByteArray path = "/tmp/vesmor-" + QByteArray::number(::getuid());
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    if (!isPrivateDirectory(path, false)) {
+        qCWarning(lcIpc).noquote() << QFile::decodeName(path) << "is not a folder of this user only";
+        return QString();
     }
-    return SettingsStore::userDirectory().absolutePath();
+    return QFile::decodeName(path);
+}
+
+// A directory only this user can enter whose path leaves room for the
+// socket's name: the runtime directory of the session when it is one, else
+// the (private) user directory, else a private folder under /tmp.
+QString linkDirectory(qsizetype nameLength)
+{
+    const auto fits = [nameLength](const QString &dir) {
+        return QFile::encodeName(dir).size() + 1 + nameLength <= kMaxSocketPath;
+    };
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateDirectory(runtime, true) && fits(QFile::decodeName(runtime)))
+        return QFile::decodeName(runtime);
+    const QString userDir = SettingsStore::userDirectory().absolutePath();
+    if (fits(userDir))
+        return userDir;
+    const QString shortDir = shortPrivateDirectory();
+    return shortDir.isEmpty() ? userDir : shortDir;
 }
 
 // A socket file that someone else owns or others may open is not the
@@ -140,8 +172,8 @@ QString IpcService::segmentKey()
 {
     const QByteArray dir = SettingsStore::userDirectory().absolutePath().toUtf8();
     const QByteArray hash = QCryptographicHash::hash(dir, QCryptographicHash::Sha256).toHex().left(24);
-    return QDir(linkDirectory())
-            .absoluteFilePath(QStringLiteral("vesmor-ipc-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash)));
+    const QString name = QStringLiteral("vesmor-ipc-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+    return QDir(linkDirectory(name.size())).absoluteFilePath(name);
 }
 
 bool IpcService::isDialString(const QString &number)

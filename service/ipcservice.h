@@ -13,7 +13,9 @@ namespace service {
 
 // The link between running copies: a second start hands a dial or an
 // activation to the running copy through a local socket that only the same
-// user can reach (in $XDG_RUNTIME_DIR, or the private user directory). The
+// user can reach (in $XDG_RUNTIME_DIR, or the private user directory, or,
+// where that path is too long for a socket address, a private folder
+// /tmp/vesmor-<uid>). The
 // running copy carries a request out at its next poll once its database is
 // ready; one request can be pending at a time.
 class IpcService : public AbstractService

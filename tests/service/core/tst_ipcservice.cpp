@@ -246,6 +246,46 @@ private slots:
         QVERIFY(QFileInfo(path).fileName().contains(QString::number(::getuid())));
     }
 
+    // A user directory too deep for a socket address (107 bytes) puts the
+    // link into a private folder with a short path; a second start reaches
+    // the running copy there.
+    void aDeepUserDirectoryStillGetsALink()
+    {
+        QTemporaryDir base;
+        QString deep = base.path();
+        while (deep.size() < 200)
+            deep += QStringLiteral("/user-directory-part");
+        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(deep.size() >= 200);
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("VX_USERDIR", QFile::encodeName(deep));
+        const auto restore = qScopeGuard([this] {
+            qputenv("VX_USERDIR", m_dir.path().toUtf8());
+            qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+        });
+
+        const QString path = service::IpcService::segmentKey();
+        QVERIFY2(QFile::encodeName(path).size() <= 107, qPrintable(path));
+        const QString folder = QFileInfo(path).absolutePath();
+        QVERIFY(!folder.startsWith(deep));
+        QCOMPARE(modeOf(folder) & 0777, 0700);
+        QVERIFY(S_ISDIR(modeOf(folder)));
+
+        service::Registry registry;
+        auto *running = new service::IpcService();
+        registry.add(running);
+        registry.initialize();
+        QVERIFY(S_ISSOCK(modeOf(path)));
+        QCOMPARE(modeOf(path) & 077, 0);
+        QSignalSpy dial(running, &service::IpcService::dialRequested);
+        QVERIFY(fromAnotherThread([] { return service::IpcService::putDial(QStringLiteral("*200")); }));
+        running->onTimer();
+        QCOMPARE(dial.count(), 1);
+        QCOMPARE(dial.at(0).at(0).toString(), QStringLiteral("*200"));
+        registry.stop();
+        QVERIFY(!QFile::exists(path));
+    }
+
     void theKeyDependsOnTheUserDirectory()
     {
         const QString key = service::IpcService::segmentKey();
