@@ -92,6 +92,15 @@ void ConnectionService::stop()
     m_transport->reset();
 }
 
+void ConnectionService::reportStalledSession(const QString &reason)
+{
+    const auto state = account()->currentConnectionState();
+    if (state < data::Account::ConnectionHandShake || state > data::Account::ConnectionNoEventReplication)
+        return;
+    qCWarning(lcConnectionService).noquote() << "The session is stalled:" << reason;
+    emit sessionStalled(reason);
+}
+
 void ConnectionService::updateLogMessages()
 {
     const bool debugMode = account()->environment()->debugMode();

@@ -58,6 +58,10 @@ public slots:
     void configure() override;
     void stop() override;
     void logout();
+    // A request the session cannot go on without got no answer in time:
+    // the state machine ends the session and connects anew (the
+    // synchronisation then asks again). Ignored while no session runs.
+    void reportStalledSession(const QString &reason);
     void onUpdateRuntimeAppInfo();
     void updateLogMessages();
 
@@ -70,6 +74,7 @@ signals:
     // released it (time-out, failure): the UI lock lets go of the id.
     void requestEnded(QString id);
     void resynchronize();
+    void sessionStalled(QString reason);
     // A frame that did not parse; iqId is its envelope id when readable.
     void unparsableMessageReceived(QString iqId);
 

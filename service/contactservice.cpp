@@ -36,6 +36,7 @@ Q_LOGGING_CATEGORY(lcContactService, "service.ContactService")
 namespace {
 
 constexpr int kOwnAvatarDelayMs = 5000;
+constexpr int kContactListAttempts = 2;
 constexpr int kOwnAvatarDelayPerContactMs = 100;
 
 QString canonicalOf(const std::string &path)
@@ -146,11 +147,29 @@ void ContactService::requestContactList()
     dispatcher->listener().addListener<vx::proto::contact::GetContactListResponse>(
             ServerMessage::kGetContactListResponse,
             [this](const vx::proto::contact::GetContactListResponse &response) { onContactListReceived(response); });
+    connect(dispatcher, &ServerMessageDispatcher::requestFailed, this, &ContactService::onContactListFailed);
     dispatcher->sendMessage(msg);
+}
+
+// The synchronisation goes on only with the list: a request without it is
+// sent once more, and after a second one the session starts over.
+void ContactService::onContactListFailed(const QString &reason, int code)
+{
+    if (account()->currentConnectionState() != data::Account::ConnectionSyncing)
+        return;
+    ++d->contactListFailures;
+    qCWarning(lcContactService).noquote() << "The contact list request failed:" << reason << code;
+    if (d->contactListFailures < kContactListAttempts) {
+        requestContactList();
+        return;
+    }
+    d->contactListFailures = 0;
+    d->connectionService->reportStalledSession(QStringLiteral("no contact list"));
 }
 
 void ContactService::onContactListReceived(const vx::proto::contact::GetContactListResponse &response)
 {
+    d->contactListFailures = 0;
     const auto &list = response.contactlist();
     account()->setName(canonicalOf(list.me().contact()));
     d->rosterStore->insertUser(registry()->account());
@@ -428,6 +447,7 @@ void ContactService::onToggleFavorite(data::RosterItem *item)
 
 void ContactService::onDisconnected()
 {
+    d->contactListFailures = 0;
     d->ownAvatarTimer.stop();
     resetSubscriptionState();
 }

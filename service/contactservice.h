@@ -91,6 +91,7 @@ public slots:
     void onCheckOwnAvatar();
     void sendGetContactItemsRequest(const QSet<QString> &names);
     void requestContactList();
+    void onContactListFailed(const QString &reason, int code);
     void changeStatusText(const QString &status);
     void changeProfile(const QString &name);
 

@@ -68,6 +68,8 @@ public:
     qint64 confirmationTime = 0;
     QTimer subscriptionTimer;
     QPointer<ServerMessageDispatcher> pendingSubscription;
+    // Contact list requests of this session that ended without the list.
+    int contactListFailures = 0;
 };
 
 } // namespace service

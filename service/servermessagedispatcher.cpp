@@ -88,7 +88,7 @@ void ServerMessageDispatcher::onSendMessageFailed(ClientMessage msg)
 
 void ServerMessageDispatcher::onTimeout()
 {
-    qCDebug(lcServerMessageDispatcher) << "request timeout:" << m_requestId;
+    qCWarning(lcServerMessageDispatcher) << "request timeout:" << m_requestId;
 }
 
 } // namespace service

@@ -47,6 +47,10 @@ bool LeavePermanentFailureStateTransition::eventTest(QEvent *event)
             || TransportStateMachine::hasCompleteLoginDetails(environment);
 }
 
+namespace {
+int s_handShakeTimeoutMs = 30000;
+} // namespace
+
 struct TransportStateMachinePrivate
 {
     util::ServiceRef<ToastService> toastService;
@@ -55,6 +59,7 @@ struct TransportStateMachinePrivate
     QPointer<LeaveTemporaryFailureStateTransition> leaveTemporaryTransition;
     QTimer offlineToastTimer;
     QTimer reconnectTimer;
+    QTimer handShakeTimer;
     int lossCount = 0;
     std::optional<Failed> lastFailure;
 };
@@ -65,6 +70,11 @@ TransportStateMachine::TransportStateMachine()
 }
 
 TransportStateMachine::~TransportStateMachine() = default;
+
+void TransportStateMachine::setHandShakeTimeout(int ms)
+{
+    s_handShakeTimeoutMs = ms > 0 ? ms : 30000;
+}
 
 int TransportStateMachine::lossCount() const
 {
@@ -94,6 +104,8 @@ void TransportStateMachine::initialize()
 
     connect(d->connectionService.data(), &ConnectionService::resynchronize, this,
             &TransportStateMachine::enterFailureState);
+    connect(d->connectionService.data(), &ConnectionService::sessionStalled, this,
+            &TransportStateMachine::onSessionStalled);
     auto platformService = registry()->get<PlatformService>();
     connect(platformService.data(), &PlatformService::sleep, this, &TransportStateMachine::enterSleepState);
     connect(platformService.data(), &PlatformService::wakeup, this, &TransportStateMachine::enterWakeupState);
@@ -118,6 +130,9 @@ void TransportStateMachine::initialize()
     d->offlineToastTimer.setSingleShot(true);
     d->offlineToastTimer.setInterval(60000);
     connect(&d->offlineToastTimer, &QTimer::timeout, this, &TransportStateMachine::showOfflineToast);
+    d->handShakeTimer.setSingleShot(true);
+    connect(&d->handShakeTimer, &QTimer::timeout, this,
+            [this] { d->connectionService->reportStalledSession(QStringLiteral("no answer to the session request")); });
     d->reconnectTimer.setSingleShot(false);
     connect(&d->reconnectTimer, &QTimer::timeout, this, [this] {
         qCInfo(lcTransportStateMachine) << "try reconnect";
@@ -155,6 +170,7 @@ void TransportStateMachine::initialize()
     connect(initial, &QState::entered, this, &TransportStateMachine::onInitialStateEntered);
     connect(connecting, &QState::entered, this, &TransportStateMachine::onConnectingStateEntered);
     connect(handShake, &QState::entered, this, &TransportStateMachine::onHandShakeStateEntered);
+    connect(handShake, &QState::exited, &d->handShakeTimer, &QTimer::stop);
     connect(syncing, &QState::entered, this, &TransportStateMachine::onSyncingStateEntered);
     connect(fastForward, &QState::entered, this,
             [this] { setConnectionState(data::Account::ConnectionFastForward); });
@@ -234,6 +250,7 @@ void TransportStateMachine::onHandShakeStateEntered()
     environment->setLoginDetailsInstanceName(environment->apiToken().instance());
     if (auto *transport = qobject_cast<WebSocketConnectionTransport *>(d->connectionService->transport()))
         request->set_allocated_runtime_app_info(transport->createRuntimeAppInfo());
+    d->handShakeTimer.start(s_handShakeTimeoutMs);
     d->connectionService->sendRequest(msg, false);
 }
 
@@ -334,6 +351,16 @@ void TransportStateMachine::onLossStateEntered()
         if (const auto device = call->currentDevice())
             call->setIsLossRecoveryEnabled(device->isIntegratedSoftphone());
     }
+}
+
+// The session's start waits for an answer that does not come: the link is
+// given up as failed, so the usual reconnect (or the quick one during calls)
+// starts a new session, whose start sends every request again.
+void TransportStateMachine::onSessionStalled(const QString &reason)
+{
+    qCWarning(lcTransportStateMachine).noquote() << "Reconnecting:" << reason;
+    onFailure(Failed{Failed::UnspecifiedFailure, 0});
+    d->connectionService->logout();
 }
 
 void TransportStateMachine::showOfflineToast()

@@ -69,6 +69,11 @@ public:
     static QString defaultServerDomain();
 
     int lossCount() const;
+
+    // How long the session request may go unanswered before the state
+    // machine gives the connection up and connects anew (30 s by default);
+    // tests shorten it.
+    static void setHandShakeTimeout(int ms);
     bool isRunning() const;
 
 public slots:
@@ -85,6 +90,7 @@ public slots:
     void onFailurePermanentStateEntered();
     void onSleepStateEntered();
     void onLossStateEntered();
+    void onSessionStalled(const QString &reason);
 
 signals:
     void enterFailureState();

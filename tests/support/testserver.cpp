@@ -1,5 +1,6 @@
 #include "testserver.h"
 
+#include <QScopeGuard>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -290,7 +291,7 @@ QList<ClientMessage> TestServer::receivedOfCase(int msgCase) const
 
 void TestServer::send(QWebSocket *socket, const ServerMessage &msg)
 {
-    if (!socket)
+    if (!socket || (m_droppedId && msg.id() == *m_droppedId))
         return;
     const std::string bytes = msg.SerializeAsString();
     socket->sendBinaryMessage(QByteArray(bytes.data(), qsizetype(bytes.size())));
@@ -375,6 +376,13 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         qWarning("test server: could not parse a client frame");
     m_received.append(msg);
     emit messageReceived(msg);
+    if (m_dropAnswers.removeOne(int(msg.msg_case()))) {
+        qInfo("test server: the answer to request %llu is lost", static_cast<unsigned long long>(msg.id()));
+        if (msg.msg_case() == ClientMessage::kGetEventsRequest)
+            return;
+        m_droppedId = msg.id();
+    }
+    const auto endDrop = qScopeGuard([this] { m_droppedId.reset(); });
 
     if (m_handler) {
         if (auto reply = m_handler(msg)) {

@@ -93,6 +93,11 @@ public:
                                                                      bool debug, const QString &features);
     // Off: createSessionRequest gets no answer (the client stays in HandShake).
     void setAnswerSession(bool answer) { m_answerSession = answer; }
+    // The answer to the next request of that case is lost on its way: the
+    // server serves the request as always (its state changes), but the
+    // frames that answer it (those with its id) do not leave; the event
+    // stream such a request asks for is not served. Once per call.
+    void dropAnswerOnce(vx::proto::message::ClientMessage::MsgCase msgCase) { m_dropAnswers.append(int(msgCase)); }
     // The user's telephony devices: one static location "Office" of the
     // session's user info holds them (set after setSessionResponse). Channel
     // events name a device by its name.
@@ -412,6 +417,9 @@ private:
     QString m_acceptedToken;
     vx::proto::api::CreateSessionResponse m_sessionResponse;
     bool m_answerSession = true;
+    QList<int> m_dropAnswers;
+    // While a request whose answer is lost is handled: its id.
+    std::optional<quint64> m_droppedId;
     quint64 m_eventCount = 0;
     int m_eventsPerFrame = 500;
     bool m_serveEvents = true;
