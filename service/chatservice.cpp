@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHttpMultiPart>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -18,6 +19,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+
+#include <algorithm>
+#include <functional>
 
 #include "asset.pb.h"
 #include "chat.pb.h"
@@ -129,6 +133,32 @@ public:
     // Requests in a row that got no answer (time-out or refused offline).
     int unanswered = 0;
 
+    // Queued texts sent whose answer never came: the server may have taken
+    // them, and a text request carries nothing the server could tell a
+    // second copy by. Such a text is not sent again until the event stream
+    // shows whether the server has it: its own echo (a text of ours to the
+    // same target with the same words) confirms it; a replay that reached
+    // its end in a later session without one shows it missing. Kept in the
+    // settings, so that a client ended meanwhile checks as well.
+    struct UnconfirmedText
+    {
+        QString tmpId;
+        QString target;
+        QString body;
+    };
+    QList<UnconfirmedText> unconfirmed;
+    // The text whose request is on its way, not yet answered.
+    QString textInFlight;
+    util::ServiceRef<SettingsStore> settingsStore;
+
+    void loadUnconfirmed();
+    void saveUnconfirmed();
+    bool isUnconfirmed(const QString &tmpId) const;
+    void forgetUnconfirmed(const QString &tmpId);
+    // The echo of a text that may be the server's copy of one of ours: that
+    // row is confirmed as the echo's event; true when one matched.
+    bool confirmByEcho(const QString &target, const QString &body, const QString &eventName);
+
     data::Account *account() const { return q->account(); }
     data::Conversation *conversation() const { return account()->conversation(); }
     data::Account::ConnectionStateEnum state() const { return account()->currentConnectionState(); }
@@ -148,6 +178,7 @@ public:
     quint64 beginAttempt()
     {
         sending = true;
+        textInFlight.clear();
         return ++attempt;
     }
 
@@ -158,6 +189,7 @@ public:
         if (which != attempt || !sending)
             return false;
         sending = false;
+        textInFlight.clear();
         return true;
     }
 
@@ -212,16 +244,23 @@ public:
         }
     }
 
-    ServerMessageDispatcher *dispatcher(QObject *parent, quint64 which)
+    // `unanswered` replaces the usual back-off for a request without answer.
+    ServerMessageDispatcher *dispatcher(QObject *parent, quint64 which,
+                                        std::function<void(ServerMessageDispatcher *)> unanswered = {})
     {
         auto *dispatcher = new ServerMessageDispatcher(connectionService, parent);
         // A failure the server sent comes through the failure handler first;
         // only a time-out or an offline refusal arrives unanswered.
         dispatcher->setProperty("vxAnswered", false);
-        QObject::connect(dispatcher, &util::AbstractDispatcher::requestFailed, q, [this, dispatcher, which] {
-            if (!dispatcher->property("vxAnswered").toBool())
-                unansweredRequest(which);
-        });
+        QObject::connect(dispatcher, &util::AbstractDispatcher::requestFailed, q,
+                         [this, dispatcher, which, unanswered] {
+                             if (dispatcher->property("vxAnswered").toBool())
+                                 return;
+                             if (unanswered)
+                                 unanswered(dispatcher);
+                             else
+                                 unansweredRequest(which);
+                         });
         return dispatcher;
     }
 
@@ -242,6 +281,67 @@ public:
     QString ownName(const QString &conversation) const;
     void onTypingEvent(const vx::proto::chat::TypingEvent &event);
 };
+
+const QString kUnconfirmedTextsKey = QStringLiteral("chat~unconfirmedTexts");
+
+void ChatServicePrivate::loadUnconfirmed()
+{
+    unconfirmed.clear();
+    if (!settingsStore)
+        return;
+    const QJsonArray list =
+            QJsonDocument::fromJson(settingsStore->value(kUnconfirmedTextsKey).toString().toUtf8()).array();
+    for (const QJsonValue &value : list) {
+        const QJsonObject entry = value.toObject();
+        const QString id = entry.value(QStringLiteral("id")).toString();
+        if (!id.isEmpty())
+            unconfirmed.append({id, entry.value(QStringLiteral("target")).toString(),
+                                entry.value(QStringLiteral("body")).toString()});
+    }
+}
+
+void ChatServicePrivate::saveUnconfirmed()
+{
+    if (!settingsStore)
+        return;
+    QJsonArray list;
+    for (const UnconfirmedText &text : std::as_const(unconfirmed))
+        list.append(QJsonObject{{QStringLiteral("id"), text.tmpId},
+                                {QStringLiteral("target"), text.target},
+                                {QStringLiteral("body"), text.body}});
+    settingsStore->setValue(kUnconfirmedTextsKey,
+                            list.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+}
+
+bool ChatServicePrivate::isUnconfirmed(const QString &tmpId) const
+{
+    return std::any_of(unconfirmed.cbegin(), unconfirmed.cend(),
+                       [&tmpId](const UnconfirmedText &text) { return text.tmpId == tmpId; });
+}
+
+void ChatServicePrivate::forgetUnconfirmed(const QString &tmpId)
+{
+    if (unconfirmed.removeIf([&tmpId](const UnconfirmedText &text) { return text.tmpId == tmpId; }) > 0)
+        saveUnconfirmed();
+}
+
+bool ChatServicePrivate::confirmByEcho(const QString &target, const QString &body, const QString &eventName)
+{
+    for (qsizetype i = 0; i < unconfirmed.size(); ++i) {
+        const UnconfirmedText text = unconfirmed.at(i);
+        if (text.target != target || text.body != body)
+            continue;
+        qCInfo(lcChatService) << "The server has the unanswered text" << text.tmpId << "as" << eventName;
+        auto row = ChatMessagePtr(new ChatMessage());
+        row->setEventId(text.tmpId);
+        row->setType(ChatMessage::OfflineMessage);
+        messageStore->confirmOfflineMessage(row, eventName);
+        unconfirmed.removeAt(i);
+        saveUnconfirmed();
+        return true;
+    }
+    return false;
+}
 
 ChatService::ChatService() : d(new ChatServicePrivate(this)) {}
 
@@ -283,6 +383,7 @@ void ChatService::initialize()
     d->rosterStore = registry()->get<store::RosterStore>();
     d->toastService = registry()->get<ToastService>();
     d->eventService = registry()->get<EventService>();
+    d->settingsStore = registry()->get<SettingsStore>();
     // Cut-down clients (tests of the connection path) run without the
     // contact list; their queue starts with the synchronisation instead.
     if (registry()->contains<ContactService>())
@@ -359,8 +460,10 @@ void ChatService::initialize()
     d->networkManager = new QNetworkAccessManager(this);
 
     auto cleanCopies = [this] {
-        if (d->account()->storeState() == data::Account::StoreReady)
+        if (d->account()->storeState() == data::Account::StoreReady) {
             d->removeOrphanedCopies();
+            d->loadUnconfirmed();
+        }
     };
     connect(account, &data::Account::storeStateChanged, this, cleanCopies);
     cleanCopies();
@@ -402,6 +505,14 @@ bool ChatService::onChatEvents(QList<Event> events)
     QSet<QString> deletedMessages;
     QStringList newReceived;
     QList<data::RosterItemPtr> activityChanged;
+    // Own texts, to be matched with texts that went unanswered.
+    struct Echo
+    {
+        QString target;
+        QString body;
+        QString name;
+    };
+    QList<Echo> echoes;
 
     for (const Event &event : std::as_const(events)) {
         const QString source = QString::fromStdString(event.source());
@@ -458,6 +569,8 @@ bool ChatService::onChatEvents(QList<Event> events)
             message->setSender(sender);
             message->setReceiver(receiver);
             message->setOutbound(outbound);
+            if (outbound && payload.has_chat_textmessage() && !d->unconfirmed.isEmpty())
+                echoes.append({target, message->body(), message->eventId()});
             if (!outbound)
                 newReceived.append(message->eventId());
             messages.append(message);
@@ -492,6 +605,20 @@ bool ChatService::onChatEvents(QList<Event> events)
     if (!reactions.isEmpty() && !d->messageStore->applyReceivedEmojiReaction(reactions)) {
         qCWarning(lcChatService) << "Writing emoji reactions to DB failed";
         return false;
+    }
+    bool confirmed = false;
+    for (const Echo &echo : std::as_const(echoes))
+        confirmed = d->confirmByEcho(echo.target, echo.body, echo.name) || confirmed;
+    if (confirmed) {
+        d->refreshTimer.start();
+        // The text on its way is on the server: its answer is not waited
+        // for any longer (a late one changes nothing).
+        if (d->sending && !d->textInFlight.isEmpty() && !d->isUnconfirmed(d->textInFlight)) {
+            d->textInFlight.clear();
+            d->answered(d->attempt);
+        } else if (!d->sending && d->state() == data::Account::ConnectionFastForward) {
+            sendOldestOfflineChatMessage();
+        }
     }
     if (!deletedAssets.isEmpty())
         d->messageStore->deleteMessages(deletedAssets);
@@ -591,6 +718,14 @@ void ChatService::onFastForwardReceived()
     }
     refreshAvailableChatMessages(true, {}, true);
     sendSeenMarkersForOfflineReadConversations();
+    // The replay of this session is through and brought no echo of these:
+    // the server has no copy, they go again.
+    if (!d->unconfirmed.isEmpty() && !d->sending) {
+        qCInfo(lcChatService) << d->unconfirmed.size() << "unanswered text(s) not on the server, sending again";
+        d->unconfirmed.clear();
+        d->saveUnconfirmed();
+        sendOldestOfflineChatMessage();
+    }
 }
 
 // --- markers and typing -----------------------------------------------------
@@ -757,6 +892,14 @@ void ChatService::sendOldestOfflineChatMessage()
             emit finishedOfflineMessageTransmission();
         return;
     }
+    if (message->type() == ChatMessage::OfflineMessage && d->isUnconfirmed(message->eventId())) {
+        // Sent before without an answer: it waits for the replay, which
+        // runs once the queue is through while synchronising.
+        qCInfo(lcChatService) << "Holding the unanswered text" << message->eventId() << "until the replay";
+        if (state == data::Account::ConnectionSyncing)
+            emit finishedOfflineMessageTransmission();
+        return;
+    }
     qCDebug(lcChatService) << "Found oldest offline message to be sent:" << typeName(message->type());
     d->retryTimer.stop();
     switch (message->type()) {
@@ -788,12 +931,38 @@ void ChatServicePrivate::sendText(const ChatMessagePtr &message)
     auto *request = msg.mutable_sendmessagerequest();
     request->set_target(message->receiverPtr() ? message->receiverPtr()->name().toStdString() : std::string());
     request->mutable_textmessage()->set_message(message->body().toStdString());
-    auto *dispatcher = this->dispatcher(q, which);
+    // Noted before it leaves: from now on the server may have it.
+    if (!isUnconfirmed(message->eventId())) {
+        unconfirmed.append({message->eventId(), QString::fromStdString(request->target()), message->body()});
+        saveUnconfirmed();
+    }
+    textInFlight = message->eventId();
+    auto *dispatcher = this->dispatcher(q, which, [this, message, which](ServerMessageDispatcher *sent) {
+        if (!isUnconfirmed(message->eventId())) {
+            // Its echo came meanwhile: the server has it.
+            answered(which);
+            return;
+        }
+        if (sent->requestId().isEmpty()) {
+            // It never left: nothing to check, the usual back-off.
+            forgetUnconfirmed(message->eventId());
+            unansweredRequest(which);
+            return;
+        }
+        if (!endAttempt(which))
+            return;
+        ++unanswered;
+        qCWarning(lcChatService) << "A queued text got no answer; it goes again only if the server has no copy:"
+                                 << message->eventId();
+        // The next session's replay shows whether the server has it.
+        connectionService->reportStalledSession(QStringLiteral("no answer to a chat text"));
+    });
     dispatcher->listener().addListener<vx::proto::chat::SendMessageResponse>(
             ServerMessage::kSendMessageResponse,
             std::function<void(const vx::proto::chat::SendMessageResponse &)>(
                     [this, dispatcher, message, which](const vx::proto::chat::SendMessageResponse &response) {
                         markAnswered(dispatcher);
+                        forgetUnconfirmed(message->eventId());
                         messageStore->confirmOfflineMessage(message, QString::fromStdString(response.name()));
                         refreshTimer.start();
                         answered(which);
@@ -803,6 +972,7 @@ void ChatServicePrivate::sendText(const ChatMessagePtr &message)
             std::function<void(const vx::proto::base::Failure &)>(
                     [this, dispatcher, message, which](const vx::proto::base::Failure &failure) {
                         markAnswered(dispatcher);
+                        forgetUnconfirmed(message->eventId());
                         const QString text = QString::fromStdString(failure.message());
                         if (text == QLatin1String("forbidden")) {
                             warn(ChatService::tr("You are not allowed to send a message"),

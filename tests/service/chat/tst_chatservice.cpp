@@ -637,6 +637,9 @@ private slots:
         QCOMPARE(finished.count(), emits ? 1 : 0);
     }
 
+    // A text whose answer does not come may be on the server already: the
+    // client gives the session up, and the next one's replay shows it is not
+    // there; only then it goes again, and is confirmed.
     void unansweredRequestKeepsItsRowAndIsSentAgain()
     {
         m_withhold = true;
@@ -645,11 +648,95 @@ private slots:
         // The dispatcher gives up: the flag goes, the row stays queued.
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 20000);
         QCOMPARE(rows(QStringLiteral("type = 5 AND content = 'withheld'")).size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!isConnected(m_client.state()), 20000);
         m_withhold = false;
-        // Sent again after the back-off, then confirmed.
+        QCOMPARE(m_sentTexts.size(), 1);
+        QVERIFY(m_client.waitOnline(60000));
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 0 AND content = 'withheld'")).size() == 1, 30000);
-        QVERIFY(m_sentTexts.size() >= 2);
+        QCOMPARE(m_sentTexts.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 10000);
+    }
+
+    // The server takes a text and its answer is lost: the text reaches the
+    // server once, whether the server's echo of it comes live, only with
+    // the next session's replay, or not at all because the server lost the
+    // text itself (then it goes once more).
+    void aTextWhoseAnswerIsLostReachesTheServerOnce_data()
+    {
+        QTest::addColumn<int>("echo"); // 0 live, 1 in the replay only, 2 none: the server lost it
+        QTest::addColumn<int>("requests");
+        QTest::newRow("echo live") << 0 << 1;
+        QTest::newRow("echo in the replay") << 1 << 1;
+        QTest::newRow("text lost") << 2 << 2;
+    }
+
+    void aTextWhoseAnswerIsLostReachesTheServerOnce()
+    {
+        QFETCH(int, echo);
+        QFETCH(int, requests);
+        const QString text = QStringLiteral("once %1").arg(echo);
+        int stored = 0;
+        // The server's event log: the replay brings the texts it stored.
+        const quint64 replayed = m_client.server.eventCount();
+        quint64 storedAs = 0;
+        m_client.server.setEventGenerator([&](quint64 number, Event &event) {
+            if (number == storedAs)
+                fillText(event, number, Me, Maria, text);
+            else
+                fillText(event, number, Maria, Me, QStringLiteral("replayed %1").arg(number));
+        });
+        const auto restore = qScopeGuard([this, replayed] {
+            m_client.server.setHandler([this](const ClientMessage &msg) { return answer(msg); });
+            m_client.server.setEventCount(replayed);
+            m_client.server.setEventGenerator([](quint64 number, Event &event) {
+                fillText(event, number, Maria, Me, QStringLiteral("replayed %1").arg(number));
+            });
+        });
+        bool lose = echo == 2;
+        m_client.server.setHandler([&, this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kSendMessageRequest)
+                return answer(msg);
+            m_sentTexts << QString::fromStdString(msg.sendmessagerequest().textmessage().message());
+            if (lose) { // neither stored nor answered
+                lose = false;
+                return std::nullopt;
+            }
+            ++stored;
+            // After every event the client has seen, live ones included.
+            storedAs = ++m_next;
+            m_client.server.setEventCount(storedAs);
+            if (echo == 0)
+                pushEvents({[&] {
+                    Event event;
+                    fillText(event, storedAs, Me, Maria, text);
+                    return event;
+                }()});
+            if (stored > 1 || echo == 2) { // the copy after a lost one is answered
+                ServerMessage reply;
+                reply.mutable_sendmessageresponse()->set_name(
+                        QStringLiteral("events/event-%1").arg(storedAs).toStdString());
+                return reply;
+            }
+            return std::nullopt;
+        });
+
+        m_service->sendMessage(Maria, text);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.size() >= 1, 20000);
+        if (echo != 0) {
+            // No answer, no echo: the session is given up.
+            QTRY_VERIFY_WITH_TIMEOUT(!isConnected(m_client.state()), 20000);
+            QVERIFY(m_client.waitOnline(60000));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 0 AND content = '%1'").arg(text)).size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 30000);
+        // Confirmed and out of the queue: nothing is left to send again.
+        QVERIFY(m_client.waitOnline(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 30000);
+        QCOMPARE(m_sentTexts.size(), requests);
+        QCOMPARE(stored, 1);
+        QCOMPARE(rows(QStringLiteral("content = '%1'").arg(text)).size(), 1);
+        QCOMPARE(rows(QStringLiteral("content = '%1'").arg(text)).value(0).section(QLatin1Char('|'), 0, 0),
+                 QStringLiteral("events/event-%1").arg(storedAs));
     }
 
     void refusedTextIsDropped_data()
