@@ -29,9 +29,12 @@ bool isEmojiPart(char32_t c)
 }
 
 // A received Markdown body is shown as Markdown, whose GitHub dialect renders
-// raw HTML and loads images. Every '<' and every "![" that is not already
-// escaped gets a backslash, so tags show as text and an image becomes a
-// plain link; escapes the sender made are kept as they are.
+// raw HTML and loads images. Every '<' and every '!' before a '[' that is
+// not already escaped is written as its character reference, so tags show
+// as text and an image becomes a plain link; escapes the sender made are
+// kept as they are. A reference, not a backslash: a web address that runs
+// up to the character takes a backslash into the address, which then
+// escapes nothing ("http://\![x](...)" still showed the image).
 QString neutralizeReceivedMarkdown(const QString &text)
 {
     QString out;
@@ -43,9 +46,12 @@ QString neutralizeReceivedMarkdown(const QString &text)
             out.append(text.at(++i));
             continue;
         }
-        if (c == u'<' || (c == u'!' && i + 1 < text.size() && text.at(i + 1) == u'['))
-            out.append(u'\\');
-        out.append(c);
+        if (c == u'<')
+            out.append(u"&lt;");
+        else if (c == u'!' && i + 1 < text.size() && text.at(i + 1) == u'[')
+            out.append(u"&#33;");
+        else
+            out.append(c);
     }
     return out;
 }

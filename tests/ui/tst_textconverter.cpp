@@ -553,6 +553,12 @@ private slots:
         QTest::newRow("escaped by the sender") << "\\<b> and \\![y](http://e.example/b.png)" << "<b> and !y";
         QTest::newRow("escaped backslash") << "\\\\<b>x</b>" << "\\<b>x</b>";
         QTest::newRow("exclamation") << "wow! [a](https://x.de)!" << "wow! a!";
+        // An address without host takes the reference in as it stands; an
+        // escape it took in the same way let the image through.
+        QTest::newRow("image after a bare address") << "see http://![x](https://e.example/c.png)"
+                                                    << "see http://&#33;x";
+        QTest::newRow("image after an address") << "see www.x.de![x](https://e.example/c.png)" << "see www.x.de!x";
+        QTest::newRow("tag after a bare address") << "see http://<b>b</b>" << "see http://&lt;b>b</b>";
     }
 
     void receivedMarkdownRendersNoHtmlAndNoImage()
