@@ -310,7 +310,7 @@
     <name>AdditionalCallButtons</name>
     <message>
         <source>Transfer</source>
-        <translation>Weiterverbinden</translation>
+        <translation>Übergeben</translation>
     </message>
     <message>
         <source>Transfer call</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Unhold</source>
-        <translation>Zurückholen</translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -843,7 +843,7 @@
     <name>CallButtons</name>
     <message>
         <source>Add call</source>
-        <translation>Anruf hinzufügen</translation>
+        <translation>Neuer Anruf</translation>
     </message>
     <message>
         <source>Add new call</source>

@@ -843,7 +843,7 @@
     <name>CallButtons</name>
     <message>
         <source>Add call</source>
-        <translation>Añadir llamada</translation>
+        <translation>Nueva llamada</translation>
     </message>
     <message>
         <source>Add new call</source>
@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Type a message</source>
-        <translation>Escriba un mensaje</translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Cancel image transfer</source>

@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Hold</source>
-        <translation>Mettre en attente</translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <source>Unhold the call</source>
@@ -843,7 +843,7 @@
     <name>CallButtons</name>
     <message>
         <source>Add call</source>
-        <translation>Ajouter un appel</translation>
+        <translation>Nouvel appel</translation>
     </message>
     <message>
         <source>Add new call</source>
@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Type a message</source>
-        <translation>Saisissez un message</translation>
+        <translation>Votre message</translation>
     </message>
     <message>
         <source>Cancel image transfer</source>

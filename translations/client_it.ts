@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Hold</source>
-        <translation>Metti in attesa</translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <source>Unhold the call</source>
@@ -843,7 +843,7 @@
     <name>CallButtons</name>
     <message>
         <source>Add call</source>
-        <translation>Aggiungi chiamata</translation>
+        <translation>Nuova chiamata</translation>
     </message>
     <message>
         <source>Add new call</source>
@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Type a message</source>
-        <translation>Scrivi un messaggio</translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>Cancel image transfer</source>

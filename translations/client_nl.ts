@@ -310,7 +310,7 @@
     <name>AdditionalCallButtons</name>
     <message>
         <source>Transfer</source>
-        <translation>Doorverbinden</translation>
+        <translation>Doorzetten</translation>
     </message>
     <message>
         <source>Transfer call</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Unhold</source>
-        <translation>Uit de wacht</translation>
+        <translation>Hervatten</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -843,7 +843,7 @@
     <name>CallButtons</name>
     <message>
         <source>Add call</source>
-        <translation>Gesprek toevoegen</translation>
+        <translation>Nieuw gesprek</translation>
     </message>
     <message>
         <source>Add new call</source>

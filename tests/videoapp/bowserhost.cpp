@@ -6,6 +6,8 @@
 //           "RECORD <level>|<app>|<category>|<message>" (the stored records of app "bowser", asked for
 //           with "records" and ended by "RECORDS END")
 //   stdin:  "mute 0|1" (a mute trigger), "close" (closes the servers), "records", "quit"
+// VX_LANGUAGE names the client's language (its translation from the
+// resources, as the client controller installs it at start); English without.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 #include <unistd.h>
@@ -104,6 +107,16 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_bowser);
+    Q_INIT_RESOURCE(vx_translations);
+    QTranslator translator;
+    const QString language = qEnvironmentVariable("VX_LANGUAGE");
+    if (!language.isEmpty()) {
+        if (!translator.load(QStringLiteral("client_") + language, QStringLiteral(":/locale/"))) {
+            print(QStringLiteral("NO TRANSLATION ") + language);
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
+    }
     vx::proto::registerMetaTypes();
 
     auto *registry = new service::Registry();

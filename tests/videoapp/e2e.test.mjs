@@ -14,11 +14,12 @@ import { launchBrowser, waitFor } from './support.mjs';
 const hostPath = process.env.VX_BOWSER_HOST;
 
 class Host {
-  constructor() {
+  // language: the client's language, English without.
+  constructor(language = '') {
     this.dir = mkdtempSync(join(tmpdir(), 'vx-bowserhost-'));
     this.lines = [];
     this.process = spawn(hostPath, [], {
-      env: { ...process.env, VX_USERDIR: this.dir, QT_QPA_PLATFORM: 'offscreen' },
+      env: { ...process.env, VX_USERDIR: this.dir, QT_QPA_PLATFORM: 'offscreen', VX_LANGUAGE: language },
       stdio: ['pipe', 'pipe', 'inherit'],
     });
     createInterface({ input: this.process.stdout }).on('line', (line) => this.lines.push(line));
@@ -98,6 +99,28 @@ test('the app with the client\'s server: texts, channel calls, log frames, mute 
     const closed = new Promise((resolve) => page.once('close', resolve));
     host.command('close');
     await closed;
+  } finally {
+    await context.close();
+    await host.stop();
+  }
+});
+
+// The client speaking German: the app's page shows the client's German texts.
+test('the app in the client\'s language', { skip: !hostPath }, async () => {
+  const host = new Host('de');
+  const context = await browser.newContext();
+  try {
+    const url = await host.url();
+    const opener = await context.newPage();
+    const [page] = await Promise.all([context.waitForEvent('page'), opener.evaluate((u) => { window.open(u, '_blank'); }, url)]);
+    await waitFor(async () => (await page.title()) === 'vesmor Videokonferenz', 'the German title');
+    await page.locator('.hint').waitFor();
+    assert.equal(await page.locator('.hint').textContent(),
+      'Teilen Sie Ihren Bildschirm oder Ihr Videobild mit einer der Schaltflächen unten');
+    assert.equal(await page.locator('[data-test=mute] .tooltip').textContent(), 'Mikrofon stummschalten');
+    assert.equal(await page.locator('[data-test=camera-start] .tooltip').textContent(), 'Kamera einschalten');
+    if (process.env.VX_SCREENSHOT_DIR)
+      await page.screenshot({ path: join(process.env.VX_SCREENSHOT_DIR, 'videoapp-de.png') });
   } finally {
     await context.close();
     await host.stop();

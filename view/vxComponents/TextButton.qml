@@ -103,6 +103,10 @@ Rectangle {
             elide: Text.ElideMiddle
             horizontalAlignment: Text.AlignHCenter
             font.pointSize: withGlyph ? VesmorTheme.fontSmaller : VesmorTheme.fontBasePointSize
+            // A label under an icon that is wider than its button (longer
+            // words of other languages) is drawn a little smaller first.
+            fontSizeMode: withGlyph ? Text.HorizontalFit : Text.FixedSize
+            minimumPointSize: Math.max(1, font.pointSize - 2)
             color: control.textColor
         }
     }
