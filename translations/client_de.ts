@@ -31,6 +31,10 @@
         <source>Check now</source>
         <translation>Jetzt prüfen</translation>
     </message>
+    <message>
+        <source>License Terms</source>
+        <translation>Lizenzbedingungen</translation>
+    </message>
 </context>
 <context>
     <name>Action</name>
@@ -596,6 +600,62 @@
     <message>
         <source>Enable automatic updates</source>
         <translation>Automatische Updates aktivieren</translation>
+    </message>
+    <message>
+        <source>Debug Mode</source>
+        <translation>Debug-Modus</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Debug-Modus aktivieren</translation>
+    </message>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Support-Informationen erstellen</translation>
+    </message>
+    <message>
+        <source>RDP Mode</source>
+        <translation>RDP-Modus</translation>
+    </message>
+    <message>
+        <source>Enable RDP Mode</source>
+        <translation>RDP-Modus aktivieren</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>HD Audio</source>
+        <translation>HD-Audio</translation>
+    </message>
+    <message>
+        <source>Reset audio devices</source>
+        <translation>Audiogeräte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Headsets and Busylights</source>
+        <translation>Headsets und Busylights</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1344,77 @@
     </message>
 </context>
 <context>
+    <name>ClientSettings</name>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Look and Feel</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Use the theme of the system</source>
+        <translation>Design des Systems verwenden</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation>Scrollen</translation>
+    </message>
+    <message>
+        <source>Reduce scroll inertia</source>
+        <translation>Scroll-Trägheit verringern</translation>
+    </message>
+    <message>
+        <source>Download folder</source>
+        <translation>Download-Ordner</translation>
+    </message>
+    <message>
+        <source>Download folder not set!</source>
+        <translation>Kein Download-Ordner festgelegt!</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+</context>
+<context>
     <name>ClientSynchronizationPane</name>
     <message>
         <source>Finished</source>
@@ -1789,10 +1920,29 @@
     </message>
 </context>
 <context>
+    <name>DebugModeToast</name>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Support-Informationen erstellen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>DebugModeToastPopup</name>
     <message>
-        <source>The client writes a detailed log and sends more of it to your telephone system, so that faults can be found. The debug mode is switched on in the client or by your administrator for your account.</source>
-        <translation>Der Client schreibt ein ausführliches Protokoll und sendet mehr davon an Ihre Telefonanlage, damit Fehler gefunden werden können. Der Debug-Modus wird im Client oder von Ihrem Administrator für Ihr Konto eingeschaltet.</translation>
+        <source>The gathering of debug logs influences application and system perfomance. It should be turned off when not necessary any more. Be aware that personal data (e. g. Contents of Chat Messages, Journal entries) is collected as well.</source>
+        <translation>Das Sammeln von Debug-Protokollen beeinträchtigt die Leistung von Anwendung und System. Es sollte ausgeschaltet werden, sobald es nicht mehr nötig ist. Beachten Sie, dass dabei auch persönliche Daten (z. B. Inhalte von Chatnachrichten, Journaleinträge) erfasst werden.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Simulate Connection Failure</source>
+        <translation>Verbindungsfehler simulieren</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3330,17 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>LicensePopup</name>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>LocationAndDevices</name>
     <message>
         <source>Off - (use vesmor App for Calls)</source>
@@ -4363,6 +4524,53 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>RendererModeComboBox</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <source>OpenGLSoftware</source>
+        <translation>OpenGLSoftware</translation>
+    </message>
+    <message>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <source>Vulkan Software</source>
+        <translation>Vulkan Software</translation>
+    </message>
+    <message>
+        <source>D3D11</source>
+        <translation>D3D11</translation>
+    </message>
+    <message>
+        <source>D3D11Software</source>
+        <translation>D3D11Software</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Renderer mode</source>
+        <translation>Darstellungsmodus</translation>
+    </message>
+    <message>
+        <source>Mode is set using VX_RENDERER_MODE environment variable. Please remove it to be able to change mode from dropdown</source>
+        <translation>Der Modus wird über die Umgebungsvariable VX_RENDERER_MODE festgelegt. Entfernen Sie sie, um den Modus in der Auswahlliste ändern zu können</translation>
+    </message>
+</context>
+<context>
     <name>RequestPopup</name>
     <message>
         <source>No</source>
@@ -5316,6 +5524,25 @@ PIN: %4</translation>
     <message>
         <source>Select all</source>
         <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>StartView</name>
+    <message>
+        <source>%1 v%2</source>
+        <translation>%1 v%2</translation>
+    </message>
+    <message>
+        <source>vesmor Mobile Client</source>
+        <translation>vesmor Mobile Client</translation>
+    </message>
+    <message>
+        <source>vesmor Desktop Client</source>
+        <translation>vesmor Desktop Client</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Check now</source>
         <translation>Comprobar ahora</translation>
     </message>
+    <message>
+        <source>License Terms</source>
+        <translation>Términos de la licencia</translation>
+    </message>
 </context>
 <context>
     <name>Action</name>
@@ -596,6 +600,62 @@
     <message>
         <source>Enable automatic updates</source>
         <translation>Activar las actualizaciones automáticas</translation>
+    </message>
+    <message>
+        <source>Debug Mode</source>
+        <translation>Modo de depuración</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Activar el modo de depuración</translation>
+    </message>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Crear información de soporte</translation>
+    </message>
+    <message>
+        <source>RDP Mode</source>
+        <translation>Modo RDP</translation>
+    </message>
+    <message>
+        <source>Enable RDP Mode</source>
+        <translation>Activar el modo RDP</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>HD Audio</source>
+        <translation>Audio HD</translation>
+    </message>
+    <message>
+        <source>Reset audio devices</source>
+        <translation>Restablecer dispositivos de audio</translation>
+    </message>
+    <message>
+        <source>Headsets and Busylights</source>
+        <translation>Auriculares y Busylights</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inactivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Información del sistema</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1344,77 @@
     </message>
 </context>
 <context>
+    <name>ClientSettings</name>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Look and Feel</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Use the theme of the system</source>
+        <translation>Usar el tema del sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Reduce scroll inertia</source>
+        <translation>Reducir la inercia del desplazamiento</translation>
+    </message>
+    <message>
+        <source>Download folder</source>
+        <translation>Carpeta de descargas</translation>
+    </message>
+    <message>
+        <source>Download folder not set!</source>
+        <translation>¡No se ha definido la carpeta de descargas!</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+</context>
+<context>
     <name>ClientSynchronizationPane</name>
     <message>
         <source>Finished</source>
@@ -1789,10 +1920,29 @@
     </message>
 </context>
 <context>
+    <name>DebugModeToast</name>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Crear información de soporte</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+</context>
+<context>
     <name>DebugModeToastPopup</name>
     <message>
-        <source>The client writes a detailed log and sends more of it to your telephone system, so that faults can be found. The debug mode is switched on in the client or by your administrator for your account.</source>
-        <translation>El cliente escribe un registro detallado y envía más información a su centralita para poder encontrar errores. El modo de depuración se activa en el cliente o lo activa su administrador para su cuenta.</translation>
+        <source>The gathering of debug logs influences application and system perfomance. It should be turned off when not necessary any more. Be aware that personal data (e. g. Contents of Chat Messages, Journal entries) is collected as well.</source>
+        <translation>La recopilación de registros de depuración afecta al rendimiento de la aplicación y del sistema. Debe desactivarse cuando ya no sea necesaria. Tenga en cuenta que también se recopilan datos personales (p. ej. el contenido de mensajes de chat o entradas del historial).</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir la configuración</translation>
+    </message>
+    <message>
+        <source>Simulate Connection Failure</source>
+        <translation>Simular un fallo de conexión</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3330,17 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>LicensePopup</name>
+    <message>
+        <source>License</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>LocationAndDevices</name>
     <message>
         <source>Off - (use vesmor App for Calls)</source>
@@ -4363,6 +4524,53 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>RendererModeComboBox</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <source>OpenGLSoftware</source>
+        <translation>OpenGLSoftware</translation>
+    </message>
+    <message>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <source>Vulkan Software</source>
+        <translation>Vulkan software</translation>
+    </message>
+    <message>
+        <source>D3D11</source>
+        <translation>D3D11</translation>
+    </message>
+    <message>
+        <source>D3D11Software</source>
+        <translation>D3D11Software</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Renderer mode</source>
+        <translation>Modo de renderizado</translation>
+    </message>
+    <message>
+        <source>Mode is set using VX_RENDERER_MODE environment variable. Please remove it to be able to change mode from dropdown</source>
+        <translation>El modo se establece con la variable de entorno VX_RENDERER_MODE. Elimínela para poder cambiar el modo en la lista desplegable</translation>
+    </message>
+</context>
+<context>
     <name>RequestPopup</name>
     <message>
         <source>No</source>
@@ -5316,6 +5524,25 @@ PIN: %4</translation>
     <message>
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>StartView</name>
+    <message>
+        <source>%1 v%2</source>
+        <translation>%1 v%2</translation>
+    </message>
+    <message>
+        <source>vesmor Mobile Client</source>
+        <translation>Cliente móvil vesmor</translation>
+    </message>
+    <message>
+        <source>vesmor Desktop Client</source>
+        <translation>Cliente de escritorio vesmor</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Check now</source>
         <translation>Vérifier maintenant</translation>
     </message>
+    <message>
+        <source>License Terms</source>
+        <translation>Conditions de licence</translation>
+    </message>
 </context>
 <context>
     <name>Action</name>
@@ -596,6 +600,62 @@
     <message>
         <source>Enable automatic updates</source>
         <translation>Activer les mises à jour automatiques</translation>
+    </message>
+    <message>
+        <source>Debug Mode</source>
+        <translation>Mode débogage</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Activer le mode débogage</translation>
+    </message>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Créer les informations de support</translation>
+    </message>
+    <message>
+        <source>RDP Mode</source>
+        <translation>Mode RDP</translation>
+    </message>
+    <message>
+        <source>Enable RDP Mode</source>
+        <translation>Activer le mode RDP</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>HD Audio</source>
+        <translation>Audio HD</translation>
+    </message>
+    <message>
+        <source>Reset audio devices</source>
+        <translation>Réinitialiser les appareils audio</translation>
+    </message>
+    <message>
+        <source>Headsets and Busylights</source>
+        <translation>Casques et Busylights</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informations système</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1344,77 @@
     </message>
 </context>
 <context>
+    <name>ClientSettings</name>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Look and Feel</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Use the theme of the system</source>
+        <translation>Utiliser le thème du système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation>Défilement</translation>
+    </message>
+    <message>
+        <source>Reduce scroll inertia</source>
+        <translation>Réduire l&apos;inertie du défilement</translation>
+    </message>
+    <message>
+        <source>Download folder</source>
+        <translation>Dossier de téléchargement</translation>
+    </message>
+    <message>
+        <source>Download folder not set!</source>
+        <translation>Aucun dossier de téléchargement défini !</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+</context>
+<context>
     <name>ClientSynchronizationPane</name>
     <message>
         <source>Finished</source>
@@ -1789,10 +1920,29 @@
     </message>
 </context>
 <context>
+    <name>DebugModeToast</name>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Créer les informations de support</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+</context>
+<context>
     <name>DebugModeToastPopup</name>
     <message>
-        <source>The client writes a detailed log and sends more of it to your telephone system, so that faults can be found. The debug mode is switched on in the client or by your administrator for your account.</source>
-        <translation>Le client écrit un journal de débogage détaillé et en envoie davantage à votre système téléphonique, afin que les erreurs puissent être trouvées. Le mode débogage est activé dans le client ou par votre administrateur pour votre compte.</translation>
+        <source>The gathering of debug logs influences application and system perfomance. It should be turned off when not necessary any more. Be aware that personal data (e. g. Contents of Chat Messages, Journal entries) is collected as well.</source>
+        <translation>La collecte des journaux de débogage affecte les performances de l&apos;application et du système. Elle doit être désactivée dès qu&apos;elle n&apos;est plus nécessaire. Notez que des données personnelles (par ex. le contenu des messages de chat, les entrées du journal) sont également collectées.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Ouvrir les paramètres</translation>
+    </message>
+    <message>
+        <source>Simulate Connection Failure</source>
+        <translation>Simuler une panne de connexion</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3330,17 @@ PIN : %4</translation>
     </message>
 </context>
 <context>
+    <name>LicensePopup</name>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>LocationAndDevices</name>
     <message>
         <source>Off - (use vesmor App for Calls)</source>
@@ -4363,6 +4524,53 @@ PIN : %4</translation>
     </message>
 </context>
 <context>
+    <name>RendererModeComboBox</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <source>OpenGLSoftware</source>
+        <translation>OpenGLSoftware</translation>
+    </message>
+    <message>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <source>Vulkan Software</source>
+        <translation>Vulkan logiciel</translation>
+    </message>
+    <message>
+        <source>D3D11</source>
+        <translation>D3D11</translation>
+    </message>
+    <message>
+        <source>D3D11Software</source>
+        <translation>D3D11Software</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Renderer mode</source>
+        <translation>Mode de rendu</translation>
+    </message>
+    <message>
+        <source>Mode is set using VX_RENDERER_MODE environment variable. Please remove it to be able to change mode from dropdown</source>
+        <translation>Le mode est défini par la variable d&apos;environnement VX_RENDERER_MODE. Supprimez-la pour pouvoir changer de mode dans la liste</translation>
+    </message>
+</context>
+<context>
     <name>RequestPopup</name>
     <message>
         <source>No</source>
@@ -5316,6 +5524,25 @@ PIN : %4</translation>
     <message>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>StartView</name>
+    <message>
+        <source>%1 v%2</source>
+        <translation>%1 v%2</translation>
+    </message>
+    <message>
+        <source>vesmor Mobile Client</source>
+        <translation>Client mobile vesmor</translation>
+    </message>
+    <message>
+        <source>vesmor Desktop Client</source>
+        <translation>Client de bureau vesmor</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Votre avis</translation>
     </message>
 </context>
 <context>

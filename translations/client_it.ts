@@ -31,6 +31,10 @@
         <source>Check now</source>
         <translation>Verifica ora</translation>
     </message>
+    <message>
+        <source>License Terms</source>
+        <translation>Termini di licenza</translation>
+    </message>
 </context>
 <context>
     <name>Action</name>
@@ -596,6 +600,62 @@
     <message>
         <source>Enable automatic updates</source>
         <translation>Attiva gli aggiornamenti automatici</translation>
+    </message>
+    <message>
+        <source>Debug Mode</source>
+        <translation>Modalità debug</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Attiva la modalità debug</translation>
+    </message>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Crea informazioni di supporto</translation>
+    </message>
+    <message>
+        <source>RDP Mode</source>
+        <translation>Modalità RDP</translation>
+    </message>
+    <message>
+        <source>Enable RDP Mode</source>
+        <translation>Attiva la modalità RDP</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>HD Audio</source>
+        <translation>Audio HD</translation>
+    </message>
+    <message>
+        <source>Reset audio devices</source>
+        <translation>Reimposta i dispositivi audio</translation>
+    </message>
+    <message>
+        <source>Headsets and Busylights</source>
+        <translation>Cuffie e Busylight</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inattivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informazioni di sistema</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1344,77 @@
     </message>
 </context>
 <context>
+    <name>ClientSettings</name>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Look and Feel</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Use the theme of the system</source>
+        <translation>Usa il tema di sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation>Scorrimento</translation>
+    </message>
+    <message>
+        <source>Reduce scroll inertia</source>
+        <translation>Riduci l&apos;inerzia dello scorrimento</translation>
+    </message>
+    <message>
+        <source>Download folder</source>
+        <translation>Cartella di download</translation>
+    </message>
+    <message>
+        <source>Download folder not set!</source>
+        <translation>Cartella di download non impostata!</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+</context>
+<context>
     <name>ClientSynchronizationPane</name>
     <message>
         <source>Finished</source>
@@ -1789,10 +1920,29 @@
     </message>
 </context>
 <context>
+    <name>DebugModeToast</name>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Crea informazioni di supporto</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+</context>
+<context>
     <name>DebugModeToastPopup</name>
     <message>
-        <source>The client writes a detailed log and sends more of it to your telephone system, so that faults can be found. The debug mode is switched on in the client or by your administrator for your account.</source>
-        <translation>Il client scrive un log dettagliato e ne invia una parte maggiore al centralino, così da poter individuare gli errori. La modalità debug viene attivata nel client o dall&apos;amministratore per il tuo account.</translation>
+        <source>The gathering of debug logs influences application and system perfomance. It should be turned off when not necessary any more. Be aware that personal data (e. g. Contents of Chat Messages, Journal entries) is collected as well.</source>
+        <translation>La raccolta dei log di debug influisce sulle prestazioni dell&apos;applicazione e del sistema. Va disattivata quando non serve più. Tieni presente che vengono raccolti anche dati personali (ad es. contenuti dei messaggi di chat, voci del registro).</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Apri le impostazioni</translation>
+    </message>
+    <message>
+        <source>Simulate Connection Failure</source>
+        <translation>Simula un errore di connessione</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3330,17 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>LicensePopup</name>
+    <message>
+        <source>License</source>
+        <translation>Licenza</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>LocationAndDevices</name>
     <message>
         <source>Off - (use vesmor App for Calls)</source>
@@ -4363,6 +4524,53 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>RendererModeComboBox</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <source>OpenGLSoftware</source>
+        <translation>OpenGLSoftware</translation>
+    </message>
+    <message>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <source>Vulkan Software</source>
+        <translation>Vulkan software</translation>
+    </message>
+    <message>
+        <source>D3D11</source>
+        <translation>D3D11</translation>
+    </message>
+    <message>
+        <source>D3D11Software</source>
+        <translation>D3D11Software</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Renderer mode</source>
+        <translation>Modalità di rendering</translation>
+    </message>
+    <message>
+        <source>Mode is set using VX_RENDERER_MODE environment variable. Please remove it to be able to change mode from dropdown</source>
+        <translation>La modalità è impostata dalla variabile d&apos;ambiente VX_RENDERER_MODE. Rimuovila per poter cambiare modalità dall&apos;elenco</translation>
+    </message>
+</context>
+<context>
     <name>RequestPopup</name>
     <message>
         <source>No</source>
@@ -5316,6 +5524,25 @@ PIN: %4</translation>
     <message>
         <source>Select all</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>StartView</name>
+    <message>
+        <source>%1 v%2</source>
+        <translation>%1 v%2</translation>
+    </message>
+    <message>
+        <source>vesmor Mobile Client</source>
+        <translation>Client mobile vesmor</translation>
+    </message>
+    <message>
+        <source>vesmor Desktop Client</source>
+        <translation>Client desktop vesmor</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Check now</source>
         <translation>Nu controleren</translation>
     </message>
+    <message>
+        <source>License Terms</source>
+        <translation>Licentievoorwaarden</translation>
+    </message>
 </context>
 <context>
     <name>Action</name>
@@ -596,6 +600,62 @@
     <message>
         <source>Enable automatic updates</source>
         <translation>Automatische updates inschakelen</translation>
+    </message>
+    <message>
+        <source>Debug Mode</source>
+        <translation>Debugmodus</translation>
+    </message>
+    <message>
+        <source>Enable debug mode</source>
+        <translation>Debugmodus inschakelen</translation>
+    </message>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Ondersteuningsinformatie maken</translation>
+    </message>
+    <message>
+        <source>RDP Mode</source>
+        <translation>RDP-modus</translation>
+    </message>
+    <message>
+        <source>Enable RDP Mode</source>
+        <translation>RDP-modus inschakelen</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>HD Audio</source>
+        <translation>HD-audio</translation>
+    </message>
+    <message>
+        <source>Reset audio devices</source>
+        <translation>Audioapparaten herstellen</translation>
+    </message>
+    <message>
+        <source>Headsets and Busylights</source>
+        <translation>Headsets en busylights</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>actief</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inactief</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeeminformatie</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1344,77 @@
     </message>
 </context>
 <context>
+    <name>ClientSettings</name>
+    <message>
+        <source>German</source>
+        <translation>Duits</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spaans</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiaans</translation>
+    </message>
+    <message>
+        <source>Look and Feel</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Use the theme of the system</source>
+        <translation>Thema van het systeem gebruiken</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation>Scrollen</translation>
+    </message>
+    <message>
+        <source>Reduce scroll inertia</source>
+        <translation>Scrolltraagheid verminderen</translation>
+    </message>
+    <message>
+        <source>Download folder</source>
+        <translation>Downloadmap</translation>
+    </message>
+    <message>
+        <source>Download folder not set!</source>
+        <translation>Geen downloadmap ingesteld!</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wijzigen</translation>
+    </message>
+</context>
+<context>
     <name>ClientSynchronizationPane</name>
     <message>
         <source>Finished</source>
@@ -1789,10 +1920,29 @@
     </message>
 </context>
 <context>
+    <name>DebugModeToast</name>
+    <message>
+        <source>Create Supportinformation</source>
+        <translation>Ondersteuningsinformatie maken</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>DebugModeToastPopup</name>
     <message>
-        <source>The client writes a detailed log and sends more of it to your telephone system, so that faults can be found. The debug mode is switched on in the client or by your administrator for your account.</source>
-        <translation>De client schrijft een uitgebreide log en stuurt er meer van naar uw telefooncentrale, zodat fouten kunnen worden gevonden. De debugmodus wordt in de client of door uw beheerder voor uw account ingeschakeld.</translation>
+        <source>The gathering of debug logs influences application and system perfomance. It should be turned off when not necessary any more. Be aware that personal data (e. g. Contents of Chat Messages, Journal entries) is collected as well.</source>
+        <translation>Het verzamelen van debuglogs beïnvloedt de prestaties van de toepassing en het systeem. Schakel het uit zodra het niet meer nodig is. Houd er rekening mee dat ook persoonlijke gegevens (bijv. inhoud van chatberichten, logboekregels) worden verzameld.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Instellingen openen</translation>
+    </message>
+    <message>
+        <source>Simulate Connection Failure</source>
+        <translation>Verbindingsfout simuleren</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3330,17 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>LicensePopup</name>
+    <message>
+        <source>License</source>
+        <translation>Licentie</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>LocationAndDevices</name>
     <message>
         <source>Off - (use vesmor App for Calls)</source>
@@ -4363,6 +4524,53 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>RendererModeComboBox</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <source>OpenGLSoftware</source>
+        <translation>OpenGLSoftware</translation>
+    </message>
+    <message>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <source>Vulkan Software</source>
+        <translation>Vulkan-software</translation>
+    </message>
+    <message>
+        <source>D3D11</source>
+        <translation>D3D11</translation>
+    </message>
+    <message>
+        <source>D3D11Software</source>
+        <translation>D3D11Software</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Renderer mode</source>
+        <translation>Weergavemodus</translation>
+    </message>
+    <message>
+        <source>Mode is set using VX_RENDERER_MODE environment variable. Please remove it to be able to change mode from dropdown</source>
+        <translation>De modus wordt ingesteld met de omgevingsvariabele VX_RENDERER_MODE. Verwijder die om de modus in de keuzelijst te kunnen wijzigen</translation>
+    </message>
+</context>
+<context>
     <name>RequestPopup</name>
     <message>
         <source>No</source>
@@ -5316,6 +5524,25 @@ PIN: %4</translation>
     <message>
         <source>Select all</source>
         <translation>Alles selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>StartView</name>
+    <message>
+        <source>%1 v%2</source>
+        <translation>%1 v%2</translation>
+    </message>
+    <message>
+        <source>vesmor Mobile Client</source>
+        <translation>vesmor mobiele client</translation>
+    </message>
+    <message>
+        <source>vesmor Desktop Client</source>
+        <translation>vesmor desktopclient</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>
