@@ -210,8 +210,24 @@ void KxApplication::finishSetup()
     else
         context->setContextProperty(QStringLiteral("UserScript"), QString());
 
-    if (lcApp().isInfoEnabled())
-        qCInfo(lcApp) << "installationid:" << service::SettingsStore::installationId().toString(QUuid::WithBraces);
+    // Named once the database is open: before, a missing file's id may
+    // still be replaced by the copy the database keeps.
+    data::Account *account = m_registry->account().data();
+    const auto logInstallationId = [] {
+        if (lcApp().isInfoEnabled())
+            qCInfo(lcApp) << "installationid:" << service::SettingsStore::installationId().toString(QUuid::WithBraces);
+    };
+    if (account->storeState() == data::Account::StoreReady) {
+        logInstallationId();
+    } else {
+        auto *pending = new QObject(this);
+        connect(account, &data::Account::storeStateChanged, pending, [account, pending, logInstallationId] {
+            if (account->storeState() != data::Account::StoreReady)
+                return;
+            logInstallationId();
+            pending->deleteLater();
+        });
+    }
 
     // USB monitoring waits for the first window; the connection ends with
     // its first call.

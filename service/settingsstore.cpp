@@ -60,6 +60,10 @@ struct InstallationIdState
 {
     bool created = false;
     bool fileWasDamaged = false;
+    // Handed out while the file is missing and the database, which may
+    // hold the installation's copy, is not open yet: nothing is written or
+    // logged for it until the copy has been looked for.
+    QUuid provisional;
 };
 
 InstallationIdState &installationIdState()
@@ -232,6 +236,21 @@ QUuid SettingsStore::installationId()
     const QSqlDatabase db = openClientDatabase();
     const QUuid copy = db.isValid() ? QUuid::fromString(settingsRow(db, kInstallationIdKey).toString()) : QUuid();
 
+    if (id.isNull() && !db.isValid() && QFile::exists(userDirectory().absoluteFilePath(QStringLiteral("client.db")))) {
+        if (idState.provisional.isNull())
+            idState.provisional = QUuid::createUuid();
+        return idState.provisional;
+    }
+    if (id.isNull() && copy.isNull() && !idState.provisional.isNull()) {
+        // The copy was looked for and is not there: the id handed out so
+        // far becomes the installation's.
+        id = idState.provisional;
+        idState.created = true;
+        idState.fileWasDamaged = QFile::exists(path);
+        qCInfo(lcSettings) << "could not determine installationId, created new:" << id.toString(QUuid::WithBraces);
+        writeInstallationIdFile(path, id);
+    }
+    idState.provisional = QUuid();
     if (id.isNull() || (idState.created && !copy.isNull() && copy != id)) {
         // No readable file, or one this run wrote before the database was
         // open: the table's copy is the id the secrets were stored under.

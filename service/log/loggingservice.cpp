@@ -162,8 +162,24 @@ void LoggingService::initialize()
     onDebugModeChanged();
 
     m_platformService = registry()->get<PlatformService>();
-    QLoggingCategory statsCategory("_stats.sysinfo");
-    qCInfo(statsCategory).noquote() << PlatformService::getSystemInformation(true);
+    // Once the database is open: a missing id file's id is known only then
+    // (the database may keep its copy).
+    const auto logSystemInformation = [] {
+        QLoggingCategory statsCategory("_stats.sysinfo");
+        qCInfo(statsCategory).noquote() << PlatformService::getSystemInformation(true);
+    };
+    if (account()->storeState() == data::Account::StoreReady) {
+        logSystemInformation();
+    } else {
+        auto *pending = new QObject(this);
+        data::Account *owner = account();
+        connect(owner, &data::Account::storeStateChanged, pending, [owner, pending, logSystemInformation] {
+            if (owner->storeState() != data::Account::StoreReady)
+                return;
+            logSystemInformation();
+            pending->deleteLater();
+        });
+    }
 
     const QString logDbPath = env->logDbPath();
     m_readConfigs = buildLogDbConfigs(logDbPath, QStringLiteral("RO"));

@@ -2,6 +2,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QUuid>
 #include <QtTest>
 
 #include <csignal>
@@ -117,7 +118,8 @@ private slots:
         QVERIFY2(waitForOutput(first, "Initialized shared memory IPC", &output), output.constData());
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("client.db"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("client.lock"))));
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("installationid"))));
+        // Written once the database is open.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("installationid"))), 30000);
 
         QProcess second;
         start(second, dir.path());
@@ -208,6 +210,13 @@ private slots:
                 checked << name;
             }
         }
+        // The id file is written once the database is open (it may hold
+        // the id's copy).
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(userDir + QStringLiteral("/installationid")), 30000);
+        if (!checked.contains(QLatin1String("installationid"))) {
+            QCOMPARE(mode(userDir + QStringLiteral("/installationid")), 0600);
+            checked << QStringLiteral("installationid");
+        }
         for (const char *name : {"client.db", "log.db", "installationid", "client.lock"})
             QVERIFY2(checked.contains(QLatin1String(name)), name);
 
@@ -260,6 +269,54 @@ private slots:
         QVERIFY2(output.contains("cannot be written"), output.constData());
         QVERIFY2(output.contains(QFile::encodeName(dir.path())), output.constData());
         QVERIFY2(!output.contains("already running"), output.constData());
+    }
+
+    // A start that finds the id file gone takes the copy the database keeps;
+    // its log names no other id on the way there.
+    void aLostIdFileIsRestoredWithoutAnotherIdInTheLog()
+    {
+        QTemporaryDir dir;
+        QByteArray output;
+        const auto run = [this, &dir, &output] {
+            output.clear();
+            QProcess process;
+            start(process, dir.path());
+            QVERIFY2(waitForOutput(process, "installationid:", &output), output.constData());
+            ::kill(pid_t(process.processId()), SIGTERM);
+            QVERIFY(process.waitForFinished(30000));
+            output += process.readAllStandardOutput();
+        };
+        run();
+        QFile file(dir.filePath(QStringLiteral("installationid")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString id = QString::fromUtf8(file.readAll()).trimmed();
+        file.close();
+        QVERIFY(!QUuid::fromString(id).isNull());
+        QVERIFY(file.remove());
+        const qsizetype firstRun = logMessages(dir.path()).size();
+
+        run();
+        QCOMPARE(QString::fromUtf8([&] {
+                     QFile again(dir.filePath(QStringLiteral("installationid")));
+                     return again.open(QIODevice::ReadOnly) ? again.readAll().trimmed() : QByteArray();
+                 }()),
+                 id);
+        // Every line of the second run that names an id names this one.
+        const QStringList messages = logMessages(dir.path()).mid(firstRun);
+        QStringList named = QString::fromLocal8Bit(output).split(QLatin1Char('\n'));
+        named += messages;
+        int naming = 0;
+        for (const QString &message : std::as_const(named)) {
+            if (!message.contains(QLatin1String("nstallation"), Qt::CaseInsensitive) || !message.contains(u'{'))
+                continue;
+            ++naming;
+            QVERIFY2(message.contains(id), qPrintable(message));
+            QVERIFY2(!message.contains(QLatin1String("created new")), qPrintable(message));
+        }
+        QVERIFY(naming >= 2);
+        QVERIFY(std::any_of(messages.cbegin(), messages.cend(), [&id](const QString &m) {
+            return m.contains(QLatin1String("restored the stored copy")) && m.contains(id);
+        }));
     }
 
     void execWithoutARunningCopyFails()
