@@ -4,6 +4,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sys/time.h>
+
 #include "ui/cleanupworker.h"
 
 // The clean-up pass over a real user directory whose files are aged with
@@ -105,6 +107,46 @@ private slots:
         runOnce();
         QCOMPARE(QFile::exists(path), !removed);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("stays.log"))));
+    }
+
+    // A download and the support information's working folder that a run
+    // killed midway left go; those of this run stay.
+    void whatAKilledRunLeftGoes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("earlierRun");
+        QTest::newRow("download of an earlier run") << "download-Ab12Cd.part" << false << true;
+        QTest::newRow("download of this run") << "download-Ef34Gh.part" << false << false;
+        QTest::newRow("support folder of an earlier run") << "vesmorSupportInfo" << true << true;
+        QTest::newRow("support folder of this run") << "vesmorSupportInfo" << true << false;
+        QTest::newRow("other folder of an earlier run") << "keep" << true << true;
+    }
+
+    void whatAKilledRunLeftGoes()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        QFETCH(bool, earlierRun);
+        const QString path = m_dir.filePath(name);
+        if (folder) {
+            QVERIFY(QDir(m_dir.path()).mkpath(name + QStringLiteral("/inner")));
+            QFile copy(path + QStringLiteral("/client.db"));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.close();
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+        }
+        if (earlierRun) {
+            // Before this process started.
+            const timeval yesterday[2] = {{::time(nullptr) - 86400, 0}, {::time(nullptr) - 86400, 0}};
+            QVERIFY(::utimes(QFile::encodeName(path).constData(), yesterday) == 0);
+        }
+        runOnce();
+        const bool removed = earlierRun && name != QLatin1String("keep");
+        QCOMPARE(QFileInfo::exists(path), !removed);
     }
 };
 
