@@ -76,6 +76,10 @@ KxApplication::~KxApplication()
     disconnect(this, &QGuiApplication::applicationStateChanged, this, &KxApplication::onApplicationStateChanged);
     delete m_registry;
     m_registry = nullptr;
+    // The resource trees registered in setup(), released with the views
+    // that read them.
+    Q_CLEANUP_RESOURCE(vx_bowser);
+    Q_CLEANUP_RESOURCE(vx_resources);
 }
 
 bool KxApplication::event(QEvent *event)
