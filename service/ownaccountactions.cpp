@@ -32,6 +32,8 @@ using vx::proto::message::ServerMessage;
 
 namespace {
 
+// The texts keep the identity service's context; each is marked with
+// QT_TRANSLATE_NOOP where it stands, so that the extraction finds it.
 QString trIdentity(const char *text)
 {
     return QCoreApplication::translate("service::IdentityService", text);
@@ -66,13 +68,17 @@ void OwnAccountActions::changePassword(QString newPassword, util::ui::Callback *
 {
     if (newPassword.size() < PasswordMinLength) {
         emit m_toastService->warning(lcOwnAccount(),
-                                     trIdentity("The new password needs to be at least 8 characters in length"),
+                                     trIdentity(QT_TRANSLATE_NOOP("service::IdentityService",
+                                                                  "The new password needs to be at least 8 "
+                                                                  "characters in length")),
                                      QStringLiteral("passwordAtLeast8"), ToastMs);
         return;
     }
     if (newPassword.size() >= PasswordMaxLength) {
         emit m_toastService->warning(lcOwnAccount(),
-                                     trIdentity("The new password needs to be less then 50 characters in length"),
+                                     trIdentity(QT_TRANSLATE_NOOP("service::IdentityService",
+                                                                  "The new password needs to be less then 50 "
+                                                                  "characters in length")),
                                      QStringLiteral("passwordLess50"), ToastMs);
         return;
     }
@@ -86,15 +92,19 @@ void OwnAccountActions::changePassword(QString newPassword, util::ui::Callback *
     dispatcher->listener().addListener(ServerMessage::kChangePasswordResponse,
                                        [toasts](const google::protobuf::MessageLite &) {
                                            if (toasts)
-                                               emit toasts->success(lcOwnAccount(), trIdentity("Password has been changed"),
+                                               emit toasts->success(lcOwnAccount(),
+                                                                    trIdentity(QT_TRANSLATE_NOOP(
+                                                                            "service::IdentityService",
+                                                                            "Password has been changed")),
                                                                 QString(), ToastMs);
                                        });
     dispatcher->listener().addListener(
             ServerMessage::kFailure, [toasts](const google::protobuf::MessageLite &) {
                 if (toasts)
                     emit toasts->warning(lcOwnAccount(),
-                                     trIdentity("Failed to change the password. It may not comply with the password "
-                                                "complexity requirements"),
+                                     trIdentity(QT_TRANSLATE_NOOP("service::IdentityService",
+                                                                  "Failed to change the password. It may not "
+                                                                  "comply with the password complexity requirements")),
                                      QStringLiteral("passwordSecurity"), ToastMs);
             });
     dispatcher->connectCallback(callback);
@@ -159,7 +169,9 @@ void OwnAccountActions::updateAvatar(QByteArray avatarImg)
         bytes = util::FileUtil::compressImage(image, AvatarEdgeLimit, AvatarByteLimit, 90, 5);
         if (bytes.isEmpty() || bytes.size() > AvatarByteLimit) {
             emit m_toastService->warning(lcOwnAccount(),
-                                         trIdentity("Unable to compress avatar image within the size limit"),
+                                         trIdentity(QT_TRANSLATE_NOOP("service::IdentityService",
+                                                                      "Unable to compress avatar image within the "
+                                                                      "size limit")),
                                          QString(), ToastMs);
             return;
         }

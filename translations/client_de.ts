@@ -3217,6 +3217,97 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>redirected incoming call</source>
+        <translation>umgeleiteter eingehender Anruf</translation>
+    </message>
+    <message>
+        <source>redirected outgoing call</source>
+        <translation>umgeleiteter ausgehender Anruf</translation>
+    </message>
+    <message>
+        <source>answered by %1</source>
+        <translation>angenommen von %1</translation>
+    </message>
+    <message>
+        <source>missed incoming call (all devices disabled)</source>
+        <translation>verpasster eingehender Anruf (alle Geräte deaktiviert)</translation>
+    </message>
+    <message>
+        <source>missed incoming call</source>
+        <translation>verpasster eingehender Anruf</translation>
+    </message>
+    <message>
+        <source>picked by another user</source>
+        <translation>von einem anderen Benutzer übernommen</translation>
+    </message>
+    <message>
+        <source>incoming fax</source>
+        <translation>eingehendes Fax</translation>
+    </message>
+    <message>
+        <source>answered incoming call</source>
+        <translation>angenommener eingehender Anruf</translation>
+    </message>
+    <message>
+        <source>failed outgoing fax</source>
+        <translation>fehlgeschlagenes ausgehendes Fax</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call (all devices disabled)</source>
+        <translation>unbeantworteter ausgehender Anruf (alle Geräte deaktiviert)</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call</source>
+        <translation>unbeantworteter ausgehender Anruf</translation>
+    </message>
+    <message>
+        <source>outgoing fax</source>
+        <translation>ausgehendes Fax</translation>
+    </message>
+    <message>
+        <source>answered outgoing call</source>
+        <translation>angenommener ausgehender Anruf</translation>
+    </message>
+    <message>
+        <source>Generating transcription failed</source>
+        <translation>Erstellen der Transkription fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>AI Transcription in progress...</source>
+        <translation>KI-Transkription läuft …</translation>
+    </message>
+    <message>
+        <source>AI: %1</source>
+        <translation>KI: %1</translation>
+    </message>
+    <message>
+        <source>Unknown transcription Failure</source>
+        <translation>Unbekannter Transkriptionsfehler</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>inbound</source>
+        <translation>eingehend</translation>
+    </message>
+    <message>
+        <source>outbound</source>
+        <translation>ausgehend</translation>
+    </message>
+    <message>
+        <source>You called on behalf of</source>
+        <translation>Sie haben angerufen im Auftrag von</translation>
+    </message>
+    <message>
+        <source>called on behalf of</source>
+        <translation>hat angerufen im Auftrag von</translation>
+    </message>
+</context>
+<context>
     <name>KuandoPopup</name>
     <message>
         <source>Default</source>
@@ -4446,6 +4537,42 @@ PIN: %4</translation>
         <source>Message failed to send. Something went wrong, please contact your admin.</source>
         <translation>Die Nachricht konnte nicht gesendet werden. Etwas ist schiefgelaufen, bitte wenden Sie sich an Ihren Administrator.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>United States of America</source>
+        <translation>Vereinigte Staaten von Amerika</translation>
+    </message>
+    <message>
+        <source>Abkhazia</source>
+        <translation>Abchasien</translation>
+    </message>
+    <message>
+        <source>Republic of Kazakhstan</source>
+        <translation>Republik Kasachstan</translation>
+    </message>
+    <message>
+        <source>Russian Federation</source>
+        <translation>Russische Föderation</translation>
+    </message>
+    <message>
+        <source>file does not exist or is not a regular file</source>
+        <translation>die Datei existiert nicht oder ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>file too large for WhatsApp %1 (size %2 MB, max %3 MB)</source>
+        <translation>Datei zu groß für WhatsApp %1 (Größe %2 MB, höchstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>unsupported media type for WhatsApp (%1)</source>
+        <translation>nicht unterstützter Medientyp für WhatsApp (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QueuePauseAction</name>
@@ -5408,15 +5535,15 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Switch to Mini Mode</source>
-        <translation>Zum Mini-Modus wechseln</translation>
+        <translation>Mini-Modus</translation>
     </message>
     <message>
         <source>Switch to Normal Mode</source>
-        <translation>Zum normalen Modus wechseln</translation>
+        <translation>Normaler Modus</translation>
     </message>
     <message>
         <source>Switch to Expanded Mode</source>
-        <translation>Zum erweiterten Modus wechseln</translation>
+        <translation>Erweiterter Modus</translation>
     </message>
     <message>
         <source>Search/Home</source>
@@ -5428,7 +5555,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Close Current Conversation</source>
-        <translation>Aktuelle Unterhaltung schließen</translation>
+        <translation>Unterhaltung schließen</translation>
     </message>
     <message>
         <source>Open Contact List</source>
@@ -7867,6 +7994,29 @@ PIN: %4</translation>
     <message>
         <source>Could not read the server&apos;s answer</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>service::IdentityService</name>
+    <message>
+        <source>The new password needs to be at least 8 characters in length</source>
+        <translation>Das neue Passwort muss mindestens 8 Zeichen lang sein</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less then 50 characters in length</source>
+        <translation>Das neue Passwort muss kürzer als 50 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>Password has been changed</source>
+        <translation>Das Passwort wurde geändert</translation>
+    </message>
+    <message>
+        <source>Failed to change the password. It may not comply with the password complexity requirements</source>
+        <translation>Das Passwort konnte nicht geändert werden. Möglicherweise erfüllt es die Anforderungen an die Passwortkomplexität nicht</translation>
+    </message>
+    <message>
+        <source>Unable to compress avatar image within the size limit</source>
+        <translation>Das Profilbild konnte nicht innerhalb der Größengrenze komprimiert werden</translation>
     </message>
 </context>
 <context>

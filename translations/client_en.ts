@@ -3217,6 +3217,97 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>redirected incoming call</source>
+        <translation>redirected incoming call</translation>
+    </message>
+    <message>
+        <source>redirected outgoing call</source>
+        <translation>redirected outgoing call</translation>
+    </message>
+    <message>
+        <source>answered by %1</source>
+        <translation>answered by %1</translation>
+    </message>
+    <message>
+        <source>missed incoming call (all devices disabled)</source>
+        <translation>missed incoming call (all devices disabled)</translation>
+    </message>
+    <message>
+        <source>missed incoming call</source>
+        <translation>missed incoming call</translation>
+    </message>
+    <message>
+        <source>picked by another user</source>
+        <translation>picked by another user</translation>
+    </message>
+    <message>
+        <source>incoming fax</source>
+        <translation>incoming fax</translation>
+    </message>
+    <message>
+        <source>answered incoming call</source>
+        <translation>answered incoming call</translation>
+    </message>
+    <message>
+        <source>failed outgoing fax</source>
+        <translation>failed outgoing fax</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call (all devices disabled)</source>
+        <translation>unanswered outgoing call (all devices disabled)</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call</source>
+        <translation>unanswered outgoing call</translation>
+    </message>
+    <message>
+        <source>outgoing fax</source>
+        <translation>outgoing fax</translation>
+    </message>
+    <message>
+        <source>answered outgoing call</source>
+        <translation>answered outgoing call</translation>
+    </message>
+    <message>
+        <source>Generating transcription failed</source>
+        <translation>Generating transcription failed</translation>
+    </message>
+    <message>
+        <source>AI Transcription in progress...</source>
+        <translation>AI Transcription in progress...</translation>
+    </message>
+    <message>
+        <source>AI: %1</source>
+        <translation>AI: %1</translation>
+    </message>
+    <message>
+        <source>Unknown transcription Failure</source>
+        <translation>Unknown transcription Failure</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>inbound</source>
+        <translation>inbound</translation>
+    </message>
+    <message>
+        <source>outbound</source>
+        <translation>outbound</translation>
+    </message>
+    <message>
+        <source>You called on behalf of</source>
+        <translation>You called on behalf of</translation>
+    </message>
+    <message>
+        <source>called on behalf of</source>
+        <translation>called on behalf of</translation>
+    </message>
+</context>
+<context>
     <name>KuandoPopup</name>
     <message>
         <source>Default</source>
@@ -4445,6 +4536,42 @@ PIN: %4</translation>
     <message>
         <source>Message failed to send. Something went wrong, please contact your admin.</source>
         <translation>Message failed to send. Something went wrong, please contact your admin.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>United States of America</source>
+        <translation>United States of America</translation>
+    </message>
+    <message>
+        <source>Abkhazia</source>
+        <translation>Abkhazia</translation>
+    </message>
+    <message>
+        <source>Republic of Kazakhstan</source>
+        <translation>Republic of Kazakhstan</translation>
+    </message>
+    <message>
+        <source>Russian Federation</source>
+        <translation>Russian Federation</translation>
+    </message>
+    <message>
+        <source>file does not exist or is not a regular file</source>
+        <translation>file does not exist or is not a regular file</translation>
+    </message>
+    <message>
+        <source>file too large for WhatsApp %1 (size %2 MB, max %3 MB)</source>
+        <translation>file too large for WhatsApp %1 (size %2 MB, max %3 MB)</translation>
+    </message>
+    <message>
+        <source>unsupported media type for WhatsApp (%1)</source>
+        <translation>unsupported media type for WhatsApp (%1)</translation>
     </message>
 </context>
 <context>
@@ -7867,6 +7994,29 @@ PIN: %4</translation>
     <message>
         <source>Could not read the server&apos;s answer</source>
         <translation>Could not read the server&apos;s answer</translation>
+    </message>
+</context>
+<context>
+    <name>service::IdentityService</name>
+    <message>
+        <source>The new password needs to be at least 8 characters in length</source>
+        <translation>The new password needs to be at least 8 characters in length</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less then 50 characters in length</source>
+        <translation>The new password needs to be less then 50 characters in length</translation>
+    </message>
+    <message>
+        <source>Password has been changed</source>
+        <translation>Password has been changed</translation>
+    </message>
+    <message>
+        <source>Failed to change the password. It may not comply with the password complexity requirements</source>
+        <translation>Failed to change the password. It may not comply with the password complexity requirements</translation>
+    </message>
+    <message>
+        <source>Unable to compress avatar image within the size limit</source>
+        <translation>Unable to compress avatar image within the size limit</translation>
     </message>
 </context>
 <context>

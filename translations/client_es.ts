@@ -3217,6 +3217,97 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>redirected incoming call</source>
+        <translation>llamada entrante desviada</translation>
+    </message>
+    <message>
+        <source>redirected outgoing call</source>
+        <translation>llamada saliente desviada</translation>
+    </message>
+    <message>
+        <source>answered by %1</source>
+        <translation>contestada por %1</translation>
+    </message>
+    <message>
+        <source>missed incoming call (all devices disabled)</source>
+        <translation>llamada entrante perdida (todos los dispositivos desactivados)</translation>
+    </message>
+    <message>
+        <source>missed incoming call</source>
+        <translation>llamada entrante perdida</translation>
+    </message>
+    <message>
+        <source>picked by another user</source>
+        <translation>capturada por otro usuario</translation>
+    </message>
+    <message>
+        <source>incoming fax</source>
+        <translation>fax entrante</translation>
+    </message>
+    <message>
+        <source>answered incoming call</source>
+        <translation>llamada entrante contestada</translation>
+    </message>
+    <message>
+        <source>failed outgoing fax</source>
+        <translation>fax saliente fallido</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call (all devices disabled)</source>
+        <translation>llamada saliente sin respuesta (todos los dispositivos desactivados)</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call</source>
+        <translation>llamada saliente sin respuesta</translation>
+    </message>
+    <message>
+        <source>outgoing fax</source>
+        <translation>fax saliente</translation>
+    </message>
+    <message>
+        <source>answered outgoing call</source>
+        <translation>llamada saliente contestada</translation>
+    </message>
+    <message>
+        <source>Generating transcription failed</source>
+        <translation>Error al generar la transcripción</translation>
+    </message>
+    <message>
+        <source>AI Transcription in progress...</source>
+        <translation>Transcripción con IA en curso…</translation>
+    </message>
+    <message>
+        <source>AI: %1</source>
+        <translation>IA: %1</translation>
+    </message>
+    <message>
+        <source>Unknown transcription Failure</source>
+        <translation>Error de transcripción desconocido</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>inbound</source>
+        <translation>entrante</translation>
+    </message>
+    <message>
+        <source>outbound</source>
+        <translation>saliente</translation>
+    </message>
+    <message>
+        <source>You called on behalf of</source>
+        <translation>Llamó en nombre de</translation>
+    </message>
+    <message>
+        <source>called on behalf of</source>
+        <translation>llamó en nombre de</translation>
+    </message>
+</context>
+<context>
     <name>KuandoPopup</name>
     <message>
         <source>Default</source>
@@ -4446,6 +4537,42 @@ PIN: %4</translation>
         <source>Message failed to send. Something went wrong, please contact your admin.</source>
         <translation>No se pudo enviar el mensaje. Algo ha fallado; consulte a su administrador.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>United States of America</source>
+        <translation>Estados Unidos de América</translation>
+    </message>
+    <message>
+        <source>Abkhazia</source>
+        <translation>Abjasia</translation>
+    </message>
+    <message>
+        <source>Republic of Kazakhstan</source>
+        <translation>República de Kazajistán</translation>
+    </message>
+    <message>
+        <source>Russian Federation</source>
+        <translation>Federación de Rusia</translation>
+    </message>
+    <message>
+        <source>file does not exist or is not a regular file</source>
+        <translation>el archivo no existe o no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>file too large for WhatsApp %1 (size %2 MB, max %3 MB)</source>
+        <translation>archivo demasiado grande para WhatsApp %1 (tamaño %2 MB, máx. %3 MB)</translation>
+    </message>
+    <message>
+        <source>unsupported media type for WhatsApp (%1)</source>
+        <translation>tipo de medio no compatible con WhatsApp (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QueuePauseAction</name>
@@ -5408,15 +5535,15 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Switch to Mini Mode</source>
-        <translation>Cambiar a modo mini</translation>
+        <translation>Modo mini</translation>
     </message>
     <message>
         <source>Switch to Normal Mode</source>
-        <translation>Cambiar a modo normal</translation>
+        <translation>Modo normal</translation>
     </message>
     <message>
         <source>Switch to Expanded Mode</source>
-        <translation>Cambiar a modo ampliado</translation>
+        <translation>Modo ampliado</translation>
     </message>
     <message>
         <source>Search/Home</source>
@@ -5428,7 +5555,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Close Current Conversation</source>
-        <translation>Cerrar la conversación actual</translation>
+        <translation>Cerrar conversación</translation>
     </message>
     <message>
         <source>Open Contact List</source>
@@ -7867,6 +7994,29 @@ PIN: %4</translation>
     <message>
         <source>Could not read the server&apos;s answer</source>
         <translation>No se pudo leer la respuesta del servidor</translation>
+    </message>
+</context>
+<context>
+    <name>service::IdentityService</name>
+    <message>
+        <source>The new password needs to be at least 8 characters in length</source>
+        <translation>La nueva contraseña debe tener al menos 8 caracteres</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less then 50 characters in length</source>
+        <translation>La nueva contraseña debe tener menos de 50 caracteres</translation>
+    </message>
+    <message>
+        <source>Password has been changed</source>
+        <translation>Se ha cambiado la contraseña</translation>
+    </message>
+    <message>
+        <source>Failed to change the password. It may not comply with the password complexity requirements</source>
+        <translation>No se pudo cambiar la contraseña. Puede que no cumpla los requisitos de complejidad</translation>
+    </message>
+    <message>
+        <source>Unable to compress avatar image within the size limit</source>
+        <translation>No se pudo comprimir la imagen del avatar dentro del límite de tamaño</translation>
     </message>
 </context>
 <context>

@@ -3217,6 +3217,97 @@ PIN : %4</translation>
     </message>
 </context>
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>redirected incoming call</source>
+        <translation>appel entrant renvoyé</translation>
+    </message>
+    <message>
+        <source>redirected outgoing call</source>
+        <translation>appel sortant renvoyé</translation>
+    </message>
+    <message>
+        <source>answered by %1</source>
+        <translation>répondu par %1</translation>
+    </message>
+    <message>
+        <source>missed incoming call (all devices disabled)</source>
+        <translation>appel entrant manqué (tous les appareils désactivés)</translation>
+    </message>
+    <message>
+        <source>missed incoming call</source>
+        <translation>appel entrant manqué</translation>
+    </message>
+    <message>
+        <source>picked by another user</source>
+        <translation>intercepté par un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>incoming fax</source>
+        <translation>fax entrant</translation>
+    </message>
+    <message>
+        <source>answered incoming call</source>
+        <translation>appel entrant répondu</translation>
+    </message>
+    <message>
+        <source>failed outgoing fax</source>
+        <translation>échec du fax sortant</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call (all devices disabled)</source>
+        <translation>appel sortant sans réponse (tous les appareils désactivés)</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call</source>
+        <translation>appel sortant sans réponse</translation>
+    </message>
+    <message>
+        <source>outgoing fax</source>
+        <translation>fax sortant</translation>
+    </message>
+    <message>
+        <source>answered outgoing call</source>
+        <translation>appel sortant répondu</translation>
+    </message>
+    <message>
+        <source>Generating transcription failed</source>
+        <translation>La génération de la transcription a échoué</translation>
+    </message>
+    <message>
+        <source>AI Transcription in progress...</source>
+        <translation>Transcription IA en cours…</translation>
+    </message>
+    <message>
+        <source>AI: %1</source>
+        <translation>IA : %1</translation>
+    </message>
+    <message>
+        <source>Unknown transcription Failure</source>
+        <translation>Erreur de transcription inconnue</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>inbound</source>
+        <translation>entrant</translation>
+    </message>
+    <message>
+        <source>outbound</source>
+        <translation>sortant</translation>
+    </message>
+    <message>
+        <source>You called on behalf of</source>
+        <translation>Vous avez appelé pour le compte de</translation>
+    </message>
+    <message>
+        <source>called on behalf of</source>
+        <translation>a appelé pour le compte de</translation>
+    </message>
+</context>
+<context>
     <name>KuandoPopup</name>
     <message>
         <source>Default</source>
@@ -4446,6 +4537,42 @@ PIN : %4</translation>
         <source>Message failed to send. Something went wrong, please contact your admin.</source>
         <translation>Le message n&apos;a pas pu être envoyé. Un problème est survenu, veuillez contacter votre administrateur.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>United States of America</source>
+        <translation>États-Unis d&apos;Amérique</translation>
+    </message>
+    <message>
+        <source>Abkhazia</source>
+        <translation>Abkhazie</translation>
+    </message>
+    <message>
+        <source>Republic of Kazakhstan</source>
+        <translation>République du Kazakhstan</translation>
+    </message>
+    <message>
+        <source>Russian Federation</source>
+        <translation>Fédération de Russie</translation>
+    </message>
+    <message>
+        <source>file does not exist or is not a regular file</source>
+        <translation>le fichier n&apos;existe pas ou n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>file too large for WhatsApp %1 (size %2 MB, max %3 MB)</source>
+        <translation>fichier trop volumineux pour WhatsApp %1 (taille %2 Mo, max. %3 Mo)</translation>
+    </message>
+    <message>
+        <source>unsupported media type for WhatsApp (%1)</source>
+        <translation>type de média non pris en charge par WhatsApp (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QueuePauseAction</name>
@@ -5408,15 +5535,15 @@ PIN : %4</translation>
     </message>
     <message>
         <source>Switch to Mini Mode</source>
-        <translation>Passer en mode mini</translation>
+        <translation>Mode mini</translation>
     </message>
     <message>
         <source>Switch to Normal Mode</source>
-        <translation>Passer en mode normal</translation>
+        <translation>Mode normal</translation>
     </message>
     <message>
         <source>Switch to Expanded Mode</source>
-        <translation>Passer en mode étendu</translation>
+        <translation>Mode étendu</translation>
     </message>
     <message>
         <source>Search/Home</source>
@@ -5428,7 +5555,7 @@ PIN : %4</translation>
     </message>
     <message>
         <source>Close Current Conversation</source>
-        <translation>Fermer la conversation en cours</translation>
+        <translation>Fermer la conversation</translation>
     </message>
     <message>
         <source>Open Contact List</source>
@@ -7867,6 +7994,29 @@ PIN : %4</translation>
     <message>
         <source>Could not read the server&apos;s answer</source>
         <translation>Impossible de lire la réponse du serveur</translation>
+    </message>
+</context>
+<context>
+    <name>service::IdentityService</name>
+    <message>
+        <source>The new password needs to be at least 8 characters in length</source>
+        <translation>Le nouveau mot de passe doit comporter au moins 8 caractères</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less then 50 characters in length</source>
+        <translation>Le nouveau mot de passe doit comporter moins de 50 caractères</translation>
+    </message>
+    <message>
+        <source>Password has been changed</source>
+        <translation>Le mot de passe a été modifié</translation>
+    </message>
+    <message>
+        <source>Failed to change the password. It may not comply with the password complexity requirements</source>
+        <translation>Impossible de modifier le mot de passe. Il ne respecte peut-être pas les exigences de complexité</translation>
+    </message>
+    <message>
+        <source>Unable to compress avatar image within the size limit</source>
+        <translation>Impossible de compresser l&apos;avatar sous la taille limite</translation>
     </message>
 </context>
 <context>

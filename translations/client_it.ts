@@ -3217,6 +3217,97 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>redirected incoming call</source>
+        <translation>chiamata in arrivo deviata</translation>
+    </message>
+    <message>
+        <source>redirected outgoing call</source>
+        <translation>chiamata in uscita deviata</translation>
+    </message>
+    <message>
+        <source>answered by %1</source>
+        <translation>risposta da %1</translation>
+    </message>
+    <message>
+        <source>missed incoming call (all devices disabled)</source>
+        <translation>chiamata in arrivo persa (tutti i dispositivi disattivati)</translation>
+    </message>
+    <message>
+        <source>missed incoming call</source>
+        <translation>chiamata in arrivo persa</translation>
+    </message>
+    <message>
+        <source>picked by another user</source>
+        <translation>risposta da un altro utente</translation>
+    </message>
+    <message>
+        <source>incoming fax</source>
+        <translation>fax in arrivo</translation>
+    </message>
+    <message>
+        <source>answered incoming call</source>
+        <translation>chiamata in arrivo risposta</translation>
+    </message>
+    <message>
+        <source>failed outgoing fax</source>
+        <translation>fax in uscita non riuscito</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call (all devices disabled)</source>
+        <translation>chiamata in uscita senza risposta (tutti i dispositivi disattivati)</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call</source>
+        <translation>chiamata in uscita senza risposta</translation>
+    </message>
+    <message>
+        <source>outgoing fax</source>
+        <translation>fax in uscita</translation>
+    </message>
+    <message>
+        <source>answered outgoing call</source>
+        <translation>chiamata in uscita risposta</translation>
+    </message>
+    <message>
+        <source>Generating transcription failed</source>
+        <translation>Generazione della trascrizione non riuscita</translation>
+    </message>
+    <message>
+        <source>AI Transcription in progress...</source>
+        <translation>Trascrizione IA in corso…</translation>
+    </message>
+    <message>
+        <source>AI: %1</source>
+        <translation>IA: %1</translation>
+    </message>
+    <message>
+        <source>Unknown transcription Failure</source>
+        <translation>Errore di trascrizione sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>inbound</source>
+        <translation>in arrivo</translation>
+    </message>
+    <message>
+        <source>outbound</source>
+        <translation>in uscita</translation>
+    </message>
+    <message>
+        <source>You called on behalf of</source>
+        <translation>Hai chiamato per conto di</translation>
+    </message>
+    <message>
+        <source>called on behalf of</source>
+        <translation>ha chiamato per conto di</translation>
+    </message>
+</context>
+<context>
     <name>KuandoPopup</name>
     <message>
         <source>Default</source>
@@ -4446,6 +4537,42 @@ PIN: %4</translation>
         <source>Message failed to send. Something went wrong, please contact your admin.</source>
         <translation>Impossibile inviare il messaggio. Qualcosa è andato storto, contatta l&apos;amministratore.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>United States of America</source>
+        <translation>Stati Uniti d&apos;America</translation>
+    </message>
+    <message>
+        <source>Abkhazia</source>
+        <translation>Abcasia</translation>
+    </message>
+    <message>
+        <source>Republic of Kazakhstan</source>
+        <translation>Repubblica del Kazakistan</translation>
+    </message>
+    <message>
+        <source>Russian Federation</source>
+        <translation>Federazione Russa</translation>
+    </message>
+    <message>
+        <source>file does not exist or is not a regular file</source>
+        <translation>il file non esiste o non è un file normale</translation>
+    </message>
+    <message>
+        <source>file too large for WhatsApp %1 (size %2 MB, max %3 MB)</source>
+        <translation>file troppo grande per WhatsApp %1 (dimensione %2 MB, max %3 MB)</translation>
+    </message>
+    <message>
+        <source>unsupported media type for WhatsApp (%1)</source>
+        <translation>tipo di media non supportato da WhatsApp (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QueuePauseAction</name>
@@ -5408,15 +5535,15 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Switch to Mini Mode</source>
-        <translation>Passa alla modalità mini</translation>
+        <translation>Modalità mini</translation>
     </message>
     <message>
         <source>Switch to Normal Mode</source>
-        <translation>Passa alla modalità normale</translation>
+        <translation>Modalità normale</translation>
     </message>
     <message>
         <source>Switch to Expanded Mode</source>
-        <translation>Passa alla modalità estesa</translation>
+        <translation>Modalità estesa</translation>
     </message>
     <message>
         <source>Search/Home</source>
@@ -5428,7 +5555,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Close Current Conversation</source>
-        <translation>Chiudi la conversazione attuale</translation>
+        <translation>Chiudi conversazione</translation>
     </message>
     <message>
         <source>Open Contact List</source>
@@ -7867,6 +7994,29 @@ PIN: %4</translation>
     <message>
         <source>Could not read the server&apos;s answer</source>
         <translation>Impossibile leggere la risposta del server</translation>
+    </message>
+</context>
+<context>
+    <name>service::IdentityService</name>
+    <message>
+        <source>The new password needs to be at least 8 characters in length</source>
+        <translation>La nuova password deve avere almeno 8 caratteri</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less then 50 characters in length</source>
+        <translation>La nuova password deve avere meno di 50 caratteri</translation>
+    </message>
+    <message>
+        <source>Password has been changed</source>
+        <translation>La password è stata modificata</translation>
+    </message>
+    <message>
+        <source>Failed to change the password. It may not comply with the password complexity requirements</source>
+        <translation>Impossibile modificare la password. Potrebbe non rispettare i requisiti di complessità</translation>
+    </message>
+    <message>
+        <source>Unable to compress avatar image within the size limit</source>
+        <translation>Impossibile comprimere l&apos;avatar entro il limite di dimensione</translation>
     </message>
 </context>
 <context>

@@ -3217,6 +3217,97 @@ PIN: %4</translation>
     </message>
 </context>
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>redirected incoming call</source>
+        <translation>doorgeschakeld inkomend gesprek</translation>
+    </message>
+    <message>
+        <source>redirected outgoing call</source>
+        <translation>doorgeschakeld uitgaand gesprek</translation>
+    </message>
+    <message>
+        <source>answered by %1</source>
+        <translation>aangenomen door %1</translation>
+    </message>
+    <message>
+        <source>missed incoming call (all devices disabled)</source>
+        <translation>gemist inkomend gesprek (alle apparaten uitgeschakeld)</translation>
+    </message>
+    <message>
+        <source>missed incoming call</source>
+        <translation>gemist inkomend gesprek</translation>
+    </message>
+    <message>
+        <source>picked by another user</source>
+        <translation>overgenomen door een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>incoming fax</source>
+        <translation>inkomende fax</translation>
+    </message>
+    <message>
+        <source>answered incoming call</source>
+        <translation>aangenomen inkomend gesprek</translation>
+    </message>
+    <message>
+        <source>failed outgoing fax</source>
+        <translation>mislukte uitgaande fax</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call (all devices disabled)</source>
+        <translation>onbeantwoord uitgaand gesprek (alle apparaten uitgeschakeld)</translation>
+    </message>
+    <message>
+        <source>unanswered outgoing call</source>
+        <translation>onbeantwoord uitgaand gesprek</translation>
+    </message>
+    <message>
+        <source>outgoing fax</source>
+        <translation>uitgaande fax</translation>
+    </message>
+    <message>
+        <source>answered outgoing call</source>
+        <translation>beantwoord uitgaand gesprek</translation>
+    </message>
+    <message>
+        <source>Generating transcription failed</source>
+        <translation>Transcriptie maken mislukt</translation>
+    </message>
+    <message>
+        <source>AI Transcription in progress...</source>
+        <translation>AI-transcriptie bezig…</translation>
+    </message>
+    <message>
+        <source>AI: %1</source>
+        <translation>AI: %1</translation>
+    </message>
+    <message>
+        <source>Unknown transcription Failure</source>
+        <translation>Onbekende transcriptiefout</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>inbound</source>
+        <translation>inkomend</translation>
+    </message>
+    <message>
+        <source>outbound</source>
+        <translation>uitgaand</translation>
+    </message>
+    <message>
+        <source>You called on behalf of</source>
+        <translation>U belde namens</translation>
+    </message>
+    <message>
+        <source>called on behalf of</source>
+        <translation>belde namens</translation>
+    </message>
+</context>
+<context>
     <name>KuandoPopup</name>
     <message>
         <source>Default</source>
@@ -4446,6 +4537,42 @@ PIN: %4</translation>
         <source>Message failed to send. Something went wrong, please contact your admin.</source>
         <translation>Het bericht kon niet worden verzonden. Er is iets misgegaan, neem contact op met uw beheerder.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>United States of America</source>
+        <translation>Verenigde Staten van Amerika</translation>
+    </message>
+    <message>
+        <source>Abkhazia</source>
+        <translation>Abchazië</translation>
+    </message>
+    <message>
+        <source>Republic of Kazakhstan</source>
+        <translation>Republiek Kazachstan</translation>
+    </message>
+    <message>
+        <source>Russian Federation</source>
+        <translation>Russische Federatie</translation>
+    </message>
+    <message>
+        <source>file does not exist or is not a regular file</source>
+        <translation>het bestand bestaat niet of is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>file too large for WhatsApp %1 (size %2 MB, max %3 MB)</source>
+        <translation>bestand te groot voor WhatsApp %1 (grootte %2 MB, max. %3 MB)</translation>
+    </message>
+    <message>
+        <source>unsupported media type for WhatsApp (%1)</source>
+        <translation>niet-ondersteund mediatype voor WhatsApp (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QueuePauseAction</name>
@@ -5408,15 +5535,15 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Switch to Mini Mode</source>
-        <translation>Naar minimodus</translation>
+        <translation>Minimodus</translation>
     </message>
     <message>
         <source>Switch to Normal Mode</source>
-        <translation>Naar normale modus</translation>
+        <translation>Normale modus</translation>
     </message>
     <message>
         <source>Switch to Expanded Mode</source>
-        <translation>Naar uitgebreide modus</translation>
+        <translation>Uitgebreide modus</translation>
     </message>
     <message>
         <source>Search/Home</source>
@@ -5428,7 +5555,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Close Current Conversation</source>
-        <translation>Huidig gesprek sluiten</translation>
+        <translation>Gesprek sluiten</translation>
     </message>
     <message>
         <source>Open Contact List</source>
@@ -7867,6 +7994,29 @@ PIN: %4</translation>
     <message>
         <source>Could not read the server&apos;s answer</source>
         <translation>Het antwoord van de server kon niet worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>service::IdentityService</name>
+    <message>
+        <source>The new password needs to be at least 8 characters in length</source>
+        <translation>Het nieuwe wachtwoord moet minimaal 8 tekens lang zijn</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less then 50 characters in length</source>
+        <translation>Het nieuwe wachtwoord moet korter zijn dan 50 tekens</translation>
+    </message>
+    <message>
+        <source>Password has been changed</source>
+        <translation>Het wachtwoord is gewijzigd</translation>
+    </message>
+    <message>
+        <source>Failed to change the password. It may not comply with the password complexity requirements</source>
+        <translation>Het wachtwoord kon niet worden gewijzigd. Mogelijk voldoet het niet aan de complexiteitseisen</translation>
+    </message>
+    <message>
+        <source>Unable to compress avatar image within the size limit</source>
+        <translation>De avatarafbeelding kon niet binnen de maximale grootte worden gecomprimeerd</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,9 @@ namespace {
 
 constexpr qsizetype kMaxFileNameBytes = 255;
 
-QString translate(const char *text)
+// Each text is marked with QT_TRANSLATE_NOOP where it stands, so that the
+// extraction finds it.
+QString trQObject(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
 }
@@ -223,20 +225,22 @@ QPair<bool, QString> FileUtil::checkWhatsappAttachment(const QString &filePath)
 {
     const QFileInfo info(filePath);
     if (!info.exists() || !info.isFile())
-        return {false, translate("file does not exist or is not a regular file")};
+        return {false,
+                trQObject(QT_TRANSLATE_NOOP("QObject", "file does not exist or is not a regular file"))};
     const QString mime = contentMimeType(filePath);
     const qint64 size = info.size();
     for (const WhatsappMediaRule &rule : whatsappMediaRules()) {
         if (!rule.mimeTypes.contains(mime))
             continue;
         if (rule.maxSize < size) {
-            return {false, translate("file too large for WhatsApp %1 (size %2 MB, max %3 MB)")
+            return {false, trQObject(QT_TRANSLATE_NOOP("QObject",
+                                                        "file too large for WhatsApp %1 (size %2 MB, max %3 MB)"))
                                .arg(rule.name, QString::number(size / 1048576.0, 'f', 1),
                                     QString::number(rule.maxSize / 1048576.0, 'f', 1))};
         }
         return {true, QString()};
     }
-    return {false, translate("unsupported media type for WhatsApp (%1)").arg(mime)};
+    return {false, trQObject(QT_TRANSLATE_NOOP("QObject", "unsupported media type for WhatsApp (%1)")).arg(mime)};
 }
 
 FileTransferInfo FileUtil::createFileTransferInfo(const QString &localFilePath,

@@ -28,6 +28,8 @@ inline bool isBracketedZero(const char16_t *p, qsizetype i, qsizetype n)
     return i + 2 < n && p[i] == u'(' && p[i + 1] == u'0' && p[i + 2] == u')';
 }
 
+// Each text is marked with QT_TRANSLATE_NOOP where it stands, so that the
+// extraction finds it.
 QString translateQObject(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
@@ -168,7 +170,7 @@ QString PhoneNumberUtil::formatGeoLocation(const FormattedNumber &number)
         location = number.country;
     if (location.isEmpty())
         return number.number;
-    return translateQObject("%1 (%2)").arg(number.number, location);
+    return translateQObject(QT_TRANSLATE_NOOP("QObject", "%1 (%2)")).arg(number.number, location);
 }
 
 std::uint64_t PhoneNumberUtil::prefixKey(QStringView digits)
@@ -237,18 +239,18 @@ void PhoneNumberUtil::applyCountryRules(QStringView digits, NumberInfo &info)
         setEnds(info, {1, 4, 7});
         const QString area = digits.mid(1, 3).toString();
         if (canadaAreaCodes().contains(area))
-            info.country = translateQObject("Canada");
+            info.country = translateQObject(QT_TRANSLATE_NOOP("QObject", "Canada"));
         else if (usAreaCodes().contains(area))
-            info.country = translateQObject("United States of America");
+            info.country = translateQObject(QT_TRANSLATE_NOOP("QObject", "United States of America"));
         else if (const char *name = nanpTerritories().value(area, nullptr))
             info.country = QCoreApplication::translate("nanp-prefixes", name);
     } else if (startsWith(digits, "7")) {
         if (startsWith(digits, "7840") || startsWith(digits, "7940"))
-            info.country = translateQObject("Abkhazia");
+            info.country = translateQObject(QT_TRANSLATE_NOOP("QObject", "Abkhazia"));
         else if (startsWith(digits, "77") || startsWith(digits, "78"))
-            info.country = translateQObject("Republic of Kazakhstan");
+            info.country = translateQObject(QT_TRANSLATE_NOOP("QObject", "Republic of Kazakhstan"));
         else
-            info.country = translateQObject("Russian Federation");
+            info.country = translateQObject(QT_TRANSLATE_NOOP("QObject", "Russian Federation"));
     } else if (startsWith(digits, "33")) {
         setEnds(info, {2, 3, 5, 7, 9});
     } else if (startsWith(digits, "41")) {

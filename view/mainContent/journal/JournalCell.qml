@@ -33,10 +33,10 @@ Rectangle {
     readonly property string nameText: !journalEntry ? ""
                                        : hasName ? journalEntry.displayName : journalEntry.formattedNumberAndLocation
     readonly property string numberText: journalEntry && hasName ? journalEntry.formattedNumberAndLocation : ""
-    readonly property string noteText: Texts.lastNoteLine(cell.tr, journalEntry, now.getTime())
+    readonly property string noteText: Texts.lastNoteLine(journalEntry, now.getTime())
     readonly property bool noteIsRemark: journalEntry !== null && noteText !== "" && journalEntry.lastNoteType() === 4
-    readonly property string teamText: Texts.teamLine(cell.tr, journalEntry)
-    readonly property string descriptionText: Texts.description(cell.tr, journalEntry, false)
+    readonly property string teamText: Texts.teamLine(journalEntry)
+    readonly property string descriptionText: Texts.description(journalEntry, false)
     readonly property string timeText: !journalEntry ? ""
                                        : showDate ? journalEntry.time.toLocaleString(Qt.locale(), Locale.ShortFormat)
                                                   : journalEntry.time.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
@@ -54,8 +54,6 @@ Rectangle {
 
     signal clickedOnEntry(var entry)
     signal clickedOnLabel(string label)
-
-    function tr(text) { return qsTranslate("JournalCell", text) }
 
     function escapeHtml(text) {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")

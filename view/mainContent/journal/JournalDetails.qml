@@ -94,8 +94,6 @@ Rectangle {
             account.journal.filter = text
     }
 
-    function tr(text) { return qsTranslate("JournalDetails", text) }
-
     function durationText(seconds) {
         return new Date(seconds * 1000).toISOString().substr(11, 8)
     }
@@ -203,7 +201,7 @@ Rectangle {
                         Text {
                             objectName: "overviewDescription"
                             Layout.columnSpan: 2
-                            text: Texts.description(details.tr, details.journalEntry, true)
+                            text: Texts.description(details.journalEntry, true)
                             color: VesmorTheme.text2
                         }
                         Text {
@@ -234,7 +232,7 @@ Rectangle {
                             Layout.fillWidth: true
                             visible: text !== ""
                             text: details.journalEntry && details.journalEntry.viaDetails === 8
-                                  ? Texts.teamLine(details.tr, details.journalEntry) : ""
+                                  ? Texts.teamLine(details.journalEntry) : ""
                             elide: Text.ElideRight
                             color: VesmorTheme.text1
                         }

@@ -1,32 +1,31 @@
 .pragma library
 
-// Texts of a journal entry shared by the cell and the details. The caller
-// passes its own translation function so that the texts stay translatable
-// in the documents' context.
+// Texts of a journal entry shared by the cell and the details, translated
+// in a context of their own.
 
 // 0 missed inbound, 1 inbound, 2 failed outbound, 3 outbound, 4 redirected
 // inbound, 5 redirected outbound, 6 answered elsewhere, 7 picked up.
-function description(tr, entry, details) {
+function description(entry, details) {
     if (!entry)
         return ""
     if (entry.sourceType === 1)
         return (entry.whatsappMessage || "").replace(/\s*\n\s*/g, " ")
     const disabled = details && entry.resultDetails === 10
     switch (entry.type) {
-    case 4: return tr("redirected incoming call")
-    case 5: return tr("redirected outgoing call")
+    case 4: return qsTranslate("JournalTexts", "redirected incoming call")
+    case 5: return qsTranslate("JournalTexts", "redirected outgoing call")
     case 6: {
         const target = entry.targetProxy && entry.targetProxy.item ? entry.targetProxy.item.fullName : ""
-        return tr("answered by %1").arg(target)
+        return qsTranslate("JournalTexts", "answered by %1").arg(target)
     }
-    case 0: return disabled ? tr("missed incoming call (all devices disabled)") : tr("missed incoming call")
-    case 7: return tr("picked by another user")
-    case 1: return entry.isFax ? tr("incoming fax") : tr("answered incoming call")
+    case 0: return disabled ? qsTranslate("JournalTexts", "missed incoming call (all devices disabled)") : qsTranslate("JournalTexts", "missed incoming call")
+    case 7: return qsTranslate("JournalTexts", "picked by another user")
+    case 1: return entry.isFax ? qsTranslate("JournalTexts", "incoming fax") : qsTranslate("JournalTexts", "answered incoming call")
     case 2:
         if (entry.isFax)
-            return tr("failed outgoing fax")
-        return disabled ? tr("unanswered outgoing call (all devices disabled)") : tr("unanswered outgoing call")
-    case 3: return entry.isFax ? tr("outgoing fax") : tr("answered outgoing call")
+            return qsTranslate("JournalTexts", "failed outgoing fax")
+        return disabled ? qsTranslate("JournalTexts", "unanswered outgoing call (all devices disabled)") : qsTranslate("JournalTexts", "unanswered outgoing call")
+    case 3: return entry.isFax ? qsTranslate("JournalTexts", "outgoing fax") : qsTranslate("JournalTexts", "answered outgoing call")
     default: return ""
     }
 }
@@ -39,7 +38,7 @@ function transcriptionOverdue(entry, now) {
 }
 
 // The last note line of a cell.
-function lastNoteLine(tr, entry, now) {
+function lastNoteLine(entry, now) {
     if (!entry)
         return ""
     const hasMedia = entry.voicemailEntry !== null
@@ -48,12 +47,12 @@ function lastNoteLine(tr, entry, now) {
     if (hasMedia && entry.transcriptionMode === 2 && plainSymbol) {
         switch (entry.transcriptionResult) {
         case 2:
-            return transcriptionOverdue(entry, now) ? tr("Generating transcription failed")
-                                                    : tr("AI Transcription in progress...")
-        case 3: return tr("Generating transcription failed")
-        case 4: return entry.lastNoteText !== "" ? tr("AI: %1").arg(entry.lastNoteText.replace(/\s*\n\s*/g, " ")) : ""
+            return transcriptionOverdue(entry, now) ? qsTranslate("JournalTexts", "Generating transcription failed")
+                                                    : qsTranslate("JournalTexts", "AI Transcription in progress...")
+        case 3: return qsTranslate("JournalTexts", "Generating transcription failed")
+        case 4: return entry.lastNoteText !== "" ? qsTranslate("JournalTexts", "AI: %1").arg(entry.lastNoteText.replace(/\s*\n\s*/g, " ")) : ""
         case 1: return ""
-        default: return tr("Unknown transcription Failure")
+        default: return qsTranslate("JournalTexts", "Unknown transcription Failure")
         }
     }
     return (entry.lastNoteText || "").replace(/\s*\n\s*/g, " ")
@@ -61,16 +60,16 @@ function lastNoteLine(tr, entry, now) {
 
 // The team line: messenger target and direction, queue-agent calls on
 // behalf of a team, else the team's name.
-function teamLine(tr, entry, ownName) {
+function teamLine(entry, ownName) {
     if (!entry)
         return ""
     const target = entry.targetProxy && entry.targetProxy.item ? entry.targetProxy.item : null
     if (entry.sourceType === 1)
-        return tr("%1 (%2)").arg(target ? target.fullName : "").arg(entry.inbound ? tr("inbound") : tr("outbound"))
+        return qsTranslate("JournalTexts", "%1 (%2)").arg(target ? target.fullName : "").arg(entry.inbound ? qsTranslate("JournalTexts", "inbound") : qsTranslate("JournalTexts", "outbound"))
     if (entry.teamName !== "" && entry.viaDetails === 8) {
         if (entry.isOwnTarget)
-            return tr("You called on behalf of") + " \"" + entry.teamName + "\""
-        return (target ? target.fullName : "") + " " + tr("called on behalf of") + " \"" + entry.teamName + "\""
+            return qsTranslate("JournalTexts", "You called on behalf of") + " \"" + entry.teamName + "\""
+        return (target ? target.fullName : "") + " " + qsTranslate("JournalTexts", "called on behalf of") + " \"" + entry.teamName + "\""
     }
     return entry.teamName
 }
