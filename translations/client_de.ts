@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>Download folder not set!</source>
-        <translation>Kein Download-Ordner festgelegt!</translation>
+        <translation>Nicht festgelegt!</translation>
     </message>
     <message>
         <source>Change</source>

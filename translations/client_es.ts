@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>Download folder not set!</source>
-        <translation>¡No se ha definido la carpeta de descargas!</translation>
+        <translation>¡Sin definir!</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>Open settings</source>
-        <translation>Abrir la configuración</translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Simulate Connection Failure</source>
@@ -2085,7 +2085,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Switched on</source>
@@ -2355,11 +2355,11 @@
     </message>
     <message>
         <source>Either go to </source>
-        <translation>Vaya a la </translation>
+        <translation>Vaya a los </translation>
     </message>
     <message>
         <source>settings</source>
-        <translation>configuración</translation>
+        <translation>ajustes</translation>
     </message>
     <message>
         <source> and enable your phones or switch to another profile which changes your device settings.</source>
@@ -2756,7 +2756,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation>Abrir la configuración</translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Disable GSM only for mobile</source>
@@ -5405,7 +5405,7 @@ PIN: %4</translation>
     <name>SettingsButton</name>
     <message>
         <source>Settings (%1)</source>
-        <translation>Configuración (%1)</translation>
+        <translation>Ajustes (%1)</translation>
     </message>
 </context>
 <context>
@@ -5480,7 +5480,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Go back to settings</source>
-        <translation>Volver a la configuración</translation>
+        <translation>Volver a ajustes</translation>
     </message>
     <message>
         <source>About vesmor client</source>
@@ -5492,7 +5492,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Back</source>
@@ -5571,7 +5571,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation>Abrir la configuración</translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Reset all to default</source>
@@ -9289,7 +9289,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation>Abrir la configuración</translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; conflicts with &quot;%2&quot;</source>

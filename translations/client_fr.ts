@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>Download folder not set!</source>
-        <translation>Aucun dossier de téléchargement défini !</translation>
+        <translation>Non défini !</translation>
     </message>
     <message>
         <source>Change</source>

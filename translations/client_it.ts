@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>Download folder not set!</source>
-        <translation>Cartella di download non impostata!</translation>
+        <translation>Non impostata!</translation>
     </message>
     <message>
         <source>Change</source>

@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>Download folder not set!</source>
-        <translation>Geen downloadmap ingesteld!</translation>
+        <translation>Niet ingesteld!</translation>
     </message>
     <message>
         <source>Change</source>
