@@ -720,11 +720,14 @@ void ChatService::onFastForwardReceived()
     sendSeenMarkersForOfflineReadConversations();
     // The replay of this session is through and brought no echo of these:
     // the server has no copy, they go again.
-    if (!d->unconfirmed.isEmpty() && !d->sending) {
+    if (!d->unconfirmed.isEmpty()) {
         qCInfo(lcChatService) << d->unconfirmed.size() << "unanswered text(s) not on the server, sending again";
-        d->unconfirmed.clear();
+        // A text on its way now was sent after the replay: it stays.
+        const QString inFlight = d->textInFlight;
+        d->unconfirmed.removeIf([&inFlight](const auto &text) { return text.tmpId != inFlight; });
         d->saveUnconfirmed();
-        sendOldestOfflineChatMessage();
+        if (!d->sending)
+            sendOldestOfflineChatMessage();
     }
 }
 
