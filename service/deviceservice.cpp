@@ -149,8 +149,13 @@ void DeviceService::initialize()
     data::Account *account = this->account();
     connect(account->devices(), &data::DeviceList::selectedDeviceChanged, this, &DeviceService::onSelectedDeviceChanged);
     connect(account, &data::Account::connectionStateChanged, this, [this] {
-        if (this->account()->connectionState() == data::Account::ConnectionSyncing)
-            onSelectedDeviceChanged();
+        if (this->account()->connectionState() != data::Account::ConnectionSyncing)
+            return;
+        onSelectedDeviceChanged();
+        // The SIP stack starts only for a user with a softphone device: a
+        // user without one has Qt's devices alone, scanned once signed in.
+        if (!d->pjReady && !this->account()->devices()->hasSoftphone())
+            refreshDevices();
     });
     connect(account->environment(), &data::Environment::isRdpModeChanged, this, &DeviceService::refreshDevices);
     d->connectionService = registry()->get<ConnectionService>();

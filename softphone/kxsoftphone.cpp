@@ -155,6 +155,12 @@ void KxSoftphone::initialize()
         if (this->account()->storeState() == data::Account::StoreReady)
             initPjsip();
     });
+    // A softphone device that arrives once the store is ready starts the
+    // stack as the store would have.
+    connect(account->devices(), &data::DeviceList::listChanged, this, [this] {
+        if (this->account()->storeState() == data::Account::StoreReady && this->account()->devices()->hasSoftphone())
+            initPjsip();
+    });
     connect(account, &data::Account::connectionStateChanged, this, [this] {
         if (this->account()->currentConnectionState() == data::Account::ConnectionSyncing)
             initSipAccount();
@@ -267,6 +273,12 @@ void KxSoftphone::initPjsip()
     data::Environment *environment = account()->environment();
     if (environment->loginDetailsInstanceName().isEmpty()) {
         qCDebug(lcKxSoftphone) << "Can not init pjsip, no login credentials given";
+        return;
+    }
+    // The SIP stack and its libraries come only for a user who has a
+    // softphone: a desk phone alone needs none of them.
+    if (!account()->devices()->hasSoftphone()) {
+        qCDebug(lcKxSoftphone) << "Can not init pjsip, user doesn't have softphone device";
         return;
     }
     if (s_stack) {
@@ -385,6 +397,11 @@ bool KxSoftphone::initSipAccount()
         qCInfo(lcKxSoftphone) << "skip sip initialization for Android MainActivity";
         return true;
     }
+    const data::DevicePtr device = account->devices()->softphoneDevice();
+    if (!m_account && !device) {
+        qCInfo(lcKxSoftphone) << "Can't enable softphone because user doesn't have softphone device";
+        return false;
+    }
     if (!s_stack)
         initPjsip();
     if (!s_stack) {
@@ -392,15 +409,10 @@ bool KxSoftphone::initSipAccount()
         return false;
     }
 
-    const data::DevicePtr device = account->devices()->softphoneDevice();
     const QString serverAddress = environment->currentServerAddress();
     const QString instanceName = environment->loginDetailsInstanceName();
 
     if (!m_account) {
-        if (!device) {
-            qCInfo(lcKxSoftphone) << "Can't enable softphone because user doesn't have softphone device";
-            return false;
-        }
         if (serverAddress.isEmpty()) {
             qCDebug(lcKxSoftphone) << "Can't enable softphone because connection is not correctly established yet";
             return false;

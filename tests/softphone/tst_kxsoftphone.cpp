@@ -77,7 +77,9 @@ private slots:
         QCOMPARE(vx::SipStack::offThreadCalls(), s_offThreadBaseline);
     }
 
-    void stackStartsOnceWithInstanceName()
+    // The stack starts with sign-in details and a softphone device, once:
+    // a user with a desk phone only gets none.
+    void stackStartsOnceWithInstanceNameAndSoftphone()
     {
         QSignalSpy ready(f->softphone, &vx::KxSoftphone::pjSipReady);
         f->softphone->initPjsip();
@@ -85,7 +87,13 @@ private slots:
         QVERIFY(m_script->operations().isEmpty());
 
         f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        f->setDevices({DeskPhone});
         f->softphone->initPjsip();
+        QVERIFY(logged("Can not init pjsip, user doesn't have softphone device"));
+        QVERIFY(m_script->operations().isEmpty());
+
+        // The softphone device arriving starts it.
+        f->setDevices({DeskPhone, Softphone});
         QVERIFY(ready.wait(10000));
         f->softphone->initPjsip();
         QVERIFY(logged("Endpoint already exists, will do nothing"));
@@ -94,7 +102,7 @@ private slots:
         QCOMPARE(m_script->operations(), QStringList({"start"}));
         QVERIFY(f->softphone->isStackRunning());
         QCOMPARE(m_script->settings.userAgentVersion.size(), 32);
-        QCOMPARE(m_script->settings.userAgentName, QStringLiteral("@testinstance"));
+        QCOMPARE(m_script->settings.userAgentName, QStringLiteral("Alice@testinstance"));
         QVERIFY(m_script->hdAudio.value_or(false));
     }
 
@@ -104,7 +112,7 @@ private slots:
         m_script->failingStarts = 1;
         QSignalSpy ready(f->softphone, &vx::KxSoftphone::pjSipReady);
         f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
-        f->softphone->initPjsip();
+        f->setDevices({Softphone});
         QVERIFY(QTest::qWaitFor([] { return logged("Can't initialize pjsip no audio device"); }, 10000));
         QVERIFY(!f->softphone->isStackRunning());
         QCOMPARE(ready.size(), 0);
@@ -120,7 +128,7 @@ private slots:
         f->registry->get<service::SettingsStore>()->setBool(QStringLiteral("kxsoftphone~HdAudio"), false);
         QSignalSpy ready(f->softphone, &vx::KxSoftphone::pjSipReady);
         f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
-        f->softphone->initPjsip();
+        f->setDevices({Softphone});
         QVERIFY(ready.wait(10000));
         QCOMPARE(m_script->hdAudio, std::optional<bool>(false));
         f->softphone->setHdAudio(true);
@@ -195,12 +203,13 @@ private slots:
         QTest::newRow("GSM-only mobile selected: no REGISTER")
                 << QList<Device>{Softphone, GsmMobile} << "mobile" << false << created << "";
         QTest::newRow("registerless: no REGISTER") << QList<Device>{Softphone} << "soft" << true << created << "";
-        QTest::newRow("no softphone device: no account")
-                << QList<Device>{DeskPhone} << "desk" << false << QStringList{"start"}
+        // No SIP stack at all: it would load liblinphone for nothing.
+        QTest::newRow("no softphone device: no stack, no account")
+                << QList<Device>{DeskPhone} << "desk" << false << QStringList{}
                 << "Can't enable softphone because user doesn't have softphone device";
-        QTest::newRow("softphone without peer data: no account")
+        QTest::newRow("softphone without peer data: no stack, no account")
                 << QList<Device>{{QStringLiteral("soft"), QStringLiteral("Integrated Softphone")}} << "soft" << false
-                << QStringList{"start"} << "Can't enable softphone because user doesn't have softphone device";
+                << QStringList{} << "Can't enable softphone because user doesn't have softphone device";
     }
 
     void whichDeviceRegisters()

@@ -248,6 +248,7 @@ private slots:
         f->environment()->setIsRdpMode(rdp);
         QSignalSpy ready(f->softphone, &vx::KxSoftphone::pjSipReady);
         f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        f->setDevices({{QStringLiteral("soft"), QStringLiteral("Integrated Softphone"), true}});
         f->softphone->initPjsip();
         QVERIFY(ready.size() > 0 || ready.wait(20000));
         MonitorRecording recording;

@@ -27,6 +27,16 @@ QString allLines()
     return s_lines.join(QLatin1Char('\n'));
 }
 
+// liblinphone or the stack's module on liblinphone is in the process.
+bool sipStackMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray mapped = maps.readAll();
+    return mapped.contains("/liblinphone") || mapped.contains("libvx_sipstack_linphone");
+}
+
 } // namespace
 
 // Registration of the softphone over TLS with the real SIP stack against a
@@ -92,19 +102,33 @@ private slots:
         QCOMPARE(vx::SipStack::offThreadCalls(), 0);
     }
 
+    // A user with a desk phone only, signed in: no SIP stack, and none of
+    // its libraries in the process.
+    void deskPhoneUserLoadsNoSipStack()
+    {
+        f = new SoftphoneFixture(vx::linphoneSipStackFactory(), m_userDir.path());
+        QVERIFY(f->start());
+        f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        f->environment()->setCurrentServerAddress(QStringLiteral("127.0.0.1:5061"));
+        f->setDevices({{QStringLiteral("desk"), QStringLiteral("Yealink")}});
+        f->account()->devices()->selectDevice(QStringLiteral("desk"));
+        f->account()->setConnectionState(Account::ConnectionSyncing);
+        QVERIFY(QTest::qWaitFor(
+                [] { return logged(QStringLiteral("Can't enable softphone because user doesn't have softphone device")); },
+                10000));
+        QVERIFY(!f->softphone->isStackRunning());
+        QVERIFY(!sipStackMapped());
+    }
+
     // liblinphone and its media libraries come with the first stack made,
     // not with the programs that link the softphone.
     void stackModuleLoadsOnFirstUse()
     {
-        const auto linphoneMapped = [] {
-            QFile maps(QStringLiteral("/proc/self/maps"));
-            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/liblinphone");
-        };
-        QVERIFY(!linphoneMapped());
+        QVERIFY(!sipStackMapped());
         std::unique_ptr<vx::SipStack> stack = vx::linphoneSipStackFactory()();
         QVERIFY(stack);
         QVERIFY(!stack->isRunning());
-        QVERIFY(linphoneMapped());
+        QVERIFY(sipStackMapped());
     }
 
     void registersOverTls()

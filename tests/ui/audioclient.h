@@ -49,6 +49,13 @@ public:
     // phone.
     void setTelephonyDevices(const QString &selected)
     {
+        giveTelephonyDevices();
+        fixture.account()->devices()->selectDevice(selected);
+    }
+
+    // The same devices, none selected; the softphone with its SIP peer.
+    void giveTelephonyDevices()
+    {
         vx::cmd::xmppuser::UserInfo info;
         info.setName(QStringLiteral("Alice"));
         vx::cmd::location::Location office;
@@ -61,15 +68,21 @@ public:
             device.phonedevice().setId(id++);
             device.phonedevice().setName(name);
             device.phonedevice().setType(type);
+            if (type == QLatin1String("Integrated Softphone")) {
+                device.phonedevice().setPeeruser(QStringLiteral("alice"));
+                device.phonedevice().setPeerpass(QStringLiteral("secret"));
+            }
             office.list().append(device);
         }
         info.locationList().list().append(office);
         fixture.account()->setUserInfo(info);
-        fixture.account()->devices()->selectDevice(selected);
     }
 
+    // The stack starts only for a user with a softphone device.
     bool startStack()
     {
+        if (!fixture.account()->devices()->hasSoftphone())
+            giveTelephonyDevices();
         QSignalSpy refreshed(devices, &service::DeviceService::devicesRefreshed);
         fixture.account()->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
         softphone->initPjsip();

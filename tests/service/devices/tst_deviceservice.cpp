@@ -68,6 +68,8 @@ class TestDeviceService : public QObject
     bool startStack()
     {
         f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        // The stack starts only for a user with a softphone device.
+        f->setDevices({{QStringLiteral("soft"), QStringLiteral("Integrated Softphone"), true}});
         f->softphone->initPjsip();
         return QTest::qWaitFor([this] { return !refreshed->isEmpty(); }, 10000);
     }
@@ -111,6 +113,18 @@ private slots:
         QCOMPARE(refreshed->first().first().toBool(), false);
         QCOMPARE(m_script->soundDeviceReloads, 0);
         QVERIFY(devices->pjDevices().isEmpty());
+    }
+
+    // A user with a desk phone only never gets the SIP stack: signed in,
+    // the devices are scanned without it.
+    void deskPhoneUserIsScannedWithoutTheStack()
+    {
+        f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
+        f->setDevices({{QStringLiteral("desk"), QStringLiteral("Yealink")}});
+        f->account()->setConnectionState(data::Account::ConnectionSyncing);
+        QVERIFY(refreshed->size() > 0 || refreshed->wait(10000));
+        QVERIFY(m_script->operations().isEmpty());
+        QVERIFY(!devices->isPjReady());
     }
 
     void readyStackAnnouncesEachDirectionMicrophoneFirst()
