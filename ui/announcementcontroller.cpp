@@ -22,18 +22,19 @@
 
 Q_LOGGING_CATEGORY(lcAnnouncements, "controller.announcementController")
 
-// The announcement site's addresses are settings of the build.
+// The announcement site's addresses are settings of the deployment's build;
+// without them the client fetches nothing and the views hide the block.
 #ifndef VX_ANNOUNCEMENT_FEED_URL
-#define VX_ANNOUNCEMENT_FEED_URL "https://news.vesmor.net/jsonfeed.json"
+#define VX_ANNOUNCEMENT_FEED_URL ""
 #endif
 #ifndef VX_ANNOUNCEMENT_PAGE_URL
-#define VX_ANNOUNCEMENT_PAGE_URL "https://news.vesmor.net/"
+#define VX_ANNOUNCEMENT_PAGE_URL ""
 #endif
 #ifndef VX_BLOG_PAGE_URL
-#define VX_BLOG_PAGE_URL "https://www.vesmor.net/blog/"
+#define VX_BLOG_PAGE_URL ""
 #endif
 #ifndef VX_HELP_PAGE_URL
-#define VX_HELP_PAGE_URL "https://help.vesmor.net/client/"
+#define VX_HELP_PAGE_URL ""
 #endif
 
 namespace ui {
@@ -65,24 +66,35 @@ bool isTaggedBeta(const QJsonObject &item)
 AnnouncementController::AnnouncementController()
     : m_network(new QNetworkAccessManager(this))
     , m_feedUrl(QStringLiteral(VX_ANNOUNCEMENT_FEED_URL))
+    , m_announcementPageUrl(QStringLiteral(VX_ANNOUNCEMENT_PAGE_URL))
+    , m_blogPageUrl(QStringLiteral(VX_BLOG_PAGE_URL))
+    , m_helpPageUrl(QStringLiteral(VX_HELP_PAGE_URL))
 {
 }
 
 AnnouncementController::~AnnouncementController() = default;
 
-QString AnnouncementController::announcementPageUrl() const
+bool AnnouncementController::isConfigured() const
 {
-    return QStringLiteral(VX_ANNOUNCEMENT_PAGE_URL);
+    // Only an HTTPS feed counts; anything else is read as no feed at all.
+    return m_feedUrl.isValid() && m_feedUrl.scheme() == QLatin1String("https") && !m_feedUrl.host().isEmpty();
 }
 
-QString AnnouncementController::blogPageUrl() const
+void AnnouncementController::setFeedUrlForTesting(const QUrl &url)
 {
-    return QStringLiteral(VX_BLOG_PAGE_URL);
+    const bool was = isConfigured();
+    m_feedUrl = url;
+    if (was != isConfigured())
+        emit configuredChanged();
 }
 
-QString AnnouncementController::helpPageUrl() const
+void AnnouncementController::setPageUrlsForTesting(const QString &announcements, const QString &blog,
+                                                   const QString &help)
 {
-    return QStringLiteral(VX_HELP_PAGE_URL);
+    m_announcementPageUrl = announcements;
+    m_blogPageUrl = blog;
+    m_helpPageUrl = help;
+    emit pageUrlsChanged();
 }
 
 void AnnouncementController::initController()
@@ -104,6 +116,10 @@ void AnnouncementController::initController()
 
 void AnnouncementController::onConnected()
 {
+    if (!isConfigured()) {
+        qCDebug(lcAnnouncements) << "No announcement feed configured";
+        return;
+    }
     setHasNew(m_settings->value(kHasNewKey, false).toBool());
     const qint64 lastFetch = m_settings->value(kLastFetchKey, 0).toLongLong();
     // The one-shots run on this object so that none outlives it.
@@ -120,6 +136,8 @@ void AnnouncementController::onConnected()
 
 void AnnouncementController::fetch()
 {
+    if (!isConfigured())
+        return;
     qCDebug(lcAnnouncements) << "Fetching announcements from" << m_feedUrl;
     const auto platform = registry()->get<PlatformController>();
     QNetworkRequest request(m_feedUrl);

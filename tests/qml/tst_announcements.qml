@@ -26,8 +26,21 @@ Item {
         }
 
         function init() {
+            TestHelper.setAnnouncementFeed(true)
             AnnouncementController.markAsRead()
             TestHelper.clearOpenedUrls()
+        }
+
+        function cleanup() {
+            TestHelper.setAnnouncementFeed(true)
+        }
+
+        function test_hiddenWithoutAnnouncementSite() {
+            const view = createTemporaryObject(viewComponent, root)
+            verify(view.visible)
+            TestHelper.setAnnouncementFeed(false)
+            verify(!AnnouncementController.configured)
+            verify(!view.visible)
         }
 
         function test_bellIsGreyAndInertWithoutNews() {

@@ -172,6 +172,7 @@ public slots:
         root->setContextProperty(QStringLiteral("SearchController"), search());
         // The start page's news links, without a news feed.
         m_announcements.insert(QStringLiteral("hasNew"), false);
+        m_announcements.insert(QStringLiteral("configured"), false);
         for (const char *key : {"announcementPageUrl", "blogPageUrl", "helpPageUrl"})
             m_announcements.insert(QString::fromLatin1(key), QString());
         root->setContextProperty(QStringLiteral("AnnouncementController"), &m_announcements);

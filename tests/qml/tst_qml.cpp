@@ -322,6 +322,9 @@ public slots:
         // one that a connection schedules goes to a closed local port.
         m_announcements = new ui::AnnouncementController();
         m_announcements->setFeedUrlForTesting(QUrl(QStringLiteral("https://127.0.0.1:1/jsonfeed.json")));
+        m_announcements->setPageUrlsForTesting(QStringLiteral("https://127.0.0.1:1/"),
+                                               QStringLiteral("https://127.0.0.1:1/blog/"),
+                                               QStringLiteral("https://127.0.0.1:1/help/"));
         m_fixture->addLate(m_announcements, 100);
         auto *actions = new ui::ActionsController();
         m_fixture->addLate(actions, 100, false);
@@ -580,8 +583,32 @@ public slots:
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
 
+    // A port on 127.0.0.1 that counts the connections made to it.
+    Q_INVOKABLE int requestTrap()
+    {
+        if (!m_trap.isListening()) {
+            m_trap.listen(QHostAddress::LocalHost, 0);
+            connect(&m_trap, &QTcpServer::newConnection, this, [this] {
+                while (QTcpSocket *socket = m_trap.nextPendingConnection()) {
+                    ++m_trapped;
+                    socket->close();
+                    socket->deleteLater();
+                }
+            });
+        }
+        return m_trap.serverPort();
+    }
+    Q_INVOKABLE int trappedRequests() const { return m_trapped; }
+
     // Unseen announcements as a restart finds them in the settings (a
     // stored fetch time ahead keeps the connection from fetching).
+    // A build without an announcement site (feed) or with the test's one.
+    Q_INVOKABLE void setAnnouncementFeed(bool configured)
+    {
+        m_announcements->setFeedUrlForTesting(
+            configured ? QUrl(QStringLiteral("https://127.0.0.1:1/jsonfeed.json")) : QUrl());
+    }
+
     Q_INVOKABLE void setAnnouncementsUnseen()
     {
         auto settings = m_fixture->settings();
@@ -746,6 +773,8 @@ private:
     QStringList m_openedUrls;
     QStringList m_deviceAnswers;
     ui::AnnouncementController *m_announcements = nullptr;
+    QTcpServer m_trap;
+    int m_trapped = 0;
     QStringList m_caught;
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;

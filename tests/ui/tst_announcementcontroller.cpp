@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -384,6 +385,49 @@ accesslog.format = "%U|%{User-Agent}i"
         QCOMPARE(changed.count(), 1);
         QVERIFY(messages(from).last().contains(
             QDateTime::fromSecsSinceEpoch(later, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    }
+
+    // Without an HTTPS feed named by the build (and by default) the client
+    // asks no host for anything: neither at a connection nor when asked.
+    void withoutFeedNothingIsFetched_data()
+    {
+        QTest::addColumn<bool>("buildDefault");
+        QTest::addColumn<QUrl>("feed");
+        QTest::newRow("the build's default") << true << QUrl();
+        QTest::newRow("plain http") << false << QUrl(QStringLiteral("http://127.0.0.1:%1/jsonfeed.json").arg(m_port));
+        QTest::newRow("no host") << false << QUrl(QStringLiteral("https:///jsonfeed.json"));
+    }
+
+    void withoutFeedNothingIsFetched()
+    {
+        QFETCH(bool, buildDefault);
+        QFETCH(QUrl, feed);
+        if (buildDefault) {
+            const AnnouncementController fresh;
+            QVERIFY(fresh.feedUrl().isEmpty());
+            QVERIFY(!fresh.isConfigured());
+            QCOMPARE(fresh.announcementPageUrl(), QString());
+            QCOMPARE(fresh.blogPageUrl(), QString());
+            QCOMPARE(fresh.helpPageUrl(), QString());
+        }
+        // The fixture's controller, which fetches once it has a feed.
+        QSignalSpy configured(m_controller, &AnnouncementController::configuredChanged);
+        m_controller->setFeedUrlForTesting(buildDefault ? AnnouncementController().feedUrl() : feed);
+        QCOMPARE(configured.count(), 1);
+        QVERIFY(!m_controller->isConfigured());
+        settings()->remove(kLastFetchKey);
+        const int from = m_log->lines().size();
+        reconnect();
+        QTRY_COMPARE(countStarting(QStringLiteral("No announcement feed configured"), from), 1);
+        m_controller->fetch();
+        QCOMPARE(m_controller->findChildren<QNetworkReply *>().size(), 0);
+        QCOMPARE(countStarting(QStringLiteral("Fetching announcements from"), from), 0);
+
+        m_controller->setFeedUrlForTesting(feedUrl());
+        QVERIFY(m_controller->isConfigured());
+        m_controller->fetch();
+        QCOMPARE(m_controller->findChildren<QNetworkReply *>().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes(from), 1, 20000);
     }
 
     void markAsReadClearsOnlyWhatIsSet()

@@ -18,7 +18,8 @@ ColumnLayout {
         AnnouncementController.markAsRead()
     }
 
-    visible: account.environment.isDesktop
+    // Shown only when the build names an announcement site.
+    visible: account.environment.isDesktop && AnnouncementController.configured
     spacing: 4
 
     Text {
@@ -57,6 +58,7 @@ ColumnLayout {
     LinkButton {
         objectName: "learnMoreLink"
         Layout.alignment: Qt.AlignHCenter
+        visible: AnnouncementController.blogPageUrl !== ""
         text: qsTr("Learn more...")
         onClicked: MainFormController.openUrlExternally(AnnouncementController.blogPageUrl)
     }
@@ -64,6 +66,7 @@ ColumnLayout {
     LinkButton {
         objectName: "helpLink"
         Layout.alignment: Qt.AlignHCenter
+        visible: AnnouncementController.helpPageUrl !== ""
         text: qsTr("Help")
         onClicked: MainFormController.openUrlExternally(AnnouncementController.helpPageUrl)
     }
