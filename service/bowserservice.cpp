@@ -30,7 +30,8 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
-#include "util/emitter.h"
+#include "service/videoappbridge.h"
+#include "util/privatefiles.h"
 
 Q_LOGGING_CATEGORY(lcBowser, "service.BowserService")
 
@@ -118,10 +119,10 @@ struct BowserService::Private
     QPointer<QWebSocketServer> wsServer;
     QPointer<QWebChannel> webChannel;
     QPointer<QWebSocket> socket;
-    // Tokened connections that came while the app connection was held.
-    QList<QPointer<QWebSocket>> waiting;
     QList<vx::proto::webrtcview::ClientToBowser> queue;
-    QMap<QString, QPointer<QObject>> channelObjects;
+    VideoAppBridge bridge;
+    QPointer<QObject> videoSettings;
+    QString launcherPath;
     QSharedPointer<SettingsStore> settingsStore;
     QString url;
     QByteArray token;
@@ -177,7 +178,10 @@ BowserService::BowserService()
     };
 }
 
-BowserService::~BowserService() = default;
+BowserService::~BowserService()
+{
+    removeLauncher();
+}
 
 void BowserService::configure()
 {
@@ -245,11 +249,15 @@ void BowserService::initialize()
     });
 }
 
-void BowserService::publishObject(const QString &name, QObject *object)
+void BowserService::setMediaControls(QObject *controls)
 {
-    d->channelObjects.insert(name, object);
-    if (d->webChannel)
-        d->webChannel->registerObject(name, object);
+    d->bridge.setMediaControls(controls);
+}
+
+void BowserService::setVideoSettings(QObject *settings)
+{
+    d->videoSettings = settings;
+    d->bridge.setVideoSettings(settings);
 }
 
 void BowserService::startServers()
@@ -286,13 +294,10 @@ void BowserService::startServers()
     auto *ws = new QWebSocketServer(QStringLiteral("BowserWS"), QWebSocketServer::NonSecureMode, this);
     d->wsServer = ws;
 
+    // The app sees the bridge and nothing else.
     auto *channel = new QWebChannel(this);
     d->webChannel = channel;
-    for (auto it = d->channelObjects.cbegin(); it != d->channelObjects.cend(); ++it) {
-        if (it.value())
-            channel->registerObject(it.key(), it.value());
-    }
-    channel->registerObject(QStringLiteral("emitter"), new util::Emitter(channel));
+    channel->registerObject(QString::fromLatin1(kBridgeName), &d->bridge);
 
     connect(ws, &QWebSocketServer::newConnection, this, &BowserService::onNewConnection);
 
@@ -346,6 +351,7 @@ void BowserService::closeServers()
     if (d->external)
         return;
     qCDebug(lcBowser) << "Close Bowser servers";
+    removeLauncher();
     if (d->httpServer) {
         d->httpServer->deleteLater();
         d->httpServer.clear();
@@ -360,7 +366,6 @@ void BowserService::closeServers()
         }
         setBowserWsActive(false);
     }
-    d->waiting.clear();
     if (d->tcpServer) {
         d->tcpServer->deleteLater();
         d->tcpServer.clear();
@@ -392,9 +397,11 @@ void BowserService::onNewConnection()
             continue;
         }
         if (d->socket) {
-            qCDebug(lcBowser) << "Reject new connection. websocket is already connected";
-            d->waiting.append(socket);
-            connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+            // One app at a time: a second tokened connection is refused, not
+            // kept for later.
+            qCWarning(lcBowser) << "Reject new connection. websocket is already connected";
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            socket->deleteLater();
             continue;
         }
         adoptSocket(socket);
@@ -404,6 +411,8 @@ void BowserService::onNewConnection()
 void BowserService::adoptSocket(QWebSocket *socket)
 {
     d->socket = socket;
+    // The browser has followed the launcher; nothing needs it any more.
+    removeLauncher();
     auto *adapter = new ChannelAdapter(this, socket);
     if (d->webChannel)
         d->webChannel->connectTo(adapter);
@@ -422,31 +431,15 @@ void BowserService::adoptSocket(QWebSocket *socket)
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
         qCDebug(lcBowser) << "Websocket disconnected";
         socket->deleteLater();
-        if (d->socket == socket) {
+        if (d->socket == socket)
             d->socket.clear();
-            promoteWaitingSocket();
-        }
     });
     connect(socket, &QObject::destroyed, this, [this] {
         qCDebug(lcBowser) << "Websocket destroyed";
         setBowserWsActive(false);
-        // A waiting app takes over when the held one went with its object.
-        if (!d->socket)
-            promoteWaitingSocket();
     });
     connect(socket, &QWebSocket::binaryMessageReceived, this, &BowserService::onBinaryMessageReceived);
     qCInfo(lcBowser) << "Bowser websocket connected";
-}
-
-void BowserService::promoteWaitingSocket()
-{
-    while (!d->waiting.isEmpty() && !d->socket) {
-        QPointer<QWebSocket> next = d->waiting.takeFirst();
-        if (!next || next->state() != QAbstractSocket::ConnectedState)
-            continue;
-        disconnect(next, &QWebSocket::disconnected, next, &QObject::deleteLater);
-        adoptSocket(next);
-    }
 }
 
 void BowserService::flushQueue()
@@ -504,8 +497,45 @@ void BowserService::onShowBowser()
         startServers();
     sendCallInformation();
     sendMute(acc->calls()->muted());
-    if (!d->socket)
-        QDesktopServices::openUrl(QUrl(appUrl()));
+    if (d->socket)
+        return;
+    // The token never goes on another program's command line (any local
+    // user reads those): the browser opens a private page that forwards it.
+    const QString launcher = writeLauncher();
+    if (launcher.isEmpty())
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(launcher));
+}
+
+QString BowserService::writeLauncher()
+{
+    removeLauncher();
+    const QString target = appUrl().toHtmlEscaped();
+    const QByteArray page = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                                           "<meta name=\"referrer\" content=\"no-referrer\">"
+                                           "<meta http-equiv=\"refresh\" content=\"0;url=%1\">"
+                                           "<title>vesmor</title></head><body></body></html>\n")
+                                .arg(target)
+                                .toUtf8();
+    const QString userDir = d->settingsStore ? d->settingsStore->userDir().absolutePath() : QString();
+    d->launcherPath = util::privatefiles::writeRuntimeFile(QStringLiteral("vesmor-video-"), QStringLiteral(".html"),
+                                                           page, userDir);
+    if (d->launcherPath.isEmpty())
+        qCWarning(lcBowser) << "Could not write the video app's launcher";
+    return d->launcherPath;
+}
+
+void BowserService::removeLauncher()
+{
+    if (d->launcherPath.isEmpty())
+        return;
+    QFile::remove(d->launcherPath);
+    d->launcherPath.clear();
+}
+
+QString BowserService::launcherPath() const
+{
+    return d->launcherPath;
 }
 
 void BowserService::sendCallInformation()
@@ -528,8 +558,8 @@ void BowserService::sendCallInformation()
     info->mutable_start()->set_seconds(call->startTime().isValid() ? call->startTime().toSecsSinceEpoch() : 0);
     info->mutable_start()->set_nanos(0);
     info->set_ownname(acc->name().toStdString());
-    if (const QObject *videoForm = d->channelObjects.value(QStringLiteral("VideoFormController")))
-        info->set_videobackground(videoForm->property("videoBackground").toString().toStdString());
+    if (d->videoSettings)
+        info->set_videobackground(d->videoSettings->property("videoBackground").toString().toStdString());
     send(frame);
 }
 

@@ -63,16 +63,22 @@ public:
     bool bowserWsActive() const;
     void setBowserWsActive(bool active);
 
-    // Makes an object callable by the app under that name on the web channel.
-    // The controllers publish themselves; the video window controller must be
-    // published as "VideoFormController", whose "videoBackground" goes into
-    // the call information.
-    void publishObject(const QString &name, QObject *object);
+    // The controllers behind the app's one channel object (VideoAppBridge,
+    // published as kBridgeName): the media stream controller, and the video
+    // window controller, whose "videoBackground" also goes into the call
+    // information. Neither is published itself.
+    void setMediaControls(QObject *controls);
+    void setVideoSettings(QObject *settings);
 
     // The app's URL without the token, as it is logged.
     QString url() const;
-    // The URL the browser opens: url() with the run's token.
+    // The address the launcher forwards to: url() with the run's token. It
+    // is never handed to another program.
     QString appUrl() const;
+    // The private page that forwards the browser to appUrl(), written when
+    // the app is opened and removed once the app has connected (empty
+    // while there is none).
+    QString launcherPath() const;
     quint16 httpPort() const;
     quint16 wsPort() const;
     bool serversRunning() const;
@@ -82,6 +88,7 @@ public:
     QList<vx::proto::webrtcview::ClientToBowser> pendingFrames() const;
 
     static constexpr const char *kTokenCookie = "vxBowserToken";
+    static constexpr const char *kBridgeName = "VideoAppBridge";
 
 public slots:
     void startServers();
@@ -108,11 +115,12 @@ private:
 
     void onNewConnection();
     void adoptSocket(QWebSocket *socket);
-    void promoteWaitingSocket();
     void flushQueue();
     void sendMute(bool muted);
     void sendCallInformation();
     bool acceptsToken(const QString &token) const;
+    QString writeLauncher();
+    void removeLauncher();
 };
 
 } // namespace service

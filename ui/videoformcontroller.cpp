@@ -87,9 +87,9 @@ void VideoFormController::initController()
 
     connect(m_bowserService.data(), &service::BowserService::bowserWsActiveChanged, this,
             &VideoFormController::bowserActiveChanged);
-    // The app reaches this object over the web channel; it opens on the
-    // queued showBowser, a turn of the event loop later.
-    m_bowserService->publishObject(QStringLiteral("VideoFormController"), this);
+    // The app reaches the camera choice through the video server's bridge;
+    // it opens on the queued showBowser, a turn of the event loop later.
+    m_bowserService->setVideoSettings(this);
     connect(this, &VideoFormController::showBowser, m_bowserService.data(), &service::BowserService::onShowBowser,
             Qt::QueuedConnection);
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -83,6 +85,36 @@ void restrictDatabaseFiles(const QString &databasePath)
 {
     for (const char *suffix : {"", "-journal", "-wal", "-shm"})
         restrictExistingFile(databasePath + QLatin1String(suffix));
+}
+
+QString writeRuntimeFile(const QString &prefix, const QString &suffix, const QByteArray &content,
+                         const QString &fallbackFolder)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = fallbackFolder;
+    if (folder.isEmpty()) {
+        qCWarning(lcPrivateFiles) << "No private folder to write" << prefix << "in";
+        return {};
+    }
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        quint32 random[2];
+        QRandomGenerator::system()->fillRange(random, 2);
+        const QByteArray name = QByteArray(reinterpret_cast<const char *>(random), sizeof random).toHex();
+        const QString path = QDir(folder).filePath(prefix + QString::fromLatin1(name) + suffix);
+        QFile file(path);
+        // Created anew (never through a link someone left there), owner only.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            continue;
+        if (file.write(content) != content.size() || !file.flush()) {
+            file.close();
+            file.remove();
+            break;
+        }
+        return path;
+    }
+    qCWarning(lcPrivateFiles) << "Could not write a private file in" << folder;
+    return {};
 }
 
 } // namespace util::privatefiles

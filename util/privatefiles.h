@@ -24,4 +24,11 @@ void restrictExistingFile(const QString &path);
 // exist to owner read/write.
 void restrictDatabaseFiles(const QString &databasePath);
 
+// Writes `content` to a new owner-only file in the user's runtime folder
+// (else in `fallbackFolder`), named `prefix` + random hex + `suffix`, for
+// handing an address to another program without putting it on that
+// program's command line. The path, or empty when nothing could be written.
+QString writeRuntimeFile(const QString &prefix, const QString &suffix, const QByteArray &content,
+                         const QString &fallbackFolder = QString());
+
 } // namespace util::privatefiles

@@ -18,7 +18,7 @@ async function session(browser, body) {
   const context = await browser.newContext();
   try {
     standIn.onChannel = (channel) => {
-      channel.handlers['MediaStreamController.sendVideo'] = () =>
+      channel.handlers['VideoAppBridge.sendVideo'] = () =>
         standIn.send({ addMedia: { media: { name: CAMERA, participant: OWN, publishCamera: {} }, display_name: 'Me' } });
     };
     const server = await new MediaServer(standIn, await context.newPage()).start();

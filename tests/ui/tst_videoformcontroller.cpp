@@ -235,10 +235,10 @@ private slots:
         m_fixture->account()->calls()->remove(call->id());
     }
 
-    // The app calls the real controllers over the web channel: the camera
-    // it chose is stored, a doorbell address opens only when it is a web or
-    // streaming one, and the controller's own signal fires through
-    // "emitter".
+    // The app reaches the real controllers through the channel's one
+    // object: the camera it chose is stored and the orientation lock fires;
+    // the controllers' other members (opening a doorbell address, reading a
+    // background picture) are not on the channel.
     void appReachesTheControllersOverTheWebChannel()
     {
         // The app runs during a call; the servers close with the last one.
@@ -254,8 +254,7 @@ private slots:
                           QStringLiteral("http://127.0.0.1:%1").arg(bowser->httpPort()), true));
         QTRY_VERIFY2_WITH_TIMEOUT(app.count(QStringLiteral("channel")) == 1, qPrintable(app.errors()), 60000);
         const QJsonArray objects = app.last(QStringLiteral("channel")).value(QStringLiteral("objects")).toArray();
-        QVERIFY(objects.contains(QStringLiteral("VideoFormController")));
-        QVERIFY(objects.contains(QStringLiteral("MediaStreamController")));
+        QCOMPARE(objects, QJsonArray{QStringLiteral("VideoAppBridge")});
 
         auto call = [&app](const QString &object, const QString &method, const QJsonArray &args, const QString &name) {
             app.command({{QStringLiteral("cmd"), QStringLiteral("call")},
@@ -265,24 +264,25 @@ private slots:
                          {QStringLiteral("name"), name}});
             QTRY_VERIFY_WITH_TIMEOUT(!app.result(name).isEmpty(), 60000);
         };
-        call(QStringLiteral("VideoFormController"), QStringLiteral("setCameraId"), {QStringLiteral("cam-7")},
+        call(QStringLiteral("VideoAppBridge"), QStringLiteral("setCameraId"), {QStringLiteral("cam-7")},
              QStringLiteral("camera"));
         QCOMPARE(controller()->cameraId(), QStringLiteral("cam-7"));
         QCOMPARE(settings()->value(QStringLiteral("default~cameraId")).toString(), QStringLiteral("cam-7"));
 
         QSignalSpy open(controller().data(), &ui::VideoFormController::openVideoUrl);
-        call(QStringLiteral("VideoFormController"), QStringLiteral("openDoorbellVideo"),
-             {QStringLiteral("Door"), QStringLiteral("file:///etc/passwd")}, QStringLiteral("file"));
+        QSignalSpy background(controller().data(), &ui::VideoFormController::customBackgroundChanged);
+        call(QStringLiteral("VideoAppBridge"), QStringLiteral("openDoorbellVideo"),
+             {QStringLiteral("Door"), QStringLiteral("https://door.example/stream")}, QStringLiteral("door"));
+        QVERIFY(app.result(QStringLiteral("door")).value(QStringLiteral("missing")).toBool());
+        call(QStringLiteral("VideoAppBridge"), QStringLiteral("selectCustomBackground"),
+             {QStringLiteral("/etc/passwd")}, QStringLiteral("picture"));
+        QVERIFY(app.result(QStringLiteral("picture")).value(QStringLiteral("missing")).toBool());
         QCOMPARE(open.size(), 0);
-        call(QStringLiteral("VideoFormController"), QStringLiteral("openDoorbellVideo"),
-             {QStringLiteral("Door"), QStringLiteral("rtsp://door.example/stream")}, QStringLiteral("rtsp"));
-        QCOMPARE(open.size(), 1);
+        QCOMPARE(background.size(), 0);
 
         auto media = m_fixture->get<ui::mediastream::MediaStreamController>();
         QSignalSpy landscape(media.data(), &ui::mediastream::MediaStreamController::lockToLandscape);
-        app.command({{QStringLiteral("cmd"), QStringLiteral("emit")},
-                     {QStringLiteral("object"), QStringLiteral("MediaStreamController")},
-                     {QStringLiteral("index"), media->metaObject()->indexOfSignal("lockToLandscape()")}});
+        call(QStringLiteral("VideoAppBridge"), QStringLiteral("lockToLandscape"), {}, QStringLiteral("landscape"));
         QTRY_COMPARE_WITH_TIMEOUT(landscape.size(), 1, 60000);
         app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
         QTRY_VERIFY_WITH_TIMEOUT(!bowser->hasAppConnection(), 60000);

@@ -55,7 +55,7 @@ async function publishWith(background, body, { customPicture } = {}) {
   });
   try {
     standIn.onChannel = (channel) => {
-      channel.handlers['MediaStreamController.sendVideo'] = () =>
+      channel.handlers['VideoAppBridge.sendVideo'] = () =>
         standIn.send({ addMedia: { media: { name: CAMERA, participant: OWN, publishCamera: {} }, display_name: 'Me' } });
     };
     const server = await new MediaServer(standIn, await context.newPage()).start();

@@ -1,5 +1,5 @@
 // The client's video app server with the real app tree, for the browser
-// tests: two small stand-ins of the published controllers, every call on
+// tests: two small stand-ins of the controllers behind the app's channel bridge, every call on
 // them and every log frame of the app printed on stdout, commands on stdin.
 // The real log service keeps the app's log frames in log.db of VX_USERDIR.
 //   stdout: "URL <app url>", "CALL <method> <arguments>", "LOG <level> <category> <message>",
@@ -75,6 +75,8 @@ public:
     Q_INVOKABLE void unmute() { print(QStringLiteral("CALL unmute")); }
     Q_INVOKABLE void hangupAllCalls() { print(QStringLiteral("CALL hangupAllCalls")); }
     Q_INVOKABLE void quitVideoConference() { print(QStringLiteral("CALL quitVideoConference")); }
+    Q_INVOKABLE void setOrientationToPortrait() { emit lockToPortrait(); }
+    Q_INVOKABLE void setOrientationToLandscape() { emit lockToLandscape(); }
 signals:
     void lockToPortrait();
     void lockToLandscape();
@@ -133,8 +135,8 @@ int main(int argc, char **argv)
     add(bowser, 100);
     MediaControls controls;
     VideoSettings settings;
-    bowser->publishObject(QStringLiteral("MediaStreamController"), &controls);
-    bowser->publishObject(QStringLiteral("VideoFormController"), &settings);
+    bowser->setMediaControls(&controls);
+    bowser->setVideoSettings(&settings);
     QObject::connect(&controls, &MediaControls::lockToLandscape, [] { print(QStringLiteral("SIGNAL lockToLandscape")); });
     QObject::connect(&controls, &MediaControls::lockToPortrait, [] { print(QStringLiteral("SIGNAL lockToPortrait")); });
     QObject::connect(bowser, &service::BowserService::log, [](const vx::proto::adapter::LogMessage &message) {

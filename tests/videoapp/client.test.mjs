@@ -1,13 +1,15 @@
 // The real client program with the video app: vesmor_Client signed in to the
 // test server on a display of its own, in a call on the user's desk phone.
-// The client opens the app through xdg-open, whose BROWSER hands the address
-// to this test, which opens it with window.open from a page of its own. The
+// The client opens the app through xdg-open (a recording wrapper on PATH
+// notes its arguments), whose BROWSER hands the address to this test: a
+// private launcher page that forwards to the app; the test opens the
+// launcher's target with window.open from a page of its own. The
 // media server's side of each peer connection is a second page, linked to
 // the test server's media relay.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { chmodSync, copyFileSync, cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -114,12 +116,20 @@ esac
 exec curl -fsS -o /dev/null --data-binary "$1" 'http://127.0.0.1:${handOff.port}/open'
 `);
   chmodSync(browserScript, 0o755);
+  // Every command line xdg-open is given, noted before the real one runs.
+  const bin = join(dir, 'bin');
+  mkdirSync(bin);
+  writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh
+printf '%s\\n' "$*" >> '${join(dir, 'xdg-open.log')}'
+exec /usr/bin/xdg-open "$@"
+`);
+  chmodSync(join(bin, 'xdg-open'), 0o755);
   // No desktop and no registered scheme handler: xdg-open turns to $BROWSER.
   const xdg = join(dir, 'xdg');
   const runtime = join(dir, 'runtime');
   mkdirSync(xdg);
   mkdirSync(runtime, { mode: 0o700 });
-  const env = { ...process.env, VX_USERDIR: join(dir, 'user'), BROWSER: browserScript, XDG_RUNTIME_DIR: runtime,
+  const env = { ...process.env, PATH: `${bin}:${process.env.PATH}`, VX_USERDIR: join(dir, 'user'), BROWSER: browserScript, XDG_RUNTIME_DIR: runtime,
     XDG_DATA_HOME: xdg, XDG_DATA_DIRS: xdg, XDG_CONFIG_HOME: xdg, XDG_CONFIG_DIRS: xdg,
     QT_QPA_PLATFORM: 'xcb', QT_QUICK_BACKEND: 'software' };
   delete env.XDG_CURRENT_DESKTOP;
@@ -167,13 +177,29 @@ test('the client subscribes to an announced publication and publishes the camera
     await waitFor(() => peer.of('created').some((f) => f.kind === 'subscribe'), 'the subscription');
     assert.equal(peer.of('created').find((f) => f.kind === 'subscribe').publisher, publication);
     await waitFor(() => handOff.opened.length > 0, 'the app address from the client');
-    const url = handOff.opened[0];
-    assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/index\.html\?.*token=/);
+    // No program is given the token: xdg-open and the browser get a
+    // launcher page in the private runtime folder, readable by the user only.
+    const launcher = handOff.opened[0];
+    assert.match(launcher, /^file:\/\/\/.*\/runtime\/vesmor-video-[0-9a-f]+\.html$/);
+    // The sign-in's address went the same way before.
+    const xdgOpened = readFileSync(join(dir, 'xdg-open.log'), 'utf8').trim().split('\n');
+    assert.deepEqual(xdgOpened.filter((line) => line.includes('vesmor-video-')), [launcher]);
+    const launcherFile = decodeURIComponent(new URL(launcher).pathname);
+    assert.equal(statSync(launcherFile).mode & 0o777, 0o600);
+    const forwarded = /<meta http-equiv="refresh" content="0;url=([^"]+)">/.exec(readFileSync(launcherFile, 'utf8'));
+    assert.ok(forwarded, 'the launcher forwards');
+    const url = forwarded[1].replaceAll('&amp;', '&');
+    assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/index\.html\?.*token=[0-9a-f]{32}$/);
+    const token = new URL(url).searchParams.get('token');
+    for (const line of [...xdgOpened, ...handOff.opened])
+      assert.ok(!line.includes(token), 'a command line holds the token');
 
     const opener = await context.newPage();
     await opener.goto(handOff.pageUrl);
     const [page] = await Promise.all([context.waitForEvent('page'), opener.evaluate((u) => { window.open(u, '_blank'); }, url)]);
     await page.waitForLoadState('domcontentloaded');
+    // Once the app is connected the launcher is gone.
+    await waitFor(() => !existsSync(launcherFile), 'the launcher removed');
 
     // The peer's offer is answered by the app, through the client.
     // A client that lost its connection on the way subscribes anew: the

@@ -28,13 +28,13 @@ async function withCall(body, { params = {}, cameraId = '', answerCamera = true 
     standIn.onChannel = (channel) => {
       channel.cameraId = cameraId;
       if (answerCamera) {
-        channel.handlers['MediaStreamController.sendVideo'] = () =>
+        channel.handlers['VideoAppBridge.sendVideo'] = () =>
           standIn.send({ addMedia: { media: { name: CAMERA, participant: OWN, publishCamera: {} }, display_name: 'Me' } });
-        channel.handlers['MediaStreamController.sendScreen'] = () =>
+        channel.handlers['VideoAppBridge.sendScreen'] = () =>
           standIn.send({ addMedia: { media: { name: SCREEN, participant: OWN, publishScreen: {} }, display_name: 'Me' } });
       }
-      channel.handlers['MediaStreamController.stopCamera'] = () => standIn.send({ removeMedia: { mediaId: CAMERA } });
-      channel.handlers['MediaStreamController.stopScreen'] = () => standIn.send({ removeMedia: { mediaId: SCREEN } });
+      channel.handlers['VideoAppBridge.stopCamera'] = () => standIn.send({ removeMedia: { mediaId: CAMERA } });
+      channel.handlers['VideoAppBridge.stopScreen'] = () => standIn.send({ removeMedia: { mediaId: SCREEN } });
     };
     const server = await new MediaServer(standIn, await context.newPage()).start();
     const { page } = await openApp(context, standIn, standIn.pageUrl(params), recordMedia);
@@ -59,7 +59,7 @@ describe('camera', () => {
     await withCall(async ({ standIn, page, server }) => {
       await page.locator('[data-test=camera-start]').click();
       await waitFor(() => server.offers.length === 1, 'the camera offer');
-      assert.equal(standIn.channel.callsOf('MediaStreamController.sendVideo').length, 1);
+      assert.equal(standIn.channel.callsOf('VideoAppBridge.sendVideo').length, 1);
       assert.equal(server.offers[0].media, CAMERA);
       assert.ok(server.offers[0].sdp.includes('m=video'));
       assert.ok(!server.offers[0].sdp.includes('urn:3gpp:video-orientation'));
@@ -88,7 +88,7 @@ describe('camera', () => {
       await waitFor(() => server.offers.length === 1, 'the camera offer');
       const constraints = await page.evaluate(() => window.__gum.constraints[0]);
       assert.deepEqual(constraints.video, { deviceId: { ideal: 'stored-camera' } });
-      assert.equal(standIn.channel.callsOf('VideoFormController.setCameraId').length, 0);
+      assert.equal(standIn.channel.callsOf('VideoAppBridge.setCameraId').length, 0);
     }, { cameraId: 'stored-camera' });
   });
 
@@ -102,7 +102,7 @@ describe('camera', () => {
       await page.evaluate(() => window.__release());
       await waitFor(() => server.offers.length === 1, 'the camera offer');
       assert.equal(await page.evaluate(() => window.__gum.calls), 1);
-      assert.equal(standIn.channel.callsOf('MediaStreamController.sendVideo').length, 1);
+      assert.equal(standIn.channel.callsOf('VideoAppBridge.sendVideo').length, 1);
       assert.equal(await liveTracks(page), 1);
     }, { params: { debug: 'true' } });
   });
@@ -113,11 +113,11 @@ describe('camera', () => {
       await page.evaluate(() => { window.__playHold = new Promise((r) => { window.__releasePlay = r; }); });
       await page.locator('[data-test=camera-start]').click();
       await page.locator('[data-test=camera-stop]').click();
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.stopCamera').length === 1, 'stopCamera');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.stopCamera').length === 1, 'stopCamera');
       await page.evaluate(() => window.__releasePlay());
       await waitFor(async () => (await liveTracks(page)) === 0, 'the granted camera to stop');
       await page.locator('[data-test=camera-start]').waitFor();
-      assert.equal(standIn.channel.callsOf('MediaStreamController.sendVideo').length, 0);
+      assert.equal(standIn.channel.callsOf('VideoAppBridge.sendVideo').length, 0);
     });
   });
 
@@ -135,11 +135,11 @@ describe('camera', () => {
         await page.getByText(f.text).waitFor();
         await page.getByText(englishTexts.errorToastSummary).first().waitFor();
         await page.locator('[data-test=camera-start]').waitFor();
-        assert.equal(standIn.channel.callsOf('MediaStreamController.sendVideo').length, 0);
+        assert.equal(standIn.channel.callsOf('VideoAppBridge.sendVideo').length, 0);
         // A new start runs again.
         await page.evaluate(() => { window.__gum.fail = null; });
         await page.locator('[data-test=camera-start]').click();
-        await waitFor(() => standIn.channel.callsOf('MediaStreamController.sendVideo').length === 1, 'sendVideo');
+        await waitFor(() => standIn.channel.callsOf('VideoAppBridge.sendVideo').length === 1, 'sendVideo');
       });
     });
   }
@@ -155,16 +155,16 @@ describe('camera', () => {
       // Started again: one capture, one call.
       await page.locator('[data-test=camera-start]').click();
       await waitFor(() => server.offers.length === 2, 'the second camera offer');
-      assert.equal(standIn.channel.callsOf('MediaStreamController.sendVideo').length, 2);
+      assert.equal(standIn.channel.callsOf('VideoAppBridge.sendVideo').length, 2);
       assert.equal(await liveTracks(page), 1);
     });
   });
 
   test('a failed sendVideo stops the capture at once', async () => {
     await withCall(async ({ standIn, page }) => {
-      standIn.channel.failing.add('MediaStreamController.sendVideo');
+      standIn.channel.failing.add('VideoAppBridge.sendVideo');
       await page.locator('[data-test=camera-start]').click();
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.sendVideo').length === 1, 'sendVideo');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.sendVideo').length === 1, 'sendVideo');
       await waitFor(async () => (await liveTracks(page)) === 0, 'the camera to stop');
       await page.locator('[data-test=camera-start]').waitFor();
       assert.ok(standIn.logLines().some((l) => l.level === LogLevel.CRITICAL && l.message.includes('sendVideo failed')));
@@ -178,20 +178,20 @@ describe('camera', () => {
       await context.clock.install();
       // The client refuses silently (two calls: no camera media).
       await page.locator('[data-test=camera-start]').click();
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.sendVideo').length === 1, 'sendVideo');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.sendVideo').length === 1, 'sendVideo');
       await page.locator('[data-test=camera-stop]').waitFor();
       // The start has ended (its camera stored), the time-out runs.
-      await waitFor(() => standIn.channel.callsOf('VideoFormController.setCameraId').length === 1, 'setCameraId');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.setCameraId').length === 1, 'setCameraId');
       await context.clock.fastForward(CAPTURE_TIMEOUT_MS / 2);
       assert.equal(await liveTracks(page), 1, 'stopped before its time-out');
       await context.clock.fastForward(CAPTURE_TIMEOUT_MS / 2);
       await waitFor(async () => (await liveTracks(page)) === 0, 'the unanswered capture to stop');
       await page.locator('[data-test=camera-start]').waitFor();
-      standIn.channel.handlers['MediaStreamController.sendVideo'] = () =>
+      standIn.channel.handlers['VideoAppBridge.sendVideo'] = () =>
         standIn.send({ addMedia: { media: { name: CAMERA, participant: OWN, publishCamera: {} }, display_name: 'Me' } });
       await page.locator('[data-test=camera-start]').click();
       await waitFor(() => server.offers.length === 1, 'the camera offer');
-      assert.equal(standIn.channel.callsOf('MediaStreamController.sendVideo').length, 2);
+      assert.equal(standIn.channel.callsOf('VideoAppBridge.sendVideo').length, 2);
       assert.equal(await liveTracks(page), 1);
     }, { answerCamera: false });
   });
@@ -201,7 +201,7 @@ describe('camera', () => {
       await page.locator('[data-test=camera-start]').click();
       await waitFor(async () => ((await server.inbound(CAMERA)) || {}).framesDecoded > 0, 'decoded frames');
       await server.page.evaluate((m) => window.peers[m].close(), CAMERA);
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.stopCamera').length === 1, 'stopCamera');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.stopCamera').length === 1, 'stopCamera');
       await waitFor(async () => (await liveTracks(page)) === 0, 'the capture to stop');
       await page.locator('[data-test=camera-start]').waitFor();
       const states = await page.evaluate(() => window.__pcs[0].__states.map((s) => s[0]));
@@ -276,7 +276,7 @@ describe('screen', () => {
         const pc = window.__pcs.find((p) => p.getSenders().length);
         pc.getSenders()[0].track.dispatchEvent(new Event('ended'));
       });
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.stopScreen').length === 1, 'stopScreen');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.stopScreen').length === 1, 'stopScreen');
       await page.locator('[data-test=screen-start]').waitFor();
     });
   });

@@ -73,12 +73,12 @@ async function withScreen(body, { clock, params = {} } = {}) {
   const context = await browser.newContext({ viewport: VIEWPORT });
   try {
     standIn.onChannel = (channel) => {
-      channel.handlers['MediaStreamController.sendVideo'] = () =>
+      channel.handlers['VideoAppBridge.sendVideo'] = () =>
         standIn.send({ addMedia: { media: { name: CAMERA, participant: OWN, publishCamera: {} }, display_name: 'Me' } });
-      channel.handlers['MediaStreamController.sendScreen'] = () =>
+      channel.handlers['VideoAppBridge.sendScreen'] = () =>
         standIn.send({ addMedia: { media: { name: SCREEN, participant: OWN, publishScreen: {} }, display_name: 'Me' } });
-      channel.handlers['MediaStreamController.stopCamera'] = () => standIn.send({ removeMedia: { mediaId: CAMERA } });
-      channel.handlers['MediaStreamController.stopScreen'] = () => standIn.send({ removeMedia: { mediaId: SCREEN } });
+      channel.handlers['VideoAppBridge.stopCamera'] = () => standIn.send({ removeMedia: { mediaId: CAMERA } });
+      channel.handlers['VideoAppBridge.stopScreen'] = () => standIn.send({ removeMedia: { mediaId: SCREEN } });
     };
     if (clock)
       await context.clock.install({ time: clock });
@@ -145,10 +145,10 @@ async function gridOf(page) {
   };
 }
 
-// The signals the app emitted through the channel's "emitter".
+// The orientation locks the app asked the client for, in order.
 function emittedSignals(standIn) {
-  const names = { 5: 'lockToPortrait', 6: 'lockToLandscape' };
-  return standIn.channel.callsOf('emitter.emitSignal').map((c) => names[c.args[1]] || String(c.args[1]));
+  return standIn.channel.calls.filter((c) => c.object === 'VideoAppBridge' && c.method.startsWith('lockTo'))
+    .map((c) => c.method);
 }
 
 describe('grid', () => {
@@ -381,12 +381,12 @@ describe('toolbar', () => {
       await dialog.locator('[data-test=dialog-cancel]').click();
       await dialog.waitFor({ state: 'detached' });
       await waitFor(() => standIn.logLines().some((l) => l.message === '[Dialog] closing dialog'), 'the closing line');
-      assert.equal(standIn.channel.callsOf('MediaStreamController.sendScreen').length, 0);
+      assert.equal(standIn.channel.callsOf('VideoAppBridge.sendScreen').length, 0);
 
       await page.locator('[data-test=screen-start]').click();
       await dialog.locator('[data-test=dialog-yes]').click();
       await dialog.waitFor({ state: 'detached' });
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.sendScreen').length === 1, 'sendScreen');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.sendScreen').length === 1, 'sendScreen');
       assert.ok(standIn.logLines().some((l) => l.message === '[ReplaceScreenshareDialog] overwrite screenshare clicked'));
       await page.locator('[data-test=screen-stop]').waitFor();
     });
@@ -473,7 +473,7 @@ describe('controls', () => {
       await waitFor(async () => (await shown(page)) === 'false', 'hidden on leaving the toolbar');
       // The hidden toolbar still takes clicks.
       await page.locator('[data-test=mute] button').click();
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.mute').length === 1, 'mute');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.mute').length === 1, 'mute');
     }, { clock: T0 - CLOCK_LEAD_MS });
   });
 

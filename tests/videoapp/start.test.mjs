@@ -84,7 +84,7 @@ describe('frames', () => {
       await waitFor(() => channelLogs() === channelFrames(), 'the log frames of the channel start');
       const start = standIn.received.length;
       await page.locator('[data-test=mute]').click();
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.mute').length === 1, 'the mute call');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.mute').length === 1, 'the mute call');
       await waitFor(() => standIn.received.length >= start + 2, 'the log frame');
       const sent = standIn.received.slice(start);
       assert.deepEqual(sent.map((f) => f.msg), ['qWebChannelMessage', 'logmessage']);
@@ -128,7 +128,7 @@ describe('frames', () => {
       standIn.send({ doMuteTrigger: { muted: true } });
       await page.locator('[data-test=unmute]').waitFor();
       await page.locator('[data-test=unmute]').click();
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.unmute').length === 1, 'the unmute call');
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.unmute').length === 1, 'the unmute call');
       // The store changes only when the client answers.
       assert.equal(await page.locator('[data-test=unmute]').count(), 1);
       standIn.send({ doMuteTrigger: { muted: false } });
@@ -152,8 +152,8 @@ describe('frames', () => {
       await standIn.channelReady();
       await page.locator('[data-test=bring-client]').click();
       await page.locator('[data-test=hangup]').click();
-      await waitFor(() => standIn.channel.callsOf('MediaStreamController.hangupAllCalls').length === 1, 'the hang-up call');
-      assert.equal(standIn.channel.callsOf('MediaStreamController.quitVideoConference').length, 1);
+      await waitFor(() => standIn.channel.callsOf('VideoAppBridge.hangupAllCalls').length === 1, 'the hang-up call');
+      assert.equal(standIn.channel.callsOf('VideoAppBridge.quitVideoConference').length, 1);
     });
   });
 });

@@ -79,13 +79,12 @@ class ChannelServer {
     this.failing = new Set();
     this.handlers = {};
     this.objects = {
-      MediaStreamController: {
-        methods: ['sendVideo', 'stopCamera', 'sendScreen', 'stopScreen', 'mute', 'unmute', 'hangupAllCalls', 'quitVideoConference'],
-        signals: ['lockToPortrait', 'lockToLandscape'],
-        properties: [],
+      VideoAppBridge: {
+        methods: ['sendVideo', 'stopCamera', 'sendScreen', 'stopScreen', 'mute', 'unmute', 'hangupAllCalls',
+          'quitVideoConference', 'lockToPortrait', 'lockToLandscape', 'setCameraId'],
+        signals: [],
+        properties: ['cameraId'],
       },
-      VideoFormController: { methods: ['setCameraId'], signals: [], properties: ['cameraId'] },
-      emitter: { methods: ['emitSignal'], signals: [], properties: [] },
     };
   }
 
@@ -113,7 +112,7 @@ class ChannelServer {
       if (typeof method === 'number')
         method = objectDesc.methods.find((m) => m[1] === method)[0];
       this.calls.push({ object: message.object, method, args: message.args, at: Date.now() });
-      if (message.object === 'VideoFormController' && method === 'setCameraId')
+      if (message.object === 'VideoAppBridge' && method === 'setCameraId')
         this.cameraId = message.args[0];
       const handler = this.handlers[message.object + '.' + method];
       if (handler)

@@ -97,7 +97,7 @@ void MediaStreamController::initController()
         connect(m_bowserService.data(), &service::BowserService::bowserReady, this,
                 &MediaStreamController::onBowserReady);
         connect(m_bowserService.data(), &service::BowserService::stopView, this, &MediaStreamController::onStopView);
-        m_bowserService->publishObject(QStringLiteral("MediaStreamController"), this);
+        m_bowserService->setMediaControls(this);
     }
     connect(acc->roster(), &data::roster::RosterList::groupAdded, this, &MediaStreamController::onGroupAdded);
     connect(acc, &data::Account::connectionStateChanged, this, [this, acc] {

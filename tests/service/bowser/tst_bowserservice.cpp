@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <QWebSocketProtocol>
 #include <QtTest>
 
 #include "../../support/capturedlog.h"
@@ -83,15 +84,38 @@ Curl curl(const QString &url, const QStringList &extra = {})
     return result;
 }
 
-// What the app can reach over the channel, standing in for the controllers.
+// The controllers behind the app's channel bridge, in small: the video
+// window controller with more than the app may reach (a file read, an
+// address opened), and the media stream controller.
 class ChannelPeer : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString videoBackground READ videoBackground CONSTANT)
+    Q_PROPERTY(QString cameraId READ cameraIdValue NOTIFY cameraIdChanged)
 public:
     QString videoBackground() const { return QStringLiteral("beach"); }
-    Q_INVOKABLE void setCameraId(const QString &id) { cameraId = id; }
+    QString cameraIdValue() const { return cameraId; }
+    Q_INVOKABLE void setCameraId(const QString &id)
+    {
+        cameraId = id;
+        emit cameraIdChanged();
+    }
+    Q_INVOKABLE void selectCustomBackground(const QString &path) { selected << path; }
+    Q_INVOKABLE void openDoorbellVideo(const QString &, const QString &url) { selected << url; }
     QString cameraId;
+    QStringList selected;
+signals:
+    void cameraIdChanged();
+};
+
+class MediaPeer : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void sendVideo() { calls << QStringLiteral("sendVideo"); }
+    Q_INVOKABLE void setOrientationToLandscape() { emit lockToLandscape(); }
+    Q_INVOKABLE void switchCamera() { calls << QStringLiteral("switchCamera"); }
+    QStringList calls;
 signals:
     void lockToLandscape();
 };
@@ -117,6 +141,7 @@ private:
     service::Registry *m_registry = nullptr;
     QSharedPointer<service::BowserService> m_bowser;
     ChannelPeer m_peer;
+    MediaPeer m_media;
     UrlCatcher m_urls;
     QStringList m_toasts;
     QTcpServer m_blocker;
@@ -163,6 +188,7 @@ private slots:
         vxtest::CapturedLog::install();
         vx::proto::registerMetaTypes();
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_urls, "open");
 
         m_registry = new service::Registry();
         auto add = [this](auto *service, int priority) {
@@ -179,7 +205,8 @@ private slots:
                 });
         add(new service::BowserService(), 100);
         m_bowser = m_registry->get<service::BowserService>();
-        m_bowser->publishObject(QStringLiteral("VideoFormController"), &m_peer);
+        m_bowser->setVideoSettings(&m_peer);
+        m_bowser->setMediaControls(&m_media);
         m_registry->configure();
         m_registry->initialize();
         QTRY_COMPARE_WITH_TIMEOUT(account()->storeState(), data::Account::StoreReady, 30000);
@@ -188,6 +215,7 @@ private slots:
     void cleanupTestCase()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         const QString runToken = token();
         QVERIFY(!runToken.isEmpty());
         QVERIFY2(vxtest::CapturedLog::lines(runToken).isEmpty(), qPrintable(vxtest::CapturedLog::lines(runToken).join(QLatin1Char('\n'))));
@@ -338,9 +366,10 @@ private slots:
     }
 
     // Frames queued while no app is connected reach the first app oldest
-    // first, then bowserReady; each frame carries id 0. A second tokened app
-    // waits and takes over when the first one leaves.
-    void queuedFramesReachTheFirstAppThenTheSecondWaits()
+    // first, then bowserReady; each frame carries id 0. A second app with
+    // the right token and origin is refused while the first is connected;
+    // once it has left, the app may connect again (a reload).
+    void queuedFramesReachTheFirstAppASecondIsRefused()
     {
         if (!scenario().isEmpty())
             QSKIP("default options only");
@@ -366,26 +395,33 @@ private slots:
         QCOMPARE(order, (QList<bool>{true, false, true}));
         QVERIFY(m_bowser->hasAppConnection());
 
+        const auto rejected = vxtest::CapturedLog::lines(QStringLiteral("Reject new connection")).size();
         vxtest::NodeApp second;
-        QVERIFY(second.start(wsUrl(), appOrigin()));
-        QTRY_COMPARE_WITH_TIMEOUT(second.count(QStringLiteral("open")), 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!vxtest::CapturedLog::lines(QStringLiteral("Reject new connection")).isEmpty(), 30000);
+        QVERIFY(second.start(wsUrl(), appOrigin(), true));
+        QTRY_COMPARE_WITH_TIMEOUT(second.count(QStringLiteral("close")), 1, 30000);
+        QCOMPARE(second.last(QStringLiteral("close")).value(QStringLiteral("code")).toInt(),
+                 int(QWebSocketProtocol::CloseCodePolicyViolated));
+        QCOMPARE(second.count(QStringLiteral("channel")), 0);
+        QCOMPARE(vxtest::CapturedLog::lines(QStringLiteral("Reject new connection")).size(), rejected + 1);
 
         ClientToBowser talking;
         talking.mutable_talkingevent()->set_media("phonecalls/phonecall-1/media/media-3");
         m_bowser->send(talking);
         QTRY_COMPARE_WITH_TIMEOUT(first.frames.size(), 4, 30000);
         QCOMPARE(second.frames.size(), 0);
-        QCOMPARE(second.count(QStringLiteral("close")), 0);
+        QCOMPARE(first.count(QStringLiteral("close")), 0);
 
         first.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
+        vxtest::NodeApp again;
+        QVERIFY(again.start(wsUrl(), appOrigin()));
         QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 30000);
         m_bowser->send(talking);
-        QTRY_COMPARE_WITH_TIMEOUT(second.frames.size(), 1, 30000);
-        QCOMPARE(second.frames.first().talkingevent().media(), std::string("phonecalls/phonecall-1/media/media-3"));
+        QTRY_COMPARE_WITH_TIMEOUT(again.frames.size(), 1, 30000);
+        QCOMPARE(again.frames.first().talkingevent().media(), std::string("phonecalls/phonecall-1/media/media-3"));
 
         QVERIFY(!vxtest::CapturedLog::lines(QStringLiteral("S ->")).isEmpty());
-        second.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
+        again.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
     }
 
@@ -469,32 +505,75 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
     }
 
-    // Qt's own channel client over the frames: calls an invokable and fires
-    // a parameterless signal through "emitter"; no channel frame is logged.
-    void webChannelRunsOverTheFrames()
+    // Qt's own channel client over the frames. The channel holds one object,
+    // the bridge, with exactly the calls the app makes (and what every
+    // QObject has); they reach the controllers behind it, whose other
+    // members (a file read, an address opened, another slot) are out of
+    // reach. No channel frame is logged.
+    void webChannelOffersOnlyTheBridge()
     {
         if (!scenario().isEmpty())
             QSKIP("default options only");
         ensureStarted(m_bowser.data());
         const int sent = int(vxtest::CapturedLog::lines(QStringLiteral("S ->")).size());
         const int received = int(vxtest::CapturedLog::lines(QStringLiteral("R <-")).size());
-        QSignalSpy landscape(&m_peer, &ChannelPeer::lockToLandscape);
+        QSignalSpy landscape(&m_media, &MediaPeer::lockToLandscape);
         vxtest::NodeApp app;
         QVERIFY(app.start(wsUrl(), appOrigin(), true));
         QTRY_COMPARE_WITH_TIMEOUT(app.count(QStringLiteral("channel")), 1, 30000);
-        const QJsonArray objects = app.last(QStringLiteral("channel")).value(QStringLiteral("objects")).toArray();
-        QCOMPARE(objects, (QJsonArray{QStringLiteral("VideoFormController"), QStringLiteral("emitter")}));
+        const QJsonObject channel = app.last(QStringLiteral("channel"));
+        QCOMPARE(channel.value(QStringLiteral("objects")).toArray(), (QJsonArray{QStringLiteral("VideoAppBridge")}));
 
-        app.command({{QStringLiteral("cmd"), QStringLiteral("call")},
-                     {QStringLiteral("object"), QStringLiteral("VideoFormController")},
-                     {QStringLiteral("method"), QStringLiteral("setCameraId")},
-                     {QStringLiteral("args"), QJsonArray{QStringLiteral("cam-2")}}});
-        QTRY_COMPARE_WITH_TIMEOUT(m_peer.cameraId, QStringLiteral("cam-2"), 30000);
+        const QJsonObject members = channel.value(QStringLiteral("members")).toObject();
+        QCOMPARE(members.keys(), QStringList{QStringLiteral("VideoAppBridge")});
+        const QJsonObject bridge = members.value(QStringLiteral("VideoAppBridge")).toObject();
+        // Each method by its name and by its signature; what every QObject
+        // has is left out.
+        auto names = [&bridge](const char *kind) {
+            QStringList list;
+            for (const QJsonValue &value : bridge.value(QLatin1String(kind)).toArray()) {
+                const QString name = value.toString().section(u'(', 0, 0);
+                if (!list.contains(name))
+                    list << name;
+            }
+            for (const char *base : {"deleteLater", "destroyed", "objectNameChanged", "objectName"})
+                list.removeAll(QLatin1String(base));
+            list.sort();
+            return list;
+        };
+        QCOMPARE(names("methods"),
+                 (QStringList{"hangupAllCalls", "lockToLandscape", "lockToPortrait", "mute", "quitVideoConference",
+                              "sendScreen", "sendVideo", "setCameraId", "stopCamera", "stopScreen", "unmute"}));
+        QCOMPARE(names("properties"), QStringList{QStringLiteral("cameraId")});
+        // cameraIdChanged comes as the property's notifier, not as a signal of its own.
+        QCOMPARE(names("signals"), QStringList());
 
-        app.command({{QStringLiteral("cmd"), QStringLiteral("emit")},
-                     {QStringLiteral("object"), QStringLiteral("VideoFormController")},
-                     {QStringLiteral("index"), m_peer.metaObject()->indexOfSignal("lockToLandscape()")}});
-        QTRY_COMPARE_WITH_TIMEOUT(landscape.size(), 1, 30000);
+        auto call = [&app](const QString &method, const QJsonArray &args) -> QJsonObject {
+            const QString name = method + QString::number(app.count(QStringLiteral("result")));
+            app.command({{QStringLiteral("cmd"), QStringLiteral("call")},
+                         {QStringLiteral("object"), QStringLiteral("VideoAppBridge")},
+                         {QStringLiteral("method"), method},
+                         {QStringLiteral("args"), args},
+                         {QStringLiteral("name"), name}});
+            if (!QTest::qWaitFor([&] { return !app.result(name).isEmpty(); }, 30000))
+                return {};
+            return app.result(name);
+        };
+        QVERIFY(!call(QStringLiteral("setCameraId"), {QStringLiteral("cam-2")}).isEmpty());
+        QCOMPARE(m_peer.cameraId, QStringLiteral("cam-2"));
+        call(QStringLiteral("sendVideo"), {});
+        QCOMPARE(m_media.calls, QStringList{QStringLiteral("sendVideo")});
+        call(QStringLiteral("lockToLandscape"), {});
+        QCOMPARE(landscape.size(), 1);
+        for (const QString &method : {QStringLiteral("selectCustomBackground"), QStringLiteral("openDoorbellVideo"),
+                                      QStringLiteral("switchCamera"), QStringLiteral("emitSignal")})
+            QVERIFY2(call(method, {QStringLiteral("/etc/passwd"), QStringLiteral("file:///etc/passwd")})
+                         .value(QStringLiteral("missing"))
+                         .toBool(),
+                     qPrintable(method));
+        QCOMPARE(m_peer.selected, QStringList());
+        QCOMPARE(m_media.calls, QStringList{QStringLiteral("sendVideo")});
+
         QCOMPARE(int(vxtest::CapturedLog::lines(QStringLiteral("S ->")).size()), sent);
         QCOMPARE(int(vxtest::CapturedLog::lines(QStringLiteral("R <-")).size()), received);
         app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
@@ -502,8 +581,11 @@ private slots:
     }
 
     // Opening the app for the current call: nothing without a call or in
-    // remote-desktop mode; otherwise the tokened URL, the call information
-    // and then the current mute state.
+    // remote-desktop mode; otherwise a private launcher page (0600, in the
+    // runtime folder) that forwards to the tokened URL, then the call
+    // information and the current mute state. The desktop is handed the
+    // launcher's file address, which holds no token; the launcher goes once
+    // the app has connected.
     void showBowserOpensTheTokenedUrlForTheCurrentCall()
     {
         if (!scenario().isEmpty())
@@ -527,7 +609,23 @@ private slots:
         m_bowser->onShowBowser();
         QVERIFY(m_bowser->serversRunning());
         QCOMPARE(m_urls.urls.size(), 1);
-        QCOMPARE(m_urls.urls.first().toString(QUrl::FullyEncoded), m_bowser->appUrl());
+        const QUrl opened = m_urls.urls.first();
+        QVERIFY(opened.isLocalFile());
+        QVERIFY(!opened.toString(QUrl::FullyEncoded).contains(token()));
+        const QString launcher = opened.toLocalFile();
+        QCOMPARE(launcher, m_bowser->launcherPath());
+        QCOMPARE(QFileInfo(launcher).absolutePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        QCOMPARE(QFileInfo(launcher).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
+        QFile page(launcher);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch forward =
+            QRegularExpression(QStringLiteral("<meta http-equiv=\"refresh\" content=\"0;url=([^\"]+)\">"))
+                .match(QString::fromUtf8(page.readAll()));
+        QVERIFY(forward.hasMatch());
+        QCOMPARE(forward.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m_bowser->appUrl());
+        // The launcher's target loads the app.
+        QCOMPARE(curl(m_bowser->appUrl()).status, 200);
 
         vxtest::NodeApp app;
         QVERIFY(app.start(wsUrl(), appOrigin()));
@@ -541,6 +639,8 @@ private slots:
         QCOMPARE(app.frames.at(0).phonecallinfo().videobackground(), std::string("beach"));
         QVERIFY(app.frames.at(1).has_domutetrigger());
         QVERIFY(app.frames.at(1).domutetrigger().muted());
+        QVERIFY(!QFileInfo::exists(launcher));
+        QCOMPARE(m_bowser->launcherPath(), QString());
 
         // With an app connected nothing more is opened.
         m_bowser->onShowBowser();

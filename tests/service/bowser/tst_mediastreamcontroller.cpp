@@ -66,7 +66,7 @@ private:
     void callOverChannel(vxtest::NodeApp &app, const QString &method, const QString &name)
     {
         app.command({{QStringLiteral("cmd"), QStringLiteral("call")},
-                     {QStringLiteral("object"), QStringLiteral("MediaStreamController")},
+                     {QStringLiteral("object"), QStringLiteral("VideoAppBridge")},
                      {QStringLiteral("method"), method},
                      {QStringLiteral("name"), name}});
         QTRY_VERIFY_WITH_TIMEOUT(!app.result(name).isEmpty(), 60000);
@@ -131,6 +131,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_client.isOnline(), 60000);
         m_client.account()->environment()->setVideoAvailable(true);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_urls, "open");
         auto call = data::call::PhonecallPtr::create();
         call->setId(7);
         call->setInternal(true);
@@ -140,6 +141,7 @@ private slots:
     void cleanupTestCase()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         m_client.stop();
     }
 
@@ -277,7 +279,7 @@ private slots:
         QVERIFY(app.last(QStringLiteral("channel"))
                     .value(QStringLiteral("objects"))
                     .toArray()
-                    .contains(QStringLiteral("MediaStreamController")));
+                    .contains(QStringLiteral("VideoAppBridge")));
 
         const int deletes = int(m_client.server.receivedOfCase(ClientMessage::kDeleteMediaRequest).size());
         callOverChannel(app, QStringLiteral("stopCamera"), QStringLiteral("stop"));
@@ -307,9 +309,7 @@ private slots:
         QCOMPARE(cameraPublishes(), publishes + 1);
 
         QSignalSpy landscape(c.data(), &ui::mediastream::MediaStreamController::lockToLandscape);
-        app.command({{QStringLiteral("cmd"), QStringLiteral("emit")},
-                     {QStringLiteral("object"), QStringLiteral("MediaStreamController")},
-                     {QStringLiteral("index"), c->metaObject()->indexOfSignal("lockToLandscape()")}});
+        callOverChannel(app, QStringLiteral("lockToLandscape"), QStringLiteral("landscape"));
         QTRY_COMPARE_WITH_TIMEOUT(landscape.size(), 1, 60000);
         app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
         QTRY_VERIFY_WITH_TIMEOUT(!bowser()->hasAppConnection(), 60000);
@@ -327,6 +327,8 @@ private slots:
         m_urls.urls.clear();
         b->onShowBowser();
         QCOMPARE(m_urls.urls.size(), 1);
+        // The app opens through its private launcher page.
+        QVERIFY(m_urls.urls.first().isLocalFile());
 
         vxtest::NodeApp app;
         QVERIFY(startApp(app, false));

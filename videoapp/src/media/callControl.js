@@ -37,8 +37,9 @@ export class CallControl {
     this.screenWatchdog = null;
   }
 
+  // The client's one channel object: the calls the app may make.
   controller() {
-    return this.client.object('MediaStreamController');
+    return this.client.object('VideoAppBridge');
   }
 
   async channelCall(errorText, call) {
@@ -133,7 +134,7 @@ export class CallControl {
 
   storedCameraId() {
     try {
-      return this.client.object('VideoFormController').cameraId || '';
+      return this.controller().cameraId || '';
     } catch {
       return '';
     }
@@ -144,12 +145,12 @@ export class CallControl {
       return;
     let stored;
     try {
-      stored = this.client.object('VideoFormController').cameraId;
+      stored = this.controller().cameraId;
     } catch {
       return;
     }
     if (!stored)
-      await this.channelCall('setCameraId failed', () => this.client.object('VideoFormController').setCameraId(deviceId));
+      await this.channelCall('setCameraId failed', () => this.controller().setCameraId(deviceId));
   }
 
   async cameraON(deviceId) {
@@ -251,7 +252,7 @@ export class CallControl {
         this.store.publisherMediaCamera = published;
       this.store.setCurrentCameraDevice(grantedId);
       if (!this.isMobile)
-        await this.channelCall('setCameraId failed', () => this.client.object('VideoFormController').setCameraId(grantedId));
+        await this.channelCall('setCameraId failed', () => this.controller().setCameraId(grantedId));
     } catch (error) {
       log.error('Switch to another camera failed', error && error.name, error && error.message, error && error.code);
     }
@@ -357,9 +358,9 @@ export class CallControl {
     return this.channelCall('Lock screen to Landscape-Mode failed', () => {
       const controller = this.controller();
       if (this.store.isFullscreenOn)
-        controller.lockToLandscape.emit();
+        controller.lockToLandscape();
       else
-        controller.lockToPortrait.emit();
+        controller.lockToPortrait();
     });
   }
 

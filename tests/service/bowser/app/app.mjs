@@ -1,13 +1,13 @@
 // A scripted stand-in for the video app: connects to the client's websocket
 // and reports on stdout, one JSON object a line, what happens:
 //   {"event":"open"} | {"event":"frame","data":<base64>} | {"event":"close","code":<n>}
-//   {"event":"channel","objects":[...]} once the web channel is initialised
+//   {"event":"channel","objects":[...],"members":{<object>:{"methods":[..],"signals":[..],"properties":[..]}}}
+//     once the web channel is initialised (members as the client described them)
 //   {"event":"result","name":..,"value":..} for a finished channel call
 //   {"event":"signal","name":..} for a channel signal that fired
 // and takes commands on stdin, one JSON object a line:
 //   {"cmd":"send","data":<base64>}     one binary frame as given
 //   {"cmd":"call","object":..,"method":..,"args":[..],"name":..}
-//   {"cmd":"emit","object":..,"index":<signal index>} through "emitter"
 //   {"cmd":"watch","object":..,"signal":..}
 //   {"cmd":"close"}
 // Usage: node app.mjs <ws url> <origin> [<path of qwebchannel.js>]
@@ -92,6 +92,7 @@ function channelPayload(buf) {
 const socket = new WebSocket(url, { origin });
 socket.binaryType = 'nodebuffer';
 let channel = null;
+let members = {};
 const transport = {
   send(text) {
     socket.send(channelFrame(text));
@@ -105,7 +106,7 @@ socket.on('open', () => {
     const { QWebChannel } = require(channelScript);
     new QWebChannel(transport, (ch) => {
       channel = ch;
-      out({ event: 'channel', objects: Object.keys(ch.objects).sort() });
+      out({ event: 'channel', objects: Object.keys(ch.objects).sort(), members });
     });
   }
 });
@@ -113,6 +114,23 @@ socket.on('open', () => {
 socket.on('message', (data) => {
   const payload = channelPayload(data);
   if (payload !== null && transport.onmessage) {
+    // The answer to the channel's init names every member of every object.
+    try {
+      const message = JSON.parse(payload);
+      if (message.type === 10 && message.data && typeof message.data === 'object' && !Object.keys(members).length) {
+        for (const [name, desc] of Object.entries(message.data)) {
+          if (desc && Array.isArray(desc.methods)) {
+            members[name] = {
+              methods: desc.methods.map((m) => m[0]),
+              signals: (desc.signals || []).map((m) => m[0]),
+              properties: (desc.properties || []).map((p) => p[1]),
+            };
+          }
+        }
+      }
+    } catch {
+      // not JSON: the channel reports it
+    }
     transport.onmessage({ data: payload });
     return;
   }
@@ -135,12 +153,12 @@ rl.on('line', (line) => {
     socket.close();
   } else if (cmd.cmd === 'call') {
     const object = channel.objects[cmd.object];
+    if (!object || typeof object[cmd.method] !== 'function') {
+      out({ event: 'result', name: cmd.name || cmd.method, value: null, missing: true });
+      return;
+    }
     object[cmd.method](...(cmd.args || []), (value) =>
       out({ event: 'result', name: cmd.name || cmd.method, value: value === undefined ? null : value }),
-    );
-  } else if (cmd.cmd === 'emit') {
-    channel.objects.emitter.emitSignal(channel.objects[cmd.object], cmd.index, () =>
-      out({ event: 'result', name: 'emit', value: null }),
     );
   } else if (cmd.cmd === 'watch') {
     channel.objects[cmd.object][cmd.signal].connect(() => out({ event: 'signal', name: cmd.signal }));
