@@ -72,6 +72,7 @@ T.Switch {
         leftPadding: control.indicator && !control.mirrored ? control.indicator.width + control.spacing : 0
         rightPadding: control.indicator && control.mirrored ? control.indicator.width + control.spacing : 0
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         elide: Text.ElideRight
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere

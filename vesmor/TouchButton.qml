@@ -41,6 +41,7 @@ T.Button {
     contentItem: Text {
         id: label
         text: control.text
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStringListModel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -20,6 +22,7 @@
 #include "data/blfset.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/contact.h"
 #include "data/profile/profile.h"
 #include "data/profile/profileslist.h"
 #include "data/queue/teammembers.h"
@@ -409,6 +412,12 @@ public slots:
 
     Q_INVOKABLE QStringList openedVideos() const { return m_openedVideos; }
 
+private:
+    QTcpServer m_trap;
+    int m_trapped = 0;
+
+public:
+
     // A call of the account, as the call service would add it.
     Q_INVOKABLE void addCall(int id)
     {
@@ -417,6 +426,34 @@ public slots:
         m_fixture->account()->calls()->add(call);
     }
     Q_INVOKABLE void removeCall(int id) { m_fixture->account()->calls()->remove(id); }
+
+    // A call whose other party carries the given name.
+    Q_INVOKABLE void addNamedCall(int id, const QString &party)
+    {
+        auto call = data::call::PhonecallPtr::create();
+        call->setId(id);
+        auto contact = data::Contact::create(QStringLiteral("contacts/contact-%1").arg(id));
+        contact->setFullName(party);
+        call->setParticipant(contact);
+        m_fixture->account()->calls()->add(call);
+    }
+
+    // A port on 127.0.0.1 that counts the connections made to it.
+    Q_INVOKABLE int requestTrap()
+    {
+        if (!m_trap.isListening()) {
+            m_trap.listen(QHostAddress::LocalHost, 0);
+            connect(&m_trap, &QTcpServer::newConnection, this, [this] {
+                while (QTcpSocket *socket = m_trap.nextPendingConnection()) {
+                    ++m_trapped;
+                    socket->close();
+                    socket->deleteLater();
+                }
+            });
+        }
+        return m_trap.serverPort();
+    }
+    Q_INVOKABLE int trappedRequests() const { return m_trapped; }
 
     // The address of a lighttpd on 127.0.0.1 that serves "still.png"; other
     // names answer 404.

@@ -19,6 +19,31 @@ Item {
     Component { id: fullsizeComponent; Style.FullsizePopup { } }
     Component { id: badgeComponent; Components.UnreadMessagesBadge { } }
 
+    // Every control of the style with a text of its own.
+    Component { id: plainButton; Button { } }
+    Component { id: plainCheckBox; CheckBox { } }
+    Component { id: plainSwitch; Switch { } }
+    Component { id: plainTouch; TouchButton { } }
+    Component { id: plainDelegate; ItemDelegate { } }
+    Component { id: plainMenuItem; MenuItem { } }
+    Component { id: plainRadio; RadioButton { } }
+    Component { id: plainTab; TabButton { } }
+    Component { id: plainTool; ToolButton { } }
+    Component { id: plainRound; RoundButton { } }
+    Component { id: plainDelay; DelayButton { } }
+    Component { id: plainCheckDelegate; CheckDelegate { } }
+    Component { id: plainRadioDelegate; RadioDelegate { } }
+    Component { id: plainSwitchDelegate; SwitchDelegate { } }
+    Component { id: plainSwipeDelegate; SwipeDelegate { } }
+    Component { id: plainMenuBarItem; MenuBarItem { } }
+    Component { id: plainLabel; Label { } }
+    Component { id: plainToolTip; ToolTip { visible: true } }
+    Component { id: plainGroupBox; GroupBox { } }
+    Component { id: plainDialog; Dialog { visible: true } }
+    Component { id: plainMenu; Menu { MenuItem { objectName: "entry" } } }
+    // What a styled text does with the same address: it asks for it.
+    Component { id: styledText; Text { textFormat: Text.StyledText } }
+
     TestCase {
         name: "Style"
         when: windowShown
@@ -38,6 +63,76 @@ Item {
         function cleanup() {
             TestHelper.setDarkTheme(false)
             TestHelper.setWidth(1000)
+        }
+
+        function test_controlLabelsArePlainText_data() {
+            const controls = [
+                { tag: "Button", component: plainButton },
+                { tag: "CheckBox", component: plainCheckBox },
+                { tag: "Switch", component: plainSwitch },
+                { tag: "TouchButton", component: plainTouch },
+                { tag: "ItemDelegate", component: plainDelegate },
+                { tag: "MenuItem", component: plainMenuItem },
+                { tag: "RadioButton", component: plainRadio },
+                { tag: "TabButton", component: plainTab },
+                { tag: "ToolButton", component: plainTool },
+                { tag: "RoundButton", component: plainRound },
+                { tag: "DelayButton", component: plainDelay },
+                { tag: "CheckDelegate", component: plainCheckDelegate },
+                { tag: "RadioDelegate", component: plainRadioDelegate },
+                { tag: "SwitchDelegate", component: plainSwitchDelegate },
+                { tag: "SwipeDelegate", component: plainSwipeDelegate },
+                { tag: "MenuBarItem", component: plainMenuBarItem },
+                { tag: "Label", component: plainLabel, label: (c) => c },
+                { tag: "ToolTip", component: plainToolTip },
+                { tag: "GroupBox", component: plainGroupBox, property: "title", label: (c) => c.label },
+                { tag: "Dialog", component: plainDialog, property: "title", label: (c) => c.header },
+            ]
+            const texts = [
+                { name: "local image", text: "Office <img src=\"x.png\">" },
+                { name: "remote image", text: "<img src=\"http://127.0.0.1:%1/\">" },
+                { name: "bold", text: "<b>bold</b> & co" },
+            ]
+            const rows = []
+            for (const control of controls) {
+                for (const text of texts)
+                    rows.push(Object.assign({}, control, { tag: control.tag + " " + text.name, text: text.text }))
+            }
+            return rows
+        }
+
+        // A label shows its text as it is: no markup is read, so an image tag
+        // neither crashes the layout nor loads anything.
+        function test_controlLabelsArePlainText(data) {
+            const text = data.text.replace("%1", TestHelper.requestTrap())
+            const before = TestHelper.trappedRequests()
+            const control = createTemporaryObject(data.component, root)
+            verify(control)
+            control[data.property || "text"] = text
+            const label = data.label ? data.label(control) : control.contentItem
+            verify(label)
+            compare(label.textFormat, Text.PlainText)
+            compare(label.text, text)
+            waitForRendering(root)
+            compare(TestHelper.trappedRequests(), before)
+        }
+
+        // A menu's entries and, as a check that the port would have seen a
+        // request, a styled text asking for the same address.
+        function test_menuEntriesLoadNothing() {
+            const address = "http://127.0.0.1:" + TestHelper.requestTrap() + "/"
+            const before = TestHelper.trappedRequests()
+            const menu = createTemporaryObject(plainMenu, root)
+            const entry = menu.itemAt(0)
+            entry.text = "Office <img src=\"" + address + "\">"
+            menu.open()
+            tryVerify(() => menu.opened, 5000)
+            waitForRendering(entry)
+            compare(entry.contentItem.text, "Office <img src=\"" + address + "\">")
+            compare(TestHelper.trappedRequests(), before)
+            createTemporaryObject(styledText, root, { text: "<img src=\"" + address + "\">" })
+            tryVerify(() => TestHelper.trappedRequests() > before, 10000)
+            menu.close()
         }
 
         function test_controlsComeFromTheStyle() {

@@ -585,6 +585,46 @@ Item {
             verify(findNamed(open, "cellMuteGlyph") === null)
         }
 
+        // The other party's name in the transfer entries of a cell's menu is
+        // shown as it is: an image tag neither crashes nor loads anything
+        // (a styled text with the same address shows that the port would
+        // see the request).
+        function test_cellMenuShowsAPartysMarkupAsText_data() {
+            return [{ tag: "local image", remote: false }, { tag: "remote image", remote: true }]
+        }
+
+        function test_cellMenuShowsAPartysMarkupAsText(data) {
+            seedEveryKind()
+            const port = TestHelper.requestTrap()
+            const before = TestHelper.trappedRequests()
+            const party = data.remote ? "<img src=\"http://127.0.0.1:" + port + "/\">" : "<img src=\"x\">"
+            TestHelper.addNamedCall(77, party)
+            const view = createView(true)
+            for (const name of ["users/user-11", "queues/queue-21"]) {
+                tryVerify(function() { return cellOf(view, name) !== null }, 5000)
+                const menu = cellOf(view, name).openContextMenu(10, 10)
+                tryVerify(function() { return menu.opened }, 5000)
+                let shown = 0
+                for (let i = 0; i < menu.count; ++i) {
+                    const entry = menu.itemAt(i)
+                    if (!entry.visible || entry.text.indexOf(party) < 0)
+                        continue
+                    compare(entry.contentItem.textFormat, Text.PlainText)
+                    compare(entry.contentItem.text, entry.text)
+                    ++shown
+                }
+                verify(shown > 0, name)
+                waitForRendering(menu.contentItem)
+                menu.close()
+            }
+            compare(TestHelper.trappedRequests(), before)
+            TestHelper.removeCall(77)
+            if (data.remote) {
+                createTemporaryObject(styledProbe, root, { text: party })
+                tryVerify(function() { return TestHelper.trappedRequests() > before }, 10000)
+            }
+        }
+
         function test_locationChooserListsTheRecentLocations() {
             seedEveryKind()
             TestHelper.setRecentLocations(["No Location"])
@@ -830,4 +870,5 @@ Item {
     }
 
     Component { id: spyComponent; SignalSpy { } }
+    Component { id: styledProbe; Text { textFormat: Text.StyledText } }
 }
