@@ -94,8 +94,47 @@ QJsonObject Action::commonJson() const
     return json;
 }
 
+namespace {
+
+enum class Expansion { Plain, Encoded, Argument };
+
+QString expand(const QString &text, const QString &name, const QString &number, const QList<LabelPtr> &labels,
+               const QString &notes, Expansion mode);
+
+// A value at the start of a program argument: without control characters
+// and without the dashes that would make it an option.
+QString argumentStart(const QString &value)
+{
+    QString cleaned;
+    cleaned.reserve(value.size());
+    for (const QChar c : value) {
+        if (c.category() != QChar::Other_Control)
+            cleaned += c;
+    }
+    qsizetype dashes = 0;
+    while (dashes < cleaned.size() && cleaned.at(dashes) == u'-')
+        ++dashes;
+    return cleaned.mid(dashes);
+}
+
+} // namespace
+
 QString Action::expandPlaceholders(const QString &text, const QString &name, const QString &number,
                                    const QList<LabelPtr> &labels, const QString &notes, bool encode)
+{
+    return expand(text, name, number, labels, notes, encode ? Expansion::Encoded : Expansion::Plain);
+}
+
+QString Action::expandArgument(const QString &text, const QString &name, const QString &number,
+                               const QList<LabelPtr> &labels, const QString &notes)
+{
+    return expand(text, name, number, labels, notes, Expansion::Argument);
+}
+
+namespace {
+
+QString expand(const QString &text, const QString &name, const QString &number, const QList<LabelPtr> &labels,
+               const QString &notes, Expansion mode)
 {
     const QString display = util::PhoneNumberUtil::formatNumber(number).number;
     QString e123 = display;
@@ -129,12 +168,19 @@ QString Action::expandPlaceholders(const QString &text, const QString &name, con
             pos = start + 1;
             continue;
         }
-        result += encode ? QString::fromLatin1(QUrl::toPercentEncoding(*it)) : *it;
+        if (mode == Expansion::Encoded)
+            result += QString::fromLatin1(QUrl::toPercentEncoding(*it));
+        else if (mode == Expansion::Argument && result.isEmpty())
+            result += argumentStart(*it);
+        else
+            result += *it;
         pos = end + 1;
     }
     result += QStringView(text).mid(pos);
     return result;
 }
+
+} // namespace
 
 Action::Values Action::valuesOf(const call::PhonecallPtr &call)
 {

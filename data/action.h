@@ -80,6 +80,11 @@ public:
     // the unreserved characters of RFC 3986).
     static QString expandPlaceholders(const QString &text, const QString &name, const QString &number,
                                       const QList<LabelPtr> &labels, const QString &notes, bool encode);
+    // The same for one argument of a program: a value that begins the
+    // argument loses its control characters and leading dashes, so that no
+    // name or number can become an option of the program.
+    static QString expandArgument(const QString &text, const QString &name, const QString &number,
+                                  const QList<LabelPtr> &labels, const QString &notes);
 
     QUuid id() const { return m_id; }
     void setId(const QUuid &id) { m_id = id; }

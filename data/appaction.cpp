@@ -69,7 +69,7 @@ QStringList AppAction::arguments(const QString &name, const QString &number, con
 {
     QStringList arguments = QProcess::splitCommand(m_appParameters);
     for (QString &argument : arguments)
-        argument = expandPlaceholders(argument, name, number, labels, notes, false);
+        argument = expandArgument(argument, name, number, labels, notes);
     return arguments;
 }
 

@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
+#include "util/urlsafety.h"
+
 Q_DECLARE_LOGGING_CATEGORY(lcAction)
 
 namespace data {
@@ -78,7 +80,7 @@ void UrlAction::open(const Values &values)
 {
     const QUrl url = expandedUrl(values.name, values.number, values.labels, values.notes);
     if (!url.isValid() || !QDesktopServices::openUrl(url)) {
-        qCWarning(lcAction) << "Failed to open action url: " << url;
+        qCWarning(lcAction).noquote() << "Failed to open action url: " << util::loggableUrl(url);
         emit actionFailed();
     }
 }

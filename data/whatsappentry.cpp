@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QVariant>
 
+#include "util/fileutil.h"
 #include "data/account.h"
 #include "data/resource.h"
 #include "data/roster/rosterlist.h"
@@ -99,7 +100,11 @@ QString WhatsappEntry::preview() const
 {
     if (m_file.preview.isEmpty())
         return {};
-    return QStringLiteral("data:image/%1;base64,%2").arg(QStringLiteral("jpeg"), m_file.preview);
+    // Shown only when the bytes are the JPEG or PNG picture a preview is.
+    const QByteArray format = util::FileUtil::pictureFormat(QByteArray::fromBase64(m_file.preview.toLatin1()));
+    if (format.isEmpty())
+        return {};
+    return QStringLiteral("data:image/%1;base64,%2").arg(QString::fromLatin1(format), m_file.preview);
 }
 
 bool WhatsappEntry::hasFile() const

@@ -45,7 +45,8 @@ const Rules &rules()
         {"vx.proto.user.ChangePinRequest", {{"pin", Mask::Fixed, "<<PIN>>"}}},
         {"vx.proto.legacy.UserEntry", {{"pin", Mask::Fixed, "<<PIN>>"}}},
         {"vx.proto.user.ChangePasswordRequest", {{"password", Mask::Fixed, "<<PASSWORD>>"}}},
-        {"vx.proto.legacy.StartPairingResponse", {{"password", Mask::Fixed, "<<PASSWORD>>"}}},
+        {"vx.proto.legacy.StartPairingResponse",
+         {{"password", Mask::Fixed, "<<PASSWORD>>"}, {"qrcode", Mask::Fixed, "<<QRCODE>>"}}},
         {"vx.proto.login.FinishMobilePairingRequest", {{"credential", Mask::Fixed, "<<PASSWORD>>"}}},
         {"vx.proto.login.FinishMobilePairingResponse", {{"local_token", Mask::Fixed, "<<TOKEN>>"}}},
         {"vx.proto.legacy.PushInfo",
@@ -56,7 +57,10 @@ const Rules &rules()
         {"vx.proto.session.BecomeSessionEvent", {{"api_token", Mask::ApiToken}}},
         {"vx.proto.chat.Group", {{"pin", Mask::Fixed, "<<PIN>>"}}},
         {"vx.proto.chat.Participant", {{"pin", Mask::Fixed, "<<PIN>>"}}},
-        {"vx.proto.contact.Contact.GroupContact", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+        {"vx.proto.contact.Contact.GroupContact",
+         {{"pin", Mask::Fixed, "<<PIN>>"}, {"publicUrl", Mask::Fixed, "<<URL>>"}}},
+        {"vx.proto.call.AiConversationRecord.Content", {{"text", Mask::Text}}},
+        {"vx.proto.user.AssumeRoleResponse", {{"url", Mask::Fixed, "<<URL>>"}}},
         // Template texts and the values put into them: an authentication
         // template carries a one-time code as a placeholder value.
         {"vx.proto.whatsapp.TemplatedMessage", {{"template_body", Mask::Text}}},
@@ -77,12 +81,19 @@ const Rules &rules()
     return table;
 }
 
-// Header lines of the HTTP relay whose values are credentials.
+// Header lines of the HTTP relay whose values are credentials: the standard
+// ones and whatever a device names a token, key, secret, password, session
+// or authentication ("X-Auth-Token", "X-Api-Key", ...).
 bool isCredentialHeader(const std::string &key)
 {
     const QByteArray name = QByteArray::fromStdString(key).trimmed().toLower();
-    return name == "authorization" || name == "proxy-authorization" || name == "cookie"
-           || name == "set-cookie";
+    if (name == "authorization" || name == "proxy-authorization" || name == "cookie" || name == "set-cookie")
+        return true;
+    for (const char *part : {"token", "key", "secret", "pass", "session", "auth", "credential", "signature"}) {
+        if (name.contains(part))
+            return true;
+    }
+    return false;
 }
 
 QString fromStd(const std::string &text)
@@ -136,8 +147,9 @@ void redactHeader(Message &header)
     const auto *key = descriptor->FindFieldByName("key");
     const auto *value = descriptor->FindFieldByName("value");
     const auto *reflection = header.GetReflection();
+    // A device's answer has had every value replaced already.
     if (key && value && isCredentialHeader(reflection->GetString(header, key))
-        && !reflection->GetString(header, value).empty())
+        && !reflection->GetString(header, value).empty() && reflection->GetString(header, value) != "<<HEADER>>")
         reflection->SetString(&header, value, "<<CREDENTIALS>>");
 }
 

@@ -1221,8 +1221,8 @@ void ChatServicePrivate::sendCreateAsset(const ChatMessagePtr &message)
     asset->set_display_name(message->fileName().toStdString());
     if (!message->previewBase64().isEmpty()) {
         const QByteArray bytes = QByteArray::fromBase64(message->previewBase64().toLatin1());
-        QImage image;
-        if (image.loadFromData(bytes)) {
+        const QImage image = util::FileUtil::decodeImage(bytes);
+        if (!image.isNull()) {
             asset->set_preview(bytes.toStdString());
             asset->set_thumbnail(util::FileUtil::createThumbnailFromImage(image).toStdString());
         } else {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QTcpServer>
 #include <QUrl>
 
 #include "util/random.h"
@@ -64,6 +65,29 @@ QString VesmorQOAuthHttpServerReplyHandler::callbackPage()
             QCoreApplication::translate("service::OAuthService", "Open vesmor app").toHtmlEscaped());
 }
 
+bool VesmorQOAuthHttpServerReplyHandler::holdIpv6Loopback()
+{
+    m_ipv6 = new QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHostIPv6), port(), this);
+    if (m_ipv6->isListening()) {
+        // A redirect that arrives there is this listener's.
+        connect(m_ipv6, &QAbstractOAuthReplyHandler::callbackReceived, this,
+                &QAbstractOAuthReplyHandler::callbackReceived);
+        return true;
+    }
+    delete m_ipv6;
+    m_ipv6 = nullptr;
+    // Taken, or no IPv6 loopback on this machine: only the first counts.
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::LocalHostIPv6, port()))
+        return true;
+    return probe.serverError() != QAbstractSocket::AddressInUseError;
+}
+
+bool VesmorQOAuthHttpServerReplyHandler::holdsIpv6Loopback() const
+{
+    return m_ipv6 && m_ipv6->isListening();
+}
+
 VesmorQOAuthHttpServerReplyHandler *VesmorQOAuthHttpServerReplyHandler::create(QObject *flow)
 {
     constexpr int count = lastPort - firstPort + 1;
@@ -73,6 +97,11 @@ VesmorQOAuthHttpServerReplyHandler *VesmorQOAuthHttpServerReplyHandler::create(Q
         const quint16 port = quint16(firstPort + (drawn + i) % count);
         delete handler;
         handler = new VesmorQOAuthHttpServerReplyHandler(port, flow);
+        if (handler->isListening() && !handler->holdIpv6Loopback()) {
+            // Someone else listens on [::1] at this port: a browser that
+            // tries ::1 first would hand it the redirect.
+            handler->close();
+        }
         if (handler->isListening())
             break;
         if (i + 1 < count)
@@ -82,5 +111,9 @@ VesmorQOAuthHttpServerReplyHandler *VesmorQOAuthHttpServerReplyHandler::create(Q
     }
     handler->setCallbackPath(kCallbackPath);
     handler->setCallbackText(callbackPage());
+    if (handler->m_ipv6) {
+        handler->m_ipv6->setCallbackPath(kCallbackPath);
+        handler->m_ipv6->setCallbackText(callbackPage());
+    }
     return handler;
 }

@@ -1,6 +1,8 @@
 #include "linuxplatformcontroller.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -12,8 +14,10 @@
 #include "service/deviceservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
+#include "service/settingsstore.h"
 #include "ui/mainformcontroller.h"
 #include "ui/videoformcontroller.h"
+#include "util/privatefiles.h"
 
 Q_LOGGING_CATEGORY(lcLinuxPlatform, "service.LinuxPlatformController")
 
@@ -24,11 +28,16 @@ class LinuxPlatformControllerPrivate
 public:
     QSharedPointer<service::PlatformService> platformService;
     platform::LinuxDesktopHooks hooks;
+    QString videoPlaylist;
 };
 
 LinuxPlatformController::LinuxPlatformController() : d(new LinuxPlatformControllerPrivate) {}
 
-LinuxPlatformController::~LinuxPlatformController() = default;
+LinuxPlatformController::~LinuxPlatformController()
+{
+    if (!d->videoPlaylist.isEmpty())
+        QFile::remove(d->videoPlaylist);
+}
 
 platform::LinuxDesktopHooks *LinuxPlatformController::hooks() const
 {
@@ -95,7 +104,6 @@ void LinuxPlatformController::onPrepareForSleep(bool value)
 
 void LinuxPlatformController::openVideoUrl(const QString &name, const QString &url)
 {
-    Q_UNUSED(name)
     const QUrl parsed(url, QUrl::TolerantMode);
     static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("rtsp"),
                                      QStringLiteral("rtsps")};
@@ -103,7 +111,29 @@ void LinuxPlatformController::openVideoUrl(const QString &name, const QString &u
         qCDebug(lcLinuxPlatform) << "Refusing to open video address with scheme" << parsed.scheme();
         return;
     }
-    QDesktopServices::openUrl(parsed);
+    if (parsed.userInfo().isEmpty()) {
+        QDesktopServices::openUrl(parsed);
+        return;
+    }
+    // The camera's user and password never stand on the player's command
+    // line, which every local user can read: the player is handed a private
+    // playlist that names the stream.
+    QFile::remove(d->videoPlaylist);
+    QString title = name;
+    title.remove(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    const QByteArray playlist = "#EXTM3U\n#EXTINF:-1," + title.toUtf8() + '\n'
+        + parsed.toString(QUrl::FullyEncoded).toUtf8() + '\n';
+    d->videoPlaylist = util::privatefiles::writeRuntimeFile(
+        QStringLiteral("vesmor-doorbell-"), QStringLiteral(".m3u"), playlist,
+        service::SettingsStore::userDirectory().absolutePath());
+    if (d->videoPlaylist.isEmpty())
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(d->videoPlaylist));
+}
+
+QString LinuxPlatformController::videoPlaylistPath() const
+{
+    return d->videoPlaylist;
 }
 
 void LinuxPlatformController::onHasAnyVideoInCallChanged(bool hasVideo)

@@ -25,6 +25,9 @@ public:
 
     // For tests: the D-Bus side.
     platform::LinuxDesktopHooks *hooks() const;
+    // The playlist the last doorbell video with credentials was opened
+    // through (removed with the next one and with this controller).
+    QString videoPlaylistPath() const;
 
 public slots:
     void initController() override;
@@ -33,6 +36,8 @@ public slots:
     void onPrepareForSleep(bool value);
     // Opens a doorbell's video address in the browser; only http(s) and
     // rtsp(s) addresses are opened, since the address comes from the server.
+    // An address with user information is handed over in a private playlist
+    // file (owner only, in the runtime folder), never as an argument.
     void openVideoUrl(const QString &name, const QString &url);
     // Whether any call has video: holds the screensaver inhibition while so.
     void onHasAnyVideoInCallChanged(bool hasVideo);

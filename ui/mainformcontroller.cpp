@@ -25,6 +25,7 @@
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "util/urlsafety.h"
 
 Q_LOGGING_CATEGORY(lcMainForm, "ui.MainFormController")
 
@@ -776,8 +777,9 @@ bool MainFormController::isOpenableUrl(const QUrl &url)
 
 void MainFormController::openUrlExternally(const QString &target)
 {
-    qCDebug(lcMainForm).noquote() << "Open url externally: " + target;
-    const QUrl url(target, QUrl::TolerantMode);
+    // The log names the scheme and host only: links carry names and numbers.
+    const QUrl url = util::withoutMailAttachments(QUrl(target, QUrl::TolerantMode));
+    qCDebug(lcMainForm).noquote() << "Open url externally: " + util::loggableUrl(url);
     // Links come from server and user texts: only web, mail and telephony
     // addresses may leave the program, never files or other handlers.
     if (!isOpenableUrl(url)) {

@@ -1,5 +1,8 @@
 #include "ui/pdfwatchercontroller.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <QDir>
 #include <QLoggingCategory>
 #include <QTemporaryFile>
@@ -80,7 +83,44 @@ void PDFWatcherController::setWatchedFolder(const QString &folder)
     m_watchedFolder = folder;
     m_settingsStore->setString(kPathKey, folder);
     emit watchedFolderChanged();
+    warnIfDownloadFolder();
     restartWatcher();
+}
+
+bool PDFWatcherController::isDownloadFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString path = util::FileUtil::toLocalPath(folder);
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (path.isEmpty() || downloads.isEmpty())
+        return false;
+    const QFileInfo watched(path);
+    const QFileInfo download(downloads);
+    const QString a = watched.canonicalFilePath().isEmpty() ? QDir::cleanPath(watched.absoluteFilePath())
+                                                            : watched.canonicalFilePath();
+    const QString b = download.canonicalFilePath().isEmpty() ? QDir::cleanPath(download.absoluteFilePath())
+                                                             : download.canonicalFilePath();
+    return a == b;
+}
+
+bool PDFWatcherController::watchedFolderIsDownloads() const
+{
+    return isDownloadFolder(m_watchedFolder);
+}
+
+void PDFWatcherController::warnIfDownloadFolder()
+{
+    // Whatever a web page makes the browser download lands there: a PDF with
+    // a fax field would go out as a fax, unasked.
+    m_toastController->removeByTag(QStringLiteral("faxFolderIsDownloads"));
+    if (!watchedFolderIsDownloads())
+        return;
+    qCWarning(lcPDFWatcherController) << "The watched fax folder is the download folder";
+    m_toastController->warning(lcPDFWatcherController(),
+                               tr("The fax folder is your download folder: every downloaded PDF with a fax "
+                                  "number would be faxed. Choose a folder of its own."),
+                               QStringLiteral("faxFolderIsDownloads"), -1);
 }
 
 void PDFWatcherController::setAutoSendEnabled(bool enabled)

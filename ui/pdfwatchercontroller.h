@@ -33,6 +33,8 @@ class PDFWatcherController : public AbstractController
     Q_PROPERTY(bool autoSendEnabled READ autoSendEnabled WRITE setAutoSendEnabled NOTIFY autoSendEnabledChanged)
     Q_PROPERTY(QString ghostscriptPath READ ghostscriptPath WRITE setGhostscriptPath NOTIFY ghostscriptPathChanged)
     Q_PROPERTY(int autoSendTimeout READ autoSendTimeout WRITE setAutoSendTimeout NOTIFY autoSendTimeoutChanged)
+    // The watched folder is the user's download folder (warned about).
+    Q_PROPERTY(bool watchedFolderIsDownloads READ watchedFolderIsDownloads NOTIFY watchedFolderChanged)
 public:
     PDFWatcherController();
     ~PDFWatcherController() override;
@@ -48,6 +50,8 @@ public:
     void setAutoSendTimeout(int seconds);
 
     Q_INVOKABLE QString displayWatchedFolder() const;
+    bool watchedFolderIsDownloads() const;
+    static bool isDownloadFolder(const QString &folder);
     Q_INVOKABLE void onFaxViewClosed(const QString &jobId);
     Q_INVOKABLE void testGhostscript();
     Q_INVOKABLE void scanForGhostscriptInstallation();
@@ -79,6 +83,7 @@ public slots:
 
 private:
     bool startGhostscriptWorker(const QString &filePath);
+    void warnIfDownloadFolder();
     void createPDFFaxJob(const QString &filePath, const pdf::PdfData &data);
     void startAutoSendCountdown(const QString &jobId);
     void sendJob(const PDFFaxJobPtr &job);

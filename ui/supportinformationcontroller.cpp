@@ -42,7 +42,13 @@ public:
         : m_zip(archive)
         , m_buffer(kChunkSize, Qt::Uninitialized)
     {
-        m_ok = m_zip.open(QuaZip::mdCreate);
+        // The archive holds the user's log and settings: it is created
+        // readable by its owner only, before anything is written to it.
+        QFile file(archive);
+        m_ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.close();
+        m_ok = m_ok && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            && m_zip.open(QuaZip::mdCreate);
     }
 
     bool ok() const { return m_ok; }
@@ -175,6 +181,10 @@ bool SupportInformationController::isSupportFile(const QFileInfo &info)
     if (excludedSuffixes.contains(suffix) || sqliteSideSuffixes.contains(suffix))
         return false;
     if (suffix.contains(QLatin1String("tar")))
+        return false;
+    // A damaged database the store moved aside ("client.db.broken-<time>")
+    // and its side files hold the user's data as the database does.
+    if (name.contains(QLatin1String(".db.broken-")))
         return false;
     return !name.startsWith(QLatin1String("tmp~")) && !name.startsWith(QLatin1String("vesmorSupportInfo"));
 }

@@ -1,4 +1,5 @@
 #include "util/asynchttpimageprovider.h"
+#include "util/fileutil.h"
 
 #include <QAuthenticator>
 #include <QEventLoop>
@@ -223,7 +224,9 @@ AsyncHttpImageResponse::ManagedResult AsyncHttpImageResponse::managedRequest(con
     QObject::connect(reply, &QNetworkReply::finished, &manager, [&] {
         if (reply && reply->error() == QNetworkReply::NoError) {
             const QByteArray data = reply->readAll();
-            if (!m_image.loadFromData(data)) {
+            // A doorbell's picture: JPEG or PNG only.
+            m_image = FileUtil::decodeImage(data);
+            if (m_image.isNull()) {
                 qCWarning(lcAsyncHttpImageResponse) << "Could not load image from response:" << data.size()
                                                     << "bytes, starting with" << data.left(kLoggedBytes);
             }
@@ -261,7 +264,8 @@ bool AsyncHttpImageResponse::rawFallback(const QUrl &url, const QDeadlineTimer &
         result = rawRequest(url, true, deadline);
     }
     if (result.status == 200 && !result.body.isEmpty()) {
-        if (!m_image.loadFromData(result.body))
+        m_image = FileUtil::decodeImage(result.body);
+        if (m_image.isNull())
             qCWarning(lcAsyncHttpImageResponse) << "TCP: could not parse image, body size:" << result.body.size();
         return true;
     }

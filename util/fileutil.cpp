@@ -116,6 +116,10 @@ QString FileUtil::sanitizeFileName(const QString &fileName)
         name.append(u'_');
     name.replace(forbidden, QStringLiteral("_"));
     name.remove(dotRuns);
+    // No hidden files (".bashrc", ".profile") from a peer's name.
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    name = name.trimmed();
     name = capFileName(name);
     if (name.isEmpty())
         name = QStringLiteral("file");

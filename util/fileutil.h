@@ -43,8 +43,8 @@ public:
     static QString toLocalPath(const QString &text);
     // A name that is safe to create in a folder of this machine: no reserved
     // device name, no path separators or other reserved characters, no
-    // control or bidirectional-override characters, no dot runs, at most 255
-    // bytes of UTF-8, never empty ("file").
+    // control or bidirectional-override characters, no dot runs, no leading
+    // dot (a hidden file), at most 255 bytes of UTF-8, never empty ("file").
     static QString sanitizeFileName(const QString &fileName);
     static QString uniqueFilePath(const QString &filePath);
     // Creates and opens (write-only) a file that did not exist before, at
@@ -74,6 +74,16 @@ public:
     static QByteArray compressImage(const QImage &image, int maxEdge, std::uint32_t targetSize,
                                     std::uint8_t startQuality, unsigned qualityStep);
     static QByteArray encodeJpegWithin(const QImage &image, int quality, int byteLimit);
+    // Pictures from the server, doorbells and peers: decoded only when the
+    // bytes are a JPEG or PNG image (by their content, whatever their name
+    // or type says); anything else (SVG, TIFF, ...) gives a null image, so
+    // that no other decoder ever sees them.
+    static QImage decodeImage(const QByteArray &encoded);
+    // "jpeg" or "png" for such bytes, empty for anything else.
+    static QByteArray pictureFormat(const QByteArray &encoded);
+    // The image subtype for a preview type a peer names ("jpg", "jpeg",
+    // "png"); empty (no preview) for any other, "svg" among them.
+    static QString previewSubtype(const QString &previewType);
     static QByteArray createThumbnailFromImage(const QImage &image);
     static QByteArray createThumbnail(const QByteArray &encoded);
     static QImage boxBlur(const QImage &image, int radius);

@@ -81,20 +81,50 @@ QByteArray FileUtil::createThumbnailFromImage(const QImage &image)
     return {};
 }
 
+QByteArray FileUtil::pictureFormat(const QByteArray &encoded)
+{
+    // The signatures themselves: a JPEG starts with its SOI marker, a PNG
+    // with its eight-byte signature.
+    if (encoded.startsWith(QByteArrayLiteral("\xff\xd8\xff")))
+        return QByteArrayLiteral("jpeg");
+    if (encoded.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n")))
+        return QByteArrayLiteral("png");
+    return {};
+}
+
+QImage FileUtil::decodeImage(const QByteArray &encoded)
+{
+    const QByteArray format = pictureFormat(encoded);
+    if (format.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QString FileUtil::previewSubtype(const QString &previewType)
+{
+    const QString type = previewType.trimmed().toLower();
+    if (type == QLatin1String("jpg") || type == QLatin1String("jpeg"))
+        return QStringLiteral("jpeg");
+    if (type == QLatin1String("png"))
+        return QStringLiteral("png");
+    return {};
+}
+
 QByteArray FileUtil::createThumbnail(const QByteArray &encoded)
 {
     if (encoded.isEmpty()) {
         qCWarning(lcFileUtil) << "Cannot create thumbnail: input QByteArray is empty";
         return {};
     }
-    QBuffer buffer;
-    buffer.setData(encoded);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = decodeImage(encoded);
     if (image.isNull()) {
-        qCWarning(lcFileUtil) << "Failed to decode image bytes:" << reader.errorString();
+        qCWarning(lcFileUtil) << "Failed to decode image bytes: not a JPEG or PNG image";
         return {};
     }
     return createThumbnailFromImage(image);

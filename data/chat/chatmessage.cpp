@@ -11,6 +11,7 @@
 #include <map>
 
 #include "data/account.h"
+#include "util/fileutil.h"
 #include "data/resource.h"
 #include "data/roster/rosterlist.h"
 #include "data/storedenum.h"
@@ -138,17 +139,23 @@ void ChatMessage::readFileContent(const QString &content)
         setFileName(displayName);
         const int dot = displayName.lastIndexOf(QLatin1Char('.'));
         setFileSuffix(dot < 0 ? QString() : displayName.mid(dot + 1));
-        const QString previewType = file.value(QStringLiteral("previewFileType")).toString();
+        // A peer's preview is shown only as the JPEG or PNG it must be: by
+        // its named type and by its bytes (an SVG or other type shows none).
+        const QString previewType =
+            util::FileUtil::previewSubtype(file.value(QStringLiteral("previewFileType")).toString());
         const QString preview = file.value(QStringLiteral("preview")).toString();
-        if (!previewType.isEmpty() && !preview.isEmpty()) {
+        const QByteArray previewBytes = QByteArray::fromBase64(preview.toLatin1());
+        if (!previewType.isEmpty() && !preview.isEmpty()
+            && util::FileUtil::pictureFormat(previewBytes) == previewType.toLatin1()) {
             m_previewFileType = previewType;
             setPreviewImage(preview);
         } else {
+            m_previewFileType.clear();
             setPreviewImage(QString());
         }
         const QByteArray thumbnail =
             QByteArray::fromBase64(file.value(QStringLiteral("thumbnail")).toString().toLatin1());
-        if (!thumbnail.isEmpty())
+        if (!thumbnail.isEmpty() && !util::FileUtil::pictureFormat(thumbnail).isEmpty())
             setThumbnailImage(thumbnail);
         const QString localFile = file.value(QStringLiteral("localFile")).toString();
         if (!localFile.isEmpty())

@@ -244,24 +244,33 @@ private slots:
         QCOMPARE(QUrlQuery(expanded).queryItems(QUrl::FullyDecoded).size(), 2);
     }
 
+    // A value inside an argument stays as it is; one that starts an
+    // argument loses its control characters and leading dashes, so that it
+    // cannot become an option of the program.
     void programGetsEachValueAsOneArgument_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("blanks") << "Anna Maria";
-        QTest::newRow("quotes") << "O'Neil \"the\" ''' \"\"\"";
-        QTest::newRow("semicolon") << "a; touch MARKER";
-        QTest::newRow("command substitution") << "$(touch MARKER)";
-        QTest::newRow("backquotes") << "`touch MARKER`";
-        QTest::newRow("newline") << "line1\ntouch MARKER";
-        QTest::newRow("leading dashes") << "--output=MARKER";
-        QTest::newRow("empty") << "";
+        QTest::addColumn<QString>("starting"); // the value where it starts an argument
+        QTest::newRow("blanks") << "Anna Maria" << "Anna Maria";
+        QTest::newRow("quotes") << "O'Neil \"the\" ''' \"\"\"" << "O'Neil \"the\" ''' \"\"\"";
+        QTest::newRow("semicolon") << "a; touch MARKER" << "a; touch MARKER";
+        QTest::newRow("command substitution") << "$(touch MARKER)" << "$(touch MARKER)";
+        QTest::newRow("backquotes") << "`touch MARKER`" << "`touch MARKER`";
+        QTest::newRow("newline") << "line1\ntouch MARKER" << "line1touch MARKER";
+        QTest::newRow("leading dashes") << "--output=MARKER" << "output=MARKER";
+        QTest::newRow("one dash") << "-e" << "e";
+        QTest::newRow("dashes behind control characters") << "\t\x1b--exec=MARKER" << "exec=MARKER";
+        QTest::newRow("dashes inside kept") << "Anna-Maria --x" << "Anna-Maria --x";
+        QTest::newRow("empty") << "" << "";
     }
 
     void programGetsEachValueAsOneArgument()
     {
         QFETCH(QString, name);
+        QFETCH(QString, starting);
         const QString marker = m_dir.filePath(QStringLiteral("marker"));
         const QString callerName = QString(name).replace(QLatin1String("MARKER"), marker);
+        const QString startingName = QString(starting).replace(QLatin1String("MARKER"), marker);
         const QString argvFile = m_dir.filePath(QStringLiteral("argv-%1").arg(QTest::currentDataTag()));
         qputenv("ACTION_ARGV_FILE", argvFile.toUtf8());
 
@@ -276,7 +285,7 @@ private slots:
         QStringList arguments = QString::fromUtf8(written.readAll()).split(QChar(0));
         QCOMPARE(arguments.takeLast(), QString());
         QCOMPARE(arguments, (QStringList{QStringLiteral("--n=") + callerName, QStringLiteral("+49 30 1234"),
-                                         callerName}));
+                                         startingName}));
         QVERIFY(!QFile::exists(marker));
     }
 

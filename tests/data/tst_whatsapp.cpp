@@ -73,8 +73,15 @@ private slots:
         QTest::newRow("file box") << QVariantMap{{"source", team},
                                                  {"file", R"({"displayName":"a.pdf","preview":"","localFile":"/t/a.pdf"})"}}
                                   << "" << false << true << "" << "/t/a.pdf";
-        QTest::newRow("picture") << QVariantMap{{"source", team}, {"file", R"({"displayName":"a.jpg","preview":"QUJD"})"}}
-                                 << "" << false << false << "data:image/jpeg;base64,QUJD" << "";
+        QTest::newRow("picture") << QVariantMap{{"source", team}, {"file", R"({"displayName":"a.jpg","preview":"/9j/4A=="})"}}
+                                 << "" << false << false << "data:image/jpeg;base64,/9j/4A==" << "";
+        QTest::newRow("png picture")
+            << QVariantMap{{"source", team}, {"file", R"({"displayName":"a.png","preview":"iVBORw0KGgo="})"}} << ""
+            << false << false << "data:image/png;base64,iVBORw0KGgo=" << "";
+        // Only JPEG and PNG bytes are shown: an SVG (or anything else) is not.
+        QTest::newRow("svg preview")
+            << QVariantMap{{"source", team}, {"file", R"({"displayName":"a.jpg","preview":"PHN2Zz4="})"}} << ""
+            << false << false << "" << "";
         QTest::newRow("roster user") << QVariantMap{{"source", "users/user-2"}} << "users/user-2" << true << false << ""
                                      << "";
         QTest::newRow("own account") << QVariantMap{{"source", "users/user-1"}} << "users/user-1" << true << false << ""

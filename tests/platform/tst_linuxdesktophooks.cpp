@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "data/call/phonecall.h"
@@ -329,6 +330,43 @@ private slots:
         for (const QString &scheme : schemes)
             QDesktopServices::unsetUrlHandler(scheme);
         QCOMPARE(receiver.urls.size(), opened ? 1 : 0);
+    }
+
+    // A stream address with the camera's user and password never goes to
+    // another program as an argument: the desktop is handed a private
+    // playlist (owner only, in the runtime folder) that names it.
+    void videoCredentialsGoThroughAPrivatePlaylist_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("rtsp with user and password") << "rtsp://admin:s3cret@door.example:554/stream";
+        QTest::newRow("http with user") << "http://admin@door.example/mjpg";
+    }
+
+    void videoCredentialsGoThroughAPrivatePlaylist()
+    {
+        QFETCH(QString, url);
+        if (m_noBuses)
+            QSKIP("no buses");
+        OpenedUrls receiver;
+        const QStringList schemes{"http", "rtsp", "file"};
+        for (const QString &scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &receiver, "open");
+        m_fixture->get<ui::VideoFormController>()->openDoorbellVideo(QStringLiteral("Front\ndoor"), url);
+        for (const QString &scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(receiver.urls.size(), 1);
+        const QUrl opened = receiver.urls.first();
+        QVERIFY(opened.isLocalFile());
+        QVERIFY(!opened.toString().contains(QStringLiteral("admin")));
+        const QString playlist = opened.toLocalFile();
+        QCOMPARE(playlist, controller()->videoPlaylistPath());
+        QCOMPARE(QFileInfo(playlist).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        QCOMPARE(QFileInfo(playlist).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
+        QFile file(playlist);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{QStringLiteral("#EXTM3U"), QStringLiteral("#EXTINF:-1,Frontdoor"),
+                              QUrl(url).toString(QUrl::FullyEncoded)}));
     }
 
     void usbChangeRescansSoundDevices()

@@ -138,6 +138,16 @@ private slots:
         QTest::newRow("doorbell contact video url query")
             << QByteArray("vx.proto.contact.Contact.DoorbellContact") << QByteArray("video_url")
             << "rtsp://10.0.0.5/live?token=abc" << "rtsp://10.0.0.5/live?<<QUERY>>";
+        QTest::newRow("ai conversation text")
+            << QByteArray("vx.proto.call.AiConversationRecord.Content") << QByteArray("text")
+            << "The caller's account is 4711" << "<<TEXT Length: 28>>";
+        QTest::newRow("group contact public url")
+            << QByteArray("vx.proto.contact.Contact.GroupContact") << QByteArray("publicUrl")
+            << "https://meet.example/j/abc?pwd=1" << "<<URL>>";
+        QTest::newRow("pairing qr code") << QByteArray("vx.proto.legacy.StartPairingResponse") << QByteArray("qrcode")
+                                         << "vxpair://host/secret" << "<<QRCODE>>";
+        QTest::newRow("assumed role url") << QByteArray("vx.proto.user.AssumeRoleResponse") << QByteArray("url")
+                                          << "https://pbx.example/sso?ticket=abc" << "<<URL>>";
         QTest::newRow("group name stays") << QByteArray("vx.proto.chat.Group") << QByteArray("name") << "team"
                                           << "team";
     }
@@ -219,10 +229,17 @@ private slots:
         auto *accept = request->add_headers();
         accept->set_key("Accept");
         accept->set_value("text/xml");
+        for (const char *name : {"X-Auth-Token", "x-api-key", "X-Device-Secret", "X-Session-Id"}) {
+            auto *header = request->add_headers();
+            header->set_key(name);
+            header->set_value("c2VjcmV0");
+        }
         redactMessage(relay);
         QCOMPARE(relay.httprequest().url(), s("http://REDACTED_USER:REDACTED_PW@192.168.1.20/api"));
         QCOMPARE(relay.httprequest().headers(0).value(), s("<<CREDENTIALS>>"));
         QCOMPARE(relay.httprequest().headers(1).value(), s("text/xml"));
+        for (int i = 2; i < relay.httprequest().headers_size(); ++i)
+            QCOMPARE(relay.httprequest().headers(i).value(), s("<<CREDENTIALS>>"));
 
         message::ClientMessage answer;
         auto *device = answer.mutable_httpresponse()->add_headers();

@@ -1,3 +1,4 @@
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -20,6 +21,16 @@ using ui::MainFormController;
 
 // Runs on an offscreen display of two screens side by side: "left" at 0,0
 // 1920x1080 and "right" at 1920,0 1280x1024 (twoscreens.json).
+// Takes the addresses handed to the desktop instead of a program.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
 class TstMainFormController : public QObject
 {
     Q_OBJECT
@@ -433,6 +444,52 @@ private slots:
         m_controller->openUrlExternally(link);
         QCOMPARE(log.countContaining(QStringLiteral("Refused to open url")), 1);
         QCOMPARE(m_fixture->get<ui::ToastController>()->toasts()->rowCount(), 0);
+    }
+
+    // What leaves for the mail program holds no file to attach, and the log
+    // names a link's scheme and host only.
+    void linksLeaveWithoutAttachmentsAndAreLoggedShort_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("mailto with files")
+            << "mailto:anna@example.org?subject=Hi%20there&attach=/etc/passwd&Attachment=file:///home/a/.ssh/id_rsa"
+               "&body=Text&file=x"
+            << "mailto:anna@example.org?subject=Hi%20there&body=Text" << "mailto:…";
+        QTest::newRow("mailto with only a file") << "mailto:anna@example.org?attach=/etc/passwd"
+                                                 << "mailto:anna@example.org" << "mailto:…";
+        QTest::newRow("mailto with headers") << "mailto:?to=a@example.org&cc=b@example.org&bcc=c@example.org"
+                                             << "mailto:?to=a@example.org&cc=b@example.org&bcc=c@example.org"
+                                             << "mailto:…";
+        QTest::newRow("web address") << "https://crm.example.org:8443/find?name=Anna%20Berg&n=0301234"
+                                     << "https://crm.example.org:8443/find?name=Anna%20Berg&n=0301234"
+                                     << "https://crm.example.org:8443/…";
+    }
+
+    void linksLeaveWithoutAttachmentsAndAreLoggedShort()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, opened);
+        QFETCH(QString, logged);
+        QLoggingCategory::setFilterRules(QStringLiteral("ui.MainFormController.debug=true"));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        LogCapture log;
+        m_controller->openUrlExternally(link);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls.first().toString(QUrl::FullyEncoded), opened);
+        const QList<LogCapture::Line> lines = log.lines();
+        QStringList messages;
+        for (const LogCapture::Line &line : lines)
+            messages << line.message;
+        QVERIFY2(messages.contains(QStringLiteral("Open url externally: ") + logged), qPrintable(messages.join(u'\n')));
+        for (const QString &secret : {QStringLiteral("passwd"), QStringLiteral("Anna"), QStringLiteral("0301234"),
+                                      QStringLiteral("anna@")})
+            QVERIFY2(!messages.join(u'\n').contains(secret), qPrintable(secret));
     }
 
     void emptyToastProxyOpensNoDetails()

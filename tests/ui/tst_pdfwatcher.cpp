@@ -172,6 +172,33 @@ private slots:
         QCOMPARE(done.count(), 0);
     }
 
+    // Ghostscript is told -dSAFER in so many words, and the document comes
+    // last by its absolute path, even when its name looks like an option.
+    void ghostscriptRunsSafeOnTheAbsolutePath()
+    {
+        const QString dir = folder(QStringLiteral("arguments"));
+        const QString pdf = dir + QStringLiteral("/-dNOSAFER.pdf");
+        QVERIFY(touch(pdf));
+        const QString recorded = dir + QStringLiteral("/argv");
+        const QString program = dir + QStringLiteral("/gs-recording");
+        QVERIFY(vxtest::makeScript(program, QStringLiteral("printf '%s\\n' \"$@\" > '%1'\n").arg(recorded).toUtf8()));
+        GhostscriptWorker worker(program, QStringLiteral("@@"));
+        QSignalSpy done(&worker, &GhostscriptWorker::pdfProcessed);
+        QSignalSpy error(&worker, &GhostscriptWorker::error);
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(dir);
+        worker.processPdf(QStringLiteral("-dNOSAFER.pdf"));
+        QDir::setCurrent(cwd);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count() + error.count(), 1, 30000);
+        QFile file(recorded);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList arguments = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(arguments.contains(QStringLiteral("-dSAFER")), qPrintable(arguments.join(u' ')));
+        QVERIFY(!arguments.contains(QStringLiteral("-dNOSAFER")));
+        QCOMPARE(arguments.last(), QFileInfo(pdf).absoluteFilePath());
+        QCOMPARE(arguments.indexOf(QStringLiteral("-dSAFER")), 0);
+    }
+
     void ghostscriptIsFoundOnThePath_data()
     {
         QTest::addColumn<bool>("withGs");

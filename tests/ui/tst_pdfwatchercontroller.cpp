@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "data/ui/toast.h"
@@ -90,6 +91,37 @@ private slots:
         // in steps of a quarter second.
         ui::PDFWatcher::setScanInterval(100);
         ui::PDFFaxJob::setTickInterval(250);
+    }
+
+    // The download folder as the fax folder: a warning that stays until
+    // another folder is chosen.
+    void downloadFolderIsWarnedAbout()
+    {
+        // The desktop's download folder, named in a configuration of the
+        // test's own.
+        QTemporaryDir config;
+        const QString downloads = config.filePath(QStringLiteral("Downloads"));
+        QVERIFY(QDir().mkpath(downloads));
+        QFile dirs(config.filePath(QStringLiteral("user-dirs.dirs")));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOWNLOAD_DIR=\"" + downloads.toUtf8() + "\"\n");
+        dirs.close();
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const auto restore = qScopeGuard([&configHome] {
+            if (configHome.isEmpty())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", configHome);
+        });
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), downloads);
+        QVERIFY(!toastTagged(QStringLiteral("faxFolderIsDownloads")));
+        m_watcher->setWatchedFolder(QUrl::fromLocalFile(downloads + QStringLiteral("/")).toString());
+        QVERIFY(m_watcher->watchedFolderIsDownloads());
+        QVERIFY(toastTagged(QStringLiteral("faxFolderIsDownloads")));
+        watch(false, 60);
+        QVERIFY(!m_watcher->watchedFolderIsDownloads());
+        QVERIFY(!toastTagged(QStringLiteral("faxFolderIsDownloads")));
     }
 
     void autoSendCountsDownSendsAndMovesToSent()

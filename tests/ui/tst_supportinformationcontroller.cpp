@@ -105,6 +105,10 @@ private slots:
         QTest::newRow("disk image") << "setup.dmg" << false;
         QTest::newRow("earlier archive") << "vesmorSupportInfo(1).zip" << false;
         QTest::newRow("working folder") << "vesmorSupportInfo" << false;
+        QTest::newRow("database moved aside") << "client.db.broken-20261219093000123" << false;
+        QTest::newRow("its write-ahead log") << "client.db.broken-20261219093000123-wal" << false;
+        QTest::newRow("its journal") << "client.db.broken-20261219093000123-journal" << false;
+        QTest::newRow("its shared memory") << "client.db.broken-20261219093000123-shm" << false;
         QTest::newRow("plain file") << "installationid" << true;
         QTest::newRow("log file") << "client.log" << true;
     }
@@ -120,7 +124,8 @@ private slots:
     {
         const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         for (const char *name : {"client.db", "client.db-wal", "vesmor.lock", "update.tar.bz2", "tmp~upload.jpg",
-                                    "cache.dat", "installationid", "images/a.png", "images/b.jpg", "images/c.dat"})
+                                    "cache.dat", "installationid", "images/a.png", "images/b.jpg", "images/c.dat",
+                                    "client.db.broken-20261219093000123", "client.db.broken-20261219093000123-wal"})
             write(user(name));
         // Left over from an interrupted call: removed, not copied.
         write(user(QStringLiteral("vesmorSupportInfo/stale.txt")));
@@ -140,6 +145,8 @@ private slots:
         }
         expected.sort();
         QCOMPARE(entries(archive), expected);
+        // Readable by its owner only.
+        QCOMPARE(QFileInfo(archive).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
         QVERIFY(!QFileInfo::exists(user(QStringLiteral("vesmorSupportInfo"))));
         QVERIFY(toastMessages().contains(QStringLiteral("Support Info saved in downloads folder.")));
         QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(target.path())});

@@ -134,6 +134,11 @@ private slots:
         QTest::newRow("empty becomes file") << "" << "file";
         QTest::newRow("only control characters") << QString::fromUtf8("\u202E\x02") << "file";
         QTest::newRow("only spaces") << "   " << "file";
+        QTest::newRow("leading dot goes") << ".bashrc" << "bashrc";
+        QTest::newRow("leading dot behind blanks") << "  .profile" << "profile";
+        QTest::newRow("leading dot behind a control character") << QString::fromUtf8("\x01.ssh") << "ssh";
+        QTest::newRow("only a dot") << "." << "_";
+        QTest::newRow("inner dots kept") << "a.tar.gz" << "a.tar.gz";
         QTest::newRow("non-ASCII kept") << QString::fromUtf8("Grüße 😀.txt") << QString::fromUtf8("Grüße 😀.txt");
     }
 

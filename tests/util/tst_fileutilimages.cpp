@@ -182,6 +182,64 @@ private slots:
         QVERIFY(thumb.size() <= 1024);
     }
 
+    // Pictures from outside are decoded as JPEG or PNG only, by their bytes:
+    // an SVG (which can name outside files and addresses), a GIF, a BMP or a
+    // TIFF gives a null image, whatever it is called.
+    void onlyJpegAndPngAreDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("format"); // written by Qt; empty: the bytes below
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("jpeg") << QByteArray("jpg") << QByteArray() << true;
+        QTest::newRow("png") << QByteArray("png") << QByteArray() << true;
+        QTest::newRow("bmp") << QByteArray("bmp") << QByteArray() << false;
+        QTest::newRow("ppm") << QByteArray("ppm") << QByteArray() << false;
+        QTest::newRow("svg") << QByteArray()
+                             << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                                           "<image href=\"file:///etc/passwd\"/><rect width=\"8\" height=\"8\"/></svg>")
+                             << false;
+        QTest::newRow("xml before svg") << QByteArray() << QByteArray("<?xml version=\"1.0\"?><svg/>") << false;
+        QTest::newRow("gif") << QByteArray() << QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14) << false;
+        QTest::newRow("empty") << QByteArray() << QByteArray() << false;
+    }
+
+    void onlyJpegAndPngAreDecoded()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, decoded);
+        if (!format.isEmpty()) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(gradient(16, 8).save(&buffer, format.constData()));
+        }
+        const QImage image = FileUtil::decodeImage(bytes);
+        QCOMPARE(!image.isNull(), decoded);
+        if (decoded)
+            QCOMPARE(image.size(), QSize(16, 8));
+        QCOMPARE(FileUtil::pictureFormat(bytes).isEmpty(), !decoded);
+    }
+
+    void previewTypesMapToJpegOrPng_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("subtype");
+        QTest::newRow("jpg") << "jpg" << "jpeg";
+        QTest::newRow("JPEG") << "JPEG" << "jpeg";
+        QTest::newRow("png") << "png" << "png";
+        QTest::newRow("svg") << "svg" << "";
+        QTest::newRow("svg+xml") << "svg+xml" << "";
+        QTest::newRow("gif") << "gif" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void previewTypesMapToJpegOrPng()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, subtype);
+        QCOMPARE(FileUtil::previewSubtype(type), subtype);
+    }
+
     void thumbnailFailures()
     {
         QTest::ignoreMessage(QtWarningMsg, "Cannot create thumbnail: input QByteArray is empty");

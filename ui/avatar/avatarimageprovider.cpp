@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "data/contact.h"
+#include "util/fileutil.h"
 
 namespace ui::avatar {
 
@@ -17,7 +18,8 @@ constexpr int kPreReduceFactor = 4;
 
 QImage decode(const QString &id)
 {
-    return QImage::fromData(data::Contact::defaultAvatar(id));
+    // Avatars come from the server: JPEG or PNG only.
+    return util::FileUtil::decodeImage(data::Contact::defaultAvatar(id));
 }
 
 } // namespace

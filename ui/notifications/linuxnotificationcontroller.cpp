@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "data/account.h"
+#include "util/fileutil.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
@@ -185,7 +186,7 @@ bool LinuxNotificationController::saveAvatar(const QByteArray &avatar, const QSt
     const QString path = QStringLiteral("%1/%2").arg(m_iconDirectory->path(), fileName);
     if (QFileInfo::exists(path))
         return true;
-    const QImage image = QImage::fromData(avatar);
+    const QImage image = util::FileUtil::decodeImage(avatar);
     if (image.isNull())
         return false;
     return saveScaledImage(image, path, 100);

@@ -53,8 +53,13 @@ void GhostscriptWorker::processPdf(const QString &filePath)
     }
     m_filePath = filePath;
     m_process->setProgram(m_ghostscriptPath);
-    m_process->setArguments({QStringLiteral("-q"), QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-dBATCH"),
-                             QStringLiteral("-dNOPAUSE"), QStringLiteral("-sOutputFile=%stdout"), filePath});
+    // The document comes from a folder anyone's download may land in: the
+    // interpreter runs with its file and device restrictions (-dSAFER, named
+    // even where it is the default), and the document is named by its
+    // absolute path, so that no file name can read as an option.
+    m_process->setArguments({QStringLiteral("-dSAFER"), QStringLiteral("-q"), QStringLiteral("-sDEVICE=txtwrite"),
+                             QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                             QStringLiteral("-sOutputFile=%stdout"), QFileInfo(filePath).absoluteFilePath()});
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_limit->start(m_runTimeLimit);
     m_process->start(QIODevice::ReadWrite);

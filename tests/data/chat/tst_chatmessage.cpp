@@ -106,9 +106,20 @@ void TestChatMessage::rowReadsAsTheViewsShowIt_data()
     *row("received file, PDF in capitals") << file << eventName(21) << Alice << Me << fileContent("report.PDF")
                                            << 48 * hour << "" << "" << "Alice" << Alice << int(ChatMessage::Received)
                                            << true << "file_copy" << "" << "";
-    *row("file with preview") << file << eventName(22) << Alice << Me << fileContent("a.tar.zip", "AAAA", "jpg")
+    *row("file with preview") << file << eventName(22) << Alice << Me << fileContent("a.tar.zip", "/9j/4A==", "jpg")
                               << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
-                              << "folder_zip" << "data:image/jpg;base64,AAAA" << "";
+                              << "folder_zip" << "data:image/jpeg;base64,/9j/4A==" << "";
+    *row("png preview") << file << eventName(24) << Alice << Me << fileContent("shot.png", "iVBORw0KGgo=", "png")
+                        << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
+                        << "file_copy" << "data:image/png;base64,iVBORw0KGgo=" << "";
+    // A preview is a JPEG or PNG picture, by its named type and its bytes:
+    // an SVG type, or SVG bytes under a JPEG type, show none.
+    *row("svg preview type") << file << eventName(25) << Alice << Me << fileContent("a.svg", "/9j/4A==", "svg+xml")
+                             << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
+                             << "file_copy" << "" << "";
+    *row("svg bytes as jpg") << file << eventName(26) << Alice << Me << fileContent("a.jpg", "PHN2Zz4=", "jpg")
+                             << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
+                             << "file_copy" << "" << "";
     *row("preview without its format") << file << eventName(23) << Alice << Me << fileContent("clip.mp4", "AAAA")
                                        << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
                                        << "video_library" << "" << "";

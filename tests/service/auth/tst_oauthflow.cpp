@@ -118,6 +118,42 @@ private slots:
         QVERIFY(inside.waitForConnected(2000));
     }
 
+    // "localhost" may resolve to ::1 first: the listener holds [::1] at its
+    // port too, so that no other program takes the redirect there, and a
+    // port whose [::1] side another program holds is skipped.
+    void listenerHoldsTheIpv6LoopbackPortToo()
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHostIPv6, 0))
+            QSKIP("no IPv6 loopback on this machine");
+        probe.close();
+        {
+            QObject parent;
+            auto *listener = VesmorQOAuthHttpServerReplyHandler::create(&parent);
+            QVERIFY(listener->isListening());
+            QVERIFY(listener->holdsIpv6Loopback());
+            QTcpServer other;
+            QVERIFY(!other.listen(QHostAddress::LocalHostIPv6, listener->port()));
+            QTcpSocket browser;
+            browser.connectToHost(QHostAddress::LocalHostIPv6, listener->port());
+            QVERIFY(browser.waitForConnected(2000));
+        }
+        QList<QTcpServer *> taken;
+        for (quint16 port = 3000; port < 3009; ++port) {
+            taken.append(new QTcpServer(this));
+            QVERIFY(taken.last()->listen(QHostAddress::LocalHostIPv6, port));
+        }
+        {
+            QObject parent;
+            auto *listener = VesmorQOAuthHttpServerReplyHandler::create(&parent);
+            QVERIFY(listener->isListening());
+            QCOMPARE(listener->port(), quint16(3009));
+            QVERIFY(listener->holdsIpv6Loopback());
+            QCOMPARE(listener->callback(), QStringLiteral("http://localhost:3009/app/user/"));
+        }
+        qDeleteAll(taken);
+    }
+
     void listenerTakesTheNextFreePortAndFailsWhenAllAreTaken()
     {
         QList<QTcpServer *> taken;
