@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "service/platformservice.h"
 #include "service/settingsstore.h"
+#include "ui/platformcontroller.h"
 #include "util/updateverifier.h"
 
 // The program's start-up category; this step runs before logging is set up.
@@ -86,6 +88,7 @@ bool installPendingUpdate(const QList<QByteArray> &trustedKeys)
         const QString archive = userDir.absoluteFilePath(wanted);
         const QFileInfo appDir(QCoreApplication::applicationDirPath());
         QString why;
+        util::UpdateManifest manifest;
         if (!appDir.isDir() || !appDir.isWritable()) {
             qCWarning(lcPendingUpdate)
                 << "Automatic update cancelled!"
@@ -94,10 +97,17 @@ bool installPendingUpdate(const QList<QByteArray> &trustedKeys)
             qCWarning(lcPendingUpdate) << "Update Error"
                                        << "The update file is missing or empty.\nAutomatic update was cancelled.";
         } else if (util::UpdateVerifier verifier(trustedKeys);
-                   !verifier.verifyFile(archive, archive + QStringLiteral(".sig"), &why)) {
+                   !verifier.verifyFile(archive, archive + QStringLiteral(".sig"), &manifest, &why)) {
             qCWarning(lcPendingUpdate).noquote()
                 << "Automatic update cancelled!"
                 << "The update archive could not be verified (" + why + "). Old client version will be started.";
+        } else if (ui::PlatformController::parseVersion(manifest.version)
+                   <= ui::PlatformController::parseVersion(service::PlatformService::getClientVersion())) {
+            // Signed once, it is still not installed over a newer build.
+            qCWarning(lcPendingUpdate).noquote()
+                << "Automatic update cancelled!"
+                << "The update archive's signed version " + manifest.version
+                       + " is not above the running one. Old client version will be started.";
         } else {
             result = startInstallationScript(archive, appDir.absoluteFilePath());
         }

@@ -5,6 +5,12 @@ target_sources(vx_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/updatecontroller.h ${CMAKE_CURRENT_LIST_DIR}/updatecontroller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/updatecontrollerchannels.cpp
 )
-set(VX_UPDATE_SERVICE_URL "https://update.vesmor.net" CACHE STRING "Update service origin (scheme and host)")
+# Empty by default: a deployment names its update service (an https origin);
+# without one the client checks for no update.
+set(VX_UPDATE_SERVICE_URL "" CACHE STRING "Update service origin (https and host; empty: none)")
+# Build folders configured before kept the former placeholder default.
+if(VX_UPDATE_SERVICE_URL STREQUAL "https://update.vesmor.net")
+  set_property(CACHE VX_UPDATE_SERVICE_URL PROPERTY VALUE "")
+endif()
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/vxhttpupdatedownloader.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   VX_UPDATE_SERVICE_URL="${VX_UPDATE_SERVICE_URL}")

@@ -176,6 +176,10 @@ void UpdateController::scheduleNextCheck(int minMs, int maxMs)
 
 void UpdateController::doCheck(bool verbose, bool skipThresholdCheck)
 {
+    if (!vx::VXHttpUpdateDownloader::hasService()) {
+        qCDebug(lcUpdateController) << "No update service configured: no update check";
+        return;
+    }
     if (verbose)
         m_toasts->info(lcUpdateController(), tr("Checking for Updates..."), InfoTag, kToastMs);
     const QString version = service::PlatformService::getClientVersion();

@@ -39,7 +39,7 @@ bool channelAnswerExists(int status)
 
 void UpdateController::checkChannelExists(const QString &channel, int retries)
 {
-    if (!account()->isOnline())
+    if (!account()->isOnline() || !vx::VXHttpUpdateDownloader::hasService())
         return;
     qCDebug(lcUpdateController).noquote().nospace()
         << "Check if channel " << channel << " exists. Retries: " << retries;

@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QTemporaryFile>
 
+#include "service/platformservice.h"
 #include "service/settingsstore.h"
 #include "ui/platformcontroller.h"
 #include "ui/toastcontroller.h"
@@ -17,7 +18,7 @@
 Q_LOGGING_CATEGORY(lcUpdateDownloader, "util.VXHttpUpdateDownloader")
 
 #ifndef VX_UPDATE_SERVICE_URL
-#define VX_UPDATE_SERVICE_URL "https://update.vesmor.net"
+#define VX_UPDATE_SERVICE_URL ""
 #endif
 
 namespace vx {
@@ -88,6 +89,7 @@ struct VXHttpUpdateDownloader::Download
 
     QUrl url;
     QString userAgent;
+    QVersionNumber appVersion;
     QString fileName;
     QDir target;
     bool verbose = false;
@@ -116,6 +118,12 @@ VXHttpUpdateDownloader::VXHttpUpdateDownloader(QNetworkAccessManager *manager,
 }
 
 VXHttpUpdateDownloader::~VXHttpUpdateDownloader() = default;
+
+bool VXHttpUpdateDownloader::hasService()
+{
+    const QUrl origin(serviceUrl(), QUrl::StrictMode);
+    return origin.isValid() && origin.scheme() == QLatin1String("https") && !origin.host().isEmpty();
+}
 
 QUrl VXHttpUpdateDownloader::updateCheckUrl(const QString &channel)
 {
@@ -150,6 +158,13 @@ void VXHttpUpdateDownloader::start(const QUrl &server, const QString &userAgent,
                                    const QVersionNumber &osVersion, const QVersionNumber &appVersion,
                                    bool updateEnabled, bool verbose, bool skipThresholdCheck)
 {
+    // Descriptors, archives and manifests come over HTTPS only.
+    if (server.scheme() != QLatin1String("https") || server.host().isEmpty()) {
+        qCWarning(lcUpdateDownloader) << "Refusing an update check that is not over https:" << server.scheme();
+        if (updateEnabled)
+            emit error(verbose);
+        return;
+    }
     qCDebug(lcUpdateDownloader).nospace() << "start update check to " << server << " with ua " << userAgent;
     QNetworkReply *reply = m_manager->get(requestFor(server, userAgent));
     if (!updateEnabled) {
@@ -223,10 +238,20 @@ void VXHttpUpdateDownloader::evaluate(QNetworkReply *reply, const Check &check)
         emit error(check.verbose);
         return;
     }
-    download(url, check.userAgent, service::SettingsStore::userDirectory(), check.verbose);
+    if (url.scheme() != QLatin1String("https")) {
+        qCWarning(lcUpdateDownloader) << "Refusing an update archive that is not served over https:" << url.scheme();
+        emit error(check.verbose);
+        return;
+    }
+    // What is kept must be above the running build, whatever the check was
+    // asked as (a return to the default channel asks as "00.00.00").
+    const QVersionNumber running = ui::PlatformController::parseVersion(service::PlatformService::getClientVersion());
+    download(url, check.userAgent, service::SettingsStore::userDirectory(), qMax(check.appVersion, running),
+             check.verbose);
 }
 
-void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent, const QDir &target, bool verbose)
+void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent, const QDir &target,
+                                      const QVersionNumber &appVersion, bool verbose)
 {
     // The last segment of the path as sent, then decoded: an encoded "/"
     // inside it must not make a second segment.
@@ -246,6 +271,7 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
     state->userAgent = userAgent;
     state->fileName = fileName;
     state->target = target;
+    state->appVersion = appVersion;
     state->verbose = verbose;
 
     emit downloadingUpdate(fileName, verbose);
@@ -370,8 +396,15 @@ void VXHttpUpdateDownloader::finishDownload(Download *state)
     if (!state->bodyOnDisk || !state->signatureArrived)
         return;
     QString why;
-    if (!state->writer.verify(state->signature, &why)) {
+    util::UpdateManifest manifest;
+    if (!state->writer.verify(state->signature, state->fileName, &manifest, &why)) {
         fail(state, why);
+        return;
+    }
+    // The signed version, not the descriptor's, decides: an older archive
+    // (signed once, offered again) is never kept.
+    if (ui::PlatformController::parseVersion(manifest.version) <= state->appVersion) {
+        fail(state, QStringLiteral("the signed version %1 is not above the running one").arg(manifest.version));
         return;
     }
     const bool verbose = state->verbose;

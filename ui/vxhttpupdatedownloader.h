@@ -20,11 +20,12 @@ class ToastController;
 namespace vx {
 
 // One update check at a time on behalf of the update controller: fetches a
-// channel's update descriptor, decides whether the offered build applies to
-// this installation and, when it does, downloads the archive and its detached
-// signature into the user directory. The archive is kept under its own name
-// only once its signature has been verified against the trusted keys;
-// until then it lives under a temporary name.
+// channel's update descriptor over https, decides whether the offered build
+// applies to this installation and, when it does, downloads the archive and
+// its signed manifest (UpdateVerifier) into the user directory. The archive is
+// kept under its own name only once the manifest has been verified against the
+// trusted keys, names the archive and its digest, and signs a version above
+// the running one; until then it lives under a temporary name.
 class VXHttpUpdateDownloader : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
     // The check URL of a channel: the update service's origin, then
     // "/update/client/" and the channel name as it is.
     static QUrl updateCheckUrl(const QString &channel);
+    // Whether the build names an update service (an https origin); without
+    // one the client never checks for updates.
+    static bool hasService();
     // Points every check at another origin; for tests only (the program
     // always uses the origin it was built with).
     static void setServiceUrlForTesting(const QString &origin);
@@ -78,7 +82,8 @@ private:
     struct Download;
 
     void evaluate(QNetworkReply *reply, const Check &check);
-    void download(const QUrl &url, const QString &userAgent, const QDir &target, bool verbose);
+    void download(const QUrl &url, const QString &userAgent, const QDir &target, const QVersionNumber &appVersion,
+                  bool verbose);
     void pumpBody(Download *download);
     void handOverBlock(Download *download);
     void fetchSignature(Download *download);

@@ -127,9 +127,10 @@ void UpdateArchiveWriter::fail(const QString &error)
     emit finished(error);
 }
 
-bool UpdateArchiveWriter::verify(const QByteArray &signature, QString *why) const
+bool UpdateArchiveWriter::verify(const QByteArray &manifest, const QString &fileName, UpdateManifest *out,
+                                 QString *why) const
 {
-    return m_verifier->verify(signature, why);
+    return m_verifier->verify(manifest, fileName, out, why);
 }
 
 bool UpdateArchiveWriter::commit(const QString &path, QString *why)

@@ -14,6 +14,7 @@ class QThread;
 namespace util {
 
 class UpdateVerifier;
+struct UpdateManifest;
 
 // Stores the body of an update archive while it downloads: blocks handed to
 // append() are written to a temporary file and added to the archive's
@@ -53,9 +54,9 @@ public:
     // at once, and later blocks are dropped. finished() comes once.
     void finish();
 
-    // After finished(): whether the signature is valid for the body under
-    // one of the trusted keys.
-    bool verify(const QByteArray &signature, QString *why) const;
+    // After finished(): whether the signed manifest is valid for the body
+    // under one of the trusted keys and names `fileName` (UpdateVerifier).
+    bool verify(const QByteArray &manifest, const QString &fileName, UpdateManifest *out, QString *why) const;
     // After finished(): gives the file its final name, replacing a file of
     // that name.
     bool commit(const QString &path, QString *why);

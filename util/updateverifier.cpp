@@ -1,6 +1,7 @@
 #include "updateverifier.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <fcntl.h>
@@ -98,14 +99,88 @@ QByteArray UpdateVerifier::digest() const
     return result;
 }
 
-bool UpdateVerifier::verify(const QByteArray &signature, QString *why) const
+QByteArray UpdateVerifier::manifestBody(const QString &version, const QString &fileName, const QByteArray &sha512)
+{
+    return QByteArrayLiteral("vesmor-update-manifest 1\nversion ") + version.toUtf8() + QByteArrayLiteral("\nfile ")
+        + fileName.toUtf8() + QByteArrayLiteral("\nsha512 ") + sha512.toHex() + '\n';
+}
+
+namespace {
+
+// The manifest's signed lines and its signature; false when it has another
+// form (a line of another name or order, a field with a line end or blank).
+bool splitManifest(const QByteArray &text, UpdateManifest *manifest, QByteArray *body, QByteArray *signature)
+{
+    if (!text.endsWith('\n'))
+        return false;
+    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    if (lines.size() != 5 || lines.at(0) != "vesmor-update-manifest 1")
+        return false;
+    const auto field = [&lines](int index, const char *name, QByteArray *value) {
+        const QByteArray prefix = QByteArray(name) + ' ';
+        if (!lines.at(index).startsWith(prefix))
+            return false;
+        *value = lines.at(index).mid(prefix.size());
+        return !value->isEmpty() && !value->contains(' ') && !value->contains('\r') && !value->contains('\t');
+    };
+    QByteArray version, file, digest, signatureText;
+    if (!field(1, "version", &version) || !field(2, "file", &file) || !field(3, "sha512", &digest)
+        || !field(4, "signature", &signatureText))
+        return false;
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{128}$"));
+    if (!hex.match(QString::fromLatin1(digest)).hasMatch())
+        return false;
+    const auto decoded = QByteArray::fromBase64Encoding(signatureText, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    manifest->version = QString::fromUtf8(version);
+    manifest->fileName = QString::fromUtf8(file);
+    manifest->sha512 = QByteArray::fromHex(digest);
+    *body = text.left(text.size() - 1 - lines.at(4).size());
+    *signature = decoded.decoded;
+    return true;
+}
+
+} // namespace
+
+bool UpdateVerifier::verify(const QByteArray &manifest, const QString &fileName, UpdateManifest *out,
+                            QString *why) const
 {
     if (m_keys.isEmpty()) {
         *why = QStringLiteral("no update signing key is configured in this build");
         return false;
     }
+    UpdateManifest parsed;
+    QByteArray body;
+    QByteArray signature;
+    if (!splitManifest(manifest, &parsed, &body, &signature)) {
+        *why = QStringLiteral("the signed manifest is missing or malformed (%1 bytes)").arg(manifest.size());
+        return false;
+    }
     if (signature.size() != kEd25519SignatureSize) {
         *why = QStringLiteral("the signature is missing or malformed (%1 bytes)").arg(signature.size());
+        return false;
+    }
+    bool anyKey = false;
+    bool signedByTrusted = false;
+    for (const QByteArray &bytes : m_keys) {
+        const Pkey key = publicKeyOf(bytes);
+        if (!key)
+            continue;
+        anyKey = true;
+        if (verifyWith(key.get(), body, signature)) {
+            signedByTrusted = true;
+            break;
+        }
+    }
+    if (!signedByTrusted) {
+        *why = anyKey ? QStringLiteral("the signature does not match any trusted update signing key")
+                      : QStringLiteral("none of the configured update signing keys is a valid Ed25519 public key");
+        return false;
+    }
+    // Signed: now its statements count.
+    if (parsed.fileName != fileName) {
+        *why = QStringLiteral("the signed manifest is for another archive (%1)").arg(parsed.fileName);
         return false;
     }
     const QByteArray digest = this->digest();
@@ -113,28 +188,23 @@ bool UpdateVerifier::verify(const QByteArray &signature, QString *why) const
         *why = QStringLiteral("the archive's digest could not be computed");
         return false;
     }
-    bool anyKey = false;
-    for (const QByteArray &bytes : m_keys) {
-        const Pkey key = publicKeyOf(bytes);
-        if (!key)
-            continue;
-        anyKey = true;
-        if (verifyWith(key.get(), digest, signature))
-            return true;
-    }
-    *why = anyKey ? QStringLiteral("the signature does not match any trusted update signing key")
-                  : QStringLiteral("none of the configured update signing keys is a valid Ed25519 public key");
-    return false;
-}
-
-bool UpdateVerifier::verifyFile(const QString &path, const QString &signaturePath, QString *why)
-{
-    QFile signatureFile(signaturePath);
-    if (!signatureFile.open(QIODevice::ReadOnly)) {
-        *why = QStringLiteral("the signature file cannot be read: %1").arg(signatureFile.errorString());
+    if (digest != parsed.sha512) {
+        *why = QStringLiteral("the archive's digest is not the signed one");
         return false;
     }
-    const QByteArray signature = signatureFile.read(kMaxSignatureSize + 1);
+    if (out)
+        *out = parsed;
+    return true;
+}
+
+bool UpdateVerifier::verifyFile(const QString &path, const QString &manifestPath, UpdateManifest *out, QString *why)
+{
+    QFile manifestFile(manifestPath);
+    if (!manifestFile.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("the signature file cannot be read: %1").arg(manifestFile.errorString());
+        return false;
+    }
+    const QByteArray manifest = manifestFile.read(kMaxSignatureSize + 1);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *why = QStringLiteral("the archive cannot be read: %1").arg(file.errorString());
@@ -154,7 +224,7 @@ bool UpdateVerifier::verifyFile(const QString &path, const QString &signaturePat
             break;
         addData(QByteArrayView(buffer.constData(), read));
     }
-    return verify(signature, why);
+    return verify(manifest, QFileInfo(path).fileName(), out, why);
 }
 
 QList<QByteArray> UpdateVerifier::keysOfBuild()

@@ -11,10 +11,26 @@ struct evp_md_ctx_st;
 
 namespace util {
 
+// The signed facts about one update archive: its version, its file name and
+// the SHA-512 digest of its bytes.
+struct UpdateManifest
+{
+    QString version;
+    QString fileName;
+    QByteArray sha512;
+};
+
 // Checks that an update archive comes from whoever holds the update signing
-// key: the archive's detached signature is an Ed25519 signature over the
-// SHA-512 digest of the archive. The digest grows piece by piece, so that a
-// download can be checked while its body streams to disk.
+// key, and which version it is: the archive's signature file
+// ("<archive>.sig") is a signed manifest, UTF-8 lines ended by "\n":
+//   vesmor-update-manifest 1
+//   version <the archive's version text>
+//   file <the archive's file name>
+//   sha512 <the SHA-512 digest of the archive, 128 lower-case hex digits>
+//   signature <base64 of the Ed25519 signature over the four lines above,
+//              each with its line end>
+// The digest grows piece by piece, so that a download can be checked while
+// its body streams to disk.
 //
 // Trusted keys are Ed25519 public keys, each either the raw 32 bytes or the
 // DER SubjectPublicKeyInfo (what `openssl pkey -pubout -outform DER` writes).
@@ -35,12 +51,18 @@ public:
     // The SHA-512 digest of the data added so far; adding may go on.
     QByteArray digest() const;
 
-    // True when `signature` is a valid signature of the digest added so far
-    // under one of the trusted keys; otherwise false with the reason in *why.
-    bool verify(const QByteArray &signature, QString *why) const;
+    // True when `manifest` is signed by one of the trusted keys, names
+    // `fileName` and the digest of the data added so far; the manifest then
+    // in *out. Otherwise false with the reason in *why. Whether its version
+    // may be installed is the caller's to decide.
+    bool verify(const QByteArray &manifest, const QString &fileName, UpdateManifest *out, QString *why) const;
 
-    // Reads the file in pieces and checks it against its signature file.
-    bool verifyFile(const QString &path, const QString &signaturePath, QString *why);
+    // Reads the file in pieces and checks it against its signed manifest
+    // (the file's own name must be the one signed).
+    bool verifyFile(const QString &path, const QString &manifestPath, UpdateManifest *out, QString *why);
+
+    // The four signed lines of a manifest, as a signing tool writes them.
+    static QByteArray manifestBody(const QString &version, const QString &fileName, const QByteArray &sha512);
 
     // The keys of this build (build setting VX_UPDATE_SIGNING_KEYS: base64
     // keys separated by blanks, commas or semicolons); empty by default, and

@@ -161,7 +161,7 @@ int main(int argc, char **argv)
     QElapsedTimer check;
     check.start();
     const QString stored = userDir.filePath(name);
-    const bool verified = verifier.verifyFile(stored, stored + QStringLiteral(".sig"), &error);
+    const bool verified = verifier.verifyFile(stored, stored + QStringLiteral(".sig"), nullptr, &error);
     const qint64 checkMs = check.elapsed();
 
     std::printf("download and verification of %lld MB: %lld ms, %.0f MB/s (goal >= 300)\n", kArchiveSize / 1000000,

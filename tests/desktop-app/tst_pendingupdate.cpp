@@ -4,6 +4,7 @@
 // The read-only application folder is a bind mount in the test's own mount
 // namespace (tests/support/in-mountns.sh).
 #include <QProcess>
+#include <QFileInfo>
 #include <QtTest>
 
 #include "mountns.h"
@@ -89,7 +90,22 @@ class TstPendingUpdate : public QObject
             QVERIFY(other.open(QIODevice::WriteOnly));
             other.write("other content");
         }
-        QVERIFY2(vxtest::signFile(signedFile, key, path + QStringLiteral(".sig"), &error), qPrintable(error));
+        // What is signed: the version, the archive's name and its digest.
+        const QString version =
+            kind == QLatin1String("older") ? QStringLiteral("1.R1_old") : vxtest::newerVersion();
+        const QString signedName =
+            kind == QLatin1String("othername") ? QStringLiteral("vesmor-other.tar.bz2") : QFileInfo(path).fileName();
+        QVERIFY2(vxtest::signFile(signedFile, key, path + QStringLiteral(".sig"), &error, version, signedName),
+                 qPrintable(error));
+        if (kind == QLatin1String("tampered")) {
+            // A higher version written into a signed manifest of an old one.
+            QFile manifest(path + QStringLiteral(".sig"));
+            QVERIFY(manifest.open(QIODevice::ReadWrite));
+            QByteArray text = manifest.readAll();
+            text.replace("version " + version.toUtf8(), "version 99999.R1_forged");
+            manifest.resize(0);
+            manifest.write(text);
+        }
     }
 
     static void writeMarker(Setup &setup, const QString &content)
@@ -148,8 +164,14 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::newRow("unsigned") << QStringLiteral("unsigned") << kArchive
                                   << QStringLiteral("The update archive could not be verified");
-        QTest::newRow("wrongly signed") << QStringLiteral("wrongsig") << kArchive
-                                        << QStringLiteral("does not match any trusted update signing key");
+        QTest::newRow("signed digest of other content") << QStringLiteral("wrongsig") << kArchive
+                                                        << QStringLiteral("the archive's digest is not the signed one");
+        QTest::newRow("signed for another archive") << QStringLiteral("othername") << kArchive
+                                                    << QStringLiteral("the signed manifest is for another archive");
+        QTest::newRow("signed version below the running one")
+            << QStringLiteral("older") << kArchive << QStringLiteral("is not above the running one");
+        QTest::newRow("version changed after signing") << QStringLiteral("tampered") << kArchive
+                                                       << QStringLiteral("does not match any trusted update signing key");
         QTest::newRow("untrusted key") << QStringLiteral("untrusted") << kArchive
                                        << QStringLiteral("does not match any trusted update signing key");
         QTest::newRow("empty archive") << QStringLiteral("empty") << kArchive

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -50,20 +51,52 @@ inline bool makeSigningKey(const QString &dir, const QString &name, QByteArray *
     return true;
 }
 
-// Signs the SHA-512 digest of `file` with the private key <keyPem> into
-// `signature`.
-inline bool signFile(const QString &file, const QString &keyPem, const QString &signature, QString *error)
+// A version above every build the tests run as.
+inline QString newerVersion()
 {
-    const QString digest = signature + QStringLiteral(".digest");
-    const bool ok = runTool(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha512"),
-                                                        QStringLiteral("-binary"), QStringLiteral("-out"), digest,
-                                                        file},
-                            error)
+    return QStringLiteral("9999.R1_test");
+}
+
+// Writes the signed manifest of `file` into `signature`: the version, the
+// file's name (or `signedName`) and its SHA-512 digest (by openssl), signed
+// with the private key <keyPem> by openssl, as the update service's
+// signing tool does.
+inline bool signFile(const QString &file, const QString &keyPem, const QString &signature, QString *error,
+                     const QString &version = newerVersion(), const QString &signedName = QString())
+{
+    const QString digestFile = signature + QStringLiteral(".digest");
+    const QString bodyFile = signature + QStringLiteral(".body");
+    const QString signatureFile = signature + QStringLiteral(".raw");
+    bool ok = runTool(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha512"),
+                                                  QStringLiteral("-binary"), QStringLiteral("-out"), digestFile, file},
+                      error);
+    QByteArray body;
+    if (ok) {
+        QFile digest(digestFile);
+        ok = digest.open(QIODevice::ReadOnly);
+        const QString name = signedName.isEmpty() ? QFileInfo(file).fileName() : signedName;
+        body = "vesmor-update-manifest 1\nversion " + version.toUtf8() + "\nfile " + name.toUtf8() + "\nsha512 "
+            + digest.readAll().toHex() + '\n';
+        QFile out(bodyFile);
+        ok = ok && out.open(QIODevice::WriteOnly) && out.write(body) == body.size();
+    }
+    ok = ok
         && runTool(QStringLiteral("openssl"), {QStringLiteral("pkeyutl"), QStringLiteral("-sign"),
                                                QStringLiteral("-rawin"), QStringLiteral("-inkey"), keyPem,
-                                               QStringLiteral("-in"), digest, QStringLiteral("-out"), signature},
+                                               QStringLiteral("-in"), bodyFile, QStringLiteral("-out"), signatureFile},
                    error);
-    QFile::remove(digest);
+    if (ok) {
+        QFile raw(signatureFile);
+        QFile manifest(signature);
+        ok = raw.open(QIODevice::ReadOnly) && manifest.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const QByteArray text = body + "signature " + raw.readAll().toBase64() + '\n';
+        ok = ok && manifest.write(text) == text.size();
+        if (!ok)
+            *error = QStringLiteral("could not write the manifest ") + signature;
+    }
+    QFile::remove(digestFile);
+    QFile::remove(bodyFile);
+    QFile::remove(signatureFile);
     return ok;
 }
 

@@ -3,6 +3,7 @@
 // variants, a read-only application folder and a hosts-only name service
 // are bind mounts there.
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -587,6 +588,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !m_service.accessLog().filter(QStringLiteral("/update/client/cloud|vesmor_Client / 00.00.00 (linux ")).isEmpty(),
             30000);
+    }
+
+    // A build without an update service (the default), or with one that is
+    // not https, asks nobody: neither a check nor a channel check.
+    void withoutAnHttpsServiceNothingIsAsked_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("none") << QString();
+        QTest::newRow("plain http") << QStringLiteral("http://127.0.0.1:%1");
+    }
+
+    void withoutAnHttpsServiceNothingIsAsked()
+    {
+        QFETCH(QString, origin);
+        VXHttpUpdateDownloader::setServiceUrlForTesting(origin.contains(QLatin1String("%1"))
+                                                            ? origin.arg(QUrl(m_service.origin()).port())
+                                                            : origin);
+        const auto restore = qScopeGuard([this] { VXHttpUpdateDownloader::setServiceUrlForTesting(m_service.origin()); });
+        QVERIFY(!VXHttpUpdateDownloader::hasService());
+        QSignalSpy checked(m_controller, &UpdateController::channelChecked);
+        const int from = m_log->lines().size();
+        m_controller->doCheck(true, true);
+        m_controller->checkChannelExists(QStringLiteral("beta"), 0);
+        QCOMPARE(checked.size(), 0);
+        QCOMPARE(m_controller->findChildren<QNetworkReply *>().size(), 0);
+        int lines = 0;
+        for (const auto &line : m_log->lines().mid(from))
+            lines += line.message == QLatin1String("No update service configured: no update check");
+        QCOMPARE(lines, 1);
+        VXHttpUpdateDownloader::setServiceUrlForTesting(m_service.origin());
+        QVERIFY(VXHttpUpdateDownloader::hasService());
     }
 
     // Network errors are retried after a random delay, much later when the

@@ -324,24 +324,37 @@ private slots:
         QCOMPARE(done.size(), 0);
     }
 
-    // Nothing is offered, and nothing is kept, without a valid signature of
-    // a trusted key, or without a whole archive.
+    // Nothing is offered, and nothing is kept, without a valid signed
+    // manifest of a trusted key that names this archive, its digest and a
+    // version above the running one, or without a whole archive.
     void archiveNeedsAValidSignature_data()
     {
         QTest::addColumn<QString>("archive");
         QTest::addColumn<QString>("signingKey"); // empty: no signature served
         QTest::addColumn<bool>("keysConfigured");
-        QTest::addColumn<bool>("signatureOfOtherContent");
-        QTest::newRow("unsigned") << QStringLiteral("vesmor-unsigned.tar.bz2") << QString() << true << false;
+        QTest::addColumn<QString>("forgery"); // what the manifest says wrongly
+        QTest::addColumn<QString>("why");
+        QTest::newRow("unsigned") << QStringLiteral("vesmor-unsigned.tar.bz2") << QString() << true << QString()
+                                  << QString();
         QTest::newRow("untrusted key") << QStringLiteral("vesmor-untrusted.tar.bz2") << QStringLiteral("other")
-                                       << true << false;
-        QTest::newRow("signature of other content")
-            << QStringLiteral("vesmor-wrongsig.tar.bz2") << QStringLiteral("trusted") << true << true;
+                                       << true << QString() << "does not match any trusted update signing key";
+        QTest::newRow("digest of other content")
+            << QStringLiteral("vesmor-wrongsig.tar.bz2") << QStringLiteral("trusted") << true << "content"
+            << "the archive's digest is not the signed one";
+        QTest::newRow("another archive's name")
+            << QStringLiteral("vesmor-wrongname.tar.bz2") << QStringLiteral("trusted") << true << "name"
+            << "the signed manifest is for another archive";
+        // An old archive, signed once, offered again as a new version.
+        QTest::newRow("signed version not above the running one")
+            << QStringLiteral("vesmor-older.tar.bz2") << QStringLiteral("trusted") << true << "older"
+            << "the signed version 120.R5110_abc0c33ae is not above the running one";
         QTest::newRow("no trusted key configured")
-            << QStringLiteral("vesmor-nokeys.tar.bz2") << QStringLiteral("trusted") << false << false;
+            << QStringLiteral("vesmor-nokeys.tar.bz2") << QStringLiteral("trusted") << false << QString()
+            << "no update signing key is configured in this build";
         QTest::newRow("archive answered with 500") << QStringLiteral("vesmor-s500.tar.bz2") << QString() << true
-                                                   << false;
-        QTest::newRow("archive cut off") << QStringLiteral("vesmor-cut.tar.bz2") << QString() << true << false;
+                                                   << QString() << QString();
+        QTest::newRow("archive cut off") << QStringLiteral("vesmor-cut.tar.bz2") << QString() << true << QString()
+                                         << QString();
     }
 
     void archiveNeedsAValidSignature()
@@ -349,16 +362,25 @@ private slots:
         QFETCH(QString, archive);
         QFETCH(QString, signingKey);
         QFETCH(bool, keysConfigured);
-        QFETCH(bool, signatureOfOtherContent);
+        QFETCH(QString, forgery);
+        QFETCH(QString, why);
         // The CGI answers are served by lighttpd itself.
         const bool cgi = archive.contains(QLatin1String("-s500")) || archive.contains(QLatin1String("-cut"));
         if (!cgi) {
             serveArchive(archive, signingKey);
-            if (signatureOfOtherContent) {
-                const QString path = m_service.wwwPath(QStringLiteral("files/") + archive);
-                QString error;
+            const QString path = m_service.wwwPath(QStringLiteral("files/") + archive);
+            QString error;
+            if (forgery == QLatin1String("content")) {
                 QVERIFY2(vxtest::signFile(m_service.wwwPath(QStringLiteral("files/") + kArchive), keyPem(signingKey),
-                                          path + QStringLiteral(".sig"), &error),
+                                          path + QStringLiteral(".sig"), &error, vxtest::newerVersion(), archive),
+                         qPrintable(error));
+            } else if (forgery == QLatin1String("name")) {
+                QVERIFY2(vxtest::signFile(path, keyPem(signingKey), path + QStringLiteral(".sig"), &error,
+                                          vxtest::newerVersion(), kArchive),
+                         qPrintable(error));
+            } else if (forgery == QLatin1String("older")) {
+                QVERIFY2(vxtest::signFile(path, keyPem(signingKey), path + QStringLiteral(".sig"), &error,
+                                          kAppVersionText),
                          qPrintable(error));
             }
         }
@@ -386,10 +408,33 @@ private slots:
         for (const auto &line : m_log->lines().mid(logFrom))
             logged |= line.message.contains(QLatin1String("refused:"));
         QVERIFY(logged);
-        if (!keysConfigured) {
-            QCOMPARE(m_log->countContaining(QStringLiteral("no update signing key is configured in this build")),
-                     1);
-        }
+        if (!why.isEmpty())
+            QCOMPARE(m_log->countContaining(why), 1);
+    }
+
+    // Descriptors and archives come over https only: a plain address is
+    // never asked.
+    void plainHttpIsNeverAsked()
+    {
+        const int before = int(m_service.accessLog().size());
+        QSignalSpy error(m_downloader, &VXHttpUpdateDownloader::error);
+        QSignalSpy downloading(m_downloader, &VXHttpUpdateDownloader::downloadingUpdate);
+        QUrl plain = VXHttpUpdateDownloader::updateCheckUrl(QStringLiteral("test"));
+        plain.setScheme(QStringLiteral("http"));
+        m_downloader->start(plain, QStringLiteral("ua/1"), QStringLiteral("linux"), QVersionNumber(22, 4),
+                            ui::PlatformController::parseVersion(kAppVersionText), true, true, true);
+        QCOMPARE(error.size(), 1);
+        QCOMPARE(m_log->countContaining(QStringLiteral("Refusing an update check that is not over https")), 1);
+
+        serveArchive(kArchive);
+        QUrl archive(m_service.url(QStringLiteral("files/") + kArchive));
+        archive.setScheme(QStringLiteral("http"));
+        QCOMPARE(check(descriptor(QStringLiteral("121.R1"), archive.toString()), QVersionNumber(22, 4), true), Error);
+        QCOMPARE(downloading.size(), 0);
+        QCOMPARE(m_log->countContaining(QStringLiteral("Refusing an update archive that is not served over https")),
+                 1);
+        // Only the descriptor was asked for.
+        QCOMPARE(m_service.accessLog().mid(before).filter(QStringLiteral("/files/")), QStringList());
     }
 
     // The body reaches the disk whole and in order, whether it fits in one

@@ -128,7 +128,7 @@ private slots:
         whole.addData(body);
         QCOMPARE(whole.digest(), QCryptographicHash::hash(body, QCryptographicHash::Sha512));
         // No trusted keys: never valid, whatever the signature.
-        QVERIFY(!writer.verify(QByteArray(64, 'x'), &why));
+        QVERIFY(!writer.verify(QByteArray(64, 'x'), QStringLiteral("vesmor-1.tar.bz2"), nullptr, &why));
         QVERIFY(why.contains(QLatin1String("no update signing key")));
     }
 
