@@ -787,7 +787,8 @@ void MainFormController::openUrlExternally(const QString &target)
         return;
     }
     if (!QDesktopServices::openUrl(url)) {
-        m_toastController->warning(lcMainForm(), tr("Unable to open link: %1").arg(target),
+        // Toasts are logged too: the short form.
+        m_toastController->warning(lcMainForm(), tr("Unable to open link: %1").arg(util::loggableUrl(url)),
                                    QStringLiteral("openUrlFailureWarning"), 5000);
     }
 }
