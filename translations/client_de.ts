@@ -3186,7 +3186,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation>Alle als gelesen markieren</translation>
+        <translation>Alle gelesen</translation>
     </message>
     <message>
         <source>Functionality only available when online</source>

@@ -3186,7 +3186,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation>Marcar todo como leído</translation>
+        <translation>Marcar leídas</translation>
     </message>
     <message>
         <source>Functionality only available when online</source>

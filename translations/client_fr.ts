@@ -3186,7 +3186,7 @@ PIN : %4</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation>Tout marquer comme lu</translation>
+        <translation>Tout marquer lu</translation>
     </message>
     <message>
         <source>Functionality only available when online</source>

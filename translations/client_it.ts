@@ -3186,7 +3186,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation>Segna tutto come letto</translation>
+        <translation>Segna lette</translation>
     </message>
     <message>
         <source>Functionality only available when online</source>

@@ -3186,7 +3186,7 @@ PIN: %4</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation>Alles als gelezen markeren</translation>
+        <translation>Alles gelezen</translation>
     </message>
     <message>
         <source>Functionality only available when online</source>

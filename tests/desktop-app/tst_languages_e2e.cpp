@@ -19,7 +19,8 @@
 // language setting, and the test starts the program again, which then
 // speaks that language. The pictures of the German and French window (main
 // window, call, chat, journal, settings, at the usual and at the smallest
-// window size) are kept in <build>/screenshots.
+// window size), and of the English one to compare them with, are kept in
+// <build>/screenshots.
 class TstLanguagesE2e : public QObject
 {
     Q_OBJECT
@@ -242,7 +243,7 @@ private slots:
         const QString tour = QStringLiteral("main call chat journal settings small small-call small-chat "
                                             "small-journal small-settings");
         const QList<Language> languages{
-                {QStringLiteral("en"), QStringLiteral("settings"),
+                {QStringLiteral("en"), tour,
                  {QStringLiteral("Look and Feel"), QStringLiteral("Profile Settings")},
                  {QStringLiteral("1 participant"), QStringLiteral("3 participants"), QStringLiteral("1 missed call"),
                   QStringLiteral("2 missed calls")}},

@@ -150,6 +150,9 @@ FocusScope {
             LinkButton {
                 id: markAllRead
                 objectName: "markAllReadButton"
+                // Shortened rather than widening the list in a narrow window.
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 text: qsTr("Mark all read")
                 enabled: account.isOnline && journalList.unreadShown > 0
                 tooltipText: !account.isOnline ? qsTr("Functionality only available when online")
