@@ -9022,6 +9022,10 @@ PIN: %4</translation>
         <source>Can&apos;t move file %1 to Send directory.r</source>
         <translation>Datei %1 kann nicht in den Ordner „Send“ verschoben werden.</translation>
     </message>
+    <message>
+        <source>The fax folder is your download folder: every downloaded PDF with a fax number would be faxed. Choose a folder of its own.</source>
+        <translation>Der Faxordner ist Ihr Download-Ordner: Jede heruntergeladene PDF mit einer Faxnummer würde gefaxt. Wählen Sie einen eigenen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProfileController</name>

@@ -9022,6 +9022,10 @@ PIN: %4</translation>
         <source>Can&apos;t move file %1 to Send directory.r</source>
         <translation>Can&apos;t move file %1 to Send directory.r</translation>
     </message>
+    <message>
+        <source>The fax folder is your download folder: every downloaded PDF with a fax number would be faxed. Choose a folder of its own.</source>
+        <translation>The fax folder is your download folder: every downloaded PDF with a fax number would be faxed. Choose a folder of its own.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProfileController</name>

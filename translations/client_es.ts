@@ -9022,6 +9022,10 @@ PIN: %4</translation>
         <source>Can&apos;t move file %1 to Send directory.r</source>
         <translation>No se puede mover el archivo %1 a la carpeta «Send».</translation>
     </message>
+    <message>
+        <source>The fax folder is your download folder: every downloaded PDF with a fax number would be faxed. Choose a folder of its own.</source>
+        <translation>La carpeta de fax es su carpeta de descargas: cada PDF descargado con un número de fax se enviaría por fax. Elija una carpeta propia.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProfileController</name>

@@ -9022,6 +9022,10 @@ PIN : %4</translation>
         <source>Can&apos;t move file %1 to Send directory.r</source>
         <translation>Impossible de déplacer le fichier %1 dans le dossier « Send ».</translation>
     </message>
+    <message>
+        <source>The fax folder is your download folder: every downloaded PDF with a fax number would be faxed. Choose a folder of its own.</source>
+        <translation>Le dossier de fax est votre dossier de téléchargement : chaque PDF téléchargé contenant un numéro de fax serait faxé. Choisissez un dossier dédié.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProfileController</name>

@@ -9022,6 +9022,10 @@ PIN: %4</translation>
         <source>Can&apos;t move file %1 to Send directory.r</source>
         <translation>Impossibile spostare il file %1 nella cartella «Send».</translation>
     </message>
+    <message>
+        <source>The fax folder is your download folder: every downloaded PDF with a fax number would be faxed. Choose a folder of its own.</source>
+        <translation>La cartella fax è la cartella di download: ogni PDF scaricato con un numero di fax verrebbe inviato via fax. Scegli una cartella dedicata.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProfileController</name>

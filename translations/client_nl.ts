@@ -9022,6 +9022,10 @@ PIN: %4</translation>
         <source>Can&apos;t move file %1 to Send directory.r</source>
         <translation>Bestand %1 kan niet naar de map &apos;Send&apos; worden verplaatst.</translation>
     </message>
+    <message>
+        <source>The fax folder is your download folder: every downloaded PDF with a fax number would be faxed. Choose a folder of its own.</source>
+        <translation>De faxmap is uw downloadmap: elke gedownloade pdf met een faxnummer zou worden gefaxt. Kies een aparte map.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProfileController</name>
