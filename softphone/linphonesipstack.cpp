@@ -408,13 +408,20 @@ bool LinphoneSipStack::createAccount(const SipAccountSettings &settings, SipStac
         return false;
     }
 
-    // Belle-sip matches only DNS names of the server's certificate: for an
-    // address literal the chain alone is checked.
+    // The server's certificate must name the server, an address literal
+    // too: without the check any certificate of any trusted authority would
+    // pass, and whoever holds one reads the call's keys in the SIP. The
+    // stack (belle-sip on mbed TLS) matches the name against the
+    // certificate's DNS name entries (and, without any, its common name)
+    // and does not read IP address entries: a server reached by an address
+    // literal needs a certificate that carries the literal as a DNS name.
     const QString host = QString::fromUtf8(linphone_address_get_domain(route));
     const bool literal = !QHostAddress(host).isNull();
-    linphone_core_verify_server_cn(m_core, literal ? FALSE : TRUE);
+    linphone_core_verify_server_cn(m_core, TRUE);
+    m_literalServer = literal ? host : QString();
     if (literal)
-        qCInfo(lcLinphoneStack) << "SIP server is an address literal, its certificate name is not checked:" << host;
+        qCInfo(lcLinphoneStack) << "SIP server is an address literal, its certificate must name it as a DNS name:"
+                                << host;
     linphone_core_enable_ipv6(m_core, settings.ipv6 ? TRUE : FALSE);
     // Signed in: the server is reachable, whatever the routing table says.
     if (!linphone_core_is_network_reachable(m_core))
@@ -501,6 +508,13 @@ void LinphoneSipStack::reportRegistration(LinphoneAccount *account, bool active,
     if (active || (status == 0 && linphone_account_get_state(account) == LinphoneRegistrationCleared)) {
         status = 200;
         text = QStringLiteral("OK");
+    } else if (!m_literalServer.isEmpty() && info && linphone_error_info_get_reason(info) == LinphoneReasonIOError) {
+        // No connection to an address literal: most often its certificate,
+        // which names the address as an IP address entry alone.
+        text = QStringLiteral("no connection to %1; its certificate must name %1 as a DNS name, the SIP stack does "
+                              "not check IP address entries")
+                       .arg(m_literalServer);
+        qCCritical(lcLinphoneStack).noquote() << "Can't register at the SIP server:" << text;
     }
     const char *retryAfter = linphone_account_get_custom_header(account, "Retry-After");
     const QString header = retryAfter ? QStringLiteral("Retry-After: ") + QString::fromUtf8(retryAfter) : QString();

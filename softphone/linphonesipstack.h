@@ -99,6 +99,8 @@ private:
     LinphoneCoreCbs *m_callbacks = nullptr;
     LinphoneAccount *m_account = nullptr;
     SipStackListener *m_listener = nullptr;
+    // The server's address when it is an address literal, else empty.
+    QString m_literalServer;
     std::map<int, std::unique_ptr<CallEntry>> m_calls;
     QDeadlineTimer m_busyUntil;
     // The outgoing call being made: the stack reports on it before the

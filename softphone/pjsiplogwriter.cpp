@@ -24,6 +24,21 @@ const QRegularExpression &cryptoKeyPattern()
     return pattern;
 }
 
+// The media library names the key it took from an offer.
+const QRegularExpression &masterKeyPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("(\\bmaster key\\s*[:=]?\\s*)[A-Za-z0-9+/=]+"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// Its first and last bytes, where the stream takes a key.
+const QRegularExpression &keyEndsPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("(_key\\(\\):\\s*key\\s+)[0-9A-Fa-f]+\\.\\.[0-9A-Fa-f]+"));
+    return pattern;
+}
+
 const QRegularExpression &digestResponsePattern()
 {
     static const QRegularExpression pattern(QStringLiteral("(\\bresponse\\s*=\\s*\"?)[0-9A-Za-z]+"),
@@ -37,6 +52,8 @@ QString PjSipLogWriter::redacted(const QString &text)
 {
     QString result = text;
     result.replace(cryptoKeyPattern(), QStringLiteral("\\1<<SRTP KEY>>"));
+    result.replace(masterKeyPattern(), QStringLiteral("\\1<<SRTP KEY>>"));
+    result.replace(keyEndsPattern(), QStringLiteral("\\1<<SRTP KEY>>"));
     result.replace(digestResponsePattern(), QStringLiteral("\\1<<DIGEST RESPONSE>>"));
     return result;
 }

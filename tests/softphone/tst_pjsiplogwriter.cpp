@@ -101,6 +101,31 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("username=\"alice\"")));
         QVERIFY(all.contains(QStringLiteral("a=crypto:1 AES_CM_128_HMAC_SHA1_80 inline:<<SRTP KEY>>|2^31")));
     }
+
+    // The media library's own lines about the keys it took.
+    void mediaKeyLinesAreMasked_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("secret");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("master key of the offer")
+                << QByteArray("Found crypto algorithm matching tag 1: algorithm 1 master key M4fESJkhl5WWKJAlDPOf9s+/cZkl")
+                << "M4fESJkhl5WWKJAlDPOf9s" << "algorithm 1 master key <<SRTP KEY>>";
+        QTest::newRow("first and last bytes of a stream key")
+                << QByteArray("media_stream_set_srtp_recv_key(): key 08..f9 stream sessions is [0x7f00ac2d7518]")
+                << "08..f9" << "media_stream_set_srtp_recv_key(): key <<SRTP KEY>> stream sessions";
+    }
+
+    void mediaKeyLinesAreMasked()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, secret);
+        QFETCH(QString, masked);
+        PjSipLogWriter().write(PjSipLogWriter::Message, text);
+        QCOMPARE(s_lines.size(), 1);
+        QVERIFY2(!s_lines.first().text.contains(secret), qPrintable(s_lines.first().text));
+        QVERIFY2(s_lines.first().text.contains(masked), qPrintable(s_lines.first().text));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstPjSipLogWriter)

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -417,6 +418,55 @@ private slots:
         // The ended call leaves its quality line.
         QVERIFY(QTest::qWaitFor([] { return loggedCount("_stats.call: v=") == 1; }, 10000));
         QVERIFY(logged(" callid=" + call->sipCallId() + " codec="));
+    }
+
+    // A call with SIP debug logging, hold and resume included: the log
+    // holds the SIP messages but neither the SIP password nor any SRTP key
+    // of either side (both are in the peer's own log).
+    void debugLogHoldsNoPasswordAndNoSrtpKey()
+    {
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+        call->hold(true);
+        QVERIFY(waitForState(call, KxCall::OnHold));
+        call->hold(false);
+        QVERIFY(waitForState(call, KxCall::BUSY));
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+        f->softphone->hangup(QString());
+        QVERIFY(waitForState(call, KxCall::disconnected));
+        QVERIFY(QTest::qWaitFor([] { return loggedCount("LinphoneCallReleased") > 0; }, 10000));
+
+        QSet<QString> keys;
+        static const QRegularExpression inlineKey(QStringLiteral("inline:([A-Za-z0-9+/=]{20,})"));
+        for (auto it = inlineKey.globalMatch(m_bob.logText()); it.hasNext();)
+            keys.insert(it.next().captured(1));
+        // Each offer and answer carries fresh keys: call, hold, resume.
+        QVERIFY2(keys.size() >= 2, qPrintable(m_bob.logText().right(2000)));
+
+        QStringList lines;
+        {
+            QMutexLocker lock(&s_linesMutex);
+            lines = s_lines;
+        }
+        QVERIFY(lines.filter(QStringLiteral("proto.sip: ")).size() > 4);
+        QVERIFY(!lines.filter(QStringLiteral("a=crypto:")).isEmpty());
+        static const QRegularExpression password(QStringLiteral("\\bsecret\\b"));
+        // Where the media library names a key by its first and last bytes.
+        static const QRegularExpression keyEnds(QStringLiteral("_key\\(\\): key [0-9a-f]{2}"));
+        QStringList leaks;
+        for (const QString &line : std::as_const(lines)) {
+            if (password.match(line).hasMatch() || keyEnds.match(line).hasMatch())
+                leaks << line.left(300);
+            for (const QString &key : std::as_const(keys)) {
+                // A part of a key is as bad: a line may cut it.
+                if (line.contains(key.left(16)))
+                    leaks << line.left(300);
+            }
+        }
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
     }
 
     // The held call and the connected one are mixed here: both peers are

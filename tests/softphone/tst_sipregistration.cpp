@@ -69,6 +69,9 @@ private slots:
         QVERIFY(m_registrar.makeCertificates("testca", "server", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
         QVERIFY(m_registrar.makeCertificates("otherca", "foreign", "IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost"));
         QVERIFY(m_registrar.makeCertificates("testca", "othername", "DNS:other.example"));
+        // The right address, but only as an IP address entry, which the SIP
+        // stack does not read.
+        QVERIFY(m_registrar.makeCertificates("testca", "iponly", "IP:127.0.0.1"));
         // The test CA is in the system trust store, as a deployment's
         // private CA is; nothing in the process names it.
         if (!vxtest::inMountNamespace())
@@ -149,8 +152,10 @@ private slots:
                         .hasMatch());
         QVERIFY2(log.contains(QStringLiteral("SAVED REGISTER")), qPrintable(log));
         QVERIFY2(log.contains(QStringLiteral(";p-xs=%1").arg(id)), qPrintable(log));
-        // The address literal's certificate is checked by its chain only.
-        QVERIFY(allLines().contains(QStringLiteral("its certificate name is not checked")));
+        // The address literal's certificate is checked by its name too: it
+        // carries the literal as a DNS name.
+        QVERIFY(allLines().contains(QStringLiteral("its certificate must name it as a DNS name")));
+        QVERIFY(!allLines().contains(QStringLiteral("Allowing CN-mistmatch exception")));
         // The digest went out, but not into the log.
         const QString lines = allLines();
         QVERIFY(lines.contains(QStringLiteral("proto.sip: ")));
@@ -182,14 +187,22 @@ private slots:
     {
         QTest::addColumn<QString>("certificate");
         QTest::addColumn<QString>("host");
-        QTest::newRow("certificate of another CA") << "foreign" << "127.0.0.1";
-        QTest::newRow("certificate for another name") << "othername" << "localhost";
+        QTest::addColumn<QString>("error");
+        QTest::newRow("certificate of another CA") << "foreign" << "127.0.0.1" << "";
+        QTest::newRow("certificate for another name") << "othername" << "localhost" << "";
+        // Any certificate of a trusted authority would do if the name of an
+        // address literal went unchecked: this one names another server.
+        QTest::newRow("address literal, certificate for another name") << "othername" << "127.0.0.1"
+                << "its certificate must name 127.0.0.1 as a DNS name";
+        QTest::newRow("address literal, named by an IP address entry only") << "iponly" << "127.0.0.1"
+                << "the SIP stack does not check IP address entries";
     }
 
     void noRegisterToAnUntrustedServer()
     {
         QFETCH(QString, certificate);
         QFETCH(QString, host);
+        QFETCH(QString, error);
         QVERIFY(startKamailio(certificate));
         f = new SoftphoneFixture(vx::linphoneSipStackFactory(), m_userDir.path());
         QVERIFY(f->start());
@@ -198,6 +211,8 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return !state.isEmpty(); }, 30000), qPrintable(allLines().right(3000)));
         QCOMPARE(state.last().at(0).toBool(), false);
         QVERIFY2(!kamailioLog().contains(QStringLiteral("SEEN REGISTER")), qPrintable(kamailioLog()));
+        if (!error.isEmpty())
+            QVERIFY2(allLines().contains(error), qPrintable(allLines().right(3000)));
     }
 };
 
