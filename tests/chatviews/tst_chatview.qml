@@ -481,7 +481,7 @@ Item {
         function test_mediaPreview() {
             const eventId = eventName()
             TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "beach.jpg",
-                                  "preview": "AAAA", "previewFileType": "jpg" }), 1, 3)
+                                  "preview": TestHelper.previewPicture("teal"), "previewFileType": "jpg" }), 1, 3)
             ChatController.openConversation(anna)
             const media = createTemporaryObject(mediaComponent, root)
             tryVerify(() => media.list.count > 0, 5000)
@@ -505,7 +505,7 @@ Item {
         function test_mediaListFilter() {
             const eventId = eventName()
             TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "holiday.jpg",
-                                  "preview": "AAAA", "previewFileType": "jpg" }), 1, 3)
+                                  "preview": TestHelper.previewPicture("teal"), "previewFileType": "jpg" }), 1, 3)
             ChatController.openConversation(anna)
             const media = createTemporaryObject(mediaComponent, root)
             const model = account.conversation.mediaModel

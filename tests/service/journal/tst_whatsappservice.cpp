@@ -213,7 +213,7 @@ private slots:
                 file->set_size(12345);
                 file->set_description("caption");
                 if (kind == 4)
-                    file->set_preview("JPEG");
+                    file->set_preview(std::string("\xff\xd8\xff\xe0" "JFIF", 8)); // the start of a JPEG
             }
             }
         };
