@@ -47,6 +47,8 @@ quint16 SignInServer::port() const
 
 QString SignInServer::host() const
 {
+    if (m_port == 443)
+        return QStringLiteral("127.0.0.1");
     return QStringLiteral("127.0.0.1:%1").arg(m_port);
 }
 
@@ -61,10 +63,10 @@ bool SignInServer::listenAgain()
     return m_https && m_https->listen(QHostAddress::LocalHost, m_port);
 }
 
-bool SignInServer::start(QString *error)
+bool SignInServer::start(QString *error, quint16 port)
 {
     m_https = std::make_unique<HttpsServer>(m_server.tlsConfiguration());
-    if (!m_https->listen(QHostAddress::LocalHost, 0)) {
+    if (!m_https->listen(QHostAddress::LocalHost, port)) {
         if (error)
             *error = m_https->errorString();
         return false;

@@ -26,8 +26,11 @@ public:
     explicit SignInServer(TestServer &server);
     ~SignInServer();
 
-    bool start(QString *error = nullptr);
-    // The server name the client is given ("host:port").
+    // On the given port; 0: a free one. On 443 (the HTTPS port, in a
+    // network namespace of the test's own) the client is given the bare
+    // host, as a deployment is, and reaches its SIP side on 5061.
+    bool start(QString *error = nullptr, quint16 port = 0);
+    // The server name the client is given ("host:port", or "host" on 443).
     QString host() const;
     quint16 port() const;
     // Stops and resumes listening on the same port.

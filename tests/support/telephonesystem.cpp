@@ -845,6 +845,24 @@ void TelephoneSystem::leaveVoicemail(const Party &caller, int seconds)
     m_server.push(live);
 }
 
+bool TelephoneSystem::command(const QString &line)
+{
+    const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() >= 2 && words.at(0) == QLatin1String("call")) {
+        QString device = words.value(2);
+        if (device.isEmpty())
+            device = m_softphones.isEmpty() ? m_deskPhones.value(0) : m_softphones.first();
+        return ringUser(device, party(words.at(1)));
+    }
+    if (words.size() == 3 && words.at(0) == QLatin1String("ring"))
+        return !ringColleague(party(words.at(1)), words.at(2)).isEmpty();
+    if (words.size() == 3 && words.at(0) == QLatin1String("voicemail")) {
+        leaveVoicemail(party(words.at(1)), words.at(2).toInt());
+        return true;
+    }
+    return false;
+}
+
 void TelephoneSystem::sipRinging(const QString &callId, const QString &colleagueNumber, bool outbound)
 {
     if (m_softphones.isEmpty() || findChannel(QString(), callId))

@@ -136,6 +136,12 @@ public:
     void endColleagueRinging(const QString &eventId);
     // A voicemail the caller left; its journal entry follows at once.
     void leaveVoicemail(const Party &caller, int seconds);
+    // The same from a line of text, as a person at the system's console
+    // types it: "call <number> [device]" (a colleague or outside caller
+    // rings the user's device, by default the softphone if there is one),
+    // "ring <caller> <colleague>" (a call rings at a colleague's phone),
+    // "voicemail <caller> <seconds>". False for a line it cannot carry out.
+    bool command(const QString &line);
 
     // --- the SIP side reports (telephonesip.cpp)
     // An INVITE between the user's softphone and a colleague's phone

@@ -14,6 +14,8 @@
 //   --signin          also serve the browser sign-in and the token
 //                     authentication over HTTPS; prints "SIGNIN <host:port>"
 //                     before the READY line
+//   --signin-port N   the port of the sign-in (443: the client is given the
+//                     bare host and reaches the SIP side on 5061)
 //   --journal ROWS    the event log is journal traffic for a client that
 //                     already holds the journal rows events/event-1 ... ROWS
 //                     (records vxrs/chain-K/1): new entries, notes, single
@@ -59,6 +61,17 @@
 //                     are answered and the media server's side is a peer
 //                     linked over ws://127.0.0.1:<port> (see MediaRelay);
 //                     prints "MEDIA <port>" before the READY line
+//   --sip PORT        the telephone system's SIP side: the user has a
+//                     softphone ("soft", SIP user 242, password "secret")
+//                     beside the desk phone, a kamailio TLS registrar that
+//                     demands SRTP listens on 127.0.0.1:PORT (0: a free
+//                     port) and every colleague of --contacts has a phone
+//                     on it that answers the user's calls; prints
+//                     "SIP <port> <folder of its logs>" before the READY line
+// Lines on the standard input are commands to the telephone system (see
+// TelephoneSystem::command): "call 207" lets colleague 207 call the user,
+// "ring 0301999 208" rings a call at colleague 208 for the user to pick up,
+// "voicemail 207 20" leaves a voicemail.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -67,8 +80,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
+
+#include <unistd.h>
 
 #include "asset.pb.h"
 #include "call.pb.h"
@@ -81,6 +97,7 @@
 #include "signinserver.h"
 #include "testserver.h"
 #include "testservermedia.h"
+#include "telephonesip.h"
 #include "telephonesystem.h"
 
 namespace {
@@ -333,6 +350,53 @@ vx::proto::legacy::Phonedevice deskPhone()
     return desk;
 }
 
+// The user's softphone of --sip.
+vx::proto::legacy::Phonedevice softphone()
+{
+    vx::proto::legacy::Phonedevice soft;
+    soft.set_id(2);
+    soft.set_name("soft");
+    soft.set_caption("Softphone");
+    soft.set_type("Integrated Softphone");
+    soft.set_peeruser("242");
+    soft.set_peerpass("secret");
+    soft.set_srtp(true);
+    for (const char *capability : {"dial", "offhook", "hold", "transfer", "conference", "dtmf", "mute"})
+        soft.add_capabilities(capability);
+    return soft;
+}
+
+// The SIP side of --sip: the registrar with the server's own certificate,
+// a phone for each colleague of the contact list; the user's devices are
+// the desk phone and the softphone.
+std::unique_ptr<vxtest::SipPhones> startSip(vxtest::TestServer &server, const QCommandLineParser &parser,
+                                            QString *error)
+{
+    vxtest::TelephoneSystem *phone = server.telephone();
+    vx::proto::legacy::Phonedevice desk = deskPhone();
+    if (parser.isSet(QStringLiteral("line-keys")))
+        desk.add_capabilities("blfset");
+    server.setUserDevices({desk, softphone()});
+    phone->addDeskPhone(QStringLiteral("desk"));
+    phone->addSoftphone(QStringLiteral("soft"));
+    QStringList colleagues;
+    for (const auto &contact : server.contactRecords()) {
+        if (contact.has_usercontact() && contact.usercontact().username().value() != "alice")
+            colleagues.append(QString::fromStdString(contact.usercontact().extension().value()));
+    }
+    auto sip = std::make_unique<vxtest::SipPhones>(*phone);
+    vxtest::SipPhones::Options options;
+    options.port = parser.value(QStringLiteral("sip")).toInt();
+    const QString certificates = server.certificateDir();
+    options.certificate = certificates + QStringLiteral("/server.pem");
+    options.key = certificates + QStringLiteral("/server.key");
+    options.caFile = certificates + QStringLiteral("/ca.pem");
+    options.userSipName = QStringLiteral("242");
+    if (!sip->start(options, colleagues, error))
+        return nullptr;
+    return sip;
+}
+
 // A desk phone for the user and two calls on it once the client has caught
 // up: every later connection of the client gets them again, as long as they
 // run. With line keys the phone offers them.
@@ -473,6 +537,8 @@ int main(int argc, char **argv)
                       QStringLiteral("500")});
     parser.addOption({QStringLiteral("claims"), QStringLiteral("token claims"), QStringLiteral("json")});
     parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
+    parser.addOption({QStringLiteral("signin-port"), QStringLiteral("port of the sign-in"), QStringLiteral("port"),
+                      QStringLiteral("0")});
     parser.addOption({QStringLiteral("contacts"), QStringLiteral("contact list and records"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("phonebooks"), QStringLiteral("company and private phonebooks"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("chat-mix"), QStringLiteral("chat traffic as the event log")});
@@ -493,6 +559,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("messenger"), QStringLiteral("messenger conversations and templates"),
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("media"), QStringLiteral("video in the connected call, with a linked media peer")});
+    parser.addOption({QStringLiteral("sip"), QStringLiteral("a softphone, a SIP registrar and the colleagues' phones"),
+                      QStringLiteral("port")});
     parser.process(app);
 
     vxtest::TestServer server;
@@ -590,6 +658,33 @@ int main(int argc, char **argv)
     // and connects calls to the colleagues of the contact list.
     server.telephone()->setDirectory(server.contactRecords());
 
+    std::unique_ptr<vxtest::SipPhones> sip;
+    if (parser.isSet(QStringLiteral("sip"))) {
+        sip = startSip(server, parser, &error);
+        if (!sip) {
+            QTextStream(stderr) << "test server: " << error << Qt::endl;
+            return 1;
+        }
+    }
+    // The console of the telephone system.
+    QSocketNotifier console(0, QSocketNotifier::Read);
+    QByteArray typed;
+    QObject::connect(&console, &QSocketNotifier::activated, &server, [&server, &console, &typed] {
+        char buffer[4096];
+        const ssize_t count = ::read(0, buffer, sizeof buffer);
+        if (count <= 0) {
+            console.setEnabled(false);
+            return;
+        }
+        typed.append(buffer, qsizetype(count));
+        for (qsizetype end = typed.indexOf('\n'); end >= 0; end = typed.indexOf('\n')) {
+            const QString line = QString::fromUtf8(typed.left(end)).trimmed();
+            typed.remove(0, end + 1);
+            if (!line.isEmpty() && !server.telephone()->command(line))
+                QTextStream(stderr) << "test server: cannot carry out \"" << line << "\"" << Qt::endl;
+        }
+    });
+
     if (parser.isSet(QStringLiteral("phonebooks"))
         && !server.loadPhonebooks(parser.value(QStringLiteral("phonebooks")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
@@ -635,7 +730,7 @@ int main(int argc, char **argv)
     }
     vxtest::SignInServer signIn(server);
     if (parser.isSet(QStringLiteral("signin"))) {
-        if (!signIn.start(&error)) {
+        if (!signIn.start(&error, quint16(parser.value(QStringLiteral("signin-port")).toUInt()))) {
             QTextStream(stderr) << "test server: " << error << Qt::endl;
             return 1;
         }
@@ -643,6 +738,8 @@ int main(int argc, char **argv)
     }
     if (media)
         QTextStream(stdout) << "MEDIA " << media->port() << Qt::endl;
+    if (sip)
+        QTextStream(stdout) << "SIP " << sip->port() << ' ' << sip->folder() << Qt::endl;
     QTextStream(stdout) << "READY " << server.port() << ' ' << caPath << ' ' << token << Qt::endl;
     const int rc = app.exec();
     QFile::remove(caPath);

@@ -1,0 +1,135 @@
+// The telephone system's SIP side: its registrar and the colleagues' phones,
+// met by a SIP phone of the user's (linphonec) as the softphone would meet
+// them. The calls the system reports follow what happened on the line.
+#include <QTest>
+
+#include "../softphone/linphonecpeer.h"
+#include "message.pb.h"
+#include "telephonesip.h"
+#include "telephonesystem.h"
+#include "testserver.h"
+
+using vx::proto::message::ClientMessage;
+
+class TestTelephoneSip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        m_phone = m_server.telephone();
+        m_phone->addSoftphone("soft");
+        m_phone->addParty({"207", "Maria Jensen", "maria", "users/user-7"});
+        m_phone->addParty({"208", "Tom Becker", "tom", "users/user-8"});
+        m_sip = std::make_unique<vxtest::SipPhones>(*m_phone);
+        vxtest::SipPhones::Options options;
+        const QString certificates = m_server.certificateDir();
+        options.certificate = certificates + "/server.pem";
+        options.key = certificates + "/server.key";
+        options.caFile = certificates + "/ca.pem";
+        options.userSipName = "242";
+        options.answerDelay = 300;
+        QVERIFY2(m_sip->start(options, {"207", "208"}, &error), qPrintable(error));
+        QVERIFY(m_sip->hasPhone("207"));
+        QVERIFY(!m_sip->hasPhone("209"));
+        LinphonecPeer::Options user;
+        user.name = "242";
+        user.registrarPort = m_sip->port();
+        user.caFile = options.caFile;
+        user.rtpPort = LinphonecPeer::freeRtpPort();
+        QVERIFY(m_user.start(user));
+    }
+
+    void cleanupTestCase()
+    {
+        m_user.stop();
+        m_sip.reset();
+    }
+
+    // The user calls a colleague: ringing when the INVITE reaches the
+    // colleague's phone, connected when it answers (with SRTP), hold and
+    // resume as the user's phone pauses and resumes, then a transfer that
+    // hands the colleague on to another.
+    void userCallsColleague()
+    {
+        m_user.command("call sip:207@127.0.0.1");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_phone->calls().isEmpty(), 10000);
+        const vxtest::TelephoneSystem::Call ringing = m_phone->calls().last();
+        QCOMPARE(ringing.state, QStringLiteral("ringing"));
+        QVERIFY(ringing.outbound);
+        QCOMPARE(ringing.device, QStringLiteral("soft"));
+        QCOMPARE(ringing.party.name, QStringLiteral("Maria Jensen"));
+        const QString callId = ringing.channel;
+        QCOMPARE(m_sip->farEndState(callId), QStringLiteral("ringing"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("busy"), 10000);
+        QTRY_COMPARE(m_sip->farEndState(callId), QStringLiteral("connected"));
+        QVERIFY(m_sip->farEndEncrypted(callId));
+
+        m_user.command("pause");
+        QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("hold"), 10000);
+        QCOMPARE(m_sip->farEndState(callId), QStringLiteral("paused"));
+        m_user.command("resume");
+        QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("busy"), 10000);
+
+        ClientMessage transfer;
+        transfer.mutable_transfer()->set_phonecall(int(ringing.id));
+        transfer.mutable_transfer()->set_target("208");
+        QVERIFY(m_phone->answer(transfer)->has_success());
+        QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("hangup"), 10000);
+        QCOMPARE(m_phone->call(ringing.id)->result, QStringLiteral("transfer"));
+        QVERIFY(m_user.waitForLog("LinphoneCallReleased"));
+        // The colleague called the target, who took the call.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sip->registrarLog().contains("from=[207] to=[208]"), 10000);
+    }
+
+    // A colleague calls the user: ringing once the user's phone rings, the
+    // user answers, and the user's hang-up (through the system) ends the
+    // line from the colleague's end.
+    void colleagueCallsUser()
+    {
+        const int before = m_user.countInLog("LinphoneCallIncomingReceived");
+        QVERIFY(m_phone->command("call 208"));
+        QVERIFY(m_user.waitForLog("LinphoneCallIncomingReceived", 10000, before + 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_phone->calls().isEmpty(), 10000);
+        const vxtest::TelephoneSystem::Call ringing = m_phone->calls().last();
+        QVERIFY(!ringing.outbound);
+        QCOMPARE(ringing.state, QStringLiteral("ringing"));
+        QCOMPARE(ringing.party.number, QStringLiteral("208"));
+        m_user.command("answer");
+        QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("busy"), 10000);
+
+        ClientMessage hangup;
+        hangup.mutable_hangup()->set_phonecall(QByteArray::number(ringing.id).toStdString());
+        QVERIFY(m_phone->answer(hangup)->has_success());
+        QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("hangup"), 10000);
+        QCOMPARE(m_sip->farEndState(ringing.channel), QStringLiteral("ended"));
+    }
+
+    // The registrar takes no call without SRTP.
+    void plainRtpRefused()
+    {
+        LinphonecPeer plain;
+        LinphonecPeer::Options options;
+        options.name = "243";
+        options.registrarPort = m_sip->port();
+        options.caFile = m_server.certificateDir() + "/ca.pem";
+        options.rtpPort = LinphonecPeer::freeRtpPort();
+        options.srtp = false;
+        QVERIFY(plain.start(options));
+        plain.command("call sip:207@127.0.0.1");
+        QTRY_VERIFY_WITH_TIMEOUT(m_sip->registrarLog().contains("no SRTP"), 10000);
+        QVERIFY(plain.waitForLog("LinphoneCallError"));
+    }
+
+private:
+    vxtest::TestServer m_server;
+    vxtest::TelephoneSystem *m_phone = nullptr;
+    std::unique_ptr<vxtest::SipPhones> m_sip;
+    LinphonecPeer m_user;
+};
+
+QTEST_GUILESS_MAIN(TestTelephoneSip)
+#include "tst_telephonesip.moc"
