@@ -67,16 +67,20 @@ void TelephoneSystem::addParty(const Party &party)
     m_directory.insert(party.number, party);
 }
 
-void TelephoneSystem::addDeskPhone(const QString &name)
+void TelephoneSystem::addDeskPhone(const QString &name, const QString &id)
 {
     if (!m_deskPhones.contains(name))
         m_deskPhones.append(name);
+    if (!id.isEmpty())
+        m_deviceIds.insert(id, name);
 }
 
-void TelephoneSystem::addSoftphone(const QString &name)
+void TelephoneSystem::addSoftphone(const QString &name, const QString &id)
 {
     if (!m_softphones.contains(name))
         m_softphones.append(name);
+    if (!id.isEmpty())
+        m_deviceIds.insert(id, name);
 }
 
 TelephoneSystem::Party TelephoneSystem::party(const QString &number) const
@@ -355,7 +359,7 @@ std::optional<vx::proto::message::ServerMessage> TelephoneSystem::answer(const C
 
 vx::proto::message::ServerMessage TelephoneSystem::dial(const vx::proto::legacy::Dial &request)
 {
-    const QString device = text(request.device());
+    const QString device = deviceName(text(request.device()));
     const QString setting = text(request.viasetting());
     QString target = text(request.target());
     if (!isDevice(device))
@@ -435,7 +439,7 @@ vx::proto::message::ServerMessage TelephoneSystem::hangup(const vx::proto::legac
 
 vx::proto::message::ServerMessage TelephoneSystem::offhook(const vx::proto::legacy::Offhook &request)
 {
-    const QString device = text(request.device());
+    const QString device = deviceName(text(request.device()));
     Call *live = findChannel(device, text(request.channel()));
     if (!live)
         return failure(tr("No such call on %1").arg(device));
@@ -458,7 +462,7 @@ vx::proto::message::ServerMessage TelephoneSystem::offhook(const vx::proto::lega
 
 vx::proto::message::ServerMessage TelephoneSystem::hold(const vx::proto::legacy::Hold &request)
 {
-    const QString device = text(request.device());
+    const QString device = deviceName(text(request.device()));
     Call *live = findChannel(device, text(request.channel()));
     if (!live)
         return failure(tr("No such call on %1").arg(device));
@@ -507,7 +511,7 @@ vx::proto::message::ServerMessage TelephoneSystem::blindTransfer(const vx::proto
 
 vx::proto::message::ServerMessage TelephoneSystem::attendedTransfer(const vx::proto::legacy::PhoneTransfer &request)
 {
-    const QString device = text(request.device());
+    const QString device = deviceName(text(request.device()));
     Call *connected = findChannel(device, text(request.target()));
     if (!connected || connected->state != QLatin1String("busy"))
         return failure(tr("No connected call to transfer"));
@@ -541,7 +545,7 @@ vx::proto::message::ServerMessage TelephoneSystem::attendedTransfer(const vx::pr
 
 vx::proto::message::ServerMessage TelephoneSystem::conference(const vx::proto::legacy::Conference &request)
 {
-    const QString device = text(request.device());
+    const QString device = deviceName(text(request.device()));
     int busy = 0;
     Call *held = nullptr;
     int heldCount = 0;
@@ -570,7 +574,7 @@ vx::proto::message::ServerMessage TelephoneSystem::conference(const vx::proto::l
 
 vx::proto::message::ServerMessage TelephoneSystem::dtmf(const vx::proto::legacy::Dtmf &request)
 {
-    const QString device = text(request.device());
+    const QString device = deviceName(text(request.device()));
     Call *live = findChannel(device, text(request.channel()));
     if (!live)
         return failure(tr("No such call on %1").arg(device));
@@ -590,7 +594,7 @@ vx::proto::message::ServerMessage TelephoneSystem::dtmf(const vx::proto::legacy:
 
 vx::proto::message::ServerMessage TelephoneSystem::pickup(const vx::proto::legacy::Pickup &request)
 {
-    const QString device = text(request.device());
+    const QString device = deviceName(text(request.device()));
     const QString colleague = text(request.target());
     if (!isDevice(device))
         return failure(tr("Unknown device %1").arg(device));

@@ -105,11 +105,17 @@ public:
     void setDirectory(const QList<vx::proto::contact::Contact> &contacts);
     void addParty(const Party &party);
 
-    // The user's devices: `name` as channel events name them.
-    void addDeskPhone(const QString &name);
-    void addSoftphone(const QString &name);
-    bool isSoftphone(const QString &device) const { return m_softphones.contains(device); }
-    bool isDevice(const QString &device) const { return isSoftphone(device) || m_deskPhones.contains(device); }
+    // The user's devices: `name` as channel events name them; commands name
+    // a device by its id, or by its name when it has none.
+    void addDeskPhone(const QString &name, const QString &id = QString());
+    void addSoftphone(const QString &name, const QString &id = QString());
+    bool isSoftphone(const QString &device) const { return m_softphones.contains(deviceName(device)); }
+    bool isDevice(const QString &device) const
+    {
+        return m_softphones.contains(deviceName(device)) || m_deskPhones.contains(deviceName(device));
+    }
+    // The name of the device a command names by id or name.
+    QString deviceName(const QString &device) const { return m_deviceIds.value(device, device); }
     void setSipFarEnds(SipFarEnds *farEnds) { m_sip = farEnds; }
 
     // The far end of a desk phone's call answers after this many ms.
@@ -221,6 +227,7 @@ private:
     QHash<QString, Party> m_directory;
     QStringList m_deskPhones;
     QStringList m_softphones;
+    QHash<QString, QString> m_deviceIds;
     QList<Call> m_calls;
     QList<Call> m_ended;
     QList<Command> m_commands;

@@ -377,8 +377,8 @@ std::unique_ptr<vxtest::SipPhones> startSip(vxtest::TestServer &server, const QC
     if (parser.isSet(QStringLiteral("line-keys")))
         desk.add_capabilities("blfset");
     server.setUserDevices({desk, softphone()});
-    phone->addDeskPhone(QStringLiteral("desk"));
-    phone->addSoftphone(QStringLiteral("soft"));
+    phone->addDeskPhone(QStringLiteral("desk"), QStringLiteral("1"));
+    phone->addSoftphone(QStringLiteral("soft"), QStringLiteral("2"));
     QStringList colleagues;
     for (const auto &contact : server.contactRecords()) {
         if (contact.has_usercontact() && contact.usercontact().username().value() != "alice")
@@ -407,7 +407,7 @@ void seedCalls(vxtest::TestServer &server, bool lineKeys)
         desk.add_capabilities("blfset");
     server.setUserDevices({desk});
     vxtest::TelephoneSystem *phone = server.telephone();
-    phone->addDeskPhone(QStringLiteral("desk"));
+    phone->addDeskPhone(QStringLiteral("desk"), QStringLiteral("1"));
     phone->seedCall(QStringLiteral("desk"), {QStringLiteral("0301234567"), QStringLiteral("Anna Schmidt"), {}, {}},
                     false, QStringLiteral("busy"), 95, 9001);
     phone->seedCall(QStringLiteral("desk"),
@@ -427,7 +427,7 @@ void seedMediaCall(vxtest::TestServer &server)
 {
     server.setUserDevices({deskPhone()});
     vxtest::TelephoneSystem *phone = server.telephone();
-    phone->addDeskPhone(QStringLiteral("desk"));
+    phone->addDeskPhone(QStringLiteral("desk"), QStringLiteral("1"));
     phone->seedCall(QStringLiteral("desk"),
                     {QStringLiteral("207"), QStringLiteral("Maria Jensen"), QStringLiteral("maria"),
                      QStringLiteral("users/user-7")},

@@ -76,8 +76,8 @@ private slots:
         const QString token = m_server->issueToken(vxtest::TokenClaims());
         vxtest::TelephoneSystem *phone = m_server->telephone();
         phone->setAnswerDelay(50);
-        phone->addDeskPhone("desk");
-        phone->addSoftphone("soft");
+        phone->addDeskPhone("desk", "1");
+        phone->addSoftphone("soft", "2");
         phone->addParty({"207", "Maria Jensen", "maria", "users/user-7"});
         phone->addParty({"208", "Tom Becker", "tom", "users/user-8"});
         phone->setSipFarEnds(&m_farEnds);
@@ -142,6 +142,9 @@ private slots:
         row("hang up the unnamed call", [](ClientMessage &m) { m.mutable_hangup()->set_phonecall("-1"); }, Success, none);
         row("hold", [](ClientMessage &m) { m.mutable_hold()->set_device("desk"), m.mutable_hold()->set_channel("SIP/desk-9001"); },
             Success, {"channel:hold"});
+        row("hold by the phone's id", [](ClientMessage &m) {
+            m.mutable_hold()->set_device("1"), m.mutable_hold()->set_channel("SIP/desk-9001");
+        }, Success, {"channel:hold"});
         row("resume", [](ClientMessage &m) { m.mutable_hold()->set_device("desk"), m.mutable_hold()->set_channel("SIP/desk-9002"); },
             Success, {"channel:unhold"});
         row("hold on another phone", [](ClientMessage &m) {
