@@ -92,9 +92,104 @@ Item {
         return true
     }
 
+    // The call shown as the active one, or null.
+    function activeCall() {
+        const calls = account.calls
+        return calls && calls.activeCall ? calls.activeCall.item : null
+    }
+
+    // Call commands, as the call views and the roster's buttons give them:
+    // "device <name>" selects the phone, "dial <number>" dials on it,
+    // "accept", "hangup", "hold", "unhold", "transfer <number>",
+    // "attended", "conference", "dtmf <digits>", "record start|stop" act on
+    // the active call (the held one for "unhold"), "pickup <event id>"
+    // takes a colleague's ringing call. False while there is nothing to act
+    // on; undefined for other commands.
+    function runCall(command) {
+        const calls = account.calls
+        const call = probe.activeCall()
+        if (command.startsWith("device ")) {
+            account.devices.selectedDeviceName = command.substring(7)
+            return account.devices.selectedDeviceName === command.substring(7)
+        }
+        if (command.startsWith("dial ")) {
+            const device = account.devices.selectedDevice.item
+            if (!device)
+                return false
+            device.doDial(command.substring(5))
+            return true
+        }
+        if (command.startsWith("pickup ")) {
+            const entry = account.pickups.pickupEntryForEventId(command.substring(7))
+            if (!entry || !entry.item || !entry.item.target.item)
+                return false
+            entry.item.target.item.doPickupCall()
+            return true
+        }
+        const held = calls && calls.waitingCall ? calls.waitingCall.item : null
+        const actions = {
+            "accept": c => c.doAccept(),
+            "hangup": c => c.doHangup(),
+            "hold": c => c.doHold(),
+            "attended": c => c.doAttendedTransfer(),
+            "conference": c => c.doConference(),
+            "record start": c => c.doStartRecord(),
+            "record stop": c => c.doStopRecord()
+        }
+        if (command in actions) {
+            if (!call)
+                return false
+            actions[command](call)
+            return true
+        }
+        if (command === "unhold") {
+            const target = call && call.isHold ? call : held
+            if (!target)
+                return false
+            target.doUnhold()
+            return true
+        }
+        if (command.startsWith("transfer ")) {
+            if (!call)
+                return false
+            call.doTransfer(command.substring(9))
+            return true
+        }
+        if (command.startsWith("dtmf ")) {
+            if (!call)
+                return false
+            call.doSendDtmf(command.substring(5))
+            return true
+        }
+        return undefined
+    }
+
+    // "E2E call <calls> <state> <name> <duration> <device> <in conference>
+    // <recording>" of the active call, when it changes; the state is the
+    // call's own (0 connected, 1 ringing, 2 held, 3 ended), "-" with no
+    // call.
+    property string lastCall: ""
+    function reportCall() {
+        const calls = account.calls
+        if (!calls)
+            return
+        const call = probe.activeCall()
+        const text = call ? calls.callsCount + " " + call.state + " " + call.callDisplayNameWithoutNumber.replace(/ /g, "_")
+                            + " " + call.formattedDuration + " " + (call.currentDevice.item ? call.currentDevice.item.name : "-")
+                            + " " + call.inConference + " " + call.recording
+                          : calls.callsCount + " -"
+        if (text !== probe.lastCall) {
+            probe.lastCall = text
+            probe.report("call", text + " at " + Date.now())
+        }
+    }
+
     // Carries out the command; false when it cannot be done yet (what it
     // acts on is not shown yet): it is tried again on the next tick.
     function run(command) {
+        const callResult = probe.runCall(command)
+        if (callResult !== undefined)
+            return callResult
         if (command.startsWith("file "))
             return probe.sendFile(command.substring(5))
         if (command.startsWith("delete "))
@@ -189,6 +284,14 @@ Item {
         }
     }
 
+    // A call's change is reported as it happens, not on the next tick.
+    Connections {
+        target: account.calls
+        function onCallStatesChanged() { probe.reportCall() }
+        function onActiveCallChanged() { probe.reportCall() }
+        function onCallsCountChanged() { probe.reportCall() }
+    }
+
     Connections {
         target: account
         function onConnectionStateChanged() {
@@ -234,6 +337,7 @@ Item {
                 probe.report("done", probe.framesNumber)
                 probe.framesNumber = 0
             }
+            probe.reportCall()
             if (probe.pendingNumber > 0)
                 probe.retryPending()
             else
