@@ -135,6 +135,9 @@ private:
 };
 
 std::shared_ptr<LogSink> g_logSink;
+// Held for the process: the stack's threads log through this one wrapper
+// (a wrapper made and dropped per message races between those threads).
+std::shared_ptr<linphone::LoggingService> g_logService;
 
 } // namespace
 
@@ -173,8 +176,9 @@ bool SipPhones::start(const Options &options, const QStringList &colleagues, QSt
         return false;
     if (!g_logSink) {
         g_logSink = std::make_shared<LogSink>(phoneLogPath());
-        linphone::LoggingService::get()->addListener(g_logSink);
-        linphone::LoggingService::get()->setLogLevel(linphone::LogLevel::Message);
+        g_logService = linphone::LoggingService::get();
+        g_logService->addListener(g_logSink);
+        g_logService->setLogLevel(linphone::LogLevel::Message);
     }
     for (const QString &number : colleagues) {
         if (!startPhone(number, error))
@@ -467,8 +471,14 @@ void SipPhones::onCallState(Phone *phone, const std::shared_ptr<linphone::Call> 
             each.ended = true;
             m_system.sipEnded(callId);
         }
-        if (state == State::Released)
-            each.call.reset();
+        // Dropped after the callback: the stack still holds it meanwhile.
+        if (state == State::Released) {
+            const QString key = phone->number + QLatin1Char('|') + callId;
+            QTimer::singleShot(0, this, [this, key] {
+                if (const auto found = m_lines.value(key))
+                    found->call.reset();
+            });
+        }
         break;
     default:
         break;

@@ -32,9 +32,9 @@ private slots:
         options.caFile = certificates + "/ca.pem";
         options.userSipName = "242";
         options.answerDelay = 300;
-        QVERIFY2(m_sip->start(options, {"207", "208"}, &error), qPrintable(error));
+        QVERIFY2(m_sip->start(options, {"207", "208", "209"}, &error), qPrintable(error));
         QVERIFY(m_sip->hasPhone("207"));
-        QVERIFY(!m_sip->hasPhone("209"));
+        QVERIFY(!m_sip->hasPhone("210"));
         LinphonecPeer::Options user;
         user.name = "242";
         user.registrarPort = m_sip->port();
@@ -68,21 +68,24 @@ private slots:
         QTRY_COMPARE(m_sip->farEndState(callId), QStringLiteral("connected"));
         QVERIFY(m_sip->farEndEncrypted(callId));
 
+        QVERIFY(m_user.waitForLog("to LinphoneCallStreamsRunning"));
         m_user.command("pause");
         QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("hold"), 10000);
         QCOMPARE(m_sip->farEndState(callId), QStringLiteral("paused"));
+        // linphonec resumes only a call whose pause it has finished.
+        QVERIFY(m_user.waitForLog("to LinphoneCallPaused"));
         m_user.command("resume");
         QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("busy"), 10000);
 
         ClientMessage transfer;
         transfer.mutable_transfer()->set_phonecall(int(ringing.id));
-        transfer.mutable_transfer()->set_target("208");
+        transfer.mutable_transfer()->set_target("209");
         QVERIFY(m_phone->answer(transfer)->has_success());
         QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("hangup"), 10000);
         QCOMPARE(m_phone->call(ringing.id)->result, QStringLiteral("transfer"));
         QVERIFY(m_user.waitForLog("LinphoneCallReleased"));
         // The colleague called the target, who took the call.
-        QTRY_VERIFY_WITH_TIMEOUT(m_sip->registrarLog().contains("from=[207] to=[208]"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sip->registrarLog().contains("from=[207] to=[209]"), 10000);
     }
 
     // A colleague calls the user: ringing once the user's phone rings, the
