@@ -7,12 +7,15 @@
 # else, and with the demo's calls on the desk phone (one connected, one on
 # hold) and a chat open; there the running call's timer may repaint its own
 # text once a second. Goal: no frame (the call case: at most one a second),
-# idle CPU at most the bare window's + 0.2 percentage points.
+# idle CPU at most the bare window's + 0.2 percentage points. At the end of
+# the interval it prints the client's resident memory with a breakdown
+# (memory.py; NO_MEMORY=1 leaves it out). WRAP is a command the client is
+# started under (e.g. a heap profiler); the figures are then the wrapper's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build}
 idle=${IDLE:-30}
-settle=${SETTLE:-5}
+settle=${SETTLE:-15}
 if [ -z "${SKIP_BUILD:-}" ]; then
   "$root/scripts/install-deps.sh"
   "$root/scripts/build.sh" --target vesmor_Client vx_testserver_app bench_bare_window
@@ -108,7 +111,7 @@ SCRIPT
   HOME=$run/home XDG_RUNTIME_DIR=$run/xdg DISPLAY=$display VX_USERDIR="$run/user" PATH="$run/bin:$PATH" \
     QT_LOGGING_RULES="${QT_LOGGING_RULES:-}" \
     dbus-run-session -- unshare -rm sh -c 'mount --bind "$0" /etc/ssl/certs && echo $$ >"$1" && shift && exec "$@"' \
-    "$run/certs" "$run/pid" "$build/desktop-app/vesmor_Client" --server "$host" --script "$run/probe.qml" \
+    "$run/certs" "$run/pid" ${WRAP:-} "$build/desktop-app/vesmor_Client" --server "$host" --script "$run/probe.qml" \
     >"$run/client.out" 2>&1 &
   pids+=($!)
   local wrapper=$!
@@ -117,15 +120,21 @@ SCRIPT
   wait_line "$run/client.out" 'IDLE settled' "$pid" 180 || {
     echo "idle: the client did not settle ($name); it printed last:" >&2; tail -20 "$run/client.out" >&2; exit 1; }
   local t0; t0=$(cpu_ticks "$pid")
+  # PERF=<prefix>: a profile of the idle interval in <prefix>-<n>.data.
+  if [ -n "${PERF:-}" ]; then
+    perf record -F 499 -g -p "$pid" -o "$PERF-$client_runs.data" -- sleep "$idle" >/dev/null 2>&1 &
+  fi
   wait_line "$run/client.out" 'IDLE frames' "$pid" $((idle + 60)) || {
     echo "idle: the client did not finish ($name)" >&2; exit 1; }
   local t1; t1=$(cpu_ticks "$pid")
+  local memory; memory=$("$root/bench/idle/memory.py" "$pid" "${TOP_LIBRARIES:-12}")
   kill "$pid" 2>/dev/null || true
   kill "$server" 2>/dev/null || true
   local frames cpu
   frames=$(sed -n 's/.*IDLE frames //p' "$run/client.out")
   cpu=$(awk -v d=$((t1 - t0)) -v t="$ticks" -v s="$idle" 'BEGIN { printf "%.2f", 100 * d / t / s }')
   printf '%-34s frames: %3d  cpu: %5.2f %%\n' "client, $name" "$frames" "$cpu"
+  if [ -z "${NO_MEMORY:-}" ]; then echo "$memory"; fi
   if [ -n "${VERBOSE:-}" ]; then sed -n -e "s/.*IDLE frame /  frame at ms /p" -e "s/.*IDLE focus /  focus: /p" "$run/client.out"; fi
   awk -v f="$frames" -v c="$cpu" -v b="$bare_cpu" -v s="$idle" -v per="${ALLOWED_PER_S:-0}" 'BEGIN {
     ok = (f <= per * s + 1e-9) && (c <= b + 0.2)
