@@ -1,0 +1,5 @@
+// The host of the benchmarks' shared precompiled header (bench/CMakeLists.txt).
+int main()
+{
+    return 0;
+}
