@@ -59,6 +59,7 @@ public:
     AccountQmlProxy() = default;
     explicit AccountQmlProxy(const AccountPtr &account) : m_item(account) {}
     Account *item() const { return m_item.data(); }
+    AccountPtr itemPtr() const { return m_item; }
     bool operator==(const AccountQmlProxy &other) const { return m_item == other.m_item; }
 
 private:

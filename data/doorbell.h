@@ -83,6 +83,7 @@ public:
     DoorbellQmlProxy() = default;
     explicit DoorbellQmlProxy(const DoorbellPtr &doorbell) : m_item(doorbell) {}
     Doorbell *item() const { return m_item.data(); }
+    DoorbellPtr itemPtr() const { return m_item; }
     bool operator==(const DoorbellQmlProxy &other) const { return m_item == other.m_item; }
 
 private:

@@ -52,6 +52,7 @@ public:
     ExtensionSwitchQmlProxy() = default;
     explicit ExtensionSwitchQmlProxy(const ExtensionSwitchPtr &item) : m_item(item) {}
     ExtensionSwitch *item() const { return m_item.data(); }
+    ExtensionSwitchPtr itemPtr() const { return m_item; }
     bool operator==(const ExtensionSwitchQmlProxy &other) const { return m_item == other.m_item; }
 
 private:

@@ -130,6 +130,7 @@ public:
     RosterUserQmlProxy() = default;
     explicit RosterUserQmlProxy(const RosterUserPtr &user) : m_item(user) {}
     RosterUser *item() const { return m_item.data(); }
+    RosterUserPtr itemPtr() const { return m_item; }
     bool operator==(const RosterUserQmlProxy &other) const { return m_item == other.m_item; }
 
 private:

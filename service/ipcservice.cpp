@@ -21,6 +21,8 @@
 #include <unistd.h>
 
 #include "data/account.h"
+#include "data/device.h"
+#include "data/devicelist.h"
 #include "service/mainwindowactivation.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -336,8 +338,17 @@ void IpcService::onTimer()
     m_pending = IpcNone;
     m_pendingNumber.clear();
     if (operation == IpcDial) {
-        qCDebug(lcIpc) << "IPC Dial";
-        emit dialRequested(number);
+        // The call goes out from the selected device; without one the
+        // request is dropped.
+        const data::DevicePtr device = account()->devices() ? account()->devices()->selectedDevicePtr()
+                                                             : data::DevicePtr();
+        if (device) {
+            qCDebug(lcIpc) << "IPC Dial";
+            emit dialRequested(number);
+            emit device->doDial(number, QString());
+        } else {
+            qCInfo(lcIpc) << "No device selected, dropping the dial request";
+        }
     } else if (operation == IpcActivate) {
         qCDebug(lcIpc) << "IPC Activate";
         for (const auto &service : registry()->sortedServices()) {

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQmlListProperty>
 
+#include "ui/qmlproxyhelper.h"
 #include "data/journalannotation.h"
 #include "data/journalentry.h"
 #include "data/whatsappentry.h"
@@ -208,6 +209,10 @@ void registerQmlTypes()
     qRegisterMetaType<util::FileTransferInfo>("FileTransferInfo");
 
     creatable<util::ui::Callback>("net.vesmor.callback", "Callback");
+    qmlRegisterSingletonType<util::QmlProxyHelper>("net.vesmor.qmlProxy", kMajor, kMinor, "QmlProxyHelper",
+                                                   [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                       return new util::QmlProxyHelper();
+                                                   });
 
     uncreatable<data::call::PhonecallList>("net.vesmor.phonecallList", "PhonecallList",
                                            cantCreate("PhonecallList", " instance"));

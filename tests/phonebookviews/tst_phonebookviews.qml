@@ -163,14 +163,40 @@ Item {
             tryVerify(() => TestHelper.listingRequests().length >= 1, 20000)
             compare(TestHelper.listingRequests()[0].type, "identity")
             tryCompare(view, "phonebookState", "noEntries", 20000)
-            compare(stateText.text, "No entries")
+            compare(stateText.text, "There are no entries in the phonebook")
 
-            // A request without an answer shows the loading state.
+            // A request without an answer shows the half-transparent pane
+            // over the list, which takes the clicks meant for the rows.
             TestHelper.setPhonebookSilent(true)
             PhonebookController.currentPhonebookIdx = 0
             tryCompare(view, "phonebookState", "loading", 20000)
-            verify(stateText.visible)
-            compare(stateText.text, "Loading...")
+            verify(!stateText.visible)
+            const pane = findNamed(view, "phonebookLoadingPane")
+            verify(pane.visible)
+            verify(pane.color.a > 0.3 && pane.color.a < 1, String(pane.color.a))
+            // A row still shown below the pane does not open.
+            const selections = selectionSpy.count
+            const row = cells(list)[0]
+            verify(row !== undefined)
+            mousePress(row)
+            mouseRelease(row)
+            compare(selectionSpy.count, selections)
+        }
+
+        // The header with its close button, avatars, and the letter of the
+        // section at the top highlighted.
+        function test_headerAvatarsAndCurrentLetter() {
+            const view = openList()
+            const header = findNamed(view, "phonebookHeader")
+            compare(header.title, "Phonebook")
+            verify(header.closeButton.visible)
+            const list = findNamed(view, "phonebookList")
+            const cell = cells(list)[0]
+            verify(findNamed(cell, "phonebookCellAvatar").visible)
+            tryCompare(view, "currentLetter", "A")
+            const letterA = findNamed(view, "letter_A")
+            compare(String(letterA.color), String(VesmorTheme.highlightRed))
+            compare(String(findNamed(view, "letter_B").color), String(VesmorTheme.text2))
         }
 
         function test_letterIndex_data() {

@@ -1,4 +1,5 @@
 import QtQuick
+import net.vesmor.theme
 import QtQuick.Controls
 import QtTest
 import "../../view/roster" as Roster
@@ -312,6 +313,54 @@ Item {
             compare(view.subView, "")
             compare(TestHelper.journalDetailsClosed(), 1)
             compare(view.journalList.filterBox.text, "VIP")
+        }
+
+        // Relative luminance and contrast as the accessibility guidelines
+        // define them.
+        function luminance(c) {
+            const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+        function contrast(a, b) {
+            const la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        function test_sectionTitlesReadableInBothThemes_data() {
+            return [ { tag: "light", theme: Vesmor.Light }, { tag: "dark", theme: Vesmor.Dark } ]
+        }
+        // Every section title, the grey "Inactive" and "Unknown results"
+        // included, and a pause reason that cannot be chosen, read at 4.5:1
+        // or more against what lies behind them.
+        function test_sectionTitlesReadableInBothThemes(data) {
+            VesmorTheme.theme = data.theme
+            const view = openView(0, true)
+            TestHelper.setAgents(support, [["users/user-21", "bert", 0], ["users/user-23", "Carl", 1, "Lunch"],
+                                           ["users/user-24", "Dora", 3], ["users/user-25", "Eve", 4]])
+            const list = view.agentList
+            tryCompare(list, "count", 4)
+            let sections = []
+            tryVerify(function() {
+                sections = findAllNamed(list.contentItem, "agentSection", [])
+                return sections.length === 4
+            }, 5000)
+            for (const section of sections) {
+                const title = findNamed(section, "agentSectionTitle")
+                const ratio = contrast(title.color, section.color)
+                verify(ratio >= 4.5, title.text + ": " + ratio.toFixed(2) + " (" + title.color + " on " + section.color + ")")
+            }
+            view.destroy()
+            // Logged out: the reasons are greyed in the pause menu.
+            const loggedOut = openView(3, true)
+            const reasons = menuItems(loggedOut.header.pauseMenu, "pauseReason")
+            compare(reasons.length, 2)
+            for (const reason of reasons) {
+                verify(!reason.enabled)
+                const ratio = contrast(reason.contentItem.color, loggedOut.header.pauseMenu.background.color)
+                verify(ratio >= 4.5, reason.text + ": " + ratio.toFixed(2))
+            }
+            loggedOut.destroy()
+            VesmorTheme.theme = Vesmor.Light
         }
 
         function test_agentsTab_data() {

@@ -6,7 +6,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "data/account.h"
 #include "data/call/phonecall.h"
+#include "data/rosteritem.h"
+#include "data/rosteruser.h"
 #include "logcapture.h"
 #include "ui/toastmodel.h"
 #include "uifixture.h"
@@ -137,6 +140,32 @@ private slots:
                                "  property int state: ConnectionState.ConnectionFastForward\n"
                                "  Component.onCompleted: if (state !== 10) throw new Error('enum')\n}"),
                  QString());
+    }
+
+    // The proxy helper hands views the same shared object under another
+    // wrapper; the engine picks the overload by the wrapper's type.
+    void proxyHelperConvertsWrappers()
+    {
+        const data::AccountPtr account = m_fixture->registry->account();
+        QQmlContext context(m_loader->engine()->rootContext());
+        context.setContextProperty(QStringLiteral("accountProxy"),
+                                   QVariant::fromValue(data::AccountQmlProxy(account)));
+        context.setContextProperty(QStringLiteral("userProxy"),
+                                   QVariant::fromValue(data::RosterUserQmlProxy(account.staticCast<data::RosterUser>())));
+        QQmlComponent component(m_loader->engine());
+        component.setData("import QtQml\nimport net.vesmor.qmlProxy\nQtObject {\n"
+                          "  readonly property var contact: QmlProxyHelper.toContactQmlProxy(accountProxy).item\n"
+                          "  readonly property var rosterItem: QmlProxyHelper.toRosterItemQmlProxy(userProxy)\n"
+                          "  readonly property var itemContact: QmlProxyHelper.toContactQmlProxy(rosterItem).item\n"
+                          "  readonly property bool emptyEntry: QmlProxyHelper.emptyPhonebookEntryQmlProxy().item === null\n"
+                          "}",
+                          QUrl());
+        QScopedPointer<QObject> object(component.create(&context));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("contact").value<QObject *>(), account.data());
+        QCOMPARE(object->property("rosterItem").value<data::RosterItemQmlProxy>().item(), account.data());
+        QCOMPARE(object->property("itemContact").value<QObject *>(), account.data());
+        QVERIFY(object->property("emptyEntry").toBool());
     }
 
     void uncreatableTypesGiveTheirReason_data()

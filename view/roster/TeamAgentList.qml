@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.vesmor.theme
 import "../vxComponents"
 
 // A team's agents in sections by state: logged in, paused, inactive.
@@ -8,6 +9,8 @@ VxListView {
     objectName: "TeamAgentList"
 
     property var team: null
+    readonly property color readableGrey: VesmorTheme.theme === Vesmor.Dark ? VesmorTheme.text2
+                                                                            : Qt.darker(VesmorTheme.text2, 1.3)
 
     currentIndex: -1
     section.property: "memberState"
@@ -28,7 +31,11 @@ VxListView {
             }
         }
         readonly property color accent: state === 0 ? VesmorTheme.highlightGreen
-                                        : state === 1 ? VesmorTheme.highlightYellow : VesmorTheme.text3
+                                        : state === 1 ? VesmorTheme.highlightYellow : VesmorTheme.highlightGrey
+        // The title stays readable on the list in both themes (at least
+        // 4.5:1): the state's colour is the stripe; inactive and unknown read
+        // in grey.
+        readonly property color titleColor: state === 0 || state === 1 ? VesmorTheme.text1 : agentList.readableGrey
         width: agentList.width
         height: 20
         color: VesmorTheme.background1
@@ -43,7 +50,7 @@ VxListView {
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             text: sectionItem.title
-            color: sectionItem.accent
+            color: sectionItem.titleColor
             font.bold: true
             font.pointSize: VesmorTheme.fontSmaller
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import net.vesmor.theme
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQml.Models
@@ -170,7 +171,10 @@ Rectangle {
                 contentItem: Text {
                     text: modelData
                     textFormat: Text.PlainText
-                    color: enabled ? VesmorTheme.text1 : VesmorTheme.text3
+                    // Grey while the reason cannot be chosen, still readable.
+                    color: enabled ? VesmorTheme.text1
+                                   : VesmorTheme.theme === Vesmor.Dark ? VesmorTheme.text2
+                                                                       : Qt.darker(VesmorTheme.text2, 1.3)
                     elide: Text.ElideRight
                 }
                 enabled: header.agentState === 0 || header.agentState === 1

@@ -11,7 +11,10 @@
 #include <thread>
 #include <unistd.h>
 
+#include "cmd/location/deviceentry.h"
 #include "data/account.h"
+#include "data/device.h"
+#include "data/devicelist.h"
 #include "service/ipcservice.h"
 #include "service/registry.h"
 
@@ -59,6 +62,7 @@ class TstIpcService : public QObject
     service::Registry *m_registry = nullptr;
     service::IpcService *m_service = nullptr;
     QSharedMemory *m_foreignSegment = nullptr;
+    data::DevicePtr m_desk;
 
     static QString oldSegmentKey(const QString &userDir)
     {
@@ -81,6 +85,42 @@ private slots:
         m_service = new service::IpcService();
         m_registry->add(m_service);
         m_registry->initialize();
+        // The user's desk phone is the selected device.
+        vx::cmd::location::DeviceEntry entry;
+        entry.phonedevice().setName(QStringLiteral("desk"));
+        entry.phonedevice().setId(7);
+        entry.phonedevice().setType(QStringLiteral("SIP"));
+        m_desk = data::DevicePtr::create(entry, nullptr);
+        devices()->rebuild({m_desk});
+        devices()->selectDevice(QStringLiteral("desk"));
+        QCOMPARE(devices()->selectedDevicePtr(), m_desk);
+    }
+
+    data::DeviceList *devices() const { return m_registry->account()->devices(); }
+
+    // The request becomes a dial of the selected device, which the call
+    // service sends to the telephone system; without a selected device it
+    // is dropped.
+    void dialGoesOutFromTheSelectedDevice()
+    {
+        QSignalSpy dialled(m_desk.data(), &data::Device::doDial);
+        QVERIFY(fromAnotherThread([] { return service::IpcService::putDial(QStringLiteral("*100")); }));
+        m_service->onTimer();
+        QCOMPARE(dialled.count(), 1);
+        QCOMPARE(dialled.at(0).at(0).toString(), QStringLiteral("*100"));
+        QCOMPARE(dialled.at(0).at(1).toString(), QString());
+
+        devices()->selectDevice(QStringLiteral("no such device"));
+        QVERIFY(!devices()->selectedDevicePtr());
+        QSignalSpy requested(m_service, &service::IpcService::dialRequested);
+        QVERIFY(fromAnotherThread([] { return service::IpcService::putDial(QStringLiteral("0123")); }));
+        m_service->onTimer();
+        QCOMPARE(requested.count(), 0);
+        QCOMPARE(dialled.count(), 1);
+        // The dropped request is gone; nothing goes out once a device is back.
+        devices()->selectDevice(QStringLiteral("desk"));
+        m_service->onTimer();
+        QCOMPARE(dialled.count(), 1);
     }
 
     void cleanupTestCase()

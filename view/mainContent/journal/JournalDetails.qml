@@ -94,6 +94,18 @@ Rectangle {
             account.journal.filter = text
     }
 
+    // The outcome of a hop, shown only for hops that reached a user.
+    function hopOutcome(record) {
+        if (!record || !record.dstUsrId)
+            return ""
+        switch (record.result) {
+        case "hangup": return qsTr("answered")
+        case "noanswer": return qsTr("not answered")
+        case "transfer": return qsTr("transfered")
+        default: return ""
+        }
+    }
+
     function durationText(seconds) {
         return new Date(seconds * 1000).toISOString().substr(11, 8)
     }
@@ -496,7 +508,7 @@ Rectangle {
                             color: VesmorTheme.text2
                             text: phonecallRecord ? "%1  %2 %3 %4".arg(details.durationText(phonecallRecord.duration))
                                                         .arg(phonecallRecord.name).arg(phonecallRecord.number)
-                                                        .arg(phonecallRecord.result) : ""
+                                                        .arg(details.hopOutcome(phonecallRecord)) : ""
                         }
                     }
 

@@ -220,6 +220,21 @@ FocusScope {
                 }
             }
 
+            // The team journal's way back to its newest entries.
+            ImageButton {
+                objectName: "scrollToTopButton"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                z: 1
+                visible: journalList.teamMode && list.contentY > list.originY + list.height / 2
+                iconName: "vertical_align_top"
+                iconColor: VesmorTheme.highlightRed
+                backgroundColor: VesmorTheme.background2
+                tooltipText: qsTr("Scroll up to top")
+                onClicked: list.positionViewAtBeginning()
+            }
+
             ColumnLayout {
                 objectName: "emptyJournal"
                 anchors.centerIn: parent

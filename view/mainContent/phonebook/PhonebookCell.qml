@@ -52,6 +52,14 @@ Rectangle {
         anchors.rightMargin: 8
         spacing: 4
 
+        AvatarComponent {
+            objectName: "phonebookCellAvatar"
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+            Layout.rightMargin: 4
+            contact: cell.entry
+        }
+
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
@@ -66,7 +74,8 @@ Rectangle {
                 objectName: "phonebookCellOrganisation"
                 Layout.fillWidth: true
                 elide: Text.ElideRight
-                visible: text !== ""
+                // A company's own entry carries its name twice: shown once.
+                visible: text !== "" && text !== (cell.entry ? cell.entry.fullName : "")
                 text: cell.entry ? cell.entry.organisation : ""
                 color: VesmorTheme.text2
                 font.pixelSize: 11

@@ -22,6 +22,14 @@ Rectangle {
     readonly property var letters: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
                                     "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
 
+    // The letter of the section at the top of the list.
+    readonly property string currentLetter: list.currentSection !== "" ? list.currentSection.charAt(0).toUpperCase()
+                                                                       : "#"
+    readonly property var filterResults: PhonebookController.filteredResults
+    // While the result list is PhonebookFiltering (0); ready and empty shows the text.
+    readonly property bool filterLoading: filtering && filterResults !== null && filterResults.state === 0
+    readonly property bool filterEmpty: filtering && !filterLoading && filterList.count === 0
+
     color: VesmorTheme.background1
 
     function updateState() {
@@ -110,9 +118,21 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
+        ViewHeader {
+            objectName: "phonebookHeader"
+            Layout.fillWidth: true
+            title: qsTr("Phonebook")
+            // In mini mode the header goes back instead of closing.
+            showBackButton: MainFormController.appState === "miniMode"
+            showCloseButton: MainFormController.appState !== "miniMode"
+            onBackButtonClicked: MainFormController.goBack()
+            onCloseButtonClicked: MainFormController.goBack()
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: 8
+            enabled: account.isOnline
             ComboBox {
                 id: bookChooser
                 objectName: "phonebookChooser"
@@ -124,9 +144,10 @@ Rectangle {
             }
             ImageButton {
                 objectName: "createPhonebookEntryButton"
-                iconName: "person_add"
-                tooltipText: qsTr("Create phonebook entry")
-                enabled: view.book !== null && view.book.editable
+                iconName: "add_circle_outline"
+                iconColor: VesmorTheme.highlightRed
+                tooltipText: qsTr("Add phone book entry")
+                visible: view.book !== null && view.book.editable
                 onClicked: view.createEntry()
             }
         }
@@ -171,12 +192,13 @@ Rectangle {
             objectName: "phonebookStateText"
             Layout.fillWidth: true
             Layout.margins: 8
-            visible: !view.filtering && view.phonebookState !== "phonebookReady"
+            visible: view.filtering ? view.filterEmpty
+                                    : view.phonebookState === "disconnected" || view.phonebookState === "noEntries"
             wrapMode: Text.Wrap
             color: VesmorTheme.text2
-            text: view.phonebookState === "disconnected" ? qsTr("You are offline, unable to display phonebook entries")
-                : view.phonebookState === "loading" ? qsTr("Loading...")
-                : qsTr("No entries")
+            text: view.filtering ? qsTr("There are no entries in the phonebook matching the filter")
+                : view.phonebookState === "disconnected" ? qsTr("You are offline, unable to display phonebook entries")
+                : qsTr("There are no entries in the phonebook")
         }
 
         RowLayout {
@@ -184,7 +206,7 @@ Rectangle {
             Layout.fillHeight: true
             spacing: 0
 
-            ListView {
+            VxListView {
                 id: list
                 objectName: "phonebookList"
                 Layout.fillWidth: true
@@ -199,6 +221,13 @@ Rectangle {
                     width: ListView.view.width
                     entryProxy: model.item
                     onOpened: view.openEntry(entryProxy)
+                    onRequestRefresh: view.refresh()
+                }
+
+                LoadingPane {
+                    objectName: "phonebookLoadingPane"
+                    visible: view.phonebookState === "loading"
+                    text: qsTr("Loading...")
                 }
                 Keys.onUpPressed: event => {
                     if (currentIndex <= 0) filterInput.forceActiveFocus()
@@ -206,7 +235,7 @@ Rectangle {
                 }
             }
 
-            ListView {
+            VxListView {
                 id: filterList
                 objectName: "phonebookFilterList"
                 Layout.fillWidth: true
@@ -221,6 +250,12 @@ Rectangle {
                     entryProxy: model.phonebookEntry
                     onOpened: view.openEntry(entryProxy)
                 }
+
+                LoadingPane {
+                    objectName: "filterLoadingPane"
+                    visible: view.filterLoading
+                    text: qsTr("Loading ...")
+                }
                 Keys.onUpPressed: event => {
                     if (currentIndex <= 0) filterInput.forceActiveFocus()
                     else event.accepted = false
@@ -229,15 +264,18 @@ Rectangle {
 
             Column {
                 objectName: "letterIndex"
-                visible: !view.filtering
+                visible: !view.filtering && !account.environment.hasTouchInput
                 Layout.fillHeight: true
                 Repeater {
                     model: view.letters
                     delegate: Text {
+                        required property string modelData
+                        readonly property bool current: modelData === view.currentLetter
                         objectName: "letter_" + modelData
                         text: modelData
-                        color: VesmorTheme.text2
+                        color: current ? VesmorTheme.highlightRed : VesmorTheme.text2
                         font.pixelSize: 10
+                        font.bold: current
                         width: 16
                         horizontalAlignment: Text.AlignHCenter
                         MouseArea {
@@ -247,6 +285,27 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    // Half transparent over the list while it loads; it takes the clicks and
+    // the wheel, so that nothing half-loaded is opened.
+    component LoadingPane: Rectangle {
+        property alias text: loadingText.text
+        anchors.fill: parent
+        z: 2
+        color: Qt.rgba(VesmorTheme.background1.r, VesmorTheme.background1.g, VesmorTheme.background1.b, 0.7)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel => wheel.accepted = true
+        }
+        Text {
+            id: loadingText
+            anchors.centerIn: parent
+            color: VesmorTheme.text1
         }
     }
 
