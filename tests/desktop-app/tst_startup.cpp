@@ -129,14 +129,17 @@ private slots:
                 || second.readAllStandardOutput().contains("Client is already running"));
         QVERIFY2(waitForOutput(first, "IPC Activate", &output), "the running copy was not activated");
 
-        // A dial handed over on the command line reaches the running copy.
+        // A dial handed over on the command line reaches the running copy;
+        // signed in to no telephone system it has no device to dial from
+        // (tst_ipcdial follows a dial to the telephone system).
         QProcess dial;
         start(dial, dir.path(), {QStringLiteral("--exec"), QStringLiteral("dial,0123")});
         QVERIFY(dial.waitForFinished(10000));
         QCOMPARE(dial.exitCode(), 0);
         // The second copy has exited: the request is with the running copy,
         // however long a loaded machine takes it to log it.
-        QVERIFY2(waitForOutput(first, "IPC Dial", &output), "the dial request did not arrive");
+        QVERIFY2(waitForOutput(first, "No device selected, dropping the dial request", &output),
+                 "the dial request did not arrive");
 
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(30000));

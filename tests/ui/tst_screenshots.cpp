@@ -1,8 +1,10 @@
 #include <QDir>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ui/renderercontroller.h"
 #include "uifixture.h"
 
 Q_LOGGING_CATEGORY(lcScreenshots, "test.Screenshots")
@@ -25,6 +27,22 @@ class TstScreenshots : public QObject
         return dir;
     }
 
+    // Items that loaders made hang below their loader only as visual
+    // children: searched by the item tree.
+    static QQuickItem *findItem(QQuickItem *item, const QString &name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -41,6 +59,9 @@ private slots:
         toasts->error(lcScreenshots(), QStringLiteral("Error: the call could not be transferred"), QString(), -1);
         toasts->info(lcScreenshots(), QStringLiteral("Copied to clipboard"), QString(), 600000);
         toasts->addRestartToast(QStringLiteral("The new language is used after a restart."));
+        // The desktop program's own types that the advanced settings use.
+        qmlRegisterUncreatableType<ui::RendererController>("net.vesmor.rendererMode", 1, 0, "RendererMode",
+                                                           QStringLiteral("not creatable"));
         auto loader = m_fixture->get<ui::UILoader>();
         loader->startQmlMain();
         m_window = qobject_cast<QQuickWindow *>(loader->mainFormWindow());
@@ -74,6 +95,59 @@ private slots:
                  qPrintable(sample.name() + QLatin1String(" vs ") + vesmorTheme->background1().name()));
         QVERIFY(image.save(outputDir() + QLatin1Char('/') + file));
         qInfo().noquote() << "Screenshot:" << outputDir() + QLatin1Char('/') + file;
+    }
+
+    // Every settings section the window shows, each scrolled to the top of
+    // the settings, in both themes.
+    void settingsSectionsInBothThemes_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("light") << int(ui::VesmorTheme::Light) << "light";
+        QTest::newRow("dark") << int(ui::VesmorTheme::Dark) << "dark";
+    }
+
+    void settingsSectionsInBothThemes()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, tag);
+        m_fixture->get<ui::VesmorTheme>()->setTheme(ui::VesmorTheme::Theme(theme));
+        m_fixture->get<ui::ClientController>()->setShowAdvancedSettings(true);
+        emit m_fixture->get<ui::MainFormController>()->openSettings(QStringLiteral("advanced"));
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((view = findItem(m_window->contentItem(), QStringLiteral("SettingsView"))), 10000);
+        // The layer has slid in over the window.
+        QQuickItem *layer = findItem(m_window->contentItem(), QStringLiteral("settingsLoader"));
+        QVERIFY(layer);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && qFuzzyIsNull(layer->y()), 10000);
+        QQuickItem *column = findItem(view, QStringLiteral("sectionsColumn"));
+        QVERIFY(column);
+        int shots = 0;
+        const QList<QQuickItem *> sections = column->childItems();
+        for (QQuickItem *section : sections) {
+            const QString name = section->objectName();
+            if (name.isEmpty() || name == QLatin1String("advancedToggle"))
+                continue;
+            // A section that this window does not offer is not shown.
+            QTRY_VERIFY2_WITH_TIMEOUT(!section->property("shown").toBool() || section->isVisible(), qPrintable(name),
+                                      5000);
+            if (!section->isVisible())
+                continue;
+            QMetaObject::invokeMethod(view, "jumpTo", Q_ARG(QVariant, name));
+            // The grab renders the window as it is now.
+            const QImage image = m_window->grabWindow();
+            QVERIFY(!image.isNull());
+            const QString file = QStringLiteral("%1/settings-%2-%3.png").arg(outputDir(), name.toLower(), tag);
+            QVERIFY(image.save(file));
+            ++shots;
+        }
+        qInfo().noquote() << "Settings screenshots:" << shots << "in" << outputDir();
+        // Look and Feel and the advanced settings are among them.
+        QVERIFY(QFile::exists(QStringLiteral("%1/settings-clientsettings-%2.png").arg(outputDir(), tag)));
+        QVERIFY(QFile::exists(QStringLiteral("%1/settings-advancedsettings-%2.png").arg(outputDir(), tag)));
+        emit m_fixture->get<ui::MainFormController>()->closeSettings();
+        QTRY_VERIFY_WITH_TIMEOUT(layer->y() < 0, 10000);
+        m_fixture->get<ui::ClientController>()->setShowAdvancedSettings(false);
     }
 };
 

@@ -108,8 +108,9 @@ Item {
         {
             name: "openVideo", text: qsTr("Open Video"), icon: "fullscreen", tooltip: "",
             shown: doorbellCall && doorbell !== null,
-            enabled: doorbell !== null && doorbell.videoUrl !== undefined && String(doorbell.videoUrl) !== "",
-            action: () => VideoFormController.openDoorbellVideo(doorbell.name, doorbell.videoUrl)
+            enabled: doorbell !== null && doorbell.fullVideoUrl !== undefined && String(doorbell.fullVideoUrl) !== ""
+                     && VideoFormController.canOpenDoorbellVideo(doorbell.fullVideoUrl),
+            action: () => VideoFormController.openDoorbellVideo(doorbell.fullName, doorbell.fullVideoUrl)
         },
         {
             name: "video", text: qsTr("Video/Screen"), icon: "videocam", tooltip: qsTr("share your Camera or Screen"),

@@ -69,13 +69,17 @@ Item {
             objectName: "openVideoButton"
             width: doorbellView.width / 3
             height: 55
-            buttonEnabled: doorbellView.doorbell !== null && doorbellView.doorbell.videoUrl !== ""
+            // The video window opens the camera with its credentials, and
+            // only at an address the controller accepts.
+            buttonEnabled: doorbellView.doorbell !== null && doorbellView.doorbell.fullVideoUrl !== ""
+                           && VideoFormController.canOpenDoorbellVideo(doorbellView.doorbell.fullVideoUrl)
             text: qsTr("Open Video")
             iconName: "fullscreen"
             tooltip: qsTr("Open Open Doorbell video stream in a separate window")
             onClicked: {
                 if (buttonEnabled)
-                    VideoFormController.openDoorbellVideo(doorbellView.doorbell.name, doorbellView.doorbell.videoUrl)
+                    VideoFormController.openDoorbellVideo(doorbellView.doorbell.fullName,
+                                                          doorbellView.doorbell.fullVideoUrl)
             }
         }
     }

@@ -315,6 +315,8 @@ private slots:
         auto *running = new service::IpcService();
         registry.add(running);
         registry.initialize();
+        registry.account()->devices()->rebuild({m_desk});
+        registry.account()->devices()->selectDevice(QStringLiteral("desk"));
         QVERIFY(S_ISSOCK(modeOf(path)));
         QCOMPARE(modeOf(path) & 077, 0);
         QSignalSpy dial(running, &service::IpcService::dialRequested);
