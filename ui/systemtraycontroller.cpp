@@ -32,6 +32,9 @@ public:
     QPointer<QAction> searchAction;
     QPointer<QAction> statusAction;
     QPointer<QAction> quitAction;
+    // Looks for a tray host that starts after the client (a session whose
+    // panel comes up later, a restarted panel) until the icon is shown.
+    QTimer trayWatch;
 };
 
 namespace {
@@ -130,8 +133,16 @@ void SystemTrayController::updateMenu()
 
 void SystemTrayController::showTrayIcon()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        d->trayWatch.stop();
         d->icon.setVisible(true);
+        return;
+    }
+    if (!d->trayWatch.isActive()) {
+        d->trayWatch.setInterval(2000);
+        connect(&d->trayWatch, &QTimer::timeout, this, &SystemTrayController::showTrayIcon, Qt::UniqueConnection);
+        d->trayWatch.start();
+    }
 }
 
 void SystemTrayController::openMainLayout()
@@ -183,6 +194,7 @@ void SystemTrayController::onQuitAction()
 
 void SystemTrayController::stop()
 {
+    d->trayWatch.stop();
     d->icon.hide();
     if (d->menu)
         d->menu->deleteLater();

@@ -48,6 +48,31 @@ Item {
 
         function cleanup() { ActionsController.resetActions() }
 
+        // Each placeholder stands whole on one line, as a user types it, also
+        // in a narrow section.
+        function test_placeholdersStayWhole() {
+            const section = createTemporaryObject(sectionComponent, root, { width: 320 })
+            const flow = findNamed(section, "placeholders")
+            const items = () => {
+                const found = []
+                for (let i = 0; i < flow.children.length; ++i) {
+                    if (flow.children[i].objectName === "placeholder")
+                        found.push(flow.children[i])
+                }
+                return found
+            }
+            compare(items().map(item => item.text),
+                    ["${name}", "${number}", "${number_e123}", "${number_display}", "${journalNotes}",
+                     "${KXC_LABEL-<id>}", "${KXC_SKILL-<id>}"])
+            // Once laid out, every one fits the width on a line of its own.
+            tryVerify(() => items().every(item => item.x + item.width <= flow.width + 1), 5000)
+            const lineHeight = items()[0].height
+            for (const item of items()) {
+                compare(item.height, lineHeight, item.text)
+                compare(item.lineCount, 1, item.text)
+            }
+        }
+
         function test_deleteQuestionEscapesTheName() {
             ActionsController.addUrlAction("<img src=x>&<b>")
             const action = ActionsController.selectedAction

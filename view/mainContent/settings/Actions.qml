@@ -44,8 +44,26 @@ SettingsSection {
         textFormat: Text.PlainText
         color: VesmorTheme.text2
         text: qsTr("An action opens an external application or requests a web address with GET when certain events "
-                   + "happen. Available placeholders: ${name}, ${number}, ${number_e123}, ${number_display}, "
-                   + "${KXC_LABEL-X} and ${KXC_SKILL-X}.")
+                   + "happen. Available placeholders:")
+    }
+
+    // Each placeholder whole on its line, as the user types it.
+    Flow {
+        objectName: "placeholders"
+        Layout.fillWidth: true
+        spacing: 12
+        Repeater {
+            model: ["${name}", "${number}", "${number_e123}", "${number_display}", "${journalNotes}",
+                    "${KXC_LABEL-<id>}", "${KXC_SKILL-<id>}"]
+            Text {
+                required property string modelData
+                objectName: "placeholder"
+                text: modelData
+                textFormat: Text.PlainText
+                color: VesmorTheme.text1
+                font.family: "monospace"
+            }
+        }
     }
 
     RowLayout {
