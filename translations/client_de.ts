@@ -232,10 +232,6 @@
         <translation>Aktionen importieren?</translation>
     </message>
     <message>
-        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} and ${KXC_SKILL-X}.</source>
-        <translation>Eine Aktion öffnet bei bestimmten Ereignissen eine externe Anwendung oder ruft eine Webadresse mit GET auf. Verfügbare Platzhalter: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} und ${KXC_SKILL-X}.</translation>
-    </message>
-    <message>
         <source>Add Action</source>
         <translation>Aktion hinzufügen</translation>
     </message>
@@ -274,6 +270,10 @@
     <message>
         <source>Configured Actions</source>
         <translation>Eingerichtete Aktionen</translation>
+    </message>
+    <message>
+        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders:</source>
+        <translation>Eine Aktion öffnet bei bestimmten Ereignissen eine externe Anwendung oder ruft eine Webadresse mit GET auf. Verfügbare Platzhalter:</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3010,18 @@ PIN: %4</translation>
         <source>Show details</source>
         <translation>Details anzeigen</translation>
     </message>
+    <message>
+        <source>answered</source>
+        <translation>angenommen</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>nicht angenommen</translation>
+    </message>
+    <message>
+        <source>transfered</source>
+        <translation>weiterverbunden</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -3214,6 +3226,10 @@ PIN: %4</translation>
             <numerusform>Wenn Sie fortfahren, werden alle Journaleinträge unabhängig vom aktuellen Filter als gelesen markiert. Das betrifft %n Eintrag.</numerusform>
             <numerusform>Wenn Sie fortfahren, werden alle Journaleinträge unabhängig vom aktuellen Filter als gelesen markiert. Das betrifft %n Einträge.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll up to top</source>
+        <translation>Nach oben scrollen</translation>
     </message>
 </context>
 <context>
@@ -4236,10 +4252,6 @@ PIN: %4</translation>
         <translation>Sie sind offline. Es kann kein neuer Telefonbucheintrag erstellt werden.</translation>
     </message>
     <message>
-        <source>Create phonebook entry</source>
-        <translation>Telefonbucheintrag erstellen</translation>
-    </message>
-    <message>
         <source>Filter...</source>
         <translation>Filtern …</translation>
     </message>
@@ -4252,8 +4264,24 @@ PIN: %4</translation>
         <translation>Wird geladen …</translation>
     </message>
     <message>
-        <source>No entries</source>
-        <translation>Keine Einträge</translation>
+        <source>Phonebook</source>
+        <translation>Telefonbuch</translation>
+    </message>
+    <message>
+        <source>Add phone book entry</source>
+        <translation>Telefonbucheintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook matching the filter</source>
+        <translation>Keine Einträge im Telefonbuch entsprechen dem Filter</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook</source>
+        <translation>Das Telefonbuch enthält keine Einträge</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Wird geladen …</translation>
     </message>
 </context>
 <context>

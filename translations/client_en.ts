@@ -232,10 +232,6 @@
         <translation>Import actions?</translation>
     </message>
     <message>
-        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} and ${KXC_SKILL-X}.</source>
-        <translation>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} and ${KXC_SKILL-X}.</translation>
-    </message>
-    <message>
         <source>Add Action</source>
         <translation>Add Action</translation>
     </message>
@@ -274,6 +270,10 @@
     <message>
         <source>Configured Actions</source>
         <translation>Configured Actions</translation>
+    </message>
+    <message>
+        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders:</source>
+        <translation>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders:</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3010,18 @@ PIN: %4</translation>
         <source>Show details</source>
         <translation>Show details</translation>
     </message>
+    <message>
+        <source>answered</source>
+        <translation>answered</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>not answered</translation>
+    </message>
+    <message>
+        <source>transfered</source>
+        <translation>transfered</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -3214,6 +3226,10 @@ PIN: %4</translation>
             <numerusform>If you continue, all journal entries will be marked as read, regardless of the current filter. This will affect %n entry.</numerusform>
             <numerusform>If you continue, all journal entries will be marked as read, regardless of the current filter. This will affect %n entries.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll up to top</source>
+        <translation>Scroll up to top</translation>
     </message>
 </context>
 <context>
@@ -4236,10 +4252,6 @@ PIN: %4</translation>
         <translation>You&apos;re offline. Can not create a new phonebook entry.</translation>
     </message>
     <message>
-        <source>Create phonebook entry</source>
-        <translation>Create phonebook entry</translation>
-    </message>
-    <message>
         <source>Filter...</source>
         <translation>Filter...</translation>
     </message>
@@ -4252,8 +4264,24 @@ PIN: %4</translation>
         <translation>Loading...</translation>
     </message>
     <message>
-        <source>No entries</source>
-        <translation>No entries</translation>
+        <source>Phonebook</source>
+        <translation>Phonebook</translation>
+    </message>
+    <message>
+        <source>Add phone book entry</source>
+        <translation>Add phone book entry</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook matching the filter</source>
+        <translation>There are no entries in the phonebook matching the filter</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook</source>
+        <translation>There are no entries in the phonebook</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Loading ...</translation>
     </message>
 </context>
 <context>

@@ -232,10 +232,6 @@
         <translation>¿Importar acciones?</translation>
     </message>
     <message>
-        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} and ${KXC_SKILL-X}.</source>
-        <translation>Una acción abre una aplicación externa o solicita una dirección web con GET cuando ocurren determinados eventos. Marcadores disponibles: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} y ${KXC_SKILL-X}.</translation>
-    </message>
-    <message>
         <source>Add Action</source>
         <translation>Añadir acción</translation>
     </message>
@@ -274,6 +270,10 @@
     <message>
         <source>Configured Actions</source>
         <translation>Acciones configuradas</translation>
+    </message>
+    <message>
+        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders:</source>
+        <translation>Una acción abre una aplicación externa o solicita una dirección web con GET cuando ocurren determinados eventos. Marcadores disponibles:</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3010,18 @@ PIN: %4</translation>
         <source>Show details</source>
         <translation>Mostrar detalles</translation>
     </message>
+    <message>
+        <source>answered</source>
+        <translation>contestada</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>no contestada</translation>
+    </message>
+    <message>
+        <source>transfered</source>
+        <translation>transferida</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -3214,6 +3226,10 @@ PIN: %4</translation>
             <numerusform>Si continúa, todas las entradas del historial se marcarán como leídas, independientemente del filtro actual. Esto afectará a %n entrada.</numerusform>
             <numerusform>Si continúa, todas las entradas del historial se marcarán como leídas, independientemente del filtro actual. Esto afectará a %n entradas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll up to top</source>
+        <translation>Desplazarse hasta arriba</translation>
     </message>
 </context>
 <context>
@@ -4236,10 +4252,6 @@ PIN: %4</translation>
         <translation>Está sin conexión. No se puede crear una nueva entrada en la agenda.</translation>
     </message>
     <message>
-        <source>Create phonebook entry</source>
-        <translation>Crear entrada de la agenda</translation>
-    </message>
-    <message>
         <source>Filter...</source>
         <translation>Filtrar…</translation>
     </message>
@@ -4252,8 +4264,24 @@ PIN: %4</translation>
         <translation>Cargando…</translation>
     </message>
     <message>
-        <source>No entries</source>
-        <translation>Sin entradas</translation>
+        <source>Phonebook</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Add phone book entry</source>
+        <translation>Añadir entrada a la agenda</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook matching the filter</source>
+        <translation>No hay entradas en la agenda que coincidan con el filtro</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook</source>
+        <translation>No hay entradas en la agenda</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Cargando…</translation>
     </message>
 </context>
 <context>

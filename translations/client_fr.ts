@@ -232,10 +232,6 @@
         <translation>Importer des actions ?</translation>
     </message>
     <message>
-        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} and ${KXC_SKILL-X}.</source>
-        <translation>Une action ouvre une application externe ou appelle une adresse web avec GET lorsque certains événements se produisent. Variables disponibles : ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} et ${KXC_SKILL-X}.</translation>
-    </message>
-    <message>
         <source>Add Action</source>
         <translation>Ajouter une action</translation>
     </message>
@@ -274,6 +270,10 @@
     <message>
         <source>Configured Actions</source>
         <translation>Actions configurées</translation>
+    </message>
+    <message>
+        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders:</source>
+        <translation>Une action ouvre une application externe ou appelle une adresse web avec GET lorsque certains événements se produisent. Variables disponibles :</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3010,18 @@ PIN : %4</translation>
         <source>Show details</source>
         <translation>Afficher les détails</translation>
     </message>
+    <message>
+        <source>answered</source>
+        <translation>répondu</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>sans réponse</translation>
+    </message>
+    <message>
+        <source>transfered</source>
+        <translation>transféré</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -3214,6 +3226,10 @@ PIN : %4</translation>
             <numerusform>Si vous continuez, toutes les entrées du journal seront marquées comme lues, quel que soit le filtre actuel. Cela concerne %n entrée.</numerusform>
             <numerusform>Si vous continuez, toutes les entrées du journal seront marquées comme lues, quel que soit le filtre actuel. Cela concerne %n entrées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll up to top</source>
+        <translation>Faire défiler vers le haut</translation>
     </message>
 </context>
 <context>
@@ -4236,10 +4252,6 @@ PIN : %4</translation>
         <translation>Vous êtes hors ligne. Impossible de créer une nouvelle entrée dans l&apos;annuaire.</translation>
     </message>
     <message>
-        <source>Create phonebook entry</source>
-        <translation>Créer une entrée dans l&apos;annuaire</translation>
-    </message>
-    <message>
         <source>Filter...</source>
         <translation>Filtrer…</translation>
     </message>
@@ -4252,8 +4264,24 @@ PIN : %4</translation>
         <translation>Chargement…</translation>
     </message>
     <message>
-        <source>No entries</source>
-        <translation>Aucune entrée</translation>
+        <source>Phonebook</source>
+        <translation>Annuaire</translation>
+    </message>
+    <message>
+        <source>Add phone book entry</source>
+        <translation>Ajouter une entrée à l&apos;annuaire</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook matching the filter</source>
+        <translation>Aucune entrée de l&apos;annuaire ne correspond au filtre</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook</source>
+        <translation>L&apos;annuaire est vide</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Chargement…</translation>
     </message>
 </context>
 <context>

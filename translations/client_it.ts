@@ -232,10 +232,6 @@
         <translation>Importare le azioni?</translation>
     </message>
     <message>
-        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} and ${KXC_SKILL-X}.</source>
-        <translation>Un&apos;azione apre un&apos;applicazione esterna o richiama un indirizzo web con GET al verificarsi di determinati eventi. Segnaposto disponibili: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} e ${KXC_SKILL-X}.</translation>
-    </message>
-    <message>
         <source>Add Action</source>
         <translation>Aggiungi azione</translation>
     </message>
@@ -274,6 +270,10 @@
     <message>
         <source>Configured Actions</source>
         <translation>Azioni configurate</translation>
+    </message>
+    <message>
+        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders:</source>
+        <translation>Un&apos;azione apre un&apos;applicazione esterna o richiama un indirizzo web con GET al verificarsi di determinati eventi. Segnaposto disponibili:</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3010,18 @@ PIN: %4</translation>
         <source>Show details</source>
         <translation>Mostra dettagli</translation>
     </message>
+    <message>
+        <source>answered</source>
+        <translation>risposta</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>senza risposta</translation>
+    </message>
+    <message>
+        <source>transfered</source>
+        <translation>trasferita</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -3214,6 +3226,10 @@ PIN: %4</translation>
             <numerusform>Se continui, tutte le voci del registro verranno segnate come lette, indipendentemente dal filtro attuale. Sarà interessata %n voce.</numerusform>
             <numerusform>Se continui, tutte le voci del registro verranno segnate come lette, indipendentemente dal filtro attuale. Saranno interessate %n voci.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll up to top</source>
+        <translation>Scorri fino in cima</translation>
     </message>
 </context>
 <context>
@@ -4236,10 +4252,6 @@ PIN: %4</translation>
         <translation>Sei offline. Impossibile creare una nuova voce della rubrica.</translation>
     </message>
     <message>
-        <source>Create phonebook entry</source>
-        <translation>Crea voce della rubrica</translation>
-    </message>
-    <message>
         <source>Filter...</source>
         <translation>Filtra…</translation>
     </message>
@@ -4252,8 +4264,24 @@ PIN: %4</translation>
         <translation>Caricamento…</translation>
     </message>
     <message>
-        <source>No entries</source>
-        <translation>Nessuna voce</translation>
+        <source>Phonebook</source>
+        <translation>Rubrica</translation>
+    </message>
+    <message>
+        <source>Add phone book entry</source>
+        <translation>Aggiungi voce alla rubrica</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook matching the filter</source>
+        <translation>Nessuna voce della rubrica corrisponde al filtro</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook</source>
+        <translation>La rubrica è vuota</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Caricamento…</translation>
     </message>
 </context>
 <context>

@@ -232,10 +232,6 @@
         <translation>Acties importeren?</translation>
     </message>
     <message>
-        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} and ${KXC_SKILL-X}.</source>
-        <translation>Een actie opent een externe toepassing of vraagt een webadres op met GET wanneer bepaalde gebeurtenissen plaatsvinden. Beschikbare plaatsaanduidingen: ${name}, ${number}, ${number_e123}, ${number_display}, ${KXC_LABEL-X} en ${KXC_SKILL-X}.</translation>
-    </message>
-    <message>
         <source>Add Action</source>
         <translation>Actie toevoegen</translation>
     </message>
@@ -274,6 +270,10 @@
     <message>
         <source>Configured Actions</source>
         <translation>Ingestelde acties</translation>
+    </message>
+    <message>
+        <source>An action opens an external application or requests a web address with GET when certain events happen. Available placeholders:</source>
+        <translation>Een actie opent een externe toepassing of vraagt een webadres op met GET wanneer bepaalde gebeurtenissen plaatsvinden. Beschikbare plaatsaanduidingen:</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3010,18 @@ PIN: %4</translation>
         <source>Show details</source>
         <translation>Details tonen</translation>
     </message>
+    <message>
+        <source>answered</source>
+        <translation>aangenomen</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>niet aangenomen</translation>
+    </message>
+    <message>
+        <source>transfered</source>
+        <translation>doorverbonden</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -3214,6 +3226,10 @@ PIN: %4</translation>
             <numerusform>Als u doorgaat, worden alle logboekregels als gelezen gemarkeerd, ongeacht het huidige filter. Dit betreft %n regel.</numerusform>
             <numerusform>Als u doorgaat, worden alle logboekregels als gelezen gemarkeerd, ongeacht het huidige filter. Dit betreft %n regels.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll up to top</source>
+        <translation>Naar boven scrollen</translation>
     </message>
 </context>
 <context>
@@ -4236,10 +4252,6 @@ PIN: %4</translation>
         <translation>U bent offline. Er kan geen nieuw telefoonboekitem worden aangemaakt.</translation>
     </message>
     <message>
-        <source>Create phonebook entry</source>
-        <translation>Telefoonboekitem aanmaken</translation>
-    </message>
-    <message>
         <source>Filter...</source>
         <translation>Filteren…</translation>
     </message>
@@ -4252,8 +4264,24 @@ PIN: %4</translation>
         <translation>Laden…</translation>
     </message>
     <message>
-        <source>No entries</source>
-        <translation>Geen items</translation>
+        <source>Phonebook</source>
+        <translation>Telefoonboek</translation>
+    </message>
+    <message>
+        <source>Add phone book entry</source>
+        <translation>Telefoonboekitem toevoegen</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook matching the filter</source>
+        <translation>Geen items in het telefoonboek komen overeen met het filter</translation>
+    </message>
+    <message>
+        <source>There are no entries in the phonebook</source>
+        <translation>Het telefoonboek is leeg</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Laden…</translation>
     </message>
 </context>
 <context>
