@@ -145,7 +145,7 @@ void UpdateController::refreshUpdateState()
                 m_updatePossible = false;
                 qCInfo(lcUpdateController) << "Unsupported linux" << id << "detected, disabling automatic updates";
                 // Once per run, and only where there are updates to disable.
-                if (!m_unsupportedWarned && vx::VXHttpUpdateDownloader::serviceConfigured()) {
+                if (!m_unsupportedWarned && vx::VXHttpUpdateDownloader::hasService()) {
                     m_unsupportedWarned = true;
                     m_toasts->warning(lcUpdateController(),
                                       tr("You're on an unsupported linux distribution, automatic updates are disabled"),

@@ -135,11 +135,6 @@ void VXHttpUpdateDownloader::setServiceUrlForTesting(const QString &origin)
     serviceUrl() = origin;
 }
 
-bool VXHttpUpdateDownloader::serviceConfigured()
-{
-    return !serviceUrl().trimmed().isEmpty();
-}
-
 void VXHttpUpdateDownloader::setStallTimeoutForTesting(int ms)
 {
     stalledMs() = ms > 0 ? ms : kStalledMs;

@@ -44,9 +44,6 @@ public:
     // Points every check at another origin; for tests only (the program
     // always uses the origin it was built with).
     static void setServiceUrlForTesting(const QString &origin);
-    // Whether the build names an update service at all; without one there
-    // is nothing to check and nothing to switch off.
-    static bool serviceConfigured();
     // How long an archive download may go without receiving anything before
     // it is given up (30 s); for tests only. 0 restores the default.
     static void setStallTimeoutForTesting(int ms);

@@ -255,7 +255,8 @@ Item {
             input.forceActiveFocus()
             const loader = findNamed(start, "startSearchLoader")
             verify(!loader.active)
-            verify(findNamed(start, "announcements").visible)
+            // The news block needs an announcement feed, which this build may not name.
+            compare(findNamed(start, "announcements").visible, AnnouncementController.configured === true)
             const footer = findNamed(start, "startFooter")
             verify(footer.visible)
             verify(findNamed(footer, "clientVersion").text.startsWith("vesmor Desktop Client v"))

@@ -506,6 +506,35 @@ Item {
             return null
         }
 
+        function test_unreadBadgeOpensItsEntry_data() {
+            return [ { tag: "detailed", detailed: true }, { tag: "list", detailed: false } ]
+        }
+        // A click on a cell's badge opens the conversation beneath it, as a
+        // click anywhere else on the cell does.
+        function test_unreadBadgeOpensItsEntry(data) {
+            seedEveryKind()
+            TestHelper.setUnreadCounters({ "users/user-12": 4 })
+            const view = createView(data.detailed)
+            const list = view.list
+            let badge = null
+            tryVerify(function() {
+                for (let i = 0; i < list.count; ++i) {
+                    const cell = list.itemAtIndex(i)
+                    if (cell && cell.entryName === "users/user-12") {
+                        badge = findNamed(cell, "cellBadge")
+                        return badge !== null && badge.visible
+                    }
+                }
+                return false
+            }, 5000)
+            compare(findNamed(badge, "badgeText").text, "4")
+            mousePress(badge)
+            mouseRelease(badge)
+            tryVerify(function() { return TestHelper.activeParticipant() === "users/user-12" }, 5000,
+                      TestHelper.activeParticipant())
+            TestHelper.setUnreadCounters({})
+        }
+
         function test_headerShowsTheConversationsUnreadSum() {
             seedEveryKind()
             TestHelper.setUnreadCounters({})

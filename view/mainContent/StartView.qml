@@ -86,7 +86,8 @@ Rectangle {
         Announcements {
             Layout.fillWidth: true
             Layout.topMargin: 40
-            visible: !start.searching && account.environment.isDesktop
+            // Only with an announcement feed, as the block itself says.
+            visible: !start.searching && account.environment.isDesktop && AnnouncementController.configured === true
         }
 
         Item {

@@ -56,19 +56,18 @@ Item {
         }
     }
 
-    // Pointer handlers, not a mouse area: the badge sees the click and the
-    // cell or button below still gets it and opens its entry.
-    HoverHandler {
+    MouseArea {
         id: mouse
-        readonly property bool containsMouse: hovered
-        onHoveredChanged: badge.updateToolTip()
-    }
-
-    TapHandler {
-        objectName: "badgeTap"
-        acceptedButtons: Qt.LeftButton
-        gesturePolicy: TapHandler.DragThreshold
-        grabPermissions: PointerHandler.ApprovesTakeOverByAnything
-        onTapped: badge.clicked()
+        anchors.fill: parent
+        hoverEnabled: true
+        // The click also reaches the mouse areas below (the cell or button
+        // that opens the entry): a composed click that is not accepted goes
+        // on to them.
+        propagateComposedEvents: true
+        onClicked: (mouseEvent) => {
+            badge.clicked()
+            mouseEvent.accepted = false
+        }
+        onContainsMouseChanged: badge.updateToolTip()
     }
 }
