@@ -11,6 +11,7 @@
 #include "mountns.h"
 #include "data/ui/toast.h"
 #include "service/transportstatemachine.h"
+#include "ui/renderercontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastmodel.h"
 #include "ui/updatecontroller.h"
@@ -37,6 +38,10 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+        // The desktop program's type that the advanced settings' renderer
+        // choice names.
+        qmlRegisterUncreatableType<ui::RendererController>("net.vesmor.rendererMode", 1, 0, "RendererMode",
+                                                           QStringLiteral("not creatable"));
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost);
         vx::VXHttpUpdateDownloader::setServiceUrlForTesting(
