@@ -1,0 +1,208 @@
+// Calls as a user makes them: the program as it ships, signed in to the
+// in-process test server, which is the telephone system, with the SIP
+// registrar on 5061 and the sign-in on 443 of the test's own network
+// namespace, and the colleagues' phones on SIP. Each journey is a row of
+// steps; each step acts through the probe or the system's console, or
+// checks what the user sees (the call report of the probe), what reached
+// the colleague's phone or what the system made of the command.
+//
+// Steps:
+//   do <probe command>       as the user does it in the views
+//   console <command>        the system's console (a colleague calls, ...)
+//   pickup <caller> <number> a call rings at a colleague; the user takes it
+//   view <pattern>           the call report matches (E2E call ...)
+//   far <state>              the colleague's end of the newest call
+//   system <state>           the system's record of the newest call
+//   command <name>           the system accepted such a command
+//   dtmf <digits>            the colleague's phone heard those tones
+//   routed <from> <to>       the registrar routed a call between colleagues
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "e2eclient.h"
+#include "telephonesip.h"
+#include "telephonesystem.h"
+
+class TestCallsE2e : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qgetenv("VX_TEST_NETNS") != "1")
+            QSKIP("no network namespace here: the SIP side needs 443 and 5061 of its own");
+        QString error;
+        if (!m_e2e.setUp(&error)) {
+            if (error.startsWith(QLatin1String("skip:")))
+                QSKIP(qPrintable(error));
+            QFAIL(qPrintable(error));
+        }
+        // The client reaches the SIP side at its login host on 5061, as in
+        // a deployment: the sign-in on 443 gives it the bare host.
+        m_e2e.signIn = std::make_unique<vxtest::SignInServer>(m_e2e.server);
+        QVERIFY2(m_e2e.signIn->start(&error, 443), qPrintable(error));
+        // The softphone reads the named certificates of the trust store.
+        QVERIFY(QFile::copy(m_e2e.caFile(), m_e2e.filePath("certs") + "/vx-test-ca.pem"));
+
+        const QString source = qEnvironmentVariable("VX_TEST_SOURCE_DIR");
+        QVERIFY2(m_e2e.server.loadContacts(source + "/scripts/demo-contacts.json", &error), qPrintable(error));
+        m_phone = m_e2e.server.telephone();
+        m_phone->setDirectory(m_e2e.server.contactRecords());
+        m_phone->setAnswerDelay(500);
+        m_phone->addDeskPhone("desk", "1");
+        m_phone->addSoftphone("soft", "2");
+        m_e2e.server.setUserDevices({device(1, "desk", "Desk phone", "sip", {}), softphone()});
+
+        m_sip = std::make_unique<vxtest::SipPhones>(*m_phone);
+        vxtest::SipPhones::Options options;
+        const QString certificates = m_e2e.server.certificateDir();
+        options.port = 5061;
+        options.certificate = certificates + "/server.pem";
+        options.key = certificates + "/server.key";
+        options.caFile = certificates + "/ca.pem";
+        options.userSipName = "242";
+        options.answerDelay = 700;
+        QVERIFY2(m_sip->start(options, {"207", "208", "209"}, &error), qPrintable(error));
+
+        m_client = m_e2e.signInNewClient("alice", &error);
+        QVERIFY2(m_client, qPrintable(error));
+        // The softphone registered: its REGISTER reached the registrar.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sip->registrarLog().contains("SIP REGISTERED user=[242]"), 30000);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_client)
+            m_client->stop();
+        m_sip.reset();
+        m_e2e.tearDown();
+    }
+
+    void journeys_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("softphone call to a colleague, timer runs, hang up")
+                << QStringList{"do device soft", "do dial 207", "view ^1 1 Maria_Jensen", "far ringing",
+                               "view ^1 0 Maria_Jensen 00:00:0[1-9] soft", "far connected", "system busy",
+                               "do hangup", "view ^0 -", "far ended", "system hangup"};
+        QTest::newRow("desk phone call to a colleague")
+                << QStringList{"do device desk", "do dial 208", "view ^1 1 Tom_Becker", "system ringing",
+                               "view ^1 0 Tom_Becker .* desk", "system busy", "do hangup", "view ^0 -",
+                               "system hangup", "command hangup"};
+        QTest::newRow("hold and resume on the softphone")
+                << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do hold", "view ^1 2 ",
+                               "far paused", "system hold", "do unhold", "view ^1 0 ", "far connected",
+                               "system busy", "do hangup", "view ^0 -"};
+        QTest::newRow("touch tones reach the colleague")
+                << QStringList{"do device soft", "do dial 209", "view ^1 0 Lena_Fischer", "do dtmf 12#", "dtmf 12#",
+                               "do hangup", "view ^0 -"};
+        QTest::newRow("transfer to a third colleague")
+                << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do transfer 209",
+                               "view ^0 -", "command transfer", "routed 207 209", "system hangup"};
+        QTest::newRow("conference of a held call and a second one")
+                << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do hold", "view ^1 2 ",
+                               "do dial 208", "view ^2 0 Tom_Becker", "do conference", "view ^2 0 .* true ",
+                               "command conference", "do hangup", "view ^1 ", "do hangup", "view ^0 -"};
+        QTest::newRow("a colleague calls the softphone, the user answers and hangs up")
+                << QStringList{"do device soft", "console call 208", "view ^1 1 Tom_Becker", "do accept",
+                               "view ^1 0 Tom_Becker", "far connected", "do hangup", "view ^0 -", "far ended"};
+        QTest::newRow("pick up a colleague's ringing call on the desk phone")
+                << QStringList{"do device desk", "pickup 0301999 208", "view ^1 0 ", "command pickup", "do hangup",
+                               "view ^0 -"};
+        QTest::newRow("a refused command gives its toast at once")
+                << QStringList{"do device soft", "do dial 210", "refused dial", "do dial 207", "view ^1 0 Maria_Jensen", "do hangup", "view ^0 -"};
+    }
+
+    void journeys()
+    {
+        QFETCH(QStringList, steps);
+        const int from = m_client->reports("call").size();
+        for (const QString &step : std::as_const(steps)) {
+            const QString verb = step.section(' ', 0, 0);
+            const QString rest = step.section(' ', 1);
+            if (verb == "do") {
+                QVERIFY2(m_client->command(rest), qPrintable(step + "\n" + m_client->tail()));
+            } else if (verb == "console") {
+                QVERIFY2(m_phone->command(rest), qPrintable(step));
+            } else if (verb == "pickup") {
+                const QString event = m_phone->ringColleague(
+                        {rest.section(' ', 0, 0), "Paul Meier", {}, {}}, rest.section(' ', 1, 1));
+                QVERIFY2(m_client->command("pickup " + event), qPrintable(step + "\n" + m_client->tail()));
+            } else if (verb == "view") {
+                const QRegularExpression pattern(rest);
+                const auto seen = m_client->waitFor(
+                        "call", [&pattern](const QString &value) { return pattern.match(value).hasMatch(); }, 30000,
+                        from);
+                QVERIFY2(seen, qPrintable(step + "\nreports: " + m_client->reports("call").mid(from).join("\n")));
+            } else if (verb == "far") {
+                QTRY_COMPARE_WITH_TIMEOUT(m_sip->farEndState(newest().channel), rest, 15000);
+            } else if (verb == "system") {
+                QTRY_COMPARE_WITH_TIMEOUT(newest().state, rest, 15000);
+            } else if (verb == "command" || verb == "refused") {
+                const bool accepted = verb == "command";
+                const auto handled = [&] {
+                    const auto commands = m_phone->commands();
+                    return std::any_of(commands.cbegin(), commands.cend(), [&](const auto &each) {
+                        return each.name == rest && each.accepted == accepted;
+                    });
+                };
+                QTRY_VERIFY2_WITH_TIMEOUT(handled(), qPrintable(step), 15000);
+            } else if (verb == "dtmf") {
+                QTRY_COMPARE_WITH_TIMEOUT(m_sip->receivedDtmf(newest().channel), rest, 15000);
+            } else if (verb == "routed") {
+                const QString line = QStringLiteral("from=[%1] to=[%2]").arg(rest.section(' ', 0, 0),
+                                                                         rest.section(' ', 1, 1));
+                QTRY_VERIFY2_WITH_TIMEOUT(m_sip->registrarLog().contains(line), qPrintable(step), 15000);
+            } else {
+                QFAIL(qPrintable("unknown step " + step));
+            }
+        }
+        // Nothing is left on any line for the next journey.
+        QTRY_VERIFY_WITH_TIMEOUT(m_phone->calls().isEmpty(), 15000);
+    }
+
+private:
+    // The newest call the system knows, live or ended.
+    vxtest::TelephoneSystem::Call newest() const
+    {
+        vxtest::TelephoneSystem::Call latest;
+        for (qint64 id = 9201; m_phone->call(id); ++id)
+            latest = *m_phone->call(id);
+        return latest;
+    }
+
+    static vx::proto::legacy::Phonedevice device(int id, const char *name, const char *caption, const char *type,
+                                                 const QList<const char *> &extra)
+    {
+        vx::proto::legacy::Phonedevice phone;
+        phone.set_id(id);
+        phone.set_name(name);
+        phone.set_caption(caption);
+        phone.set_type(type);
+        for (const char *capability : {"dial", "offhook", "hold", "transfer", "conference", "dtmf"})
+            phone.add_capabilities(capability);
+        for (const char *capability : extra)
+            phone.add_capabilities(capability);
+        return phone;
+    }
+
+    static vx::proto::legacy::Phonedevice softphone()
+    {
+        vx::proto::legacy::Phonedevice soft = device(2, "soft", "Softphone", "Integrated Softphone", {"mute"});
+        soft.set_peeruser("242");
+        soft.set_peerpass("secret");
+        soft.set_srtp(true);
+        return soft;
+    }
+
+    vxtest::E2eDeployment m_e2e;
+    vxtest::TelephoneSystem *m_phone = nullptr;
+    std::unique_ptr<vxtest::SipPhones> m_sip;
+    std::unique_ptr<vxtest::E2eClient> m_client;
+};
+
+QTEST_MAIN(TestCallsE2e)
+#include "tst_calls_e2e.moc"
