@@ -245,6 +245,9 @@ export const chromiumArgs = [
   '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
   '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader',
+  // No name outside the machine is looked up (Chromium asks for its sign-in
+  // and update hosts even with background networking off).
+  '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost',
 ];
 
 // Playwright starts Chromium with a new empty profile of its own. Its
