@@ -20,7 +20,8 @@
 // speaks that language. The pictures of the German and French window (main
 // window, call, chat, journal, settings, at the usual and at the smallest
 // window size), and of the English one to compare them with, are kept in
-// <build>/screenshots.
+// <build>/screenshots; the English chat is also main-window.png, and
+// main-window-small.png its copy at 960 pixels wide.
 class TstLanguagesE2e : public QObject
 {
     Q_OBJECT
@@ -119,6 +120,8 @@ class TstLanguagesE2e : public QObject
                                      + place.value(0) + QStringLiteral(".png");
                 if (image.isNull() || !image.save(QDir(m_shots).filePath(name)))
                     qWarning().noquote() << "no picture" << name;
+                else if (name == QLatin1String("en-chat.png"))
+                    saveMainWindow(image);
             }
             if (!run.reports(QStringLiteral("switched")).isEmpty()) {
                 ::kill(pid_t(run.process.processId()), SIGTERM);
@@ -129,6 +132,18 @@ class TstLanguagesE2e : public QObject
         }
         qWarning().noquote() << "the program did not finish its visit; it printed last:\n" << run.tail();
         return false;
+    }
+
+    // The English window with a chat open, at the size of a first start, is
+    // the main-window picture; its copy at 960 pixels wide is the one
+    // docs/main-window.png shows (saved at the highest compression).
+    void saveMainWindow(const QImage &image) const
+    {
+        const QDir shots(m_shots);
+        if (!image.save(shots.filePath(QStringLiteral("main-window.png")))
+            || !image.scaledToWidth(960, Qt::SmoothTransformation)
+                        .save(shots.filePath(QStringLiteral("main-window-small.png")), nullptr, 0))
+            qWarning().noquote() << "no picture main-window.png";
     }
 
     QString storedLanguage() const
