@@ -1,201 +1,43 @@
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QImage>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QScreen>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-
-#include "signinserver.h"
-#include "testserver.h"
+#include "e2eclient.h"
 
 // The real program as a new user meets it: vesmor_Client started as a
 // process of its own on a fresh user directory, signing in through the login
-// views against the test server, which serves the browser sign-in and the
-// token authentication over HTTPS and the websocket. The client trusts the
-// test CA through its system trust store, as a deployment with a private CA
-// would: a mount namespace shows the certificate directory with the CA added. A user script (tests/support/e2eprobe.qml) reports what the window
-// shows on standard output and carries out the test's commands; every input
-// the user would give goes through X (xdotool) or a second process. The
-// client's system bus is one of the test's own, on which the test plays the
-// login manager that announces a suspend and the resume.
+// views against the test server (tests/support/e2eclient.h), with the test CA
+// in its system trust store. A user script reports what the window shows and
+// carries out the test's commands; every input the user would give goes
+// through X (xdotool) or a second process. The client's system bus is one of
+// the test's own, on which the test plays the login manager that announces a
+// suspend and the resume.
 class TstSignInE2e : public QObject
 {
     Q_OBJECT
 
-    // One run of the client with what its probe reported so far.
-    struct Client
-    {
-        QProcess process;
-        QByteArray output;
-        int nextCommand = 1;
-        QString commandFile;
+    using Client = vxtest::E2eClient;
 
-        // The reports "E2E <what> <values>" so far, values only.
-        QStringList reports(const QString &what)
-        {
-            output += process.readAllStandardOutput();
-            QStringList found;
-            const QByteArray key = "E2E " + what.toUtf8() + ' ';
-            for (const QByteArray &line : output.split('\n')) {
-                const qsizetype at = line.indexOf(key);
-                if (at >= 0)
-                    found.append(QString::fromUtf8(line.mid(at + key.size())).trimmed());
-            }
-            return found;
-        }
-
-        // Waits until a report of that kind satisfies the condition; the
-        // matching values, or nothing when the deadline passed or the
-        // program ended.
-        // Only reports after the first `from` ones count.
-        std::optional<QString> waitFor(const QString &what, const std::function<bool(const QString &)> &condition,
-                                       int timeoutMs = 60000, int from = 0)
-        {
-            QElapsedTimer timer;
-            timer.start();
-            while (timer.elapsed() < timeoutMs) {
-                for (const QString &value : reports(what).mid(from)) {
-                    if (condition(value))
-                        return value;
-                }
-                if (process.state() == QProcess::NotRunning)
-                    break;
-                QTest::qWait(50);
-            }
-            if (process.state() == QProcess::NotRunning)
-                qWarning().noquote() << "the program ended:"
-                                     << (process.exitStatus() == QProcess::CrashExit ? "crashed" : "exit code")
-                                     << process.exitCode();
-            qWarning().noquote() << "no report" << what << "as awaited; the program printed last:\n" << tail();
-            return std::nullopt;
-        }
-
-        std::optional<QString> waitFor(const QString &what, const QString &value, int timeoutMs = 60000)
-        {
-            return waitFor(what, [&](const QString &v) { return v == value; }, timeoutMs);
-        }
-
-        // Hands the probe a command and waits until it has been carried out.
-        bool command(const QString &text)
-        {
-            const int number = nextCommand++;
-            QFile file(commandFile);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return false;
-            file.write(QStringLiteral("%1 %2\n").arg(number).arg(text).toUtf8());
-            file.close();
-            return waitFor(QStringLiteral("done"), QString::number(number), 20000).has_value();
-        }
-
-        // The end of what the program printed, for failure messages.
-        QByteArray tail(int lines = 60)
-        {
-            output += process.readAllStandardOutput();
-            const QList<QByteArray> all = output.split('\n');
-            return all.mid(qMax(0, int(all.size()) - lines)).join('\n');
-        }
-
-        // The last window report: visible, active, visibility, geometry.
-        QStringList window()
-        {
-            const QStringList all = reports(QStringLiteral("window"));
-            return all.isEmpty() ? QStringList() : all.last().split(QLatin1Char(' '));
-        }
-    };
-
-    QTemporaryDir m_dir;
-    QString m_program;
+    vxtest::E2eDeployment m_e2e;
+    vxtest::TestServer &m_server = m_e2e.server;
+    std::unique_ptr<vxtest::SignInServer> &m_signIn = m_e2e.signIn;
     QString m_userDir;
-    QString m_caFile;
-    QString m_caDir;
-    QString m_browserDir;
-    QString m_probe;
-    QString m_shots;
-    vxtest::TestServer m_server;
-    std::unique_ptr<vxtest::SignInServer> m_signIn;
     std::unique_ptr<Client> m_running;
-    QProcess m_systemBus;
-    QString m_systemBusAddress;
-    static constexpr auto kLoginBus = "login-manager";
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VX_USERDIR"), m_userDir);
-        env.insert(QStringLiteral("VX_TEST_CA"), m_caFile);
-        env.insert(QStringLiteral("PATH"), m_browserDir + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        // The probe reads the test's commands from a file.
-        env.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
-        env.insert(QStringLiteral("VX_SCRIPT"), m_probe);
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBusAddress);
-        env.remove(QStringLiteral("FONTCONFIG_PATH"));
-        env.remove(QStringLiteral("BROWSER"));
-        return env;
-    }
 
     std::unique_ptr<Client> startClient(const QStringList &arguments)
     {
-        auto client = std::make_unique<Client>();
-        client->commandFile = m_dir.filePath(QStringLiteral("command"));
-        QFile::remove(client->commandFile);
-        client->process.setProcessEnvironment(environment());
-        client->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        start(client->process, arguments);
-        return client;
+        return m_e2e.startClient(m_userDir, arguments);
     }
 
-    // Starts the program with the test CA in its system trust store: a mount
-    // namespace shows the certificate directory with the CA added at
-    // /etc/ssl/certs. unshare and the shell exec, so the process id is the
-    // program's.
-    void start(QProcess &process, const QStringList &arguments) const
-    {
-        process.start(QStringLiteral("unshare"),
-                      QStringList{QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                  QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""), m_caDir, m_program}
-                              + arguments);
-    }
-
-    static bool stop(Client &client)
-    {
-        if (client.process.state() == QProcess::NotRunning)
-            return false;
-        ::kill(pid_t(client.process.processId()), SIGTERM);
-        return client.process.waitForFinished(60000) && client.process.exitStatus() == QProcess::NormalExit
-                && client.process.exitCode() == 0;
-    }
+    static bool stop(Client &client) { return client.stop(); }
 
     QHash<QString, QString> storedSettings() const
     {
-        QHash<QString, QString> values;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settings"));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            db.setDatabaseName(QDir(m_userDir).filePath(QStringLiteral("client.db")));
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.exec(QStringLiteral("SELECT key, value FROM settings"));
-                while (query.next())
-                    values.insert(query.value(0).toString(), query.value(1).toString());
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("settings"));
-        return values;
+        Client reader;
+        reader.userDir = m_userDir;
+        return reader.storedSettings();
     }
 
-    static bool isOnline(const QString &state) { return state.startsWith(QLatin1String("10 ")); }
+    static bool isOnline(const QString &state) { return vxtest::E2eDeployment::isOnline(state); }
 
     // The chat texts the server received, in order, and whether it answers
     // them: an answer names the text's new event.
@@ -262,25 +104,9 @@ class TstSignInE2e : public QObject
     // database, read while the program may run.
     QStringList queryClient(const QString &sql, const QVariantList &values = {}) const
     {
-        QStringList found;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("query"));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            db.setDatabaseName(QDir(m_userDir).filePath(QStringLiteral("client.db")));
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare(sql);
-                for (const QVariant &value : values)
-                    query.addBindValue(value);
-                if (query.exec()) {
-                    while (query.next())
-                        found << query.value(0).toString();
-                }
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("query"));
-        return found;
+        Client reader;
+        reader.userDir = m_userDir;
+        return reader.query(sql, values);
     }
 
     // The types of the rows waiting to be sent, in the order they were made.
@@ -307,50 +133,19 @@ class TstSignInE2e : public QObject
     // "event_id type" of the stored chat rows with that text.
     QStringList chatRows(const QString &text) const
     {
-        QStringList rows;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("chat"));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            db.setDatabaseName(QDir(m_userDir).filePath(QStringLiteral("client.db")));
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare(QStringLiteral("SELECT event_id, type FROM chatmessage WHERE content = ? ORDER BY id"));
-                query.addBindValue(text);
-                if (query.exec()) {
-                    while (query.next())
-                        rows << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString();
-                }
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("chat"));
-        return rows;
+        return queryClient(QStringLiteral("SELECT event_id || ' ' || type FROM chatmessage WHERE content = ? ORDER BY id"),
+                           {text});
     }
 
     // Ends the program as a crash or a power cut would: no clean-up runs.
-    static void killClient(Client &client)
-    {
-        ::kill(pid_t(client.process.processId()), SIGKILL);
-        QVERIFY(client.process.waitForFinished(30000));
-        QCOMPARE(client.process.exitStatus(), QProcess::CrashExit);
-    }
+    static void killClient(Client &client) { QVERIFY(client.kill()); }
 
     // A start on the stored details until the client is online again.
     void restartOnline()
     {
         m_running = startClient({});
-        QVERIFY2(m_running->waitFor(QStringLiteral("state"), &isOnline, 90000), m_running->tail().constData());
-    }
-
-    // The login manager's PrepareForSleep on the test's system bus: true
-    // before a suspend, false on the resume.
-    static bool announceSleep(bool sleeping)
-    {
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                         QStringLiteral("org.freedesktop.login1.Manager"),
-                                                         QStringLiteral("PrepareForSleep"));
-        signal << sleeping;
-        return QDBusConnection(QLatin1String(kLoginBus)).send(signal);
+        QString error;
+        QVERIFY2(vxtest::E2eDeployment::waitOnline(*m_running, &error), qPrintable(error));
     }
 
     // The machine sleeps and wakes up: the client drops the connection
@@ -358,56 +153,27 @@ class TstSignInE2e : public QObject
     // after a failure it would wait for its reconnect timer (15-25 s).
     void sleepAndWake(Client &client)
     {
-        const int before = client.reports(QStringLiteral("state")).size();
-        QVERIFY(announceSleep(true));
-        QVERIFY2(client.waitFor(
-                         QStringLiteral("state"), [](const QString &s) { return s.startsWith(QLatin1String("1 ")); },
-                         30000, before),
-                 client.tail().constData());
-        QVERIFY(announceSleep(false));
+        QString error;
+        QVERIFY2(m_e2e.sleepAndWake(client, &error), qPrintable(error));
     }
 
     // The window as X shows it, saved as a PNG.
     void screenshot(Client &client, const QString &name)
     {
-        const QStringList window = client.window();
-        QCOMPARE(window.size(), 7);
-        const QRect geometry(window[3].toInt(), window[4].toInt(), window[5].toInt(), window[6].toInt());
-        const QImage image = QGuiApplication::primaryScreen()->grabWindow(0, geometry.x(), geometry.y(),
-                                                                          geometry.width(), geometry.height())
-                                     .toImage();
-        QVERIFY(!image.isNull());
-        QVERIFY(QDir().mkpath(m_shots));
-        QVERIFY(image.save(QDir(m_shots).filePath(name)));
+        QString error;
+        QVERIFY2(m_e2e.screenshot(client, name, &error), qPrintable(error));
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_program = qEnvironmentVariable("VX_TEST_BINARY_DIR") + QStringLiteral("/desktop-app/vesmor_Client");
-        QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty(), "curl is needed as the browser");
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is needed");
-
-        // The client's system bus, with the test as the login manager on it.
-        m_systemBus.start(QStringLiteral("dbus-daemon"),
-                          {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"), QStringLiteral("--nofork"),
-                           QStringLiteral("--print-address=1")});
-        QVERIFY2(m_systemBus.waitForStarted(30000), "dbus-daemon is needed");
-        QVERIFY(QTest::qWaitFor([this] { return m_systemBus.canReadLine(); }, 30000));
-        m_systemBusAddress = QString::fromUtf8(m_systemBus.readLine().trimmed());
-        QDBusConnection loginManager = QDBusConnection::connectToBus(m_systemBusAddress, QLatin1String(kLoginBus));
-        QVERIFY2(loginManager.isConnected(), qPrintable(loginManager.lastError().message()));
-        QVERIFY(loginManager.registerService(QStringLiteral("org.freedesktop.login1")));
-        m_shots = qEnvironmentVariable("VX_TEST_BINARY_DIR") + QStringLiteral("/screenshots");
-        m_userDir = m_dir.filePath(QStringLiteral("user"));
-        QVERIFY(QDir().mkpath(m_userDir));
-
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        m_signIn = std::make_unique<vxtest::SignInServer>(m_server);
-        QVERIFY2(m_signIn->start(&error), qPrintable(error));
+        if (!m_e2e.setUp(&error)) {
+            if (error.startsWith(QLatin1String("skip:")))
+                QSKIP(qPrintable(error));
+            QFAIL(qPrintable(error));
+        }
+        m_userDir = m_e2e.newUserDir(QStringLiteral("user"));
         m_server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
                 42, {QStringLiteral("chat.allowed")}, false, QString()));
         m_server.setEventCount(20);
@@ -421,53 +187,13 @@ private slots:
         m_signIn->onUpload = [this](const vxtest::SignInServer::Upload &upload) {
             m_chatLog << (upload.complete ? QStringLiteral("upload complete") : QStringLiteral("upload stalled"));
         };
-
-        m_caFile = m_dir.filePath(QStringLiteral("ca.pem"));
-        QFile ca(m_caFile);
-        QVERIFY(ca.open(QIODevice::WriteOnly));
-        for (const QSslCertificate &certificate : m_server.caCertificates())
-            ca.write(certificate.toPem());
-        ca.close();
-        // The system's certificate directory with the test CA added (named by
-        // its subject hash, as the TLS backend looks certificates up): the
-        // client sees it at /etc/ssl/certs in a mount namespace of its own.
-        m_caDir = m_dir.filePath(QStringLiteral("certs"));
-        QVERIFY(QDir().mkpath(m_caDir));
-        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), m_caDir}), 0);
-        if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
-            QSKIP("no mount namespace possible here (unshare -rm refused): the test CA cannot join the system's trust store");
-        QProcess hash;
-        hash.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-hash"), QStringLiteral("-noout"),
-                                              QStringLiteral("-in"), m_caFile});
-        QVERIFY(hash.waitForFinished(30000) && hash.exitCode() == 0);
-        const QString hashName = QString::fromLatin1(hash.readAllStandardOutput().trimmed()) + QStringLiteral(".0");
-        QVERIFY(QFile::copy(m_caFile, m_caDir + QLatin1Char('/') + hashName));
-
-        // The desktop's URL handler: follows the sign-in to the client's
-        // reply listener like a browser whose user is signed in already.
-        m_browserDir = m_dir.filePath(QStringLiteral("bin"));
-        QVERIFY(QDir().mkpath(m_browserDir));
-        QFile browser(m_browserDir + QStringLiteral("/xdg-open"));
-        QVERIFY(browser.open(QIODevice::WriteOnly));
-        browser.write("#!/bin/sh\nexec curl -fsS -L --max-redirs 5 --cacert \"$VX_TEST_CA\" -o /dev/null \"$1\"\n");
-        browser.close();
-        browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        QFile probeSource(qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/tests/support/e2eprobe.qml"));
-        QVERIFY(probeSource.open(QIODevice::ReadOnly));
-        m_probe = m_dir.filePath(QStringLiteral("probe.qml"));
-        QFile probe(m_probe);
-        QVERIFY(probe.open(QIODevice::WriteOnly));
-        probe.write(probeSource.readAll().replace("COMMAND_FILE", m_dir.filePath(QStringLiteral("command")).toUtf8()));
     }
 
     void cleanupTestCase()
     {
         if (m_running)
             stop(*m_running);
-        QDBusConnection::disconnectFromBus(QLatin1String(kLoginBus));
-        m_systemBus.terminate();
-        m_systemBus.waitForFinished(30000);
+        m_e2e.tearDown();
     }
 
     void firstStartSignsInThroughTheLoginViews()
@@ -600,14 +326,10 @@ private slots:
         if (request == QLatin1String("tray")) {
             QVERIFY(client.command(QStringLiteral("tray open")));
         } else {
-            QProcess second;
-            second.setProcessEnvironment(environment());
-            start(second, request == QLatin1String("exec")
-                                  ? QStringList{QStringLiteral("--exec"), QStringLiteral("open")}
-                                  : QStringList());
-            QVERIFY(second.waitForFinished(30000));
-            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(second.exitCode(), 0);
+            QCOMPARE(m_e2e.runBeside(client, request == QLatin1String("exec")
+                                                     ? QStringList{QStringLiteral("--exec"), QStringLiteral("open")}
+                                                     : QStringList()),
+                     0);
         }
         // Visible, active and neither hidden nor minimised (Windowed).
         const auto shown = client.waitFor(
@@ -709,7 +431,7 @@ private slots:
         const QString gone = QStringLiteral("deleted offline (%1)").arg(kill);
         const QString emoji = QStringLiteral("\U0001F44D");
         const QString fileName = QStringLiteral("shared-%1.bin").arg(kill);
-        const QString filePath = m_dir.filePath(fileName);
+        const QString filePath = m_e2e.filePath(fileName);
         // Larger than every buffer between the client and a server that
         // stopped reading: a stalled upload cannot end.
         QByteArray content(32 * 1024 * 1024, Qt::Uninitialized);

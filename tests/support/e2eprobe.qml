@@ -184,12 +184,52 @@ Item {
         }
     }
 
+    // "<roster name>": opens the conversation and reports what its list
+    // shows, oldest first: "E2E messages <JSON list>" of body, event id,
+    // type, whether outbound, delivery marker, reactions, file name and
+    // local file of each row.
+    function reportMessages(name) {
+        ChatController.openConversation(name)
+        const model = account.conversation.messageModel
+        model.autoUpdate = true
+        const rows = []
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const m = model.data(model.index(row, 0), probe.chatMessageRole)
+            if (!m)
+                continue
+            rows.push({ body: m.body, eventId: m.eventId, type: m.type, outbound: m.outbound, marker: m.marker,
+                        reactions: m.reactions, fileName: m.fileName, localFile: m.localFile })
+        }
+        probe.report("messages", JSON.stringify(rows))
+        return true
+    }
+
+    // "<file name>": fetches the open conversation's file of that name and
+    // opens it, as its cell's open entry does.
+    function openFile(fileName) {
+        const model = account.conversation.messageModel
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const m = model.data(model.index(row, 0), probe.chatMessageRole)
+            if (m && m.isFileAsset && m.fileName === fileName && !m.eventId.startsWith("tmp/")) {
+                ChatController.downloadFileAsset(m, true)
+                return true
+            }
+        }
+        model.autoUpdate = true
+        account.conversation.doRefreshMessages()
+        return false
+    }
+
     // Carries out the command; false when it cannot be done yet (what it
     // acts on is not shown yet): it is tried again on the next tick.
     function run(command) {
         const callResult = probe.runCall(command)
         if (callResult !== undefined)
             return callResult
+        if (command.startsWith("messages "))
+            return probe.reportMessages(command.substring(9))
+        if (command.startsWith("open-file "))
+            return probe.openFile(command.substring(10))
         if (command.startsWith("file "))
             return probe.sendFile(command.substring(5))
         if (command.startsWith("delete "))

@@ -79,9 +79,15 @@ bool SignInServer::start(QString *error, quint16 port)
         if (request.method == "POST" && path.startsWith("/upload/")) {
             Upload upload{request.path, request.headers.value("content-type"), request.body.size(), request.body, true};
             m_uploads.append(upload);
+            m_server.takeChatUpload(upload.path, upload.contentType, upload.body);
             if (onUpload)
                 onUpload(upload);
             return {200, {}, "ok"};
+        }
+        if (request.method == "GET" && path.startsWith("/download/")) {
+            if (const auto content = m_server.chatDownload(request.path))
+                return {200, {{"Content-Type", "application/octet-stream"}}, *content};
+            return {404, {}, {}};
         }
         const QString base = QStringLiteral("https://%1%2").arg(host(), QString::fromLatin1(kRealm));
 
@@ -148,7 +154,7 @@ bool SignInServer::start(QString *error, quint16 port)
                     : QString();
             const QString instance = QString::fromStdString(v3.instance_name());
             if (presented.isEmpty()
-                || (presented != m_accessToken && presented != m_server.acceptedToken())) {
+                || (presented != m_accessToken && !m_server.accepts(presented))) {
                 answer->set_outcome(vx::proto::auth::AuthResponseV3::OUTCOME_NOT_AUTHENTICATED);
             } else if (!m_instances.contains(instance)) {
                 answer->set_outcome(vx::proto::auth::AuthResponseV3::OUTCOME_NO_SUCH_INSTANCE);
@@ -163,7 +169,11 @@ bool SignInServer::start(QString *error, quint16 port)
                     claims.clientFeatures.append(QString::fromStdString(feature));
                 claims.appInfoJson = vx::proto::toJson(v3.app_info());
                 answer->set_outcome(vx::proto::auth::AuthResponseV3::OUTCOME_SUCCESS);
-                answer->set_api_token(m_server.issueToken(claims).toStdString());
+                // Every client signed in keeps its token: the same user may
+                // be signed in on several machines.
+                const QString token = m_server.issueToken(claims);
+                m_server.acceptAlso(token);
+                answer->set_api_token(token.toStdString());
             }
             const std::string body = response.SerializeAsString();
             return {200, {{"Content-Type", "application/x-protobuf"}}, QByteArray(body.data(), qsizetype(body.size()))};

@@ -249,8 +249,8 @@ void TestServer::onNewConnection()
         m_protocolHeaders.append(header);
         // Exactly "x-ws-authorization," and the token: no space, no other
         // protocol, as a strict server checks it.
-        const bool accepted = !m_acceptedToken.isEmpty()
-                && header == QByteArray("x-ws-authorization,") + m_acceptedToken.toLatin1();
+        const QByteArray prefix = "x-ws-authorization,";
+        const bool accepted = header.startsWith(prefix) && accepts(QString::fromLatin1(header.mid(prefix.size())));
         if (!accepted) {
             ++m_rejectedCount;
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("not authorized"));
@@ -264,6 +264,7 @@ void TestServer::onNewConnection()
                 [this, socket](const QByteArray &bytes) { onBinaryMessage(socket, bytes); });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
             m_clients.removeAll(socket);
+            m_liveClients.remove(socket);
             socket->deleteLater();
             emit clientDisconnected();
         });
@@ -420,6 +421,12 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
     if (answerFax(socket, msg))
         return;
     if (m_messenger.enabled && answerMessenger(socket, msg))
+        return;
+    if (m_chat.enabled && answerChatState(socket, msg))
+        return;
+    if (m_journal.enabled && answerJournalState(socket, msg))
+        return;
+    if (m_switches.enabled && answerSwitches(socket, msg))
         return;
     switch (msg.msg_case()) {
     case ClientMessage::kCreateSessionRequest:
@@ -656,45 +663,120 @@ QStringList TestServer::unpairRequests() const
     return devices;
 }
 
+vx::proto::event::Event TestServer::eventAt(quint64 position) const
+{
+    if (position > m_eventCount) {
+        const qsizetype index = qsizetype(position - m_eventCount - 1);
+        return index < m_appended.size() ? m_appended.at(index) : vx::proto::event::Event();
+    }
+    vx::proto::event::Event event;
+    event.set_name(QStringLiteral("events/event-%1").arg(position).toStdString());
+    event.set_source("users/user-7");
+    event.set_target("users/user-42");
+    if (m_eventGenerator)
+        m_eventGenerator(position, event);
+    else
+        event.mutable_payload()->mutable_chat_textmessage()->set_message("hello");
+    return event;
+}
+
+quint64 TestServer::resumePosition(const QString &name) const
+{
+    if (name.isEmpty())
+        return 0;
+    if (const auto it = m_appendedNames.constFind(name); it != m_appendedNames.cend())
+        return it.value();
+    const qsizetype dash = name.lastIndexOf(QLatin1Char('-'));
+    const quint64 number = dash > 0 ? name.mid(dash + 1).toULongLong() : 0;
+    // Most logs name each event after its position.
+    if (number >= 1 && number <= m_eventCount && QString::fromStdString(eventAt(number).name()) == name)
+        return number;
+    // A generator may name its events otherwise (the journal traffic names
+    // them after the rows the client holds): the position of that name.
+    if (m_generatedNames.isEmpty()) {
+        for (quint64 position = 1; position <= m_eventCount; ++position)
+            m_generatedNames.insert(QString::fromStdString(eventAt(position).name()), position);
+    }
+    if (const auto it = m_generatedNames.constFind(name); it != m_generatedNames.cend())
+        return it.value();
+    return number;
+}
+
+QString TestServer::ownUserName() const
+{
+    return QStringLiteral("users/user-%1").arg(m_sessionResponse.user_info().identity().userid());
+}
+
+QString TestServer::appendEvent(vx::proto::event::Event event)
+{
+    const quint64 position = logSize() + 1;
+    if (event.name().empty())
+        event.set_name(QStringLiteral("events/event-%1").arg(position).toStdString());
+    if (!event.has_update_time()) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        event.mutable_update_time()->set_seconds(now / 1000);
+        event.mutable_update_time()->set_nanos(int(now % 1000) * 1000000);
+    }
+    const QString name = QString::fromStdString(event.name());
+    m_appended.append(event);
+    m_appendedNames.insert(name, position);
+    pushLive({event});
+    return name;
+}
+
+void TestServer::pushLive(const QList<vx::proto::event::Event> &events)
+{
+    ServerMessage frame;
+    for (const auto &event : events)
+        *frame.mutable_eventsevent()->add_events() = event;
+    pushLiveMessage(frame);
+}
+
+void TestServer::pushLiveMessage(const ServerMessage &msg)
+{
+    for (const auto &client : std::as_const(m_clients)) {
+        if (client && m_liveClients.contains(client.data()))
+            send(client, msg);
+    }
+}
+
 void TestServer::serveEvents(QWebSocket *socket, quint64 requestId, const std::string &lastCached)
 {
-    const QString lastKnownName = QStringLiteral("events/event-%1").arg(m_eventCount);
+    m_liveClients.remove(socket);
+    const auto lastKnownName = [this] {
+        const quint64 size = logSize();
+        return size == 0 ? QStringLiteral("events/event-0") : QString::fromStdString(eventAt(size).name());
+    };
     ServerMessage reply;
     reply.set_id(requestId);
     reply.mutable_geteventsresponse()->set_last_known_event(
-            (m_reportedLastKnown.isEmpty() ? lastKnownName : m_reportedLastKnown).toStdString());
+            (m_reportedLastKnown.isEmpty() ? lastKnownName() : m_reportedLastKnown).toStdString());
     send(socket, reply);
 
-    const QString cachedText = QString::fromStdString(lastCached);
-    const qsizetype dash = cachedText.lastIndexOf(QLatin1Char('-'));
-
-    // One frame per event-loop turn, as a server streams them.
+    // Every event after the client's position, each once: the position is
+    // found by the event's name, whatever the names look like. One frame
+    // per event-loop turn, as a server streams them; events appended
+    // meanwhile join the replay, and once it has caught up the client gets
+    // new events live.
     QPointer<QWebSocket> target(socket);
-    auto next = std::make_shared<quint64>(dash > 0 ? cachedText.mid(dash + 1).toULongLong() + 1 : 1);
+    auto next = std::make_shared<quint64>(resumePosition(QString::fromStdString(lastCached)) + 1);
     auto step = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> weakStep = step;
     *step = [this, target, next, lastKnownName, weakStep] {
         if (!target)
             return;
-        if (*next > m_eventCount) {
+        if (*next > logSize()) {
             ServerMessage done;
-            done.mutable_fastforwardevent()->set_last_known_event(lastKnownName.toStdString());
+            done.mutable_fastforwardevent()->set_last_known_event(lastKnownName().toStdString());
             send(target, done);
+            m_liveClients.insert(target.data());
             emit replayFinished();
             return;
         }
         ServerMessage frame;
         auto *events = frame.mutable_eventsevent();
-        for (int i = 0; i < m_eventsPerFrame && *next <= m_eventCount; ++i, ++*next) {
-            auto *event = events->add_events();
-            event->set_name(QStringLiteral("events/event-%1").arg(*next).toStdString());
-            event->set_source("users/user-7");
-            event->set_target("users/user-42");
-            if (m_eventGenerator)
-                m_eventGenerator(*next, *event);
-            else
-                event->mutable_payload()->mutable_chat_textmessage()->set_message("hello");
-        }
+        for (int i = 0; i < m_eventsPerFrame && *next <= logSize(); ++i, ++*next)
+            *events->add_events() = eventAt(*next);
         send(target, frame);
         if (auto self = weakStep.lock())
             QTimer::singleShot(0, this, [self] { (*self)(); });

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "asset.pb.h"
 #include "call.pb.h"
 #include "contact.pb.h"
 #include "event.pb.h"
@@ -84,6 +85,13 @@ public:
     QString issueToken(const TokenClaims &claims);
     void setAcceptedToken(const QString &token) { m_acceptedToken = token; }
     QString acceptedToken() const { return m_acceptedToken; }
+    // Keeps accepting the token besides the one issued last: a user signed
+    // in on two machines holds two tokens.
+    void acceptAlso(const QString &token) { m_alsoAccepted.insert(token); }
+    bool accepts(const QString &token) const
+    {
+        return !token.isEmpty() && (token == m_acceptedToken || m_alsoAccepted.contains(token));
+    }
     static QString makeToken(const QJsonObject &payload);
     // A demo or fixture file's bytes, or its JSON object; false with the
     // reason in error when it cannot be read or parsed.
@@ -109,12 +117,35 @@ public:
     // --- event stream
     // The event log: events/event-1 .. events/event-count; payloads from the
     // generator (default: chat text messages).
-    void setEventCount(quint64 count) { m_eventCount = count; }
+    void setEventCount(quint64 count)
+    {
+        m_eventCount = count;
+        m_generatedNames.clear();
+    }
     quint64 eventCount() const { return m_eventCount; }
     void setEventGenerator(std::function<void(quint64 number, vx::proto::event::Event &event)> generator)
     {
         m_eventGenerator = std::move(generator);
+        m_generatedNames.clear();
     }
+    // Appends an event to the log after the generated ones, as the server
+    // records what its users do: named "events/event-<position>" when it
+    // has no name, stamped now when it has no time. Every client whose
+    // replay has caught up gets it at once; a client still replaying gets
+    // it with its replay. Returns the event's name.
+    QString appendEvent(vx::proto::event::Event event);
+    // The events appended so far, oldest first.
+    QList<vx::proto::event::Event> appendedEvents() const { return m_appended; }
+    // The log's length: generated and appended events.
+    quint64 logSize() const { return m_eventCount + quint64(m_appended.size()); }
+    // The log's event at a position (from 1).
+    vx::proto::event::Event eventAt(quint64 position) const;
+    // The position after which a client that last saw `name` resumes: the
+    // position of the event of that name; for a name the log does not hold,
+    // the number it ends in.
+    quint64 resumePosition(const QString &name) const;
+    // The resource name of the signed-in user ("users/user-<id>").
+    QString ownUserName() const;
     void setEventsPerFrame(int count) { m_eventsPerFrame = qMax(1, count); }
     // Off: getEventsRequest is answered with a Failure instead.
     void setServeEvents(bool serve) { m_serveEvents = serve; }
@@ -341,6 +372,81 @@ public:
     // end of the event log; the templates are answered.
     bool loadMessenger(const QString &path, QString *error = nullptr);
 
+    // --- chat kept for the run (testserverchat.cpp), answered when the
+    // handler does not answer first, once switched on: a text gets the name
+    // of its event in the log, which then reaches every session of the user
+    // (a text without target or text fails); seen and displayed markers go
+    // into the log; a deletion of an own text of the last 8 hours succeeds
+    // and logs the deletion (an unknown or foreign one: OUTCOME_ERROR, an
+    // older one: OUTCOME_TOO_OLD); a reaction to a known text succeeds and
+    // is logged. A file's asset request (parent "<conversation>/assets/")
+    // is answered with an address on the sign-in server's upload endpoint;
+    // the completed upload logs the file's event (target
+    // "<conversation>/assets"), whose name the client fetches
+    // (GetAssetRequest: an address below "/download/") and deletes
+    // (DeleteAssetRequest: logs the removal). Typing goes to onChatTyping.
+    void setChatState(bool on) { m_chat.enabled = on; }
+    // Hears every chat event the user's requests logged, after the answer.
+    void onChatEvent(std::function<void(const vx::proto::event::Event &)> listener)
+    {
+        m_chat.onEvent = std::move(listener);
+    }
+    void onChatTyping(std::function<void(const QString &target)> listener) { m_chat.onTyping = std::move(listener); }
+    // A colleague who answers a text sent to them after `delayMs`: marks
+    // it seen and types at half the time, then reacts to it with a thumb
+    // and replies with colleagueReply(text). A file sent to them is marked
+    // seen.
+    void addAnsweringColleague(const QString &colleague, int delayMs = 1500);
+    static QString colleagueReply(const QString &text);
+    // A logged event by name (the appended events only).
+    std::optional<vx::proto::event::Event> chatEvent(const QString &name) const;
+    // What others do: a colleague's text, marker, reaction (logged) and
+    // typing (live only).
+    QString postChatText(const QString &from, const QString &to, const QString &text);
+    void postChatMarker(const QString &from, const QString &to, bool seen);
+    void postChatReaction(const QString &from, const QString &to, const QString &name, const QString &emoji);
+    void postTyping(const QString &from, const QString &to);
+    // The sign-in server's upload and download endpoints: a completed chat
+    // upload (true when it was one), and a stored file's bytes.
+    bool takeChatUpload(const QByteArray &path, const QByteArray &contentType, const QByteArray &body);
+    std::optional<QByteArray> chatDownload(const QByteArray &path) const;
+    // The stored files' bytes by their event names.
+    QHash<QString, QByteArray> chatFiles() const { return m_chat.files; }
+
+    // --- the call journal kept for the run (testserverjournal.cpp),
+    // answered when the handler does not answer first, once switched on:
+    // the label list (FindAllLabels) with the labels set; a note or label
+    // change of a journal entry in the log (named by its event or record)
+    // succeeds and is logged as a note event (an unknown entry:
+    // OUTCOME_NOTFOUND, a label not in the list: OUTCOME_LABEL_NOTFOUND); a
+    // handled mark of a known entry succeeds and is logged (an unknown one
+    // fails).
+    void setJournalState(bool on) { m_journal.enabled = on; }
+    void setJournalLabels(const QStringList &labels) { m_journal.labels = labels; }
+    // The notes and label changes accepted, in order.
+    QList<vx::proto::call::JournalNote> journalNotes() const { return m_journal.notes; }
+    // A call's journal entry joins the log (from `source` to the user, or
+    // to `target`); its event name.
+    QString postJournalEntry(const vx::proto::call::JournalEntry &entry, const QString &source,
+                             const QString &target = QString());
+    // The log's newest journal entry event of that name or record.
+    std::optional<vx::proto::event::Event> journalEntryEvent(const QString &nameOrRecord) const;
+
+    // --- extension switches and doorbells of the contact records
+    // (testserverswitches.cpp), answered when the handler does not answer
+    // first, once switched on: a switch's state or picture change updates
+    // its record, which goes to every session, and a state change is
+    // logged (ExtensionSwitchLog, from the user); a doorbell's picture
+    // likewise; a door opens (answered) when its record allows it. Unknown
+    // names and a door that cannot be opened fail.
+    void setSwitchState(bool on) { m_switches.enabled = on; }
+    // The doors opened, in order.
+    QStringList openedDoors() const { return m_switches.openedDoors; }
+    // The contact record of that name as it is now, or null.
+    vx::proto::contact::Contact *contactRecord(const std::string &name);
+    // Sends the record to every session as a contact change.
+    void pushContactRecord(const vx::proto::contact::Contact &record);
+
     // --- commands
     void push(const vx::proto::message::ServerMessage &msg);
     void pushRaw(const QByteArray &bytes);
@@ -384,6 +490,9 @@ private:
     void onBinaryMessage(QWebSocket *socket, const QByteArray &bytes);
     void send(QWebSocket *socket, const vx::proto::message::ServerMessage &msg);
     void serveEvents(QWebSocket *socket, quint64 requestId, const std::string &lastCached);
+    // Sends events to every client whose replay has caught up.
+    void pushLive(const QList<vx::proto::event::Event> &events);
+    void pushLiveMessage(const vx::proto::message::ServerMessage &msg);
     // Sends the records of the named contacts in one contact change event.
     void sendContactRecords(QWebSocket *socket, const QSet<QString> &contacts);
     bool makeCertificates(QString *error);
@@ -393,6 +502,12 @@ private:
     bool answerTeams(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     // Answers the fax requests; false for other messages.
     bool answerFax(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    bool answerJournalState(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    bool answerSwitches(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    // Answers the chat requests kept for the run; false for other messages.
+    bool answerChatState(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    QString appendChatEvent(vx::proto::event::Event event);
+    void answerAsColleague(const vx::proto::event::Event &event);
     void pushQueue(const QString &name, bool members, bool calls);
     // Answers the messenger requests; false for other messages.
     bool answerMessenger(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
@@ -418,6 +533,7 @@ private:
     std::unique_ptr<TcpRelay> m_relay;
     QList<QPointer<QWebSocket>> m_clients;
     QString m_acceptedToken;
+    QSet<QString> m_alsoAccepted;
     vx::proto::api::CreateSessionResponse m_sessionResponse;
     bool m_answerSession = true;
     QList<int> m_dropAnswers;
@@ -428,6 +544,13 @@ private:
     bool m_serveEvents = true;
     QString m_reportedLastKnown;
     std::function<void(quint64, vx::proto::event::Event &)> m_eventGenerator;
+    QList<vx::proto::event::Event> m_appended;
+    QHash<QString, quint64> m_appendedNames;
+    // The names of the generated events by position, made on the first
+    // resume from a name that does not end in its own position.
+    mutable QHash<QString, quint64> m_generatedNames;
+    // The clients whose replay has caught up: they get new events live.
+    QSet<QWebSocket *> m_liveClients;
     Handler m_handler;
     bool m_hasContacts = false;
     vx::proto::contact::ContactList m_contactList;
@@ -495,6 +618,32 @@ private:
         int nextAsset = 1;
         int nextSent = 1;
     } m_messenger;
+    struct Switches
+    {
+        bool enabled = false;
+        QStringList openedDoors;
+    } m_switches;
+    struct Journal
+    {
+        bool enabled = false;
+        QStringList labels;
+        QList<vx::proto::call::JournalNote> notes;
+    } m_journal;
+    struct ChatAsset
+    {
+        QString conversation;
+        vx::proto::asset::FileAsset file;
+    };
+    struct Chat
+    {
+        bool enabled = false;
+        int nextAsset = 1;
+        QHash<int, ChatAsset> pendingAssets;
+        QHash<QString, QByteArray> files;
+        std::function<void(const vx::proto::event::Event &)> onEvent;
+        std::function<void(const QString &)> onTyping;
+        QHash<QString, int> answering;
+    } m_chat;
     struct OwnContact
     {
         bool enabled = false;
