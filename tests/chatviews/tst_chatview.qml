@@ -342,6 +342,10 @@ Item {
                 { tag: "sent", type: 0, outbound: true, offline: false, icon: "check" },
                 { tag: "incoming", type: 0, outbound: false, offline: false, icon: "" },
                 { tag: "queued while offline", type: 5, outbound: true, offline: true, icon: "network_check" },
+                // Online but not confirmed by the server yet: pending, not
+                // the sent mark.
+                { tag: "text awaiting the server", type: 5, outbound: true, offline: false, icon: "schedule" },
+                { tag: "file awaiting the server", type: 6, outbound: true, offline: false, icon: "schedule" },
                 { tag: "call", type: 4, outbound: true, offline: false, icon: "" },
             ]
         }

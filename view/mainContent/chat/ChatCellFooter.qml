@@ -20,8 +20,10 @@ RowLayout {
     readonly property string markIcon: {
         if (!showMark)
             return ""
-        if (offlineType && account.isOffline)
-            return "network_check"
+        // Not confirmed by the server yet: waiting for the network while
+        // offline, pending while online until the server's answer.
+        if (offlineType)
+            return account.isOffline ? "network_check" : "schedule"
         return message.marker >= 2 ? "done_all" : "check"
     }
 
