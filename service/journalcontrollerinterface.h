@@ -54,6 +54,9 @@ signals:
     void changeEntry();
     void markAllHandled(QString target);
     void doSendJournalNote(QString eventId, QString text, data::JournalAnnotation::NoteSymbol symbol);
+    // The server's answer to a note sent with doSendJournalNote: saved, or
+    // not (refused, failed or unanswered).
+    void journalNoteAnswered(QString eventId, QString text, bool saved);
     void doSendJournalLabel(QString eventId, QString displayName, QString value);
     void doRemoveJournalLabel(QString eventId, QString displayName);
     void doSendTemporaryNoteForExistingEntry(QSharedPointer<data::JournalEntry> entry, QString eventName, QString text,

@@ -367,7 +367,10 @@ void JournalService::sendNoteRequest(vx::proto::message::ClientMessage &message,
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::call::CreateJournalNoteResponse>(
         vx::proto::message::ServerMessage::kCreateJournalNoteResponse,
-        [this, request](const vx::proto::call::CreateJournalNoteResponse &response) {
+        [this, request, dispatcher](const vx::proto::call::CreateJournalNoteResponse &response) {
+            if (request == Note)
+                dispatcher->setProperty(
+                        "noteSaved", response.outcome() == vx::proto::call::CreateJournalNoteResponse::OUTCOME_SUCCESS);
             QString text;
             switch (response.outcome()) {
             case vx::proto::call::CreateJournalNoteResponse::OUTCOME_PERMISSIONS:
@@ -399,6 +402,25 @@ void JournalService::sendNoteRequest(vx::proto::message::ClientMessage &message,
             if (!text.isEmpty())
                 emit m_toastService->warning(lcJournalService(), text, QString(), 5000);
         });
+    if (request == Note) {
+        // The note's input keeps its text until the server took the note: a
+        // failure, a time-out or a refusal leaves it there to send again.
+        const auto &note = message.createjournalnoterequest().note();
+        const QString eventId = QString::fromStdString(note.event_name());
+        const QString text = QString::fromStdString(note.message().message());
+        connect(dispatcher, &ServerMessageDispatcher::requestSuccessful, this, [this, dispatcher, eventId, text] {
+            if (m_journalController)
+                emit m_journalController->journalNoteAnswered(eventId, text,
+                                                              dispatcher->property("noteSaved").toBool());
+        });
+        connect(dispatcher, &ServerMessageDispatcher::requestFailed, this, [this, eventId, text](const QString &reason) {
+            qCWarning(lcJournalService) << "journal note not saved:" << reason;
+            emit m_toastService->warning(lcJournalService(), tr("The journal note could not be saved."),
+                                         QStringLiteral("journalNoteNotSaved"), 5000);
+            if (m_journalController)
+                emit m_journalController->journalNoteAnswered(eventId, text, false);
+        });
+    }
     dispatcher->sendMessage(message);
 }
 

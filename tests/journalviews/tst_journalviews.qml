@@ -398,7 +398,46 @@ Item {
             compare(noteSpy.count, 1)
             compare(noteSpy.signalArguments[0][0], name)
             compare(noteSpy.signalArguments[0][1].length, 1500)
+            // Cleared once the server saved it.
+            JournalController.journalNoteAnswered(name, "y".repeat(1500), true)
             compare(details.noteInput.text, "")
+            JournalController.onJournalDetailsClosed()
+        }
+
+        // A sent note stays in the input until the server saved it; not
+        // saved (refused, failed, unanswered), it stays there with the
+        // failure shown, and Save sends it again.
+        function test_noteKeptUntilSaved_data() {
+            return [
+                { tag: "saved", saved: true, input: "", failure: false },
+                { tag: "not saved", saved: false, input: "call back at 3", failure: true },
+            ]
+        }
+
+        function test_noteKeptUntilSaved(data) {
+            const name = TestHelper.addCall({})
+            JournalController.selectEntry(name)
+            const details = createTemporaryObject(detailsComponent, root)
+            tryVerify(function() { return details.journalEntry !== null }, 5000)
+            details.tabBar.currentIndex = 0
+            details.noteInput.text = "call back at 3"
+            const save = findNamed(details, "saveNoteButton")
+            mouseClick(save)
+            compare(noteSpy.count, 1)
+            compare(details.noteInput.text, "call back at 3")
+            verify(!save.enabled)
+            // An answer to another note changes nothing.
+            JournalController.journalNoteAnswered(name, "another note", true)
+            compare(details.noteInput.text, "call back at 3")
+            JournalController.journalNoteAnswered(name, "call back at 3", data.saved)
+            compare(details.noteInput.text, data.input)
+            compare(findNamed(details, "noteNotSavedText").visible, data.failure)
+            verify(save.enabled)
+            if (data.failure) {
+                mouseClick(save)
+                compare(noteSpy.count, 2)
+                compare(noteSpy.signalArguments[1][1], "call back at 3")
+            }
             JournalController.onJournalDetailsClosed()
         }
 

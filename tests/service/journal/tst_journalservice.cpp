@@ -15,6 +15,7 @@
 #include "data/ui/sqljournal.h"
 #include "proto/timestamps.h"
 #include "service/journalservice.h"
+#include "util/abstractdispatcher.h"
 #include "service/labelservice.h"
 #include "legacy.pb.h"
 #include "service/store/journalstore.h"
@@ -400,6 +401,60 @@ private slots:
                 QCOMPARE(warnings.at(0).at(3).toInt(), 5000);
             }
         }
+    }
+
+    // A note's input is cleared only for a note the server saved: a
+    // refusal, a failure and a request without answer report it as not
+    // saved (the input keeps its text), the last two with a toast.
+    void noteAnswerTellsTheInputWhetherItWasSaved_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("saved") << "success" << true << QString();
+        QTest::newRow("refused") << "permissions" << false
+                                 << "You have insufficient permissions to create journal notes, please contact your admin.";
+        QTest::newRow("failure") << "failure" << false << "The journal note could not be saved.";
+        QTest::newRow("no answer") << "silence" << false << "The journal note could not be saved.";
+    }
+
+    void noteAnswerTellsTheInputWhetherItWasSaved()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        QFETCH(QString, toast);
+        m_client.server.setHandler([answer](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kCreateJournalNoteRequest || answer == QLatin1String("silence"))
+                return std::nullopt;
+            ServerMessage reply;
+            if (answer == QLatin1String("failure"))
+                reply.mutable_failure()->set_message("database unavailable");
+            else
+                reply.mutable_createjournalnoteresponse()->set_outcome(
+                    answer == QLatin1String("success") ? vx::proto::call::CreateJournalNoteResponse::OUTCOME_SUCCESS
+                                                       : vx::proto::call::CreateJournalNoteResponse::OUTCOME_PERMISSIONS);
+            return reply;
+        });
+        const int tick = util::AbstractDispatcher::tickInterval();
+        util::AbstractDispatcher::setTickInterval(20);
+        const auto restore = qScopeGuard([tick] { util::AbstractDispatcher::setTickInterval(tick); });
+        auto toasts = m_client.get<service::ToastService>();
+        QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
+        QSignalSpy answered(m_controller, &service::JournalControllerInterface::journalNoteAnswered);
+
+        emit m_controller->doSendJournalNote("events/event-1", "kept until saved", data::JournalAnnotation::Note);
+        QVERIFY(answered.wait(30000));
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answered.at(0).at(0).toString(), QStringLiteral("events/event-1"));
+        QCOMPARE(answered.at(0).at(1).toString(), QStringLiteral("kept until saved"));
+        QCOMPARE(answered.at(0).at(2).toBool(), saved);
+        if (toast.isEmpty()) {
+            QCOMPARE(warnings.count(), 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!warnings.isEmpty(), 30000);
+            QCOMPARE(warnings.last().at(1).toString(), toast);
+        }
+        m_client.server.setHandler({});
     }
 
     void temporaryNotesForNewAndExistingEntries()

@@ -36,6 +36,11 @@ Rectangle {
     // stay as typed while Ctrl or Alt is held.
     property int noteModifiers: Qt.NoModifier
     property bool convertingNote: false
+    // The note sent and not answered yet ("" when none), and whether the
+    // last one sent was not saved: its text stays in the input.
+    property string savingNote: ""
+    property string savingEvent: ""
+    property bool noteNotSaved: false
     property bool transcriptionExpanded: false
     // The phonebook block: for an entry with a phonebook entry, or an
     // external call, never for a group or a system call.
@@ -53,6 +58,9 @@ Rectangle {
         flickable.contentY = 0
         lastCalls = journalEntry ? JournalController.last3Calls(journalEntry.phoneNumber()) : null
         noteInput.text = ""
+        savingNote = ""
+        savingEvent = ""
+        noteNotSaved = false
         transcriptionExpanded = false
         offline = false
         labelEditMode = false
@@ -81,8 +89,21 @@ Rectangle {
         }
         if (noteInput.text.trim() === "")
             return
+        // The input is cleared once the server saved the note.
+        savingNote = noteInput.text
+        savingEvent = journalEntry.name
+        noteNotSaved = false
         JournalController.doSendJournalNote(journalEntry.name, noteInput.text, symbolBox.currentSymbol)
-        noteInput.text = ""
+    }
+
+    function noteAnswered(eventId, text, saved) {
+        if (eventId !== savingEvent || text !== savingNote)
+            return
+        savingNote = ""
+        savingEvent = ""
+        noteNotSaved = !saved
+        if (saved && journalEntry && journalEntry.name === eventId && noteInput.text === text)
+            noteInput.text = ""
     }
 
     function filterForLabel(text) {
@@ -118,6 +139,7 @@ Rectangle {
         target: JournalController
         function onSelectedEntryChanged() { details.entryChanged() }
         function onFetchDetailsFailed() { details.offline = true }
+        function onJournalNoteAnswered(eventId, text, saved) { details.noteAnswered(eventId, text, saved) }
     }
 
     Connections {
@@ -366,11 +388,18 @@ Rectangle {
                             color: noteInput.text.length > JournalController.maxNoteTextLength
                                    ? VesmorTheme.highlightRed : VesmorTheme.text2
                         }
+                        Text {
+                            objectName: "noteNotSavedText"
+                            visible: details.noteNotSaved
+                            text: qsTr("The note was not saved.")
+                            color: VesmorTheme.highlightRed
+                        }
                         Item { Layout.fillWidth: true }
                         NoteSymbolComboBox { id: symbolBox }
                         Button {
                             objectName: "saveNoteButton"
                             text: qsTr("Save")
+                            enabled: details.savingNote === ""
                             onClicked: details.saveNote()
                         }
                     }
