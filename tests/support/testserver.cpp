@@ -117,8 +117,12 @@ TestServer::~TestServer()
 
 bool TestServer::makeCertificates(QString *error)
 {
-    const QString dir = m_dir.path();
-    if (!makeTestCertificates(dir, error))
+    // A state folder keeps the CA and the server's key from one run to the
+    // next: clients that trust it meet the same server after a restart.
+    const QString dir = m_stateDir.isEmpty() ? m_dir.path() : m_stateDir;
+    const bool kept = !m_stateDir.isEmpty() && QFile::exists(dir + QStringLiteral("/ca.pem"))
+            && QFile::exists(dir + QStringLiteral("/server.pem")) && QFile::exists(dir + QStringLiteral("/server.key"));
+    if (!kept && !makeTestCertificates(dir, error))
         return false;
     m_caCertificates = QSslCertificate::fromPath(dir + QStringLiteral("/ca.pem"));
     const auto certs = QSslCertificate::fromPath(dir + QStringLiteral("/server.pem"));
@@ -150,12 +154,57 @@ bool TestServer::start(QString *error)
     }
     connect(m_server, &QWebSocketServer::newConnection, this, &TestServer::onNewConnection);
     m_relay = std::make_unique<TcpRelay>(m_server->serverPort());
-    if (!m_relay->listen()) {
+    const quint16 keptPort = quint16(readState(QStringLiteral("port")).trimmed().toUInt());
+    if (!m_relay->listen(keptPort)) {
         if (error)
             *error = QStringLiteral("relay could not listen");
         return false;
     }
+    writeState(QStringLiteral("port"), QByteArray::number(m_relay->port()), false);
+    loadState();
     return true;
+}
+
+QByteArray TestServer::readState(const QString &name) const
+{
+    if (m_stateDir.isEmpty())
+        return {};
+    QFile file(m_stateDir + QLatin1Char('/') + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestServer::writeState(const QString &name, const QByteArray &bytes, bool append) const
+{
+    if (m_stateDir.isEmpty())
+        return;
+    QFile file(m_stateDir + QLatin1Char('/') + name);
+    if (file.open(append ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate))) {
+        file.write(bytes);
+        file.flush();
+    }
+}
+
+// The tokens issued and the events appended in earlier runs.
+void TestServer::loadState()
+{
+    for (const QByteArray &line : readState(QStringLiteral("tokens")).split('\n')) {
+        if (!line.isEmpty())
+            m_alsoAccepted.insert(QString::fromLatin1(line));
+    }
+    const QByteArray events = readState(QStringLiteral("events"));
+    qsizetype at = 0;
+    while (at + 4 <= events.size()) {
+        const quint32 length = (quint32(quint8(events.at(at))) << 24) | (quint32(quint8(events.at(at + 1))) << 16)
+                | (quint32(quint8(events.at(at + 2))) << 8) | quint32(quint8(events.at(at + 3)));
+        if (at + 4 + qsizetype(length) > events.size())
+            break;
+        vx::proto::event::Event event;
+        if (event.ParseFromArray(events.constData() + at + 4, int(length))) {
+            m_appended.append(event);
+            m_appendedNames.insert(QString::fromStdString(event.name()), logSize());
+        }
+        at += 4 + qsizetype(length);
+    }
 }
 
 void TestServer::trustInProcess() const
@@ -202,6 +251,7 @@ QString TestServer::issueToken(const TokenClaims &claims)
     payload.insert(QStringLiteral("appliance_id"), claims.applianceId);
     payload.insert(QStringLiteral("client_identifier"), claims.clientIdentifier);
     m_acceptedToken = makeToken(payload);
+    writeState(QStringLiteral("tokens"), m_acceptedToken.toLatin1() + '\n', true);
     return m_acceptedToken;
 }
 
@@ -506,7 +556,41 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         break;
     }
     default:
+        if (m_failUnanswered && !isClientEvent(msg)) {
+            // What this server cannot do fails at once, as the company's
+            // does, instead of leaving the client to its time-out.
+            ServerMessage reply;
+            reply.set_id(msg.id());
+            reply.mutable_failure()->set_message("not supported by this server");
+            send(socket, reply);
+        }
         break;
+    }
+}
+
+bool TestServer::isClientEvent(const ClientMessage &msg)
+{
+    switch (msg.msg_case()) {
+    case ClientMessage::kAnswerEvent:
+    case ClientMessage::kOfferEvent:
+    case ClientMessage::kCandidateEvent:
+    case ClientMessage::kFailure:
+    case ClientMessage::kSelectSubStreamEvent:
+    case ClientMessage::kMessagesDisplayedEvent:
+    case ClientMessage::kMessagesSeenEvent:
+    case ClientMessage::kTypingEvent:
+    case ClientMessage::kSessionUpdateEvent:
+    case ClientMessage::kHttpResponse:
+    case ClientMessage::kLogMessagesEvent:
+    case ClientMessage::kSuccess:
+    case ClientMessage::kSetRuntimeAppInfoEvent:
+    case ClientMessage::kUploadSddPhonebookResponse:
+    case ClientMessage::kPing:
+    case ClientMessage::kSipMessage:
+    case ClientMessage::MSG_NOT_SET:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -720,6 +804,14 @@ QString TestServer::appendEvent(vx::proto::event::Event event)
     const QString name = QString::fromStdString(event.name());
     m_appended.append(event);
     m_appendedNames.insert(name, position);
+    if (!m_stateDir.isEmpty()) {
+        const std::string bytes = event.SerializeAsString();
+        const quint32 length = quint32(bytes.size());
+        QByteArray record;
+        record.append(char(length >> 24)).append(char(length >> 16)).append(char(length >> 8)).append(char(length));
+        record.append(bytes.data(), qsizetype(bytes.size()));
+        writeState(QStringLiteral("events"), record, true);
+    }
     pushLive({event});
     return name;
 }

@@ -69,6 +69,11 @@ public:
     // Makes the certificate and starts listening; false with a reason on
     // failure.
     bool start(QString *error = nullptr);
+    // Before start(): a folder that keeps the server from one run to the
+    // next, as the company's server keeps its data over a restart: the CA
+    // and the server's key, the port, the tokens issued and the events
+    // appended to the log.
+    void setStateDirectory(const QString &dir) { m_stateDir = dir; }
 
     // The CA that signed the server certificate; clients must trust it.
     QList<QSslCertificate> caCertificates() const { return m_caCertificates; }
@@ -447,6 +452,12 @@ public:
     // Sends the record to every session as a contact change.
     void pushContactRecord(const vx::proto::contact::Contact &record);
 
+    // On: a request nothing here answers gets a Failure at once ("not
+    // supported by this server"), as the company's server refuses what it
+    // cannot do; events and replies of the client stay unanswered.
+    void setFailUnanswered(bool on) { m_failUnanswered = on; }
+    static bool isClientEvent(const vx::proto::message::ClientMessage &msg);
+
     // --- commands
     void push(const vx::proto::message::ServerMessage &msg);
     void pushRaw(const QByteArray &bytes);
@@ -496,6 +507,9 @@ private:
     // Sends the records of the named contacts in one contact change event.
     void sendContactRecords(QWebSocket *socket, const QSet<QString> &contacts);
     bool makeCertificates(QString *error);
+    QByteArray readState(const QString &name) const;
+    void writeState(const QString &name, const QByteArray &bytes, bool append) const;
+    void loadState();
     std::optional<vx::proto::message::ServerMessage> answerPhonebook(const vx::proto::message::ClientMessage &msg);
     // Answers the route requests; false for other messages.
     bool answerOutboundRoutes(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
@@ -526,6 +540,7 @@ private:
     PhonebookRecord companyRow(int row) const;
 
     QTemporaryDir m_dir;
+    QString m_stateDir;
     QList<QSslCertificate> m_caCertificates;
     QSslCertificate m_certificate;
     QSslKey m_key;
@@ -539,6 +554,7 @@ private:
     QList<int> m_dropAnswers;
     // While a request whose answer is lost is handled: its id.
     std::optional<quint64> m_droppedId;
+    bool m_failUnanswered = false;
     quint64 m_eventCount = 0;
     int m_eventsPerFrame = 500;
     bool m_serveEvents = true;

@@ -55,6 +55,16 @@
 //                     the event log, templates, texts and handled marks are
 //                     answered (file uploads with --asset-url), and the
 //                     user's account has the messenger switched on
+//   --state DIR       keep the server in DIR from one run to the next: its
+//                     CA and key, its port, the tokens it issued and the
+//                     events appended to its log (a restart of the company
+//                     server)
+//   --stateful        the server keeps what the user does for the run, as the
+//                     company's does: chat texts, markers, reactions,
+//                     deletions and files, journal notes, labels and
+//                     handled marks, extension switches and doors; Maria
+//                     (users/user-7) answers chat texts; a request nothing
+//                     answers fails at once
 //   --media           video in the connected call: without --calls the user
 //                     has a desk phone with one connected call to a
 //                     colleague (phonecalls/phonecall-9101); media requests
@@ -561,10 +571,17 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("media"), QStringLiteral("video in the connected call, with a linked media peer")});
     parser.addOption({QStringLiteral("sip"), QStringLiteral("a softphone, a SIP registrar and the colleagues' phones"),
                       QStringLiteral("port")});
+    parser.addOption({QStringLiteral("stateful"), QStringLiteral("keep what the user does for the run")});
+    parser.addOption({QStringLiteral("state"), QStringLiteral("keep the server from one run to the next"),
+                      QStringLiteral("dir")});
     parser.process(app);
 
     vxtest::TestServer server;
     QString error;
+    if (parser.isSet(QStringLiteral("state"))) {
+        QDir().mkpath(parser.value(QStringLiteral("state")));
+        server.setStateDirectory(parser.value(QStringLiteral("state")));
+    }
     if (!server.start(&error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
@@ -705,6 +722,15 @@ int main(int argc, char **argv)
         && !server.loadLocations(parser.value(QStringLiteral("locations")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
+    }
+
+    if (parser.isSet(QStringLiteral("stateful"))) {
+        server.setChatState(true);
+        server.setJournalState(true);
+        server.setJournalLabels({QStringLiteral("Callback"), QStringLiteral("Customer"), QStringLiteral("Order")});
+        server.setSwitchState(true);
+        server.setFailUnanswered(true);
+        server.addAnsweringColleague(QStringLiteral("users/user-7"), 2000);
     }
 
     const QJsonObject claimsJson = QJsonDocument::fromJson(parser.value(QStringLiteral("claims")).toUtf8()).object();

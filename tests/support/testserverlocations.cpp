@@ -73,11 +73,12 @@ bool TestServer::answerLocations(QWebSocket *socket, const ClientMessage &msg)
         }
         return list;
     };
-    const auto pushCurrent = [this, socket] {
+    // Every session of the user hears of the new locations.
+    const auto pushCurrent = [this] {
         ServerMessage pushed;
         pushed.mutable_setlocation()->set_eventtype("changeLocation");
         *pushed.mutable_setlocation()->mutable_locationlist() = m_currentLocations;
-        send(socket, pushed);
+        push(pushed);
     };
     ServerMessage reply;
     reply.set_id(msg.id());

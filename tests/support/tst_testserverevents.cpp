@@ -276,6 +276,57 @@ private slots:
         QVERIFY(readEvents(first.names.last(), &resumed));
         QCOMPARE(first.names + resumed.names, whole.names);
     }
+
+    // Stopped and started again on its state folder, the server is the same
+    // one to its clients: the same port and CA, the token of the earlier
+    // run still good, and the text sent before the restart still in its
+    // log.
+    void restartedServerKeepsPortCaTokensAndLog()
+    {
+        const QString state = m_dir.filePath(QStringLiteral("state"));
+        const QStringList options{"--state", state, "--stateful", "--events", "3"};
+        QVERIFY(startServer(options));
+        const quint16 port = m_port;
+        const QString token = m_token;
+        QFile caFile(state + QStringLiteral("/ca.pem"));
+        QVERIFY(caFile.open(QIODevice::ReadOnly));
+        const QByteArray ca = caFile.readAll();
+        QVERIFY(!ca.isEmpty());
+        QString textEvent;
+        {
+            Link link;
+            QVERIFY(link.open(m_port, m_token));
+            vx::proto::message::ClientMessage request;
+            request.set_id(7);
+            request.mutable_sendmessagerequest()->set_target("users/user-7");
+            request.mutable_sendmessagerequest()->mutable_textmessage()->set_message("sent before the restart");
+            const std::string bytes = request.SerializeAsString();
+            link.sendBinary(QByteArray(bytes.data(), qsizetype(bytes.size())));
+            const auto answer = link.nextMessage();
+            QVERIFY(answer);
+            vx::proto::message::ServerMessage msg;
+            QVERIFY(msg.ParseFromArray(answer->constData(), int(answer->size())));
+            QCOMPARE(msg.id(), quint64(7));
+            QVERIFY(msg.has_sendmessageresponse());
+            textEvent = QString::fromStdString(msg.sendmessageresponse().name());
+            QCOMPARE(textEvent, QStringLiteral("events/event-4"));
+        }
+        stopServer();
+
+        QVERIFY(startServer(options));
+        QCOMPARE(m_port, port);
+        QFile kept(state + QStringLiteral("/ca.pem"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), ca);
+        // The earlier run's token, over the earlier run's trust.
+        m_token = token;
+        Stream stream;
+        QVERIFY(readEvents(QString(), &stream));
+        QCOMPARE(stream.names, (QStringList{"events/event-1", "events/event-2", "events/event-3", textEvent}));
+        Stream resumed;
+        QVERIFY(readEvents(QStringLiteral("events/event-3"), &resumed));
+        QCOMPARE(resumed.names, QStringList{textEvent});
+    }
 };
 
 QTEST_MAIN(TstTestServerEvents)
