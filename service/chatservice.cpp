@@ -620,6 +620,10 @@ bool ChatService::onChatEvents(QList<Event> events)
             sendOldestOfflineChatMessage();
         }
     }
+    // A reaction that comes alone (a colleague's, or the user's own from
+    // another session) changes rows the open conversation shows already.
+    if (!reactions.isEmpty() && live)
+        d->refreshTimer.start();
     if (!deletedAssets.isEmpty())
         d->messageStore->deleteMessages(deletedAssets);
     if (!deletedMessages.isEmpty())

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
 

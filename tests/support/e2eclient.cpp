@@ -234,6 +234,9 @@ bool E2eDeployment::setUp(QString *error)
     browser.close();
     browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
+    // The desktop's download folder, where a user's fetched files land.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+
     QFile probeSource(qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/tests/support/e2eprobe.qml"));
     if (!probeSource.open(QIODevice::ReadOnly))
         return fail(error, probeSource.fileName());

@@ -220,12 +220,97 @@ Item {
         return false
     }
 
+    function findAllNamed(item, name, found) {
+        if (!item)
+            return found
+        if (item.objectName === name)
+            found.push(item)
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i)
+            probe.findAllNamed(children[i], name, found)
+        return found
+    }
+
+    // The journal's details of the entry with that event name, opened as a
+    // click on its row does; null while they do not show it (yet).
+    function journalDetails(name) {
+        const details = probe.findNamed(root.mainForm.main, "JournalDetailsView")
+        if (!details || !details.journalEntry || details.journalEntry.name !== name) {
+            JournalController.doOpenDetails(name, "JournalDetailsView", true)
+            return null
+        }
+        details.tabBar.currentIndex = 0
+        return details
+    }
+
+    // "<entry> <text>": writes the note into the entry's comment field and
+    // saves it, as the Save button does.
+    function journalNote(argument) {
+        const space = argument.indexOf(" ")
+        const details = probe.journalDetails(argument.substring(0, space))
+        if (!details)
+            return false
+        details.noteInput.text = argument.substring(space + 1)
+        details.saveNote()
+        return true
+    }
+
+    // "<entry> <label> <value>": sets the label through the add-label popup.
+    function journalLabel(argument) {
+        const parts = argument.split(" ")
+        const details = probe.journalDetails(parts[0])
+        if (!details)
+            return false
+        const popup = details.addLabelPopup
+        popup.journalEntry = details.journalEntry
+        popup.open()
+        popup.chosenLabel = parts[1]
+        popup.valueField.text = parts.slice(2).join(" ")
+        popup.save()
+        return true
+    }
+
+    // "<entry>": reports what the entry's details show: "E2E journal
+    // <JSON>" with the comments' texts, the labels, the comment field's
+    // text and whether it tells of a note not saved.
+    function reportJournal(name) {
+        const details = probe.journalDetails(name)
+        if (!details)
+            return false
+        const notes = probe.findAllNamed(details, "JournalAnnotationCell", [])
+                .map(cell => cell.annotation ? cell.annotation.text : "")
+        const labels = details.journalEntry.labelListPtr ? details.journalEntry.labelListPtr.toStringList() : []
+        const notSaved = probe.findNamed(details, "noteNotSavedText")
+        probe.report("journal", JSON.stringify({ notes: notes, labels: labels, input: details.noteInput.text,
+                                                 notSaved: notSaved !== null && notSaved.visible }))
+        return true
+    }
+
+    // "<text>": filters the journal list by the text, as its search field
+    // does, and reports the entries the list shows: "E2E journal-list <JSON>".
+    function searchJournal(text) {
+        MainFormController.openJournal()
+        account.journal.filter = text
+        const names = probe.findAllNamed(root.mainForm.main, "JournalCell", []).filter(cell => cell.visible)
+                .map(cell => cell.entryName)
+        probe.report("journal-list", JSON.stringify(names))
+        return true
+    }
+
     // Carries out the command; false when it cannot be done yet (what it
     // acts on is not shown yet): it is tried again on the next tick.
     function run(command) {
         const callResult = probe.runCall(command)
         if (callResult !== undefined)
             return callResult
+        if (command.startsWith("journal-note "))
+            return probe.journalNote(command.substring(13))
+        if (command.startsWith("journal-label "))
+            return probe.journalLabel(command.substring(14))
+        if (command.startsWith("journal-search "))
+            return probe.searchJournal(command.substring(15))
+        if (command.startsWith("journal "))
+            return probe.reportJournal(command.substring(8))
         if (command.startsWith("messages "))
             return probe.reportMessages(command.substring(9))
         if (command.startsWith("open-file "))
