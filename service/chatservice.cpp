@@ -40,6 +40,7 @@
 #include "service/connectionservice.h"
 #include "service/contactservice.h"
 #include "service/eventservice.h"
+#include "service/filetransferservice.h"
 #include "service/factory/contactfactorylist.h"
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"
@@ -419,6 +420,14 @@ void ChatService::initialize()
     d->refreshTimer.setInterval(50);
     d->refreshTimer.setSingleShot(true);
     connect(&d->refreshTimer, &QTimer::timeout, this, &ChatService::onRefreshMessages);
+    // A file fetched to be opened is stored as the message's local file:
+    // the open conversation shows it available from then on.
+    if (registry()->contains<FileTransferService>())
+        connect(registry()->get<FileTransferService>().data(), &FileTransferService::openFile, this,
+                [this](const QString &, const QString &eventId) {
+                    if (!eventId.isEmpty())
+                        d->refreshTimer.start();
+                });
     d->retryTimer.setSingleShot(true);
     connect(&d->retryTimer, &QTimer::timeout, this, &ChatService::sendOldestOfflineChatMessage);
 

@@ -242,9 +242,18 @@ private slots:
                 return !rowWith(r, QStringLiteral("eventId"), id).value(QStringLiteral("localFile")).toString().isEmpty();
             });
             QString local = rowWith(rows, QStringLiteral("eventId"), id).value(QStringLiteral("localFile")).toString();
-            if (local.isEmpty())
-                qWarning().noquote() << "asset requests:" << m_server.receivedOfCase(vx::proto::message::ClientMessage::kGetAssetRequest).size()
-                                     << "the laptop printed last:\n" << m_laptop->tail(120);
+            if (local.isEmpty()) {
+                m_laptop->tail();
+                QByteArrayList transfer;
+                for (const QByteArray &line : m_laptop->output.split('\n')) {
+                    if (line.contains("FileTransfer") || line.contains("ownload") || line.contains("Asset")
+                        || line.contains("open-file"))
+                        transfer << line;
+                }
+                qWarning().noquote() << "asset requests:"
+                                     << m_server.receivedOfCase(vx::proto::message::ClientMessage::kGetAssetRequest).size()
+                                     << "the laptop's file transfer:\n" << transfer.join('\n');
+            }
             if (local.startsWith(QLatin1String("file:")))
                 local = QUrl(local).toLocalFile();
             QFile fetched(local);
