@@ -3022,6 +3022,10 @@ PIN: %4</translation>
         <source>transfered</source>
         <translation>weiterverbunden</translation>
     </message>
+    <message>
+        <source>The note was not saved.</source>
+        <translation>Die Notiz wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -8104,6 +8108,10 @@ PIN: %4</translation>
     <message>
         <source>Something went wrong removing the journal label.</source>
         <translation>Beim Entfernen des Journal-Labels ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The journal note could not be saved.</source>
+        <translation>Die Journalnotiz konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

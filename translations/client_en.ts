@@ -3022,6 +3022,10 @@ PIN: %4</translation>
         <source>transfered</source>
         <translation>transfered</translation>
     </message>
+    <message>
+        <source>The note was not saved.</source>
+        <translation>The note was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -8104,6 +8108,10 @@ PIN: %4</translation>
     <message>
         <source>Something went wrong removing the journal label.</source>
         <translation>Something went wrong removing the journal label.</translation>
+    </message>
+    <message>
+        <source>The journal note could not be saved.</source>
+        <translation>The journal note could not be saved.</translation>
     </message>
 </context>
 <context>

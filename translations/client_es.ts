@@ -3022,6 +3022,10 @@ PIN: %4</translation>
         <source>transfered</source>
         <translation>transferida</translation>
     </message>
+    <message>
+        <source>The note was not saved.</source>
+        <translation>La nota no se ha guardado.</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -8104,6 +8108,10 @@ PIN: %4</translation>
     <message>
         <source>Something went wrong removing the journal label.</source>
         <translation>Algo ha fallado al quitar la etiqueta del historial.</translation>
+    </message>
+    <message>
+        <source>The journal note could not be saved.</source>
+        <translation>No se pudo guardar la nota del historial.</translation>
     </message>
 </context>
 <context>

@@ -3022,6 +3022,10 @@ PIN : %4</translation>
         <source>transfered</source>
         <translation>transféré</translation>
     </message>
+    <message>
+        <source>The note was not saved.</source>
+        <translation>La note n&apos;a pas été enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -8104,6 +8108,10 @@ PIN : %4</translation>
     <message>
         <source>Something went wrong removing the journal label.</source>
         <translation>Un problème est survenu lors du retrait de l&apos;étiquette de journal.</translation>
+    </message>
+    <message>
+        <source>The journal note could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer la note de journal.</translation>
     </message>
 </context>
 <context>

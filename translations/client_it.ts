@@ -3022,6 +3022,10 @@ PIN: %4</translation>
         <source>transfered</source>
         <translation>trasferita</translation>
     </message>
+    <message>
+        <source>The note was not saved.</source>
+        <translation>La nota non è stata salvata.</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -8104,6 +8108,10 @@ PIN: %4</translation>
     <message>
         <source>Something went wrong removing the journal label.</source>
         <translation>Si è verificato un problema durante la rimozione dell&apos;etichetta del registro.</translation>
+    </message>
+    <message>
+        <source>The journal note could not be saved.</source>
+        <translation>Impossibile salvare la nota del registro.</translation>
     </message>
 </context>
 <context>

@@ -3022,6 +3022,10 @@ PIN: %4</translation>
         <source>transfered</source>
         <translation>doorverbonden</translation>
     </message>
+    <message>
+        <source>The note was not saved.</source>
+        <translation>De notitie is niet opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>JournalDetailsHeader</name>
@@ -8104,6 +8108,10 @@ PIN: %4</translation>
     <message>
         <source>Something went wrong removing the journal label.</source>
         <translation>Er is iets misgegaan bij het verwijderen van het logboeklabel.</translation>
+    </message>
+    <message>
+        <source>The journal note could not be saved.</source>
+        <translation>De logboeknotitie kon niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
