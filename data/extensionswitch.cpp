@@ -3,6 +3,7 @@
 #include <QSqlRecord>
 
 #include "recordcolumns.h"
+#include "util/numbers.h"
 
 namespace data {
 
@@ -34,7 +35,7 @@ void ExtensionSwitch::setExtension(const QString &extension)
 void ExtensionSwitch::updateFromRecord(const QSqlRecord &record)
 {
     const RecordColumns columns(record);
-    setState(columns.value(QStringLiteral("switch_state")).toLongLong() != 0);
+    setState(util::integerOf<qint64>(columns.value(QStringLiteral("switch_state")), 0, util::Fraction::Truncate) != 0);
     setExtension(columns.value(QStringLiteral("extension")).toString());
     RosterItem::updateFromRecord(record);
 }

@@ -4,6 +4,7 @@
 
 #include "account.h"
 #include "roster/rosterlist.h"
+#include "util/numbers.h"
 
 namespace data {
 
@@ -20,7 +21,7 @@ ExtensionSwitchLogEntry *ExtensionSwitchLogEntry::fromRecord(const QSqlRecord &r
     entry->setTarget(record.value(QStringLiteral("target")).toString());
     entry->setState(record.value(QStringLiteral("state")).toBool());
     entry->setTimestamp(
-        QDateTime::fromMSecsSinceEpoch(qint64(record.value(QStringLiteral("updated")).toULongLong())).toLocalTime());
+        QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(record.value(QStringLiteral("updated")), 0, util::Fraction::Truncate)).toLocalTime());
     const QString source = record.value(QStringLiteral("source")).toString();
     if (account) {
         if (source == account->name())

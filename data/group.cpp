@@ -11,6 +11,7 @@
 #include "participantlistproxymodel.h"
 #include "recordcolumns.h"
 #include "storedenum.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcGroup, "data.Group")
 
@@ -181,7 +182,7 @@ void Group::checkIfMuted()
 void Group::updateFromRecord(const QSqlRecord &record)
 {
     const RecordColumns columns(record);
-    setMutedUntil(QDateTime::fromMSecsSinceEpoch(columns.value(QStringLiteral("muted")).toLongLong(), Qt::UTC));
+    setMutedUntil(QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(columns.value(QStringLiteral("muted")), 0, util::Fraction::Truncate), Qt::UTC));
     setDescription(columns.value(QStringLiteral("description")).toString());
     setUuid(columns.value(QStringLiteral("group_uuid")).toString());
     setPin(columns.value(QStringLiteral("group_pin")).toString());

@@ -97,7 +97,7 @@ bool isOne(const QSqlRecord &record, const char *name)
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Bool:
-        return value.toLongLong() == 1;
+        return util::integerOf<qint64>(value) == 1;
     default:
         return false;
     }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "util/privatefiles.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcLogWriter, "LogWriteWorker")
 
@@ -214,7 +215,7 @@ LogWriteWorker::Health LogWriteWorker::cleanup(QSqlDatabase &db)
     }
     qCDebug(lcLogWriter) << "Cleanup log database, rows affected:" << retention.numRowsAffected();
 
-    const qint64 lastVacuum = readSetting(db, QStringLiteral("log~lastVacuum"), 0).toLongLong();
+    const qint64 lastVacuum = util::integerOf<qint64>(readSetting(db, QStringLiteral("log~lastVacuum"), 0), 0, util::Fraction::Truncate);
     const qint64 limit = QDateTime::currentDateTimeUtc().addMonths(-1).toSecsSinceEpoch();
     if (lastVacuum >= limit)
         return Health::Ok;

@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 
 #include "recordcolumns.h"
+#include "util/numbers.h"
 
 namespace data {
 
@@ -117,15 +118,15 @@ void RosterItem::updateFromRecord(const QSqlRecord &record)
 {
     const RecordColumns columns(record);
     Contact::updateFromRecord(record);
-    setIsFavorite(columns.value(QStringLiteral("favorite")).toLongLong() != 0);
+    setIsFavorite(util::integerOf<qint64>(columns.value(QStringLiteral("favorite")), 0, util::Fraction::Truncate) != 0);
     setUsername(columns.value(QStringLiteral("username")).toString());
     setName(columns.value(QStringLiteral("name")).toString());
     // 0 or no value means no activity and reads as the epoch. Held in UTC,
     // as the store's other activity reads give it: readers compare instants,
     // and a UTC time costs neither a zone look-up nor an allocation.
-    setLastActivity(QDateTime::fromMSecsSinceEpoch(columns.value(QStringLiteral("last_activity")).toLongLong(), Qt::UTC));
-    setIsHidden(columns.value(QStringLiteral("hidden")).toLongLong() != 0);
-    setEventTime(columns.value(QStringLiteral("event_time")).toLongLong());
+    setLastActivity(QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(columns.value(QStringLiteral("last_activity")), 0, util::Fraction::Truncate), Qt::UTC));
+    setIsHidden(util::integerOf<qint64>(columns.value(QStringLiteral("hidden")), 0, util::Fraction::Truncate) != 0);
+    setEventTime(util::integerOf<qint64>(columns.value(QStringLiteral("event_time")), 0, util::Fraction::Truncate));
 }
 
 } // namespace data

@@ -6,6 +6,7 @@
 #include "recordcolumns.h"
 #include "resource.h"
 #include "storedenum.h"
+#include "util/numbers.h"
 
 namespace data {
 
@@ -166,7 +167,7 @@ void RosterUser::updateFromRecord(const QSqlRecord &record)
     setStatusIcon(storedEnum(columns.value(QStringLiteral("status_icon")), profile::Profile::StatusIcon(0)));
     setStatusColor(storedEnum(columns.value(QStringLiteral("status_color")), profile::Profile::StatusColor(0)));
     setProfileDisplayName(columns.value(QStringLiteral("profile_displayName")).toString());
-    setPublishIcon(columns.value(QStringLiteral("publish_icon")).toLongLong() != 0);
+    setPublishIcon(util::integerOf<qint64>(columns.value(QStringLiteral("publish_icon")), 0, util::Fraction::Truncate) != 0);
 }
 
 } // namespace data

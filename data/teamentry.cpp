@@ -7,6 +7,7 @@
 #include "data/queue/teamwaitingcallsproxymodel.h"
 #include "data/teampresence.h"
 #include "recordcolumns.h"
+#include "util/numbers.h"
 
 namespace data {
 
@@ -71,7 +72,7 @@ void TeamEntry::updateFromRecord(const QSqlRecord &record)
 {
     const RecordColumns columns(record);
     RosterItem::updateFromRecord(record);
-    setHasWaba(columns.value(QStringLiteral("has_waba")).toLongLong() != 0);
+    setHasWaba(util::integerOf<qint64>(columns.value(QStringLiteral("has_waba")), 0, util::Fraction::Truncate) != 0);
 }
 
 } // namespace data

@@ -8,6 +8,7 @@
 #include "data/account.h"
 #include "data/resource.h"
 #include "data/roster/rosterlist.h"
+#include "util/numbers.h"
 
 namespace data {
 
@@ -47,8 +48,8 @@ WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord &record, Account *ac
     entry->setName(record.value(QStringLiteral("name")).toString());
     entry->setSource(record.value(QStringLiteral("source")).toString());
     entry->setTarget(record.value(QStringLiteral("target")).toString());
-    entry->setTime(QDateTime::fromSecsSinceEpoch(record.value(QStringLiteral("time")).toLongLong()));
-    entry->setTimeNanos(record.value(QStringLiteral("timeNanos")).toInt());
+    entry->setTime(QDateTime::fromSecsSinceEpoch(util::integerOf<qint64>(record.value(QStringLiteral("time")), 0, util::Fraction::Truncate)));
+    entry->setTimeNanos(util::integerOf<int>(record.value(QStringLiteral("timeNanos")), 0, util::Fraction::Truncate));
     entry->setWamid(record.value(QStringLiteral("wamid")).toString());
     entry->setNumber(record.value(QStringLiteral("number")).toString());
     entry->setDisplayName(record.value(QStringLiteral("displayName")).toString());
@@ -56,7 +57,7 @@ WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord &record, Account *ac
     const QVariant content = record.value(QStringLiteral("content"));
     entry->setBody(content.typeId() == QMetaType::QByteArray ? QString::fromUtf8(content.toByteArray())
                                                              : content.toString());
-    entry->setHandled(record.value(QStringLiteral("handled")).toLongLong());
+    entry->setHandled(util::integerOf<qint64>(record.value(QStringLiteral("handled")), 0, util::Fraction::Truncate));
     entry->setLastHandled(record.value(QStringLiteral("lastHandled")).toString());
     entry->setSymbol(JournalAnnotation::NoteSymbol(record.value(QStringLiteral("symbol")).toInt()));
     entry->setType(WhatsappEntryType(record.value(QStringLiteral("type")).toInt()));

@@ -15,6 +15,7 @@
 #include "service/store/migrationutil.h"
 #include "util/privatefiles.h"
 #include "util/random.h"
+#include "util/numbers.h"
 
 #ifndef VX_CLIENT_VERSION
 #define VX_CLIENT_VERSION "120.R5110_abc0c33ae"
@@ -186,7 +187,7 @@ void StoreService::openDatabase()
     setStoreState(data::Account::StoreMigrating);
 
     if (!(running > stored)) {
-        const qint64 lastVacuum = m_settings->value(LastVacuumKey, 0).toLongLong();
+        const qint64 lastVacuum = util::integerOf<qint64>(m_settings->value(LastVacuumKey, 0), 0, util::Fraction::Truncate);
         if (lastVacuum < oneMonthAgo()) {
             vacuum();
             m_settings->setInteger(LastVacuumKey, QDateTime::currentSecsSinceEpoch());
@@ -204,7 +205,7 @@ void StoreService::applyDebugMode(bool resolvedDebugMode)
 {
     auto *environment = account()->environment();
     if (m_settings->value(DebugModeKey, false).toBool()) {
-        const qint64 updated = m_settings->lastUpdated(DebugModeKey).toLongLong();
+        const qint64 updated = util::integerOf<qint64>(m_settings->lastUpdated(DebugModeKey), 0, util::Fraction::Truncate);
         if (updated < oneMonthAgo()) {
             environment->setClientSideDebugMode(false);
             m_settings->setBool(DebugModeKey, false);

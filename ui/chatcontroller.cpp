@@ -22,6 +22,7 @@
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "util/random.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcChatController, "ChatController")
 
@@ -161,7 +162,7 @@ void ChatController::scrollToMessageOnRefresh(qlonglong id)
         while (model->canFetchMore())
             model->fetchMore();
         for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->record(row).value(QStringLiteral("id")).toLongLong() == id) {
+            if (util::integerOf<qint64>(model->record(row).value(QStringLiteral("id"))) == id) {
                 setUnreadIndicatorIdx(int(id));
                 emit m_mainForm->scrollToMessage(row);
                 return;

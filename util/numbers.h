@@ -52,7 +52,9 @@ T integerOf(const QJsonValue &value, T fallback = T(0), Fraction fraction = Frac
 }
 
 // A stored value (a database column, a setting): a real number is checked as
-// above, an integer or a text is taken when it fits T.
+// above, an integer or a text is taken when it fits T. SQLite keeps a real
+// number written to a column of text affinity as its text ("1700000000000.0"),
+// so a text that is no whole number is read as a real number.
 template<typename T>
 T integerOf(const QVariant &value, T fallback = T(0), Fraction fraction = Fraction::Reject)
 {
@@ -60,6 +62,15 @@ T integerOf(const QVariant &value, T fallback = T(0), Fraction fraction = Fracti
     if (type == QMetaType::Double || type == QMetaType::Float)
         return integerOf<T>(value.toDouble(), fallback, fraction);
     bool ok = false;
+    if (type == QMetaType::QString || type == QMetaType::QByteArray) {
+        const QString text = value.toString().trimmed();
+        const qlonglong whole = text.toLongLong(&ok);
+        if (!ok) {
+            const double number = text.toDouble(&ok);
+            return ok ? integerOf<T>(number, fallback, fraction) : fallback;
+        }
+        return integerOf<T>(QVariant(whole), fallback, fraction);
+    }
     if constexpr (std::is_signed_v<T>) {
         const qlonglong number = value.toLongLong(&ok);
         if (!ok || number < qlonglong(std::numeric_limits<T>::lowest())

@@ -15,6 +15,7 @@
 #include "data/resource.h"
 #include "data/roster/rosterlist.h"
 #include "data/storedenum.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcChatMessage, "data::chatMessage")
 
@@ -66,7 +67,7 @@ ChatMessage *ChatMessage::fromSqlRecord(const QSqlRecord &record, Account *accou
     }
     auto *message = new ChatMessage();
     message->setOutbound(record.value(QStringLiteral("outbound")).toBool());
-    message->setId(record.value(QStringLiteral("id")).toLongLong());
+    message->setId(util::integerOf<qint64>(record.value(QStringLiteral("id"))));
     message->setType(*type);
     message->setEventId(record.value(QStringLiteral("event_id")).toString());
     message->setEmojiReactionsFromJson(record.value(QStringLiteral("reactions")).toString(), account);
@@ -99,8 +100,8 @@ ChatMessage *ChatMessage::fromSqlRecord(const QSqlRecord &record, Account *accou
     }
 
     message->setTime(
-        QDateTime::fromMSecsSinceEpoch(qint64(record.value(QStringLiteral("tmstmp")).toULongLong())).toLocalTime());
-    message->setResult(record.value(QStringLiteral("result")).toInt());
+        QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(record.value(QStringLiteral("tmstmp")), 0, util::Fraction::Truncate)).toLocalTime());
+    message->setResult(util::integerOf<int>(record.value(QStringLiteral("result"))));
 
     const QString senderName = record.value(QStringLiteral("sender")).toString();
     const QString receiverName = record.value(QStringLiteral("receiver")).toString();

@@ -6,6 +6,7 @@
 
 #include "data/account.h"
 #include "data/journalentry.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcAbstractSqlJournal, "data.AbstractSqlJournal")
 
@@ -38,7 +39,7 @@ QVariant AbstractSqlJournal::data(const QModelIndex &index, int role) const
     case JournalEntryRole:
         return QVariant::fromValue(JournalEntryQmlProxy(JournalEntry::fromRecord(record(index.row()), m_account)));
     case DateRole:
-        return QDateTime::fromSecsSinceEpoch(record(index.row()).value(QStringLiteral("time")).toLongLong()).date();
+        return QDateTime::fromSecsSinceEpoch(util::integerOf<qint64>(record(index.row()).value(QStringLiteral("time")), 0, util::Fraction::Truncate)).date();
     default:
         return QSqlQueryModel::data(index, role);
     }

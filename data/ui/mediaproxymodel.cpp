@@ -4,6 +4,7 @@
 
 #include "data/chat/chatmessage.h"
 #include "data/ui/sqlmessagelistmodel.h"
+#include "util/numbers.h"
 
 namespace data::ui {
 
@@ -81,7 +82,7 @@ bool MediaProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right
     const QVariant rightTime = right.data(SQLMessageListModel::TimestampRole);
     if (!leftTime.isValid() || !rightTime.isValid() || leftTime.isNull() || rightTime.isNull())
         return false;
-    return leftTime.toLongLong() > rightTime.toLongLong();
+    return util::integerOf<qint64>(leftTime, 0, util::Fraction::Truncate) > util::integerOf<qint64>(rightTime, 0, util::Fraction::Truncate);
 }
 
 } // namespace data::ui

@@ -10,6 +10,7 @@
 #include "data/account.h"
 #include "data/chat/chatmessage.h"
 #include "data/roster/rosterlist.h"
+#include "util/numbers.h"
 
 namespace data::ui {
 
@@ -37,7 +38,7 @@ QVariant SQLMessageListModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(message);
     }
     case TimeRole: {
-        const QDateTime time = QDateTime::fromMSecsSinceEpoch(timestamp(index.row()).toLongLong());
+        const QDateTime time = QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(timestamp(index.row()), 0, util::Fraction::Truncate));
         if (time.date().daysTo(QDate::currentDate()) == 0)
             return tr("Today");
         return QLocale().toString(time.date(), QLocale::ShortFormat);
@@ -81,7 +82,7 @@ bool SQLMessageListModel::sharedFileAt(int row, QString *fileName, bool *hasPrev
 {
     if (row < 0 || row >= rowCount())
         return false;
-    if (column(row, m_typeColumn).toInt() != ChatMessage::FileAsset)
+    if (util::integerOf<int>(column(row, m_typeColumn)) != ChatMessage::FileAsset)
         return false;
     const auto known = [this](const QString &name) {
         return m_account && (name == m_account->name() || m_account->roster()->find(name));

@@ -26,6 +26,7 @@
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcLogging, "service.LoggingService")
 
@@ -348,7 +349,7 @@ void LoggingService::sendLogs()
         if (!config.database.isOpen())
             continue;
         const qint64 last =
-            data::LogWriteWorker::readSetting(config.database, config.logDbKey, 0).toLongLong();
+            util::integerOf<qint64>(data::LogWriteWorker::readSetting(config.database, config.logDbKey, 0), 0, util::Fraction::Truncate);
         vx::proto::message::ClientMessage message;
         auto *event = message.mutable_log_messages_event();
         const qint64 max = getLogs(config, event->mutable_messages(), last);
@@ -426,11 +427,11 @@ qint64 LoggingService::getLogs(LogDbConfig &config,
                                  .arg(text, query.value(4).toString(), query.value(5).toString())
                                  .toStdString());
         message->set_category(QStringLiteral("%1.%2").arg(query.value(3).toString(), category).toStdString());
-        message->set_level(wireLevel(query.value(2).toInt()));
-        const qint64 ms = query.value(1).toLongLong();
+        message->set_level(wireLevel(util::integerOf<int>(query.value(2))));
+        const qint64 ms = util::integerOf<qint64>(query.value(1), 0, util::Fraction::Truncate);
         message->mutable_timestamp()->set_seconds(ms / 1000);
         message->mutable_timestamp()->set_nanos(int((ms % 1000) * 1000000));
-        max = std::max(max, query.value(0).toLongLong());
+        max = std::max(max, util::integerOf<qint64>(query.value(0), 0, util::Fraction::Truncate));
     }
     if (!config.keep)
         config.database.close();
@@ -490,7 +491,7 @@ QStringList LoggingService::getAll(const QString &path)
         }
         while (query.next()) {
             const QString time =
-                QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+                QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(query.value(2), 0, util::Fraction::Truncate)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
             lines.append(QStringLiteral("[%1] [%2] [%3] [P%4] [T%5] [%6] [%7] %8\n")
                              .arg(time, query.value(0).toString(), query.value(1).toString(),
                                   query.value(4).toString(), query.value(5).toString(),

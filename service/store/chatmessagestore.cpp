@@ -17,6 +17,7 @@
 #include "service/filetransferservice.h"
 #include "service/registry.h"
 #include "service/store/storetransaction.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcChatMessageStore, "ChatMessageStore")
 
@@ -271,8 +272,8 @@ QJsonObject ChatMessageStore::rowCopy(const QString &eventId)
                        {QStringLiteral("sender"), query.value(1).toString()},
                        {QStringLiteral("receiver"), query.value(2).toString()},
                        {QStringLiteral("content"), query.value(3).toString()},
-                       {QStringLiteral("tmstmp"), QString::number(query.value(4).toLongLong())},
-                       {QStringLiteral("type"), query.value(5).toInt()}};
+                       {QStringLiteral("tmstmp"), QString::number(util::integerOf<qint64>(query.value(4), 0, util::Fraction::Truncate))},
+                       {QStringLiteral("type"), util::integerOf<int>(query.value(5))}};
 }
 
 bool ChatMessageStore::restoreRow(const QJsonObject &copy)
@@ -744,7 +745,7 @@ QString ChatMessageStore::lastEventIdForReceiver(const QString &sender, const QS
     query.bindValue(QStringLiteral(":receiver"), receiver);
     if (!execQuery(query) || !query.next() || query.value(0).isNull())
         return {};
-    return QString::number(query.value(0).toLongLong());
+    return QString::number(util::integerOf<qint64>(query.value(0), 0, util::Fraction::Truncate));
 }
 
 bool ChatMessageStore::insertEmojiReaction(const QString &receivingEventId, const QString &eventId,
@@ -1002,7 +1003,7 @@ QDateTime ChatMessageStore::lastMessageTime(const QString &participantA, const Q
     query.bindValue(QStringLiteral(":participantB"), participantB);
     if (!execQuery(query))
         return {};
-    const qint64 msecs = query.next() ? query.value(0).toLongLong() : 0;
+    const qint64 msecs = query.next() ? util::integerOf<qint64>(query.value(0), 0, util::Fraction::Truncate) : 0;
     return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
 }
 
@@ -1015,7 +1016,7 @@ QDateTime ChatMessageStore::firstMessageTime(const QString &participantA, const 
     query.bindValue(QStringLiteral(":participantB"), participantB);
     if (!execQuery(query))
         return {};
-    const qint64 msecs = query.next() ? query.value(0).toLongLong() : 0;
+    const qint64 msecs = query.next() ? util::integerOf<qint64>(query.value(0), 0, util::Fraction::Truncate) : 0;
     return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
 }
 

@@ -7,6 +7,7 @@
 #include "service/store/journalmigration.h"
 #include "service/store/migrationsteps.h"
 #include "service/store/migrationutil.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcMigrationManager, "MigrationManager")
 
@@ -61,7 +62,7 @@ bool MigrationManager::needsRun(int key) const
     query.bindValue(QStringLiteral(":key"), key);
     if (!query.exec() || !query.next())
         return true;
-    return query.value(0).toInt() == StepFailed;
+    return util::integerOf<int>(query.value(0)) == StepFailed;
 }
 
 // The row of a step that ran again replaces the row of its failed run.

@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include "service/store/migrationutil.h"
+#include "util/numbers.h"
 
 namespace vx::migration::steps {
 
@@ -531,11 +532,11 @@ int voicemailTranscriptions370(MigrationContext &context)
 
     while (select.next()) {
         const QString name = select.value(0).toString();
-        const qint64 time = select.value(1).toLongLong();
-        const qint64 timeNanos = select.value(2).toLongLong();
+        const qint64 time = util::integerOf<qint64>(select.value(1), 0, util::Fraction::Truncate);
+        const qint64 timeNanos = util::integerOf<qint64>(select.value(2), 0, util::Fraction::Truncate);
         const QJsonObject record{
             {QStringLiteral("record"), select.value(3).toString()},
-            {QStringLiteral("transcriptionResult"), select.value(5).toInt()},
+            {QStringLiteral("transcriptionResult"), util::integerOf<int>(select.value(5))},
             {QStringLiteral("transcription"), select.value(6).toString()},
             {QStringLiteral("segmentIndex"), 0},
             {QStringLiteral("timeStamp"), time * 1000 + timeNanos / 1000000},

@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include "util/numbers.h"
+
 Q_LOGGING_CATEGORY(lcMigrationStep, "MigrationStep")
 
 namespace vx::migration {
@@ -84,7 +86,7 @@ QString readSettingString(const QSqlDatabase &db, const QString &key)
 
 int readSettingInt(const QSqlDatabase &db, const QString &key)
 {
-    return readSetting(db, key).toInt();
+    return util::integerOf<int>(readSetting(db, key));
 }
 
 QStringList readSettingStringList(const QSqlDatabase &db, const QString &key)

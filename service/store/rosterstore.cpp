@@ -29,6 +29,7 @@
 #include "service/store/chatmessagestore.h"
 #include "service/store/storetransaction.h"
 #include "util/random.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcRosterStore, "RosterUserStore")
 
@@ -682,8 +683,8 @@ bool RosterStore::takeStoredFlags(const QList<data::RosterItemPtr> &items)
         return false;
     while (query.next()) {
         for (data::RosterItem *item : byName.value(query.value(0).toString())) {
-            item->setIsFavorite(query.value(1).toLongLong() != 0);
-            item->setIsHidden(query.value(2).toLongLong() != 0);
+            item->setIsFavorite(util::integerOf<qint64>(query.value(1), 0, util::Fraction::Truncate) != 0);
+            item->setIsHidden(util::integerOf<qint64>(query.value(2), 0, util::Fraction::Truncate) != 0);
         }
     }
     return true;
@@ -721,7 +722,7 @@ bool RosterStore::readExpires(const QString &name, QDateTime *expiry)
     if (!execQuery(query) || !query.next())
         return false;
     if (expiry)
-        *expiry = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC);
+        *expiry = QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(query.value(0), 0, util::Fraction::Truncate), Qt::UTC);
     return true;
 }
 
@@ -1035,7 +1036,7 @@ QHash<QString, QDateTime> RosterStore::lastActivities()
     const int activityColumn = query.record().indexOf(QStringLiteral("last_activity"));
     while (query.next()) {
         activities.insert(query.value(nameColumn).toString(),
-                          QDateTime::fromMSecsSinceEpoch(query.value(activityColumn).toLongLong(), Qt::UTC));
+                          QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(query.value(activityColumn), 0, util::Fraction::Truncate), Qt::UTC));
     }
     return activities;
 }
@@ -1048,7 +1049,7 @@ void RosterStore::updateLastActivity(const QList<data::RosterItemPtr> &items)
         QSqlQuery query = rosterQuery(item->name());
         if (execQuery(query) && query.next()) {
             item->setLastActivity(QDateTime::fromMSecsSinceEpoch(
-                query.value(QStringLiteral("last_activity")).toLongLong(), Qt::UTC));
+                util::integerOf<qint64>(query.value(QStringLiteral("last_activity")), 0, util::Fraction::Truncate), Qt::UTC));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "service/store/journalstore.h"
 #include "service/store/notestore.h"
 #include "util/phonenumberutil.h"
+#include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcWhatsappStore, "WhatsappStore")
 
@@ -251,7 +252,7 @@ qint64 WhatsappStore::lastMessageTime(const QString &number, const QString &team
         qCWarning(lcWhatsappStore) << "Load last whatsapp timestamp failed";
         return -1;
     }
-    return query.value(0).toLongLong();
+    return util::integerOf<qint64>(query.value(0), 0, util::Fraction::Truncate);
 }
 
 QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &team)

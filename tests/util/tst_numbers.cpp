@@ -87,6 +87,12 @@ private slots:
         QTest::newRow("text") << QVariant(QStringLiteral("12")) << 12;
         QTest::newRow("text beyond int") << QVariant(QStringLiteral("99999999999")) << -1;
         QTest::newRow("text 1e20") << QVariant(QStringLiteral("1e20")) << -1;
+        // A real number SQLite keeps as text in a column of text affinity.
+        QTest::newRow("text of a whole real") << QVariant(QStringLiteral("1700.0")) << 1700;
+        QTest::newRow("text of a real with a fraction") << QVariant(QStringLiteral("1700.5")) << -1;
+        QTest::newRow("text of a real, bytes") << QVariant(QByteArray("3.0")) << 3;
+        QTest::newRow("text nan") << QVariant(QStringLiteral("nan")) << -1;
+        QTest::newRow("no number") << QVariant(QStringLiteral("seven")) << -1;
         QTest::newRow("null") << QVariant() << -1;
     }
 
