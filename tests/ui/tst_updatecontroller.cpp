@@ -27,6 +27,9 @@ const QString kCategory = QStringLiteral("controller.updateController");
 const QString kUbuntu = QStringLiteral("NAME=\"Ubuntu\"\nID=ubuntu\nVERSION_ID=\"22.04\"\n");
 constexpr int kStartMin = 30000, kStartMax = 600000;
 constexpr int kFollowUpMin = 18000000, kFollowUpMax = 21600000;
+// Byte 0 is 0x80: outside a roll-out whose threshold at offset 0 is below
+// 128, whatever id a fresh directory would have drawn.
+const QUuid kInstallationId = QUuid::fromString(QStringLiteral("{80e5c0de-0000-4000-8000-000000000001}"));
 
 QJsonObject descriptor(const QString &version, const QString &url, const QJsonObject &top = {},
                        const QString &osMin = QString())
@@ -163,11 +166,16 @@ private slots:
 
         QLoggingCategory::setFilterRules(kCategory + QStringLiteral(".debug=true"));
         m_log = new LogCapture();
+        QFile idFile(m_userDir.filePath(QStringLiteral("installationid")));
+        QVERIFY(idFile.open(QIODevice::WriteOnly));
+        idFile.write(kInstallationId.toString(QUuid::WithBraces).toUtf8());
+        idFile.close();
         m_fixture = new UiFixture(m_userDir.path());
         m_fixture->add(static_cast<service::TransportStateMachine *>(new HeadlessTransportStateMachine()), 85);
         m_controller = m_fixture->add(new UpdateController(), 100);
         m_fixture->registry->initialize();
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->account()->storeState(), data::Account::StoreReady, 10000);
+        QCOMPARE(service::SettingsStore::installationId(), kInstallationId);
         m_controller->downloader()->setTrustedKeys({m_key});
         m_controller->resetDownloader()->setTrustedKeys({m_key});
         setOnline(true);
@@ -460,6 +468,7 @@ private slots:
                                 descriptor(QStringLiteral("121.R1"), archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2")),
                                            {}, QStringLiteral("22.04")));
         m_controller->setChannel(QStringLiteral("oldsystem"));
+        toasts()->removeByTag(QStringLiteral("UpdateConstraintOsVersion"));
         QSignalSpy done(m_controller->downloader(), &VXHttpUpdateDownloader::done);
         QSignalSpy error(m_controller->downloader(), &VXHttpUpdateDownloader::error);
         m_controller->doCheck(false, true);
@@ -469,6 +478,7 @@ private slots:
                     .contains(QLatin1String("your operating system version 20.4 is not supported anymore. At least 22.4 is required.")));
         QCOMPARE(done.size() + error.size(), 0);
         QCOMPARE(marker(), QString());
+        toasts()->removeByTag(QStringLiteral("UpdateConstraintOsVersion"));
         vxtest::unmount(m_mounted.takeLast());
         m_controller->setChannel(QStringLiteral("cloud"));
     }
@@ -527,7 +537,10 @@ private slots:
 
     // A return to stable whose check ends without a signal leaves nothing
     // behind: a later check that finds an update offers the restart and
-    // never empties the database.
+    // never empties the database. Its only outcome is the toast, so the
+    // test waits for that toast of its own before the server's descriptor
+    // changes; an earlier one still on screen would let a late answer of
+    // the return carry the next descriptor and reset after all.
     void returnToStableOnTooOldSystemThenNormalUpdate()
     {
         requireMounts();
@@ -537,28 +550,27 @@ private slots:
                                            {}, QStringLiteral("22.04")));
         m_controller->setChannel(QStringLiteral("beta"));
         QSignalSpy reset(m_fixture->get<service::StoreService>().data(), &service::StoreService::databaseReset);
+        toasts()->removeByTag(QStringLiteral("UpdateConstraintOsVersion"));
+        const int resets = m_log->count(kCategory, QStringLiteral("Resetting application"), QtInfoMsg);
         m_controller->resetToDefault();
         QTRY_COMPARE_WITH_TIMEOUT(toastMessages(QStringLiteral("UpdateConstraintOsVersion")).size(), 1, 30000);
         QCOMPARE(m_controller->channel(), QStringLiteral("cloud"));
         vxtest::unmount(m_mounted.takeLast());
 
-        // "Retry" honours the roll-out (this installation's byte 0 is above
-        // threshold 1 unless it is 0 or 1), "Check now" skips it.
-        QByteArray id = service::SettingsStore::installationId().toRfc4122();
-        const bool eligible = quint8(id.at(0)) <= 1;
+        // "Retry" honours the roll-out (this installation's byte 0, 0x80, is
+        // above threshold 1), "Check now" skips it.
         m_service.setDescriptor(QStringLiteral("cloud"),
                                 descriptor(QStringLiteral("121.R1"), archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2")),
                                            {{QStringLiteral("threshold"), 1}}));
-        if (!eligible) {
-            m_controller->doCheck(true, false);
-            QTRY_COMPARE_WITH_TIMEOUT(toastMessages(QStringLiteral("UpdateInfo")),
-                                      QStringList{QStringLiteral("Your client is up to date")}, 30000);
-            QCOMPARE(marker(), QString());
-        }
+        m_controller->doCheck(true, false);
+        QTRY_COMPARE_WITH_TIMEOUT(toastMessages(QStringLiteral("UpdateInfo")),
+                                  QStringList{QStringLiteral("Your client is up to date")}, 30000);
+        QCOMPARE(marker(), QString());
         m_controller->doCheck(true, true);
         QTRY_COMPARE_WITH_TIMEOUT(marker(), QStringLiteral("vesmor-121.R1.tar.bz2"), 30000);
         QCOMPARE(restartToast(), QStringLiteral("A new version is available, please restart to install."));
         QCOMPARE(reset.size(), 0);
+        QCOMPARE(m_log->count(kCategory, QStringLiteral("Resetting application"), QtInfoMsg), resets);
         // The marker ends the checks of this run.
         QVERIFY(!m_controller->checkTimer().isActive());
         m_controller->onFastForward();
