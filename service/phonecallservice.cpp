@@ -285,8 +285,19 @@ void PhonecallService::updatePhonecall(const PhonecallPtr &call, const vx::cmd::
             emit conferenceChanged(listed, PhonecallPtr());
         }
     }
-    if (type == QLatin1String("busy") && !account()->environment()->isAndroidApp() && !call->startTime().isValid())
-        call->setStartTime(QDateTime::currentDateTime());
+    if (!account()->environment()->isAndroidApp() && !call->startTime().isValid()) {
+        if (type == QLatin1String("busy")) {
+            call->setStartTime(QDateTime::currentDateTime());
+        } else if (type == QLatin1String("hold")) {
+            // A call first met on hold (already held when the client signed
+            // in) was connected before: it counts from the moment the
+            // telephone system names, or from now when it names none or one
+            // ahead of this clock.
+            const QDateTime now = QDateTime::currentDateTime();
+            const QDateTime since = QDateTime::fromMSecsSinceEpoch(event.busySince());
+            call->setStartTime(event.busySince() > 0 && since <= now ? since : now);
+        }
+    }
     replaceLabels(call, event);
     if (type == QLatin1String("hangup")) {
         qCDebug(lcPhonecallService) << "Remove channel for device" << event.device()

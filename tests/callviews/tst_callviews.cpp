@@ -200,6 +200,9 @@ public slots:
             call->insertRecordEvent(event);
         }
         call->setState(data::call::Phonecall::PhoneStateType(description.value(QStringLiteral("state")).toInt()));
+        if (description.contains(QStringLiteral("startedAgoMs")))
+            call->setStartTime(QDateTime::currentDateTime().addMSecs(
+                    -description.value(QStringLiteral("startedAgoMs")).toLongLong()));
         call->setId(id);
         const auto note = [this, id](const QString &event) { m_events.append(QStringLiteral("%1:%2").arg(id).arg(event)); };
         connect(call.data(), &data::call::Phonecall::doAccept, this, [note] { note(QStringLiteral("accept")); });

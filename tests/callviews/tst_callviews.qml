@@ -154,6 +154,151 @@ Item {
             compare(findNamed(view.currentView, "monitoredBar").visible, data.recorded)
         }
 
+        function test_smallestWindowShowsEveryCallWhole_data() {
+            return [
+                { tag: "two calls", recorded: false, toasts: 0 },
+                { tag: "two calls, a lasting toast", recorded: false, toasts: 1 },
+                { tag: "two calls, one monitored", recorded: true, toasts: 0 },
+            ]
+        }
+
+        // The call column of the smallest window (the whole window above the
+        // menu bar and the lasting toasts): each call's card with its buttons
+        // lies whole in the list, none runs under the call buttons.
+        function test_smallestWindowShowsEveryCallWhole(data) {
+            RosterController.showDetails = true
+            const view = createTemporaryObject(callViewComponent, root)
+            view.width = VesmorTheme.appMiniWidth
+            view.height = VesmorTheme.minAppHeight - VesmorTheme.menubarHeight - 35 * data.toasts
+            MainFormController.openCallView()
+            TestHelper.addCall({ id: 91, state: hold, device: "soft", name: "Bob Kern", number: "251",
+                                 recorded: data.recorded })
+            TestHelper.addCall({ id: 92, state: busy, device: "soft", name: "Anna Berg", number: "250",
+                                 recorded: data.recorded })
+            tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
+            const active = view.currentView
+            compare(active.height, VesmorTheme.minAppHeight - VesmorTheme.menubarHeight - 35 * data.toasts)
+            const list = findNamed(active, "allCallsList")
+            const buttons = findNamed(active, "CallButtons")
+            tryVerify(() => list.visible && list.count === 2, 5000)
+            waitForRendering(view)
+            const cards = Array.from(list.contentItem.children).filter(item => item.objectName === "CallParticipant"
+                                                                               && item.visible)
+            compare(cards.length, 2)
+            const listTop = list.mapToItem(active, 0, 0).y
+            const buttonsTop = buttons.mapToItem(active, 0, 0).y
+            verify(listTop + list.height <= buttonsTop, "list " + (listTop + list.height) + " buttons " + buttonsTop)
+            for (const card of cards) {
+                const top = card.mapToItem(active, 0, 0).y
+                const bottom = top + card.height
+                verify(card.height > 0)
+                verify(top >= listTop && bottom <= listTop + list.height,
+                       card.call.callDisplayName + ": " + top + ".." + bottom + " in " + listTop + ".."
+                       + (listTop + list.height))
+                verify(bottom <= buttonsTop, card.call.callDisplayName + " ends at " + bottom + ", buttons at "
+                       + buttonsTop)
+            }
+            RosterController.showDetails = false
+        }
+
+        // A held call's card shows the time since the call was connected and
+        // goes on counting it.
+        function test_heldCardCountsItsTime() {
+            const view = callView()
+            TestHelper.addCall({ id: 95, state: busy, device: "soft", name: "Anna Berg", number: "250",
+                                 startedAgoMs: 5000 })
+            TestHelper.addCall({ id: 96, state: hold, device: "soft", name: "Bob Kern", number: "251",
+                                 startedAgoMs: 65000 })
+            tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
+            const list = findNamed(view.currentView, "allCallsList")
+            tryVerify(() => list.count === 2, 5000)
+            const heldCard = () => Array.from(list.contentItem.children).find(
+                item => item.objectName === "CallParticipant" && item.call && item.call.id === 96)
+            tryVerify(() => heldCard() !== undefined)
+            const duration = findNamed(heldCard(), "participantDuration")
+            verify(duration.text.startsWith("00:01:0"), duration.text)
+            const shown = duration.text
+            tryVerify(() => duration.text !== shown, 3000)
+            verify(duration.text.startsWith("00:01:"), duration.text)
+        }
+
+        // The empty field's cursor stands where the centred placeholder
+        // text begins; typed digits are centred with the cursor after them.
+        function test_emptyDialFieldCursorAtThePlaceholderStart() {
+            const view = callView()
+            tryVerify(() => view.currentView && view.currentView.objectName === "NoCallActive", 5000)
+            const field = view.currentView.dialpad.textField
+            field.text = ""
+            const input = field.input
+            const placeholder = findNamed(input, "placeholder")
+            input.forceActiveFocus()
+            tryVerify(() => placeholder.contentWidth > 0 && input.width > placeholder.contentWidth)
+            const start = (placeholder.width - placeholder.contentWidth) / 2
+            verify(Math.abs(input.cursorRectangle.x - start) <= 2, input.cursorRectangle.x + " vs " + start)
+            typeText("5")
+            compare(field.text, "5")
+            verify(input.cursorRectangle.x > input.width / 2, input.cursorRectangle.x + " of " + input.width)
+            verify(input.cursorRectangle.x < input.width / 2 + 30, input.cursorRectangle.x + " of " + input.width)
+            field.text = ""
+        }
+
+        function contrast(a, b) {
+            const lum = c => {
+                const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+                return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+            }
+            const la = lum(a), lb = lum(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // A colour drawn at an opacity over a background.
+        function over(c, opacity, background) {
+            return Qt.rgba(c.r * opacity + background.r * (1 - opacity), c.g * opacity + background.g * (1 - opacity),
+                           c.b * opacity + background.b * (1 - opacity), 1)
+        }
+
+        function test_cardButtonsReadOnTheCard_data() {
+            return [
+                { tag: "light", dark: false },
+                { tag: "dark", dark: true },
+            ]
+        }
+
+        // The labels and glyphs of the running call's buttons read on its
+        // green card in both themes; the disabled ones (no chat for an
+        // outside number, no transfer on this device) stay readable.
+        function test_cardButtonsReadOnTheCard(data) {
+            TestHelper.setDarkTheme(data.dark)
+            RosterController.showDetails = true
+            const view = callView()
+            TestHelper.addCall({ id: 97, state: busy, device: "soft", number: "0301234", internal: false })
+            tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
+            const row = findNamed(view.currentView, "AdditionalCallButtons")
+            tryVerify(() => row !== null && row.width > 0)
+            const card = row.color
+            let enabled = 0
+            let disabled = 0
+            for (const name of ["transfer", "hold", "chat", "details"]) {
+                const button = row.button(name)
+                verify(button && button.visible, name)
+                const label = findNamed(button, "label")
+                const glyph = findNamed(button, "icon")
+                const shown = c => over(c, button.opacity, card)
+                const needed = button.buttonEnabled ? 4.5 : 2
+                verify(contrast(shown(label.color), card) >= needed,
+                       name + " label " + label.color + " at " + button.opacity + " on " + card)
+                verify(contrast(shown(glyph.color), card) >= needed,
+                       name + " glyph " + glyph.color + " at " + button.opacity + " on " + card)
+                if (button.buttonEnabled)
+                    ++enabled
+                else
+                    ++disabled
+            }
+            verify(enabled > 0 && disabled > 0, enabled + " enabled, " + disabled + " disabled")
+            RosterController.showDetails = false
+            TestHelper.setDarkTheme(false)
+        }
+
         // A missed call returns to the view before it, except in the wide
         // layout, which shows the call column beside the other views.
         function test_missedCallGoesBack_data() {
@@ -681,12 +826,14 @@ Item {
                 view.currentView.dialpad.phoneNumber = ""
                 waitForRendering(view)
                 verify(TestHelper.saveScreenshot(view, "call-idle" + suffix))
-                TestHelper.addCall({ id: 101, state: ringing, device: "soft", name: "Anna Berg", number: "250" })
+                TestHelper.addCall({ id: 101, state: ringing, device: "soft", name: "Anna Berg", number: "250",
+                                     startedAgoMs: 42000 })
                 tryVerify(() => view.currentView && view.currentView.objectName === "IncomingCall", 5000)
                 waitForRendering(view)
                 verify(TestHelper.saveScreenshot(view, "call-incoming" + suffix))
                 TestHelper.setCallState(101, busy)
-                TestHelper.addCall({ id: 102, state: hold, device: "soft", name: "Bob Kern", number: "251" })
+                TestHelper.addCall({ id: 102, state: hold, device: "soft", name: "Bob Kern", number: "251",
+                                     startedAgoMs: 754000 })
                 tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
                 waitForRendering(view)
                 verify(TestHelper.saveScreenshot(view, "call-two-running" + suffix))

@@ -27,7 +27,10 @@ Rectangle {
     readonly property var favoriteAction: actionsAvailable ? ActionsController.favoriteAction : null
     readonly property var secondAction: actionsAvailable ? ActionsController.secondAction : null
     readonly property bool moreActions: actionsAvailable && ActionsController.actions.enabledSize > 2
-    readonly property color glyphColor: VesmorTheme.text1
+    // The colour of glyphs and labels: one that reads on the card behind
+    // the row (set by the card); disabled buttons only fade to half.
+    property color glyphColor: VesmorTheme.text1
+    readonly property real disabledOpacity: 0.5
     readonly property alias transferMenu: transferMenu
     readonly property alias actionsMenu: actionsMenu
 
@@ -90,6 +93,9 @@ Rectangle {
             height: row.height
             iconName: "phone_forwarded"
             iconColor: extra.glyphColor
+            textColor: extra.glyphColor
+            disabledIconColor: extra.glyphColor
+            disabledOpacity: extra.disabledOpacity
             text: extra.showText ? qsTr("Transfer") : ""
             tooltip: qsTr("Transfer call")
             buttonEnabled: extra.running && !extra.call.isSystemCall && extra.hasCapability("transfer")
@@ -101,6 +107,9 @@ Rectangle {
             height: row.height
             iconName: extra.held ? "play_arrow" : "pause"
             iconColor: extra.glyphColor
+            textColor: extra.glyphColor
+            disabledIconColor: extra.glyphColor
+            disabledOpacity: extra.disabledOpacity
             text: !extra.showText ? "" : extra.swap ? qsTr("Swap") : extra.held ? qsTr("Unhold") : qsTr("Hold")
             tooltip: extra.held ? qsTr("Unhold the call") : ""
             buttonEnabled: extra.running && extra.hasCapability("hold")
@@ -113,6 +122,9 @@ Rectangle {
             visible: extra.favoriteAction !== null
             iconName: extra.actionIcon(extra.favoriteAction)
             iconColor: extra.glyphColor
+            textColor: extra.glyphColor
+            disabledIconColor: extra.glyphColor
+            disabledOpacity: extra.disabledOpacity
             text: extra.showText && extra.favoriteAction ? extra.favoriteAction.name : ""
             tooltip: extra.favoriteAction ? extra.favoriteAction.name : ""
             buttonEnabled: extra.call !== null
@@ -125,6 +137,9 @@ Rectangle {
             visible: extra.secondAction !== null
             iconName: extra.actionIcon(extra.secondAction)
             iconColor: extra.glyphColor
+            textColor: extra.glyphColor
+            disabledIconColor: extra.glyphColor
+            disabledOpacity: extra.disabledOpacity
             text: extra.showText && extra.secondAction ? extra.secondAction.name : ""
             tooltip: extra.secondAction ? extra.secondAction.name : ""
             buttonEnabled: extra.call !== null
@@ -138,6 +153,9 @@ Rectangle {
             visible: extra.moreActions
             iconName: "more_horiz"
             iconColor: extra.glyphColor
+            textColor: extra.glyphColor
+            disabledIconColor: extra.glyphColor
+            disabledOpacity: extra.disabledOpacity
             text: extra.showText ? qsTr("Actions") : ""
             tooltip: qsTr("More actions")
             buttonEnabled: extra.call !== null
@@ -149,6 +167,9 @@ Rectangle {
             height: row.height
             iconName: "chat"
             iconColor: extra.glyphColor
+            textColor: extra.glyphColor
+            disabledIconColor: extra.glyphColor
+            disabledOpacity: extra.disabledOpacity
             text: extra.showText ? qsTr("Chat") : ""
             tooltip: qsTr("Start chat with")
             buttonEnabled: extra.contact !== null && extra.contact.name !== ""
@@ -161,6 +182,9 @@ Rectangle {
             visible: extra.calls.callsCount > 1
             iconName: "call_end"
             iconColor: VesmorTheme.highlightRed
+            textColor: extra.glyphColor
+            disabledIconColor: VesmorTheme.highlightRed
+            disabledOpacity: extra.disabledOpacity
             text: extra.showText ? qsTr("Hangup") : ""
             tooltip: qsTr("Hang up the call")
             buttonEnabled: extra.call !== null && !MainFormController.callButtonsBlocked
@@ -177,6 +201,9 @@ Rectangle {
             height: row.height
             iconName: "info"
             iconColor: extra.glyphColor
+            textColor: extra.glyphColor
+            disabledIconColor: extra.glyphColor
+            disabledOpacity: extra.disabledOpacity
             text: extra.showText ? qsTr("Details") : ""
             tooltip: qsTr("Call details")
             buttonEnabled: extra.call !== null

@@ -16,6 +16,12 @@ Item {
                                         && activeCall.state === Phonecall.Ringing
     readonly property bool groupCall: activeCall !== null && activeCall.isGroupCall
 
+    // The height left for the list of calls (or the filler) between the
+    // header with the notice of a monitored call and the call buttons.
+    readonly property real listRoom: Math.max(0, height - buttons.height - header.height - 20
+                                                 - (otherCalls.visible ? otherCalls.height : 0)
+                                                 - (monitoredBar.visible ? monitoredBar.height : 0))
+
     function resetProxy() {
         proxyModel.filterMode = 0
         proxyModel.activeCallId = calls.hasOutboundRingingCall && activeCall ? activeCall.id : -2
@@ -58,6 +64,7 @@ Item {
         }
 
         Rectangle {
+            id: monitoredBar
             objectName: "monitoredBar"
             width: parent.width
             height: 30
@@ -107,17 +114,16 @@ Item {
             id: allCalls
             objectName: "allCallsList"
             width: parent.width
-            height: Math.max(0, callActive.height - buttons.height - header.height - 20
-                             - (otherCalls.visible ? otherCalls.height : 0))
+            height: callActive.listRoom
             phonecallListProxyModel: callActive.proxyModel
+            compactWhenShort: true
             visible: !callActive.groupCall && !callActive.showRinging && count > 0
         }
 
         Item {
             id: filler
             width: parent.width
-            height: Math.max(0, callActive.height - buttons.height - header.height - 20
-                             - (otherCalls.visible ? otherCalls.height : 0))
+            height: callActive.listRoom
             visible: !callActive.showRinging && !allCalls.visible && !callActive.groupCall
         }
 

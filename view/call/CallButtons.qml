@@ -172,6 +172,10 @@ Item {
                 iconColor: modelData.red ? VesmorTheme.highlightRed
                          : modelData.green ? VesmorTheme.highlightGreen : VesmorTheme.text2
                 textColor: modelData.red ? VesmorTheme.highlightRed : VesmorTheme.text2
+                // Disabled keys stay readable: their glyph keeps its colour
+                // and the key fades to half.
+                disabledIconColor: iconColor
+                disabledOpacity: 0.5
                 onClicked: if (buttonEnabled) modelData.action()
             }
         }

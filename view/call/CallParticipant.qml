@@ -14,6 +14,10 @@ Column {
                                                                                         : myPhonecallProxy
     property bool detailed: RosterController.showDetails
     property bool showChatIconOutside: false
+    // The "notes" button under the card; a list short of room leaves it out.
+    property bool showNotes: true
+    // The row of buttons under the card.
+    property bool showButtons: true
     property int sideMargins: 10
     readonly property bool held: call !== null && call.state === Phonecall.Hold
     readonly property color cardColor: !call ? "transparent"
@@ -24,6 +28,11 @@ Column {
                                          : call.state === Phonecall.Hold ? VesmorTheme.text1
                                          : call.state === Phonecall.Ringing ? VesmorTheme.text4
                                          : VesmorTheme.text3
+    // Glyphs and labels of the buttons on the card: the dark grey reads on
+    // the green and the yellow card in both themes, the theme's text on the
+    // grey one.
+    readonly property color cardButtonColor: !call || call.state === Phonecall.Hold ? VesmorTheme.text1
+                                                                                   : VesmorTheme.text4
     readonly property int cardHeight: !call ? 0 : detailed ? (account.environment.isMobile ? 100 : 95) : 65
     readonly property var contact: call && call.participant ? call.participant.item : null
 
@@ -171,8 +180,8 @@ Column {
     Item {
         objectName: "additionalButtons"
         width: parent.width
-        height: participant.cardHeight * 0.6
-        visible: participant.call !== null && !participant.call.isGroupCall
+        height: visible ? participant.cardHeight * 0.6 : 0
+        visible: participant.showButtons && participant.call !== null && !participant.call.isGroupCall
         Loader {
             anchors.fill: parent
             source: "AdditionalCallButtons.qml"
@@ -180,6 +189,7 @@ Column {
                 item.phonecallProxy = Qt.binding(() => participant.myPhonecallProxy)
                 item.showText = Qt.binding(() => participant.detailed)
                 item.color = Qt.binding(() => participant.cardColor)
+                item.glyphColor = Qt.binding(() => participant.cardButtonColor)
             }
         }
     }
@@ -188,8 +198,8 @@ Column {
         objectName: "notesButton"
         width: parent.width
         height: 80
-        visible: participant.call !== null && !participant.call.isGroupCall && !participant.call.isSystemCall
-                 && !account.environment.isMobile
+        visible: participant.showNotes && participant.call !== null && !participant.call.isGroupCall
+                 && !participant.call.isSystemCall && !account.environment.isMobile
         buttonEnabled: true
         text: qsTr("notes")
         iconName: "edit_note"

@@ -80,7 +80,12 @@ Item {
                 persistentSelection: true
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 clip: true
-                horizontalAlignment: TextInput.AlignHCenter
+                // The text is centred; while the field is empty the cursor
+                // stands where the centred placeholder text begins instead
+                // of in the middle of its words.
+                horizontalAlignment: text === "" ? TextInput.AlignLeft : TextInput.AlignHCenter
+                leftPadding: text === "" && placeholder.visible ? Math.max(0, (width - placeholder.contentWidth) / 2)
+                                                                : 0
                 activeFocusOnPress: account.environment.hasHardKeyboard
 
                 onTextChanged: {
@@ -121,6 +126,7 @@ Item {
                 }
 
                 Text {
+                    id: placeholder
                     objectName: "placeholder"
                     anchors.fill: parent
                     visible: input.text === ""

@@ -238,6 +238,10 @@ Item {
             height: 44
             buttonEnabled: account.hasFaxDevice === true
             iconName: "print"
+            // Without a fax device the key still shows, faded, in both
+            // themes.
+            disabledIconColor: iconColor
+            disabledOpacity: 0.5
             tooltip: qsTr("Send a fax")
             onClicked: if (buttonEnabled) idle.sendFax()
         }

@@ -24,6 +24,9 @@ Rectangle {
     property string disabledIconName: iconName
     property color iconColor: VesmorTheme.text2
     property color disabledIconColor: VesmorTheme.highlightTransparent
+    // How far a disabled button fades; buttons on a coloured card fade less,
+    // so that what they offer stays readable.
+    property real disabledOpacity: 0.2
     property alias font: label.font
     property alias myTooltip: toolTip
     property bool vertically: true
@@ -36,7 +39,7 @@ Rectangle {
     signal clicked()
 
     radius: 3
-    opacity: buttonEnabled ? 1.0 : 0.2
+    opacity: buttonEnabled ? 1.0 : disabledOpacity
     color: backgroundColor
     implicitWidth: grid.implicitWidth
     implicitHeight: grid.implicitHeight

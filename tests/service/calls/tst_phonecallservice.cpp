@@ -51,6 +51,7 @@ struct Ev
     bool resume = false;
     bool internal = false;
     QString sourceName = QStringLiteral("Caller");
+    qint64 busySinceMs = 0;
 };
 
 } // namespace
@@ -108,6 +109,10 @@ private:
         event->set_targetname("Callee");
         event->set_resume(ev.resume);
         event->set_chain(QStringLiteral("chain-%1").arg(ev.id).toStdString());
+        if (ev.busySinceMs > 0) {
+            event->mutable_busysince()->set_seconds(ev.busySinceMs / 1000);
+            event->mutable_busysince()->set_nanos(int(ev.busySinceMs % 1000) * 1000000);
+        }
         const QString line = QStringLiteral("R <- ChannelEvent phonecallId: %1,").arg(ev.id);
         const int before = vxtest::CapturedLog::count(line);
         m_client.server.push(msg);
@@ -408,6 +413,46 @@ private slots:
         QCOMPARE(first->outbound(), events.first().outbound);
         if (!first->isFinished())
             QCOMPARE(first->channelForPreferredDevice(), events.first().channel);
+    }
+
+    // A call the client first meets on hold (held before it signed in)
+    // shows the time it has been connected, and goes on counting it; a
+    // later "busy" keeps that start.
+    void aHeldCallCountsItsConnectedTime_data()
+    {
+        QTest::addColumn<qint64>("busyAgoMs");
+        QTest::addColumn<qint64>("expectedAgoMs");
+        QTest::newRow("held since the time the system names") << qint64(95000) << qint64(95000);
+        QTest::newRow("no time named: from now") << qint64(0) << qint64(0);
+        QTest::newRow("a time ahead of this clock: from now") << qint64(-60000) << qint64(0);
+    }
+
+    void aHeldCallCountsItsConnectedTime()
+    {
+        QFETCH(qint64, busyAgoMs);
+        QFETCH(qint64, expectedAgoMs);
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        Ev held{41, QStringLiteral("hold")};
+        held.busySinceMs = busyAgoMs != 0 ? before - busyAgoMs : 0;
+        push(held);
+        const PhonecallPtr call = calls()->phonecallById(41);
+        QVERIFY(call);
+        QCOMPARE(call->state(), data::call::Phonecall::Hold);
+        QVERIFY(call->startTime().isValid());
+        const qint64 start = call->startTime().toMSecsSinceEpoch();
+        if (expectedAgoMs > 0)
+            QCOMPARE(start, before - expectedAgoMs);
+        else
+            QVERIFY(start >= before && start <= QDateTime::currentMSecsSinceEpoch());
+        if (expectedAgoMs > 0)
+            QVERIFY2(call->formattedDuration().startsWith(QStringLiteral("00:01:3")),
+                     qPrintable(call->formattedDuration()));
+        // The shown time goes on while the call stays held.
+        const QString shown = call->formattedDuration();
+        QTRY_VERIFY_WITH_TIMEOUT(call->formattedDuration() != shown, 5000);
+        push(Ev{41, QStringLiteral("busy")});
+        QCOMPARE(call->state(), data::call::Phonecall::Busy);
+        QCOMPARE(call->startTime().toMSecsSinceEpoch(), start);
     }
 
     void anIdAboveThirtyOneBits()
