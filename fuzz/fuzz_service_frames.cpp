@@ -1,19 +1,36 @@
 // Server frames into the services that turn them into data: the connection
-// service with its listeners, the event stream with the chat, contact and
-// roster handlers behind it, and the stores they write, on a user
-// directory in memory (/dev/shm) whose client.db the store service opened
-// and migrated. The client is signed in as a seeded user and synchronised
-// (the event stream past its fast forward), as after a sign-in. Each input
-// is a frame: raw bytes half of the time, a well-formed message of a case
-// the input picks, filled field by field, the other half.
+// service with its listeners, the event stream with every handler behind it
+// (chat, markers, participants, contacts, the journal with its
+// transcriptions, notes and annotations, WhatsApp entries, the extension
+// switch log) and the stores they write, on a user directory in memory
+// (/dev/shm) whose client.db the store service opened and migrated. The
+// client is signed in as a seeded user and synchronised (the event stream
+// past its fast forward), as after a sign-in; a frame that makes it
+// resynchronise or drop the link is followed by a new sign-in, so that the
+// next input again meets a synchronised client. Each input is a frame: raw
+// bytes half of the time; otherwise a well-formed message of a case the
+// input picks, or a batch of events of payload cases the input picks, filled
+// field by field.
+//
+// With VX_FUZZ_REACH set the target first replays one event of each
+// category and ends the run (exit status 1) unless each reached its handler
+// and the journal entry its table; with VX_FUZZ_WRITE_SEEDS=<folder> it also
+// writes those frames there as seeds.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "data/account.h"
+#include "data/chat/filetransferinfolistmodel.h"
 #include "data/environment.h"
 #include "fuzzsupport.h"
 #include "messagefill.h"
@@ -22,13 +39,26 @@
 #include "service/connectionservice.h"
 #include "service/contactservice.h"
 #include "service/eventservice.h"
+#include "service/extensionswitchservice.h"
+#include "service/groupservice.h"
+#include "service/identityservice.h"
+#include "service/journalcontrollerinterface.h"
+#include "service/journalservice.h"
+#include "service/whatsappcontrollerinterface.h"
+#include "service/noteservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
+#include "service/store/extensionswitchstore.h"
+#include "service/store/journalstore.h"
+#include "service/store/notestore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
+#include "service/store/whatsappstore.h"
 #include "service/storeservice.h"
+#include "service/teamservice.h"
 #include "service/toastservice.h"
+#include "service/whatsappservice.h"
 
 namespace {
 
@@ -38,7 +68,11 @@ class SilentTransport : public service::AbstractConnectionTransport
 {
 public:
     using service::AbstractConnectionTransport::AbstractConnectionTransport;
-    QString sendRequest(vx::proto::message::ClientMessage &) override { return QString::number(++m_id); }
+    QString sendRequest(vx::proto::message::ClientMessage &msg) override
+    {
+        m_byCase.insert(int(msg.msg_case()), ++m_id);
+        return QString::number(m_id);
+    }
     void sendEvent(const vx::proto::message::ClientMessage &) override {}
     void authenticate() override {}
     void logout() override {}
@@ -53,9 +87,65 @@ public:
     }
     void receiveUnparsable(const QString &id) { emit unparsableMessageReceived(id); }
     quint64 lastId() const { return m_id; }
+    // The id of the last request of that case, 0 when none was sent.
+    quint64 lastIdOf(vx::proto::message::ClientMessage::MsgCase request) const { return m_byCase.value(int(request)); }
 
 private:
     quint64 m_id = 0;
+    QHash<int, quint64> m_byCase;
+};
+
+// The journal view as the services meet it: the call journal shown,
+// nothing selected, no quick filter and no note typed during a call.
+class JournalView : public service::JournalControllerInterface
+{
+public:
+    QString selectedPredicate() const override { return {}; }
+    data::JournalEntryPtr selectedEntry() const override { return {}; }
+    int journalMode() const override { return Calls; }
+    data::ui::AbstractSqlJournal *currentTeamJournal() const override { return nullptr; }
+    service::TemporaryNote temporaryNoteForEntry(const data::JournalEntryPtr &) const override { return {}; }
+    void removeTemporaryNote(const QString &, const QString &) override {}
+};
+
+// The messenger view as the services meet it: no conversation open, no
+// template chosen, no file queued.
+class MessengerView : public service::AbstractService, public service::WhatsappControllerInterface
+{
+public:
+    data::WhatsappEntryPtr selectedEntry() const override { return {}; }
+    bool autoScroll() const override { return false; }
+    data::ui::WhatsappJournal *journal() override { return nullptr; }
+    void setLastMessage(const QString &) override {}
+    QString selectedTeam() const override { return {}; }
+    data::WhatsappTemplatePtr selectedTemplate() const override { return {}; }
+    void setTemplates(const QList<data::WhatsappTemplatePtr> &) override {}
+    void selectTemplate(const QString &) override {}
+    data::FileTransferInfoListModel *fileTransferInfoModel() override { return &m_files; }
+    QString cleanupNumber(const QString &number) override
+    {
+        QString digits = number.startsWith(QLatin1Char('+')) ? QStringLiteral("00") : QString();
+        for (const QChar c : number) {
+            if (c.isDigit())
+                digits.append(c);
+        }
+        return digits;
+    }
+
+private:
+    data::FileTransferInfoListModel m_files;
+};
+
+// Counts the events the event stream hands to the handlers, by category.
+class Reach : public QObject
+{
+public:
+    std::array<int, 17> counts{};
+    template<int Category>
+    void take(QList<vx::proto::event::Event> &events)
+    {
+        counts[Category] += int(events.size());
+    }
 };
 
 struct Client
@@ -63,7 +153,62 @@ struct Client
     QTemporaryDir userDir{QStringLiteral("/dev/shm/vx-fuzz-XXXXXX")};
     service::Registry *registry = nullptr;
     SilentTransport *transport = nullptr;
+    Reach *reach = nullptr;
+    bool resynchronised = false;
 };
+
+constexpr auto Own = "users/user-42";
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The sign-in's synchronisation: the handshake named the user, the contact
+// list came, the event stream passed its fast forward.
+void synchronise(Client *c)
+{
+    using Request = vx::proto::message::ClientMessage;
+    data::Account *account = c->registry->account().data();
+    account->setConnectionState(data::Account::ConnectionDisconnected);
+    settle();
+    account->setName(QString::fromLatin1(Own));
+    account->setConnectionState(data::Account::ConnectionSyncing);
+    settle();
+    vx::proto::message::ServerMessage list;
+    list.set_id(c->transport->lastIdOf(Request::kGetContactListRequest));
+    auto *contacts = list.mutable_getcontactlistresponse()->mutable_contactlist();
+    contacts->mutable_me()->set_contact(Own);
+    auto *folder = contacts->add_contactfolders();
+    folder->set_name(std::string(Own) + "/contactlist/favorites");
+    folder->add_contactitems()->set_contact("users/user-7");
+    c->transport->receive(list);
+    settle();
+    vx::proto::message::ServerMessage events;
+    events.set_id(c->transport->lastIdOf(Request::kGetEventsRequest));
+    events.mutable_geteventsresponse()->set_last_known_event("events/event-1");
+    c->transport->receive(events);
+    vx::proto::message::ServerMessage done;
+    done.mutable_fastforwardevent()->set_last_known_event("events/event-1");
+    c->transport->receive(done);
+    account->setConnectionState(data::Account::ConnectionFastForward);
+    settle();
+    c->resynchronised = false;
+}
+
+template<int Category>
+void probe(Client *c)
+{
+    c->registry->get<service::EventService>()->subscribe(c->reach, &Reach::take<Category>,
+                                                         service::EventService::GroupedPayload(Category));
+}
+
+template<int... Categories>
+void probeAll(Client *c, std::integer_sequence<int, Categories...>)
+{
+    (probe<Categories + 1>(c), ...);
+}
 
 Client *client()
 {
@@ -73,8 +218,11 @@ Client *client()
         // The client lives to the end of the run; its directory goes then.
         static const QString path = made->userDir.path();
         std::atexit([] { QDir(path).removeRecursively(); });
+        // A failed event request is asked again at once: no input waits.
+        service::EventService::setFirstBackoff(0);
         made->registry = new service::Registry();
         made->transport = new SilentTransport(made->registry);
+        made->reach = new Reach;
         auto add = [made](auto *service, int priority) {
             service->setPriority(priority);
             made->registry->add(service);
@@ -83,12 +231,25 @@ Client *client()
         add(new service::StoreService(), 15);
         add(new service::ToastService(), 22);
         add(new service::ConnectionService(made->transport), 90);
+        add(new service::WhatsappService(), 99);
+        add(new service::JournalService(), 99);
         add(new service::store::RosterStore(), 100);
         add(new service::store::ChatMessageStore(), 100);
         add(new service::store::RoleStore(), 100);
+        add(new service::store::JournalStore(), 100);
+        add(new service::store::ExtensionSwitchStore(), 100);
+        add(new service::store::WhatsappStore(), 100);
+        add(new service::store::NoteStore(), 100);
+        add(new JournalView(), 100);
+        add(new MessengerView(), 100);
         add(new service::EventService(), 100);
         add(new service::ContactService(), 100);
         add(new service::ChatService(), 100);
+        add(new service::IdentityService(), 100);
+        add(new service::TeamService(), 100);
+        add(new service::GroupService(), 100);
+        add(new service::ExtensionSwitchService(), 100);
+        add(new service::NoteService(), 100);
         data::Account *account = made->registry->account().data();
         account->environment()->setClientDbPath(made->userDir.filePath(QStringLiteral("client.db")));
         made->registry->configure();
@@ -96,31 +257,116 @@ Client *client()
         for (int i = 0; i < 200 && account->storeState() != data::Account::StoreReady; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         VX_FUZZ_CHECK(account->storeState() == data::Account::StoreReady);
-        // Signed in and synchronised: the handshake named the user, the
-        // contact list came, the event stream passed its fast forward.
-        account->setName(QStringLiteral("users/user-42"));
-        account->setConnectionState(data::Account::ConnectionSyncing);
-        QCoreApplication::processEvents();
-        vx::proto::message::ServerMessage list;
-        list.set_id(made->transport->lastId());
-        auto *contacts = list.mutable_getcontactlistresponse()->mutable_contactlist();
-        contacts->mutable_me()->set_contact("users/user-42");
-        auto *folder = contacts->add_contactfolders();
-        folder->set_name("users/user-42/contactlist/favorites");
-        folder->add_contactitems()->set_contact("users/user-7");
-        made->transport->receive(list);
-        vx::proto::message::ServerMessage events;
-        events.set_id(made->transport->lastId());
-        events.mutable_geteventsresponse()->set_last_known_event("events/event-1");
-        made->transport->receive(events);
-        vx::proto::message::ServerMessage done;
-        done.mutable_fastforwardevent()->set_last_known_event("events/event-1");
-        made->transport->receive(done);
-        account->setConnectionState(data::Account::ConnectionFastForward);
-        QCoreApplication::processEvents();
+        probeAll(made, std::make_integer_sequence<int, 16>());
+        QObject::connect(made->registry->get<service::ConnectionService>().data(),
+                         &service::ConnectionService::resynchronize, made->reach,
+                         [made] { made->resynchronised = true; });
+        synchronise(made);
         return made;
     }();
     return c;
+}
+
+// A frame of events, one of each payload case the input picks.
+void fillEvents(vx::proto::message::ServerMessage *msg, FuzzedDataProvider &in)
+{
+    using google::protobuf::FieldDescriptor;
+    const auto *cases = vx::proto::event::Payload::descriptor()->FindOneofByName("payload");
+    auto *frame = msg->mutable_eventsevent();
+    const int count = in.ConsumeIntegralInRange<int>(1, 4);
+    for (int i = 0; i < count && in.remaining_bytes() > 0; ++i) {
+        vx::proto::event::Event *event = frame->add_events();
+        event->set_name(in.ConsumeBool() ? "events/event-" + std::to_string(vxfuzz::number<uint64_t>(in))
+                                         : vxfuzz::text(in));
+        event->set_source(in.ConsumeBool() ? "users/user-7" : vxfuzz::text(in));
+        event->set_target(in.ConsumeBool() ? Own : vxfuzz::text(in));
+        event->mutable_update_time()->set_seconds(vxfuzz::number<int64_t>(in));
+        event->mutable_update_time()->set_nanos(vxfuzz::number<int32_t>(in));
+        const FieldDescriptor *field = cases->field(in.ConsumeIntegralInRange<int>(0, cases->field_count() - 1));
+        vx::proto::event::Payload *payload = event->mutable_payload();
+        vxfuzz::fill(payload->GetReflection()->MutableMessage(payload, field), in, 3);
+    }
+}
+
+// One event of each category as a frame, fed as the fuzzer feeds its inputs.
+struct Sample
+{
+    const char *name;
+    int category;
+    void (*make)(vx::proto::event::Payload *);
+};
+
+const Sample samples[] = {
+    {"chat-text", 1, [](auto *p) { p->mutable_chat_textmessage()->set_message("hello"); }},
+    {"participant-added", 2, [](auto *p) { p->mutable_chat_participantadded()->mutable_participant()->set_contact("users/user-7"); }},
+    {"participant-updated", 3, [](auto *p) { p->mutable_chat_participantupdated()->mutable_participant()->set_contact("users/user-7"); }},
+    {"participant-deleted", 4, [](auto *p) { p->mutable_chat_participantdeleted()->set_name("users/user-7"); }},
+    {"contact-deleted", 5, [](auto *p) { p->mutable_contact_deletedcontact(); }},
+    {"messages-seen", 6, [](auto *p) { p->mutable_chat_messagesseen(); }},
+    {"journal-entry", 8,
+     [](auto *p) {
+         auto *entry = p->mutable_call_journalentry();
+         entry->set_number("+49301234");
+         entry->set_record("records/record-1");
+         entry->set_annotatable(true);
+     }},
+    {"whatsapp-entry", 9, [](auto *p) { p->mutable_whatsapp_whatsappentry(); }},
+    {"journal-annotation", 10, [](auto *p) { p->mutable_call_journalannotation()->set_record("records/record-1"); }},
+    {"journal-note", 11, [](auto *p) { p->mutable_call_journalnote()->set_event_name("events/event-8"); }},
+    {"transcription", 12,
+     [](auto *p) {
+         auto *record = p->mutable_call_transcriptionrecord();
+         record->set_record("records/record-1");
+         record->set_transcription("hello");
+     }},
+    {"agent-added", 13, [](auto *p) { p->mutable_team_agentadded(); }},
+    {"agent-deleted", 14, [](auto *p) { p->mutable_team_agentdeleted(); }},
+    {"extension-switch-log", 15, [](auto *p) { p->mutable_telephony_extensionswitchlog(); }},
+};
+
+void feed(Client *c, const vx::proto::message::ServerMessage &msg);
+
+// Each sample reaches its handler, and the journal entry its table.
+void checkReach(Client *c)
+{
+    const QByteArray seeds = qgetenv("VX_FUZZ_WRITE_SEEDS");
+    int number = 2;
+    bool reachedAll = true;
+    for (const Sample &sample : samples) {
+        vx::proto::message::ServerMessage msg;
+        vx::proto::event::Event *event = msg.mutable_eventsevent()->add_events();
+        event->set_name("events/event-" + std::to_string(number++));
+        event->set_source("users/user-7");
+        event->set_target(Own);
+        event->mutable_update_time()->set_seconds(1700000000);
+        sample.make(event->mutable_payload());
+        const int before = c->reach->counts[sample.category];
+        feed(c, msg);
+        const bool reached = c->reach->counts[sample.category] > before;
+        reachedAll = reachedAll && reached;
+        fprintf(stderr, "reach: %s %s\n", sample.name, reached ? "reached" : "NOT REACHED");
+        if (!seeds.isEmpty()) {
+            // A raw frame: the bytes, then the flag byte the input reads last.
+            QFile file(QDir(QString::fromLocal8Bit(seeds)).filePath(QStringLiteral("event-%1.bin").arg(QLatin1String(sample.name))));
+            VX_FUZZ_CHECK(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(msg.SerializeAsString()) + '\x01');
+        }
+    }
+    QSqlQuery query(c->registry->get<service::StoreService>()->database());
+    const bool stored = query.exec(QStringLiteral("SELECT count(*) FROM journal WHERE number = '+49301234'"))
+        && query.next() && query.value(0).toInt() == 1;
+    fprintf(stderr, "reach: journal row %s\n", stored ? "stored" : "NOT STORED");
+    if (!reachedAll || !stored)
+        std::exit(1);
+}
+
+void feed(Client *c, const vx::proto::message::ServerMessage &msg)
+{
+    c->transport->receive(msg);
+    settle();
+    data::Account *account = c->registry->account().data();
+    if (c->resynchronised || account->currentConnectionState() != data::Account::ConnectionFastForward)
+        synchronise(c);
 }
 
 } // namespace
@@ -128,7 +374,9 @@ Client *client()
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     vxfuzz::setUp();
-    client();
+    Client *c = client();
+    if (qEnvironmentVariableIsSet("VX_FUZZ_REACH") || qEnvironmentVariableIsSet("VX_FUZZ_WRITE_SEEDS"))
+        checkReach(c);
     return 0;
 }
 
@@ -144,12 +392,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         }
     } else {
-        vxfuzz::fillCase(&msg, in);
+        if (in.ConsumeBool())
+            fillEvents(&msg, in);
+        else
+            vxfuzz::fillCase(&msg, in);
         // Half of the answers go to the request last sent.
         if (in.ConsumeBool())
             msg.set_id(c->transport->lastId());
     }
-    c->transport->receive(msg);
-    QCoreApplication::processEvents();
+    feed(c, msg);
     return 0;
 }
