@@ -293,7 +293,10 @@ ApplicationWindow {
         objectName: "mainLoader"
         anchors.fill: parent
         anchors.topMargin: mainWindow.errorToastPopupHeight + mainWindow.criticalToastPopupHeight
-        anchors.bottomMargin: mainWindow.infiniteToastPopupHeight
+        // The toasts at the bottom lie above the panes, so the panes end
+        // above them: no toast covers a pane's own bottom row (the chat's
+        // message field, the call buttons).
+        anchors.bottomMargin: mainWindow.infiniteToastPopupHeight + mainWindow.infoToastPopupHeight
         // Loaded as the loader completes, before the window's completion
         // handler asks the controller for the pane to show.
         source: "ClientInitializationPane.qml"

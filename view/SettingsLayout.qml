@@ -38,6 +38,7 @@ Item {
         anchors.fill: parent
         anchors.topMargin: typeof mainWindow !== "undefined"
                            ? mainWindow.errorToastPopupHeight + mainWindow.criticalToastPopupHeight : 0
-        anchors.bottomMargin: typeof mainWindow !== "undefined" ? mainWindow.infiniteToastPopupHeight : 0
+        anchors.bottomMargin: typeof mainWindow !== "undefined"
+                              ? mainWindow.infiniteToastPopupHeight + mainWindow.infoToastPopupHeight : 0
     }
 }

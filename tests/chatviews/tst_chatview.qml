@@ -415,6 +415,58 @@ Item {
                 verify(text.text.indexOf("href=\"http://127.0.0.1:1/x.png\"") >= 0, text.text)
         }
 
+        function test_shortBubbleKeepsItsLine_data() {
+            return [
+                { tag: "plain, word", markdown: false, body: "Ok" },
+                { tag: "plain, sentence", markdown: false, body: "Thanks, that works for me!" },
+                { tag: "plain, digits and marks", markdown: false, body: "Call me at 3:30 (room 204)?" },
+                { tag: "markdown, sentence", markdown: true, body: "Thanks, that works for me!" },
+                { tag: "markdown, bold", markdown: true, body: "See you **tomorrow** at ten" },
+            ]
+        }
+
+        // A text shorter than the bubble's largest width shows on one line:
+        // the bubble is as wide as the text item lays it out.
+        function test_shortBubbleKeepsItsLine(data) {
+            TestHelper.setMarkdown(data.markdown)
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, data.body, 1)
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const row = rowOf(view, eventId)
+            const text = findNamed(row, "chatText")
+            const bubble = findNamed(row, "bubble")
+            verify(text && bubble)
+            tryVerify(() => text.width > 0 && bubble.width > 0)
+            verify(bubble.width < 0.7 * view.width, "bubble " + bubble.width)
+            compare(text.lineCount, 1, data.body + ": " + text.width + " for " + text.implicitWidth)
+        }
+
+        // The reaction button shows while the pointer rests on a message and
+        // stays on the way from the bubble across the gap to the button.
+        function test_reactButtonUnderThePointer() {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, "Lunch at noon?", 1)
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const row = rowOf(view, eventId)
+            const bubble = findNamed(row, "bubble")
+            const button = findNamed(row, "reactButton")
+            verify(bubble && button)
+            mouseMove(view, 1, view.height - 2)
+            tryVerify(() => !button.visible)
+            mouseMove(bubble, bubble.width / 2, bubble.height / 2)
+            tryVerify(() => button.visible)
+            // Between the bubble and the button.
+            mouseMove(bubble, bubble.width + 3, bubble.height / 2)
+            verify(button.visible)
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(button.visible)
+            compare(button.hovered, true)
+            mouseMove(view, 1, view.height - 2)
+            tryVerify(() => !button.visible)
+        }
+
         // Who reacted: every reaction under "All", a tab per emoji, and the
         // delete button only on the account's own row, not on a colleague's
         // of the same full name.

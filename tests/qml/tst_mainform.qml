@@ -115,6 +115,33 @@ Item {
             tryCompare(MainFormController, "height", height)
         }
 
+        // The toasts at the bottom, expiring and lasting, lie below the pane
+        // (the chat's message field, the call buttons), never over it; the
+        // pane takes the room back when they go.
+        function test_bottomToastsLeaveThePaneWhole() {
+            // The areas show once the environment is ready, in a shown
+            // window.
+            const initialized = account.environment.isInitialized
+            account.environment.isInitialized = true
+            form.visible = true
+            const pane = findNamed(form.contentItem, "mainLoader")
+            verify(pane !== null)
+            const paneBottom = () => pane.mapToItem(form.contentItem, 0, pane.height).y
+            TestHelper.clearToasts()
+            const lasting = form.infiniteToastPopupHeight
+            tryCompare(form, "infoToastPopupHeight", 0, 5000)
+            compare(paneBottom(), form.contentItem.height - lasting)
+            TestHelper.raise(1, "Copied to clipboard", 60000)
+            TestHelper.raise(2, "The headset is not connected", -1)
+            tryVerify(() => form.infoToastPopupHeight > 0 && form.infiniteToastPopupHeight > lasting, 5000)
+            compare(paneBottom(), form.contentItem.height - form.infoToastPopupHeight
+                                  - form.infiniteToastPopupHeight)
+            TestHelper.clearToasts()
+            tryVerify(() => form.infoToastPopupHeight === 0 && form.infiniteToastPopupHeight === lasting, 5000)
+            compare(paneBottom(), form.contentItem.height - lasting)
+            account.environment.isInitialized = initialized
+        }
+
         function test_backClosesPopupThenSettingsThenDrawer() {
             MainFormController.currentView = "StartView"
             MainFormController.openSettings("")

@@ -23,6 +23,8 @@ Item {
 
     implicitHeight: layout.implicitHeight + 8
 
+    HoverHandler { id: hover }
+
     function copy() {
         if (chatText.selectedText !== "")
             chatText.copy()
@@ -67,9 +69,12 @@ Item {
             objectName: "bubble"
             color: cell.outbound ? VesmorTheme.background3 : VesmorTheme.background2
             radius: 10
+            // As wide as the text laid out on one line by the text item
+            // itself (a width measured apart from its layout can fall a
+            // pixel short and wrap the last word), at most the list's share.
             implicitWidth: Math.min(cell.maxBubbleWidth,
-                                    Math.max(chatText.preparedWidth, senderName.implicitWidth,
-                                             footer.implicitWidth) + 24)
+                                    Math.max(chatText.preparedWidth, Math.ceil(chatText.implicitWidth),
+                                             senderName.implicitWidth, footer.implicitWidth) + 24)
             implicitHeight: bubbleColumn.implicitHeight + 16
 
             ColumnLayout {
@@ -106,8 +111,6 @@ Item {
                 }
             }
 
-            HoverHandler { id: hover }
-
             TapHandler {
                 acceptedButtons: Qt.RightButton
                 onTapped: menu.popup()
@@ -118,6 +121,8 @@ Item {
             }
         }
 
+        // Shown while the pointer is anywhere on the message's row, so that
+        // it stays on the way from the bubble to the button.
         ImageButton {
             objectName: "reactButton"
             visible: cell.desktop && (hover.hovered || hovered)
