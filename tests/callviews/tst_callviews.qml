@@ -159,6 +159,8 @@ Item {
                 { tag: "two calls", recorded: false, toasts: 0 },
                 { tag: "two calls, a lasting toast", recorded: false, toasts: 1 },
                 { tag: "two calls, one monitored", recorded: true, toasts: 0 },
+                // Room for the detailed cards without their notes buttons.
+                { tag: "two calls in a taller column", recorded: false, toasts: 0, height: 700, detailed: true },
             ]
         }
 
@@ -169,7 +171,9 @@ Item {
             RosterController.showDetails = true
             const view = createTemporaryObject(callViewComponent, root)
             view.width = VesmorTheme.appMiniWidth
-            view.height = VesmorTheme.minAppHeight - VesmorTheme.menubarHeight - 35 * data.toasts
+            view.height = data.height !== undefined ? data.height
+                                                    : VesmorTheme.minAppHeight - VesmorTheme.menubarHeight
+                                                      - 35 * data.toasts
             MainFormController.openCallView()
             TestHelper.addCall({ id: 91, state: hold, device: "soft", name: "Bob Kern", number: "251",
                                  recorded: data.recorded })
@@ -177,7 +181,7 @@ Item {
                                  recorded: data.recorded })
             tryVerify(() => view.currentView && view.currentView.objectName === "CallActive", 5000)
             const active = view.currentView
-            compare(active.height, VesmorTheme.minAppHeight - VesmorTheme.menubarHeight - 35 * data.toasts)
+            compare(active.height, view.height)
             const list = findNamed(active, "allCallsList")
             const buttons = findNamed(active, "CallButtons")
             tryVerify(() => list.visible && list.count === 2, 5000)
@@ -197,6 +201,7 @@ Item {
                        + (listTop + list.height))
                 verify(bottom <= buttonsTop, card.call.callDisplayName + " ends at " + bottom + ", buttons at "
                        + buttonsTop)
+                compare(findNamed(card, "participantNumber").visible, data.detailed === true)
             }
             RosterController.showDetails = false
         }

@@ -11,14 +11,14 @@ ListView {
     property var phonecallListProxyModel: null
     property bool detailed: RosterController.showDetails
     // Several calls in a list of a fixed height too short for their full
-    // cards (a small window): with compactWhenShort the cards drop to the
-    // short layout without the notes button, so that each call shows whole
-    // instead of running under what follows the list.
+    // cards (a small window): with compactWhenShort the cards first leave
+    // out the notes button, then take the short layout, so that each call
+    // shows whole instead of running under what follows the list.
     property bool compactWhenShort: false
-    readonly property real fullCardHeight: (detailed ? 95 : 65) * 1.6 + 80
-    readonly property bool compact: compactWhenShort && count > 1 && height < count * (fullCardHeight + spacing)
-    // Shorter still: held calls show only their card, whose own button
-    // resumes them.
+    readonly property real cardWithButtons: (detailed ? 95 : 65) * 1.6
+    readonly property bool withoutNotes: compactWhenShort && count > 1
+                                         && height < count * (cardWithButtons + 80 + spacing)
+    readonly property bool compact: withoutNotes && height < count * (cardWithButtons + spacing)
     readonly property bool tight: compact && height < count * (65 * 1.6 + spacing)
 
     model: phonecallListProxyModel
@@ -48,7 +48,7 @@ ListView {
         width: ListView.view.width
         myPhonecallProxy: model.phonecall
         detailed: list.detailed && !list.compact
-        showNotes: !list.compact
+        showNotes: !list.withoutNotes
         showButtons: !list.tight || call === null || !call.isHold
         opacity: call !== null && call.isHold ? 0.7 : 1.0
     }
