@@ -11,6 +11,14 @@ Item {
 
     Component { id: settingsFieldComponent; Components.SettingsTextField { text: "stored" } }
     Component { id: bouncingComponent; Components.BouncingText { font.pixelSize: 14 } }
+    Component {
+        id: tipImageButtonComponent
+        Components.ImageButton { width: 40; height: 40; iconName: "keyboard_arrow_up"; tooltipText: "Back" }
+    }
+    Component {
+        id: tipTextButtonComponent
+        Components.TextButton { width: 80; height: 40; text: "Go"; iconName: "call"; tooltip: "Back"; buttonEnabled: true }
+    }
     Component { id: textButtonComponent; Components.TextButton { width: 80; height: 40; text: "Go"; iconName: "call" } }
     Component { id: searchComponent; Components.SearchBox { width: 300; height: 50 } }
     Component { id: tabComponent; Components.UnderlinedTabButton { text: "Tab" } }
@@ -86,6 +94,26 @@ Item {
             TestHelper.setConnectionState(Account.ConnectionFastForward)
             TestHelper.setDarkTheme(false)
             TestHelper.setWidth(1000)
+        }
+
+        function test_clickEndsTheTooltip_data() {
+            return [
+                { tag: "image button", component: tipImageButtonComponent },
+                { tag: "text button", component: tipTextButtonComponent },
+            ]
+        }
+
+        // A click ends the button's tooltip: what the button does (the
+        // settings slide away, a popup opens) leaves the pointer resting
+        // where the button was, and the tooltip must not stay behind.
+        function test_clickEndsTheTooltip(data) {
+            const button = createTemporaryObject(data.component, root)
+            const tip = () => button.myTooltip !== undefined ? button.myTooltip : button.ToolTip.toolTip
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(() => tip().visible && tip().text === "Back", 5000)
+            mouseClick(button)
+            tryVerify(() => !tip().visible, 1000)
+            mouseMove(root, 1, 1)
         }
 
         // Every shared component builds in both themes without errors.

@@ -17,6 +17,10 @@ T.Button {
     property alias shortcutSequence: shortcut.sequence
     property bool shortcutEnabled: true
     property string tooltipText: ""
+    // A click ends the tooltip until the pointer comes again.
+    property bool clickedWhileHovered: false
+    onHoveredChanged: clickedWhileHovered = false
+    onPressed: clickedWhileHovered = true
     readonly property bool miniMode: MainFormController.appState === "miniMode"
     readonly property bool hasShortcutController: typeof ShortcutController !== "undefined"
                                                   && ShortcutController !== null
@@ -77,6 +81,7 @@ T.Button {
         z: Vesmor.ZTooltip
         delay: 1000
         text: button.tooltipText
-        visible: button.hovered && text !== "" && account.environment.toolTipsEnabled
+        visible: button.hovered && !button.clickedWhileHovered && text !== ""
+                 && account.environment.toolTipsEnabled
     }
 }

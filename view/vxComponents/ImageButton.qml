@@ -54,7 +54,14 @@ T.Button {
         backgroundRect.color = Qt.binding(() => control.backgroundColor)
     }
 
-    onClicked: console.debug("ImageButton clicked:", tooltipText !== "" ? tooltipText : iconName)
+    // A click ends the tooltip: what the button does (a layer slides away,
+    // a popup opens over it) leaves the pointer where it was, and the
+    // tooltip would stay on screen without its button.
+    onClicked: {
+        if (ToolTip.visible)
+            ToolTip.hide()
+        console.debug("ImageButton clicked:", tooltipText !== "" ? tooltipText : iconName)
+    }
     onPressed: {
         if (!pressFeedback)
             return

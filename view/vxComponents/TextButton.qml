@@ -120,7 +120,12 @@ Rectangle {
         anchors.fill: parent
         enabled: control.buttonEnabled
         hoverEnabled: control.hoverEnabled
-        onClicked: control.clicked()
+        // A click ends the tooltip, which would otherwise stay while the
+        // pointer rests where the button was.
+        onClicked: {
+            toolTip.close()
+            control.clicked()
+        }
         // The second click of a double click arrives as a click as well.
         onDoubleClicked: (event) => event.accepted = false
         onPressed: {
