@@ -225,6 +225,13 @@ bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
     linphone_core_verify_server_certificates(m_core, TRUE);
     linphone_core_verify_server_cn(m_core, TRUE);
 
+    // The media ports come free from the system. The library's fixed
+    // default (7078) is shared: it binds with SO_REUSEPORT, so a second
+    // SIP program on the machine binds the same port without an error, and
+    // the kernel then hands each stream's packets to one of the two
+    // sockets only, leaving the other call without audio and touch tones.
+    linphone_core_set_audio_port(m_core, -1);
+    linphone_core_set_video_port(m_core, -1);
     linphone_core_set_media_encryption(m_core, LinphoneMediaEncryptionSRTP);
     linphone_core_set_media_encryption_mandatory(m_core, TRUE);
     linphone_core_set_sip_dscp(m_core, 24);

@@ -81,6 +81,21 @@ private slots:
         m_e2e.tearDown();
     }
 
+    // A journey that failed half-way may leave a call on a line: it ends
+    // from the other side, so that the next journey starts with none.
+    void cleanup()
+    {
+        if (!QTest::currentTestFailed() || !m_phone || !m_client)
+            return;
+        m_phone->command("hangup");
+        QTRY_VERIFY_WITH_TIMEOUT(m_phone->calls().isEmpty(), 15000);
+        const auto viewEmpty = [this] {
+            const QStringList calls = m_client->reports("call");
+            return !calls.isEmpty() && calls.last().startsWith("0 -");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(viewEmpty(), 15000);
+    }
+
     void journeys_data()
     {
         QTest::addColumn<QStringList>("steps");

@@ -298,6 +298,12 @@ bool SipPhones::startPhone(const QString &number, QString *error)
     phone->core->verifyServerCertificates(true);
     phone->core->verifyServerCn(true);
     phone->core->enableIpv6(false);
+    // Every phone of this process and the user's softphone share one
+    // loopback address: with the library's fixed media port they would
+    // share one port too (it binds with SO_REUSEPORT), and the kernel
+    // would give both directions of a call to one socket. Free ports only.
+    phone->core->setAudioPort(-1);
+    phone->core->setVideoPort(-1);
     phone->core->setMediaEncryption(linphone::MediaEncryption::SRTP);
     phone->core->setMediaEncryptionMandatory(true);
     phone->core->enableVideoCapture(false);

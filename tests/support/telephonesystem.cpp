@@ -864,6 +864,18 @@ bool TelephoneSystem::command(const QString &line)
         leaveVoicemail(party(words.at(1)), words.at(2).toInt());
         return true;
     }
+    if (words.size() == 1 && words.at(0) == QLatin1String("hangup")) {
+        // Every call on the user's devices ends from the other side: a
+        // colleague's phone sends its BYE, a desk phone's call is dropped.
+        const QList<Call> live = m_calls;
+        for (const Call &call : live) {
+            if (isSoftphone(call.device) && m_sip)
+                m_sip->hangUp(call.channel);
+            else
+                end(call.id, QStringLiteral("hangup"));
+        }
+        return true;
+    }
     return false;
 }
 

@@ -146,7 +146,8 @@ public:
     // types it: "call <number> [device]" (a colleague or outside caller
     // rings the user's device, by default the softphone if there is one),
     // "ring <caller> <colleague>" (a call rings at a colleague's phone),
-    // "voicemail <caller> <seconds>". False for a line it cannot carry out.
+    // "voicemail <caller> <seconds>", "hangup" (every call of the user's
+    // ends from the other side). False for a line it cannot carry out.
     bool command(const QString &line);
 
     // --- the SIP side reports (telephonesip.cpp)

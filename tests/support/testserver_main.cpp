@@ -81,7 +81,8 @@
 // Lines on the standard input are commands to the telephone system (see
 // TelephoneSystem::command): "call 207" lets colleague 207 call the user,
 // "ring 0301999 208" rings a call at colleague 208 for the user to pick up,
-// "voicemail 207 20" leaves a voicemail.
+// "voicemail 207 20" leaves a voicemail, "hangup" ends every call of the
+// user's from the other side.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
