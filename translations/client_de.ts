@@ -5118,6 +5118,18 @@ PIN: %4</translation>
         <source>Show all (%1)</source>
         <translation>Alle anzeigen (%1)</translation>
     </message>
+    <message>
+        <source>Message to %1</source>
+        <translation>Nachricht an %1</translation>
+    </message>
+    <message>
+        <source>Message from %1</source>
+        <translation>Nachricht von %1</translation>
+    </message>
+    <message>
+        <source>in group %1</source>
+        <translation>in der Gruppe %1</translation>
+    </message>
 </context>
 <context>
     <name>SelectBlfRosterItem</name>

@@ -5118,6 +5118,18 @@ PIN : %4</translation>
         <source>Show all (%1)</source>
         <translation>Tout afficher (%1)</translation>
     </message>
+    <message>
+        <source>Message to %1</source>
+        <translation>Message à %1</translation>
+    </message>
+    <message>
+        <source>Message from %1</source>
+        <translation>Message de %1</translation>
+    </message>
+    <message>
+        <source>in group %1</source>
+        <translation>dans le groupe %1</translation>
+    </message>
 </context>
 <context>
     <name>SelectBlfRosterItem</name>

@@ -5118,6 +5118,18 @@ PIN: %4</translation>
         <source>Show all (%1)</source>
         <translation>Mostra tutto (%1)</translation>
     </message>
+    <message>
+        <source>Message to %1</source>
+        <translation>Messaggio a %1</translation>
+    </message>
+    <message>
+        <source>Message from %1</source>
+        <translation>Messaggio da %1</translation>
+    </message>
+    <message>
+        <source>in group %1</source>
+        <translation>nel gruppo %1</translation>
+    </message>
 </context>
 <context>
     <name>SelectBlfRosterItem</name>

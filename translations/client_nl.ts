@@ -5118,6 +5118,18 @@ PIN: %4</translation>
         <source>Show all (%1)</source>
         <translation>Alles tonen (%1)</translation>
     </message>
+    <message>
+        <source>Message to %1</source>
+        <translation>Bericht aan %1</translation>
+    </message>
+    <message>
+        <source>Message from %1</source>
+        <translation>Bericht van %1</translation>
+    </message>
+    <message>
+        <source>in group %1</source>
+        <translation>in de groep %1</translation>
+    </message>
 </context>
 <context>
     <name>SelectBlfRosterItem</name>

@@ -153,6 +153,18 @@ Item {
             }
         }
 
+        // A chat hit names who wrote to whom and when, above the text.
+        function test_chatHitNamesItsSenderAndTime() {
+            const view = openResults()
+            const row = rows(findNamed(view, "chatResultList"), "ChatSearchResultCell")[0]
+            verify(row)
+            compare(findNamed(row, "chatHitHeading").text, "Message from Kiwi Contact")
+            const time = findNamed(row, "chatHitTime").text
+            compare(time, row.message.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
+            verify(time !== "")
+            verify(findNamed(row, "chatText").getText(0, 100).indexOf("Kiwi for lunch") >= 0)
+        }
+
         // Up and Down move between the lists without wrapping; up from the
         // top returns to the search box; Left and Right step the kinds and
         // stop at both ends.

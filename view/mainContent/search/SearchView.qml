@@ -468,21 +468,59 @@ Rectangle {
 
     Component {
         id: chatCell
-        Loader {
+        // Who wrote to whom and when, above the message as the chat shows it.
+        Column {
+            id: chatRow
             objectName: "ChatSearchResultCell"
             property var payload: null
             readonly property var message: payload && payload.item !== undefined ? payload.item : payload
-            source: "qrc:/view/mainContent/chat/MessageChatCell.qml"
-            onLoaded: {
-                if ("message" in item)
-                    item.message = Qt.binding(() => message)
+            readonly property var sender: message && message.sender ? message.sender.item : null
+            readonly property var receiver: message && message.receiver ? message.receiver.item : null
+            readonly property string heading: {
+                if (!message)
+                    return ""
+                if (message.outbound)
+                    return qsTr("Message to %1").arg(receiver ? receiver.fullName : "")
+                const from = qsTr("Message from %1").arg(sender ? sender.fullName : "")
+                return message.isGroupMessage ? from + " " + qsTr("in group %1").arg(receiver ? receiver.fullName : "")
+                                              : from
+            }
+            spacing: 2
+
+            Text {
+                objectName: "chatHitHeading"
+                x: 10
+                width: parent.width - 20
+                text: chatRow.heading
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: VesmorTheme.text1
+                font.bold: true
+                font.pointSize: VesmorTheme.fontSmaller
+            }
+            Text {
+                objectName: "chatHitTime"
+                x: 10
+                width: parent.width - 20
+                text: chatRow.message ? chatRow.message.time.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
+                textFormat: Text.PlainText
+                color: VesmorTheme.text2
+                font.pointSize: VesmorTheme.fontSmaller
+            }
+            Loader {
+                width: parent.width
+                source: "qrc:/view/mainContent/chat/MessageChatCell.qml"
+                onLoaded: {
+                    if ("message" in item)
+                        item.message = Qt.binding(() => chatRow.message)
+                }
             }
             TapHandler {
                 onTapped: {
-                    if (!parent.message)
+                    if (!chatRow.message)
                         return
-                    view.record(3, parent.message.eventId)
-                    view.openChat(parent.message)
+                    view.record(3, chatRow.message.eventId)
+                    view.openChat(chatRow.message)
                 }
             }
         }
