@@ -1,11 +1,19 @@
 # vx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>]
 #             [TIMEOUT <s>] [LABELS <labels...>] [NO_OFFSCREEN] [BUSY]
-#             [COMMAND_PREFIX <cmd...>])
+#             [COMMAND_PREFIX <cmd...>] [SYSTEM_TRUST])
 #
 # Builds a Qt Test executable and registers it with CTest. Every test process
 # gets its own private XDG_RUNTIME_DIR (mode 0700) and no D-Bus autolaunch;
 # GUI tests run on the offscreen platform unless NO_OFFSCREEN is given (then
 # the test sets up its own display, e.g. through xvfb-run).
+#
+# A SYSTEM_TRUST test meets its TLS servers as a deployment with a private CA
+# does: it puts their CAs into the system trust store (tests/support/
+# systemtruststore.h), which needs a mount namespace of its own. The test runs
+# through tests/support/in-mountns.sh, last of its command prefixes, unless
+# one of them gives it a mount namespace already (in-loopback-netns.sh,
+# tests/service/auth/in-netns.sh: a namespace nested in theirs could not
+# bind the ports of their network).
 #
 # Most tests spend most of their run waiting (on a server, a peer, a timer),
 # so scripts/test runs twice as many tests at once as there are processors.
@@ -28,7 +36,7 @@ set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_
 set(VX_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs' own sources")
 
 function(vx_add_test name)
-  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
+  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;SYSTEM_TRUST" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
   vx_combinable_test(combinable main_file ${T_SOURCES})
   if(combinable)
     vx_add_combined_test(${name} ${main_file} SOURCES ${T_SOURCES} LIBS Qt6::Test ${T_LIBS})
@@ -36,6 +44,9 @@ function(vx_add_test name)
     qt_add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
     target_compile_options(${name} PRIVATE ${VX_TEST_COMPILE_OPTIONS})
+  endif()
+  if(T_SYSTEM_TRUST AND NOT T_COMMAND_PREFIX MATCHES "in-(mountns|loopback-netns|netns)\\.sh")
+    list(APPEND T_COMMAND_PREFIX ${PROJECT_SOURCE_DIR}/tests/support/in-mountns.sh)
   endif()
   set(rt ${CMAKE_BINARY_DIR}/test-runtime/${name})
   file(MAKE_DIRECTORY ${rt})

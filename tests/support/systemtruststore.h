@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,37 +53,60 @@ public:
             if (existing.open(QIODevice::ReadOnly))
                 bundle = existing.readAll();
         }
-        for (const auto &[name, caFile] : namedCaFiles) {
-            QFile ca(caFile);
-            if (!ca.open(QIODevice::ReadOnly))
-                return fail(error, QStringLiteral("cannot read %1").arg(caFile));
-            const QByteArray pem = ca.readAll();
-            const QString pemName = name + QStringLiteral(".pem");
-            QFile out(certs + QLatin1Char('/') + pemName);
-            if (!out.open(QIODevice::WriteOnly) || out.write(pem) != pem.size())
-                return fail(error, QStringLiteral("cannot write %1").arg(out.fileName()));
-            out.close();
-            QProcess hash;
-            hash.start(QStringLiteral("openssl"),
-                       {QStringLiteral("x509"), QStringLiteral("-subject_hash"), QStringLiteral("-noout"),
-                        QStringLiteral("-in"), caFile});
-            if (!hash.waitForFinished(30000) || hash.exitCode() != 0)
-                return fail(error, QStringLiteral("openssl cannot hash %1").arg(caFile));
-            const QString subjectHash = QString::fromLatin1(hash.readAllStandardOutput().trimmed());
-            int index = 0;
-            while (QFileInfo::exists(certs + QStringLiteral("/%1.%2").arg(subjectHash).arg(index)))
-                ++index;
-            if (::symlink(qPrintable(pemName), qPrintable(certs + QStringLiteral("/%1.%2").arg(subjectHash).arg(index)))
-                != 0)
-                return fail(error, QStringLiteral("cannot link %1").arg(pemName));
-            if (!bundle.isEmpty() && !bundle.endsWith('\n'))
-                bundle += '\n';
-            bundle += pem;
-        }
         QFile::remove(bundlePath);
         QFile out(bundlePath);
         if (!out.open(QIODevice::WriteOnly) || out.write(bundle) != bundle.size())
             return fail(error, QStringLiteral("cannot write %1").arg(bundlePath));
+        out.close();
+        m_prepared = true;
+        for (const auto &[name, caFile] : namedCaFiles) {
+            QFile ca(caFile);
+            if (!ca.open(QIODevice::ReadOnly))
+                return fail(error, QStringLiteral("cannot read %1").arg(caFile));
+            if (!add(name, ca.readAll(), error))
+                return false;
+        }
+        return true;
+    }
+
+    bool isPrepared() const { return m_prepared; }
+
+    // Adds one more CA (PEM, one certificate) under the given name, or
+    // under the name with a number when the name is taken. Once installed,
+    // the copy shows it at once: OpenSSL reads the directory as it verifies.
+    bool add(const QString &name, const QByteArray &pem, QString *error)
+    {
+        const QString certs = directory();
+        QString pemName = name + QStringLiteral(".pem");
+        for (int n = 2; QFileInfo::exists(certs + QLatin1Char('/') + pemName); ++n)
+            pemName = QStringLiteral("%1-%2.pem").arg(name).arg(n);
+        const QString pemPath = certs + QLatin1Char('/') + pemName;
+        QFile out(pemPath);
+        if (!out.open(QIODevice::WriteOnly) || out.write(pem) != pem.size())
+            return fail(error, QStringLiteral("cannot write %1").arg(out.fileName()));
+        out.close();
+        QProcess hash;
+        hash.start(QStringLiteral("openssl"),
+                   {QStringLiteral("x509"), QStringLiteral("-subject_hash"), QStringLiteral("-noout"),
+                    QStringLiteral("-in"), pemPath});
+        if (!hash.waitForFinished(30000) || hash.exitCode() != 0)
+            return fail(error, QStringLiteral("openssl cannot hash %1").arg(pemPath));
+        const QString subjectHash = QString::fromLatin1(hash.readAllStandardOutput().trimmed());
+        int index = 0;
+        while (QFileInfo::exists(certs + QStringLiteral("/%1.%2").arg(subjectHash).arg(index)))
+            ++index;
+        if (::symlink(qPrintable(pemName), qPrintable(certs + QStringLiteral("/%1.%2").arg(subjectHash).arg(index)))
+            != 0)
+            return fail(error, QStringLiteral("cannot link %1").arg(pemName));
+        QFile bundle(certs + QStringLiteral("/ca-certificates.crt"));
+        if (!bundle.open(QIODevice::ReadWrite))
+            return fail(error, QStringLiteral("cannot write %1").arg(bundle.fileName()));
+        const QByteArray existing = bundle.readAll();
+        QByteArray added = pem;
+        if (!existing.isEmpty() && !existing.endsWith('\n'))
+            added.prepend('\n');
+        if (bundle.write(added) != added.size())
+            return fail(error, QStringLiteral("cannot write %1").arg(bundle.fileName()));
         return true;
     }
 
@@ -115,7 +139,32 @@ private:
     }
 
     QTemporaryDir m_dir;
+    bool m_prepared = false;
 };
+
+// The CAs of the servers a test meets over its life (one test server after
+// another, each with a CA of its own) in one system trust store, installed
+// the first time: the process and the programs it starts trust each CA from
+// the moment it is added. Only in a mount namespace of the test's own
+// (tests/support/in-mountns.sh).
+inline bool trustInSystemStore(const QList<QSslCertificate> &cas, QString *error)
+{
+    static SystemTrustStore store;
+    if (!store.isPrepared()) {
+        if (!inMountNamespace()) {
+            if (error)
+                *error = QStringLiteral("not in a mount namespace of its own (tests/support/in-mountns.sh)");
+            return false;
+        }
+        if (!store.prepare({}, error) || !store.install(error))
+            return false;
+    }
+    for (const QSslCertificate &ca : cas) {
+        if (!store.add(QStringLiteral("vx-test-ca"), ca.toPem(), error))
+            return false;
+    }
+    return true;
+}
 
 // Host names of the tests' own servers, as a deployment's resolver would
 // give them: binds a hosts file with these lines (and localhost) over

@@ -13,6 +13,7 @@
 #include <sys/prctl.h>
 
 #include "lighttpdprocess.h"
+#include "systemtruststore.h"
 #include "testcertificates.h"
 
 namespace vxtest {
@@ -42,9 +43,10 @@ public:
         }
         if (!makeTestCertificates(m_dir.path(), error))
             return false;
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslCertificate::fromPath(m_dir.filePath(QStringLiteral("ca.pem"))));
-        QSslConfiguration::setDefaultConfiguration(tls);
+        // The downloads meet the server as a deployment with a private CA
+        // does: its CA in the system trust store.
+        if (!vxtest::trustInSystemStore(QSslCertificate::fromPath(m_dir.filePath(QStringLiteral("ca.pem"))), error))
+            return false;
 
         const QByteArray cut = "#!/bin/sh\nprintf 'Status: 200\\r\\nContent-Type: application/json\\r\\n"
                                "Content-Length: 100000\\r\\n\\r\\n{\"threshold\": 0, \"linux\": {'\n";

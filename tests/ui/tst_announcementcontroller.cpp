@@ -18,6 +18,7 @@
 #include "logcapture.h"
 #include "service/platformservice.h"
 #include "lighttpdprocess.h"
+#include "systemtruststore.h"
 #include "testcertificates.h"
 #include "ui/announcementcontroller.h"
 #include "uifixture.h"
@@ -167,9 +168,8 @@ private slots:
                  "lighttpd's TLS module is missing: run scripts/install-deps.sh");
         QString error;
         QVERIFY2(makeTestCertificates(m_serverDir.path(), &error), qPrintable(error));
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslCertificate::fromPath(m_serverDir.filePath(QStringLiteral("ca.pem"))));
-        QSslConfiguration::setDefaultConfiguration(tls);
+        QVERIFY2(vxtest::trustInSystemStore(QSslCertificate::fromPath(m_serverDir.filePath(QStringLiteral("ca.pem"))), &error),
+                 qPrintable(error));
         QDir().mkpath(m_serverDir.filePath(QStringLiteral("www")));
         serveFeed(feedOf({item(QStringLiteral("1"))}));
 

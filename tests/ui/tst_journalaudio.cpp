@@ -213,7 +213,7 @@ private slots:
         QVERIFY(m_www.isValid() && m_untrusted.isValid());
         QVERIFY(m_ca.create());
         QVERIFY2(makeTestCertificates(m_untrusted.path(), &error), qPrintable(error));
-        m_ca.trustInThisProcess();
+        QVERIFY2(m_ca.trustInSystemStore(&error), qPrintable(error));
 
         QDir().mkpath(m_www.filePath(QStringLiteral("slow")));
         QVERIFY(writeFile(m_www.filePath(QStringLiteral("short.wav")), wavTone(400)));

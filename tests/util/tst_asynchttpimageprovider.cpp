@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "util/asynchttpimageprovider.h"
+#include "../support/systemtruststore.h"
 
 using util::AsyncHttpImageProvider;
 using util::ImageDownloadLimits;
@@ -356,10 +357,10 @@ private slots:
         const QSslCertificate certificate(&certFile, QSsl::Pem);
         const QSslKey key(keyFile.readAll(), QSsl::Ec);
         QVERIFY(!certificate.isNull() && !key.isNull());
-        // The server's certificate is checked as usual: trust it as a CA.
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.addCaCertificate(certificate);
-        QSslConfiguration::setDefaultConfiguration(config);
+        // The server's certificate is checked as usual: it is a CA of the
+        // system trust store.
+        QString error;
+        QVERIFY2(vxtest::trustInSystemStore({certificate}, &error), qPrintable(error));
         QVERIFY(m_https.listen(certificate, key));
         m_haveTls = true;
     }

@@ -12,6 +12,7 @@
 #include "message.pb.h"
 #include "rtc.pb.h"
 #include "service/websocketclient.h"
+#include "systemtruststore.h"
 #include "testserver.h"
 #include "testservermedia.h"
 
@@ -37,7 +38,11 @@ struct WireClient
                              if (msg.ParseFromArray(bytes.constData(), int(bytes.size())))
                                  received.append(msg);
                          });
-        server.trustInProcess();
+        QString error;
+        if (!vxtest::trustInSystemStore(server.caCertificates(), &error)) {
+            qWarning() << "the test server's CA is not in the system trust store:" << error;
+            return false;
+        }
         QSignalSpy connected(&socket, &service::WebSocketClient::connected);
         socket.open(QUrl(server.wsUrl()), QByteArray("x-ws-authorization,") + server.issueToken({}).toLatin1());
         return connected.wait(kWaitMs);

@@ -7,6 +7,8 @@
 #include <QSslKey>
 #include <QTemporaryDir>
 
+#include "../../support/systemtruststore.h"
+
 // A certificate authority made at test time with the openssl tool, and one
 // server certificate for 127.0.0.1, 10.77.0.1 and localhost signed by it.
 class TestCa
@@ -56,6 +58,10 @@ public:
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
         return configuration;
     }
+
+    // Puts the CA into the system trust store of the test's mount
+    // namespace, as a deployment with a private CA has it.
+    bool trustInSystemStore(QString *error) const { return vxtest::trustInSystemStore({caCertificate()}, error); }
 
     // Makes every client connection of this process trust the test CA.
     void trustInThisProcess() const

@@ -175,7 +175,8 @@ private slots:
     {
         QVERIFY(m_ca.create());
         QVERIFY(m_otherCa.create());
-        m_ca.trustInThisProcess();
+        QString trustError;
+        QVERIFY2(m_ca.trustInSystemStore(&trustError), qPrintable(trustError));
         m_server = new HttpsServer(m_ca.serverConfiguration());
         QVERIFY(m_server->listen(QHostAddress::LocalHost));
 

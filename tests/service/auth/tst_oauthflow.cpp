@@ -54,7 +54,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_ca.create());
-        m_ca.trustInThisProcess();
+        QString trustError;
+        QVERIFY2(m_ca.trustInSystemStore(&trustError), qPrintable(trustError));
         qputenv("NODE_EXTRA_CA_CERTS", m_ca.caFile().toUtf8());
         if (!m_provider.start(m_ca, {QStringLiteral("acme")}))
             QFAIL("the test OpenID provider did not start (is `npm ci` done in tests/service/auth/oidc?)");

@@ -27,6 +27,7 @@
 #include "service/contactservice.h"
 #include "service/store/rolestore.h"
 #include "lighttpdprocess.h"
+#include "systemtruststore.h"
 #include "testcertificates.h"
 #include "util/abstractdispatcher.h"
 #include "util/filetransferinfo.h"
@@ -249,9 +250,8 @@ private:
     {
         QString error;
         QVERIFY2(makeTestCertificates(m_webDir.path(), &error), qPrintable(error));
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))));
-        QSslConfiguration::setDefaultConfiguration(tls);
+        QVERIFY2(vxtest::trustInSystemStore(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))), &error),
+                 qPrintable(error));
         QDir().mkpath(m_webDir.filePath(QStringLiteral("www/cgi")));
         QFile script(m_webDir.filePath(QStringLiteral("www/cgi/upload.sh")));
         QVERIFY(script.open(QIODevice::WriteOnly));

@@ -28,6 +28,7 @@
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "lighttpdprocess.h"
+#include "systemtruststore.h"
 #include "testcertificates.h"
 #include "util/abstractdispatcher.h"
 #include "util/fileutil.h"
@@ -161,9 +162,8 @@ class TstFileTransferService : public QObject
     {
         QString error;
         QVERIFY2(makeTestCertificates(m_webDir.path(), &error), qPrintable(error));
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))));
-        QSslConfiguration::setDefaultConfiguration(tls);
+        QVERIFY2(vxtest::trustInSystemStore(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))), &error),
+                 qPrintable(error));
         QDir().mkpath(m_webDir.filePath(QStringLiteral("www/cgi")));
         const auto script = [this](const QString &name, const QByteArray &body) {
             QFile file(m_webDir.filePath(QStringLiteral("www/cgi/") + name));

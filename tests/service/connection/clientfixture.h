@@ -41,6 +41,7 @@
 #include "ui/logincontroller.h"
 #include "ui/proxycontroller.h"
 #include "../../support/headless.h"
+#include "../../support/systemtruststore.h"
 
 namespace vxtest {
 
@@ -112,12 +113,17 @@ public:
             qWarning() << "test server:" << error;
             return false;
         }
-        server.trustInProcess();
+        // The client meets the server as a deployment with a private CA
+        // does: its CA in the system trust store.
+        if (!trustInSystemStore(server.caCertificates(), &error)) {
+            qWarning() << "the test server's CA is not in the system trust store:" << error;
+            return false;
+        }
         return startClient(issueMatchingToken(), beforeInitialize);
     }
 
-    // Builds the client for a server elsewhere whose CA the process already
-    // trusts.
+    // Builds the client for a server elsewhere whose CA is in the system
+    // trust store already (trustInSystemStore).
     bool startClient(const QString &apiToken, const std::function<void()> &beforeInitialize = {})
     {
         if (!userDir.isValid())

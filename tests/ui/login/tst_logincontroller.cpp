@@ -138,7 +138,8 @@ private slots:
     {
         Q_INIT_RESOURCE(vx_resources);
         QVERIFY(m_ca.create());
-        m_ca.trustInThisProcess();
+        QString trustError;
+        QVERIFY2(m_ca.trustInSystemStore(&trustError), qPrintable(trustError));
         m_server = new HttpsServer(m_ca.serverConfiguration());
         QVERIFY(m_server->listen(QHostAddress::LocalHost));
         m_server->responder = [this](const HttpsServer::Request &) {
