@@ -23,6 +23,7 @@
 #include "service/phonecallservice.h"
 #include "ui/actionscontroller.h"
 #include "ui/mainformcontroller.h"
+#include "../../tests/support/systemtruststore.h"
 
 using vx::proto::message::ServerMessage;
 
@@ -78,6 +79,9 @@ ServerMessage event(qint64 id, const char *type)
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTextStream out(stdout);

@@ -22,6 +22,7 @@
 #include "testca.h"
 #include "tinyproxy.h"
 #include "ui/qtaudioplayer.h"
+#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ double timeToStart(util::QtAudioPlayer &player, const QUrl &url, const data::Aud
 
 int main(int argc, char *argv[])
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     PulseDaemon pulse;
     QString error;
     QCoreApplication app(argc, argv);
@@ -115,7 +119,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no certificates\n");
         return 1;
     }
-    ca.trustInThisProcess();
+    if (!ca.trustInSystemStore(&error)) {
+        std::fprintf(stderr, "the test CA is not in the system trust store: %s\n", qPrintable(error));
+        return 1;
+    }
     {
         QFile small(dir.filePath(QStringLiteral("1mb.wav")));
         QFile big(dir.filePath(QStringLiteral("10mb.wav")));

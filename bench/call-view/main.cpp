@@ -37,6 +37,7 @@
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "../../tests/support/systemtruststore.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -75,6 +76,9 @@ double maximum(const QList<double> &values)
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nqt.*=false"));

@@ -33,6 +33,7 @@
 #include "data/devicelist.h"
 #include "service/connectionservice.h"
 #include "service/phonecallservice.h"
+#include "../../tests/support/systemtruststore.h"
 
 using data::call::PhonecallPtr;
 using vx::proto::message::ServerMessage;
@@ -111,6 +112,9 @@ QList<ServerMessage> cycles(qint64 firstId)
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTextStream out(stdout);
@@ -140,7 +144,11 @@ int main(int argc, char **argv)
         out << "test server: " << serverError << Qt::endl;
         return 1;
     }
-    server->trustInProcess();
+    QString trustError;
+    if (!vxtest::trustInSystemStore(server->caCertificates(), &trustError)) {
+        out << "the test server's CA is not in the system trust store: " << trustError << Qt::endl;
+        return 1;
+    }
     QString token;
     onServer([&] { token = server->issueToken(vxtest::ClientFixture::matchingClaims()); });
     // From a channel event's arrival (the first receiver) to the end of its

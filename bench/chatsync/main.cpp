@@ -29,6 +29,7 @@
 #include "service/store/rosterstore.h"
 #include "testcertificates.h"
 #include "util/filetransferinfo.h"
+#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ ssl.privkey = "%1/server.key"
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc > 1)
@@ -120,9 +124,11 @@ int main(int argc, char **argv)
         out << "lighttpd did not start" << Qt::endl;
         return 1;
     }
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromPath(web.filePath(QStringLiteral("ca.pem"))));
-    QSslConfiguration::setDefaultConfiguration(tls);
+    QString trustError;
+    if (!vxtest::trustInSystemStore(QSslCertificate::fromPath(web.filePath(QStringLiteral("ca.pem"))), &trustError)) {
+        out << "the web server's CA is not in the system trust store: " << trustError << Qt::endl;
+        return 1;
+    }
 
     benchsupport::ServerProcess server;
     if (!server.start(QStringLiteral(VX_TESTSERVER_APP),

@@ -18,6 +18,7 @@
 #include "service/contactservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
+#include "../../tests/support/systemtruststore.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -68,6 +69,9 @@ vx::proto::contact::ContactList makeList()
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTextStream out(stdout);

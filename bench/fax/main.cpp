@@ -14,6 +14,7 @@
 #include "ui/pdf/ghostscriptworker.h"
 #include "ui/pdfwatcher.h"
 #include "ui/pdfwatchercontroller.h"
+#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ double median(QList<double> values)
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);

@@ -28,6 +28,7 @@
 #include "service/store/whatsappstore.h"
 #include "ui/journalcontroller.h"
 #include "ui/whatsappcontroller.h"
+#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ bool prepareDatabase(const QString &path)
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));

@@ -47,6 +47,7 @@
 #include "ui/vesmortheme.h"
 #include "ui/whatsappcontroller.h"
 #include "viewbench.h"
+#include "../../tests/support/systemtruststore.h"
 
 using benchsupport::channelEvent;
 using benchsupport::waitFor;
@@ -79,6 +80,9 @@ void addHeadless(vxtest::ClientFixture &client, int priority)
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nqt.*=false"));

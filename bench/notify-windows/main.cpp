@@ -18,6 +18,7 @@
 
 #include "data/chat/conversation.h"
 #include "notificationclient.h"
+#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ void report(const char *what, QList<double> times)
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     app.setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));

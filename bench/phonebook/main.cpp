@@ -22,6 +22,7 @@
 #include "data/phonebooklistmodel.h"
 #include "service/connectionservice.h"
 #include "service/phonebookservices.h"
+#include "../../tests/support/systemtruststore.h"
 
 using data::AbstractPhonebookListModel;
 using vx::proto::message::ClientMessage;
@@ -81,6 +82,9 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTextStream out(stdout);

@@ -11,6 +11,7 @@
 
 #include "clientfixture.h"
 #include "replaybench.h"
+#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ public:
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));

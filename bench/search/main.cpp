@@ -70,6 +70,7 @@
 #include "ui/vesmortheme.h"
 #include "headless.h"
 #include "viewbench.h"
+#include "../../tests/support/systemtruststore.h"
 
 using benchsupport::waitFor;
 
@@ -201,6 +202,9 @@ struct CountSignals
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nqt.*=false"));

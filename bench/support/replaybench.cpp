@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QSslConfiguration>
+#include <QSslCertificate>
 #include <QTextStream>
 #include <QTimer>
 
 #include "data/account.h"
+#include "../../tests/support/systemtruststore.h"
 
 namespace benchsupport {
 
@@ -25,9 +26,11 @@ bool ServerProcess::start(const QString &program, const QStringList &arguments, 
         out << "unexpected test server output: " << ready.join(QLatin1Char(' ')) << Qt::endl;
         return false;
     }
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(ready.at(2));
-    QSslConfiguration::setDefaultConfiguration(tls);
+    QString trustError;
+    if (!vxtest::trustInSystemStore(QSslCertificate::fromPath(ready.at(2)), &trustError)) {
+        out << "the test server's CA is not in the system trust store: " << trustError << Qt::endl;
+        return false;
+    }
     m_apiToken = ready.at(3);
     return true;
 }

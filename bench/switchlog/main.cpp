@@ -18,6 +18,7 @@
 #include "data/roster/rosterlist.h"
 #include "service/extensionswitchservice.h"
 #include "service/store/extensionswitchstore.h"
+#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ constexpr quint64 EventCount = 100000;
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));

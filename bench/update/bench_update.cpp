@@ -19,6 +19,7 @@
 #include "updateservice.h"
 #include "updatesigning.h"
 #include "util/updateverifier.h"
+#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ bool writeRandomFile(const QString &path, qint64 size)
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QApplication app(argc, argv);
     QTemporaryDir userDir;
     QTemporaryDir work;

@@ -35,6 +35,7 @@
 #include "service/bowserservice.h"
 #include "service/connectionservice.h"
 #include "ui/mediastream/mediastreamcontroller.h"
+#include "../../tests/support/systemtruststore.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -193,6 +194,9 @@ struct Inbound
 
 int main(int argc, char **argv)
 {
+    // The test servers' CAs reach the client through the system trust
+    // store, shown in a mount namespace of the benchmark's own.
+    vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTextStream out(stdout);
@@ -212,7 +216,11 @@ int main(int argc, char **argv)
         out << "test server: " << serverError << Qt::endl;
         return 1;
     }
-    server->trustInProcess();
+    QString trustError;
+    if (!vxtest::trustInSystemStore(server->caCertificates(), &trustError)) {
+        out << "the test server's CA is not in the system trust store: " << trustError << Qt::endl;
+        return 1;
+    }
 
     Inbound inbound;
     QObject::connect(server.get(), &vxtest::TestServer::messageReceived, server.get(),

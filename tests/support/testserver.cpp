@@ -207,13 +207,6 @@ void TestServer::loadState()
     }
 }
 
-void TestServer::trustInProcess() const
-{
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.addCaCertificates(m_caCertificates);
-    QSslConfiguration::setDefaultConfiguration(config);
-}
-
 quint16 TestServer::port() const
 {
     if (m_relay && m_stoppedPort != 0 && m_relay->port() == 0)

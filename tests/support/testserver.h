@@ -80,8 +80,6 @@ public:
     // The folder of ca.pem, and of server.pem and server.key (for
     // 127.0.0.1), which further servers of the test may use too.
     QString certificateDir() const { return m_dir.path(); }
-    // Adds the CA to the process's default TLS configuration.
-    void trustInProcess() const;
 
     quint16 port() const;
     QString wsUrl() const;

@@ -63,14 +63,6 @@ public:
     // namespace, as a deployment with a private CA has it.
     bool trustInSystemStore(QString *error) const { return vxtest::trustInSystemStore({caCertificate()}, error); }
 
-    // Makes every client connection of this process trust the test CA.
-    void trustInThisProcess() const
-    {
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.addCaCertificate(caCertificate());
-        QSslConfiguration::setDefaultConfiguration(configuration);
-    }
-
 private:
     QTemporaryDir m_dir;
 };
