@@ -9,6 +9,7 @@
 
 #include "service/websocketclient.h"
 
+#include "systemtruststore.h"
 #include "telephonesystem.h"
 #include "testserver.h"
 
@@ -86,13 +87,10 @@ private slots:
         // and a voicemail in the box.
         phone->seedCall("desk", {"0301234567", "Anna Schmidt", {}, {}}, false, "busy", 95, 9001);
         phone->seedCall("desk", {"207", "Maria Jensen", "maria", "users/user-7"}, true, "hold", 30, 9002);
+        // The server's CA is in the system trust store, as a deployment's
+        // private CA is.
+        QVERIFY2(vxtest::trustInSystemStore(m_server->caCertificates(), &error), qPrintable(error));
         m_socket = std::make_unique<service::WebSocketClient>();
-        // The test speaks to the server only: its certificate is the one the
-        // server made, which nobody else trusts.
-        connect(m_socket.get(), &service::WebSocketClient::sslErrors, this, [this] {
-            if (auto *tls = m_socket->findChild<QSslSocket *>())
-                tls->ignoreSslErrors();
-        });
         connect(m_socket.get(), &service::WebSocketClient::binaryMessageReceived, this, [this](const QByteArray &bytes) {
             ServerMessage msg;
             QVERIFY(msg.ParseFromArray(bytes.constData(), int(bytes.size())));
