@@ -99,31 +99,18 @@ private slots:
     void initTestCase()
     {
         QString error;
-        if (!m_e2e.setUp(&error)) {
-            if (error.startsWith(QLatin1String("skip:")))
-                QSKIP(qPrintable(error));
-            QFAIL(qPrintable(error));
-        }
-        QVERIFY2(m_server.loadContacts(qEnvironmentVariable("VX_TEST_SOURCE_DIR")
-                                               + QStringLiteral("/scripts/demo-contacts.json"),
-                                       &error),
-                 qPrintable(error));
-        m_server.setChatState(true);
-        m_server.addAnsweringColleague(m_maria, 1500);
-        m_desk = m_e2e.signInNewClient(QStringLiteral("desk"), &error);
-        QVERIFY2(m_desk, qPrintable(error));
-        m_laptop = m_e2e.signInNewClient(QStringLiteral("laptop"), &error);
-        QVERIFY2(m_laptop, qPrintable(error));
+        const bool ready = m_e2e.setUpTwoSessions(
+                [this](vxtest::TestServer &server) {
+                    server.setChatState(true);
+                    server.addAnsweringColleague(m_maria, 1500);
+                },
+                &m_desk, &m_laptop, &error);
+        if (!ready && error.startsWith(QLatin1String("skip:")))
+            QSKIP(qPrintable(error));
+        QVERIFY2(ready, qPrintable(error));
     }
 
-    void cleanupTestCase()
-    {
-        if (m_desk)
-            m_desk->stop();
-        if (m_laptop)
-            m_laptop->stop();
-        m_e2e.tearDown();
-    }
+    void cleanupTestCase() { m_e2e.tearDown({m_desk.get(), m_laptop.get()}); }
 
     void journeys_data()
     {

@@ -51,41 +51,28 @@ private slots:
     void initTestCase()
     {
         QString error;
-        if (!m_e2e.setUp(&error)) {
-            if (error.startsWith(QLatin1String("skip:")))
-                QSKIP(qPrintable(error));
-            QFAIL(qPrintable(error));
-        }
-        QVERIFY2(m_server.loadContacts(qEnvironmentVariable("VX_TEST_SOURCE_DIR")
-                                               + QStringLiteral("/scripts/demo-contacts.json"),
-                                       &error),
-                 qPrintable(error));
-        m_server.setJournalState(true);
-        m_server.setJournalLabels({QStringLiteral("Callback"), QStringLiteral("Customer")});
-        m_server.setFailUnanswered(true);
-        vx::proto::call::JournalEntry call;
-        call.set_inbound(true);
-        call.set_result(vx::proto::call::RESULT_HANGUP);
-        call.set_number("0301234567");
-        call.set_display_name("Anna Schmidt");
-        call.set_duration(95);
-        call.set_annotatable(true);
-        call.set_record("vxrs/chain-e2e-1/1");
-        m_entry = m_server.postJournalEntry(call, QStringLiteral("trunks/trunk-1"));
-        m_desk = m_e2e.signInNewClient(QStringLiteral("desk"), &error);
-        QVERIFY2(m_desk, qPrintable(error));
-        m_laptop = m_e2e.signInNewClient(QStringLiteral("laptop"), &error);
-        QVERIFY2(m_laptop, qPrintable(error));
+        const bool ready = m_e2e.setUpTwoSessions(
+                [this](vxtest::TestServer &server) {
+                    server.setJournalState(true);
+                    server.setJournalLabels({QStringLiteral("Callback"), QStringLiteral("Customer")});
+                    server.setFailUnanswered(true);
+                    vx::proto::call::JournalEntry call;
+                    call.set_inbound(true);
+                    call.set_result(vx::proto::call::RESULT_HANGUP);
+                    call.set_number("0301234567");
+                    call.set_display_name("Anna Schmidt");
+                    call.set_duration(95);
+                    call.set_annotatable(true);
+                    call.set_record("vxrs/chain-e2e-1/1");
+                    m_entry = server.postJournalEntry(call, QStringLiteral("trunks/trunk-1"));
+                },
+                &m_desk, &m_laptop, &error);
+        if (!ready && error.startsWith(QLatin1String("skip:")))
+            QSKIP(qPrintable(error));
+        QVERIFY2(ready, qPrintable(error));
     }
 
-    void cleanupTestCase()
-    {
-        if (m_desk)
-            m_desk->stop();
-        if (m_laptop)
-            m_laptop->stop();
-        m_e2e.tearDown();
-    }
+    void cleanupTestCase() { m_e2e.tearDown({m_desk.get(), m_laptop.get()}); }
 
     void journeys_data()
     {

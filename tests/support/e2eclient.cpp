@@ -253,6 +253,33 @@ void E2eDeployment::tearDown()
     m_systemBus.waitForFinished(30000);
 }
 
+bool E2eDeployment::setUpTwoSessions(const std::function<void(TestServer &)> &fixtures,
+                                     std::unique_ptr<E2eClient> *desk, std::unique_ptr<E2eClient> *laptop,
+                                     QString *error)
+{
+    if (!setUp(error))
+        return false;
+    if (!server.loadContacts(qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-contacts.json"),
+                             error))
+        return false;
+    if (fixtures)
+        fixtures(server);
+    *desk = signInNewClient(QStringLiteral("desk"), error);
+    if (!*desk)
+        return false;
+    *laptop = signInNewClient(QStringLiteral("laptop"), error);
+    return bool(*laptop);
+}
+
+void E2eDeployment::tearDown(std::initializer_list<E2eClient *> clients)
+{
+    for (E2eClient *client : clients) {
+        if (client)
+            client->stop();
+    }
+    tearDown();
+}
+
 QString E2eDeployment::newUserDir(const QString &name)
 {
     const QString dir = m_dir.filePath(QStringLiteral("user-") + name);

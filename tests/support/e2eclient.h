@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -95,6 +96,15 @@ public:
     bool setUp(QString *error);
     // Stops the system bus (the test stops its clients first).
     void tearDown();
+
+    // The user signed in on two machines, as most journeys run: sets the
+    // deployment up with the demo's contacts (scripts/demo-contacts.json),
+    // lets `fixtures` set the rest of the server's state, then signs in
+    // "desk" and "laptop". False with the reason, as setUp.
+    bool setUpTwoSessions(const std::function<void(TestServer &)> &fixtures, std::unique_ptr<E2eClient> *desk,
+                          std::unique_ptr<E2eClient> *laptop, QString *error);
+    // Stops the clients (null ones are skipped), then the system bus.
+    void tearDown(std::initializer_list<E2eClient *> clients);
 
     // A new, empty user directory (named after `name`) for a client.
     QString newUserDir(const QString &name);

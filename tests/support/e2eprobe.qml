@@ -297,12 +297,145 @@ Item {
         return true
     }
 
+    // The roster entry of that name, or null while the roster lacks it.
+    function rosterItem(name) {
+        const roster = account.roster
+        for (let row = 0; row < roster.rowCount(); ++row) {
+            if (roster.data(roster.index(row, 0), probe.rosterNameRole) === name)
+                return roster.data(roster.index(row, 0), probe.rosterItemRole).item
+        }
+        return null
+    }
+
+    // "<roster name>": marks or unmarks the entry as favourite, as the
+    // roster cell's menu does.
+    function toggleFavorite(name) {
+        const item = probe.rosterItem(name)
+        if (!item)
+            return false
+        item.toggleFavorite()
+        return true
+    }
+
+    // Reports the entries of the roster's favourites section: "E2E
+    // favorites <JSON names>".
+    function reportFavorites() {
+        const roster = account.roster
+        const names = []
+        for (let row = 0; row < roster.rowCount(); ++row) {
+            const index = roster.index(row, 0)
+            const item = roster.data(index, probe.rosterItemRole).item
+            if (item && !item.isHidden && roster.data(index, probe.rosterFavoriteRole) === "FAVORITES")
+                names.push(roster.data(index, probe.rosterNameRole))
+        }
+        probe.report("favorites", JSON.stringify(names.sort()))
+        return true
+    }
+
+    // Reports the redirection of the user's own calls as the account's phone
+    // state shows it: "E2E redirection <JSON string>" (null while the
+    // account has no phone state).
+    function reportRedirection() {
+        const state = account.phoneState.item
+        probe.report("redirection", JSON.stringify(state ? state.redirection : null))
+        return true
+    }
+
+    // "<roster name>": gives the team the picture made of its name, as the
+    // team details' button does.
+    function generateTeamAvatar(name) {
+        const item = probe.rosterItem(name)
+        if (!item)
+            return false
+        item.doChangeAvatar(RosterController.generateAvatar(item.fullName))
+        return true
+    }
+
+    // "<roster name>": reports the id of the entry's picture: "E2E avatar
+    // <id>".
+    function reportAvatar(name) {
+        const item = probe.rosterItem(name)
+        if (!item)
+            return false
+        probe.report("avatar", item.avatarId)
+        return true
+    }
+
+    // "<title>|<roster name>,<roster name>...": creates a private group with
+    // those members and a picture made of its title, as the new-group view
+    // does.
+    function createGroup(argument) {
+        const bar = argument.indexOf("|")
+        const title = argument.substring(0, bar)
+        account.conversation.doCreateGroup(title, 2, "", RosterController.generateAvatar(title),
+                                           argument.substring(bar + 1).split(","), null)
+        return true
+    }
+
+    // "<group> <title>": renames the group, as its details do.
+    function renameGroup(argument) {
+        const space = argument.indexOf(" ")
+        const group = probe.rosterItem(argument.substring(0, space))
+        if (!group || !group.isGroup())
+            return false
+        group.doChangeTitle(argument.substring(space + 1), null)
+        return true
+    }
+
+    // "<group>": leaves the group, as its details' leave entry does.
+    function leaveGroup(name) {
+        const group = probe.rosterItem(name)
+        if (!group || !group.isGroup())
+            return false
+        group.doLeaveGroup()
+        return true
+    }
+
+    // Reports the groups the roster shows: "E2E groups <JSON [{name,
+    // title, members}]>", by name.
+    function reportGroups() {
+        const roster = account.roster
+        const groups = []
+        for (let row = 0; row < roster.rowCount(); ++row) {
+            const item = roster.data(roster.index(row, 0), probe.rosterItemRole).item
+            if (item && item.isGroup() && !item.isHidden)
+                groups.push({ name: item.name, title: item.fullName, members: item.participants.count })
+        }
+        groups.sort((a, b) => a.name < b.name ? -1 : 1)
+        probe.report("groups", JSON.stringify(groups))
+        return true
+    }
+
     // Carries out the command; false when it cannot be done yet (what it
     // acts on is not shown yet): it is tried again on the next tick.
     function run(command) {
         const callResult = probe.runCall(command)
         if (callResult !== undefined)
             return callResult
+        if (command.startsWith("favorite "))
+            return probe.toggleFavorite(command.substring(9))
+        if (command === "favorites")
+            return probe.reportFavorites()
+        // "redirect <number>" redirects the own calls, as the redirection
+        // settings do; "redirect" alone switches the redirection off.
+        if (command === "redirect" || command.startsWith("redirect ")) {
+            account.doRedirect(command.substring(9), null)
+            return true
+        }
+        if (command === "redirection")
+            return probe.reportRedirection()
+        if (command.startsWith("group-create "))
+            return probe.createGroup(command.substring(13))
+        if (command.startsWith("group-title "))
+            return probe.renameGroup(command.substring(12))
+        if (command.startsWith("group-leave "))
+            return probe.leaveGroup(command.substring(12))
+        if (command === "groups")
+            return probe.reportGroups()
+        if (command.startsWith("team-avatar "))
+            return probe.generateTeamAvatar(command.substring(12))
+        if (command.startsWith("avatar "))
+            return probe.reportAvatar(command.substring(7))
         if (command.startsWith("journal-note "))
             return probe.journalNote(command.substring(13))
         if (command.startsWith("journal-label "))
@@ -359,6 +492,11 @@ Item {
     property int pendingNumber: 0
     property string pendingCommand: ""
     readonly property int chatMessageRole: 257
+    // The roster list's roles: item (its value wrapper), favourite section,
+    // name.
+    readonly property int rosterItemRole: 257
+    readonly property int rosterFavoriteRole: 259
+    readonly property int rosterNameRole: 260
 
     function retryPending() {
         if (probe.pendingNumber === 0 || !probe.run(probe.pendingCommand))

@@ -471,6 +471,12 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         return;
     if (m_switches.enabled && answerSwitches(socket, msg))
         return;
+    if (m_hasContacts && answerContactList(socket, msg))
+        return;
+    if (m_chat.enabled && m_hasContacts && answerGroups(socket, msg))
+        return;
+    if (m_accountEnabled && answerAccount(socket, msg))
+        return;
     switch (msg.msg_case()) {
     case ClientMessage::kCreateSessionRequest:
         if (m_answerSession) {

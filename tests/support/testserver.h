@@ -14,11 +14,13 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "asset.pb.h"
 #include "call.pb.h"
+#include "chat.pb.h"
 #include "contact.pb.h"
 #include "event.pb.h"
 #include "legacy.pb.h"
@@ -256,6 +258,12 @@ public:
     // {"contactList": <ContactList>, "contacts": [<Contact>, ...]}.
     bool loadContacts(const QString &path, QString *error = nullptr);
     bool hasContacts() const { return m_hasContacts; }
+    // A contact put into a folder of the list or taken out of it
+    // (testservercontactlist.cpp) is answered and changes the list; every
+    // session hears it as a contact list event. An unknown folder or a
+    // contact without a record fails. The contacts of a folder as they
+    // are now:
+    QStringList contactFolderMembers(const QString &folder) const;
     QList<vx::proto::contact::Contact> contactRecords() const { return m_contactRecords; }
 
     // --- the telephone system (telephonesystem.h), created on first use:
@@ -450,6 +458,33 @@ public:
     // Sends the record to every session as a contact change.
     void pushContactRecord(const vx::proto::contact::Contact &record);
 
+    // --- chat groups (testservergroups.cpp), answered with the chat state
+    // and the contacts: a new group (named "groups/group-<n>", n from 500)
+    // gets a contact record ("contacts/group-<n>") and a folder of its
+    // members in the list, the creator first; title, picture, type and
+    // description changes update the record; members join and leave, and a
+    // member mutes the group. Every change goes to every session (the
+    // record as contact change, the folder as contact list event) and joins,
+    // leaves and mutes are logged as participant events. The user who
+    // leaves gets the group's record as deleted. Unknown groups, members
+    // and contacts fail.
+    std::optional<vx::proto::chat::Group> chatGroup(const QString &name) const;
+    // The member segments ("user-7") of a group, in the order they joined.
+    QStringList chatGroupMembers(const QString &name) const;
+
+    // --- the user's own account (testserveraccount.cpp), answered when
+    // the handler does not answer first, once switched on: a preferred
+    // device of the user's devices (by its "devices/device-<id>") is kept,
+    // another one fails; a redirection of the own calls (ModifyOwn) goes
+    // into the own contact record, which every session then gets (an empty
+    // target switches it off); a team's new avatar (UpdateQueueRequest)
+    // goes into the team's contact record, likewise sent to every session
+    // (an unknown team fails).
+    void setAccountState(bool on) { m_accountEnabled = on; }
+    QString preferredDevice() const { return m_preferredDevice; }
+    // The redirection of the own contact record ("" when off).
+    QString ownRedirection();
+
     // On: a request nothing here answers gets a Failure at once ("not
     // supported by this server"), as the company's server refuses what it
     // cannot do; events and replies of the client stay unanswered.
@@ -502,6 +537,18 @@ private:
     // Sends events to every client whose replay has caught up.
     void pushLive(const QList<vx::proto::event::Event> &events);
     void pushLiveMessage(const vx::proto::message::ServerMessage &msg);
+    // Answers the folder changes of the contact list; false for other
+    // messages.
+    bool answerContactList(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    vx::proto::contact::ContactFolder *contactFolder(const std::string &name);
+    bool answerGroups(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    static std::string groupRecordName(const std::string &group);
+    void pushGroupRecord(const std::string &group, bool deleted);
+    // Logs a member's join (kind 0), mute change (1) or leave (2).
+    QString logParticipantEvent(const std::string &group, const std::string &member, int kind);
+    void addGroupMember(const std::string &group, const std::string &member);
+    bool answerAccount(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    bool isUserDevice(const std::string &name) const;
     // Sends the records of the named contacts in one contact change event.
     void sendContactRecords(QWebSocket *socket, const QSet<QString> &contacts);
     bool makeCertificates(QString *error);
@@ -668,6 +715,16 @@ private:
     vx::proto::legacy::LocationList m_currentLocations;
     std::shared_ptr<LineKeySets> m_lineKeys;
     std::unique_ptr<TelephoneSystem> m_telephone;
+    struct ChatGroup
+    {
+        vx::proto::chat::Group group;
+        QStringList members;
+        QHash<QString, vx::proto::chat::Participant> muted;
+    };
+    std::map<std::string, ChatGroup> m_groups;
+    int m_nextGroup = 500;
+    bool m_accountEnabled = false;
+    QString m_preferredDevice;
 };
 
 } // namespace vxtest

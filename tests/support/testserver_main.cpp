@@ -62,7 +62,9 @@
 //   --stateful        the server keeps what the user does for the run, as the
 //                     company's does: chat texts, markers, reactions,
 //                     deletions and files, journal notes, labels and
-//                     handled marks, extension switches and doors; Maria
+//                     handled marks, extension switches and doors,
+//                     favourites, the preferred device, the own
+//                     redirection and team avatars; Maria
 //                     (users/user-7) answers chat texts; a request nothing
 //                     answers fails at once
 //   --media           video in the connected call: without --calls the user
@@ -730,6 +732,7 @@ int main(int argc, char **argv)
         server.setJournalState(true);
         server.setJournalLabels({QStringLiteral("Callback"), QStringLiteral("Customer"), QStringLiteral("Order")});
         server.setSwitchState(true);
+        server.setAccountState(true);
         server.setFailUnanswered(true);
         server.addAnsweringColleague(QStringLiteral("users/user-7"), 2000);
     }
