@@ -7,7 +7,7 @@
 
 // Chat group journeys on the real program (tests/support/e2eclient.h): the
 // user signed in on two machines against a server that keeps the groups,
-// their members and their records for the run. Each journey is driven
+// their members, mutes and records for the run. Each journey is driven
 // through the first client; it checks the groups both clients' rosters show
 // and what the server recorded. The rows run in order on one group.
 class TstGroupsE2e : public QObject
@@ -86,6 +86,7 @@ private slots:
         QTest::addColumn<QString>("journey");
         QTest::newRow("create a group with two colleagues") << "create";
         QTest::newRow("rename the group") << "rename";
+        QTest::newRow("mute the group for 8 hours") << "mute";
         QTest::newRow("leave the group") << "leave";
     }
 
@@ -131,6 +132,35 @@ private slots:
                                                              }),
                                                   m_group);
                 QCOMPARE(group.value(QStringLiteral("title")).toString(), QStringLiteral("Falcon Launch"));
+            }
+        } else if (journey == QLatin1String("mute")) {
+            QVERIFY(!m_group.isEmpty());
+            const qint64 asked = QDateTime::currentSecsSinceEpoch();
+            QVERIFY(m_desk->command(QStringLiteral("group-mute %1 1").arg(m_group)));
+            QTRY_COMPARE_WITH_TIMEOUT(loggedParticipantEvents([](const vx::proto::event::Payload &p) {
+                                          return p.has_chat_participantupdated();
+                                      }),
+                                      1, 60000);
+            const auto muted = [this] {
+                for (const auto &event : m_server.appendedEvents()) {
+                    if (event.payload().has_chat_participantupdated())
+                        return event.payload().chat_participantupdated().participant();
+                }
+                return vx::proto::chat::Participant();
+            }();
+            QCOMPARE(QString::fromStdString(muted.name()), m_group + QStringLiteral("/participants/user-42"));
+            QCOMPARE(muted.muted(), vx::proto::chat::Participant::ALL);
+            QVERIFY(qAbs(muted.muted_until().seconds() - (asked + 28800)) < 120);
+            // The mute follows the logged event on both machines.
+            for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
+                const QJsonObject group = groupOf(groupsWhen(*client,
+                                                             [&](const QJsonArray &groups) {
+                                                                 return groupOf(groups, m_group)
+                                                                         .value(QStringLiteral("muted"))
+                                                                         .toBool();
+                                                             }),
+                                                  m_group);
+                QVERIFY(group.value(QStringLiteral("muted")).toBool());
             }
         } else if (journey == QLatin1String("leave")) {
             QVERIFY(!m_group.isEmpty());

@@ -382,6 +382,17 @@ Item {
         return true
     }
 
+    // "<group> <mute>": mutes the group for the user (1: 8 hours ... 4: for
+    // ever; 0 unmutes), as its menu does.
+    function muteGroup(argument) {
+        const space = argument.indexOf(" ")
+        const group = probe.rosterItem(argument.substring(0, space))
+        if (!group || !group.isGroup())
+            return false
+        group.doMute(parseInt(argument.substring(space + 1)))
+        return true
+    }
+
     // "<group>": leaves the group, as its details' leave entry does.
     function leaveGroup(name) {
         const group = probe.rosterItem(name)
@@ -392,14 +403,15 @@ Item {
     }
 
     // Reports the groups the roster shows: "E2E groups <JSON [{name,
-    // title, members}]>", by name.
+    // title, members, muted}]>", by name.
     function reportGroups() {
         const roster = account.roster
         const groups = []
         for (let row = 0; row < roster.rowCount(); ++row) {
             const item = roster.data(roster.index(row, 0), probe.rosterItemRole).item
             if (item && item.isGroup() && !item.isHidden)
-                groups.push({ name: item.name, title: item.fullName, members: item.participants.count })
+                groups.push({ name: item.name, title: item.fullName, members: item.participants.count,
+                              muted: item.muted })
         }
         groups.sort((a, b) => a.name < b.name ? -1 : 1)
         probe.report("groups", JSON.stringify(groups))
@@ -428,6 +440,8 @@ Item {
             return probe.createGroup(command.substring(13))
         if (command.startsWith("group-title "))
             return probe.renameGroup(command.substring(12))
+        if (command.startsWith("group-mute "))
+            return probe.muteGroup(command.substring(11))
         if (command.startsWith("group-leave "))
             return probe.leaveGroup(command.substring(12))
         if (command === "groups")

@@ -61,7 +61,7 @@
 //                     server)
 //   --stateful        the server keeps what the user does for the run, as the
 //                     company's does: chat texts, markers, reactions,
-//                     deletions and files, journal notes, labels and
+//                     deletions, files and groups, journal notes, labels and
 //                     handled marks, extension switches and doors,
 //                     favourites, the preferred device, the own
 //                     redirection and team avatars; Maria
