@@ -153,8 +153,9 @@ Item {
             }
         }
 
-        // A chat hit names who wrote to whom and when, above the text.
-        function test_chatHitNamesItsSenderAndTime() {
+        // A chat hit names who wrote to whom and when, above the text; a
+        // journal hit shows its day as well as its time.
+        function test_hitsShowTheirDayAndPeople() {
             const view = openResults()
             const row = rows(findNamed(view, "chatResultList"), "ChatSearchResultCell")[0]
             verify(row)
@@ -163,6 +164,12 @@ Item {
             compare(time, row.message.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
             verify(time !== "")
             verify(findNamed(row, "chatText").getText(0, 100).indexOf("Kiwi for lunch") >= 0)
+            // A journal hit shows its date with the time.
+            const journalRow = rows(findNamed(view, "journalResultList"), "JournalSearchResultCell")[0]
+            verify(journalRow && journalRow.item)
+            const entry = journalRow.item.journalEntry
+            compare(findNamed(journalRow.item, "timeText").text,
+                    entry.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
         }
 
         // Up and Down move between the lists without wrapping; up from the

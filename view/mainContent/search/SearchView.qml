@@ -450,6 +450,8 @@ Rectangle {
             source: "qrc:/view/mainContent/journal/JournalCell.qml"
             onLoaded: {
                 item.journalEntryProxy = Qt.binding(() => payload)
+                // Hits of any day are listed together: each shows its date.
+                item.showDate = true
             }
             // The cell's own mouse area takes the click and reports it.
             Connections {
