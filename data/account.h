@@ -8,6 +8,7 @@
 
 #include "role.h"
 #include "rosteruser.h"
+#include "util/qmlshared.h"
 
 namespace util::ui {
 class Callback;
@@ -63,7 +64,7 @@ public:
     bool operator==(const AccountQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    AccountPtr m_item;
+    util::QmlShared<Account> m_item;
 };
 
 // The root object of the signed-in user's data model, itself the roster

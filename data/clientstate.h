@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSharedPointer>
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -54,7 +55,7 @@ public:
     bool operator==(const ClientStateQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    ClientStatePtr m_item;
+    util::QmlShared<ClientState> m_item;
 };
 
 } // namespace data

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <memory>
+#include "util/qmlshared.h"
 
 class QSqlRecord;
 
@@ -172,7 +173,7 @@ public:
     bool operator==(const ContactQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    ContactPtr m_item;
+    util::QmlShared<Contact> m_item;
 };
 
 // Marks an object that shared pointers own as owned by C++ for QML, so that

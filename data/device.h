@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/phonebookentry.h"
+#include "util/qmlshared.h"
 
 namespace vx::cmd::location {
 class DeviceEntry;
@@ -29,7 +30,7 @@ public:
     bool operator==(const DeviceQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    QSharedPointer<Device> m_item;
+    util::QmlShared<Device> m_item;
 };
 
 // One telephony device of the user as a location lists it: a desk phone, a

@@ -2,6 +2,7 @@
 
 #include "phonestate.h"
 #include "rosteritem.h"
+#include "util/qmlshared.h"
 
 namespace util::ui {
 class Callback;
@@ -87,7 +88,7 @@ public:
     bool operator==(const DoorbellQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    DoorbellPtr m_item;
+    util::QmlShared<Doorbell> m_item;
 };
 
 } // namespace data

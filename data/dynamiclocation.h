@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/staticlocation.h"
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -17,7 +18,7 @@ public:
     bool operator==(const DynamicLocationQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    QSharedPointer<DynamicLocation> m_item;
+    util::QmlShared<DynamicLocation> m_item;
 };
 
 // A location the user logs in to at run time; also every entry of the list

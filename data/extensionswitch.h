@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rosteritem.h"
+#include "util/qmlshared.h"
 
 namespace util::ui {
 class Callback;
@@ -56,7 +57,7 @@ public:
     bool operator==(const ExtensionSwitchQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    ExtensionSwitchPtr m_item;
+    util::QmlShared<ExtensionSwitch> m_item;
 };
 
 } // namespace data

@@ -8,6 +8,7 @@
 
 #include "data/ui/mediastream.h"
 #include "rosteritem.h"
+#include "util/qmlshared.h"
 
 class QTimer;
 
@@ -166,7 +167,7 @@ public:
     bool operator==(const GroupQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    GroupPtr m_item;
+    util::QmlShared<Group> m_item;
 };
 
 } // namespace data

@@ -6,6 +6,7 @@
 
 #include "contact.h"
 #include "data/ui/mediastream.h"
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -92,7 +93,7 @@ public:
     bool operator==(const GroupParticipantQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    GroupParticipantPtr m_item;
+    util::QmlShared<GroupParticipant> m_item;
 };
 
 } // namespace data

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "data/contact.h"
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -121,7 +122,7 @@ public:
     bool operator==(const JournalAnnotationQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    JournalAnnotationPtr m_item;
+    util::QmlShared<JournalAnnotation> m_item;
 };
 
 // The annotations of one entry in display order; never two with the same

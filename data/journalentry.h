@@ -12,6 +12,7 @@
 #include "data/recording/recordings.h"
 #include "data/voicemailentry.h"
 #include "util/phonenumberutil.h"
+#include "util/qmlshared.h"
 
 class QSqlRecord;
 
@@ -325,7 +326,7 @@ public:
     bool operator==(const JournalEntryQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    JournalEntryPtr m_item;
+    util::QmlShared<JournalEntry> m_item;
 };
 
 // Announces every entry the row reader builds, so that a name resolver can

@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
+#include "util/qmlshared.h"
 
 namespace vx::proto::call {
 class Label;
@@ -90,7 +91,7 @@ public:
     bool operator==(const LabelQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    LabelPtr m_item;
+    util::QmlShared<Label> m_item;
 };
 
 // The visible labels of a list whose display name contains the filter text

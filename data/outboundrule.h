@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "data/contact.h"
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -55,7 +56,7 @@ public:
     bool operator==(const OutboundRuleQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    OutboundRulePtr m_item;
+    util::QmlShared<OutboundRule> m_item;
 };
 
 } // namespace data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rosteritem.h"
+#include "util/qmlshared.h"
 
 namespace util::ui {
 class Callback;
@@ -73,7 +74,7 @@ public:
     bool operator==(const PhonebookEntryQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    PhonebookEntryPtr m_item;
+    util::QmlShared<PhonebookEntry> m_item;
 };
 
 } // namespace data

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -66,7 +67,7 @@ public:
     bool operator==(const PhoneStateQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    PhoneStatePtr m_item;
+    util::QmlShared<PhoneState> m_item;
 };
 
 } // namespace data

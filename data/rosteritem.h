@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "contact.h"
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -114,7 +115,7 @@ public:
     bool operator==(const RosterItemQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    RosterItemPtr m_item;
+    util::QmlShared<RosterItem> m_item;
 };
 
 } // namespace data

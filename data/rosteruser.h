@@ -9,6 +9,7 @@
 #include "phonestate.h"
 #include "profile/profile.h"
 #include "rosteritem.h"
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -134,7 +135,7 @@ public:
     bool operator==(const RosterUserQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    RosterUserPtr m_item;
+    util::QmlShared<RosterUser> m_item;
 };
 
 } // namespace data

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/device.h"
+#include "util/qmlshared.h"
 
 namespace vx::cmd::location {
 class Location;
@@ -27,7 +28,7 @@ public:
     bool operator==(const StaticLocationQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    QSharedPointer<StaticLocation> m_item;
+    util::QmlShared<StaticLocation> m_item;
 };
 
 // A location as the server's legacy record describes it, with one device

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rosteritem.h"
+#include "util/qmlshared.h"
 
 namespace data {
 class TeamPresence;
@@ -86,7 +87,7 @@ public:
     bool operator==(const TeamEntryQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    TeamPtr m_item;
+    util::QmlShared<TeamEntry> m_item;
 };
 
 } // namespace data

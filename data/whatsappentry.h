@@ -9,6 +9,7 @@
 
 #include "data/contact.h"
 #include "data/journalannotation.h"
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -168,7 +169,7 @@ public:
     bool operator==(const WhatsappEntryQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    WhatsappEntryPtr m_item;
+    util::QmlShared<WhatsappEntry> m_item;
 };
 
 } // namespace data

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -48,7 +49,7 @@ public:
     bool operator==(const WhatsappTemplatePlaceholderQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    WhatsappTemplatePlaceholderPtr m_item;
+    util::QmlShared<WhatsappTemplatePlaceholder> m_item;
 };
 
 // The placeholders of one template, as the template dialog edits them.
@@ -137,7 +138,7 @@ public:
     bool operator==(const WhatsappTemplateQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    WhatsappTemplatePtr m_item;
+    util::QmlShared<WhatsappTemplate> m_item;
 };
 
 } // namespace data

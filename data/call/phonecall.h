@@ -10,6 +10,7 @@
 #include "data/contact.h"
 #include "data/device.h"
 #include "data/phonebookentry.h"
+#include "util/qmlshared.h"
 
 namespace data {
 class LabelListModel;
@@ -293,7 +294,7 @@ public:
     bool operator==(const PhonecallQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    PhonecallPtr m_item;
+    util::QmlShared<Phonecall> m_item;
 };
 
 } // namespace data::call

@@ -10,6 +10,7 @@
 
 #include "data/chat/emojireaction.h"
 #include "data/contact.h"
+#include "util/qmlshared.h"
 
 class QSqlRecord;
 
@@ -240,7 +241,7 @@ public:
     bool operator==(const ChatMessageQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    ChatMessagePtr m_item;
+    util::QmlShared<ChatMessage> m_item;
 };
 
 } // namespace data

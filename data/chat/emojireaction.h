@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "data/contact.h"
+#include "util/qmlshared.h"
 
 namespace data {
 
@@ -31,7 +32,7 @@ public:
     }
 
 private:
-    ContactPtr m_sender;
+    util::QmlShared<Contact> m_sender;
     QString m_reaction;
 };
 

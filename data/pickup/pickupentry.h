@@ -6,6 +6,7 @@
 
 #include "data/contact.h"
 #include "data/rosteruser.h"
+#include "util/qmlshared.h"
 
 namespace data {
 class Account;
@@ -70,7 +71,7 @@ public:
     bool operator==(const PickupEntryQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    PickupEntryPtr m_item;
+    util::QmlShared<PickupEntry> m_item;
 };
 
 // The calls this user may pick up, oldest first.

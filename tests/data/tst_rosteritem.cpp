@@ -2,6 +2,7 @@
 #include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QSqlField>
@@ -19,6 +20,7 @@
 #include "data/extensionswitch.h"
 #include "data/group.h"
 #include "data/guest.h"
+#include "data/phonebookentry.h"
 #include "data/recordcolumns.h"
 #include "data/role.h"
 #include "data/roster/rosterlist.h"
@@ -373,11 +375,66 @@ private slots:
         QVERIFY(clientStateAlive);
         QCOMPARE(user->fullName(), QStringLiteral("Anna Smith"));
 
-        // The shared pointers alone end the user.
+        // The shared pointers alone end the user; what the script's copies
+        // held is let go on the next event-loop turn.
         account->roster()->clear();
         handout.item.reset();
         user.reset();
-        QVERIFY(!userAlive);
+        QTRY_VERIFY_WITH_TIMEOUT(!userAlive, 20000);
+    }
+
+    // A value wrapper that QML holds may be the data object's last owner. The
+    // engine destroys its copy while it collects garbage; the object must not
+    // be deleted in the middle of that (the engine then marks memory it has
+    // already released and crashes), only on the next event-loop turn.
+    void valueWrappersLetGoOfTheirObjectAfterTheCollection_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("contact") << QStringLiteral("contact");
+        QTest::newRow("roster item") << QStringLiteral("rosterItem");
+        QTest::newRow("phonebook entry") << QStringLiteral("phonebookEntry");
+    }
+
+    void valueWrappersLetGoOfTheirObjectAfterTheCollection()
+    {
+        QFETCH(QString, kind);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nQtObject { property var held }", QUrl());
+        const std::unique_ptr<QObject> holder(component.create());
+        QVERIFY2(holder, qPrintable(component.errorString()));
+
+        QPointer<QObject> alive;
+        bool collecting = false;
+        bool deletedWhileCollecting = false;
+        {
+            QVariant wrapped;
+            const QString name = QStringLiteral("users/user-7");
+            if (kind == QLatin1String("contact")) {
+                const ContactPtr contact = Contact::create(name);
+                alive = contact.data();
+                wrapped = QVariant::fromValue(ContactQmlProxy(contact));
+            } else if (kind == QLatin1String("rosterItem")) {
+                const RosterItemPtr item = RosterUser::create(name);
+                alive = item.data();
+                wrapped = QVariant::fromValue(RosterItemQmlProxy(item));
+            } else {
+                const PhonebookEntryPtr entry = PhonebookEntry::createShared(QStringLiteral("phonebooks/0/7"));
+                alive = entry.data();
+                wrapped = QVariant::fromValue(PhonebookEntryQmlProxy(entry));
+            }
+            QObject::connect(alive.data(), &QObject::destroyed, [&] { deletedWhileCollecting = collecting; });
+            holder->setProperty("held", wrapped);
+        }
+        QVERIFY(holder->property("held").isValid());
+        holder->setProperty("held", QVariant());
+
+        collecting = true;
+        engine.collectGarbage();
+        collecting = false;
+        QVERIFY(!deletedWhileCollecting);
+        QTRY_VERIFY_WITH_TIMEOUT((engine.collectGarbage(), !alive), 20000);
+        QVERIFY(!deletedWhileCollecting);
     }
 
     // Column names are matched regardless of case, also when read again

@@ -14,6 +14,7 @@
 #include <QQmlPropertyMap>
 #include <QQuickStyle>
 #include <QtQuickTest>
+#include "ui/avatar/avatarimageprovider.h"
 
 #include "../service/connection/clientfixture.h"
 #include "../service/connection/journalclientservices.h"
@@ -159,6 +160,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
         QQmlContext *root = engine->rootContext();
         root->setContextProperty(QStringLiteral("VesmorTheme"), m_client.get<ui::VesmorTheme>().data());
         root->setContextProperty(QStringLiteral("MainFormController"), m_client.get<ui::MainFormController>().data());

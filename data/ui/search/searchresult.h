@@ -6,6 +6,7 @@
 #include <QSharedPointer>
 #include <QSortFilterProxyModel>
 #include <QVariant>
+#include "util/qmlshared.h"
 
 namespace data::ui::search {
 
@@ -50,7 +51,7 @@ public:
     bool operator==(const SearchResultQmlProxy &other) const { return m_item == other.m_item; }
 
 private:
-    SearchResultPtr m_item;
+    util::QmlShared<SearchResult> m_item;
 };
 
 // The recent results in the order they were added.
