@@ -35,11 +35,7 @@ private slots:
         if (qgetenv("VX_TEST_NETNS") != "1")
             QSKIP("no network namespace here: the SIP side needs 443 and 5061 of its own");
         QString error;
-        if (!m_e2e.setUp(&error)) {
-            if (error.startsWith(QLatin1String("skip:")))
-                QSKIP(qPrintable(error));
-            QFAIL(qPrintable(error));
-        }
+        VX_E2E_REQUIRE(m_e2e.setUp(&error), error);
         // The client reaches the SIP side at its login host on 5061, as in
         // a deployment: the sign-in on 443 gives it the bare host.
         m_e2e.signIn = std::make_unique<vxtest::SignInServer>(m_e2e.server);

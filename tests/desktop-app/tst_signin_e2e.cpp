@@ -169,11 +169,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        if (!m_e2e.setUp(&error)) {
-            if (error.startsWith(QLatin1String("skip:")))
-                QSKIP(qPrintable(error));
-            QFAIL(qPrintable(error));
-        }
+        VX_E2E_REQUIRE(m_e2e.setUp(&error), error);
         m_userDir = m_e2e.newUserDir(QStringLiteral("user"));
         m_server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
                 42, {QStringLiteral("chat.allowed")}, false, QString()));

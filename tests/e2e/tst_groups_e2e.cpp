@@ -74,9 +74,7 @@ private slots:
                     server.setFailUnanswered(true);
                 },
                 &m_desk, &m_laptop, &error);
-        if (!ready && error.startsWith(QLatin1String("skip:")))
-            QSKIP(qPrintable(error));
-        QVERIFY2(ready, qPrintable(error));
+        VX_E2E_REQUIRE(ready, error);
     }
 
     void cleanupTestCase() { m_e2e.tearDown({m_desk.get(), m_laptop.get()}); }

@@ -32,6 +32,19 @@
 //
 // The test runs under tests/ui/xvfb-session.sh and with-keyring.sh (the CMake
 // function vx_add_e2e_test sets that up).
+
+// In a test function: goes on when `ready`; otherwise skips when `error`
+// says the machine lacks what the deployment needs ("skip: ..."), else fails
+// with it.
+#define VX_E2E_REQUIRE(ready, error)                                                                                   \
+    do {                                                                                                               \
+        if (!(ready)) {                                                                                                \
+            if ((error).startsWith(QLatin1String("skip:")))                                                            \
+                QSKIP(qPrintable(error));                                                                              \
+            QFAIL(qPrintable(error));                                                                                  \
+        }                                                                                                              \
+    } while (false)
+
 namespace vxtest {
 
 // One run of the client with what its probe reported so far.
