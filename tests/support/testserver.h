@@ -34,6 +34,10 @@ class QWebSocketServer;
 
 namespace vxtest {
 
+// The last segment of a path: "contacts/user-7" and "users/user-7" name the
+// same contact.
+std::string lastSegment(const std::string &path);
+
 class TcpRelay;
 class FaxUploadServer;
 class TelephoneSystem;

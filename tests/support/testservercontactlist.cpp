@@ -10,17 +10,11 @@ namespace vxtest {
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
-namespace {
-
-// The last segment of a path: "contacts/user-7" and "users/user-7" name the
-// same contact.
 std::string lastSegment(const std::string &path)
 {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-} // namespace
 
 vx::proto::contact::ContactFolder *TestServer::contactFolder(const std::string &name)
 {

@@ -17,12 +17,6 @@ using vx::proto::message::ServerMessage;
 
 namespace {
 
-std::string lastSegment(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void stamp(google::protobuf::Timestamp *time)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
