@@ -84,7 +84,8 @@
 // TelephoneSystem::command): "call 207" lets colleague 207 call the user,
 // "ring 0301999 208" rings a call at colleague 208 for the user to pick up,
 // "voicemail 207 20" leaves a voicemail, "hangup" ends every call of the
-// user's from the other side.
+// user's from the other side. "drop" drops every client link without a
+// close handshake (a reset connection).
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -700,7 +701,9 @@ int main(int argc, char **argv)
         for (qsizetype end = typed.indexOf('\n'); end >= 0; end = typed.indexOf('\n')) {
             const QString line = QString::fromUtf8(typed.left(end)).trimmed();
             typed.remove(0, end + 1);
-            if (!line.isEmpty() && !server.telephone()->command(line))
+            if (line == QLatin1String("drop"))
+                server.dropConnections();
+            else if (!line.isEmpty() && !server.telephone()->command(line))
                 QTextStream(stderr) << "test server: cannot carry out \"" << line << "\"" << Qt::endl;
         }
     });
