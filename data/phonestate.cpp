@@ -1,21 +1,22 @@
 #include "phonestate.h"
 
 #include "contact.h"
-#include "util/threadparent.h"
 
 namespace data {
 
-PhoneState::PhoneState() : QObject(util::threadParent())
+// Without a parent, like the client state: a user's phone state is replaced
+// on every change of it, and one parent shared by every phone state of the
+// thread would search its list of tens of thousands of children for each one
+// that goes. Marked for C++ ownership instead, so that QML never collects one.
+PhoneState::PhoneState() : QObject(nullptr)
 {
     keepCppOwnership(this);
 }
 
 PhoneStatePtr PhoneState::create()
 {
-    // Allocated on its own: the thread's default parent deletes the children
-    // still attached when the thread ends (at exit for the GUI thread), which
-    // an object sharing its block with the reference count cannot survive.
-    return PhoneStatePtr(new PhoneState());
+    // The object and its reference count in one allocation.
+    return PhoneStatePtr::create();
 }
 
 void PhoneState::setType(int type)

@@ -12,8 +12,7 @@ using PhoneStatePtr = QSharedPointer<PhoneState>;
 
 // State of a user's telephones (or a doorbell's) and the redirection text.
 // Replaced as a whole by its owner on every update, never edited in place.
-// Shared pointers decide its lifetime; the thread's default parent only keeps
-// it from being parentless.
+// Shared pointers alone decide its lifetime.
 class PhoneState : public QObject
 {
     Q_OBJECT

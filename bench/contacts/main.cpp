@@ -4,12 +4,15 @@
 // through the test server into a real client. Prints the milliseconds from
 // the list's reply to contactsUpdated and the microseconds per changed
 // record, from the first event's frame to the commit of the last event's
-// writes (the handlers' own share alongside). Goal: first list under 300 ms, unchanged list under 100 ms, under
-// 50 µs per record.
+// writes (the handlers' own share alongside), and the event-loop turn that
+// applied each list: from its frame to the end of that turn. Goal: first
+// list under 300 ms with no turn over 16 ms, unchanged list under 100 ms,
+// under 50 µs per record.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTextStream>
+#include <QTimer>
 #include <QtTest>
 
 #include "clientfixture.h"
@@ -99,6 +102,8 @@ int main(int argc, char **argv)
 
     QElapsedTimer listClock;
     QList<qint64> listMs;
+    // The turn that applied each list, up to the next turn of the loop.
+    QList<qint64> turnMs;
     qint64 eventNs = 0;
     QElapsedTimer eventClock;
     // From the first event to the commit of the last one's writes.
@@ -110,7 +115,10 @@ int main(int argc, char **argv)
             contacts = new service::ContactService();
             client.registry->add(contacts);
             QObject::connect(contacts, &service::ContactService::contactsUpdated,
-                             [&] { listMs << listClock.elapsed(); });
+                             [&] {
+                                 listMs << listClock.elapsed();
+                                 QTimer::singleShot(0, [&] { turnMs << listClock.elapsed(); });
+                             });
             // Every frame restarts the clock before it is parsed; the list's
             // reply is applied synchronously, so contactsUpdated reads the
             // time since its frame arrived.
@@ -147,7 +155,7 @@ int main(int argc, char **argv)
             && client.get<service::ConnectionService>()->isConnected();
     };
 
-    if (!waitFor([&] { return listMs.size() >= 1 && fastForward(); }, 120000)) {
+    if (!waitFor([&] { return turnMs.size() >= 1 && fastForward(); }, 120000)) {
         out << "first list not applied (lists " << listMs.size() << ", state " << client.state() << ")" << Qt::endl;
         return 1;
     }
@@ -156,7 +164,7 @@ int main(int argc, char **argv)
 
     client.server.dropConnections();
     waitFor([&] { return !fastForward(); }, 10000);
-    if (!waitFor([&] { return listMs.size() >= 2 && fastForward(); }, 120000)) {
+    if (!waitFor([&] { return turnMs.size() >= 2 && fastForward(); }, 120000)) {
         out << "unchanged list not applied" << Qt::endl;
         return 1;
     }
@@ -194,8 +202,10 @@ int main(int argc, char **argv)
     }
 
     out << "first list (" << ContactCount << " contacts, " << list.contactfolders_size()
-        << " folders): " << listMs.at(0) << " ms (goal < 300)" << Qt::endl;
-    out << "unchanged list: " << listMs.at(1) << " ms (goal < 100)" << Qt::endl;
+        << " folders): " << listMs.at(0) << " ms (goal < 300), in a turn of " << turnMs.at(0)
+        << " ms (goal: no turn over 16)" << Qt::endl;
+    out << "unchanged list: " << listMs.at(1) << " ms (goal < 100), in a turn of " << turnMs.at(1) << " ms"
+        << Qt::endl;
     out << "contact changes: " << double(burstNs) / 1000.0 / (EventCount * RecordsPerEvent)
         << " us per record from the first event to the commit of the last (goal < 50); in the handlers "
         << double(eventNs) / 1000.0 / (EventCount * RecordsPerEvent) << " us" << Qt::endl;

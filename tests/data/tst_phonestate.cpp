@@ -1,5 +1,8 @@
+#include <QPointer>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include "data/phonestate.h"
 
@@ -16,9 +19,30 @@ private slots:
         QCOMPARE(state->type(), int(PhoneState::Offline));
         QCOMPARE(state->property("type").value<PhoneState::PhoneStateTypeEnum>(), PhoneState::Offline);
         QVERIFY(state->redirection().isEmpty());
-        QVERIFY(state->parent());
+        // QML never collects one it is handed.
+        QCOMPARE(QQmlEngine::objectOwnership(state.data()), QQmlEngine::CppOwnership);
         QVERIFY(!data::PhoneStateQmlProxy().item());
         QCOMPARE(data::PhoneStateQmlProxy(state).item(), state.data());
+    }
+
+    // Only the shared pointers end a phone state: one made on a worker thread
+    // outlives the thread while it is held.
+    void outlivesTheThreadThatMadeIt()
+    {
+        data::PhoneStatePtr state;
+        QPointer<PhoneState> watched;
+        QThread *worker = QThread::create([&state, &watched] {
+            state = PhoneState::create();
+            state->setRedirection(QStringLiteral("voicemail"));
+            watched = state.data();
+        });
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        delete worker;
+        QVERIFY(watched);
+        QCOMPARE(state->redirection(), QStringLiteral("voicemail"));
+        state.reset();
+        QVERIFY(!watched);
     }
 
     void typeNotifiesEveryTimeRedirectionOnlyOnChange()
