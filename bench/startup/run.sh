@@ -5,13 +5,16 @@
 # directory, home, runtime directory and private D-Bus session bus, and is
 # started twice: cold (fresh) and warm (the second start of the same
 # directories). IDLE sets mapwatch's idle interval in seconds (default 30).
+# Then the signed-in second start against the test server with the demo's
+# data (signed-in.sh: exec to the signed-in window's first frame, resident
+# memory 5 s later); SIGNED_IN=0 leaves it out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build}
 runs=${RUNS:-5}
 if [ -z "${SKIP_BUILD:-}" ]; then
   "$root/scripts/install-deps.sh"
-  "$root/scripts/build.sh" --target vesmor_Client bench_bare_window
+  "$root/scripts/build.sh" --target vesmor_Client bench_bare_window vx_testserver_app
 fi
 
 work=$(mktemp -d)
@@ -70,3 +73,6 @@ for kind in cold warm; do
     printf "%s start over the bare window: %+.0f ms to the mapped window (goal <= +150), %+.1f MiB resident (goal <= +40): %s\n",
       k, dm, dr, (dm <= 150 && dr <= 40) ? "met" : "MISSED" }'
 done
+if [ "${SIGNED_IN:-1}" != 0 ]; then
+  SKIP_BUILD=1 RUNS=$runs BUILD_DIR=$build "$root/bench/startup/signed-in.sh"
+fi
