@@ -34,10 +34,9 @@ WhatsappEntry::~WhatsappEntry() = default;
 
 WhatsappEntryPtr WhatsappEntry::create()
 {
-    // The last reference may be a QML value dropped by the garbage
-    // collector: the object goes with the next event-loop turn, never in
-    // the middle of a collection that may still hold its wrapper.
-    return WhatsappEntryPtr(new WhatsappEntry, &QObject::deleteLater);
+    // The value wrappers QML holds let go of it after a collection
+    // (util::QmlShared), so it is deleted at once when its last owner goes.
+    return WhatsappEntryPtr(new WhatsappEntry);
 }
 
 WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord &record, Account *account)

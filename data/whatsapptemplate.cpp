@@ -15,8 +15,7 @@ WhatsappTemplatePlaceholder::~WhatsappTemplatePlaceholder() = default;
 
 WhatsappTemplatePlaceholderPtr WhatsappTemplatePlaceholder::create(const QString &key, const QString &example)
 {
-    // Dropped by QML values too: deleted with the event loop, as entries are.
-    return WhatsappTemplatePlaceholderPtr(new WhatsappTemplatePlaceholder(key, example), &QObject::deleteLater);
+    return WhatsappTemplatePlaceholderPtr(new WhatsappTemplatePlaceholder(key, example));
 }
 
 void WhatsappTemplatePlaceholder::setExample(const QString &value)
@@ -89,8 +88,7 @@ WhatsappTemplatePtr WhatsappTemplate::create(const QString &id, const QString &c
                                              const QList<WhatsappTemplatePlaceholderPtr> &placeholders, int state,
                                              int category)
 {
-    return WhatsappTemplatePtr(new WhatsappTemplate(id, caption, body, language, placeholders, state, category),
-                               &QObject::deleteLater);
+    return WhatsappTemplatePtr(new WhatsappTemplate(id, caption, body, language, placeholders, state, category));
 }
 
 void WhatsappTemplate::onPlaceholderChanged()
