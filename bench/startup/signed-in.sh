@@ -15,24 +15,7 @@ if [ -z "${SKIP_BUILD:-}" ]; then
   "$root/scripts/install-deps.sh"
   "$root/scripts/build.sh" --target vesmor_Client vx_testserver_app
 fi
-if ! unshare -rm true 2>/dev/null; then
-  echo "signed-in start-up: this machine allows no mount namespace (unshare -rm), so the test CA cannot be trusted" >&2
-  exit 1
-fi
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=:$((100 + RANDOM % 400))
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$root/bench/support/display-session.sh" "signed-in start-up"
 
 bus_config=$build/tests/service/auth/dbus-session.conf
 bus_args=()
