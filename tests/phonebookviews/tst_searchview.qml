@@ -172,6 +172,53 @@ Item {
                     entry.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
         }
 
+        function test_contactHitIsARosterCell_data() {
+            return [
+                { tag: "plain", detailed: false, height: 35, avatar: 21 },
+                { tag: "detailed", detailed: true, height: 65, avatar: 50 },
+            ]
+        }
+
+        // A contact hit is the roster's cell in the roster's style: the
+        // avatar, the name, the phone state on the dial button following the
+        // contact, under the favourites' heading; the row under the pointer
+        // is the list's current row and drawn in the hover colour.
+        function test_contactHitIsARosterCell(data) {
+            TestHelper.setRosterDetails(data.detailed)
+            TestHelper.setContactState(names.contact, 1, true)
+            const view = openResults()
+            const list = findNamed(view, "contactsResultList")
+            const hit = rows(list, "ContactSearchResultCell")[0]
+            verify(hit && hit.cell, "a roster cell in the hit")
+            tryCompare(hit, "height", data.height)
+            const avatar = findNamed(hit.cell, "cellAvatar")
+            verify(avatar && avatar.visible)
+            compare(avatar.width, data.avatar)
+            tryCompare(findNamed(avatar, "avatarImage"), "status", Image.Ready)
+            verify(findNamed(hit.cell, "cellName").text.indexOf("Kiwi Contact") === 0)
+
+            const dial = findNamed(hit.cell, "cellDialButton")
+            verify(dial && dial.visible)
+            compare(dial.iconColor, VesmorTheme.highlightGreen)
+            TestHelper.setContactState(names.contact, 3, true)
+            tryCompare(dial, "iconColor", VesmorTheme.highlightRed)
+
+            const titles = Array.from(list.contentItem.children).filter(child => child.objectName === "contactsSectionTitle")
+            compare(titles.length, 1)
+            compare(titles[0].text, "Favorites")
+
+            const background = findNamed(hit.cell, "cellBackground")
+            mouseMove(hit, 20, hit.height / 2)
+            tryCompare(list, "currentIndex", 0)
+            compare(background.color, VesmorTheme.highlightHover)
+            mouseMove(view, view.width / 2, view.height - 5)
+            tryCompare(list, "currentIndex", -1)
+            compare(background.color, Qt.rgba(0, 0, 0, 0))
+
+            TestHelper.setContactState(names.contact, 1, false)
+            TestHelper.setRosterDetails(false)
+        }
+
         // Up and Down move between the lists without wrapping; up from the
         // top returns to the search box; Left and Right step the kinds and
         // stop at both ends.

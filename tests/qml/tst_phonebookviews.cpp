@@ -23,6 +23,7 @@
 #include "contact.pb.h"
 #include "data/chat/chatmessage.h"
 #include "data/environment.h"
+#include "data/phonestate.h"
 #include "data/roster/rosterlist.h"
 #include "data/rosteruser.h"
 #include "legacy.pb.h"
@@ -179,6 +180,9 @@ public slots:
             m_announcements.insert(QString::fromLatin1(key), QString());
         root->setContextProperty(QStringLiteral("AnnouncementController"), &m_announcements);
         root->setContextProperty(QStringLiteral("ChatController"), m_conversations);
+        // The roster's cell style, which contact hits follow.
+        m_rosterStyle.insert(QStringLiteral("showDetails"), false);
+        root->setContextProperty(QStringLiteral("RosterController"), &m_rosterStyle);
         root->setContextProperty(QStringLiteral("account"), account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
@@ -318,6 +322,23 @@ public:
                 {QStringLiteral("journal"), fields.name}};
     }
 
+    Q_INVOKABLE void setRosterDetails(bool detailed)
+    {
+        m_rosterStyle.insert(QStringLiteral("showDetails"), detailed);
+    }
+
+    // A roster user's phone state (data::PhoneState's types) and favourite mark.
+    Q_INVOKABLE void setContactState(const QString &name, int phoneState, bool favourite)
+    {
+        const auto user = account()->roster()->find(name).objectCast<data::RosterUser>();
+        if (!user)
+            return;
+        const data::PhoneStatePtr state = data::PhoneState::create();
+        state->setType(phoneState);
+        user->setPhoneState(state);
+        user->setIsFavorite(favourite);
+    }
+
     // The stored recent results, oldest first: {type, name}.
     Q_INVOKABLE QVariantList storedRecent() const
     {
@@ -373,6 +394,7 @@ private:
 
     vxtest::ClientFixture m_client;
     QQmlPropertyMap m_announcements;
+    QQmlPropertyMap m_rosterStyle;
     ConversationOpener *m_conversations = nullptr;
     int m_next = 0;
 };

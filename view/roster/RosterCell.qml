@@ -34,17 +34,22 @@ Item {
     readonly property bool isMutedGroup: isGroup && item.muted === true
     readonly property var teamPresence: item && item.teamPresence !== undefined ? item.teamPresence : null
     readonly property int groupState: isGroup ? item.groupState : 0
-    readonly property bool isCurrent: ListView.isCurrentItem === true
+    // The list's current row; a cell outside a roster list is told.
+    property bool isCurrent: ListView.isCurrentItem === true
     readonly property bool mobile: account.environment.isMobile
     property alias mouseArea: mouse
     property alias viewPort: reporter
 
     signal toggleViewPort(bool outOfBounds, string name)
     signal removeGroupParticipant()
+    // Just before the cell opens its entry.
+    signal entryOpening(string name)
 
     function openEntry() {
-        if (entryName !== "")
-            MainFormController.openRosterEntry(entryName)
+        if (entryName === "")
+            return
+        entryOpening(entryName)
+        MainFormController.openRosterEntry(entryName)
     }
 
     // Files dropped on a user or group open the entry and are queued in

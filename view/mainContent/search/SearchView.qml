@@ -157,12 +157,21 @@ Rectangle {
             currentIndex: -1
             model: view.controller.recentResultList
             delegate: Loader {
+                id: recentDelegate
                 width: ListView.view.width
                 readonly property int type: resultType
                 readonly property var payload: resultContact
+                readonly property bool current: ListView.isCurrentItem
                 sourceComponent: type === 1 ? contactCell : type === 2 ? phonebookCell
                                : type === 3 ? chatCell : type === 4 ? journalCell : null
-                onLoaded: item.payload = Qt.binding(() => payload)
+                onLoaded: {
+                    item.payload = Qt.binding(() => payload)
+                    if (type === 1) {
+                        item.listView = ListView.view
+                        item.row = Qt.binding(() => index)
+                        item.current = Qt.binding(() => recentDelegate.current)
+                    }
+                }
                 Keys.onReturnPressed: openRecent(type, payload)
                 Keys.onEnterPressed: openRecent(type, payload)
                 Keys.onUpPressed: event => {
@@ -267,13 +276,24 @@ Rectangle {
                     model: view.controller.contactsSearchResultList
                     section.property: "isFavorite"
                     section.delegate: Text {
-                        text: section === "true" ? qsTr("Favorites") : qsTr("All")
+                        objectName: "contactsSectionTitle"
+                        x: 10
+                        text: section === "FAVORITES" ? qsTr("Favorites") : qsTr("All")
                         color: VesmorTheme.text2
+                        font.bold: true
+                        font.pointSize: VesmorTheme.fontSmaller
                     }
                     delegate: Loader {
+                        id: contactDelegate
                         width: ListView.view.width
+                        readonly property bool current: ListView.isCurrentItem
                         sourceComponent: contactCell
-                        onLoaded: item.payload = Qt.binding(() => model.contact)
+                        onLoaded: {
+                            item.payload = Qt.binding(() => model.contact)
+                            item.listView = ListView.view
+                            item.row = Qt.binding(() => index)
+                            item.current = Qt.binding(() => contactDelegate.current)
+                        }
                     }
                 }
                 ResultSection {
@@ -391,34 +411,10 @@ Rectangle {
 
     Component {
         id: contactCell
-        Rectangle {
-            id: contactRow
-            objectName: "ContactSearchResultCell"
-            property var payload: null
-            readonly property var item: payload && payload.item !== undefined ? payload.item : null
-            implicitHeight: 40
-            color: cellHover.hovered ? VesmorTheme.background2 : "transparent"
-            HoverHandler { id: cellHover }
-            VxViewPortReporter {
-                row: contactRow
-                list: view.showAll ? column : contactsList
-                manager: view.controller.viewPortManager
-                name: contactRow.item ? contactRow.item.name : ""
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                x: 8
-                text: parent.item ? parent.item.fullName : ""
-                color: VesmorTheme.text1
-            }
-            TapHandler {
-                onTapped: {
-                    if (!parent.item)
-                        return
-                    view.record(1, parent.item.name)
-                    view.openContact(parent.item.name)
-                }
-            }
+        ContactSearchResultCell {
+            viewPortList: view.showAll ? column : contactsList
+            viewPortManager: view.controller.viewPortManager
+            onOpening: name => view.record(1, name)
         }
     }
 
