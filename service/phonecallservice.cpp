@@ -408,6 +408,7 @@ void PhonecallService::onRosterItemAdded(const data::RosterItemPtr &item)
 {
     if (!item)
         return;
+    adoptListedParticipant(item);
     const QWeakPointer<data::RosterItem> weak = item;
     if (item->isRosterUser()) {
         connect(item.data(), &data::RosterItem::doDial, this, [this, weak] {
@@ -424,6 +425,29 @@ void PhonecallService::onRosterItemAdded(const data::RosterItemPtr &item)
             if (const auto strong = weak.toStrongRef())
                 dialViaSettings(GroupExtensionSetting, strong->name());
         });
+    }
+}
+
+void PhonecallService::adoptListedParticipant(const data::RosterItemPtr &item)
+{
+    // Called for every entry of a contact list: only the few listed calls
+    // are looked at, and only once the entry can stand for a number.
+    if (item->isHidden())
+        return;
+    const QString number = item->phoneNumber();
+    for (const PhonecallPtr &call : account()->calls()->phonecalls()) {
+        if (!call->internal() || call->participantNumber().isEmpty())
+            continue;
+        const data::ContactPtr participant = call->participant();
+        if (participant && qobject_cast<data::RosterItem *>(participant.data()))
+            continue;
+        const QString groupPath = data::resource::groupPathOfDialCode(call->participantNumber());
+        const bool matches = number == call->participantNumber()
+                             || (!groupPath.isEmpty() && item->isGroup() && item->name() == groupPath);
+        if (!matches)
+            continue;
+        qCDebug(lcPhonecallService) << "call" << call->id() << "takes the listed entry" << item->name();
+        call->setParticipant(item);
     }
 }
 

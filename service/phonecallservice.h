@@ -106,6 +106,9 @@ private:
     // Whether the dial got as far as its temporary call.
     bool dialChecked(const QString &number, const QString &deviceName, const QString &forceSetPrefix);
     void dialRosterUser(const QSharedPointer<data::RosterUser> &user);
+    // A colleague's call met before the contact list named its party by
+    // number only: the listed entry of that number takes its place.
+    void adoptListedParticipant(const data::RosterItemPtr &item);
     // The dial prefix of an external number under the active outbound
     // route, or the forced one; empty without a route.
     QString outboundPrefix(const QString &forceSetPrefix) const;

@@ -455,6 +455,82 @@ private slots:
         QCOMPARE(call->startTime().toMSecsSinceEpoch(), start);
     }
 
+    void aColleaguesCallTakesTheEntryListedLater_data()
+    {
+        // How the colleague of number 217 comes: "first list" with the
+        // first contact list of a session, "pushed" as one more entry;
+        // "other number" lists 218 only; "listed already" has 217 listed
+        // before the call, then a second entry of that number.
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<bool>("adopted");
+        QTest::newRow("first list") << "first list" << true;
+        QTest::newRow("pushed") << "pushed" << true;
+        QTest::newRow("other number") << "other number" << false;
+        QTest::newRow("listed already") << "listed already" << false;
+    }
+
+    // A colleague's call met before the contact list (a call in progress
+    // at sign-in) names its party by number only; once the list brings the
+    // colleague, the call's party is that entry, so that the call view can
+    // open the chat with it.
+    void aColleaguesCallTakesTheEntryListedLater()
+    {
+        QFETCH(QString, arrival);
+        QFETCH(bool, adopted);
+        data::roster::RosterList *roster = account()->roster();
+        const QList<data::RosterItemPtr> before = roster->items();
+        roster->clear();
+        const auto user = [](const QString &name, const QString &number) {
+            auto entry = data::RosterUser::create(name);
+            entry->setPhoneNumber(number);
+            entry->setFullName(QStringLiteral("Listed ") + number);
+            return entry;
+        };
+        data::RosterUserPtr first;
+        if (arrival == QLatin1String("listed already")) {
+            first = user(QStringLiteral("users/user-early-217"), QStringLiteral("217"));
+            roster->addItem(first);
+        }
+
+        Ev ev{51, QStringLiteral("busy")};
+        ev.internal = true;
+        ev.source = QStringLiteral("217");
+        ev.sourceName = QStringLiteral("Maria Jensen");
+        push(ev);
+        const PhonecallPtr call = calls()->phonecallById(51);
+        QVERIFY(call);
+        if (first)
+            QCOMPARE(call->participant(), data::ContactPtr(first));
+        else
+            QVERIFY(!qobject_cast<data::RosterItem *>(call->participant().data()));
+
+        const data::RosterUserPtr colleague = user(QStringLiteral("users/user-late-217"),
+                                                   arrival == QLatin1String("other number") ? QStringLiteral("218")
+                                                                                            : QStringLiteral("217"));
+        QSignalSpy changed(call.data(), &data::call::Phonecall::participantChanged);
+        if (arrival == QLatin1String("first list"))
+            roster->initialize({user(QStringLiteral("users/user-other"), QStringLiteral("230")), colleague});
+        else
+            roster->addItem(colleague);
+
+        if (adopted) {
+            QCOMPARE(call->participant(), data::ContactPtr(colleague));
+            QCOMPARE(call->participant()->fullName(), QStringLiteral("Listed 217"));
+            QCOMPARE(changed.size(), 1);
+        } else {
+            QVERIFY(call->participant() != data::ContactPtr(colleague));
+            QCOMPARE(changed.size(), 0);
+            if (first)
+                QCOMPARE(call->participant(), data::ContactPtr(first));
+            else
+                QCOMPARE(call->participant()->fullName(), QStringLiteral("Maria Jensen"));
+        }
+
+        push(Ev{51, QStringLiteral("hangup")});
+        roster->clear();
+        roster->initialize(before);
+    }
+
     void anIdAboveThirtyOneBits()
     {
         const qint64 id = (qint64(1) << 31) + 5;
