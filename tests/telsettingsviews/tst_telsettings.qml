@@ -17,6 +17,21 @@ Item {
     Component { id: followMeInfoComponent; Call.FollowMeInfo { width: 400 } }
     Component { id: followMeInfoPopupComponent; Call.FollowMeInfoPopup { title: "Device Info" } }
     Component { id: idleComponent; Call.NoCallActive { width: 400; height: 600 } }
+    // The lines of the call column on its background.
+    Component {
+        id: linkLinesComponent
+        Rectangle {
+            width: 400
+            height: 60
+            color: VesmorTheme.background1
+            Column {
+                anchors.fill: parent
+                anchors.margins: 10
+                Call.CallRedirectionInfo { width: parent.width; redirectionText: "0301234" }
+                Call.FollowMeInfo { }
+            }
+        }
+    }
     Component {
         id: errorToastArea
         Components.ToastArea { width: root.width; model: ToastController.errorToastProxyModel }
@@ -233,6 +248,49 @@ Item {
             compare(opened.popups.length, 1)
             compare(opened.popups[0][0], "call/FollowMeInfoPopup.qml")
             compare(opened.popups[0][1].title, "Device Info")
+        }
+
+        function contrast(a, b) {
+            const lum = c => {
+                const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+                return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+            }
+            const la = lum(a), lb = lum(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        function test_linksReadInBothThemes_data() {
+            return [
+                { tag: "light", dark: false },
+                { tag: "dark", dark: true },
+            ]
+        }
+
+        // The links in the call column's lines ("Active call forwarding",
+        // "Incoming calls: off") and in the follow-me popup are drawn in the
+        // theme's link colour, which reads on what lies behind them at 4.5:1
+        // in both themes (the default link colour is dark blue).
+        function test_linksReadInBothThemes(data) {
+            TestHelper.setDarkTheme(data.dark)
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: [-20, -20, -20] }], "")
+            const lines = createTemporaryObject(linkLinesComponent, root)
+            waitForRendering(lines)
+            verify(TestHelper.saveScreenshot(lines, "call-column-links-" + data.tag))
+            const popup = createTemporaryObject(followMeInfoPopupComponent, root)
+            popup.open()
+            tryVerify(() => popup.opened)
+            const checked = [[findNamed(lines, "redirectionText"), lines.color],
+                             [findNamed(lines, "followMeInfoText"), lines.color],
+                             [findNamed(popup.contentItem, "followMeInfoSettings"), popup.background.color]]
+            for (const [label, behind] of checked) {
+                verify(label && label.text.indexOf("<a href=") >= 0, "a link in every line")
+                const measured = contrast(label.linkColor, behind)
+                verify(measured >= 4.5, label.objectName + ": " + label.linkColor + " on " + behind + ", "
+                                        + measured.toFixed(2))
+            }
+            popup.close()
+            tryVerify(() => !popup.visible)
+            TestHelper.setDarkTheme(false)
         }
 
         // The idle call view holds the line only while a flag is off.

@@ -108,6 +108,44 @@ Item {
             verify(texts(popup).information.indexOf("<a href=\"" + popup.forumUrl + "\">vesmor Forum</a>") > 0)
         }
 
+        function contrast(a, b) {
+            const lum = c => {
+                const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+                return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+            }
+            const la = lum(a), lb = lum(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        function test_linksReadInBothThemes_data() {
+            return [
+                { tag: "light", theme: 0 },
+                { tag: "dark", theme: 1 },
+            ]
+        }
+
+        // The forum link in the text and "I want to use another channel"
+        // read on the popup, "Switch to beta" and "Check now" on the About
+        // section's card, at 4.5:1 in both themes.
+        function test_linksReadInBothThemes(data) {
+            VesmorTheme.theme = data.theme
+            TestHelper.setOnline(true)
+            const popup = open()
+            const forum = findNamed(popup.contentItem, "information")
+            const about = createTemporaryObject(aboutComponent, root)
+            const card = VesmorTheme.background2
+            const shown = [[forum.linkColor, popup.background.color, "forum link"],
+                           [texts(popup).link.color, popup.background.color, "another channel"],
+                           [findNamed(about, "switchChannelLink").color, card, "switch channel"],
+                           [findNamed(about, "checkNowLink").color, card, "check now"]]
+            for (const [colour, behind, what] of shown) {
+                const measured = contrast(colour, behind)
+                verify(measured >= 4.5, what + ": " + colour + " on " + behind + ", " + measured.toFixed(2))
+            }
+            TestHelper.setOnline(false)
+            VesmorTheme.theme = 0
+        }
+
         // An existing channel is taken, stored and checked at once.
         function test_existingChannelIsTakenAndChecked() {
             const popup = open()

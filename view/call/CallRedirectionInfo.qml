@@ -9,8 +9,8 @@ Item {
     objectName: "CallRedirectionInfo"
 
     property string redirectionText: ""
-    readonly property string shownText: qsTr("Active call forwarding: ") + "<a style=\"color: %1\" href=\"#\">%2</a>"
-                                        .arg(VesmorTheme.textLink).arg(escaped(redirectionText))
+    readonly property string shownText: qsTr("Active call forwarding: ") + "<a href=\"#\">%1</a>"
+                                        .arg(escaped(redirectionText))
     readonly property alias label: label
 
     implicitHeight: 20
@@ -39,6 +39,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.StyledText
+        linkColor: VesmorTheme.textLink
         elide: Text.ElideRight
         color: VesmorTheme.text1
         text: info.shownText

@@ -39,10 +39,10 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.StyledText
+        linkColor: VesmorTheme.textLink
         elide: Text.ElideRight
         color: VesmorTheme.text1
-        text: qsTr("Incoming calls: ") + "<a style=\"color: %1\" href=\"#\">%2</a>".arg(VesmorTheme.textLink)
-                                                                                .arg(info.linkText)
+        text: qsTr("Incoming calls: ") + "<a href=\"#\">%1</a>".arg(info.linkText)
         onLinkActivated: info.openDetails()
     }
 

@@ -74,10 +74,10 @@ FullsizePopup {
             Layout.leftMargin: 20
             Layout.rightMargin: 20
             textFormat: Text.StyledText
+            linkColor: VesmorTheme.textLink
             wrapMode: Text.WordWrap
             color: VesmorTheme.text1
-            text: qsTr("Either go to ") + "<a style=\"color: %1\" href=\"#\">%2</a>".arg(VesmorTheme.textLink)
-                                                                                 .arg(qsTr("settings"))
+            text: qsTr("Either go to ") + "<a href=\"#\">%1</a>".arg(qsTr("settings"))
                   + qsTr(" and enable your phones or switch to another profile which changes your device settings.")
             onLinkActivated: popup.openDeviceSettings()
         }

@@ -53,7 +53,7 @@ SettingsSection {
             text: page.updates && UpdateController.channel === UpdateController.defaultChannel
                   ? qsTr("Switch to beta") : qsTr("Go back to stable")
             font.underline: true
-            color: enabled ? VesmorTheme.highlightBlue1 : VesmorTheme.text2
+            color: enabled ? VesmorTheme.textLink : VesmorTheme.text2
             MouseArea {
                 anchors.fill: parent
                 enabled: parent.enabled
@@ -66,7 +66,7 @@ SettingsSection {
             enabled: account.isOnline
             text: qsTr("Check now")
             font.underline: true
-            color: enabled ? VesmorTheme.highlightBlue1 : VesmorTheme.text2
+            color: enabled ? VesmorTheme.textLink : VesmorTheme.text2
             MouseArea {
                 anchors.fill: parent
                 enabled: parent.enabled

@@ -76,6 +76,7 @@ FullsizePopup {
             color: VesmorTheme.text1
             // Our own texts only: styled on purpose, nothing from outside.
             textFormat: Text.StyledText
+            linkColor: VesmorTheme.textLink
             text: popup.mode === "resetting"
                   ? qsTr("Please wait, the client will restart automatically once downloading is finished.")
                   : popup.mode === "custom"
@@ -96,7 +97,7 @@ FullsizePopup {
             visible: popup.mode === "toBeta"
             text: qsTr("I want to use another channel")
             font.underline: true
-            color: VesmorTheme.highlightBlue1
+            color: VesmorTheme.textLink
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
