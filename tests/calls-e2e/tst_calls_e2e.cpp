@@ -16,12 +16,27 @@
 //   command <name>           the system accepted such a command
 //   dtmf <digits>            the colleague's phone heard those tones
 //   routed <from> <to>       the registrar routed a call between colleagues
+//   journal                  every call the system ended so far shows in
+//                            the user's journal: its direction, outcome,
+//                            name and number
+//   record <seconds>         the system has recorded that much of the call
+//   play voicemail|recording the user presses Play on the newest voicemail
+//                            or recording in the journal's details
+//   audio <kind> <state>     the played file reached the state (0 playing,
+//                            1 stopped)
+//   heard                    the user's speaker plays sound
+//   served <kind>            the sign-in server handed out such a file
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtEndian>
 
 #include "e2eclient.h"
+#include "pulsedaemon.h"
 #include "telephonesip.h"
 #include "telephonesystem.h"
 
@@ -36,6 +51,9 @@ private slots:
             QSKIP("no network namespace here: the SIP side needs 443 and 5061 of its own");
         QString error;
         VX_E2E_REQUIRE(m_e2e.setUp(&error), error);
+        // The user's sound server: calls and the journal's audio play on
+        // its null sink, whose monitor the test listens to.
+        QVERIFY2(m_pulse.start(&error), qPrintable(error));
         // The client reaches the SIP side at its login host on 5061, as in
         // a deployment: the sign-in on 443 gives it the bare host.
         m_e2e.signIn = std::make_unique<vxtest::SignInServer>(m_e2e.server);
@@ -51,6 +69,7 @@ private slots:
         m_phone->addDeskPhone("desk", "1");
         m_phone->addSoftphone("soft", "2");
         m_e2e.server.setUserDevices({device(1, "desk", "Desk phone", "sip", {}), softphone()});
+        m_e2e.server.setVoicemailbox(m_phone->mailbox(), m_phone->user().name);
 
         m_sip = std::make_unique<vxtest::SipPhones>(*m_phone);
         vxtest::SipPhones::Options options;
@@ -125,12 +144,27 @@ private slots:
                                "view ^0 -"};
         QTest::newRow("a refused command gives its toast at once")
                 << QStringList{"do device soft", "do dial 210", "refused dial", "do dial 207", "view ^1 0 Maria_Jensen", "do hangup", "view ^0 -"};
+        // After the calls of the rows above (and two of its own: one the
+        // colleague ends while it rings, a missed call for the user).
+        QTest::newRow("every call in the journal afterwards")
+                << QStringList{"do device soft", "do dial 208", "view ^1 0 Tom_Becker", "do hangup", "view ^0 -",
+                               "console call 209", "view ^1 1 Lena_Fischer", "console hangup", "view ^0 -",
+                               "journal"};
+        QTest::newRow("listen to a voicemail")
+                << QStringList{"console voicemail 209 4", "play voicemail", "audio voicemail 0", "heard",
+                               "audio voicemail 1", "served voicemail", "command move voicemail"};
+        QTest::newRow("record a call and listen to the recording")
+                << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do record start",
+                               "view ^1 0 .* true at", "record 3", "do record stop", "view ^1 0 .* false at",
+                               "do hangup", "view ^0 -", "play recording", "audio recording 0", "heard",
+                               "audio recording 1", "served recording"};
     }
 
     void journeys()
     {
         QFETCH(QStringList, steps);
         const int from = m_client->reports("call").size();
+        const int audioFrom = m_client->reports("audio").size();
         for (const QString &step : std::as_const(steps)) {
             const QString verb = step.section(' ', 0, 0);
             const QString rest = step.section(' ', 1);
@@ -167,6 +201,41 @@ private slots:
                 const QString line = QStringLiteral("from=[%1] to=[%2]").arg(rest.section(' ', 0, 0),
                                                                          rest.section(' ', 1, 1));
                 QTRY_VERIFY2_WITH_TIMEOUT(m_sip->registrarLog().contains(line), qPrintable(step), 15000);
+            } else if (verb == "journal") {
+                QVERIFY2(journalShowsEveryCall(), qPrintable(step));
+            } else if (verb == "record") {
+                const qint64 wanted = rest.toLongLong() * 1000;
+                const auto recorded = [&] {
+                    const auto call = newest();
+                    return call.recordedMs + (call.recording ? QDateTime::currentMSecsSinceEpoch() - call.recordingSinceMs : 0);
+                };
+                QTRY_VERIFY_WITH_TIMEOUT(recorded() >= wanted, int(wanted) + 15000);
+                QVERIFY2(!newest().recordFile.isEmpty(), "the softphone call is recorded on SIP");
+            } else if (verb == "play") {
+                QString entry;
+                if (rest == "voicemail") {
+                    QTRY_VERIFY_WITH_TIMEOUT(!m_phone->voicemailEvents().isEmpty(), 15000);
+                    entry = m_phone->voicemailEvents().last();
+                } else {
+                    QTRY_VERIFY_WITH_TIMEOUT(!newest().journalEvent.isEmpty(), 15000);
+                    entry = newest().journalEvent;
+                }
+                QVERIFY2(m_client->command("journal-play " + entry + " " + rest, 60000),
+                         qPrintable(step + "\n" + m_client->tail()));
+            } else if (verb == "audio") {
+                const auto seen = m_client->waitFor(
+                        "audio", [&rest](const QString &value) { return value == rest; }, 30000, audioFrom);
+                QVERIFY2(seen, qPrintable(step + "\nreports: " + m_client->reports("audio").mid(audioFrom).join("\n")
+                                          + "\n" + m_client->tail()));
+            } else if (verb == "heard") {
+                QVERIFY2(speakerHearsSound(), qPrintable(step));
+            } else if (verb == "served") {
+                const auto served = [&] {
+                    const QStringList downloads = m_phone->audioDownloads();
+                    return std::any_of(downloads.cbegin(), downloads.cend(),
+                                       [&rest](const QString &name) { return name.startsWith(rest + '/'); });
+                };
+                QTRY_VERIFY2_WITH_TIMEOUT(served(), qPrintable(step), 15000);
             } else {
                 QFAIL(qPrintable("unknown step " + step));
             }
@@ -176,6 +245,80 @@ private slots:
     }
 
 private:
+    // Every call the system ended has its entry in the journal the user
+    // sees, with the direction and outcome of the call, the other party's
+    // name and number.
+    bool journalShowsEveryCall()
+    {
+        QList<vxtest::TelephoneSystem::Call> ended;
+        for (qint64 id = 9201; m_phone->call(id); ++id) {
+            if (m_phone->call(id)->state == "hangup")
+                ended.append(*m_phone->call(id));
+        }
+        if (ended.size() < 2) {
+            qWarning("fewer than two calls ended");
+            return false;
+        }
+        QJsonArray shown;
+        const auto lacking = [&] {
+            const int before = int(m_client->reports("journal-calls").size());
+            if (!m_client->command("journal-calls"))
+                return QStringLiteral("no journal report");
+            const QStringList reports = m_client->reports("journal-calls");
+            if (reports.size() > before)
+                shown = QJsonDocument::fromJson(reports.last().toUtf8()).array();
+            for (const auto &call : std::as_const(ended)) {
+                // Missed (0) or answered (1) incoming; redirected (5),
+                // unanswered (2) or answered (3) outgoing.
+                const bool transferred = call.result == "transfer";
+                const int type = call.outbound ? (transferred ? 5 : call.busySinceMs == 0 ? 2 : 3)
+                                               : (transferred || call.busySinceMs != 0 ? 1 : 0);
+                const QString name = call.party.name.isEmpty() ? call.party.number : call.party.name;
+                const bool found = std::any_of(shown.cbegin(), shown.cend(), [&](const QJsonValue &row) {
+                    const QJsonObject entry = row.toObject();
+                    return entry.value("name").toString() == call.journalEvent && entry.value("type").toInt(-1) == type
+                            && entry.value("displayName").toString() == name
+                            && entry.value("number").toString() == call.party.number;
+                });
+                if (!found)
+                    return QStringLiteral("%1 (type %2, %3, %4)").arg(call.journalEvent).arg(type).arg(name,
+                                                                                                    call.party.number);
+            }
+            return QString();
+        };
+        QString missing;
+        const bool all = QTest::qWaitFor([&] { return (missing = lacking()).isEmpty(); }, 30000);
+        if (!all)
+            qWarning().noquote() << "the journal lacks" << missing << "; it shows"
+                                 << QJsonDocument(shown).toJson(QJsonDocument::Compact);
+        return all;
+    }
+
+    // Samples of the speaker's monitor until one is louder than silence.
+    bool speakerHearsSound()
+    {
+        QProcess parec;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_SERVER", m_pulse.server());
+        parec.setProcessEnvironment(env);
+        parec.start("parec", {"--device=builtin_out.monitor", "--raw", "--format=s16le", "--channels=1",
+                              "--rate=8000"});
+        if (!parec.waitForStarted(10000))
+            return false;
+        int loudest = 0;
+        QByteArray pending;
+        (void)QTest::qWaitFor([&] {
+            pending += parec.readAllStandardOutput();
+            for (qsizetype i = 0; i + 1 < pending.size(); i += 2)
+                loudest = qMax(loudest, qAbs(int(qFromLittleEndian<qint16>(pending.constData() + i))));
+            pending = pending.right(pending.size() % 2);
+            return loudest > 1000;
+        }, 10000);
+        parec.kill();
+        parec.waitForFinished();
+        return loudest > 1000;
+    }
+
     // The newest call the system knows, live or ended.
     vxtest::TelephoneSystem::Call newest() const
     {
@@ -209,6 +352,7 @@ private:
         return soft;
     }
 
+    PulseDaemon m_pulse;
     vxtest::E2eDeployment m_e2e;
     vxtest::TelephoneSystem *m_phone = nullptr;
     std::unique_ptr<vxtest::SipPhones> m_sip;

@@ -297,6 +297,47 @@ Item {
         return true
     }
 
+    // "journal-calls": the calls of the journal as its list holds them,
+    // newest first: "E2E journal-calls <JSON list>" of event name, type (0
+    // missed incoming, 1 answered incoming, 2 unanswered outgoing, 3
+    // answered outgoing, ...), name and number.
+    readonly property int journalEntryRole: 256
+    function reportJournalCalls() {
+        const model = account.journal
+        const rows = []
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const proxy = model.data(model.index(row, 0), probe.journalEntryRole)
+            const e = proxy && proxy.item ? proxy.item : null
+            if (e && e.sourceType === 0)
+                rows.push({ name: e.name, type: e.type, displayName: e.displayName, number: e.number })
+        }
+        probe.report("journal-calls", JSON.stringify(rows))
+        return true
+    }
+
+    // "<entry> voicemail|recording": presses Play on the entry's voicemail
+    // or first recording in its details, once the server described it;
+    // every state the file then goes through is reported as "E2E audio
+    // <kind> <state>" (0 playing, 1 stopped, 2 asked to play).
+    function playAudio(argument) {
+        const entry = argument.split(" ")[0]
+        const kind = argument.split(" ")[1]
+        const details = probe.journalDetails(entry)
+        if (!details)
+            return false
+        const rows = probe.findAllNamed(details, kind === "voicemail" ? "voicemailRow" : "recordingRow", [])
+                .filter(row => row.visible && row.audio)
+        const audio = rows.length > 0 ? rows[0].audio : null
+        if (!audio || audio.duration <= 0)
+            return false
+        const button = probe.findNamed(rows[0], "playButton")
+        if (!button || !button.enabled)
+            return false
+        audio.stateChanged.connect(() => probe.report("audio", kind + " " + audio.state))
+        button.clicked()
+        return true
+    }
+
     // The roster entry of that name, or null while the roster lacks it.
     function rosterItem(name) {
         const roster = account.roster
@@ -454,6 +495,10 @@ Item {
             return probe.journalNote(command.substring(13))
         if (command.startsWith("journal-label "))
             return probe.journalLabel(command.substring(14))
+        if (command === "journal-calls")
+            return probe.reportJournalCalls()
+        if (command.startsWith("journal-play "))
+            return probe.playAudio(command.substring(13))
         if (command.startsWith("journal-search "))
             return probe.searchJournal(command.substring(15))
         if (command.startsWith("journal "))

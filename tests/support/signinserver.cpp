@@ -89,6 +89,11 @@ bool SignInServer::start(QString *error, quint16 port)
                 return {200, {{"Content-Type", "application/octet-stream"}}, *content};
             return {404, {}, {}};
         }
+        if (request.method == "GET" && path.startsWith("/audio/")) {
+            if (const auto audio = m_server.callAudio(request.path))
+                return {200, {{"Content-Type", "audio/wav"}}, *audio};
+            return {404, {}, {}};
+        }
         const QString base = QStringLiteral("https://%1%2").arg(host(), QString::fromLatin1(kRealm));
 
         if (request.method == "GET" && path == kRealm + "/.well-known/openid-configuration") {

@@ -426,9 +426,9 @@ void SipPhones::onCallState(Phone *phone, const std::shared_ptr<linphone::Call> 
             m_system.sipRinging(callId, phone->number, true);
             if (m_autoAnswer) {
                 const std::weak_ptr<linphone::Call> weak = call;
-                QTimer::singleShot(m_options.answerDelay, this, [weak] {
+                QTimer::singleShot(m_options.answerDelay, this, [this, weak] {
                     if (auto ringing = weak.lock(); ringing && ringing->getState() == State::IncomingReceived)
-                        ringing->accept();
+                        accept(ringing);
                 });
             }
         } else {
@@ -516,6 +516,7 @@ std::shared_ptr<linphone::Call> SipPhones::invite(Phone &phone, const QString &u
     auto params = phone.core->createCallParams(nullptr);
     params->setMediaEncryption(linphone::MediaEncryption::SRTP);
     params->enableVideo(false);
+    params->setRecordFile(nextRecordFile().toStdString());
     const auto address =
             linphone::Factory::get()->createAddress(QStringLiteral("sip:%1@127.0.0.1").arg(user).toStdString());
     return phone.core->inviteAddressWithParams(address, params);
@@ -543,7 +544,37 @@ bool SipPhones::transfer(const QString &callId, const QString &target)
 void SipPhones::answer(const QString &callId)
 {
     if (Line *known = line(callId); known && known->call && known->call->getState() == linphone::Call::State::IncomingReceived)
-        known->call->accept();
+        accept(known->call);
+}
+
+QString SipPhones::nextRecordFile()
+{
+    return m_dir.filePath(QStringLiteral("recording-%1.wav").arg(++m_recordFiles));
+}
+
+void SipPhones::accept(const std::shared_ptr<linphone::Call> &call)
+{
+    auto params = call->getCore()->createCallParams(call);
+    params->setRecordFile(nextRecordFile().toStdString());
+    call->acceptWithParams(params);
+}
+
+QString SipPhones::startRecording(const QString &callId)
+{
+    Line *known = line(callId);
+    if (!known || !known->call || !known->withUser)
+        return {};
+    const QString file = QString::fromStdString(known->call->getParams()->getRecordFile());
+    if (file.isEmpty())
+        return {};
+    known->call->startRecording();
+    return file;
+}
+
+void SipPhones::stopRecording(const QString &callId)
+{
+    if (Line *known = line(callId); known && known->call && known->withUser)
+        known->call->stopRecording();
 }
 
 QString SipPhones::farEndState(const QString &callId) const

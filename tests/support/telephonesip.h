@@ -64,6 +64,8 @@ public:
     bool callUser(const QString &fromNumber) override;
     bool transfer(const QString &callId, const QString &target) override;
     void answer(const QString &callId) override;
+    QString startRecording(const QString &callId) override;
+    void stopRecording(const QString &callId) override;
 
     // The colleague's side of a call: "ringing", "connected", "paused",
     // "ended"; empty for a call it never had.
@@ -96,6 +98,10 @@ private:
     const Line *line(const QString &callId) const;
     void setFarEnd(Line &line, const QString &state);
     std::shared_ptr<linphone::Call> invite(Phone &phone, const QString &user);
+    // Every call of a colleague's phone can be recorded: its file is named
+    // when the call starts, the recording runs only between start and stop.
+    QString nextRecordFile();
+    void accept(const std::shared_ptr<linphone::Call> &call);
 
     TelephoneSystem &m_system;
     Options m_options;
@@ -106,6 +112,7 @@ private:
     QHash<QString, std::shared_ptr<Line>> m_lines;
     QTimer m_iterate;
     bool m_autoAnswer = true;
+    int m_recordFiles = 0;
 };
 
 } // namespace vxtest

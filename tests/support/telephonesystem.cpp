@@ -133,6 +133,14 @@ QHash<QString, QString> TelephoneSystem::voicemailFolders() const
     return folders;
 }
 
+QStringList TelephoneSystem::voicemailEvents() const
+{
+    QStringList events;
+    for (const Voicemail &each : m_voicemails)
+        events.append(each.journalEvent);
+    return events;
+}
+
 QList<TelephoneSystem::Call *> TelephoneSystem::liveCalls(const QString &device)
 {
     QList<Call *> calls;
@@ -225,6 +233,7 @@ void TelephoneSystem::end(qint64 id, const QString &result)
         live->result = result;
     if (live->recording) {
         live->recording = false;
+        live->recordedMs += now() - live->recordingSinceMs;
         pushRecordEvent(*live, QStringLiteral("stop"));
     }
     live->state = QStringLiteral("hangup");
@@ -232,14 +241,15 @@ void TelephoneSystem::end(qint64 id, const QString &result)
     const Call ended = *live;
     m_calls.removeIf([id](const Call &each) { return each.id == id; });
     m_ended.append(ended);
-    pushJournal(ended);
+    m_ended.last().journalEvent = pushJournal(ended);
     emit callChanged(id, QStringLiteral("hangup"));
 }
 
-void TelephoneSystem::pushJournal(const Call &call)
+QString TelephoneSystem::pushJournal(const Call &call)
 {
+    // Into the event log, as the server records every call: every session
+    // of the user gets it, and a later replay too.
     vx::proto::event::Event event;
-    event.set_name(QStringLiteral("events/call-%1").arg(m_nextEvent++).toStdString());
     const QString self = m_user.resource.isEmpty() ? QStringLiteral("users/user-42") : m_user.resource;
     const QString other = call.party.resource.isEmpty() ? QStringLiteral("trunks/trunk-1") : call.party.resource;
     event.set_source((call.outbound ? self : other).toStdString());
@@ -262,9 +272,7 @@ void TelephoneSystem::pushJournal(const Call &call)
     if (call.recorded)
         entry->set_recordid(QStringLiteral("rec-%1").arg(call.id).toStdString());
     entry->set_annotatable(true);
-    ServerMessage live;
-    *live.mutable_eventsevent()->add_events() = event;
-    m_server.push(live);
+    return m_server.appendEvent(event);
 }
 
 void TelephoneSystem::forward(const ServerMessage &command)
@@ -349,6 +357,10 @@ std::optional<vx::proto::message::ServerMessage> TelephoneSystem::answer(const C
         return record(QStringLiteral("move voicemail"), QString(),
                       text(msg.move().id()) + QLatin1Char('>') + text(msg.move().targetfolder()),
                       moveVoicemail(msg.move()));
+    case ClientMessage::kGetAssetRequest:
+        if (auto reply = audioAsset(msg.getassetrequest().name()))
+            return record(QStringLiteral("fetch audio"), QString(), text(msg.getassetrequest().name()), *reply);
+        return std::nullopt;
     case ClientMessage::kCallerIdUpdate:
         return record(QStringLiteral("caller name"), QString(), text(msg.calleridupdate().name()),
                       callerIdUpdate(msg.calleridupdate()));
@@ -675,6 +687,18 @@ vx::proto::message::ServerMessage TelephoneSystem::startRecord(const std::string
         return failure(start ? tr("The call is already recorded") : tr("The call is not recorded"));
     live->recording = start;
     live->recorded = live->recorded || start;
+    if (start) {
+        live->recordingSinceMs = now();
+        if (isSoftphone(live->device) && m_sip) {
+            const QString file = m_sip->startRecording(live->channel);
+            if (!file.isEmpty())
+                live->recordFile = file;
+        }
+    } else {
+        live->recordedMs += now() - live->recordingSinceMs;
+        if (isSoftphone(live->device) && m_sip)
+            m_sip->stopRecording(live->channel);
+    }
     const qint64 id = live->id;
     QTimer::singleShot(0, this, [this, id, start] {
         if (Call *call = find(id))
@@ -697,15 +721,15 @@ vx::proto::message::ServerMessage TelephoneSystem::findRecord(const vx::proto::l
         hop->set_chain(each.chain.toStdString());
         hop->set_recordid(recordId.toStdString());
         auto *file = entry->add_records();
-        const quint64 seconds = quint64(qMax<qint64>(1, now() - qMax(each.busySinceMs, each.startedMs)) / 1000);
-        file->set_duration(seconds);
+        const qint64 recordedMs = each.recordedMs + (each.recording ? now() - each.recordingSinceMs : 0);
+        file->set_duration(quint64(qMax<qint64>(1000, recordedMs) / 1000));
         file->set_ruleid("1");
         file->set_file(recordId.toStdString());
         file->set_state("done");
         file->set_type("audio");
         auto *audio = file->add_audiofiles();
         audio->set_format("wav");
-        audio->set_size(seconds * 16000 + 44);
+        audio->set_size(recordingAudio(each).size());
         return reply;
     }
     return failure(tr("No such recording: %1").arg(recordId));
@@ -826,10 +850,10 @@ void TelephoneSystem::leaveVoicemail(const Party &caller, int seconds)
     mail.folder = QStringLiteral("INBOX");
     mail.seconds = seconds;
     mail.caller = caller;
-    m_voicemails.append(mail);
+    // What the caller said: the system keeps it in the box.
+    mail.audio = wavOfTones(qint64(qMax(1, seconds)) * 1000, 523, 659, 400);
 
     vx::proto::event::Event event;
-    event.set_name(QStringLiteral("events/call-%1").arg(m_nextEvent++).toStdString());
     event.set_source((caller.resource.isEmpty() ? QStringLiteral("trunks/trunk-1") : caller.resource).toStdString());
     event.set_target((m_user.resource.isEmpty() ? QStringLiteral("users/user-42") : m_user.resource).toStdString());
     *event.mutable_update_time() = vx::proto::timestampFromMSecs(now());
@@ -844,9 +868,8 @@ void TelephoneSystem::leaveVoicemail(const Party &caller, int seconds)
     entry->set_voicemailid(mail.id.toStdString());
     entry->set_record(QStringLiteral("vxrs/voicemail-%1/1").arg(mail.id).toStdString());
     entry->set_annotatable(true);
-    ServerMessage live;
-    *live.mutable_eventsevent()->add_events() = event;
-    m_server.push(live);
+    mail.journalEvent = m_server.appendEvent(event);
+    m_voicemails.append(mail);
 }
 
 bool TelephoneSystem::command(const QString &line)

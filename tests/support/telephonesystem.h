@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -33,6 +34,15 @@ public:
     virtual bool transfer(const QString &callId, const QString &target) = 0;
     // The colleague's phone answers its ringing call now.
     virtual void answer(const QString &callId) = 0;
+    // The system records the call's audio where it passes, at the
+    // colleague's side of the line: starts (or goes on with) the recording
+    // and returns its WAV file; empty when the call cannot be recorded.
+    virtual QString startRecording(const QString &callId)
+    {
+        Q_UNUSED(callId);
+        return {};
+    }
+    virtual void stopRecording(const QString &callId) { Q_UNUSED(callId); }
 };
 
 // The company's telephone system as the test server plays it: it knows every
@@ -82,6 +92,14 @@ public:
         QString callerName;
         // How the call ended: "hangup", "transfer", "noanswer".
         QString result;
+        // The recording: its audio file on SIP (empty on the desk phone,
+        // whose recording is made from its length), the time recorded so
+        // far and, while recording, since when.
+        QString recordFile;
+        qint64 recordedMs = 0;
+        qint64 recordingSinceMs = 0;
+        // The call's entry in the event log, once the call ended.
+        QString journalEvent;
     };
 
     // One command as it reached the system, with the answer it got.
@@ -142,6 +160,9 @@ public:
     void endColleagueRinging(const QString &eventId);
     // A voicemail the caller left; its journal entry follows at once.
     void leaveVoicemail(const Party &caller, int seconds);
+    // A call on the device that was recorded for `seconds` and has ended:
+    // its journal entry names its recording. Returns the call's id.
+    qint64 seedRecordedCall(const QString &device, const Party &party, bool outbound, int seconds);
     // The same from a line of text, as a person at the system's console
     // types it: "call <number> [device]" (a colleague or outside caller
     // rings the user's device, by default the softphone if there is one),
@@ -166,6 +187,22 @@ public:
     QList<Command> commands() const { return m_commands; }
     // The voicemails in the box: id, folder.
     QHash<QString, QString> voicemailFolders() const;
+    // The event-log names of the voicemails' journal entries, oldest first.
+    QStringList voicemailEvents() const;
+
+    // --- the audio of voicemails and recordings (callaudio.cpp)
+    // The user's voicemail box: its number (the user's number), as the
+    // session's user record names it.
+    QString mailbox() const { return m_user.number; }
+    // An address below "/audio/" on the sign-in server for a download the
+    // system answered: the WAV bytes, nothing for another path. Counts the
+    // download.
+    std::optional<QByteArray> audioDownload(const QByteArray &path);
+    // The asset names of the audio downloaded so far, in order.
+    QStringList audioDownloads() const { return m_audioDownloads; }
+    // A WAV file of a recorded call or a left message: 16-bit mono at 16 kHz,
+    // `milliseconds` long, of two tones taking turns each `turnMs`.
+    static QByteArray wavOfTones(qint64 milliseconds, int firstHz, int secondHz, int turnMs);
 
 signals:
     // A call's state changed; "hangup" last.
@@ -182,6 +219,9 @@ private:
         QString folder;
         int seconds = 0;
         Party caller;
+        QString journalEvent;
+        // The message as the caller spoke it.
+        QByteArray audio;
     };
     struct Pickup
     {
@@ -197,7 +237,8 @@ private:
     void setState(Call &call, const QString &state);
     void pushEvent(const Call &call, const QString &type);
     void end(qint64 id, const QString &result);
-    void pushJournal(const Call &call);
+    // Logs the ended call's journal entry; its event name.
+    QString pushJournal(const Call &call);
     void pushRecordEvent(const Call &call, const QString &type);
     void forward(const ServerMessage &command);
     ServerMessage success(const QString &message = QString()) const;
@@ -221,6 +262,13 @@ private:
     ServerMessage findVoicemail(const vx::proto::legacy::FindVoicemailbox &find);
     ServerMessage moveVoicemail(const vx::proto::legacy::Move &move);
     ServerMessage callerIdUpdate(const vx::proto::legacy::CallerIdUpdate &update);
+    // The asset request of a voicemail ("voicemail/<box>/<id>") or a
+    // recording ("recording/<record id>/<rule>/<file>"); nothing for other
+    // names (a chat file's).
+    std::optional<ServerMessage> audioAsset(const std::string &name);
+    // The recorded call of "rec-<id>", live or ended.
+    const Call *recordedCall(const QString &recordId) const;
+    QByteArray recordingAudio(const Call &call) const;
 
     TestServer &m_server;
     SipFarEnds *m_sip = nullptr;
@@ -238,10 +286,10 @@ private:
     QStringList m_pendingSoftphoneDials;
     int m_answerDelay = 1500;
     qint64 m_nextCallId = 9201;
-    int m_nextEvent = 1;
     quint64 m_nextCommandId = 60001;
     int m_nextPickup = 1;
     int m_nextVoicemail = 1;
+    QStringList m_audioDownloads;
 };
 
 } // namespace vxtest

@@ -273,6 +273,13 @@ public:
     // --- the telephone system (telephonesystem.h), created on first use:
     // from then on it answers the call commands the handler leaves.
     TelephoneSystem *telephone();
+    // The sign-in server's downloads of voicemail and recording audio
+    // (callaudio.cpp): the bytes for a path below "/audio/", once the
+    // telephone system answered its asset request.
+    std::optional<QByteArray> callAudio(const QByteArray &path);
+    // The user's voicemail box in the session's user record (set after
+    // setSessionResponse).
+    void setVoicemailbox(const QString &mailbox, const QString &name);
 
     // --- phonebooks, answered when the handler does not answer first: the
     // company phonebook and one private phonebook per user name, with pages

@@ -73,6 +73,9 @@
 //                     are answered and the media server's side is a peer
 //                     linked over ws://127.0.0.1:<port> (see MediaRelay);
 //                     prints "MEDIA <port>" before the READY line
+//   --journal-audio   the user's voicemail box holds a message of Lena
+//                     (209), and the journal a recorded call with Tom (208):
+//                     both play (the audio comes from the sign-in server)
 //   --sip PORT        the telephone system's SIP side: the user has a
 //                     softphone ("soft", SIP user 242, password "secret")
 //                     beside the desk phone, a kamailio TLS registrar that
@@ -450,6 +453,21 @@ void seedMediaCall(vxtest::TestServer &server)
                      [&server] { server.telephone()->announceCalls(); });
 }
 
+// The audio of --journal-audio: a message in the user's box, which the
+// session's user record names, and a recorded call on the desk phone.
+void seedJournalAudio(vxtest::TestServer &server)
+{
+    vxtest::TelephoneSystem *phone = server.telephone();
+    server.setVoicemailbox(phone->mailbox(), phone->user().name);
+    phone->leaveVoicemail({QStringLiteral("209"), QStringLiteral("Lena Fischer"), QStringLiteral("lena"),
+                           QStringLiteral("users/user-9")},
+                          8);
+    phone->seedRecordedCall(QStringLiteral("desk"),
+                            {QStringLiteral("208"), QStringLiteral("Tom Becker"), QStringLiteral("tom"),
+                             QStringLiteral("users/user-8")},
+                            true, 12);
+}
+
 // The user's status profiles as the server keeps them: the full list goes
 // out when the client has caught up and after every change.
 class DemoProfiles : public QObject
@@ -576,6 +594,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("sip"), QStringLiteral("a softphone, a SIP registrar and the colleagues' phones"),
                       QStringLiteral("port")});
     parser.addOption({QStringLiteral("stateful"), QStringLiteral("keep what the user does for the run")});
+    parser.addOption({QStringLiteral("journal-audio"), QStringLiteral("a voicemail and a recorded call to listen to")});
     parser.addOption({QStringLiteral("state"), QStringLiteral("keep the server from one run to the next"),
                       QStringLiteral("dir")});
     parser.process(app);
@@ -678,6 +697,8 @@ int main(int argc, char **argv)
     // The telephone system answers every call command, with a device or not,
     // and connects calls to the colleagues of the contact list.
     server.telephone()->setDirectory(server.contactRecords());
+    if (parser.isSet(QStringLiteral("journal-audio")))
+        seedJournalAudio(server);
 
     std::unique_ptr<vxtest::SipPhones> sip;
     if (parser.isSet(QStringLiteral("sip"))) {

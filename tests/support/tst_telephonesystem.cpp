@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTest>
+#include <QUrl>
 #include <QSslSocket>
 
 #include "service/websocketclient.h"
@@ -66,7 +67,7 @@ class TestTelephoneSystem : public QObject
 {
     Q_OBJECT
 
-    enum Reply { Success, Failure, Records, RecordEntry, Voicemail };
+    enum Reply { Success, Failure, Records, RecordEntry, Voicemail, Asset };
 
 private slots:
     void init()
@@ -100,6 +101,12 @@ private slots:
         m_socket->open(QUrl(m_server->wsUrl()), "x-ws-authorization," + token.toLatin1());
         QVERIFY(connected.wait(10000));
         QTRY_COMPARE(m_server->openConnections(), 1);
+        // Caught up with the event log, as a client is: from then on the
+        // journal entries the system logs reach it live.
+        QSignalSpy caughtUp(m_server.get(), &vxtest::TestServer::replayFinished);
+        send([](ClientMessage &m) { m.mutable_geteventsrequest(); });
+        QVERIFY(caughtUp.wait(10000));
+        QTRY_VERIFY(!m_received.isEmpty() && m_received.last().has_fastforwardevent());
         m_received.clear();
     }
 
@@ -189,6 +196,17 @@ private slots:
         row("caller name", [](ClientMessage &m) {
             m.mutable_calleridupdate()->set_channel("SIP/desk-9001"), m.mutable_calleridupdate()->set_name("Anna S.");
         }, Success, none);
+        // The audio of the box's message; another box holds none of the
+        // user's, and a call nobody recorded has no recording.
+        row("voicemail audio", [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("voicemail/242/msg0001"); },
+            Asset, none);
+        row("voicemail audio of another box",
+            [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("voicemail/243/msg0001"); }, Failure, none);
+        row("unknown voicemail audio",
+            [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("voicemail/242/msg0099"); }, Failure, none);
+        row("audio of an unrecorded call",
+            [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("recording/rec-9001/1/rec-9001"); }, Failure,
+            none);
         row("caller name of no call", [](ClientMessage &m) {
             m.mutable_calleridupdate()->set_channel("SIP/desk-1"), m.mutable_calleridupdate()->set_name("x");
         }, Failure, none);
@@ -214,7 +232,7 @@ private slots:
         QCOMPARE(answer.id(), 77u);
         const ServerMessage::MsgCase expected[] = {ServerMessage::kSuccess, ServerMessage::kFailure,
                                                    ServerMessage::kPhonecallRecordList, ServerMessage::kRecordEntry,
-                                                   ServerMessage::kVoicemailEntry};
+                                                   ServerMessage::kVoicemailEntry, ServerMessage::kGetAssetResponse};
         QCOMPARE(int(answer.msg_case()), int(expected[reply]));
         if (answer.has_failure())
             QVERIFY(!answer.failure().message().empty());
@@ -270,6 +288,24 @@ private slots:
         QCOMPARE(m_received.at(1).phonecallrecordlist().phonecallrecords_size(), 1);
         QCOMPARE(m_received.at(1).phonecallrecordlist().phonecallrecords(0).dstname(), "Maria Jensen");
         QCOMPARE(m_received.at(1).phonecallrecordlist().phonecallrecords(0).recordid(), recordId);
+
+        // The recording plays: its address gives the WAV the entry named.
+        const qint64 size = qint64(m_received.at(0).recordentry().records(0).audiofiles(0).size());
+        const std::string file = m_received.at(0).recordentry().records(0).file();
+        const std::string rule = m_received.at(0).recordentry().records(0).ruleid();
+        m_received.clear();
+        send([&](ClientMessage &m) { m.mutable_getassetrequest()->set_name("recording/" + recordId + "/" + rule + "/" + file); });
+        QTRY_COMPARE(m_received.size(), 1);
+        QVERIFY2(m_received.at(0).has_getassetresponse(), m_received.at(0).DebugString().c_str());
+        const QUrl address(QString::fromStdString(m_received.at(0).getassetresponse().url()));
+        QVERIFY(phone->audioDownloads().isEmpty());
+        const auto audio = m_server->callAudio(address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+        QVERIFY(audio);
+        QCOMPARE(audio->size(), size);
+        QVERIFY(audio->startsWith("RIFF"));
+        QCOMPARE(phone->audioDownloads(), QStringList{QString::fromStdString("recording/" + recordId + "/" + rule + "/" + file)});
+        // Another path is not the system's.
+        QVERIFY(!m_server->callAudio("/download/" + QByteArray::fromStdString(recordId)));
     }
 
     // The softphone's commands go back to the client for its softphone;
