@@ -718,19 +718,26 @@ Item {
                 { tag: "voicemail, play", row: "voicemailRow", button: "playButton", signal: "doPlay" },
                 { tag: "voicemail, open in player", row: "voicemailRow", button: "openInPlayerButton",
                   signal: "doOpenInApp" },
+                // The recordings arrive after the details opened.
+                { tag: "recording of a call without voicemail, play", row: "recordingRow", button: "playButton",
+                  signal: "doPlay", noVoicemail: true },
             ]
         }
 
         function test_detailsAudioRows(data) {
-            const details = openDetails({ voicemailId: "voicemails/vm-77", recordId: "R1", transcriptionMode: 2 })
+            const details = openDetails(data.noVoicemail ? { recordId: "R1", transcriptionMode: 2 }
+                                                         : { voicemailId: "voicemails/vm-77", recordId: "R1",
+                                                             transcriptionMode: 2 })
             details.tabBar.currentIndex = 0
             tryVerify(function() { return findNamed(details, "recordingRow") !== null }, 20000, "no recording row")
             const recording = findNamed(details, "recordingRow")
             compare(findNamed(recording, "audioFileName").text, "recording_R1/7/f1")
+            tryVerify(function() { return recording.visible }, 5000, "the recording row is not shown")
             const voicemail = findNamed(details, "voicemailRow")
-            verify(voicemail.visible)
-            compare(findNamed(voicemail, "audioFileName").text,
-                    details.journalEntry.voicemailEntry.expectedFileName() + ".wav")
+            verify(voicemail.visible !== !!data.noVoicemail)
+            if (!data.noVoicemail)
+                compare(findNamed(voicemail, "audioFileName").text,
+                        details.journalEntry.voicemailEntry.expectedFileName() + ".wav")
             const row = data.row === "recordingRow" ? recording : voicemail
             // Stopped: play, not stop.
             verify(findNamed(row, "playButton").enabled)

@@ -409,8 +409,10 @@ Rectangle {
                         objectName: "transcriptionBox"
                         Layout.fillWidth: true
                         readonly property var entry: details.journalEntry
+                        // The recordings arrive after the details open: the
+                        // rows' count follows them, the model's rowCount() does not.
                         readonly property bool hasMedia: entry !== null && (entry.voicemailEntry !== null
-                                                         || (entry.recordings !== null && entry.recordings.rowCount() > 0))
+                                                         || recordingRows.count > 0)
                         visible: hasMedia
                         RowLayout {
                             Text { text: qsTr("AI Transcription"); color: VesmorTheme.text1; font.bold: true }
@@ -448,6 +450,7 @@ Rectangle {
                         }
                         Text { text: qsTr("Recording File"); color: VesmorTheme.text1; font.bold: true }
                         Repeater {
+                            id: recordingRows
                             objectName: "recordingRows"
                             model: details.journalEntry ? details.journalEntry.recordings : null
                             delegate: AudioFileRow {
