@@ -1,5 +1,7 @@
 #include "service/phonecallservice.h"
 
+#include <algorithm>
+
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QPointer>
@@ -86,6 +88,16 @@ void PhonecallService::initialize()
 
     data::Account *account = this->account();
     connect(account->roster(), &data::roster::RosterList::itemAdded, this, &PhonecallService::onRosterItemAdded);
+    // The entries of a contact list often get their numbers only with their
+    // details, after they were listed.
+    connect(account->roster(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to) {
+                if (!hasCallAwaitingItsParty())
+                    return;
+                const QList<data::RosterItemPtr> items = this->account()->roster()->items();
+                for (int row = from.row(); row <= to.row() && row < items.size(); ++row)
+                    adoptListedParticipant(items.at(row));
+            });
     connect(account->devices(), &data::DeviceList::selectedDeviceChanged, this,
             &PhonecallService::onSelectedDeviceChanged);
     connect(account->calls(), &PhonecallList::doDialVoicemailBox, this,
@@ -428,18 +440,34 @@ void PhonecallService::onRosterItemAdded(const data::RosterItemPtr &item)
     }
 }
 
+namespace {
+
+// A colleague's call whose party is known by number only.
+bool awaitsItsParty(const PhonecallPtr &call)
+{
+    if (!call->internal() || call->participantNumber().isEmpty())
+        return false;
+    const data::ContactPtr participant = call->participant();
+    return !participant || !qobject_cast<data::RosterItem *>(participant.data());
+}
+
+} // namespace
+
+bool PhonecallService::hasCallAwaitingItsParty() const
+{
+    const QList<PhonecallPtr> calls = account()->calls()->phonecalls();
+    return std::any_of(calls.cbegin(), calls.cend(), awaitsItsParty);
+}
+
 void PhonecallService::adoptListedParticipant(const data::RosterItemPtr &item)
 {
     // Called for every entry of a contact list: only the few listed calls
-    // are looked at, and only once the entry can stand for a number.
-    if (item->isHidden())
+    // are looked at.
+    if (!item || item->isHidden())
         return;
     const QString number = item->phoneNumber();
     for (const PhonecallPtr &call : account()->calls()->phonecalls()) {
-        if (!call->internal() || call->participantNumber().isEmpty())
-            continue;
-        const data::ContactPtr participant = call->participant();
-        if (participant && qobject_cast<data::RosterItem *>(participant.data()))
+        if (!awaitsItsParty(call))
             continue;
         const QString groupPath = data::resource::groupPathOfDialCode(call->participantNumber());
         const bool matches = number == call->participantNumber()

@@ -109,6 +109,7 @@ private:
     // A colleague's call met before the contact list named its party by
     // number only: the listed entry of that number takes its place.
     void adoptListedParticipant(const data::RosterItemPtr &item);
+    bool hasCallAwaitingItsParty() const;
     // The dial prefix of an external number under the active outbound
     // route, or the forced one; empty without a route.
     QString outboundPrefix(const QString &forceSetPrefix) const;

@@ -458,13 +458,15 @@ private slots:
     void aColleaguesCallTakesTheEntryListedLater_data()
     {
         // How the colleague of number 217 comes: "first list" with the
-        // first contact list of a session, "pushed" as one more entry;
-        // "other number" lists 218 only; "listed already" has 217 listed
-        // before the call, then a second entry of that number.
+        // first contact list of a session, "pushed" as one more entry,
+        // "details later" listed without a number that its details bring
+        // afterwards; "other number" lists 218 only; "listed already" has
+        // 217 listed before the call, then a second entry of that number.
         QTest::addColumn<QString>("arrival");
         QTest::addColumn<bool>("adopted");
         QTest::newRow("first list") << "first list" << true;
         QTest::newRow("pushed") << "pushed" << true;
+        QTest::newRow("details later") << "details later" << true;
         QTest::newRow("other number") << "other number" << false;
         QTest::newRow("listed already") << "listed already" << false;
     }
@@ -504,14 +506,20 @@ private slots:
         else
             QVERIFY(!qobject_cast<data::RosterItem *>(call->participant().data()));
 
-        const data::RosterUserPtr colleague = user(QStringLiteral("users/user-late-217"),
-                                                   arrival == QLatin1String("other number") ? QStringLiteral("218")
-                                                                                            : QStringLiteral("217"));
+        const QString number = arrival == QLatin1String("other number")    ? QStringLiteral("218")
+                               : arrival == QLatin1String("details later") ? QString()
+                                                                           : QStringLiteral("217");
+        const data::RosterUserPtr colleague = user(QStringLiteral("users/user-late-217"), number);
         QSignalSpy changed(call.data(), &data::call::Phonecall::participantChanged);
         if (arrival == QLatin1String("first list"))
             roster->initialize({user(QStringLiteral("users/user-other"), QStringLiteral("230")), colleague});
         else
             roster->addItem(colleague);
+        if (arrival == QLatin1String("details later")) {
+            QCOMPARE(changed.size(), 0);
+            colleague->setPhoneNumber(QStringLiteral("217"));
+            colleague->setFullName(QStringLiteral("Listed 217"));
+        }
 
         if (adopted) {
             QCOMPARE(call->participant(), data::ContactPtr(colleague));
