@@ -1,4 +1,5 @@
 import QtQuick
+import net.vesmor.callback 1.0
 import net.vesmor.theme
 
 // A user script for the end-to-end tests: reports on standard output what
@@ -459,12 +460,65 @@ Item {
         return true
     }
 
+    // The user's own record as the account shows it: "E2E own <JSON
+    // {avatar, profile, status}>".
+    function reportOwn() {
+        probe.report("own", JSON.stringify({ avatar: account.avatarId, profile: account.profileDisplayName,
+                                             status: account.statusText }))
+        return true
+    }
+
+    // The PIN the account settings show once fetched: "E2E pin <JSON
+    // string>" (null when the server refused it).
+    Callback {
+        id: pinCallback
+        onSuccess: function(result) { probe.report("pin", JSON.stringify(String(result["pin"]))) }
+        onFailure: probe.report("pin", "null")
+    }
+
+    // Own account commands, as the account settings and the status box
+    // give them: "status-text <text>", "profile <display name>" (a profile
+    // the list holds), "password <new password>", "pin". Undefined for
+    // other commands.
+    function runOwn(command) {
+        if (command === "own")
+            return probe.reportOwn()
+        if (command.startsWith("status-text ")) {
+            ProfileController.changeStatusText(command.substring(12))
+            return true
+        }
+        if (command.startsWith("profile ")) {
+            const wanted = command.substring(8)
+            const profiles = account.profilesListProxyModel
+            for (let row = 0; row < profiles.rowCount(); ++row) {
+                const profile = profiles.data(profiles.index(row, 0), probe.profileRole)
+                if (profile && profiles.data(profiles.index(row, 0), probe.profileRole + 1) === wanted) {
+                    ProfileController.changeProfile(profile.name)
+                    return true
+                }
+            }
+            return false
+        }
+        if (command.startsWith("password ")) {
+            account.doChangePassword(command.substring(9), null)
+            return true
+        }
+        if (command === "pin") {
+            account.doGetPin(pinCallback)
+            return true
+        }
+        return undefined
+    }
+
     // Carries out the command; false when it cannot be done yet (what it
     // acts on is not shown yet): it is tried again on the next tick.
     function run(command) {
         const callResult = probe.runCall(command)
         if (callResult !== undefined)
             return callResult
+        const ownResult = probe.runOwn(command)
+        if (ownResult !== undefined)
+            return ownResult
         if (command.startsWith("favorite "))
             return probe.toggleFavorite(command.substring(9))
         if (command === "favorites")
@@ -556,6 +610,8 @@ Item {
     readonly property int rosterItemRole: 257
     readonly property int rosterFavoriteRole: 259
     readonly property int rosterNameRole: 260
+    // data::profile::ProfilesList::ProfileRole; DisplayNameRole follows it.
+    readonly property int profileRole: 257
 
     function retryPending() {
         if (probe.pendingNumber === 0 || !probe.run(probe.pendingCommand))

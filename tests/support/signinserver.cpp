@@ -169,6 +169,9 @@ bool SignInServer::start(QString *error, quint16 port)
                 TokenClaims claims;
                 claims.instance = instance;
                 claims.workstation = QString::fromStdString(v3.workstation());
+                // Each installation is a session of its own to the server.
+                if (!v3.last_known_client_identifier().empty())
+                    claims.clientIdentifier = QString::fromStdString(v3.last_known_client_identifier());
                 claims.clientVersion = QString::fromStdString(v3.version());
                 for (const std::string &feature : v3.client_features())
                     claims.clientFeatures.append(QString::fromStdString(feature));

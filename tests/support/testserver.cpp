@@ -309,6 +309,8 @@ void TestServer::onNewConnection()
             m_clients.removeAll(socket);
             m_liveClients.remove(socket);
             socket->deleteLater();
+            if (m_identity.enabled)
+                pushUserSessions();
             emit clientDisconnected();
         });
         emit clientConnected();
@@ -418,8 +420,10 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
     ClientMessage msg;
     if (!msg.ParseFromArray(bytes.constData(), int(bytes.size())))
         qWarning("test server: could not parse a client frame");
-    m_received.append(msg);
-    emit messageReceived(msg);
+    // Passwords and secrets are not kept in the record.
+    const ClientMessage recorded = recordedCopy(msg);
+    m_received.append(recorded);
+    emit messageReceived(recorded);
     if (m_dropAnswers.removeOne(int(msg.msg_case()))) {
         qInfo("test server: the answer to request %llu is lost", static_cast<unsigned long long>(msg.id()));
         if (msg.msg_case() == ClientMessage::kGetEventsRequest)
@@ -457,7 +461,7 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         return;
     if (m_hasLocations && answerLocations(socket, msg))
         return;
-    if (m_ownContact.enabled && answerOwnContact(socket, msg))
+    if ((m_ownContact.enabled || m_hasContacts) && answerOwnContact(socket, msg))
         return;
     if (m_lineKeys && answerLineKeys(socket, msg))
         return;
@@ -477,6 +481,8 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         return;
     if (m_accountEnabled && answerAccount(socket, msg))
         return;
+    if (m_identity.enabled && answerIdentity(socket, msg))
+        return;
     switch (msg.msg_case()) {
     case ClientMessage::kCreateSessionRequest:
         if (m_answerSession) {
@@ -486,6 +492,8 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
             if (m_hasOutboundRoutes)
                 *reply.mutable_createsessionresponse()->mutable_outbound_route() = m_activeRoute;
             send(socket, reply);
+            if (m_identity.enabled)
+                pushUserSessions();
         }
         break;
     case ClientMessage::kGetEventsRequest:

@@ -26,6 +26,7 @@
 #include "legacy.pb.h"
 #include "message.pb.h"
 #include "profile.pb.h"
+#include "session.pb.h"
 #include "whatsapp.pb.h"
 #include "team.pb.h"
 
@@ -169,11 +170,12 @@ public:
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     // --- the user's own contact (testserverowncontact.cpp), once profiles
-    // are set: an UpdateUserContactRequest for the own contact is answered
-    // and changes its record (the named profile's display name, icon and
-    // colour, the status text), which is then sent as a contact change; an
-    // unknown profile fails. A location change also sends the record with
-    // the new location name.
+    // or contacts are set: an UpdateUserContactRequest for the own contact
+    // is answered and changes its record (the named profile's display name,
+    // icon and colour, the status text, the picture), which then goes to
+    // every session of the user as a contact change; an unknown profile or
+    // another contact fails. With profiles, a location change also sends
+    // the record with the new location name.
     void setProfiles(const QList<vx::proto::profile::Profile> &profiles);
     // Reads {"profiles": [<Profile>]}.
     bool loadProfiles(const QString &path, QString *error = nullptr);
@@ -496,6 +498,41 @@ public:
     // The redirection of the own contact record ("" when off).
     QString ownRedirection();
 
+    // --- the user's identity and sessions (testserveridentity.cpp),
+    // answered when the handler does not answer first, once switched on:
+    // - a new password that meets the rules (8 to 49 characters with a
+    //   lower-case and an upper-case letter and a digit) becomes the one
+    //   that signs in next; another one fails and leaves the old one. The
+    //   server keeps a salted digest only, and the recorded frame
+    //   (received()) has the password taken out.
+    // - the PIN (GetPinRequest) is answered when one is set, otherwise
+    //   fails; it is shown to the user, so it is held as it is, in memory
+    //   only (never in the state folder or a log).
+    // - call data for a call channel (SetDatevData) is kept for a live call
+    //   of the telephone system; another channel fails.
+    // - a dial preparation (PrepareDial) succeeds for a target on one of
+    //   the user's devices (by "devices/device-<id>" or its name); no
+    //   target or another device fails.
+    // - a push registration (PushInfo) with token and vendor is kept for
+    //   the session that sent it (its secret as a digest); one without
+    //   fails.
+    // - the sessions: every session of the user hears the user's sessions
+    //   (ClientChangeEvents, from the claims of each session's token) when
+    //   one signs in or goes; a takeover by a waiting thin client
+    //   (ConnectThinClientRequest) succeeds for another online session of
+    //   the user that waits as thin client, which is then given a token of
+    //   its own for the session (BecomeSessionEvent); else OUTCOME_ERROR.
+    void setIdentityState(bool on) { m_identity.enabled = on; }
+    void setPassword(const QString &password);
+    bool passwordMatches(const QString &password) const;
+    void setPin(const QString &pin) { m_identity.pin = pin; }
+    // The call data kept for a channel.
+    QString callData(const QString &channel) const { return m_identity.callData.value(channel); }
+    // The push registrations kept: "<vendor> <token>" per session.
+    QStringList pushRegistrations() const;
+    // The sessions of the user as the server reports them.
+    QList<vx::proto::session::ClientChangeEvent> userSessions() const;
+
     // On: a request nothing here answers gets a Failure at once ("not
     // supported by this server"), as the company's server refuses what it
     // cannot do; events and replies of the client stay unanswered.
@@ -559,6 +596,11 @@ private:
     QString logParticipantEvent(const std::string &group, const std::string &member, int kind);
     void addGroupMember(const std::string &group, const std::string &member);
     bool answerAccount(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    bool answerIdentity(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    // Sends the user's sessions to every session (identity state on).
+    void pushUserSessions();
+    // The copy of a frame the server records: without secrets.
+    static vx::proto::message::ClientMessage recordedCopy(const vx::proto::message::ClientMessage &msg);
     bool isUserDevice(const std::string &name) const;
     // Sends the records of the named contacts in one contact change event.
     void sendContactRecords(QWebSocket *socket, const QSet<QString> &contacts);
@@ -736,6 +778,23 @@ private:
     int m_nextGroup = 500;
     bool m_accountEnabled = false;
     QString m_preferredDevice;
+    struct Identity
+    {
+        bool enabled = false;
+        QByteArray passwordSalt;
+        QByteArray passwordDigest;
+        QString pin;
+        QHash<QString, QString> callData;
+        struct PushRegistration
+        {
+            QString token;
+            QString vendor;
+            QByteArray secretDigest;
+        };
+        // By the session's client identifier.
+        QHash<QString, PushRegistration> pushRegistrations;
+        std::map<std::string, vx::proto::session::ClientChangeEvent> sessions;
+    } m_identity;
 };
 
 } // namespace vxtest

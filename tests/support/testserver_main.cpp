@@ -64,7 +64,8 @@
 //                     deletions, files and groups, journal notes, labels and
 //                     handled marks, extension switches and doors,
 //                     favourites, the preferred device, the own
-//                     redirection and team avatars; Maria
+//                     redirection and team avatars, the password, the PIN
+//                     (2420), the user's sessions; Maria
 //                     (users/user-7) answers chat texts; a request nothing
 //                     answers fails at once
 //   --media           video in the connected call: without --calls the user
@@ -757,6 +758,8 @@ int main(int argc, char **argv)
         server.setJournalLabels({QStringLiteral("Callback"), QStringLiteral("Customer"), QStringLiteral("Order")});
         server.setSwitchState(true);
         server.setAccountState(true);
+        server.setIdentityState(true);
+        server.setPin(QStringLiteral("2420"));
         server.setFailUnanswered(true);
         server.addAnsweringColleague(QStringLiteral("users/user-7"), 2000);
     }

@@ -1,6 +1,8 @@
 // The user's own contact on the test server: the status profiles, changes of
-// the status text and the active profile, and the location name the contact
-// shows after a location change.
+// the status text, the active profile and the picture, and the location name
+// the contact shows after a location change. Every session of the user gets
+// the changed record.
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,7 +98,24 @@ bool TestServer::answerOwnContact(QWebSocket *socket, const ClientMessage &msg)
         *own->mutable_profile_info() = chosen->profile_info();
     if (request.has_status_text())
         own->mutable_status_text()->set_value(request.status_text().value());
-    sendContactRecords(socket, {QString::fromStdString(ownContactName())});
+    // The picture is the record's own (the initials picture the client
+    // makes for a user without one, or one the user chose); an empty one
+    // takes it away.
+    if (request.has_avatar()) {
+        auto *record = contactRecord(ownContactName());
+        if (request.avatar().value().empty())
+            record->clear_avatar();
+        else
+            record->mutable_avatar()->set_value(request.avatar().value());
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        record->mutable_update_time()->set_seconds(now / 1000);
+        record->mutable_update_time()->set_nanos(int(now % 1000) * 1000000);
+    }
+    // Every session of the user (and every colleague who watches the
+    // contact) gets the record as it is now, not only the one that changed
+    // it.
+    if (const auto *record = contactRecord(ownContactName()))
+        pushContactRecord(*record);
     return true;
 }
 
@@ -111,7 +130,9 @@ void TestServer::pushOwnLocationName(QWebSocket *socket)
             name = location.name();
     }
     ownUserContact()->mutable_location_name()->set_value(name);
-    sendContactRecords(socket, {QString::fromStdString(ownContactName())});
+    Q_UNUSED(socket)
+    if (const auto *record = contactRecord(ownContactName()))
+        pushContactRecord(*record);
 }
 
 } // namespace vxtest
