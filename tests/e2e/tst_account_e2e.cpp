@@ -20,30 +20,6 @@ class TstAccountE2e : public QObject
     std::unique_ptr<vxtest::E2eClient> m_laptop;
     const QString m_favorites = QStringLiteral("users/user-42/contactlist/favorites");
 
-    // The last value the report command ("<what> <argument>") gave once it
-    // satisfies the condition (asked again until the deadline).
-    static QString reportedWhen(vxtest::E2eClient &client, const QString &what,
-                                const std::function<bool(const QString &)> &condition,
-                                const QString &argument = QString(), int timeoutMs = 60000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QString shown;
-        do {
-            const int before = int(client.reports(what).size());
-            if (!client.command(argument.isEmpty() ? what : what + QLatin1Char(' ') + argument))
-                return shown;
-            const QStringList reports = client.reports(what);
-            if (reports.size() > before)
-                shown = reports.last();
-            if (condition(shown))
-                return shown;
-            QTest::qWait(200);
-        } while (timer.elapsed() < timeoutMs);
-        qWarning().noquote() << what << "shows:" << shown;
-        return shown;
-    }
-
     static QStringList names(const QString &json)
     {
         QStringList list;
@@ -110,7 +86,7 @@ private slots:
             expected << QStringLiteral("users/") + member.section(QLatin1Char('/'), -1);
         expected.sort();
         for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
-            const QString shown = reportedWhen(*client, QStringLiteral("favorites"),
+            const QString shown = client->reportedWhen(QStringLiteral("favorites"),
                                                [&](const QString &json) { return names(json) == expected; });
             QCOMPARE(names(shown), expected);
         }
@@ -136,7 +112,7 @@ private slots:
         QVERIFY(m_desk->command(target.isEmpty() ? QStringLiteral("redirect") : QStringLiteral("redirect ") + target));
         QTRY_COMPARE_WITH_TIMEOUT(m_server.ownRedirection(), target, 60000);
         for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
-            const QString shown = reportedWhen(*client, QStringLiteral("redirection"),
+            const QString shown = client->reportedWhen(QStringLiteral("redirection"),
                                                [&](const QString &json) { return redirection(json) == target; });
             QCOMPARE(redirection(shown), target);
         }
@@ -151,16 +127,16 @@ private slots:
         const auto record = [this] { return m_server.contactRecord("contacts/queue-1"); };
         QVERIFY(record());
         const std::string before = record()->avatar().value();
-        const QString shownBefore = reportedWhen(
-                *m_laptop, QStringLiteral("avatar"), [](const QString &) { return true; }, team);
+        const QString shownBefore = m_laptop->reportedWhen(
+                QStringLiteral("avatar"), [](const QString &) { return true; }, team);
         QVERIFY(m_desk->command(QStringLiteral("team-avatar ") + team));
         QTRY_VERIFY_WITH_TIMEOUT(!record()->avatar().value().empty() && record()->avatar().value() != before, 60000);
         // Both show the same new picture.
-        const QString desk = reportedWhen(
-                *m_desk, QStringLiteral("avatar"), [&](const QString &id) { return id != shownBefore; }, team);
+        const QString desk = m_desk->reportedWhen(
+                QStringLiteral("avatar"), [&](const QString &id) { return id != shownBefore; }, team);
         QVERIFY(desk != shownBefore);
-        const QString laptop = reportedWhen(
-                *m_laptop, QStringLiteral("avatar"), [&](const QString &id) { return id == desk; }, team);
+        const QString laptop = m_laptop->reportedWhen(
+                QStringLiteral("avatar"), [&](const QString &id) { return id == desk; }, team);
         QCOMPARE(laptop, desk);
     }
 

@@ -69,6 +69,27 @@ bool E2eClient::command(const QString &text, int timeoutMs)
     return waitFor(QStringLiteral("done"), QString::number(number), timeoutMs).has_value();
 }
 
+QString E2eClient::reportedWhen(const QString &what, const std::function<bool(const QString &)> &condition,
+                                const QString &argument, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QString shown;
+    do {
+        const int before = int(reports(what).size());
+        if (!command(argument.isEmpty() ? what : what + QLatin1Char(' ') + argument))
+            return shown;
+        const QStringList all = reports(what);
+        if (all.size() > before)
+            shown = all.last();
+        if (condition(shown))
+            return shown;
+        QTest::qWait(200);
+    } while (timer.elapsed() < timeoutMs);
+    qWarning().noquote() << what << "shows:" << shown;
+    return shown;
+}
+
 QByteArray E2eClient::tail(int lines)
 {
     output += process.readAllStandardOutput();

@@ -71,6 +71,11 @@ public:
 
     // Hands the probe a command and waits until it has been carried out.
     bool command(const QString &text, int timeoutMs = 20000);
+    // Gives the report command ("<what> <argument>") again and again until
+    // its report satisfies the condition or the deadline passed; the last
+    // value it reported.
+    QString reportedWhen(const QString &what, const std::function<bool(const QString &)> &condition,
+                         const QString &argument = QString(), int timeoutMs = 60000);
 
     // The end of what the program printed, for failure messages.
     QByteArray tail(int lines = 60);

@@ -1,5 +1,6 @@
 import QtQuick
 import net.vesmor.callback 1.0
+import QtTest
 import net.vesmor.theme
 
 // A user script for the end-to-end tests: reports on standard output what
@@ -510,9 +511,253 @@ Item {
         return undefined
     }
 
+    // --- the views clicked as a user clicks them: a press and a release of
+    // the left button through the window at the item's middle, so that
+    // whatever lies on top there gets them.
+    TestEvent { id: pointer }
+
+    // The scene's root item: the window's content with its popups,
+    // drawers and menus.
+    function sceneRoot() {
+        const form = root.mainForm
+        return form && form.main ? form.main.Window.contentItem : null
+    }
+
+    // The first item below `item`, depth first, for which `test` holds.
+    function findFirst(item, test) {
+        if (!item)
+            return null
+        if (test(item))
+            return item
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = probe.findFirst(children[i], test)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Shown: visible, not transparent, with its middle inside the window.
+    function isShown(item) {
+        if (!item || !item.visible || item.opacity <= 0 || item.width <= 0 || item.height <= 0)
+            return false
+        const scene = probe.sceneRoot()
+        const centre = item.mapToItem(scene, item.width / 2, item.height / 2)
+        return centre.x >= 0 && centre.y >= 0 && centre.x < scene.width && centre.y < scene.height
+    }
+
+    // The shown item of that object name, below the shown item named
+    // `within` when given.
+    function shownNamed(name, within) {
+        const scope = within ? probe.findFirst(probe.sceneRoot(), i => i.objectName === within && probe.isShown(i))
+                             : probe.sceneRoot()
+        if (!scope)
+            return null
+        return probe.findFirst(scope, i => i.objectName === name && probe.isShown(i))
+    }
+
+    // The topmost item at the scene point that takes the mouse (a mouse
+    // area or a button), as the window's delivery meets it first; null when
+    // none does.
+    function mouseTargetAt(item, x, y) {
+        const list = item.children || []
+        const children = []
+        for (let index = 0; index < list.length; ++index)
+            children.push({ child: list[index], index: index })
+        children.sort((a, b) => (b.child.z - a.child.z) || (b.index - a.index))
+        for (const entry of children) {
+            const child = entry.child
+            if (!child.visible || child.opacity <= 0 || !child.enabled)
+                continue
+            const local = child.mapFromItem(probe.sceneRoot(), x, y)
+            if (child.clip && !child.contains(local))
+                continue
+            const hit = probe.mouseTargetAt(child, x, y)
+            if (hit)
+                return hit
+            if (typeof child.pressed === "boolean" && child.acceptedButtons !== Qt.NoButton && child.contains(local))
+                return child
+            // A popup, or the dimmed backdrop of a modal one, takes the
+            // click where it lies.
+            if (String(item).startsWith("QQuickOverlay") && child.contains(local))
+                return item
+        }
+        return null
+    }
+
+    function isAncestor(ancestor, item) {
+        for (let each = item; each; each = each.parent) {
+            if (each === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // Where the item was on the last try: a click waits until the item
+    // stands still (a drawer or menu that still slides in moves it) and
+    // nothing lies over it (a toast), as a user does.
+    property string clickPlace: ""
+    property string lastCovered: ""
+
+    function click(item) {
+        if (!probe.isShown(item))
+            return false
+        const at = item.mapToItem(probe.sceneRoot(), item.width / 2, item.height / 2)
+        const target = probe.mouseTargetAt(probe.sceneRoot(), at.x, at.y)
+        if (!target || !(probe.isAncestor(item, target) || probe.isAncestor(target, item))) {
+            // "E2E covered <item> <what lies on top>", once per change.
+            const covered = item + " " + target + " " + (target ? target.objectName : "")
+            if (covered !== probe.lastCovered) {
+                probe.lastCovered = covered
+                probe.report("covered", covered)
+            }
+            return false
+        }
+        const place = Math.round(at.x) + " " + Math.round(at.y) + " " + item
+        if (place !== probe.clickPlace) {
+            probe.clickPlace = place
+            return false
+        }
+        probe.clickPlace = ""
+        return pointer.mouseClick(item, item.width / 2, item.height / 2, Qt.LeftButton, Qt.NoModifier, -1)
+    }
+
+    // "<name>" or "<name> in <within>": clicks the shown item of that
+    // object name.
+    function clickNamed(argument) {
+        const parts = argument.split(" in ")
+        return probe.click(probe.shownNamed(parts[0], parts[1]))
+    }
+
+    // "<text>": clicks the shown, enabled entry of an open menu with that
+    // text.
+    function clickMenuEntry(text) {
+        const entry = probe.findFirst(probe.sceneRoot(), i => i.menu !== undefined && i.triggered !== undefined
+                                      && i.text === text && i.enabled && probe.isShown(i))
+        return probe.click(entry)
+    }
+
+    // "<digits> in <within>": types the digits on the shown number pad
+    // below the item named `within`, key by key.
+    function typeDigits(argument) {
+        const parts = argument.split(" in ")
+        const keys = parts[0].split("").map(digit => probe.shownNamed("numpadKey_" + digit, parts[1]))
+        if (keys.some(key => key === null) || !probe.click(keys[0]))
+            return false
+        for (let i = 1; i < keys.length; ++i)
+            pointer.mouseClick(keys[i], keys[i].width / 2, keys[i].height / 2, Qt.LeftButton, Qt.NoModifier, -1)
+        return true
+    }
+
+    // "<roster name>": clicks the entry's cell in the roster.
+    function openRosterEntry(name) {
+        return probe.click(probe.findFirst(probe.sceneRoot(), i => i.entryName === name && i.mouseArea !== undefined
+                                           && i.inAgentList === false && probe.isShown(i)))
+    }
+
+    // "<name>": reports whether an item of that object name is shown:
+    // "E2E shown <name> true|false".
+    function reportShown(name) {
+        probe.report("shown", name + " " + (probe.shownNamed(name) !== null))
+        return true
+    }
+
+    // "<roster name>": reports what the open team view shows: "E2E team
+    // <JSON {status, pauseButton, members: {name: agent state}}>", its
+    // status line, the pause button's tooltip and the agent list's states;
+    // {"open": false} while the view does not show the team.
+    function reportTeam(name) {
+        const header = probe.findNamed(root.mainForm.main, "TeamHeader")
+        if (!header || !header.team || header.team.name !== name) {
+            probe.report("team", JSON.stringify({ open: false }))
+            return true
+        }
+        const status = probe.findNamed(header, "teamStatus")
+        const pause = probe.findNamed(header, "pauseButton")
+        const members = {}
+        const model = header.team.members
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const member = model.data(model.index(row, 0), 256)
+            if (member && member.member.item)
+                members[member.member.item.name] = member.memberPresence.agentState
+        }
+        probe.report("team", JSON.stringify({ open: true, status: status.text, pauseButton: pause && pause.visible
+                                                                               ? pause.tooltipText : "",
+                                             members: members }))
+        return true
+    }
+
+    // "<dialog name> <path>": chooses the file in the open file dialog of
+    // that object name and accepts it, as the dialog's open button does.
+    function chooseFile(argument) {
+        const space = argument.indexOf(" ")
+        const lazy = probe.findNamed(probe.sceneRoot(), argument.substring(0, space))
+        const dialog = lazy ? lazy.dialogObject : null
+        if (!dialog || !dialog.visible)
+            return false
+        // The user goes to the file's folder, clicks the file in the
+        // dialog's list and then its open button.
+        const file = "file://" + argument.substring(space + 1)
+        const folder = file.substring(0, file.lastIndexOf("/"))
+        if (String(dialog.currentFolder) !== folder) {
+            dialog.currentFolder = folder
+            return false
+        }
+        const entry = probe.findFirst(probe.sceneRoot(), i => i.fileUrl !== undefined && String(i.fileUrl) === file
+                                      && probe.isShown(i))
+        if (!entry)
+            return false
+        if (!entry.highlighted) {
+            probe.click(entry)
+            return false
+        }
+        const open = probe.findFirst(probe.sceneRoot(), i => (i.text === "&Open" || i.text === "Open")
+                                     && typeof i.pressed === "boolean" && probe.isShown(i))
+        return open !== null && probe.click(open)
+    }
+
+    // Every toast shown: "E2E toast <message>".
+    Connections {
+        target: ToastController.toasts
+        function onRowsInserted(parent, first, last) {
+            const model = ToastController.toasts
+            for (let row = first; row <= last; ++row) {
+                const toast = model.data(model.index(row, 0), 256)
+                if (toast && toast.item)
+                    probe.report("toast", toast.item.message)
+            }
+        }
+    }
+
     // Carries out the command; false when it cannot be done yet (what it
-    // acts on is not shown yet): it is tried again on the next tick.
+    // acts on is not shown yet): it is tried again on the next tick. A
+    // script error is reported ("E2E error <command>: <error>") and the
+    // command tried again.
     function run(command) {
+        try {
+            return probe.runCommand(command)
+        } catch (error) {
+            probe.report("error", command + ": " + error + " " + (error.stack || ""))
+            return false
+        }
+    }
+
+    function runCommand(command) {
+        if (command.startsWith("click "))
+            return probe.clickNamed(command.substring(6))
+        if (command.startsWith("click-menu "))
+            return probe.clickMenuEntry(command.substring(11))
+        if (command.startsWith("keys "))
+            return probe.typeDigits(command.substring(5))
+        if (command.startsWith("open "))
+            return probe.openRosterEntry(command.substring(5))
+        if (command.startsWith("shown "))
+            return probe.reportShown(command.substring(6))
+        if (command.startsWith("team "))
+            return probe.reportTeam(command.substring(5))
+        if (command.startsWith("choose-file "))
+            return probe.chooseFile(command.substring(12))
         const callResult = probe.runCall(command)
         if (callResult !== undefined)
             return callResult
@@ -633,6 +878,7 @@ Item {
                 return
             probe.lastCommand = number
             const command = text.substring(space + 1)
+            probe.pendingNumber = 0
             if (probe.run(command)) {
                 probe.finish(number, command)
             } else {
@@ -716,10 +962,11 @@ Item {
                 probe.framesNumber = 0
             }
             probe.reportCall()
+            // A newer command replaces one still pending: the test gave up
+            // waiting for it.
             if (probe.pendingNumber > 0)
                 probe.retryPending()
-            else
-                probe.readCommand()
+            probe.readCommand()
         }
     }
 }

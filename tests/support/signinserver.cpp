@@ -79,7 +79,8 @@ bool SignInServer::start(QString *error, quint16 port)
         if (request.method == "POST" && path.startsWith("/upload/")) {
             Upload upload{request.path, request.headers.value("content-type"), request.body.size(), request.body, true};
             m_uploads.append(upload);
-            m_server.takeChatUpload(upload.path, upload.contentType, upload.body);
+            if (!m_server.takeChatUpload(upload.path, upload.contentType, upload.body))
+                m_server.takeFaxUpload(upload.path, upload.contentType, upload.body);
             if (onUpload)
                 onUpload(upload);
             return {200, {}, "ok"};

@@ -50,6 +50,10 @@ void TelephoneSystem::setDirectory(const QList<vx::proto::contact::Contact> &con
         } else if (contact.has_queuecontact()) {
             party.number = text(contact.queuecontact().extension().value());
             party.resource = QString(name).replace(QStringLiteral("contacts/"), QStringLiteral("queues/"));
+        } else if (contact.has_doorbellcontact()) {
+            party.number = text(contact.doorbellcontact().extension().value());
+            party.resource = QString(name).replace(QStringLiteral("contacts/"), QStringLiteral("telephony/"));
+            party.internal = true;
         } else {
             continue;
         }
@@ -160,7 +164,7 @@ TelephoneSystem::Call &TelephoneSystem::newCall(const QString &device, const QSt
     call.chain = QStringLiteral("chain-%1").arg(call.id);
     call.outbound = outbound;
     call.party = other;
-    call.internal = !other.user.isEmpty();
+    call.internal = !other.user.isEmpty() || other.internal;
     call.startedMs = now();
     call.recordNumber = 1;
     m_calls.append(call);

@@ -68,6 +68,9 @@ public:
         QString user;
         // The colleague's resource ("users/user-7"), or the trunk's.
         QString resource;
+        // An extension of the system without a user (a doorbell): its
+        // calls are internal.
+        bool internal = false;
     };
 
     struct Call

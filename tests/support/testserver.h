@@ -209,6 +209,19 @@ public:
     // The name of the queue's last subscription with its two flags; empty
     // flags list when never subscribed.
     QList<bool> queueSubscription(const QString &name) const { return m_teams.subscriptions.value(name); }
+    // On (testserverteamstate.cpp): the agent commands change the agents'
+    // states for the run instead: the queue's member list, and the user's
+    // own state in the session's user record, pushed to every session; an
+    // unknown team or agent, a static member and a pause or resume while
+    // logged out fail.
+    void setTeamState(bool on) { m_teams.keepStates = on; }
+    // A member's state in the queue's list as it is now.
+    std::optional<vx::proto::team::QueueMemberState> queueMember(const QString &queue, const QString &member) const;
+    // The user's own states, as the next session starts with them.
+    vx::proto::legacy::QueueMemberStates ownQueueStates() const
+    {
+        return m_sessionResponse.user_info().queuememberstates();
+    }
 
     // --- mobile pairing: StartPairing is answered with this code and
     // lifetime (in seconds), Unpair with a success; a non-empty failure text
@@ -363,6 +376,30 @@ public:
     // The fax device extension of the session's user record (empty: none).
     void setFaxDevice(const QString &extension);
     int faxAssetRequests() const;
+    // On (testserverfaxstate.cpp): the fax jobs are kept for the run
+    // instead of the answers set: an asset request opens a job, its upload
+    // to the sign-in server stores the document, NewJobInfo sends the job
+    // (logged as an outgoing fax in the journal) and CancelJob drops it;
+    // unknown jobs, a job without document or number and a job sent or
+    // cancelled already fail.
+    void setFaxState(bool on) { m_fax.keepJobs = on; }
+    struct FaxJob
+    {
+        // The uploaded document (the form's file field).
+        QByteArray document;
+        bool uploaded = false;
+        // "waiting", "sent" or "cancelled".
+        QString state = QStringLiteral("waiting");
+        QString number;
+        QString title;
+        // The journal entry of the sent fax.
+        QString journalEvent;
+    };
+    // The job by its id (the last segment of its object name).
+    std::optional<FaxJob> faxJob(const QString &id) const;
+    // The sign-in server's upload of a kept fax job's document (true when it
+    // was one).
+    bool takeFaxUpload(const QByteArray &path, const QByteArray &contentType, const QByteArray &body);
 
     // --- messenger conversations (testservermessenger.cpp)
     // Once any of these is set the server answers the messenger requests:
@@ -612,8 +649,14 @@ private:
     // Answers the route requests; false for other messages.
     bool answerOutboundRoutes(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     bool answerTeams(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    bool answerAgentCommand(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    // The resource ("users/user-<n>") of the user with that user name, or
+    // empty.
+    std::string agentResource(const std::string &username) const;
     // Answers the fax requests; false for other messages.
     bool answerFax(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    bool answerFaxJob(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
+    void openFaxJob(const QString &objectName);
     bool answerJournalState(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     bool answerSwitches(QWebSocket *socket, const vx::proto::message::ClientMessage &msg);
     // Answers the chat requests kept for the run; false for other messages.
@@ -705,6 +748,7 @@ private:
         QStringList pauseReasons;
         QString pickupDevice = QStringLiteral("desk");
         bool pushAgentStates = true;
+        bool keepStates = false;
         qint64 nextCallId = 9000;
     } m_teams;
     struct Fax
@@ -717,6 +761,8 @@ private:
         QString jobFailure;
         int nextJob = 40;
         FaxUploadServer *uploads = nullptr;
+        bool keepJobs = false;
+        QHash<QString, FaxJob> jobs;
     } m_fax;
     struct Messenger
     {

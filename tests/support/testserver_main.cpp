@@ -757,6 +757,10 @@ int main(int argc, char **argv)
         server.setJournalState(true);
         server.setJournalLabels({QStringLiteral("Callback"), QStringLiteral("Customer"), QStringLiteral("Order")});
         server.setSwitchState(true);
+        server.setTeamState(true);
+        // The user's fax device, whose jobs the server keeps.
+        server.setFaxState(true);
+        server.setFaxDevice(QStringLiteral("249"));
         server.setAccountState(true);
         server.setIdentityState(true);
         server.setPin(QStringLiteral("2420"));

@@ -178,10 +178,13 @@ bool TestServer::answerFax(QWebSocket *socket, const ClientMessage &msg)
                                                         : m_fax.objectName;
         answer->mutable_fileasset()->set_object_name(name.toStdString());
         answer->mutable_fileasset()->set_display_name(m_fax.displayName.toStdString());
+        openFaxJob(name);
         break;
     }
     case ClientMessage::kNewJobInfo:
     case ClientMessage::kCancelJob:
+        if (m_fax.keepJobs)
+            return answerFaxJob(socket, msg);
         if (m_fax.jobAnswer == FaxAnswer::Silence)
             return true;
         if (m_fax.jobAnswer == FaxAnswer::Failure)

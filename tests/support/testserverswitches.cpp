@@ -13,10 +13,13 @@ namespace vxtest {
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
+// "telephony/doorbell-3", as the client names a doorbell, and the list's
+// "contacts/doorbell-3" are the same record.
 vx::proto::contact::Contact *TestServer::contactRecord(const std::string &name)
 {
+    const std::string segment = lastSegment(name);
     for (auto &record : m_contactRecords) {
-        if (record.name() == name)
+        if (lastSegment(record.name()) == segment)
             return &record;
     }
     return nullptr;

@@ -177,6 +177,8 @@ bool TestServer::answerTeams(QWebSocket *socket, const ClientMessage &msg)
     case ClientMessage::kAgentLogout:
     case ClientMessage::kAgentPause:
     case ClientMessage::kAgentUnpause: {
+        if (m_teams.keepStates)
+            return answerAgentCommand(socket, msg);
         ServerMessage state;
         auto *member = state.mutable_queuememberstate();
         member->set_dynamic(true);
