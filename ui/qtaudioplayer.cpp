@@ -1,20 +1,64 @@
 #include "qtaudioplayer.h"
 
-#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMetaEnum>
 #include <QNetworkProxy>
+#include <QTimer>
+
+#include <chrono>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcQtAudioPlayer, "util.QtAudioPlayer")
 
 namespace util {
+
+namespace {
+
+// What the sink keeps queued at the sound server. The samples are fed from
+// the GUI thread, so this is also the longest stall of that thread that
+// plays without a gap.
+constexpr qint64 kSinkBufferUs = 200'000;
+
+// The sink reports the end of a round once the last samples are queued, not
+// played; stopping it then would cut off what is still queued. Silence of
+// twice the queue's length at the end of the file makes that cut inaudible.
+constexpr qint64 kTrailingSilenceUs = 2 * kSinkBufferUs;
+
+// How long a sink that is no longer used lives on after its stop: the sound
+// server answers a drain of the sink's stream after the stream is closed,
+// and that answer is handed to the sink.
+constexpr std::chrono::seconds kRetiredSinkGrace{10};
+
+// The decoder of Qt 6.4 reports nothing at all for data it cannot read; a
+// decode that makes no progress for this long has failed.
+constexpr std::chrono::seconds kDecodeStall{10};
+
+// The sinks let go of and not yet deleted. Those left at the application's
+// end are deleted before the media backend goes, which a sink needs.
+QList<QPointer<QAudioSink>> &retiredSinks()
+{
+    static QList<QPointer<QAudioSink>> sinks;
+    return sinks;
+}
+
+void deleteRetiredSinks()
+{
+    const QList<QPointer<QAudioSink>> sinks = std::exchange(retiredSinks(), {});
+    for (const QPointer<QAudioSink> &sink : sinks)
+        delete sink.data();
+}
+
+} // namespace
 
 QtAudioPlayer::QtAudioPlayer(QObject *parent) : BaseAudioPlayer(parent) {}
 
 QtAudioPlayer::~QtAudioPlayer()
 {
     stop();
+    retireSink();
 }
 
 void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bool repeat)
@@ -29,38 +73,189 @@ void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bo
     qCDebug(lcQtAudioPlayer).noquote() << "playing:" << url.toString() << "on:" << device->caption()
                                        << "(repeat:" << (repeat ? "true" : "false") << ")";
     m_repeat = repeat;
-    m_announced = false;
-    m_player = new QMediaPlayer(this);
-    // The FFmpeg backend of Qt 6.4 ignores the loop count: repeating is done
-    // here, at the end of each round.
-    m_player->setLoops(1);
-    m_player->setAudioOutput(output());
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &QtAudioPlayer::onMediaError);
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &QtAudioPlayer::onPlaybackStateChanged);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtAudioPlayer::onMediaStatusChanged);
+    m_rounds = 0;
+    m_source = url;
+    setOutputDevice(device);
 
     const QString scheme = url.scheme();
     const bool remote = scheme == QLatin1String("http") || scheme == QLatin1String("https");
     const bool proxied = QNetworkProxy::applicationProxy().type() != QNetworkProxy::NoProxy;
+    if (url.isLocalFile()) {
+        QFile file(url.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcQtAudioPlayer) << "playback failed" << url << file.errorString();
+            emit playbackFailed();
+            return;
+        }
+        decode(url, file.readAll());
+        return;
+    }
     if (!remote || (!proxied && scheme != QLatin1String("https"))) {
-        m_player->setSource(url);
-        startPlayer(device);
+        decode(url, {});
         return;
     }
     qCDebug(lcQtAudioPlayer).noquote() << "Using proxy-aware download for" << url.toString();
     m_reply = m_network.get(QNetworkRequest(url));
     connect(m_reply, &QNetworkReply::errorOccurred, this, &QtAudioPlayer::onDownloadError);
-    connect(m_reply, &QNetworkReply::finished, this, [this, url, device] { onDownloadFinished(url, device); });
+    connect(m_reply, &QNetworkReply::finished, this, [this, url] { onDownloadFinished(url); });
 }
 
-void QtAudioPlayer::startPlayer(const data::AudioDevicePtr &device)
+void QtAudioPlayer::decode(const QUrl &url, const QByteArray &data)
 {
-    // The backend may refuse the source at once (a missing file), and the
-    // error handler has then stopped and dropped the media player.
-    if (!m_player)
+    m_samples.clear();
+    m_format = {};
+    auto *decoder = new QAudioDecoder(this);
+    m_decoder = decoder;
+    auto *stall = new QTimer(decoder);
+    stall->setSingleShot(true);
+    stall->setInterval(kDecodeStall);
+    connect(stall, &QTimer::timeout, this, [this, decoder] {
+        if (decoder != m_decoder)
+            return;
+        qCWarning(lcQtAudioPlayer) << "playback failed: the file could not be decoded";
+        fail();
+    });
+    stall->start();
+    connect(decoder, &QAudioDecoder::bufferReady, this, [this, decoder, stall] {
+        stall->start();
+        while (decoder == m_decoder && decoder->bufferAvailable()) {
+            const QAudioBuffer buffer = decoder->read();
+            if (!buffer.isValid())
+                break;
+            if (!m_format.isValid())
+                m_format = buffer.format();
+            if (buffer.format() == m_format)
+                m_samples.append(buffer.constData<char>(), buffer.byteCount());
+        }
+        if (decoder == m_decoder)
+            onSamplesAdded();
+    });
+    connect(decoder, &QAudioDecoder::finished, this, [this, decoder] {
+        if (decoder == m_decoder)
+            onDecoded();
+    });
+    connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
+            [this, decoder](QAudioDecoder::Error error) {
+                if (decoder == m_decoder)
+                    onDecoderError(error);
+            });
+    if (data.isNull()) {
+        decoder->setSource(url);
+    } else {
+        // The decoder reads on threads of its own: the buffer is its child
+        // and goes with it, whatever happens to the player's copy.
+        auto *buffer = new QBuffer(decoder);
+        buffer->setData(data);
+        if (!buffer->open(QIODevice::ReadOnly)) {
+            qCWarning(lcQtAudioPlayer) << "Failed to open audio buffer";
+            emit playbackFailed();
+            stop();
+            return;
+        }
+        decoder->setSourceDevice(buffer);
+    }
+    decoder->start();
+}
+
+void QtAudioPlayer::onDecoded()
+{
+    QAudioDecoder *decoder = m_decoder;
+    m_decoder = nullptr;
+    decoder->disconnect(this);
+    decoder->deleteLater();
+    if (!m_format.isValid() || m_samples.isEmpty()) {
+        qCWarning(lcQtAudioPlayer) << "playback failed: the file holds no audio";
+        fail();
         return;
-    setOutputDevice(device);
-    m_player->play();
+    }
+    const char silence = m_format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+    m_samples.append(m_format.bytesForDuration(kTrailingSilenceUs), silence);
+    onSamplesAdded();
+}
+
+void QtAudioPlayer::onSamplesAdded()
+{
+    // Playing starts with the first block rather than at the end of the
+    // file: the decoder hands over one block per event-loop turn, far faster
+    // than the sink plays them.
+    if (!m_samplesBuffer.isOpen()) {
+        startSink(0);
+        return;
+    }
+    // A sink that caught up with the decoder waits for this.
+    emit m_samplesBuffer.readyRead();
+}
+
+void QtAudioPlayer::startSink(qint64 from)
+{
+    const QAudioDevice device = m_device.value_or(QMediaDevices::defaultAudioOutput());
+    if (m_sink && (m_sinkDevice != device || m_sink->format() != m_format))
+        retireSink();
+    if (!m_sink) {
+        // Without a parent: Qt 6.4 gives the sink's own backend object the
+        // sink's parent, which would delete it under a sink that lives on.
+        auto *sink = new QAudioSink(device, m_format);
+        m_sink = sink;
+        m_sinkDevice = device;
+        // The sound server's thread reports the state; queued, a report is
+        // never handled inside a call on the sink.
+        connect(
+                sink, &QAudioSink::stateChanged, this,
+                [this, sink](QAudio::State state) {
+                    if (sink == m_sink)
+                        onSinkStateChanged(state);
+                },
+                Qt::QueuedConnection);
+    }
+    m_samplesBuffer.close();
+    m_samplesBuffer.setBuffer(&m_samples);
+    m_samplesBuffer.open(QIODevice::ReadOnly);
+    m_samplesBuffer.seek(from);
+    // Set again for every start: the sink keeps the length the sound server
+    // granted, which can be shorter, and asks for that next time.
+    m_sink->setBufferSize(int(m_format.bytesForDuration(kSinkBufferUs)));
+    m_sink->start(&m_samplesBuffer);
+}
+
+void QtAudioPlayer::onSinkStateChanged(QAudio::State state)
+{
+    if (!m_samplesBuffer.isOpen())
+        return;
+    const QAudio::Error error = m_sink->error();
+    switch (state) {
+    case QAudio::ActiveState:
+        if (!m_announced) {
+            m_announced = true;
+            emit started();
+        }
+        break;
+    case QAudio::IdleState:
+        // Idle also means a gap in the feed; only an idle sink that has read
+        // every sample of a decoded file ends the round.
+        if (error != QAudio::NoError || m_decoder || !m_samplesBuffer.atEnd())
+            break;
+        ++m_rounds;
+        if (m_repeat) {
+            startSink(0);
+            break;
+        }
+        m_sink->stop();
+        m_samplesBuffer.close();
+        m_samples.clear();
+        if (m_announced) {
+            m_announced = false;
+            emit stopped();
+        }
+        break;
+    case QAudio::StoppedState:
+        if (error == QAudio::NoError)
+            break;
+        qCWarning(lcQtAudioPlayer) << "playback failed" << error;
+        fail();
+        break;
+    case QAudio::SuspendedState:
+        break;
+    }
 }
 
 void QtAudioPlayer::setOutputDevice(const data::AudioDevicePtr &device)
@@ -69,48 +264,35 @@ void QtAudioPlayer::setOutputDevice(const data::AudioDevicePtr &device)
         qCWarning(lcQtAudioPlayer) << "Tried to set non QAudioDevice as output, doing nothing";
         return;
     }
-    if (m_output)
-        m_output->setDevice(device->qtAudioDevice());
-    else
-        m_device = device->qtAudioDevice();
-}
-
-QAudioOutput *QtAudioPlayer::output()
-{
-    if (!m_output) {
-        m_output = new QAudioOutput(this);
-        if (m_device)
-            m_output->setDevice(*m_device);
-        m_device.reset();
-    }
-    return m_output;
+    m_device = device->qtAudioDevice();
+    // A running playback goes on from where it is on the new device.
+    if (m_sink && m_sinkDevice != *m_device && m_samplesBuffer.isOpen() && m_sink->state() != QAudio::StoppedState)
+        startSink(m_samplesBuffer.pos());
 }
 
 QAudioDevice QtAudioPlayer::outputDevice() const
 {
-    if (m_output)
-        return m_output->device();
-    // What a new output would start with.
-    return m_device ? *m_device : QMediaDevices::defaultAudioOutput();
+    return m_device.value_or(QMediaDevices::defaultAudioOutput());
 }
 
 void QtAudioPlayer::stop()
 {
-    if (m_player) {
-        QMediaPlayer *player = m_player;
-        m_player = nullptr;
-        m_repeat = false;
-        // Stopping a playing player reports stopped through the handler.
-        player->stop();
-        if (m_announced) {
-            m_announced = false;
-            emit stopped();
-        }
-        player->setAudioOutput(nullptr);
-        player->disconnect(this);
-        // The buffer of a downloaded file is a child of the media player and
-        // goes with it.
-        player->deleteLater();
+    m_repeat = false;
+    m_source.clear();
+    if (m_decoder) {
+        QAudioDecoder *decoder = m_decoder;
+        m_decoder = nullptr;
+        decoder->disconnect(this);
+        decoder->stop();
+        decoder->deleteLater();
+    }
+    if (m_sink && m_sink->state() != QAudio::StoppedState)
+        m_sink->stop();
+    m_samplesBuffer.close();
+    m_samples.clear();
+    if (m_announced) {
+        m_announced = false;
+        emit stopped();
     }
     m_data.clear();
     if (m_reply) {
@@ -122,55 +304,42 @@ void QtAudioPlayer::stop()
     }
 }
 
-bool QtAudioPlayer::isPlaying() const
-{
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
-}
-
-void QtAudioPlayer::onPlaybackStateChanged(QMediaPlayer::PlaybackState state)
-{
-    if (state == QMediaPlayer::PlayingState) {
-        if (!m_announced) {
-            m_announced = true;
-            emit started();
-        }
-        return;
-    }
-    if (state != QMediaPlayer::StoppedState)
-        return;
-    // While repeating, the media player stops only at the end of a round
-    // (stop() and the error handler end the repetition first); the FFmpeg
-    // backend reports the end of the file just after the stop.
-    if (m_repeat && m_player) {
-        if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia) {
-            m_player->setPosition(0);
-            m_player->play();
-        }
-        return;
-    }
-    if (m_announced) {
-        m_announced = false;
-        emit stopped();
-    }
-}
-
-void QtAudioPlayer::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
-{
-    // The end of the file may be reported after the stop of the round.
-    if (status == QMediaPlayer::EndOfMedia && m_repeat && m_player
-        && m_player->playbackState() == QMediaPlayer::StoppedState) {
-        m_player->setPosition(0);
-        m_player->play();
-    }
-}
-
-void QtAudioPlayer::onMediaError(QMediaPlayer::Error error, const QString &errorString)
+void QtAudioPlayer::fail()
 {
     m_repeat = false;
-    qCWarning(lcQtAudioPlayer) << "playback failed" << QMetaEnum::fromType<QMediaPlayer::Error>().valueToKey(error)
-                               << errorString;
     emit playbackFailed();
     stop();
+}
+
+void QtAudioPlayer::retireSink()
+{
+    if (!m_sink)
+        return;
+    QAudioSink *sink = m_sink;
+    m_sink = nullptr;
+    sink->disconnect(this);
+    if (sink->state() != QAudio::StoppedState)
+        sink->stop();
+    // The sink outlives the player when the player goes first.
+    static const bool cleanUpAtExit = (qAddPostRoutine(deleteRetiredSinks), true);
+    Q_UNUSED(cleanUpAtExit)
+    retiredSinks().append(sink);
+    QTimer::singleShot(kRetiredSinkGrace, sink, [sink] {
+        retiredSinks().removeAll(sink);
+        sink->deleteLater();
+    });
+}
+
+bool QtAudioPlayer::isPlaying() const
+{
+    return m_announced;
+}
+
+void QtAudioPlayer::onDecoderError(QAudioDecoder::Error error)
+{
+    qCWarning(lcQtAudioPlayer) << "playback failed" << QMetaEnum::fromType<QAudioDecoder::Error>().valueToKey(error)
+                               << (m_decoder ? m_decoder->errorString() : QString());
+    fail();
 }
 
 void QtAudioPlayer::onDownloadError(QNetworkReply::NetworkError code)
@@ -184,7 +353,7 @@ void QtAudioPlayer::onDownloadError(QNetworkReply::NetworkError code)
     stop();
 }
 
-void QtAudioPlayer::onDownloadFinished(const QUrl &url, const data::AudioDevicePtr &device)
+void QtAudioPlayer::onDownloadFinished(const QUrl &url)
 {
     if (!m_reply)
         return;
@@ -201,18 +370,7 @@ void QtAudioPlayer::onDownloadFinished(const QUrl &url, const data::AudioDeviceP
     }
     m_data = reply->readAll();
     qCDebug(lcQtAudioPlayer) << "Downloaded" << m_data.size() << "bytes, starting playback";
-    if (!m_player)
-        return;
-    auto *buffer = new QBuffer(m_player);
-    buffer->setData(m_data);
-    if (!buffer->open(QIODevice::ReadOnly)) {
-        qCWarning(lcQtAudioPlayer) << "Failed to open audio buffer";
-        emit playbackFailed();
-        stop();
-        return;
-    }
-    m_player->setSourceDevice(buffer, url);
-    startPlayer(device);
+    decode(url, m_data);
 }
 
 } // namespace util

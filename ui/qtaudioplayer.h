@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QAudioOutput>
+#include <QAudioDecoder>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QByteArray>
-#include <QMediaPlayer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -35,15 +38,20 @@ signals:
     void playbackFailed();
 };
 
-// The player on Qt multimedia. Each play starts a new media player; the
-// audio output, which carries the device, is made at the first play and
-// stays for the player's lifetime (making it loads the media backend, which
-// a client that plays nothing never needs).
+// The player on Qt multimedia. Each play decodes the whole file into memory
+// and plays the samples through an audio sink of the player's own; the sink
+// stays from one play to the next while device and format stay the same.
 // A remote file is downloaded whole and played from memory when a proxy is
 // in force (the download honours it) and always over https, so that the
 // file arrives only over a checked certificate whatever the media backend
 // does. A repeated file starts again at its end, without stopped or started
 // in between.
+//
+// The sink is ours rather than a media player's because the media player of
+// Qt 6.4 deletes its sink when it stops, while the sound server may still
+// owe that sink an answer to a drain of the stream; the answer then reached
+// freed memory on the sound server's thread. A sink this player lets go of
+// is stopped and deleted only after a grace time (see retireSink).
 class QtAudioPlayer : public BaseAudioPlayer
 {
     Q_OBJECT
@@ -60,26 +68,42 @@ public:
     QAudioDevice outputDevice() const;
     // True while a remote file is being downloaded.
     bool isDownloading() const { return !m_reply.isNull(); }
+    // The file of the current play; for tests.
+    QUrl source() const { return m_source; }
+    // The rounds of the current file played to their end; for tests.
+    int roundsPlayed() const { return m_rounds; }
 
 private:
-    void onMediaError(QMediaPlayer::Error error, const QString &errorString);
-    void onPlaybackStateChanged(QMediaPlayer::PlaybackState state);
-    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void decode(const QUrl &url, const QByteArray &data);
+    void onDecoderError(QAudioDecoder::Error error);
+    void onDecoded();
+    void onSamplesAdded();
+    void startSink(qint64 from);
+    void onSinkStateChanged(QAudio::State state);
     void onDownloadError(QNetworkReply::NetworkError code);
-    void onDownloadFinished(const QUrl &url, const data::AudioDevicePtr &device);
-    void startPlayer(const data::AudioDevicePtr &device);
-    QAudioOutput *output();
+    void onDownloadFinished(const QUrl &url);
+    void fail();
+    void retireSink();
 
-    QPointer<QMediaPlayer> m_player;
-    QAudioOutput *m_output = nullptr;
-    // The device chosen before the output was made.
+    QUrl m_source;
+    QPointer<QAudioDecoder> m_decoder;
+    QPointer<QAudioSink> m_sink;
+    // The device the sink plays on.
+    QAudioDevice m_sinkDevice;
+    // The device chosen for the output.
     std::optional<QAudioDevice> m_device;
     QNetworkAccessManager m_network;
     QPointer<QNetworkReply> m_reply;
+    // The downloaded file; the decoder reads a copy of its own.
     QByteArray m_data;
+    // The decoded samples, read by the sink.
+    QByteArray m_samples;
+    QAudioFormat m_format;
+    QBuffer m_samplesBuffer;
     bool m_repeat = false;
-    // Whether started was emitted for the current media player and not yet
-    // followed by stopped.
+    int m_rounds = 0;
+    // Whether started was emitted for the current play and not yet followed
+    // by stopped.
     bool m_announced = false;
 };
 

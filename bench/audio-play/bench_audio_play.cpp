@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMediaDevices>
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -81,13 +83,19 @@ void printFigures(const char *what, QList<double> values)
 double timeToStart(util::QtAudioPlayer &player, const QUrl &url, const data::AudioDevicePtr &device)
 {
     bool started = false;
-    bool failed = false;
-    auto a = QObject::connect(&player, &util::BaseAudioPlayer::started, [&] { started = true; });
-    auto b = QObject::connect(&player, &util::BaseAudioPlayer::playbackFailed, [&] { failed = true; });
+    // An event loop of its own rather than QTest::qWaitFor, which sleeps
+    // between its turns and would add those sleeps to every step.
+    QEventLoop loop;
+    auto a = QObject::connect(&player, &util::BaseAudioPlayer::started, [&] {
+        started = true;
+        loop.quit();
+    });
+    auto b = QObject::connect(&player, &util::BaseAudioPlayer::playbackFailed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
     clock.start();
     player.play(url, device, false);
-    QTest::qWaitFor([&] { return started || failed; }, 60000);
+    loop.exec();
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     QObject::disconnect(a);
     QObject::disconnect(b);
@@ -103,6 +111,9 @@ int main(int argc, char *argv[])
     // The test servers' CAs reach the client through the system trust
     // store, shown in a mount namespace of the benchmark's own.
     vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
+    // The backend the program chooses for itself.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     PulseDaemon pulse;
     QString error;
     QCoreApplication app(argc, argv);
@@ -110,9 +121,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "PulseAudio: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("media backend: %s\n", qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")
-                                                ? qPrintable(qEnvironmentVariable("QT_MEDIA_BACKEND"))
-                                                : "default");
+    std::printf("media backend: %s\n", qPrintable(qEnvironmentVariable("QT_MEDIA_BACKEND")));
     QTemporaryDir dir;
     TestCa ca;
     if (!dir.isValid() || !ca.create()) {

@@ -2,7 +2,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -584,9 +583,7 @@ private slots:
                 call->setPreferredDevice(phone);
         client.fixture.account()->calls()->add(call);
         QTRY_VERIFY_WITH_TIMEOUT(c->isRinging(), 10000);
-        QMediaPlayer *player = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((player = c->tonePlayer()->findChild<QMediaPlayer *>()), 10000);
-        QCOMPARE(player->source(), own(tone));
+        QTRY_COMPARE_WITH_TIMEOUT(c->tonePlayer()->source(), own(tone), 10000);
         client.fixture.account()->calls()->remove(1);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isRinging(), 10000);
     }

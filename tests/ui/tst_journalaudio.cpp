@@ -357,14 +357,7 @@ server.feature-flags = ("server.h2proto" => "disable")
         player.play(localFile(QStringLiteral("short.wav")), m_output, true);
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
         // Rounds: each ends at the end of the file.
-        const auto players = player.findChildren<QMediaPlayer *>();
-        QMediaPlayer *media = players.isEmpty() ? nullptr : players.last();
-        QVERIFY(media);
-        int rounds = 0;
-        connect(media, &QMediaPlayer::mediaStatusChanged, this, [&](QMediaPlayer::MediaStatus status) {
-            rounds += status == QMediaPlayer::EndOfMedia;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(rounds >= 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(player.roundsPlayed() >= 3, 30000);
         QVERIFY(player.isPlaying());
         QCOMPARE(started.size(), 1);
         QCOMPARE(stopped.size(), 0);

@@ -1,10 +1,11 @@
 // The audio player on its own: its media backend is loaded only when
 // something is played (a client that plays no sound never maps it, though it
-// makes its players at start), and a file the backend refuses at once fails
-// the play cleanly.
+// makes its players at start), and a file that is missing or that the
+// backend cannot read fails the play cleanly.
 #include <QAudioDevice>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -44,17 +45,32 @@ private slots:
         }
         QVERIFY(!mediaBackendLoaded());
 
-        // The check sees the backend once a play has made the output.
+        // A file that is not there fails at once, still without the backend.
         util::QtAudioPlayer player;
         QSignalSpy failed(&player, &util::BaseAudioPlayer::playbackFailed);
         player.play(QUrl::fromLocalFile(QStringLiteral("/nonexistent/tone.wav")), device, false);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!player.isPlaying());
+        QVERIFY(!mediaBackendLoaded());
+
+        // A file the backend cannot read loads it, and fails the play: the
+        // decoder reports nothing for such data, so the player gives up.
+        QTemporaryDir dir;
+        QFile junk(dir.filePath(QStringLiteral("junk.wav")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        QByteArray noise(8000, '\0');
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919) ^ (i >> 3));
+        junk.write(noise);
+        junk.close();
+        player.play(QUrl::fromLocalFile(junk.fileName()), device, true);
         QVERIFY(mediaBackendLoaded());
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 30000);
         QVERIFY(!player.isPlaying());
 
         // The player still plays after the refusal.
         player.play(QUrl::fromLocalFile(QStringLiteral("/nonexistent/other.wav")), device, true);
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 30000);
+        QCOMPARE(failed.size(), 3);
         QVERIFY(!player.isPlaying());
     }
 };
