@@ -23,6 +23,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcContactService)
 
 void ContactService::onContactListEvent(const vx::proto::contact::ContactListEvent &event)
 {
+    if (d->applyingList) {
+        auto copy = std::make_shared<vx::proto::contact::ContactListEvent>(event);
+        holdWhileApplying([this, copy] { onContactListEvent(*copy); });
+        return;
+    }
     using Event = vx::proto::contact::ContactListEvent;
     switch (event.event_case()) {
     case Event::kContactAdded:
@@ -44,6 +49,7 @@ void ContactService::onContactListEvent(const vx::proto::contact::ContactListEve
 
 void ContactService::onContactAdded(const vx::proto::contact::ContactListEvent_ContactAdded &added)
 {
+    d->listDigest.clear();
     const QString folder = QString::fromStdString(added.folder());
     const QString path = data::resource::canonicalPath(QString::fromStdString(added.item().contact()));
     data::roster::RosterList *roster = account()->roster();
@@ -69,6 +75,7 @@ void ContactService::onContactAdded(const vx::proto::contact::ContactListEvent_C
 
 void ContactService::onContactRemoved(const vx::proto::contact::ContactListEvent_ContactRemoved &removed)
 {
+    d->listDigest.clear();
     const QString folder = QString::fromStdString(removed.folder());
     const QString contact = QString::fromStdString(removed.contact());
     const QString path = data::resource::canonicalPath(contact);
@@ -101,6 +108,7 @@ void ContactService::onContactRemoved(const vx::proto::contact::ContactListEvent
 
 void ContactService::onFolderChanged(const vx::proto::contact::ContactFolder &folder)
 {
+    d->listDigest.clear();
     const QString name = QString::fromStdString(folder.name());
     QSet<QString> oldMembers;
     for (auto it = d->folders.cbegin(); it != d->folders.cend(); ++it) {
@@ -136,6 +144,11 @@ void ContactService::onFolderChanged(const vx::proto::contact::ContactFolder &fo
 
 void ContactService::onContactsChanged(const vx::proto::contact::ContactsChangedEvent &event)
 {
+    if (d->applyingList) {
+        auto copy = std::make_shared<vx::proto::contact::ContactsChangedEvent>(event);
+        holdWhileApplying([this, copy] { onContactsChanged(*copy); });
+        return;
+    }
     const qint64 eventTime = event.has_event_time() ? vx::proto::timestampToMSecs(event.event_time()) : 0;
     QSet<QString> rest = d->confirmedSubscriptions;
     QList<data::RosterItemPtr> items;

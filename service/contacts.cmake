@@ -4,6 +4,7 @@ target_sources(vx_service PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/contactservice.h ${CMAKE_CURRENT_LIST_DIR}/contactservice_p.h
   ${CMAKE_CURRENT_LIST_DIR}/contactservice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/contactevents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/contactlistapply.cpp
   ${CMAKE_CURRENT_LIST_DIR}/contactsubscriptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/factory/abstractcontactfactory.h ${CMAKE_CURRENT_LIST_DIR}/factory/abstractcontactfactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/factory/contactfactorylist.h ${CMAKE_CURRENT_LIST_DIR}/factory/contactfactorylist.cpp

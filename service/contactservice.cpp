@@ -25,6 +25,7 @@
 #include "service/contactservice_p.h"
 #include "service/identityservice.h"
 #include "service/registry.h"
+#include "service/storeservice.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -56,7 +57,12 @@ ContactService::ContactService() : d(new ContactServicePrivate)
     d->subscriptionTimer.setInterval(100);
 }
 
-ContactService::~ContactService() = default;
+ContactService::~ContactService()
+{
+    // The writer's transaction ends on its own; its result is not applied.
+    if (d->listWriter)
+        d->listWriter->wait();
+}
 
 void ContactService::initialize()
 {
@@ -96,6 +102,13 @@ void ContactService::initialize()
         if (data::isDisconnectedState(account()->currentConnectionState()))
             onDisconnected();
     });
+
+    // A list is compared with the last one only while the store still holds
+    // what that one wrote.
+    connect(own, &data::Account::clearData, this, [this] { d->listDigest.clear(); });
+    if (registry()->contains<StoreService>())
+        connect(registry()->get<StoreService>().data(), &StoreService::databaseReset, this,
+                [this] { d->listDigest.clear(); });
 
     data::roster::RosterList *roster = own->roster();
     connect(roster, &data::roster::RosterList::itemAdded, this,
@@ -170,99 +183,25 @@ void ContactService::onContactListFailed(const QString &reason, int code)
 void ContactService::onContactListReceived(const vx::proto::contact::GetContactListResponse &response)
 {
     d->contactListFailures = 0;
+    if (d->applyingList) {
+        auto copy = std::make_shared<vx::proto::contact::GetContactListResponse>(response);
+        holdWhileApplying([this, copy] { onContactListReceived(*copy); });
+        return;
+    }
     const auto &list = response.contactlist();
     account()->setName(canonicalOf(list.me().contact()));
     d->rosterStore->insertUser(registry()->account());
-    onContactListChanged(list);
-    account()->environment()->setIsInitialized(true);
-    emit contactsInitialized();
+    applyContactList(list, true);
 }
 
 void ContactService::onContactListChanged(const vx::proto::contact::ContactList &list)
 {
-    d->folders.clear();
-    QHash<QString, QStringList> groups;
-    QList<data::RolePtr> newRoles;
-    const QList<data::RolePtr> oldRoles = account()->roles();
-    const QString ownName = account()->name();
-    // A contact is listed by several folders: its path is made canonical once.
-    std::unordered_map<std::string_view, QString> canonical;
-    qsizetype listed = 0;
-    for (const auto &folder : list.contactfolders())
-        listed += folder.contactitems_size();
-    canonical.reserve(size_t(listed));
-    d->folders.reserve(listed);
-
-    for (const auto &folder : list.contactfolders()) {
-        const QString name = QString::fromStdString(folder.name());
-        const bool groupFolder = isGroupFolder(name);
-        const bool roleFolder = isRoleFolder(name);
-        const QString groupPath = groupFolder ? data::resource::canonicalPath(name) : QString();
-        if (groupFolder)
-            groups[groupPath].append(ownName);
-        data::RolePtr role;
-        if (roleFolder) {
-            role = data::RolePtr::create();
-            role->setName(name);
-            role->setId(data::resource::idStringOf(name));
-            const QString displayName = QString::fromStdString(folder.displayname());
-            role->setDisplayName(displayName == QLatin1StringView("default")
-                                         ? QCoreApplication::translate("service::ContactService", "default")
-                                         : displayName);
-            newRoles.append(role);
-        }
-        for (const auto &item : folder.contactitems()) {
-            auto known = canonical.find(item.contact());
-            if (known == canonical.end())
-                known = canonical.emplace(item.contact(), canonicalOf(item.contact())).first;
-            const QString &path = known->second;
-            if (groupFolder) {
-                d->folders[path];
-                groups[groupPath].append(path);
-            } else {
-                d->folders[path].append(name);
-            }
-            if (role)
-                role->addMemberName(path);
-        }
+    if (d->applyingList) {
+        auto copy = std::make_shared<vx::proto::contact::ContactList>(list);
+        holdWhileApplying([this, copy] { onContactListChanged(*copy); });
+        return;
     }
-
-    const bool stored = d->rosterStore->runInTransaction([&] {
-        QSet<QString> names;
-        names.reserve(d->folders.size() + groups.size());
-        for (auto it = d->folders.cbegin(); it != d->folders.cend(); ++it)
-            names.insert(it.key());
-        for (auto it = groups.cbegin(); it != groups.cend(); ++it)
-            names.insert(it.key());
-        const bool written = d->rosterStore->runBatch(
-                [&] { return processContacts(names) && processGroupParticipants(groups, true); });
-        if (!written)
-            return false;
-        // A list whose roles could not be stored is not reported as applied.
-        // A role that stays under its name and id is updated in place by
-        // storeRoles instead of being removed first.
-        QHash<QString, QString> newIds;
-        for (const data::RolePtr &role : std::as_const(newRoles))
-            newIds.insert(role->name(), role->id());
-        QHash<QString, int> oldNameCount;
-        for (const data::RolePtr &role : oldRoles)
-            ++oldNameCount[role->name()];
-        for (const data::RolePtr &role : oldRoles) {
-            const auto kept = newIds.constFind(role->name());
-            if (kept != newIds.cend() && *kept == role->id() && oldNameCount.value(role->name()) == 1)
-                continue;
-            if (!d->roleStore->removeRole(role->name()))
-                return false;
-        }
-        if (!d->roleStore->storeRoles(newRoles))
-            return false;
-        account()->setRoles(d->roleStore->roles());
-        return true;
-    });
-    if (stored)
-        emit contactsUpdated();
-    else
-        qCCritical(lcContactService) << "Something went wrong with initializing contacts";
+    applyContactList(list, false);
 }
 
 bool ContactService::processContacts(const QSet<QString> &names)

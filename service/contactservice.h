@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 #include "service/abstractservice.h"
 
 namespace vx::proto::contact {
@@ -29,9 +32,14 @@ using RosterItemPtr = QSharedPointer<RosterItem>;
 using PhonebookEntryPtr = QSharedPointer<PhonebookEntry>;
 } // namespace data
 
+namespace service::store {
+struct ContactListResult;
+}
+
 namespace service {
 
 class ContactServicePrivate;
+struct ContactListApply;
 
 // Keeps the signed-in user's roster in step with the server's contact list:
 // asks for the list at every synchronisation, turns folders and records into
@@ -101,6 +109,16 @@ signals:
 
 private:
     void onContactListReceived(const vx::proto::contact::GetContactListResponse &response);
+    // A whole list is written on a thread of its own and then applied to the
+    // roster objects a slice per event-loop turn; list and contact events
+    // that arrive meanwhile are held and handled after it, in order.
+    void applyContactList(const vx::proto::contact::ContactList &list, bool initial);
+    void onContactListWritten(const std::shared_ptr<store::ContactListResult> &result, bool initial);
+    // Holds the handling of an event while a list is applied; false when
+    // none is.
+    bool holdWhileApplying(std::function<void()> handling);
+    void applyListSlice(const std::shared_ptr<ContactListApply> &state);
+    void finishContactList(bool stored, bool initial);
     void requestMissingDisplayNames();
     void onRefreshRosterList();
     void onToggleFavorite(data::RosterItem *item);

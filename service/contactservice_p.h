@@ -6,8 +6,10 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "data/resource.h"
@@ -16,6 +18,7 @@
 #include "service/servermessagedispatcher.h"
 #include "service/settingsstore.h"
 #include "service/store/rolestore.h"
+#include "service/store/contactlistwriter.h"
 #include "service/store/rosterstore.h"
 #include "service/store/storetransaction.h"
 #include "util/serviceref.h"
@@ -70,6 +73,17 @@ public:
     QPointer<ServerMessageDispatcher> pendingSubscription;
     // Contact list requests of this session that ended without the list.
     int contactListFailures = 0;
+
+    // The thread writing a whole list; joined before the service goes.
+    std::unique_ptr<QThread> listWriter;
+    // A list is being written or applied: events wait in `held`.
+    bool applyingList = false;
+    QList<std::function<void()>> held;
+    // The digest of the last list applied; cleared by every change of the
+    // folders, which the same list again would then have to undo.
+    QByteArray listDigest;
+    // The rows new entries of each kind are inserted with, taken once.
+    QHash<int, store::RosterRowTemplate> rowTemplates;
 };
 
 } // namespace service

@@ -4,10 +4,10 @@
 // through the test server into a real client. Prints the milliseconds from
 // the list's reply to contactsUpdated and the microseconds per changed
 // record, from the first event's frame to the commit of the last event's
-// writes (the handlers' own share alongside), and the event-loop turn that
-// applied each list: from its frame to the end of that turn. Goal: first
-// list under 300 ms with no turn over 16 ms, unchanged list under 100 ms,
-// under 50 µs per record.
+// writes (the handlers' own share alongside), and the longest event-loop
+// turn (the longest event the loop delivered) from each list's frame to its
+// contactsUpdated. Goal: first list under 300 ms with no turn over 16 ms,
+// unchanged list under 100 ms, under 50 µs per record.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -34,6 +34,33 @@ constexpr int RoleFolders = 200;
 constexpr int PlainFolders = 99;
 constexpr int EventCount = 1000;
 constexpr int RecordsPerEvent = 20;
+
+// Times every event the loop delivers, nested ones as part of theirs.
+class TimedApplication : public QCoreApplication
+{
+public:
+    using QCoreApplication::QCoreApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0)
+            return QCoreApplication::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QCoreApplication::notify(receiver, event);
+        --m_depth;
+        if (recording)
+            longestNs = std::max(longestNs, clock.nsecsElapsed());
+        return handled;
+    }
+
+    bool recording = false;
+    qint64 longestNs = 0;
+
+private:
+    int m_depth = 0;
+};
 
 vx::proto::contact::ContactList makeList()
 {
@@ -75,17 +102,21 @@ int main(int argc, char **argv)
     // The test servers' CAs reach the client through the system trust
     // store, shown in a mount namespace of the benchmark's own.
     vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
-    QCoreApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTextStream out(stdout);
 
     vxtest::ClientFixture client;
     const vx::proto::contact::ContactList list = makeList();
     client.server.setSessionResponse(vxtest::TestServer::makeSessionResponse(42, {}, false, QString()));
-    client.server.setHandler([&list](const ClientMessage &msg) -> std::optional<ServerMessage> {
+    // Armed when the server answers a list request: the next frame the
+    // client reads starts the recording of its turns.
+    bool listAnswered = false;
+    client.server.setHandler([&list, &listAnswered](const ClientMessage &msg) -> std::optional<ServerMessage> {
         ServerMessage reply;
         switch (msg.msg_case()) {
         case ClientMessage::kGetContactListRequest:
+            listAnswered = true;
             *reply.mutable_getcontactlistresponse()->mutable_contactlist() = list;
             return reply;
         case ClientMessage::kSubscribeContactChangedRequest:
@@ -102,8 +133,8 @@ int main(int argc, char **argv)
 
     QElapsedTimer listClock;
     QList<qint64> listMs;
-    // The turn that applied each list, up to the next turn of the loop.
-    QList<qint64> turnMs;
+    // The longest turn while each list was applied.
+    QList<double> turnMs;
     qint64 eventNs = 0;
     QElapsedTimer eventClock;
     // From the first event to the commit of the last one's writes.
@@ -116,14 +147,26 @@ int main(int argc, char **argv)
             client.registry->add(contacts);
             QObject::connect(contacts, &service::ContactService::contactsUpdated,
                              [&] {
+                                 if (!app.recording)
+                                     return;
                                  listMs << listClock.elapsed();
-                                 QTimer::singleShot(0, [&] { turnMs << listClock.elapsed(); });
+                                 // The turn that emits the signal ends after it.
+                                 QTimer::singleShot(0, [&] {
+                                     app.recording = false;
+                                     turnMs << double(app.longestNs) / 1e6;
+                                 });
                              });
-            // Every frame restarts the clock before it is parsed; the list's
-            // reply is applied synchronously, so contactsUpdated reads the
-            // time since its frame arrived.
-            QObject::connect(client.transport, &service::AbstractConnectionTransport::binaryMessageReceived,
-                             [&] { listClock.start(); });
+            // The first frame after the server answered the list request
+            // starts the clock, before it is parsed: contactsUpdated reads
+            // the time since the list's frame arrived.
+            QObject::connect(client.transport, &service::AbstractConnectionTransport::binaryMessageReceived, [&] {
+                if (!listAnswered)
+                    return;
+                listAnswered = false;
+                listClock.start();
+                app.longestNs = 0;
+                app.recording = true;
+            });
             // Runs before the contact service's handler of the same case.
             client.get<service::ConnectionService>()->listener().addListener(
                     ServerMessage::kContactContactsChangedEvent,
@@ -202,10 +245,10 @@ int main(int argc, char **argv)
     }
 
     out << "first list (" << ContactCount << " contacts, " << list.contactfolders_size()
-        << " folders): " << listMs.at(0) << " ms (goal < 300), in a turn of " << turnMs.at(0)
-        << " ms (goal: no turn over 16)" << Qt::endl;
-    out << "unchanged list: " << listMs.at(1) << " ms (goal < 100), in a turn of " << turnMs.at(1) << " ms"
-        << Qt::endl;
+        << " folders): " << listMs.at(0) << " ms (goal < 300), longest turn meanwhile "
+        << QString::number(turnMs.at(0), 'f', 1) << " ms (goal: no turn over 16)" << Qt::endl;
+    out << "unchanged list: " << listMs.at(1) << " ms (goal < 100), longest turn meanwhile "
+        << QString::number(turnMs.at(1), 'f', 1) << " ms" << Qt::endl;
     out << "contact changes: " << double(burstNs) / 1000.0 / (EventCount * RecordsPerEvent)
         << " us per record from the first event to the commit of the last (goal < 50); in the handlers "
         << double(eventNs) / 1000.0 / (EventCount * RecordsPerEvent) << " us" << Qt::endl;

@@ -27,6 +27,15 @@ ContactFactoryList::~ContactFactoryList()
     qDeleteAll(m_factories);
 }
 
+int ContactFactoryList::kindOf(const QString &path) const
+{
+    for (qsizetype i = 0; i < m_factories.size(); ++i) {
+        if (m_factories.at(i)->canCreate(path))
+            return int(i);
+    }
+    return -1;
+}
+
 QSharedPointer<data::RosterItem> ContactFactoryList::create(const QString &path) const
 {
     for (const AbstractContactFactory *factory : m_factories) {

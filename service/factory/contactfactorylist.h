@@ -27,6 +27,10 @@ public:
     ContactFactoryList(const ContactFactoryList &) = delete;
     ContactFactoryList &operator=(const ContactFactoryList &) = delete;
 
+    // The index of the kind of entry the path names (of the factory that
+    // makes it), -1 when no factory knows it. Reads the path only: safe on
+    // any thread.
+    int kindOf(const QString &path) const;
     // An empty object for the path; null when no factory knows its kind.
     QSharedPointer<data::RosterItem> create(const QString &path) const;
     // The refreshed or new object; null for unknown, deleted or unset

@@ -27,6 +27,7 @@
 #include "data/rosteruser.h"
 #include "service/registry.h"
 #include "service/store/chatmessagestore.h"
+#include "service/store/contactlistwriter.h"
 #include "service/store/storetransaction.h"
 #include "util/random.h"
 #include "util/numbers.h"
@@ -447,9 +448,44 @@ bool RosterStore::writeAiAgent(const data::AiAgentPtr &agent)
     return markSuccess(unit);
 }
 
+std::optional<RosterRowTemplate> RosterStore::rowTemplate(const data::RosterItemPtr &item)
+{
+    if (!item || item->name().isEmpty())
+        return std::nullopt;
+    RosterRowTemplate row;
+    m_capture = &row;
+    writeItem(item);
+    m_capture = nullptr;
+    if (row.columns.isEmpty())
+        return std::nullopt;
+    for (int i = 0; i < row.values.size(); ++i) {
+        const QString &column = row.columns.at(i);
+        if (column == QLatin1String("favorite"))
+            row.favoriteColumn = i;
+        else if (column == QLatin1String("hidden"))
+            row.hiddenColumn = i;
+        else if (column == QLatin1String("expires_tmstmp"))
+            row.expiresColumn = i;
+        else if (row.values.at(i).typeId() == QMetaType::QString && row.values.at(i).toString() == item->name())
+            row.nameColumns.append(i);
+    }
+    return row;
+}
+
 bool RosterStore::writeRow(const QString &name, const Columns &columns, const Columns &insertOnly, Insert insert,
                            const Columns &updateOnly)
 {
+    if (m_capture) {
+        // Only the first row counts: the entry's own.
+        if (m_capture->columns.isEmpty()) {
+            for (const auto &column : columns + insertOnly) {
+                m_capture->columns.append(column.first);
+                m_capture->values.append(column.second);
+            }
+            m_capture->orIgnore = insert == Insert::OrIgnore;
+        }
+        return true;
+    }
     // Column names come from this file only; every value is bound.
     std::optional<QSqlQuery> local;
     const bool update = rowExists(name);
@@ -513,6 +549,10 @@ QSqlQuery &RosterStore::statement(const QString &sql, std::optional<QSqlQuery> &
 
 bool RosterStore::initChatMarkers(const QString &sender, const QString &receiver)
 {
+    if (m_capture) {
+        m_capture->withChatMarkers = true;
+        return true;
+    }
     if (!m_batch)
         return m_chatMessageStore->initChatMarkers(sender, receiver);
     // As ChatMessageStore::initChatMarkers writes them: a group has only the

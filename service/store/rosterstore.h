@@ -47,6 +47,7 @@ namespace service::store {
 
 class ChatMessageStore;
 class StoreTransaction;
+struct RosterRowTemplate;
 
 // The table `roster`: one row per roster entry and one for the account,
 // found by the entry's resource path in the unique column `name`. Rows are
@@ -88,6 +89,11 @@ public:
     bool writeExtensionSwitch(const data::ExtensionSwitchPtr &extensionSwitch);
     bool writeDoorbell(const data::DoorbellPtr &doorbell);
     bool writeAiAgent(const data::AiAgentPtr &agent);
+
+    // The row the writers would insert for the entry, taken without running
+    // a statement; empty when the entry has no row kind. Values that are the
+    // entry's name are marked, so that the row serves every entry of its kind.
+    std::optional<RosterRowTemplate> rowTemplate(const data::RosterItemPtr &item);
 
     // Runs inside the caller's unit, if any; true also when no row has the name.
     bool setHidden(const QString &name, bool hidden);
@@ -202,6 +208,8 @@ private:
     // The text of writeRow's statements, by kind of statement and columns.
     QHash<QStringList, QString> m_rowSql;
     Batch *m_batch = nullptr;
+    // Set while rowTemplate() takes a row instead of writing it.
+    RosterRowTemplate *m_capture = nullptr;
 
     util::ServiceRef<ChatMessageStore> m_chatMessageStore;
 };

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QSqlError>
+#include <QSqlQuery>
 
 Q_LOGGING_CATEGORY(lcStoreTransaction, "StoreTransaction")
 
@@ -9,9 +10,14 @@ namespace service::store {
 
 StoreTransaction::StoreTransaction(const QSqlDatabase &database) : QObject(nullptr), m_database(database)
 {
-    m_active = m_database.transaction();
+    // The write lock is taken at once. A unit that read first and wrote
+    // later would fail at its first write whenever another connection (the
+    // contact list's writer) committed in between; this way it waits for
+    // that writer at its start instead.
+    QSqlQuery begin(m_database);
+    m_active = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!m_active)
-        qCWarning(lcStoreTransaction) << "Creating transaction failed" << m_database.lastError().text();
+        qCWarning(lcStoreTransaction) << "Creating transaction failed" << begin.lastError().text();
 }
 
 StoreTransaction::~StoreTransaction()

@@ -713,6 +713,123 @@ private slots:
         QCOMPARE(names(roleMembers), roleMembersBefore);
     }
 
+    // A whole list is written away from the events that follow it: an event
+    // that arrives while the list is applied is handled after it.
+    void eventsDuringAListApplyAfterIt()
+    {
+        contact::ContactList without9 = m_list;
+        for (auto &folder : *without9.mutable_contactfolders()) {
+            auto *items = folder.mutable_contactitems();
+            for (int i = items->size() - 1; i >= 0; --i) {
+                if (items->Get(i).contact() == "contacts/user-9")
+                    items->DeleteSubrange(i, 1);
+            }
+        }
+        contact::ContactListEvent list;
+        *list.mutable_listchanged() = without9;
+        contact::ContactListEvent added;
+        added.mutable_contactadded()->set_folder(kFavorites.toStdString());
+        added.mutable_contactadded()->mutable_item()->set_contact("contacts/user-9");
+        const int before = m_signals.count(QStringLiteral("contactsUpdated"));
+        push(list);
+        push(added);
+        QTRY_COMPARE_WITH_TIMEOUT(m_signals.count(QStringLiteral("contactsUpdated")), before + 2, 10000);
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-9")), QStringLiteral("hidden=0 favorite=1"));
+        const auto user = account()->roster()->find(QStringLiteral("users/user-9"));
+        QVERIFY(user);
+        QVERIFY(user->isFavorite());
+        QVERIFY(!user->isHidden());
+        QCOMPARE(contacts()->folderTable().value(QStringLiteral("users/user-9")), QStringList{kFavorites});
+
+        contact::ContactListEvent restored;
+        *restored.mutable_listchanged() = m_list;
+        pushAndWaitForUpdate(restored);
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-9")), QStringLiteral("hidden=0 favorite=0"));
+    }
+
+    // A list whose writing fails half-way leaves nothing of it in the store;
+    // the same list later is written whole.
+    void failedListLeavesTheStoreAsItWas()
+    {
+        contact::ContactList larger = m_list;
+        QStringList added;
+        for (int i = 0; i < 200; ++i)
+            added << QStringLiteral("contacts/user-%1").arg(1700 + i);
+        addFolder(larger, QStringLiteral("users/user-42/contactlist/more"), QStringLiteral("More"), added);
+        const QString newRows = QStringLiteral("SELECT count(*) FROM roster WHERE name GLOB 'users/user-1[78]??'");
+        QCOMPARE(dbValue(newRows).toInt(), 0);
+        QVERIFY(QSqlQuery(m_db).exec(QStringLiteral(
+                "CREATE TRIGGER refuse_one BEFORE INSERT ON roster WHEN NEW.name = 'users/user-1800' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Something went wrong with initializing contacts"));
+        contact::ContactListEvent list;
+        *list.mutable_listchanged() = larger;
+        push(list);
+        // An event behind the list shows that the list's turn is over.
+        contact::ContactListEvent changed;
+        changed.mutable_contactadded()->set_folder(kColleagues.toStdString());
+        changed.mutable_contactadded()->mutable_item()->set_contact("contacts/user-9");
+        pushAndWaitForUpdate(changed);
+        QCOMPARE(dbValue(newRows).toInt(), 0);
+        QCOMPARE(contacts()->folderTable().value(QStringLiteral("users/user-1700")), QStringList());
+
+        QVERIFY(QSqlQuery(m_db).exec(QStringLiteral("DROP TRIGGER refuse_one")));
+        pushAndWaitForUpdate(list);
+        QCOMPARE(dbValue(newRows).toInt(), 200);
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-1800")), QStringLiteral("hidden=0 favorite=0"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM chatmarker WHERE receiver_id = "
+                                        "(SELECT id FROM roster WHERE name = 'users/user-1800')"))
+                         .toInt(),
+                 1);
+
+        *list.mutable_listchanged() = m_list;
+        pushAndWaitForUpdate(list);
+        QCOMPARE(rosterFlags(QStringLiteral("users/user-1800")), QStringLiteral("hidden=1 favorite=0"));
+    }
+
+    // A list that says what the store holds writes no row: neither the same
+    // list again nor one that undoes a change of a folder event.
+    void unchangedListWritesNothing()
+    {
+        QVERIFY(QSqlQuery(m_db).exec(QStringLiteral("CREATE TABLE test_writes (n INTEGER)")));
+        QVERIFY(QSqlQuery(m_db).exec(QStringLiteral("INSERT INTO test_writes VALUES (0)")));
+        for (const char *table : {"roster", "groupparticipant", "role", "rosterrole", "chatmarker"}) {
+            for (const char *change : {"INSERT", "UPDATE", "DELETE"}) {
+                QVERIFY(QSqlQuery(m_db).exec(QStringLiteral("CREATE TRIGGER count_%1_%2 AFTER %2 ON %1 "
+                                                            "BEGIN UPDATE test_writes SET n = n + 1; END")
+                                                     .arg(QLatin1String(table), QLatin1String(change))));
+            }
+        }
+        const QString writes = QStringLiteral("SELECT n FROM test_writes");
+        contact::ContactListEvent list;
+        *list.mutable_listchanged() = m_list;
+        pushAndWaitForUpdate(list);
+        QCOMPARE(dbValue(writes).toInt(), 0);
+
+        // A folder event and its undoing; the list then matches the store
+        // again, although it differs from what the folder table held.
+        contact::ContactListEvent added;
+        added.mutable_contactadded()->set_folder(kFavorites.toStdString());
+        added.mutable_contactadded()->mutable_item()->set_contact("contacts/user-9");
+        pushAndWaitForUpdate(added);
+        contact::ContactListEvent removed;
+        removed.mutable_contactremoved()->set_folder(kFavorites.toStdString());
+        removed.mutable_contactremoved()->set_contact("contacts/user-9");
+        pushAndWaitForUpdate(removed);
+        const int byEvents = dbValue(writes).toInt();
+        QVERIFY(byEvents > 0);
+        pushAndWaitForUpdate(list);
+        QCOMPARE(dbValue(writes).toInt(), byEvents);
+        QCOMPARE(contacts()->folderTable().value(QStringLiteral("users/user-9")), QStringList{kColleagues});
+
+        for (const char *table : {"roster", "groupparticipant", "role", "rosterrole", "chatmarker"}) {
+            for (const char *change : {"INSERT", "UPDATE", "DELETE"})
+                QVERIFY(QSqlQuery(m_db).exec(QStringLiteral("DROP TRIGGER count_%1_%2")
+                                                     .arg(QLatin1String(table), QLatin1String(change))));
+        }
+        QVERIFY(QSqlQuery(m_db).exec(QStringLiteral("DROP TABLE test_writes")));
+    }
+
     void reconnectAsksFromTheMarkerAndArmsTheOwnAvatar()
     {
         // The timer of the first fast-forward has run out, without a name.
