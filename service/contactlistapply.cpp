@@ -84,6 +84,7 @@ void ContactService::applyContactList(const vx::proto::contact::ContactList &lis
     job.kindOf = [factories](const QString &path) { return factories->kindOf(path); };
     job.templates = d->rowTemplates;
     job.lastDigest = d->listDigest;
+    job.lastFingerprint = d->listFingerprint;
     d->listDigest.clear();
 
     if (d->listWriter)
@@ -111,6 +112,7 @@ void ContactService::onContactListWritten(const std::shared_ptr<store::ContactLi
     }
     if (result->unchanged) {
         d->listDigest = result->digest;
+        d->listFingerprint = result->fingerprint;
         finishContactList(true, initial);
         return;
     }
@@ -209,6 +211,7 @@ void ContactService::applyListSlice(const std::shared_ptr<ContactListApply> &sta
         return;
     }
     d->listDigest = state->result->digest;
+    d->listFingerprint = state->result->fingerprint;
     finishContactList(true, state->initial);
 }
 

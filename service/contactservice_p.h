@@ -82,6 +82,7 @@ public:
     // The digest of the last list applied; cleared by every change of the
     // folders, which the same list again would then have to undo.
     QByteArray listDigest;
+    QString listFingerprint;
     // The rows new entries of each kind are inserted with, taken once.
     QHash<int, store::RosterRowTemplate> rowTemplates;
 };

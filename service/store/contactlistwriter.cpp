@@ -452,6 +452,23 @@ bool Writer::writeRoles(bool write, int &changes)
     return true;
 }
 
+// Changes by other writers (a cleared cache, entries hidden or added)
+// show in the counts.
+QString fingerprintOf(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral(
+                "SELECT (SELECT count(*) FROM roster), (SELECT total(hidden) FROM roster), (SELECT total(favorite) "
+                "FROM roster), (SELECT count(*) FROM groupparticipant), (SELECT count(*) FROM role), (SELECT "
+                "count(*) FROM rosterrole), (SELECT count(*) FROM chatmarker)"))
+        || !query.next())
+        return {};
+    QStringList values;
+    for (int i = 0; i < 7; ++i)
+        values << query.value(i).toString();
+    return values.join(u' ');
+}
+
 void readList(const ContactListJob &job, const vx::proto::contact::ContactList &list, ContactListResult &result,
               QList<RoleFolder> &roles)
 {
@@ -519,10 +536,19 @@ ContactListResult writeContactList(const ContactListJob &job)
     const std::string &bytes = job.serializedList;
     result.digest = QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
                                              QCryptographicHash::Sha256);
-    if (!job.lastDigest.isEmpty() && result.digest == job.lastDigest) {
-        result.unchanged = true;
-        result.stored = true;
+    Connection connection(job.databasePath);
+    if (!connection.isOpen()) {
+        result.error = connection.error();
         return result;
+    }
+    QSqlDatabase db = connection.database();
+    if (!job.lastDigest.isEmpty() && result.digest == job.lastDigest) {
+        result.fingerprint = fingerprintOf(db);
+        if (!result.fingerprint.isEmpty() && result.fingerprint == job.lastFingerprint) {
+            result.unchanged = true;
+            result.stored = true;
+            return result;
+        }
     }
     vx::proto::contact::ContactList list;
     if (!list.ParseFromString(bytes)) {
@@ -532,12 +558,6 @@ ContactListResult writeContactList(const ContactListJob &job)
     QList<RoleFolder> roles;
     readList(job, list, result, roles);
 
-    Connection connection(job.databasePath);
-    if (!connection.isOpen()) {
-        result.error = connection.error();
-        return result;
-    }
-    QSqlDatabase db = connection.database();
     Writer writer(job, result, db);
     writer.roleFolders = roles;
     QSqlQuery control(db);
@@ -582,6 +602,7 @@ ContactListResult writeContactList(const ContactListJob &job)
             result.roles.append({storedRoles.value(0).toString(), storedRoles.value(1).toString(),
                                  storedRoles.value(2).toString()});
     }
+    result.fingerprint = fingerprintOf(db);
     result.stored = true;
     return result;
 }

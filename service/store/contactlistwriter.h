@@ -48,8 +48,11 @@ struct ContactListJob
     std::function<int(const QString &)> kindOf;
     QHash<int, RosterRowTemplate> templates;
     // The digest of the last list written, when nothing changed the roster's
-    // folders since: the same list again is not read nor written.
+    // folders since, and the store's fingerprint after it: the same list
+    // again, on a store that still has that fingerprint, is neither read
+    // nor written.
     QByteArray lastDigest;
+    QString lastFingerprint;
 };
 
 struct ContactListResult
@@ -76,6 +79,8 @@ struct ContactListResult
     // The list was the one of lastDigest: nothing below is filled.
     bool unchanged = false;
     QByteArray digest;
+    // Row counts and flag sums of the tables the list writes, after it.
+    QString fingerprint;
     QString error;
     // Canonical contact path to the names of the folders that list it;
     // group folders are not entered.
