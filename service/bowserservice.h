@@ -24,6 +24,7 @@ class BowserService;
 class ChannelAdapter : public QWebChannelAbstractTransport
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("proto/metatypes.h")
 public:
     ChannelAdapter(BowserService *service, QWebSocket *socket);
 

@@ -34,6 +34,7 @@ class ChatServicePrivate;
 class ChatService : public AbstractService
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("proto/metatypes.h")
 public:
     ChatService();
     ~ChatService() override;

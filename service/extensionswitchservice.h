@@ -27,6 +27,7 @@ class RosterStore;
 class ExtensionSwitchService : public AbstractDynamicService
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("proto/metatypes.h")
 public:
     ExtensionSwitchService();
     ~ExtensionSwitchService() override;

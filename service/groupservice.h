@@ -33,6 +33,7 @@ class RosterStore;
 class GroupService : public AbstractService
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("proto/metatypes.h")
 public:
     GroupService();
     ~GroupService() override;

@@ -51,6 +51,7 @@ class VxViewPortManager;
 class JournalController : public service::JournalControllerInterface
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("proto/metatypes.h")
     Q_MOC_INCLUDE("ui/vxviewportmanager.h")
     Q_MOC_INCLUDE("data/call/phonecall.h")
     Q_PROPERTY(data::ui::TeamSqlJournal *currentTeamJournal READ teamJournal NOTIFY currentTeamJournalChanged)

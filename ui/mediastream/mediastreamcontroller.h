@@ -41,6 +41,7 @@ namespace ui::mediastream {
 class MediaStreamController : public AbstractController
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("proto/metatypes.h")
     Q_PROPERTY(data::ui::MediaStream *cameraPreview READ cameraPreview NOTIFY cameraPreviewChanged)
 public:
     MediaStreamController();
