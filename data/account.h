@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "role.h"
-#include "rosteruser.h"
+#include "data/contacts/role.h"
+#include "data/contacts/rosteruser.h"
 #include "util/qmlshared.h"
 
 namespace util::ui {
@@ -77,19 +77,19 @@ class Account : public RosterUser
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/environment.h")
-    Q_MOC_INCLUDE("data/locationlist.h")
-    Q_MOC_INCLUDE("data/devicelist.h")
-    Q_MOC_INCLUDE("data/roster/rosterlist.h")
+    Q_MOC_INCLUDE("data/telephony/locationlist.h")
+    Q_MOC_INCLUDE("data/telephony/devicelist.h")
+    Q_MOC_INCLUDE("data/rosterlist.h")
     Q_MOC_INCLUDE("data/call/phonecalllist.h")
-    Q_MOC_INCLUDE("data/phonebook.h")
-    Q_MOC_INCLUDE("data/pickup/pickupentry.h")
-    Q_MOC_INCLUDE("data/profile/profileslistproxymodel.h")
+    Q_MOC_INCLUDE("data/phonebooks/phonebook.h")
+    Q_MOC_INCLUDE("data/call/pickupentry.h")
+    Q_MOC_INCLUDE("data/profiles/profileslistproxymodel.h")
     Q_MOC_INCLUDE("util/ui/callback.h")
     Q_MOC_INCLUDE("data/chat/conversation.h")
-    Q_MOC_INCLUDE("data/filetransferlist.h")
-    Q_MOC_INCLUDE("data/label.h")
-    Q_MOC_INCLUDE("data/ui/sqljournal.h")
-    Q_MOC_INCLUDE("data/outboundrulelist.h")
+    Q_MOC_INCLUDE("data/chat/filetransferlist.h")
+    Q_MOC_INCLUDE("data/journal/label.h")
+    Q_MOC_INCLUDE("data/journal/sqljournal.h")
+    Q_MOC_INCLUDE("data/telephony/outboundrulelist.h")
     Q_PROPERTY(data::LocationList *locations READ locations CONSTANT)
     Q_PROPERTY(data::DeviceList *devices READ devices CONSTANT)
     Q_PROPERTY(data::roster::RosterList *roster READ roster CONSTANT)

@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QLoggingCategory>
 
-#include "accesstokeninstanceslistmodel.h"
-#include "accesstokeninstancesproxymodel.h"
+#include "data/auth/accesstokeninstanceslistmodel.h"
+#include "data/auth/accesstokeninstancesproxymodel.h"
 
 namespace data {
 

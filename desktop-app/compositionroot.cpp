@@ -2,7 +2,7 @@
 
 #include <QMetaType>
 
-#include "data/transportstates.h"
+#include "data/connection/transportstates.h"
 #include "service/blfsetservice.h"
 #include "service/chatservice.h"
 #include "service/contactservice.h"

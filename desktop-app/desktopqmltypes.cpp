@@ -2,7 +2,7 @@
 
 #include <QtQml>
 
-#include "data/audiodevice.h"
+#include "data/audio/audiodevice.h"
 #include "headset/abstractheadset.h"
 #include "headset/supportedheadsets.h"
 #include "ui/desktopaudiocontroller.h"

@@ -11,9 +11,9 @@
 
 #include "data/account.h"
 #include "data/chat/chatmessage.h"
-#include "data/group.h"
-#include "data/roster/rosterlist.h"
-#include "data/rosteruser.h"
+#include "data/chat/group.h"
+#include "data/rosterlist.h"
+#include "data/contacts/rosteruser.h"
 #include "fuzzsupport.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
-#include "data/journalannotation.h"
-#include "data/journalentry.h"
-#include "data/label.h"
+#include "data/journal/journalannotation.h"
+#include "data/journal/journalentry.h"
+#include "data/journal/label.h"
 #include "fuzzsupport.h"
 
 namespace {

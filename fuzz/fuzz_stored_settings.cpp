@@ -13,7 +13,7 @@
 
 #include <limits>
 
-#include "data/action.h"
+#include "data/actions/action.h"
 #include "fuzzsupport.h"
 #include "service/store/journalstore.h"
 

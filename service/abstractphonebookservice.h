@@ -3,8 +3,8 @@
 #include <QSet>
 #include <QString>
 
-#include "data/phonebookentry.h"
-#include "data/phonebooklistmodel.h"
+#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebooks/phonebooklistmodel.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 

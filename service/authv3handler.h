@@ -8,7 +8,7 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include "data/transportstates.h"
+#include "data/connection/transportstates.h"
 #include "util/serviceref.h"
 
 class QNetworkReply;

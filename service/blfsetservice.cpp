@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "data/account.h"
-#include "data/blfset.h"
-#include "data/blfsetmodel.h"
-#include "data/keydefinition.h"
+#include "data/linekeys/blfset.h"
+#include "data/linekeys/blfsetmodel.h"
+#include "data/linekeys/keydefinition.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/registry.h"

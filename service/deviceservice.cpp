@@ -8,8 +8,8 @@
 #include <future>
 
 #include "data/account.h"
-#include "data/device.h"
-#include "data/devicelist.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
 #include "data/environment.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"

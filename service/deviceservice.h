@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "data/audiodevice.h"
+#include "data/audio/audiodevice.h"
 #include "service/abstractservice.h"
 
 namespace service {

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/registry.h"

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "data/doorbell.h"
+#include "data/linekeys/doorbell.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 

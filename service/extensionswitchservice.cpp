@@ -4,8 +4,8 @@
 #include <QLoggingCategory>
 
 #include "data/account.h"
-#include "data/extensionswitchlogentry.h"
-#include "data/roster/rosterlist.h"
+#include "data/linekeys/extensionswitchlogentry.h"
+#include "data/rosterlist.h"
 #include "message.pb.h"
 #include "proto/timestamps.h"
 #include "service/connectionservice.h"

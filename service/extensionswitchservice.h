@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "data/extensionswitch.h"
+#include "data/linekeys/extensionswitch.h"
 #include "event.pb.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "data/group.h"
-#include "data/journalentry.h"
-#include "data/rosteruser.h"
+#include "data/chat/group.h"
+#include "data/journal/journalentry.h"
+#include "data/contacts/rosteruser.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 

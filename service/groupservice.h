@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVariantList>
 
-#include "data/group.h"
+#include "data/chat/group.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 

@@ -21,8 +21,8 @@
 #include <unistd.h>
 
 #include "data/account.h"
-#include "data/device.h"
-#include "data/devicelist.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
 #include "service/mainwindowactivation.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"

@@ -3,8 +3,8 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include "data/journalannotation.h"
-#include "data/journalentry.h"
+#include "data/journal/journalannotation.h"
+#include "data/journal/journalentry.h"
 #include "service/store/journalquickfilter.h"
 
 namespace data::ui {

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QString>
 
-#include "data/journalannotation.h"
-#include "data/journalentry.h"
+#include "data/journal/journalannotation.h"
+#include "data/journal/journalentry.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 

@@ -8,7 +8,7 @@
 #include "cmd/location/setlocation.h"
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "data/locationlist.h"
+#include "data/telephony/locationlist.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "data/outboundrule.h"
+#include "data/telephony/outboundrule.h"
 #include "service/abstractservice.h"
 
 namespace util::ui {

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "data/call/phonecall.h"
-#include "data/outboundrule.h"
-#include "data/phonebookentry.h"
+#include "data/telephony/outboundrule.h"
+#include "data/phonebooks/phonebookentry.h"
 #include "data/rosteritem.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"

@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 
 Q_LOGGING_CATEGORY(lcRegistry, "service.serviceregistry")
 

@@ -5,8 +5,8 @@
 
 #include "cmd/queue/queuememberstate.h"
 #include "cmd/queue/queuestate.h"
-#include "data/queue/teamcallwaiting.h"
-#include "data/teamentry.h"
+#include "data/teams/teamcallwaiting.h"
+#include "data/teams/teamentry.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 

@@ -4,7 +4,7 @@
 
 #include "api.pb.h"
 #include "data/account.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "data/environment.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"

@@ -3,7 +3,7 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include "data/device.h"
+#include "data/telephony/device.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "service/abstractservice.h"
 
 namespace service {

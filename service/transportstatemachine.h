@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "data/transportstates.h"
+#include "data/connection/transportstates.h"
 #include "service/abstractservice.h"
 
 class QStateMachine;

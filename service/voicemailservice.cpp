@@ -8,7 +8,7 @@
 #include "cmd/voicemailbox/find.h"
 #include "cmd/voicemailbox/move.h"
 #include "cmd/voicemailbox/voicemailentry.h"
-#include "data/voicemailentry.h"
+#include "data/audio/voicemailentry.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
 #include "service/journalservice.h"

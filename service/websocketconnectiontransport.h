@@ -7,7 +7,7 @@
 #include <QScopedPointer>
 #include <QSslError>
 
-#include "data/transportstates.h"
+#include "data/connection/transportstates.h"
 #include "service/abstractconnectiontransport.h"
 
 namespace vx::proto::api {

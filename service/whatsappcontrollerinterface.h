@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-#include "data/whatsappentry.h"
-#include "data/whatsapptemplate.h"
+#include "data/messenger/whatsappentry.h"
+#include "data/messenger/whatsapptemplate.h"
 
 namespace data {
 class FileTransferInfoListModel;

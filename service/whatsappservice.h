@@ -4,7 +4,7 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include "data/whatsappentry.h"
+#include "data/messenger/whatsappentry.h"
 #include "event.pb.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"

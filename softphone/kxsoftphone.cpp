@@ -21,7 +21,7 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "data/environment.h"
 #include "service/connectionservice.h"
 #include "service/phonecallservice.h"

@@ -14,7 +14,7 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "service/connectionservice.h"
 #include "service/phonecallservice.h"
 #include "service/registry.h"

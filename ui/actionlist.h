@@ -4,7 +4,7 @@
 #include <QList>
 #include <QUuid>
 
-#include "data/action.h"
+#include "data/actions/action.h"
 
 namespace ui {
 

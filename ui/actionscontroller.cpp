@@ -8,10 +8,10 @@
 #include <QSaveFile>
 
 #include "data/account.h"
-#include "data/action/actioniconlist.h"
-#include "data/appaction.h"
+#include "data/actions/actioniconlist.h"
+#include "data/actions/appaction.h"
 #include "data/call/phonecalllist.h"
-#include "data/urlaction.h"
+#include "data/actions/urlaction.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"

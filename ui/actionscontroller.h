@@ -5,8 +5,8 @@
 #include <QString>
 #include <QUuid>
 
-#include "data/action.h"
-#include "data/action/actioniconlist.h"
+#include "data/actions/action.h"
+#include "data/actions/actioniconlist.h"
 #include "data/call/phonecall.h"
 #include "ui/abstractcontroller.h"
 #include "ui/actionlist.h"

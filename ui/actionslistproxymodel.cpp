@@ -1,6 +1,6 @@
 #include "ui/actionslistproxymodel.h"
 
-#include "data/action.h"
+#include "data/actions/action.h"
 #include "ui/actionlist.h"
 
 namespace ui {

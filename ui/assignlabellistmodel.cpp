@@ -1,6 +1,6 @@
 #include "assignlabellistmodel.h"
 
-#include "data/label.h"
+#include "data/journal/label.h"
 
 namespace ui {
 

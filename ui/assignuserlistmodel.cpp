@@ -1,8 +1,8 @@
 #include "assignuserlistmodel.h"
 
-#include "data/participantlistmodel.h"
+#include "data/chat/participantlistmodel.h"
 #include "data/resource.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <QAbstractListModel>
 #include <QSortFilterProxyModel>
 
-#include "data/audiodevice.h"
+#include "data/audio/audiodevice.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "data/blfset.h"
+#include "data/linekeys/blfset.h"
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 
 #include "data/chat/chatmessage.h"
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "service/registry.h"
 #include "ui/toastcontroller.h"
 #include "util/fileutil.h"

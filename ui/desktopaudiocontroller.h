@@ -4,7 +4,7 @@
 #include <QStringListModel>
 #include <QUrl>
 
-#include "data/audiodevice.h"
+#include "data/audio/audiodevice.h"
 #include "ui/abstractcontroller.h"
 #include "ui/audiodevicelistmodel.h"
 

@@ -10,7 +10,7 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "data/environment.h"
 #include "service/settingsstore.h"
 #include "ui/desktopaudiocontroller.h"

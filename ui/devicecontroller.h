@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QVariantList>
 
-#include "data/device.h"
+#include "data/telephony/device.h"
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QPair>
 
-#include "data/device.h"
+#include "data/telephony/device.h"
 
 namespace ui {
 

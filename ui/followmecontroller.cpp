@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/account.h"
-#include "data/devicelist.h"
-#include "data/locationlist.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/locationlist.h"
 #include "data/resource.h"
 #include "ui/delaymodel.h"
 #include "ui/devicefamilymodel.h"

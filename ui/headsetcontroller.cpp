@@ -5,8 +5,8 @@
 
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "data/device.h"
-#include "data/devicelist.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
 #include "headset/abstractheadset.h"
 #include "headset/jabraheadset.h"
 #include "headset/kuandobusylight.h"

@@ -7,10 +7,10 @@
 
 #include <utility>
 
-#include "data/journalentry.h"
-#include "data/notesymbollist.h"
-#include "data/teamentry.h"
-#include "data/ui/teamsqljournal.h"
+#include "data/journal/journalentry.h"
+#include "data/journal/notesymbollist.h"
+#include "data/teams/teamentry.h"
+#include "data/journal/teamsqljournal.h"
 #include "event.pb.h"
 #include "service/journalcontrollerinterface.h"
 #include "util/serviceref.h"

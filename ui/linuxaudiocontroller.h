@@ -2,7 +2,7 @@
 
 #include <QScopedPointer>
 
-#include "data/audiodevice.h"
+#include "data/audio/audiodevice.h"
 #include "ui/abstractcontroller.h"
 
 namespace ui {

@@ -14,7 +14,7 @@
 #include "data/account.h"
 #include "data/chat/conversation.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "data/environment.h"
 #include "service/chatservice.h"
 #include "service/platformservice.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "service/mainwindowactivation.h"
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"

@@ -2,8 +2,8 @@
 
 #include "data/account.h"
 #include "data/phonestate.h"
-#include "data/roster/rosterlist.h"
-#include "data/rosteruser.h"
+#include "data/rosterlist.h"
+#include "data/contacts/rosteruser.h"
 #include "service/contactservice.h"
 #include "service/registry.h"
 #include "ui/abstractnotificationcontroller.h"

@@ -8,9 +8,9 @@
 
 #include "call.pb.h"
 #include "data/account.h"
-#include "data/device.h"
-#include "data/devicelist.h"
-#include "data/outboundrulelist.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/outboundrulelist.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/outboundservice.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "data/journalentry.h"
+#include "data/journal/journalentry.h"
 #include "service/outboundrulecontrollerinterface.h"
 #include "util/serviceref.h"
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QUrl>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "ui/faxcontroller.h"
 #include "ui/pdfwatchercontroller.h"
 #include "ui/toastcontroller.h"

@@ -2,7 +2,7 @@
 
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 
 namespace ui {
 

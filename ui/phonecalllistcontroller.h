@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "data/doorbell.h"
+#include "data/linekeys/doorbell.h"
 #include "ui/abstractcontroller.h"
 #include "ui/phonecalllistproxymodel.h"
 

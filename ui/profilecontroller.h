@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "data/profile/abstractprofileaction.h"
-#include "data/profile/abstractprofiletrigger.h"
-#include "data/profile/profile.h"
+#include "data/profiles/abstractprofileaction.h"
+#include "data/profiles/abstractprofiletrigger.h"
+#include "data/profiles/profile.h"
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"
 
@@ -41,9 +41,9 @@ class VesmorTheme;
 class ProfileController : public AbstractController
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/profile/abstractprofileaction.h")
-    Q_MOC_INCLUDE("data/profile/abstractprofiletrigger.h")
-    Q_MOC_INCLUDE("data/profile/statuslists.h")
+    Q_MOC_INCLUDE("data/profiles/abstractprofileaction.h")
+    Q_MOC_INCLUDE("data/profiles/abstractprofiletrigger.h")
+    Q_MOC_INCLUDE("data/profiles/statuslists.h")
     Q_MOC_INCLUDE("ui/profiletimemodels.h")
     Q_MOC_INCLUDE("util/ui/callback.h")
     Q_PROPERTY(data::profile::Profile *selectedProfile READ selectedProfile NOTIFY selectedProfileChanged)

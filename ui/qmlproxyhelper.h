@@ -4,13 +4,13 @@
 
 #include "data/account.h"
 #include "data/contact.h"
-#include "data/doorbell.h"
-#include "data/extensionswitch.h"
-#include "data/group.h"
-#include "data/phonebookentry.h"
+#include "data/linekeys/doorbell.h"
+#include "data/linekeys/extensionswitch.h"
+#include "data/chat/group.h"
+#include "data/phonebooks/phonebookentry.h"
 #include "data/rosteritem.h"
-#include "data/rosteruser.h"
-#include "data/teamentry.h"
+#include "data/contacts/rosteruser.h"
+#include "data/teams/teamentry.h"
 
 namespace util {
 

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-#include "data/audiodevice.h"
+#include "data/audio/audiodevice.h"
 
 // The players take the device record, which sits above the utilities, so
 // they live with their users in the controller layer.

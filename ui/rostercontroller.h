@@ -9,12 +9,12 @@
 #include <QVariantList>
 
 #include "data/contact.h"
-#include "data/doorbell.h"
-#include "data/extensionswitch.h"
-#include "data/group.h"
+#include "data/linekeys/doorbell.h"
+#include "data/linekeys/extensionswitch.h"
+#include "data/chat/group.h"
 #include "data/rosteritem.h"
-#include "data/teamentry.h"
-#include "data/ui/mediastream.h"
+#include "data/teams/teamentry.h"
+#include "data/video/mediastream.h"
 #include "ui/abstractcontroller.h"
 #include "ui/rosterproxymodel.h"
 #include "util/serviceref.h"
@@ -47,7 +47,7 @@ class VxViewPortManager;
 class RosterController : public AbstractController
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/ui/extensionswitchlogmodel.h")
+    Q_MOC_INCLUDE("data/linekeys/extensionswitchlogmodel.h")
     Q_MOC_INCLUDE("ui/vxviewportmanager.h")
     Q_PROPERTY(ui::RosterProxyModel *rosterProxyModel READ rosterProxyModel CONSTANT)
     Q_PROPERTY(ui::RosterProxyModel *teamProxyModel READ teamProxyModel CONSTANT)

@@ -1,7 +1,7 @@
 #include "rosterproxymodel.h"
 
-#include "data/teamentry.h"
-#include "data/teampresence.h"
+#include "data/teams/teamentry.h"
+#include "data/teams/teampresence.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 
 namespace ui {
 

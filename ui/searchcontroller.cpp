@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "service/connectionservice.h"
 #include "service/contactservice.h"
 #include "service/phonebookservices.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "data/ui/search/searchresult.h"
+#include "data/phonebooks/searchresult.h"
 #include "ui/abstractcontroller.h"
 #include "ui/filtercombomodel.h"
 #include "ui/vxviewportmanager.h"

@@ -4,9 +4,9 @@
 
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "data/environment.h"
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "service/bowserservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"

@@ -4,9 +4,9 @@
 
 #include "data/account.h"
 #include "data/phonestate.h"
-#include "data/queue/teammembers.h"
-#include "data/roster/rosterlist.h"
-#include "data/teampresence.h"
+#include "data/teams/teammembers.h"
+#include "data/rosterlist.h"
+#include "data/teams/teampresence.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/contactservice.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/teamentry.h"
+#include "data/teams/teamentry.h"
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
-#include "data/queue/teammembers.h"
+#include "data/teams/teammembers.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include "data/journalentry.h"
+#include "data/journal/journalentry.h"
 
 namespace ui {
 namespace {

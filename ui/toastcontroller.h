@@ -5,7 +5,7 @@
 #include <QUuid>
 #include <QVariantMap>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"
 

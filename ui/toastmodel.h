@@ -3,7 +3,7 @@
 #include <QAbstractListModel>
 #include <QList>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 
 namespace ui {
 

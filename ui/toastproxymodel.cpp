@@ -1,6 +1,6 @@
 #include "toastproxymodel.h"
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "ui/toastmodel.h"
 
 namespace ui {

@@ -11,9 +11,9 @@
 #include <QUuid>
 
 #include "data/account.h"
-#include "data/connectionstates.h"
+#include "data/connection/connectionstates.h"
 #include "data/environment.h"
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"

@@ -4,8 +4,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include "data/audiodevice.h"
-#include "data/audioentry.h"
+#include "data/audio/audiodevice.h"
+#include "data/audio/audioentry.h"
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"
 

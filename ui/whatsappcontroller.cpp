@@ -8,7 +8,7 @@
 #include "data/account.h"
 #include "data/chat/filetransferinfolistmodel.h"
 #include "data/resource.h"
-#include "data/ui/whatsappjournal.h"
+#include "data/messenger/whatsappjournal.h"
 #include "service/filetransferservice.h"
 #include "service/registry.h"
 #include "service/store/whatsappstore.h"

@@ -8,9 +8,9 @@
 #include <QUuid>
 
 #include "data/chat/filetransferinfolistmodel.h"
-#include "data/notesymbollist.h"
-#include "data/ui/whatsappjournal.h"
-#include "data/whatsapptemplate.h"
+#include "data/journal/notesymbollist.h"
+#include "data/messenger/whatsappjournal.h"
+#include "data/messenger/whatsapptemplate.h"
 #include "service/whatsappcontrollerinterface.h"
 #include "ui/abstractcontroller.h"
 #include "util/filetransferinfo.h"

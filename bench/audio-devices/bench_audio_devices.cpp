@@ -24,7 +24,7 @@
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/contact.h"
-#include "data/device.h"
+#include "data/telephony/device.h"
 #include "platform/pulseaudiodiscovery.h"
 #include "pulsedaemon.h"
 #include "softphone/sipstackmodule.h"

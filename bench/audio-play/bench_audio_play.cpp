@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/audiodevice.h"
+#include "data/audio/audiodevice.h"
 #include "pulsedaemon.h"
 #include "testca.h"
 #include "tinyproxy.h"

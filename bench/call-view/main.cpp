@@ -24,7 +24,7 @@
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "message.pb.h"
 #include "officedevices.h"
 #include "service/phonecallservice.h"

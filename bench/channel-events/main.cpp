@@ -30,7 +30,7 @@
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "service/connectionservice.h"
 #include "service/phonecallservice.h"
 #include "../../tests/support/systemtruststore.h"

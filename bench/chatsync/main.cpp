@@ -23,7 +23,7 @@
 #include "clientfixture.h"
 #include "replaybench.h"
 #include "data/environment.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "service/contactservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"

@@ -25,9 +25,9 @@
 #include "uifixture.h"
 #include "viewbench.h"
 #include "data/chat/conversation.h"
-#include "data/rosteruser.h"
-#include "data/roster/rosterlist.h"
-#include "data/ui/sqlmessagelistmodel.h"
+#include "data/contacts/rosteruser.h"
+#include "data/rosterlist.h"
+#include "data/chat/sqlmessagelistmodel.h"
 #include "ui/chatcontroller.h"
 #include "ui/textconverter.h"
 

@@ -17,7 +17,7 @@
 
 #include "clientfixture.h"
 #include "contact.pb.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "service/contactservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "data/ui/journalfilteroptions.h"
+#include "data/journal/journalfilteroptions.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "data/account.h"
-#include "data/journalentry.h"
-#include "data/ui/sqljournal.h"
+#include "data/journal/journalentry.h"
+#include "data/journal/sqljournal.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"

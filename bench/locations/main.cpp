@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "cmd/location/locationlist.h"
-#include "data/locationlist.h"
-#include "data/locationlistproxymodel.h"
+#include "data/telephony/locationlist.h"
+#include "data/telephony/locationlistproxymodel.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "data/ui/journalfilteroptions.h"
-#include "data/ui/whatsappjournal.h"
-#include "data/whatsappentry.h"
+#include "data/journal/journalfilteroptions.h"
+#include "data/messenger/whatsappjournal.h"
+#include "data/messenger/whatsappentry.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"

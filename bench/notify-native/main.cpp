@@ -21,7 +21,7 @@
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "message.pb.h"
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/contactservice.h"

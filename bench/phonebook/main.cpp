@@ -18,8 +18,8 @@
 
 #include "clientfixture.h"
 #include "cmd/command.h"
-#include "data/phonebook.h"
-#include "data/phonebooklistmodel.h"
+#include "data/phonebooks/phonebook.h"
+#include "data/phonebooks/phonebooklistmodel.h"
 #include "service/connectionservice.h"
 #include "service/phonebookservices.h"
 #include "../../tests/support/systemtruststore.h"

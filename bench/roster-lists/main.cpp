@@ -16,7 +16,7 @@
 #include <random>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/rosterproxymodel.h"
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 
 int main(int argc, char **argv)
 {

@@ -22,7 +22,7 @@
 
 #include "clientfixture.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "linphonecpeer.h"
 #include "pbxstandin.h"
 #include "systemtruststore.h"

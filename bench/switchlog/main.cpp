@@ -14,8 +14,8 @@
 
 #include "clientfixture.h"
 #include "replaybench.h"
-#include "data/extensionswitch.h"
-#include "data/roster/rosterlist.h"
+#include "data/linekeys/extensionswitch.h"
+#include "data/rosterlist.h"
 #include "service/extensionswitchservice.h"
 #include "service/store/extensionswitchstore.h"
 #include "../../tests/support/systemtruststore.h"

@@ -24,11 +24,11 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "data/queue/teammembers.h"
-#include "data/queue/teamwaitingcalls.h"
-#include "data/queue/teamwaitingcallsproxymodel.h"
-#include "data/roster/rosterlist.h"
-#include "data/teamentry.h"
+#include "data/teams/teammembers.h"
+#include "data/teams/teamwaitingcalls.h"
+#include "data/teams/teamwaitingcallsproxymodel.h"
+#include "data/rosterlist.h"
+#include "data/teams/teamentry.h"
 #include "message.pb.h"
 #include "offlineteamservices.h"
 #include "team.pb.h"

@@ -31,7 +31,7 @@
 #include <mutex>
 
 #include "clientfixture.h"
-#include "data/ui/mediastream.h"
+#include "data/video/mediastream.h"
 #include "service/bowserservice.h"
 #include "service/connectionservice.h"
 #include "ui/mediastream/mediastreamcontroller.h"

@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <QWeakPointer>
 
-#include "data/doorbell.h"
-#include "data/group.h"
-#include "data/label.h"
-#include "data/phonecallchain.h"
-#include "data/recording/recordevent.h"
-#include "data/ui/mediastream.h"
+#include "data/linekeys/doorbell.h"
+#include "data/chat/group.h"
+#include "data/journal/label.h"
+#include "data/call/phonecallchain.h"
+#include "data/call/recordevent.h"
+#include "data/video/mediastream.h"
 #include "util/phonenumberutil.h"
 
 Q_LOGGING_CATEGORY(lcPhonecall, "data.Phonecall")

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "data/contact.h"
-#include "data/device.h"
-#include "data/phonebookentry.h"
+#include "data/telephony/device.h"
+#include "data/phonebooks/phonebookentry.h"
 #include "util/qmlshared.h"
 
 namespace data {
@@ -40,9 +40,9 @@ struct PhonecallPrivate;
 class Phonecall : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/label.h")
-    Q_MOC_INCLUDE("data/phonecallchain.h")
-    Q_MOC_INCLUDE("data/ui/mediastream.h")
+    Q_MOC_INCLUDE("data/journal/label.h")
+    Q_MOC_INCLUDE("data/call/phonecallchain.h")
+    Q_MOC_INCLUDE("data/video/mediastream.h")
     Q_PROPERTY(qint64 id READ id NOTIFY idInitialized)
     Q_PROPERTY(bool isTemporaryCall READ isTemporaryCall NOTIFY idInitialized)
     Q_PROPERTY(bool isFromPush READ isFromPush NOTIFY isFromPushChanged)

@@ -13,7 +13,7 @@
 #include "data/account.h"
 #include "util/fileutil.h"
 #include "data/resource.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "data/storedenum.h"
 #include "util/numbers.h"
 

@@ -12,10 +12,10 @@
 
 #include "data/account.h"
 #include "data/chat/filetransferinfolistmodel.h"
-#include "data/group.h"
-#include "data/roster/rosterlist.h"
-#include "data/ui/mediaproxymodel.h"
-#include "data/ui/sqlmessagelistmodel.h"
+#include "data/chat/group.h"
+#include "data/rosterlist.h"
+#include "data/chat/mediaproxymodel.h"
+#include "data/chat/sqlmessagelistmodel.h"
 #include "util/fileutil.h"
 
 Q_LOGGING_CATEGORY(lcConversation, "data.Conversation")

@@ -39,8 +39,8 @@ class MediaProxyModel;
 class Conversation : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/ui/sqlmessagelistmodel.h")
-    Q_MOC_INCLUDE("data/ui/mediaproxymodel.h")
+    Q_MOC_INCLUDE("data/chat/sqlmessagelistmodel.h")
+    Q_MOC_INCLUDE("data/chat/mediaproxymodel.h")
     Q_MOC_INCLUDE("data/chat/filetransferinfolistmodel.h")
     Q_MOC_INCLUDE("util/ui/callback.h")
     Q_PROPERTY(int unreadMessagesSum READ unreadMessagesSum NOTIFY unreadCountersChanged)

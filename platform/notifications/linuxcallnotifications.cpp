@@ -1,14 +1,14 @@
 #include "linuxcallnotifications.h"
 
 #include "data/account.h"
-#include "data/action.h"
+#include "data/actions/action.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/doorbell.h"
-#include "data/group.h"
-#include "data/label.h"
-#include "data/pickup/pickupentry.h"
-#include "data/rosteruser.h"
+#include "data/linekeys/doorbell.h"
+#include "data/chat/group.h"
+#include "data/journal/label.h"
+#include "data/call/pickupentry.h"
+#include "data/contacts/rosteruser.h"
 #include "util/phonenumberutil.h"
 
 #include <QLoggingCategory>

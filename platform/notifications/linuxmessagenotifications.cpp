@@ -4,9 +4,9 @@
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/environment.h"
-#include "data/roster/rosterlist.h"
-#include "data/rosteruser.h"
-#include "data/whatsappentry.h"
+#include "data/rosterlist.h"
+#include "data/contacts/rosteruser.h"
+#include "data/messenger/whatsappentry.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

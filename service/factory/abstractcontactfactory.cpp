@@ -4,10 +4,10 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/clientstate.h"
+#include "data/contacts/clientstate.h"
 #include "data/phonestate.h"
 #include "data/resource.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 
 namespace service::factory {
 

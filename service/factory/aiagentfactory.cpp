@@ -2,7 +2,7 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/aiagent.h"
+#include "data/contacts/aiagent.h"
 #include "data/resource.h"
 
 namespace service::factory {

@@ -2,7 +2,7 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/doorbell.h"
+#include "data/linekeys/doorbell.h"
 #include "data/resource.h"
 #include "data/phonestate.h"
 

@@ -2,7 +2,7 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/extensionswitch.h"
+#include "data/linekeys/extensionswitch.h"
 #include "data/resource.h"
 
 namespace service::factory {

@@ -4,7 +4,7 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/group.h"
+#include "data/chat/group.h"
 #include "data/resource.h"
 
 namespace service::factory {

@@ -2,7 +2,7 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/teamentry.h"
+#include "data/teams/teamentry.h"
 #include "data/resource.h"
 
 namespace service::factory {

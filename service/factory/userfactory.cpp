@@ -2,9 +2,9 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/rosteruser.h"
+#include "data/contacts/rosteruser.h"
 #include "data/resource.h"
-#include "data/clientstate.h"
+#include "data/contacts/clientstate.h"
 #include "data/phonestate.h"
 
 namespace service::factory {

@@ -4,8 +4,8 @@
 #include <QLoggingCategory>
 
 #include "data/account.h"
-#include "data/phonebook.h"
-#include "data/phonebooklistmodel.h"
+#include "data/phonebooks/phonebook.h"
+#include "data/phonebooks/phonebooklistmodel.h"
 #include "service/registry.h"
 #include "service/resolveservice.h"
 #include "util/phonenumberutil.h"

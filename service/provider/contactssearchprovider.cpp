@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 
 namespace service::provider {
 

@@ -4,7 +4,7 @@
 #include <QSqlRecord>
 
 #include "data/account.h"
-#include "data/journalentry.h"
+#include "data/journal/journalentry.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 

@@ -1,6 +1,6 @@
 #include "service/provider/phonebooksearchprovider.h"
 
-#include "data/vesmorphonebookentry.h"
+#include "data/phonebooks/vesmorphonebookentry.h"
 #include "service/registry.h"
 
 namespace service::provider {

@@ -6,7 +6,7 @@
 #include "cmd/phonebook/find.h"
 #include "cmd/phonebook/phonebooklist.h"
 #include "data/account.h"
-#include "data/vesmorphonebookentry.h"
+#include "data/phonebooks/vesmorphonebookentry.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
 #include "service/phonebookservices.h"

@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-#include "data/extensionswitchlogentry.h"
+#include "data/linekeys/extensionswitchlogentry.h"
 #include "service/store/storetransaction.h"
 
 Q_LOGGING_CATEGORY(lcExtensionSwitchStore, "ExtensionSwitchStore")

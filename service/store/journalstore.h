@@ -9,10 +9,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/journalannotation.h"
-#include "data/journalentry.h"
-#include "data/label.h"
-#include "data/ui/journalfilteroptions.h"
+#include "data/journal/journalannotation.h"
+#include "data/journal/journalentry.h"
+#include "data/journal/label.h"
+#include "data/journal/journalfilteroptions.h"
 #include "service/eventservice.h"
 #include "service/store/abstractstore.h"
 #include "util/serviceref.h"

@@ -1,7 +1,7 @@
 #include "service/store/journalstore.h"
 
 #include "data/account.h"
-#include "data/ui/sqljournal.h"
+#include "data/journal/sqljournal.h"
 
 #include <QRegularExpression>
 

@@ -8,7 +8,7 @@
 
 #include "data/account.h"
 #include "data/resource.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "service/store/journalstoresql.h"
 
 Q_LOGGING_CATEGORY(lcNoteStore, "NoteStore")

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "data/journalannotation.h"
+#include "data/journal/journalannotation.h"
 #include "service/store/abstractstore.h"
 
 namespace service::store {

@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "data/role.h"
+#include "data/contacts/role.h"
 #include "service/store/storetransaction.h"
 
 namespace service::store {

@@ -7,7 +7,7 @@
 #include <QSqlRecord>
 
 #include "data/account.h"
-#include "data/ui/sqljournal.h"
+#include "data/journal/sqljournal.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/notestore.h"

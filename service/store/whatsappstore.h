@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/journalannotation.h"
-#include "data/ui/journalfilteroptions.h"
-#include "data/whatsappentry.h"
+#include "data/journal/journalannotation.h"
+#include "data/journal/journalfilteroptions.h"
+#include "data/messenger/whatsappentry.h"
 #include "service/store/abstractstore.h"
 #include "util/serviceref.h"
 

@@ -13,7 +13,7 @@
 
 #include "../service/connection/clientfixture.h"
 #include "data/chat/chatmessage.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "proto/timestamps.h"
 #include "service/contactservice.h"
 #include "service/store/rolestore.h"

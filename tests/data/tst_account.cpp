@@ -5,10 +5,10 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
-#include "data/locationlist.h"
-#include "data/profile/profileslist.h"
-#include "data/profile/profileslistproxymodel.h"
-#include "data/roster/rosterlist.h"
+#include "data/telephony/locationlist.h"
+#include "data/profiles/profileslist.h"
+#include "data/profiles/profileslistproxymodel.h"
+#include "data/rosterlist.h"
 
 using namespace data;
 using vx::cmd::xmppuser::UserInfo;

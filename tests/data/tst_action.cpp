@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "data/appaction.h"
+#include "data/actions/appaction.h"
 #include "data/contact.h"
-#include "data/urlaction.h"
+#include "data/actions/urlaction.h"
 
 using data::Action;
 using data::ActionPtr;

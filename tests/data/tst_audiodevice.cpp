@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "data/audiodevice.h"
+#include "data/audio/audiodevice.h"
 
 using namespace data;
 

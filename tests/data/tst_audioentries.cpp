@@ -9,8 +9,8 @@
 #include "cmd/monitor/recordentry.h"
 #include "cmd/voicemailbox/inittransfer.h"
 #include "cmd/voicemailbox/voicemailentry.h"
-#include "data/recording/recordings.h"
-#include "data/voicemailentry.h"
+#include "data/audio/recordings.h"
+#include "data/audio/voicemailentry.h"
 
 using data::AudioEntry;
 using data::VoicemailEntry;

@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "data/blfset.h"
-#include "data/blfsetmodel.h"
-#include "data/keydefinition.h"
+#include "data/linekeys/blfset.h"
+#include "data/linekeys/blfsetmodel.h"
+#include "data/linekeys/keydefinition.h"
 
 using data::BlfSet;
 using data::BlfSetModel;

@@ -4,7 +4,7 @@
 // link. A state moved between the sets changes all of them at once.
 #include <QtTest>
 
-#include "data/connectionstates.h"
+#include "data/connection/connectionstates.h"
 
 using data::Account;
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QThreadPool>
 
-#include "data/clientstate.h"
+#include "data/contacts/clientstate.h"
 #include "data/contact.h"
 
 using namespace data;

@@ -3,9 +3,9 @@
 
 #include "cmd/location/locationlist.h"
 #include "data/account.h"
-#include "data/devicelist.h"
-#include "data/devicelistmodel.h"
-#include "data/locationlist.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/devicelistmodel.h"
+#include "data/telephony/locationlist.h"
 
 using namespace data;
 using vx::cmd::location::DeviceEntry;

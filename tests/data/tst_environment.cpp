@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "data/accesstokeninstanceslistmodel.h"
-#include "data/accesstokeninstancesproxymodel.h"
+#include "data/auth/accesstokeninstanceslistmodel.h"
+#include "data/auth/accesstokeninstancesproxymodel.h"
 #include "data/environment.h"
 
 using namespace data;

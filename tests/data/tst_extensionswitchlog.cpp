@@ -9,10 +9,10 @@
 #include <QtTest>
 
 #include "data/account.h"
-#include "data/extensionswitchlogentry.h"
-#include "data/roster/rosterlist.h"
-#include "data/rosteruser.h"
-#include "data/ui/extensionswitchlogmodel.h"
+#include "data/linekeys/extensionswitchlogentry.h"
+#include "data/rosterlist.h"
+#include "data/contacts/rosteruser.h"
+#include "data/linekeys/extensionswitchlogmodel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "data/journalannotation.h"
+#include "data/journal/journalannotation.h"
 
 using data::JournalAnnotation;
 using data::JournalAnnotationListModel;

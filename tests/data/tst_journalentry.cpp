@@ -7,10 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "data/journalannotation.h"
-#include "data/journalentry.h"
-#include "data/label.h"
-#include "data/phonecallchain.h"
+#include "data/journal/journalannotation.h"
+#include "data/journal/journalentry.h"
+#include "data/journal/label.h"
+#include "data/call/phonecallchain.h"
 
 using data::JournalAnnotation;
 using data::JournalEntry;

@@ -3,9 +3,9 @@
 
 #include "cmd/location/locationlist.h"
 #include "cmd/location/setlocation.h"
-#include "data/locationlist.h"
-#include "data/locationlistmodel.h"
-#include "data/locationlistproxymodel.h"
+#include "data/telephony/locationlist.h"
+#include "data/telephony/locationlistmodel.h"
+#include "data/telephony/locationlistproxymodel.h"
 
 using namespace data;
 using vx::cmd::location::DeviceEntry;

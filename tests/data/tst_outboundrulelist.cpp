@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "data/outboundrulelist.h"
+#include "data/telephony/outboundrulelist.h"
 
 using data::OutboundRule;
 using data::OutboundRuleList;

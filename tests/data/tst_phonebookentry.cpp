@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "cmd/phonebook/phonebookentry.h"
-#include "data/label.h"
-#include "data/vesmorphonebookentry.h"
+#include "data/journal/label.h"
+#include "data/phonebooks/vesmorphonebookentry.h"
 #include "util/ui/callback.h"
 
 using data::VesmorPhonebookEntry;

@@ -8,9 +8,9 @@
 
 #include "cmd/phonebook/phonebookentry.h"
 #include "data/account.h"
-#include "data/phonebook.h"
-#include "data/phonebooklistmodel.h"
-#include "data/vesmorphonebookentry.h"
+#include "data/phonebooks/phonebook.h"
+#include "data/phonebooks/phonebooklistmodel.h"
+#include "data/phonebooks/vesmorphonebookentry.h"
 
 using data::AbstractPhonebookListModel;
 using data::PhonebookEntryPtr;

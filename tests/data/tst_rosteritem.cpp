@@ -15,16 +15,16 @@
 #include <memory>
 
 #include "data/account.h"
-#include "data/aiagent.h"
-#include "data/doorbell.h"
-#include "data/extensionswitch.h"
-#include "data/group.h"
-#include "data/guest.h"
-#include "data/phonebookentry.h"
+#include "data/contacts/aiagent.h"
+#include "data/linekeys/doorbell.h"
+#include "data/linekeys/extensionswitch.h"
+#include "data/chat/group.h"
+#include "data/contacts/guest.h"
+#include "data/phonebooks/phonebookentry.h"
 #include "data/recordcolumns.h"
-#include "data/role.h"
-#include "data/roster/rosterlist.h"
-#include "data/rosteruser.h"
+#include "data/contacts/role.h"
+#include "data/rosterlist.h"
+#include "data/contacts/rosteruser.h"
 
 using namespace data;
 

@@ -3,14 +3,14 @@
 #include <QTest>
 
 #include "data/account.h"
-#include "data/aiagent.h"
-#include "data/doorbell.h"
-#include "data/extensionswitch.h"
-#include "data/group.h"
-#include "data/guest.h"
-#include "data/phonebookentry.h"
-#include "data/teamentry.h"
-#include "data/roster/rosterlist.h"
+#include "data/contacts/aiagent.h"
+#include "data/linekeys/doorbell.h"
+#include "data/linekeys/extensionswitch.h"
+#include "data/chat/group.h"
+#include "data/contacts/guest.h"
+#include "data/phonebooks/phonebookentry.h"
+#include "data/teams/teamentry.h"
+#include "data/rosterlist.h"
 
 using namespace data;
 using data::roster::RosterList;

@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "data/phonebookentry.h"
-#include "data/rosteruser.h"
-#include "data/ui/search/searchresult.h"
+#include "data/phonebooks/phonebookentry.h"
+#include "data/contacts/rosteruser.h"
+#include "data/phonebooks/searchresult.h"
 
 using data::ui::search::SearchResult;
 using data::ui::search::SearchResultList;

@@ -10,10 +10,10 @@
 #include <QTimer>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
-#include "data/teamentry.h"
-#include "data/ui/journalfiltermodel.h"
-#include "data/ui/sqljournal.h"
+#include "data/rosterlist.h"
+#include "data/teams/teamentry.h"
+#include "data/journal/journalfiltermodel.h"
+#include "data/journal/sqljournal.h"
 
 using data::ui::JournalFilterModel;
 using data::ui::SqlJournal;

@@ -5,13 +5,13 @@
 #include <QtTest>
 
 #include "cmd/queue/queuememberstate.h"
-#include "data/queue/teamcallwaiting.h"
-#include "data/queue/teammembers.h"
-#include "data/queue/teamwaitingcalls.h"
-#include "data/queue/teamwaitingcallsproxymodel.h"
-#include "data/rosteruser.h"
-#include "data/teamentry.h"
-#include "data/teampresence.h"
+#include "data/teams/teamcallwaiting.h"
+#include "data/teams/teammembers.h"
+#include "data/teams/teamwaitingcalls.h"
+#include "data/teams/teamwaitingcallsproxymodel.h"
+#include "data/contacts/rosteruser.h"
+#include "data/teams/teamentry.h"
+#include "data/teams/teampresence.h"
 #include "team.pb.h"
 
 using data::TeamPresence;

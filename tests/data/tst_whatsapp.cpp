@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
-#include "data/rosteruser.h"
-#include "data/teamentry.h"
-#include "data/ui/whatsappjournal.h"
-#include "data/whatsappentry.h"
-#include "data/whatsapptemplate.h"
+#include "data/rosterlist.h"
+#include "data/contacts/rosteruser.h"
+#include "data/teams/teamentry.h"
+#include "data/messenger/whatsappjournal.h"
+#include "data/messenger/whatsappentry.h"
+#include "data/messenger/whatsapptemplate.h"
 
 using namespace data;
 

@@ -12,7 +12,7 @@
 #include "cmd/location/deviceentry.h"
 #include "data/call/phonecall.h"
 #include "data/contact.h"
-#include "data/device.h"
+#include "data/telephony/device.h"
 
 namespace headsettest {
 

@@ -5,7 +5,7 @@
 
 #include "../service/connection/clientfixture.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "headset/jabraheadset.h"
 #include "headsettestsupport.h"
 #include "message.pb.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "../ui/uifixture.h"
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "headset/jabraheadset.h"
 #include "headset/kuandobusylight.h"
 #include "headset/supportedheadsets.h"

@@ -17,7 +17,7 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "headset/kuandobusylight.h"
 #include "headset/kuandolinuxnative.h"
 #include "message.pb.h"

@@ -10,7 +10,7 @@
 #include "notificationmock.h"
 
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "platform/notifications/linuxnotification.h"
 #include "service/contactservice.h"
 #include "service/journalservice.h"

@@ -9,7 +9,7 @@
 
 #include "../ui/uifixture.h"
 #include "mountns.h"
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "service/transportstatemachine.h"
 #include "ui/renderercontroller.h"
 #include "ui/textconverter.h"

@@ -5,7 +5,7 @@
 
 #include "siplog.h"
 #include "data/call/phonecalllist.h"
-#include "data/group.h"
+#include "data/chat/group.h"
 #include "softphone/kxcall.h"
 #include "softphone/kxtoneplayer.h"
 #include "softphone/testsipstack.h"

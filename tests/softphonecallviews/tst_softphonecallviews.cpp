@@ -17,7 +17,7 @@
 #include "../service/connection/clientfixture.h"
 #include "contact.pb.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "linphonecpeer.h"
 #include "soundcheck.h"
 #include "message.pb.h"

@@ -7,7 +7,7 @@
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/account.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 
 namespace vxtest {
 

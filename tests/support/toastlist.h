@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "ui/toastcontroller.h"
 #include "ui/toastmodel.h"
 

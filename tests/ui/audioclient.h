@@ -5,7 +5,7 @@
 
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "service/connectionservice.h"
 #include "service/deviceservice.h"
 #include "softphone/kxsoftphone.h"

@@ -19,8 +19,8 @@
 #include "proto/timestamps.h"
 
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
-#include "data/roster/rosterlist.h"
+#include "data/telephony/devicelist.h"
+#include "data/rosterlist.h"
 #include "service/contactservice.h"
 #include "service/journalservice.h"
 #include "service/labelservice.h"

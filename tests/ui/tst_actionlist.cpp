@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "data/urlaction.h"
+#include "data/actions/urlaction.h"
 #include "ui/actionlist.h"
 #include "ui/actionslistproxymodel.h"
 

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "data/label.h"
+#include "data/journal/label.h"
 #include "ui/assignlabellistmodel.h"
 
 using data::Label;

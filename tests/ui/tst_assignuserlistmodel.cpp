@@ -2,9 +2,9 @@
 #include <QTest>
 
 #include "data/account.h"
-#include "data/group.h"
-#include "data/participantlistmodel.h"
-#include "data/roster/rosterlist.h"
+#include "data/chat/group.h"
+#include "data/chat/participantlistmodel.h"
+#include "data/rosterlist.h"
 #include "ui/assignuserlistmodel.h"
 
 using ui::AssignUser;

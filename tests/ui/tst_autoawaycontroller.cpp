@@ -8,7 +8,7 @@
 #include "contact.pb.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/clientstate.h"
+#include "data/contacts/clientstate.h"
 #include "message.pb.h"
 #include "ui/autoawaycontroller.h"
 #include "../support/headless.h"

@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "data/blfset.h"
-#include "data/keydefinition.h"
+#include "data/linekeys/blfset.h"
+#include "data/linekeys/keydefinition.h"
 #include "ui/blfsetcontroller.h"
 
 using data::KeyDefinition;

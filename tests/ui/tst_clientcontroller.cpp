@@ -5,7 +5,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "service/transportstatemachine.h"
 #include "ui/clientcontroller.h"
 #include "ui/toastmodel.h"

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "cmd/location/locationlist.h"
-#include "data/devicelist.h"
-#include "data/locationlist.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/locationlist.h"
 #include "legacy.pb.h"
 #include "service/locationsservice.h"
 #include "ui/devicecontroller.h"

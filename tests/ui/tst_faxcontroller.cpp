@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "data/phonestate.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "faxfixture.h"
 #include "legacy.pb.h"
 

@@ -6,7 +6,7 @@
 
 #include "../service/store/journaltestfixture.h"
 #include "data/account.h"
-#include "data/ui/sqljournal.h"
+#include "data/journal/sqljournal.h"
 
 using namespace journaltest;
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "data/notesymbollist.h"
+#include "data/journal/notesymbollist.h"
 #include "uifixture.h"
 #include "ui/journalcontroller.h"
 #include "ui/whatsappcontroller.h"

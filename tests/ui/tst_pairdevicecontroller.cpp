@@ -3,7 +3,7 @@
 
 #include "../service/connection/clientfixture.h"
 #include "cmd/location/deviceentry.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "logcapture.h"
 #include "ui/mainformcontroller.h"
 #include "ui/pairdevicecontroller.h"

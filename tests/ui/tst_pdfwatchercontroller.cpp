@@ -2,7 +2,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "faxdocuments.h"
 #include "faxfixture.h"
 #include "service/settingsstore.h"

@@ -6,8 +6,8 @@
 
 #include "../service/connection/clientfixture.h"
 #include "contact.pb.h"
-#include "data/phonebook.h"
-#include "data/vesmorphonebookentry.h"
+#include "data/phonebooks/phonebook.h"
+#include "data/phonebooks/vesmorphonebookentry.h"
 #include "legacy.pb.h"
 #include "service/phonebookservices.h"
 #include "service/settingsstore.h"

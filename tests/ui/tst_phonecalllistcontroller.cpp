@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "data/call/phonecalllist.h"
-#include "data/doorbell.h"
-#include "data/roster/rosterlist.h"
-#include "data/rosteruser.h"
+#include "data/linekeys/doorbell.h"
+#include "data/rosterlist.h"
+#include "data/contacts/rosteruser.h"
 #include "ui/phonecalllistcontroller.h"
 #include "uifixture.h"
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "data/audiodevice.h"
+#include "data/audio/audiodevice.h"
 #include "ui/qtaudioplayer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "ui/renderercontroller.h"
 #include "ui/toastmodel.h"
 #include "logcapture.h"

@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
-#include "data/teamentry.h"
-#include "data/teampresence.h"
+#include "data/rosterlist.h"
+#include "data/teams/teamentry.h"
+#include "data/teams/teampresence.h"
 #include "team.pb.h"
 #include "ui/rosterproxymodel.h"
 

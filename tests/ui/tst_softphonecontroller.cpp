@@ -6,7 +6,7 @@
 #include "cmd/phone/register.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "service/bowserservice.h"
 #include "service/connectionservice.h"
 #include "softphone/kxsoftphone.h"

@@ -5,7 +5,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
-#include "data/ui/toast.h"
+#include "data/toast.h"
 #include "ui/clientcontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/supportinformationcontroller.h"

@@ -8,7 +8,7 @@
 
 #include "logcapture.h"
 #include "data/chat/conversation.h"
-#include "data/rosteruser.h"
+#include "data/contacts/rosteruser.h"
 #include "ui/systemtraycontroller.h"
 #include "uifixture.h"
 

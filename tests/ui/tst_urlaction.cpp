@@ -10,7 +10,7 @@
 #include <csignal>
 
 #include "data/contact.h"
-#include "data/urlaction.h"
+#include "data/actions/urlaction.h"
 
 using data::Action;
 using data::UrlAction;

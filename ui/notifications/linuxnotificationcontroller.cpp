@@ -13,7 +13,7 @@
 #include "data/chat/conversation.h"
 #include "data/contact.h"
 #include "data/resource.h"
-#include "data/whatsappentry.h"
+#include "data/messenger/whatsappentry.h"
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/journalservice.h"
 #include "service/registry.h"

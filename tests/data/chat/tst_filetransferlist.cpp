@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "data/account.h"
-#include "data/filetransfer.h"
-#include "data/filetransferlist.h"
+#include "data/chat/filetransfer.h"
+#include "data/chat/filetransferlist.h"
 
 using data::FileTransfer;
 using data::FileTransferList;

@@ -10,9 +10,9 @@
 
 #include "chatfixture.h"
 #include "data/environment.h"
-#include "data/groupparticipant.h"
-#include "data/participantlistmodel.h"
-#include "data/participantlistproxymodel.h"
+#include "data/chat/groupparticipant.h"
+#include "data/chat/participantlistmodel.h"
+#include "data/chat/participantlistproxymodel.h"
 
 using data::Group;
 using data::GroupParticipant;

@@ -14,8 +14,8 @@
 
 #include "chatfixture.h"
 #include "data/chat/conversation.h"
-#include "data/ui/mediaproxymodel.h"
-#include "data/ui/sqlmessagelistmodel.h"
+#include "data/chat/mediaproxymodel.h"
+#include "data/chat/sqlmessagelistmodel.h"
 
 using data::ChatMessage;
 using data::ui::MediaProxyModel;

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "data/account.h"
-#include "data/clientstate.h"
+#include "data/contacts/clientstate.h"
 #include "data/environment.h"
-#include "data/guest.h"
-#include "data/groupparticipant.h"
-#include "data/participantlistmodel.h"
-#include "data/participantlistproxymodel.h"
-#include "data/rosteruser.h"
+#include "data/contacts/guest.h"
+#include "data/chat/groupparticipant.h"
+#include "data/chat/participantlistmodel.h"
+#include "data/chat/participantlistproxymodel.h"
+#include "data/contacts/rosteruser.h"
 
 using data::GroupParticipant;
 using data::GroupParticipantPtr;

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
-#include "data/group.h"
-#include "data/groupparticipant.h"
+#include "data/chat/group.h"
+#include "data/chat/groupparticipant.h"
 #include "nodeapp.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"

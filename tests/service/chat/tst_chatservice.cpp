@@ -20,7 +20,7 @@
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/resource.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "data/rosteritem.h"
 #include "eventwait.h"
 #include "proto/timestamps.h"

@@ -6,15 +6,15 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/clientstate.h"
-#include "data/doorbell.h"
-#include "data/extensionswitch.h"
-#include "data/group.h"
-#include "data/guest.h"
-#include "data/phonebookentry.h"
+#include "data/contacts/clientstate.h"
+#include "data/linekeys/doorbell.h"
+#include "data/linekeys/extensionswitch.h"
+#include "data/chat/group.h"
+#include "data/contacts/guest.h"
+#include "data/phonebooks/phonebookentry.h"
 #include "data/phonestate.h"
-#include "data/roster/rosterlist.h"
-#include "data/teamentry.h"
+#include "data/rosterlist.h"
+#include "data/teams/teamentry.h"
 #include "service/factory/contactfactorylist.h"
 
 using vx::proto::contact::Contact;

@@ -6,7 +6,7 @@
 
 #include "../connection/clientfixture.h"
 #include "service/contactservice.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 

@@ -13,8 +13,8 @@
 
 #include "cmd/location/deviceentry.h"
 #include "data/account.h"
-#include "data/device.h"
-#include "data/devicelist.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
 #include "service/ipcservice.h"
 #include "service/registry.h"
 

@@ -4,10 +4,10 @@
 
 #include "data/account.h"
 #include "data/environment.h"
-#include "data/group.h"
-#include "data/groupparticipant.h"
-#include "data/participantlistmodel.h"
-#include "data/roster/rosterlist.h"
+#include "data/chat/group.h"
+#include "data/chat/groupparticipant.h"
+#include "data/chat/participantlistmodel.h"
+#include "data/rosterlist.h"
 #include "service/abstractservice.h"
 #include "service/registry.h"
 

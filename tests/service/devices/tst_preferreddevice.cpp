@@ -6,7 +6,7 @@
 #include "../connection/clientfixture.h"
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
-#include "data/devicelist.h"
+#include "data/telephony/devicelist.h"
 #include "service/deviceservice.h"
 
 using data::Account;

@@ -10,7 +10,7 @@
 
 #include "../connection/clientfixture.h"
 #include "call.pb.h"
-#include "data/ui/sqljournal.h"
+#include "data/journal/sqljournal.h"
 #include "proto/timestamps.h"
 #include "service/journalservice.h"
 #include "service/labelservice.h"

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
-#include "data/blfset.h"
-#include "data/keydefinition.h"
+#include "data/linekeys/blfset.h"
+#include "data/linekeys/keydefinition.h"
 #include "service/blfsetservice.h"
 #include "ui/blfsetcontroller.h"
 #include "../../support/headless.h"

@@ -8,11 +8,11 @@
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
-#include "data/blfset.h"
-#include "data/doorbell.h"
-#include "data/extensionswitch.h"
-#include "data/keydefinition.h"
-#include "data/roster/rosterlist.h"
+#include "data/linekeys/blfset.h"
+#include "data/linekeys/doorbell.h"
+#include "data/linekeys/extensionswitch.h"
+#include "data/linekeys/keydefinition.h"
+#include "data/rosterlist.h"
 #include "proto/timestamps.h"
 #include "service/blfsetservice.h"
 #include "service/doorbellservice.h"

@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
-#include "data/devicelist.h"
-#include "data/dynamiclocation.h"
-#include "data/locationlist.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/dynamiclocation.h"
+#include "data/telephony/locationlist.h"
 #include "legacy.pb.h"
 #include "message.pb.h"
 #include "service/followmeservice.h"

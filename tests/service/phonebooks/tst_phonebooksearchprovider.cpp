@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "cmd/phonebook/phonebookentry.h"
-#include "data/vesmorphonebookentry.h"
+#include "data/phonebooks/vesmorphonebookentry.h"
 #include "service/provider/phonebooksearchprovider.h"
 #include "service/registry.h"
 

@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "../store/storefixture.h"
-#include "data/group.h"
-#include "data/roster/rosterlist.h"
-#include "data/rosteruser.h"
+#include "data/chat/group.h"
+#include "data/rosterlist.h"
+#include "data/contacts/rosteruser.h"
 #include "service/provider/chatsearchprovider.h"
 
 using data::ChatMessage;

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "data/account.h"
-#include "data/roster/rosterlist.h"
+#include "data/rosterlist.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/registry.h"
 

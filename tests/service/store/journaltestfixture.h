@@ -7,8 +7,8 @@
 #include <QUuid>
 #include <QVariant>
 
-#include "data/journalentry.h"
-#include "data/label.h"
+#include "data/journal/journalentry.h"
+#include "data/journal/label.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "data/account.h"
-#include "data/ui/sqljournal.h"
+#include "data/journal/sqljournal.h"
 #include "journaltestfixture.h"
 #include "service/provider/journalsearchprovider.h"
 

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include "data/contacts/aiagent.h"
+#include "data/linekeys/doorbell.h"
+#include "data/linekeys/extensionswitch.h"
+#include "data/chat/group.h"
+#include "data/contacts/guest.h"
+#include "data/phonebooks/phonebookentry.h"
+#include "data/contacts/rosteruser.h"
+#include "data/teams/teamentry.h"
+
+namespace data {
+class Account;
+}
+
+namespace data::roster {
+
+// The one list model of everything in the user's roster, and the lookup of
+// identities by name, chat address, number and free text.
+//
+// Rows keep the order in which they were added; an item that leaves the
+// roster is hidden, never removed, and only clear() empties the model. The
+// list holds its items by shared pointer and is not their QObject parent.
+class RosterList : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        RosterItemRole = Qt::UserRole + 1,
+        SharedRosterItemRole,
+        IsFavoriteRole,
+        NameRole,
+        FullNameRole,
+    };
+    Q_ENUM(Role)
+
+    // The orders the roster proxy model offers; the list itself never sorts.
+    // Stored and QML-set values may be unknown: a fixed type keeps them defined.
+    enum SortType : int {
+        SortByFullName = 0,
+        SortByExtension = 1,
+        SortByLastActivity = 2,
+    };
+    Q_ENUM(SortType)
+
+    explicit RosterList(Account *owner);
+    ~RosterList() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QList<RosterItemPtr> items() const { return m_rows; }
+    RosterItemPtr find(const QString &name) const;
+    void hideItem(const QString &name);
+    void clear();
+    void addItem(const RosterItemPtr &item);
+    void initialize(const QList<RosterItemPtr> &items);
+    void applyDelta(QList<RosterItemPtr> items);
+    // itemAdded, then exactly one signal of the item's kind.
+    void emitItemAdded(const RosterItemPtr &item);
+    void watchItem(const RosterItemPtr &item);
+
+    RosterItemPtr findByBareJid(const QString &bareJid) const;
+    RosterItemPtr findByPhoneNumber(const QString &number) const;
+    ContactPtr resolveIdentity(const QString &identityPath, const QString &displayName) const;
+
+    static QStringList splitSearchText(const QString &text);
+    static bool matchesSearchWords(const RosterItemPtr &item, const QStringList &words);
+    QSet<QString> search(const QString &filter, int limit) const;
+
+signals:
+    void itemAdded(data::RosterItemPtr item);
+    void userAdded(data::RosterUserPtr user);
+    void teamAdded(data::TeamPtr team);
+    void groupAdded(data::GroupPtr group);
+    void phonebookEntryAdded(data::PhonebookEntryPtr entry);
+    void guestAdded(data::GuestPtr guest);
+    void extensionSwitchAdded(data::ExtensionSwitchPtr extensionSwitch);
+    void doorbellAdded(data::DoorbellPtr doorbell);
+    void aiAgentAdded(data::AiAgentPtr aiAgent);
+    void refreshRosterList();
+    void startInitialization();
+    void initialized();
+
+private:
+    // Whether addItem and the full fill take the item: not null, not the
+    // account's own entry, no row of that name yet.
+    bool accepts(const RosterItemPtr &item) const;
+    // An entry the server reports again is shown again at once.
+    static void showAgain(const RosterItemPtr &existing);
+    void append(const RosterItemPtr &item);
+    void refreshRow(const QString &name);
+
+    Account *m_owner;
+    QList<RosterItemPtr> m_rows;
+    QHash<QString, RosterItemPtr> m_index;
+    // Row of each name, for the row refresh; rows never move.
+    QHash<QString, int> m_rowOfName;
+};
+
+} // namespace data::roster
