@@ -15,7 +15,7 @@
 #include "message.pb.h"
 #include "proto/timestamps.h"
 #include "service/eventservice.h"
-#include "service/protocollog.h"
+#include "service/connection/protocollog.h"
 
 namespace vxfuzz {
 

@@ -2,7 +2,7 @@
 // damaged or foreign file may fill with anything. Whatever it accepts must
 // come back unchanged through the writer's format.
 #include "fuzzsupport.h"
-#include "service/secretstore.h"
+#include "service/auth/secretstore.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

@@ -11,7 +11,7 @@
 #include "service/iqdispatcher.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "service/websocketconnectiontransport.h"
+#include "service/connection/websocketconnectiontransport.h"
 
 Q_LOGGING_CATEGORY(lcConnectionService, "service.ConnectionService")
 

@@ -9,7 +9,7 @@
 #include "data/connection/connectionstates.h"
 #include "data/environment.h"
 #include "data/resource.h"
-#include "service/chatservice.h"
+#include "service/chat/chatservice.h"
 #include "service/connectionservice.h"
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"

@@ -1,7 +1,7 @@
 #include "service/identityservice.h"
 
-#include "service/initialsavatar.h"
-#include "service/ownaccountactions.h"
+#include "service/contacts/initialsavatar.h"
+#include "service/contacts/ownaccountactions.h"
 
 #include <QCommandLineOption>
 #include <QLoggingCategory>

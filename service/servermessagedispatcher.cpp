@@ -5,7 +5,7 @@
 #include "data/account.h"
 #include "proto/envelope.h"
 #include "service/connectionservice.h"
-#include "service/protocollog.h"
+#include "service/connection/protocollog.h"
 
 Q_LOGGING_CATEGORY(lcServerMessageDispatcher, "util.ServerMessageDispatcher")
 

@@ -16,7 +16,7 @@
 #include "data/environment.h"
 #include "data/rosterlist.h"
 #include "service/connectionservice.h"
-#include "service/phonecallservice.h"
+#include "service/calls/phonecallservice.h"
 #include "service/registry.h"
 #include "softphone/kxsoftphone.h"
 #include "util/cmd/commandlistener.h"

@@ -13,9 +13,9 @@
 #include "data/contacts/rosteruser.h"
 #include "data/messenger/whatsappentry.h"
 #include "service/connectionservice.h"
-#include "service/journalservice.h"
+#include "service/journal/journalservice.h"
 #include "service/registry.h"
-#include "service/whatsappservice.h"
+#include "service/messenger/whatsappservice.h"
 #include "ui/notificationcallbacks.h"
 
 namespace ui {

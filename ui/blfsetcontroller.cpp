@@ -10,7 +10,7 @@
 #include "data/telephony/device.h"
 #include "data/telephony/devicelist.h"
 #include "data/linekeys/keydefinition.h"
-#include "service/blfsetservice.h"
+#include "service/linekeys/blfsetservice.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
 #include "ui/mainformcontroller.h"

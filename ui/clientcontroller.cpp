@@ -18,7 +18,7 @@
 #include "data/environment.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "service/transportstatemachine.h"
+#include "service/connection/transportstatemachine.h"
 #include "data/chat/conversation.h"
 #include "ui/chatcontroller.h"
 #include "ui/cleanupworker.h"

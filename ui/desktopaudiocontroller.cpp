@@ -13,7 +13,7 @@
 #include "data/environment.h"
 #include "data/storedenum.h"
 #include "data/toast.h"
-#include "service/deviceservice.h"
+#include "service/audio/deviceservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"

@@ -12,7 +12,7 @@
 #include "data/teams/teamentry.h"
 #include "data/journal/teamsqljournal.h"
 #include "event.pb.h"
-#include "service/journalcontrollerinterface.h"
+#include "service/journal/journalcontrollerinterface.h"
 #include "util/serviceref.h"
 
 namespace data::call {

@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 
 #include "platform/pulseaudiodiscovery.h"
-#include "service/deviceservice.h"
+#include "service/audio/deviceservice.h"
 #include "service/registry.h"
 #include "ui/toastcontroller.h"
 

@@ -11,7 +11,7 @@
 #include "data/environment.h"
 #include "platform/linuxdesktophooks.h"
 #include "platform/usbmonitor.h"
-#include "service/deviceservice.h"
+#include "service/audio/deviceservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"

@@ -8,7 +8,7 @@
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
 #include "legacy.pb.h"
-#include "service/locationsservice.h"
+#include "service/telephony/locationsservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"

@@ -10,10 +10,10 @@
 #include "data/account.h"
 #include "service/connectionservice.h"
 #include "service/log/loggingservice.h"
-#include "service/oauthservice.h"
+#include "service/auth/oauthservice.h"
 #include "service/registry.h"
 #include "service/storeservice.h"
-#include "service/transportstatemachine.h"
+#include "service/connection/transportstatemachine.h"
 #include "ui/mainformcontroller.h"
 
 Q_LOGGING_CATEGORY(lcLoginController, "controller.LoginController")

@@ -16,7 +16,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
 #include "data/environment.h"
-#include "service/chatservice.h"
+#include "service/chat/chatservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"

@@ -4,7 +4,7 @@
 #include "data/phonestate.h"
 #include "data/rosterlist.h"
 #include "data/contacts/rosteruser.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/registry.h"
 #include "ui/abstractnotificationcontroller.h"
 

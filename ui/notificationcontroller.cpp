@@ -9,9 +9,9 @@
 
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "service/contactservice.h"
-#include "service/journalservice.h"
-#include "service/phonecallservice.h"
+#include "service/contacts/contactservice.h"
+#include "service/journal/journalservice.h"
+#include "service/calls/phonecallservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"

@@ -13,7 +13,7 @@
 #include "data/telephony/outboundrulelist.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
-#include "service/outboundservice.h"
+#include "service/telephony/outboundservice.h"
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"
 #include "service/settingsstore.h"

@@ -12,7 +12,7 @@
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
-#include "service/phonebookservices.h"
+#include "service/phonebooks/phonebookservices.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "util/ui/callback.h"

@@ -6,9 +6,9 @@
 
 #include "data/account.h"
 #include "data/environment.h"
-#include "service/proxyservice.h"
+#include "service/auth/proxyservice.h"
 #include "service/registry.h"
-#include "service/secretstore.h"
+#include "service/auth/secretstore.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
 

@@ -14,7 +14,7 @@
 #include "data/rosterlist.h"
 #include "data/contacts/rosteruser.h"
 #include "data/linekeys/extensionswitchlogmodel.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/identityservice.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/registry.h"

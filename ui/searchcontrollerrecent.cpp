@@ -14,7 +14,7 @@
 #include "data/phonebooks/vesmorphonebookentry.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
-#include "service/phonebookservices.h"
+#include "service/phonebooks/phonebookservices.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/journalstore.h"

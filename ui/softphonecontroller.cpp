@@ -7,7 +7,7 @@
 #include "data/telephony/devicelist.h"
 #include "data/environment.h"
 #include "data/toast.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "softphone/kxsoftphone.h"

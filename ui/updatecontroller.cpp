@@ -18,7 +18,7 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
-#include "service/transportstatemachine.h"
+#include "service/connection/transportstatemachine.h"
 #include "ui/mainformcontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/toastcontroller.h"

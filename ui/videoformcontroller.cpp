@@ -15,7 +15,7 @@
 #include "data/environment.h"
 #include "data/rosterlist.h"
 #include "proto/redaction.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/mainformcontroller.h"

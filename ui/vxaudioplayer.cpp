@@ -5,7 +5,7 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
-#include "service/deviceservice.h"
+#include "service/audio/deviceservice.h"
 #include "service/filetransferservice.h"
 #include "service/registry.h"
 #include "service/toastservice.h"

@@ -2,7 +2,7 @@
 
 #include "data/account.h"
 #include "data/resource.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 
 namespace ui {
 

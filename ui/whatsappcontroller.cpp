@@ -12,7 +12,7 @@
 #include "service/filetransferservice.h"
 #include "service/registry.h"
 #include "service/store/whatsappstore.h"
-#include "service/whatsappservice.h"
+#include "service/messenger/whatsappservice.h"
 #include "ui/clientcontroller.h"
 #include "ui/journalcontroller.h"
 #include "ui/mainformcontroller.h"

@@ -20,7 +20,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
 #include "service/connectionservice.h"
-#include "service/phonecallservice.h"
+#include "service/calls/phonecallservice.h"
 #include "ui/actionscontroller.h"
 #include "ui/mainformcontroller.h"
 #include "../../tests/support/systemtruststore.h"

@@ -27,7 +27,7 @@
 #include "data/telephony/devicelist.h"
 #include "message.pb.h"
 #include "officedevices.h"
-#include "service/phonecallservice.h"
+#include "service/calls/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "ui/actionscontroller.h"
 #include "ui/clientcontroller.h"

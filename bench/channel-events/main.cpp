@@ -32,7 +32,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
 #include "service/connectionservice.h"
-#include "service/phonecallservice.h"
+#include "service/calls/phonecallservice.h"
 #include "../../tests/support/systemtruststore.h"
 
 using data::call::PhonecallPtr;

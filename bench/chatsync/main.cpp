@@ -24,7 +24,7 @@
 #include "replaybench.h"
 #include "data/environment.h"
 #include "data/rosterlist.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "testcertificates.h"

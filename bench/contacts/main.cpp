@@ -18,7 +18,7 @@
 #include "clientfixture.h"
 #include "contact.pb.h"
 #include "data/rosterlist.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "../../tests/support/systemtruststore.h"

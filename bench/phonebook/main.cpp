@@ -21,7 +21,7 @@
 #include "data/phonebooks/phonebook.h"
 #include "data/phonebooks/phonebooklistmodel.h"
 #include "service/connectionservice.h"
-#include "service/phonebookservices.h"
+#include "service/phonebooks/phonebookservices.h"
 #include "../../tests/support/systemtruststore.h"
 
 using data::AbstractPhonebookListModel;

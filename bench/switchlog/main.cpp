@@ -16,7 +16,7 @@
 #include "replaybench.h"
 #include "data/linekeys/extensionswitch.h"
 #include "data/rosterlist.h"
-#include "service/extensionswitchservice.h"
+#include "service/linekeys/extensionswitchservice.h"
 #include "service/store/extensionswitchstore.h"
 #include "../../tests/support/systemtruststore.h"
 

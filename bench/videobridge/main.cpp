@@ -32,7 +32,7 @@
 
 #include "clientfixture.h"
 #include "data/video/mediastream.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "service/connectionservice.h"
 #include "ui/mediastream/mediastreamcontroller.h"
 #include "../../tests/support/systemtruststore.h"

@@ -7,7 +7,7 @@
 #include "data/phonebooks/phonebook.h"
 #include "data/phonebooks/phonebooklistmodel.h"
 #include "service/registry.h"
-#include "service/resolveservice.h"
+#include "service/phonebooks/resolveservice.h"
 #include "util/phonenumberutil.h"
 
 namespace service::provider {

@@ -9,7 +9,7 @@
 #include "data/phonebooks/vesmorphonebookentry.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
-#include "service/phonebookservices.h"
+#include "service/phonebooks/phonebookservices.h"
 #include "service/registry.h"
 
 namespace service::provider {

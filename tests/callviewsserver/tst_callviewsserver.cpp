@@ -19,7 +19,7 @@
 #include "data/rosterlist.h"
 #include "data/contacts/rosteruser.h"
 #include "message.pb.h"
-#include "service/phonecallservice.h"
+#include "service/calls/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "ui/actionscontroller.h"
 #include "ui/clientcontroller.h"

@@ -15,7 +15,7 @@
 #include "data/chat/chatmessage.h"
 #include "data/rosterlist.h"
 #include "proto/timestamps.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/chatcontroller.h"

@@ -11,7 +11,7 @@
 #include "message.pb.h"
 #include "platform/usbmonitor.h"
 #include "proto/timestamps.h"
-#include "service/phonecallservice.h"
+#include "service/calls/phonecallservice.h"
 #include "ui/headsetcontroller.h"
 #include "ui/linuxaudiocontroller.h"
 #include "ui/mainformcontroller.h"

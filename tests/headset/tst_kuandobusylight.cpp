@@ -22,8 +22,8 @@
 #include "headset/kuandolinuxnative.h"
 #include "message.pb.h"
 #include "platform/usbmonitor.h"
-#include "service/phonecallservice.h"
-#include "service/pickupservice.h"
+#include "service/calls/phonecallservice.h"
+#include "service/calls/pickupservice.h"
 #include "usbtestbed.h"
 
 using data::call::Phonecall;

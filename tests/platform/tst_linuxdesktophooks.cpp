@@ -14,7 +14,7 @@
 #include "data/video/mediastream.h"
 #include "platform/linuxdesktophooks.h"
 #include "platform/usbmonitor.h"
-#include "service/deviceservice.h"
+#include "service/audio/deviceservice.h"
 #include "service/platformservice.h"
 #include "ui/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"

@@ -29,7 +29,7 @@
 #include "cmd/location/locationlist.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
-#include "service/locationsservice.h"
+#include "service/telephony/locationsservice.h"
 #include "ui/log/loggingcontroller.h"
 #include "ui/redirectioncontroller.h"
 #include "ui/renderercontroller.h"

@@ -44,7 +44,7 @@
 #include "service/store/extensionswitchstore.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "util/asynchttpimageprovider.h"
-#include "service/blfsetservice.h"
+#include "service/linekeys/blfsetservice.h"
 #include "ui/blfsetcontroller.h"
 #include "ui/toastmodel.h"
 #include "ui/chatcontroller.h"

@@ -10,7 +10,7 @@
 #include "../ui/uifixture.h"
 #include "mountns.h"
 #include "data/toast.h"
-#include "service/transportstatemachine.h"
+#include "service/connection/transportstatemachine.h"
 #include "ui/renderercontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastmodel.h"

@@ -6,7 +6,7 @@
 
 #include "linphonecpeer.h"
 #include "pulsedaemon.h"
-#include "service/deviceservice.h"
+#include "service/audio/deviceservice.h"
 #include "siplog.h"
 #include "softphone/kxcall.h"
 #include "softphone/kxtoneplayer.h"

@@ -9,7 +9,7 @@
 
 #include "cmd/base/channelevent.h"
 #include "data/call/phonecalllist.h"
-#include "service/phonecallservice.h"
+#include "service/calls/phonecallservice.h"
 #include "siplog.h"
 #include "softphone/kxcall.h"
 #include "softphone/sipstackmodule.h"

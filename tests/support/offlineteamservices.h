@@ -5,7 +5,7 @@
 // Requests fail as offline; nothing reaches a network.
 
 #include "service/connectionservice.h"
-#include "service/teamservice.h"
+#include "service/teams/teamservice.h"
 
 namespace vxtest {
 

@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QSslSocket>
 
-#include "service/websocketclient.h"
+#include "service/connection/websocketclient.h"
 
 #include "systemtruststore.h"
 #include "telephonesystem.h"

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "service/websocketclient.h"
+#include "service/connection/websocketclient.h"
 #include "systemtruststore.h"
 #include "telephonesystem.h"
 #include "testserver.h"

@@ -11,13 +11,13 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CHECKER = os.path.join(ROOT, "tools", "check-docs")
 
 # (a line of README.md, reported or not); the fixture tree has
-# scripts/run, service/chatservice.cpp declaring "userDir" and
+# scripts/run, service/chat/chatservice.cpp declaring "userDir" and
 # tests/support/mountns.h.
 CASES = [
     ("Start it with `scripts/run`.", False),
     ("Start it with `scripts/start`.", True),
-    ("See `service/chatservice.cpp` and `mountns.h`.", False),
-    ("See `service/groupservice.cpp`.", True),
+    ("See `service/chat/chatservice.cpp` and `mountns.h`.", False),
+    ("See `service/chat/groupservice.cpp`.", True),
     ("See `nosuchfile.cpp`.", True),
     ("Read [the tests](tests/support/mountns.h).", False),
     ("Read [the tests](tests/nowhere.md).", True),
@@ -46,7 +46,7 @@ class CheckDocs(unittest.TestCase):
         for line, reported in CASES:
             with self.subTest(line=line), tempfile.TemporaryDirectory() as root:
                 write(root, "scripts/run", "#!/bin/sh\n")
-                write(root, "service/chatservice.cpp", 'option(QStringLiteral("userDir"));\n')
+                write(root, "service/chat/chatservice.cpp", 'option(QStringLiteral("userDir"));\n')
                 write(root, "tests/support/mountns.h")
                 write(root, "README.md", "# Title\n\n" + line + "\n")
                 result = self.run_checker(root)

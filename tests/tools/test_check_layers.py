@@ -11,7 +11,7 @@ CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 
 # (including file, include line, other files of the tree, reported header or None)
 CASES = [
-    ("service/proxyservice.cpp", '#include "ui/proxycontroller.h"', [], "ui/proxycontroller.h"),
+    ("service/auth/proxyservice.cpp", '#include "ui/proxycontroller.h"', [], "ui/proxycontroller.h"),
     ("util/abstractdispatcher.cpp", '#include "data/account.h"', [], "data/account.h"),
     ("util/abstractdispatcher.cpp", '#include "service/connectionservice.h"', [], "service/connectionservice.h"),
     ("proto/json.h", '#  include <cmd/command.h>', [], "cmd/command.h"),
@@ -27,7 +27,7 @@ CASES = [
     ("service/store/rosterstore.cpp", '#include "../storeservice.h"', ["service/storeservice.h"], None),
     ("cmd/command.cpp", '#include "message.pb.h"', [], None),
     ("util/textutil.cpp", '#include <QString>', [], None),
-    ("service/chatservice.cpp", '// #include "ui/mainformcontroller.h"', [], None),
+    ("service/chat/chatservice.cpp", '// #include "ui/mainformcontroller.h"', [], None),
 ]
 
 

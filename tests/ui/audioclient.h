@@ -7,7 +7,7 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/telephony/devicelist.h"
 #include "service/connectionservice.h"
-#include "service/deviceservice.h"
+#include "service/audio/deviceservice.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/testsipstack.h"
 #include "ui/desktopaudiocontroller.h"

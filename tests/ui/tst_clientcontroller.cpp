@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "data/toast.h"
-#include "service/transportstatemachine.h"
+#include "service/connection/transportstatemachine.h"
 #include "ui/clientcontroller.h"
 #include "ui/toastmodel.h"
 #include "logcapture.h"

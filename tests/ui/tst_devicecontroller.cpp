@@ -7,7 +7,7 @@
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
 #include "legacy.pb.h"
-#include "service/locationsservice.h"
+#include "service/telephony/locationsservice.h"
 #include "ui/devicecontroller.h"
 #include "ui/locationscontroller.h"
 #include "ui/toastmodel.h"

@@ -5,7 +5,7 @@
 #include "cmd/location/locationlist.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
-#include "service/locationsservice.h"
+#include "service/telephony/locationsservice.h"
 #include "ui/locationscontroller.h"
 #include "uifixture.h"
 

@@ -9,7 +9,7 @@
 #include "data/phonebooks/phonebook.h"
 #include "data/phonebooks/vesmorphonebookentry.h"
 #include "legacy.pb.h"
-#include "service/phonebookservices.h"
+#include "service/phonebooks/phonebookservices.h"
 #include "service/settingsstore.h"
 #include "ui/phonebookcontroller.h"
 #include "ui/uiloader.h"

@@ -13,7 +13,7 @@
 #include "data/profiles/profiletimetrigger.h"
 #include "data/profiles/profiletriggerlist.h"
 #include "data/profiles/statuslists.h"
-#include "service/profileservice.h"
+#include "service/profiles/profileservice.h"
 #include "ui/profilecontroller.h"
 #include "ui/profiletimemodels.h"
 #include "uifixture.h"

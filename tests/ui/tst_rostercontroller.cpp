@@ -18,7 +18,7 @@
 #include "data/rosterlist.h"
 #include "data/linekeys/extensionswitchlogmodel.h"
 #include "message.pb.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"

@@ -7,7 +7,7 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "service/connectionservice.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/testsipstack.h"

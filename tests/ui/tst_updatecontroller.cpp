@@ -9,7 +9,7 @@
 
 #include "logcapture.h"
 #include "mountns.h"
-#include "service/transportstatemachine.h"
+#include "service/connection/transportstatemachine.h"
 #include "uifixture.h"
 #include "ui/toastmodel.h"
 #include "ui/updatecontroller.h"

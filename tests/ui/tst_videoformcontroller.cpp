@@ -20,7 +20,7 @@
 #include "data/linekeys/doorbell.h"
 #include "data/environment.h"
 #include "data/rosterlist.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "ui/mediastream/mediastreamcontroller.h"
 #include "logcapture.h"
 #include "service/settingsstore.h"

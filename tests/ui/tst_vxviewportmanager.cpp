@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "data/account.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/registry.h"
 #include "ui/vxviewportmanager.h"
 

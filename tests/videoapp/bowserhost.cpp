@@ -21,7 +21,7 @@
 #include <unistd.h>
 
 #include "proto/metatypes.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "service/log/loggingservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"

@@ -11,7 +11,7 @@
 
 #include "message.pb.h"
 #include "rtc.pb.h"
-#include "service/websocketclient.h"
+#include "service/connection/websocketclient.h"
 #include "systemtruststore.h"
 #include "testserver.h"
 #include "testservermedia.h"

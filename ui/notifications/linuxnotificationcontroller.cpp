@@ -15,7 +15,7 @@
 #include "data/resource.h"
 #include "data/messenger/whatsappentry.h"
 #include "platform/notifications/linuxmessagenotifications.h"
-#include "service/journalservice.h"
+#include "service/journal/journalservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/chatcontroller.h"

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "oidcprovider.h"
-#include "service/oauthflow.h"
-#include "service/vesmorqoauthhttpserverreplyhandler.h"
+#include "service/auth/oauthflow.h"
+#include "service/auth/vesmorqoauthhttpserverreplyhandler.h"
 #include "testca.h"
 #include "tinyproxy.h"
 #include "util/token/accesstokenclaims.h"

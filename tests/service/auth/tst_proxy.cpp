@@ -13,13 +13,13 @@
 
 #include "authfixture.h"
 #include "service/connectionservice.h"
-#include "service/proxyservice.h"
-#include "service/secretstore.h"
+#include "service/auth/proxyservice.h"
+#include "service/auth/secretstore.h"
 #include "service/toastservice.h"
 #include "tinyproxy.h"
 #include "ui/proxycontroller.h"
 #include "ui/uiloader.h"
-#include "service/websocketconnectiontransport.h"
+#include "service/connection/websocketconnectiontransport.h"
 #include "util/token/apitokenclaims.h"
 
 using service::ProxyService;

@@ -5,7 +5,7 @@
 #include <qt6keychain/keychain.h>
 
 #include "authfixture.h"
-#include "service/secretstore.h"
+#include "service/auth/secretstore.h"
 #include "service/toastservice.h"
 #include "util/crypto.h"
 

@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "authfixture.h"
-#include "service/secretstore.h"
-#include "service/transportstatemachine.h"
+#include "service/auth/secretstore.h"
+#include "service/connection/transportstatemachine.h"
 #include "util/token/apitokenclaims.h"
 
 using service::TransportStateMachine;

@@ -10,7 +10,7 @@
 
 #include "nodeapp.h"
 #include "proto/metatypes.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "service/log/loggingservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"

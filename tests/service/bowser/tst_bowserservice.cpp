@@ -24,7 +24,7 @@
 #include "data/environment.h"
 #include "nodeapp.h"
 #include "proto/metatypes.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"

@@ -18,7 +18,7 @@
 #include "message.pb.h"
 #include "nodeapp.h"
 #include "rtc.pb.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "service/store/rosterstore.h"
 #include "ui/mediastream/mediastreamcontroller.h"
 

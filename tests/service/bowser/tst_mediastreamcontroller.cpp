@@ -17,7 +17,7 @@
 #include "data/call/phonecalllist.h"
 #include "message.pb.h"
 #include "rtc.pb.h"
-#include "service/bowserservice.h"
+#include "service/video/bowserservice.h"
 #include "ui/mediastream/mediastreamcontroller.h"
 #include "../../support/headless.h"
 

@@ -3,7 +3,7 @@
 // themselves to; the tests watch their signals instead of the views.
 #include "service/registry.h"
 #include "ui/mainformcontroller.h"
-#include "service/outboundservice.h"
+#include "service/telephony/outboundservice.h"
 #include "ui/outboundrulecontroller.h"
 #include "../../support/headless.h"
 

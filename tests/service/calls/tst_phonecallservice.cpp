@@ -27,8 +27,8 @@
 #include "data/video/mediastream.h"
 #include "message.pb.h"
 #include "rtc.pb.h"
-#include "service/phonecallservice.h"
-#include "service/pickupservice.h"
+#include "service/calls/phonecallservice.h"
+#include "service/calls/pickupservice.h"
 #include "service/toastservice.h"
 
 using data::call::Phonecall;

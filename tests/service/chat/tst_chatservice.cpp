@@ -24,7 +24,7 @@
 #include "data/rosteritem.h"
 #include "eventwait.h"
 #include "proto/timestamps.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "lighttpdprocess.h"
 #include "systemtruststore.h"

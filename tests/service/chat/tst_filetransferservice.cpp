@@ -21,7 +21,7 @@
 #include "data/chat/conversation.h"
 #include "data/contacts/rosteruser.h"
 #include "data/audio/voicemailentry.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/filetransferservice.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"

@@ -12,10 +12,10 @@
 #include "chat.pb.h"
 #include "event.pb.h"
 #include "message.pb.h"
-#include "service/protocollog.h"
+#include "service/connection/protocollog.h"
 #include "service/servermessagelistener.h"
-#include "service/websocketconnectiontransport.h"
-#include "service/websocketwatchdog.h"
+#include "service/connection/websocketconnectiontransport.h"
+#include "service/connection/websocketwatchdog.h"
 #include "user.pb.h"
 
 using vx::proto::message::ClientMessage;

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "clientfixture.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "util/abstractdispatcher.h"
 

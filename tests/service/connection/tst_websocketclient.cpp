@@ -9,7 +9,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
-#include "service/websocketclient.h"
+#include "service/connection/websocketclient.h"
 
 using service::WebSocketClient;
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
-#include "service/contactservice.h"
+#include "service/contacts/contactservice.h"
 #include "data/rosterlist.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"

@@ -12,7 +12,7 @@
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
 #include "service/ipcservice.h"
-#include "service/phonecallservice.h"
+#include "service/calls/phonecallservice.h"
 #include "../connection/clientfixture.h"
 #include "telephonesystem.h"
 

@@ -11,7 +11,7 @@
 
 #include "extrasfixture.h"
 #include "http.pb.h"
-#include "service/httpservice.h"
+#include "service/desktop/httpservice.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "adapter.pb.h"
-#include "service/websocketadapter.h"
+#include "service/desktop/websocketadapter.h"
 
 using util::WebSocketAdapter;
 

@@ -8,7 +8,7 @@
 #include "../connection/clientfixture.h"
 #include "data/linekeys/blfset.h"
 #include "data/linekeys/keydefinition.h"
-#include "service/blfsetservice.h"
+#include "service/linekeys/blfsetservice.h"
 #include "ui/blfsetcontroller.h"
 #include "../../support/headless.h"
 

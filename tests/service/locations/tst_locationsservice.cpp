@@ -14,8 +14,8 @@
 #include "legacy.pb.h"
 #include "proto/metatypes.h"
 #include "message.pb.h"
-#include "service/followmeservice.h"
-#include "service/locationsservice.h"
+#include "service/telephony/followmeservice.h"
+#include "service/telephony/locationsservice.h"
 #include "user.pb.h"
 
 using vx::proto::message::ClientMessage;

@@ -15,7 +15,7 @@
 #include "data/contacts/rosteruser.h"
 #include "service/provider/abstractresolveprovider.h"
 #include "service/registry.h"
-#include "service/resolveservice.h"
+#include "service/phonebooks/resolveservice.h"
 
 using service::ResolveResults;
 using service::ResolveService;

@@ -21,7 +21,7 @@
 #include "data/profiles/profiletriggerlist.h"
 #include "profile.pb.h"
 #include "proto/json.h"
-#include "service/profileservice.h"
+#include "service/profiles/profileservice.h"
 #include "service/registry.h"
 
 using namespace data::profile;
