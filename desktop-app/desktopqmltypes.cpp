@@ -5,9 +5,9 @@
 #include "data/audio/audiodevice.h"
 #include "headset/abstractheadset.h"
 #include "headset/supportedheadsets.h"
-#include "ui/desktopaudiocontroller.h"
-#include "ui/pdffaxjob.h"
-#include "ui/renderercontroller.h"
+#include "ui/audio/desktopaudiocontroller.h"
+#include "ui/fax/pdffaxjob.h"
+#include "ui/desktop/renderercontroller.h"
 
 void registerDesktopQmlTypes()
 {

@@ -20,8 +20,8 @@
 #include "service/settingsstore.h"
 #include "service/connection/transportstatemachine.h"
 #include "data/chat/conversation.h"
-#include "ui/chatcontroller.h"
-#include "ui/cleanupworker.h"
+#include "ui/chat/chatcontroller.h"
+#include "ui/desktop/cleanupworker.h"
 #include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
 

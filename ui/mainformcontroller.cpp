@@ -21,7 +21,7 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/environmentflags.h"
-#include "ui/rostercontroller.h"
+#include "ui/contacts/rostercontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"

@@ -21,7 +21,7 @@
 #include "data/telephony/devicelist.h"
 #include "service/connectionservice.h"
 #include "service/calls/phonecallservice.h"
-#include "ui/actionscontroller.h"
+#include "ui/actions/actionscontroller.h"
 #include "ui/mainformcontroller.h"
 #include "../../tests/support/systemtruststore.h"
 

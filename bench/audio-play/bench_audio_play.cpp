@@ -23,7 +23,7 @@
 #include "pulsedaemon.h"
 #include "testca.h"
 #include "tinyproxy.h"
-#include "ui/qtaudioplayer.h"
+#include "ui/audio/qtaudioplayer.h"
 #include "../../tests/support/systemtruststore.h"
 
 namespace {

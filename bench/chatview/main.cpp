@@ -28,8 +28,8 @@
 #include "data/contacts/rosteruser.h"
 #include "data/rosterlist.h"
 #include "data/chat/sqlmessagelistmodel.h"
-#include "ui/chatcontroller.h"
-#include "ui/textconverter.h"
+#include "ui/chat/chatcontroller.h"
+#include "ui/text/textconverter.h"
 
 using benchsupport::waitFor;
 

@@ -11,9 +11,9 @@
 
 #include "faxdocuments.h"
 #include "faxfixture.h"
-#include "ui/pdf/ghostscriptworker.h"
-#include "ui/pdfwatcher.h"
-#include "ui/pdfwatchercontroller.h"
+#include "ui/fax/ghostscriptworker.h"
+#include "ui/fax/pdfwatcher.h"
+#include "ui/fax/pdfwatchercontroller.h"
 #include "../../tests/support/systemtruststore.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "headset/jabraheadset.h"
 #include "platform/usbmonitor.h"
 #include "tests/headset/headsettestsupport.h"
-#include "ui/headsetcontroller.h"
-#include "ui/linuxaudiocontroller.h"
+#include "ui/headsets/headsetcontroller.h"
+#include "ui/audio/linuxaudiocontroller.h"
 #include "uifixture.h"
 
 namespace {

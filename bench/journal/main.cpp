@@ -18,7 +18,7 @@
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"
 #include "storebench.h"
-#include "ui/journalcontroller.h"
+#include "ui/journal/journalcontroller.h"
 
 using benchsupport::medianMs;
 

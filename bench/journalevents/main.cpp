@@ -26,8 +26,8 @@
 #include "service/store/migrationmanager.h"
 #include "service/store/notestore.h"
 #include "service/store/whatsappstore.h"
-#include "ui/journalcontroller.h"
-#include "ui/whatsappcontroller.h"
+#include "ui/journal/journalcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "../../tests/support/systemtruststore.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "service/store/migrationmanager.h"
 #include "service/store/whatsappstore.h"
 #include "storebench.h"
-#include "ui/journalcontroller.h"
+#include "ui/journal/journalcontroller.h"
 
 using benchsupport::medianMs;
 

@@ -18,7 +18,7 @@
 #include "data/account.h"
 #include "data/rosterlist.h"
 #include "ui/avatar/avatarimageprovider.h"
-#include "ui/rosterproxymodel.h"
+#include "ui/contacts/rosterproxymodel.h"
 
 namespace {
 

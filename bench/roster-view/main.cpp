@@ -19,12 +19,12 @@
 
 #include "uifixture.h"
 #include "viewbench.h"
-#include "ui/chatcontroller.h"
-#include "ui/profilecontroller.h"
-#include "ui/teamcontroller.h"
-#include "ui/textconverter.h"
+#include "ui/chat/chatcontroller.h"
+#include "ui/profiles/profilecontroller.h"
+#include "ui/teams/teamcontroller.h"
+#include "ui/text/textconverter.h"
 #include "ui/vxviewportmanager.h"
-#include "ui/whatsappcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "offlineteamservices.h"
 
 using benchsupport::waitFor;

@@ -32,7 +32,7 @@
 #include "softphone/sipstackmodule.h"
 #include "softphone/remotecontrol.h"
 #include "testregistrar.h"
-#include "ui/softphonecontroller.h"
+#include "ui/calls/softphonecontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"

@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "ui/supportinformationcontroller.h"
+#include "ui/desktop/supportinformationcontroller.h"
 
 namespace {
 

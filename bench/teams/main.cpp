@@ -32,9 +32,9 @@
 #include "message.pb.h"
 #include "offlineteamservices.h"
 #include "team.pb.h"
-#include "ui/teamcontroller.h"
-#include "ui/textconverter.h"
-#include "ui/whatsappcontroller.h"
+#include "ui/teams/teamcontroller.h"
+#include "ui/text/textconverter.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "uifixture.h"
 #include "viewbench.h"
 

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "ui/platformcontroller.h"
-#include "ui/vxhttpupdatedownloader.h"
+#include "ui/desktop/platformcontroller.h"
+#include "ui/updates/vxhttpupdatedownloader.h"
 #include "updateservice.h"
 #include "updatesigning.h"
 #include "util/updateverifier.h"

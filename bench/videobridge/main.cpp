@@ -34,7 +34,7 @@
 #include "data/video/mediastream.h"
 #include "service/video/bowserservice.h"
 #include "service/connectionservice.h"
-#include "ui/mediastream/mediastreamcontroller.h"
+#include "ui/video/mediastreamcontroller.h"
 #include "../../tests/support/systemtruststore.h"
 
 using vx::proto::message::ClientMessage;

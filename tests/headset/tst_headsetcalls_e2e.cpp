@@ -12,8 +12,8 @@
 #include "platform/usbmonitor.h"
 #include "proto/timestamps.h"
 #include "service/calls/phonecallservice.h"
-#include "ui/headsetcontroller.h"
-#include "ui/linuxaudiocontroller.h"
+#include "ui/headsets/headsetcontroller.h"
+#include "ui/audio/linuxaudiocontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
 

@@ -8,7 +8,7 @@
 #include "headset/jabraheadset.h"
 #include "headsettestsupport.h"
 #include "service/registry.h"
-#include "ui/linuxaudiocontroller.h"
+#include "ui/audio/linuxaudiocontroller.h"
 
 using data::call::Phonecall;
 using ui::headset::AbstractHeadset;

@@ -16,7 +16,7 @@
 #include "platform/usbmonitor.h"
 #include "service/audio/deviceservice.h"
 #include "service/platformservice.h"
-#include "ui/linuxplatformcontroller.h"
+#include "ui/desktop/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/testsipstack.h"

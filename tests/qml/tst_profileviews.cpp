@@ -18,9 +18,9 @@
 #include "data/profiles/profiletriggerlist.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
-#include "ui/profilecontroller.h"
-#include "ui/teamcontroller.h"
-#include "ui/textconverter.h"
+#include "ui/profiles/profilecontroller.h"
+#include "ui/teams/teamcontroller.h"
+#include "ui/text/textconverter.h"
 #include "util/ui/callback.h"
 
 #include "offlineteamservices.h"

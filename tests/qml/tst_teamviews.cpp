@@ -25,11 +25,11 @@
 #include "offlineteamservices.h"
 #include "team.pb.h"
 #include "ui/avatar/avatarimageprovider.h"
-#include "ui/teamcontroller.h"
-#include "ui/textconverter.h"
+#include "ui/teams/teamcontroller.h"
+#include "ui/text/textconverter.h"
 #include "ui/toastmodel.h"
 #include "ui/vxviewportmanager.h"
-#include "ui/whatsappcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "../support/toastlist.h"
 
 // The team service whose subscriptions the tests read instead of a server.

@@ -11,11 +11,11 @@
 #include "mountns.h"
 #include "data/toast.h"
 #include "service/connection/transportstatemachine.h"
-#include "ui/renderercontroller.h"
-#include "ui/textconverter.h"
+#include "ui/desktop/renderercontroller.h"
+#include "ui/text/textconverter.h"
 #include "ui/toastmodel.h"
-#include "ui/updatecontroller.h"
-#include "ui/vxhttpupdatedownloader.h"
+#include "ui/updates/updatecontroller.h"
+#include "ui/updates/vxhttpupdatedownloader.h"
 
 namespace {
 

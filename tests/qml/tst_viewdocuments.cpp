@@ -116,14 +116,14 @@ class TstViewDocuments : public QObject
         for (auto it = pane.globalMatch(read(m_source + QLatin1Char('/') + mainForm)); it.hasNext();)
             found.append({QStringLiteral("view/%1.qml").arg(it.next().captured(1)), mainForm});
 
-        const QString login = QStringLiteral("ui/logincontroller.cpp");
+        const QString login = QStringLiteral("ui/auth/logincontroller.cpp");
         const QString loginText = read(m_source + QLatin1Char('/') + login);
         const QRegularExpression loginView(QStringLiteral("viewState\\(\\w+, \"(\\w+)\"\\)"));
         for (auto it = loginView.globalMatch(loginText); it.hasNext();)
             found.append({QStringLiteral("view/auth/%1.qml").arg(it.next().captured(1)), login});
         const QRegularExpression firstView(QStringLiteral("m_view = QStringLiteral\\(\"(\\w+)\"\\)"));
-        const QString first = firstView.match(read(m_source + QStringLiteral("/ui/logincontroller.h"))).captured(1);
-        found.append({QStringLiteral("view/auth/%1.qml").arg(first), QStringLiteral("ui/logincontroller.h")});
+        const QString first = firstView.match(read(m_source + QStringLiteral("/ui/auth/logincontroller.h"))).captured(1);
+        found.append({QStringLiteral("view/auth/%1.qml").arg(first), QStringLiteral("ui/auth/logincontroller.h")});
 
         const QString settings = QStringLiteral("view/mainContent/settings/SettingsView.qml");
         const QRegularExpression section(QStringLiteral("SectionLoader \\{([^}]*)\\}"));

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "service/settingsstore.h"
-#include "ui/actionscontroller.h"
+#include "ui/actions/actionscontroller.h"
 
 // Call actions for view tests: each starts a small script that appends one
 // line per run to a file of its own, the arguments it received each in

@@ -9,12 +9,12 @@
 #include <QVariantMap>
 
 #include "../service/connection/clientfixture.h"
-#include "ui/actionscontroller.h"
+#include "ui/actions/actionscontroller.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/phonecalllistcontroller.h"
-#include "ui/textconverter.h"
+#include "ui/calls/phonecalllistcontroller.h"
+#include "ui/text/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"

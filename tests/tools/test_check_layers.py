@@ -11,13 +11,13 @@ CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 
 # (including file, include line, other files of the tree, reported header or None)
 CASES = [
-    ("service/auth/proxyservice.cpp", '#include "ui/proxycontroller.h"', [], "ui/proxycontroller.h"),
+    ("service/auth/proxyservice.cpp", '#include "ui/auth/proxycontroller.h"', [], "ui/auth/proxycontroller.h"),
     ("util/abstractdispatcher.cpp", '#include "data/account.h"', [], "data/account.h"),
     ("util/abstractdispatcher.cpp", '#include "service/connectionservice.h"', [], "service/connectionservice.h"),
     ("proto/json.h", '#  include <cmd/command.h>', [], "cmd/command.h"),
-    ("ui/rostercontroller.cpp", '#include "desktop-app/kxapplication.h"', [], "desktop-app/kxapplication.h"),
-    ("service/store/journalstore.cpp", '#include "../../ui/journalcontroller.h"', ["ui/journalcontroller.h"],
-     "ui/journalcontroller.h"),
+    ("ui/contacts/rostercontroller.cpp", '#include "desktop-app/kxapplication.h"', [], "desktop-app/kxapplication.h"),
+    ("service/store/journalstore.cpp", '#include "../../ui/journal/journalcontroller.h"', ["ui/journal/journalcontroller.h"],
+     "ui/journal/journalcontroller.h"),
     ("platform/linux/tray.cpp", '#include "ui/uiloader.h"', [], "ui/uiloader.h"),
     ("data/account.cpp", '#include "util/crypto.h"', [], None),
     ("service/registry.cpp", '#include "data/account.h"', [], None),

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "data/actions/urlaction.h"
-#include "ui/actionlist.h"
-#include "ui/actionslistproxymodel.h"
+#include "ui/actions/actionlist.h"
+#include "ui/actions/actionslistproxymodel.h"
 
 using data::Action;
 using data::ActionPtr;

@@ -18,7 +18,7 @@
 #include "message.pb.h"
 #include "service/calls/phonecallservice.h"
 #include "service/calls/pickupservice.h"
-#include "ui/actionscontroller.h"
+#include "ui/actions/actionscontroller.h"
 #include "ui/mainformcontroller.h"
 #include "../support/headless.h"
 #include "../support/officedevices.h"

@@ -20,7 +20,7 @@
 #include "lighttpdprocess.h"
 #include "systemtruststore.h"
 #include "testcertificates.h"
-#include "ui/announcementcontroller.h"
+#include "ui/desktop/announcementcontroller.h"
 #include "uifixture.h"
 
 using ui::AnnouncementController;

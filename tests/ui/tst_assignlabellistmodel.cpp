@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "data/journal/label.h"
-#include "ui/assignlabellistmodel.h"
+#include "ui/phonebooks/assignlabellistmodel.h"
 
 using data::Label;
 using data::LabelListModel;

@@ -5,7 +5,7 @@
 #include "data/chat/group.h"
 #include "data/chat/participantlistmodel.h"
 #include "data/rosterlist.h"
-#include "ui/assignuserlistmodel.h"
+#include "ui/chat/assignuserlistmodel.h"
 
 using ui::AssignUser;
 using ui::AssignUserListModel;

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "ui/audiodevicelistmodel.h"
+#include "ui/audio/audiodevicelistmodel.h"
 
 using data::AudioDevice;
 using data::AudioDevicePtr;

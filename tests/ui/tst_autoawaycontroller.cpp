@@ -10,7 +10,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/contacts/clientstate.h"
 #include "message.pb.h"
-#include "ui/autoawaycontroller.h"
+#include "ui/contacts/autoawaycontroller.h"
 #include "../support/headless.h"
 
 using data::Account;

@@ -8,7 +8,7 @@
 
 #include "data/linekeys/blfset.h"
 #include "data/linekeys/keydefinition.h"
-#include "ui/blfsetcontroller.h"
+#include "ui/linekeys/blfsetcontroller.h"
 
 using data::KeyDefinition;
 

@@ -6,7 +6,7 @@
 
 #include <sys/time.h>
 
-#include "ui/cleanupworker.h"
+#include "ui/desktop/cleanupworker.h"
 
 // The clean-up pass over a real user directory whose files are aged with
 // their modification times.

@@ -8,8 +8,8 @@
 #include "data/telephony/locationlist.h"
 #include "legacy.pb.h"
 #include "service/telephony/locationsservice.h"
-#include "ui/devicecontroller.h"
-#include "ui/locationscontroller.h"
+#include "ui/telephony/devicecontroller.h"
+#include "ui/telephony/locationscontroller.h"
 #include "ui/toastmodel.h"
 #include "uifixture.h"
 

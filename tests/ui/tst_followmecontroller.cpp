@@ -6,9 +6,9 @@
 #include "cmd/location/locationlist.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
-#include "ui/delaymodel.h"
-#include "ui/devicefamilymodel.h"
-#include "ui/followmecontroller.h"
+#include "ui/telephony/delaymodel.h"
+#include "ui/telephony/devicefamilymodel.h"
+#include "ui/telephony/followmecontroller.h"
 #include "uifixture.h"
 
 using vx::cmd::location::DeviceEntry;

@@ -8,7 +8,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "ui/textconverter.h"
+#include "ui/text/textconverter.h"
 #include "ui/vesmortheme.h"
 
 namespace {
@@ -21,7 +21,7 @@ struct IconEntry
 
 // The same generated table the converter is built from.
 const IconEntry iconEntries[] = {
-#include "ui/materialiconcodepoints.inc"
+#include "ui/text/materialiconcodepoints.inc"
 };
 
 QList<QPair<QString, QString>> readIconTable()

@@ -33,8 +33,8 @@
 #include "service/calls/recordingservice.h"
 #include "service/audio/voicemailservice.h"
 #include "testcertificates.h"
-#include "ui/qtaudioplayer.h"
-#include "ui/vxaudioplayer.h"
+#include "ui/audio/qtaudioplayer.h"
+#include "ui/audio/vxaudioplayer.h"
 #include "../support/headless.h"
 
 using data::AudioEntry;

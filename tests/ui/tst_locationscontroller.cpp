@@ -6,7 +6,7 @@
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
 #include "service/telephony/locationsservice.h"
-#include "ui/locationscontroller.h"
+#include "ui/telephony/locationscontroller.h"
 #include "uifixture.h"
 
 using vx::cmd::location::DeviceEntry;

@@ -6,8 +6,8 @@
 
 #include "data/journal/notesymbollist.h"
 #include "uifixture.h"
-#include "ui/journalcontroller.h"
-#include "ui/whatsappcontroller.h"
+#include "ui/journal/journalcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "../support/headless.h"
 
 using data::JournalAnnotation;

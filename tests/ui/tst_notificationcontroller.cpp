@@ -23,10 +23,10 @@
 #include "data/messenger/whatsappentry.h"
 #include "data/rosterlist.h"
 #include "data/contacts/rosteruser.h"
-#include "ui/notificationcallbacks.h"
+#include "ui/notifications/notificationcallbacks.h"
 #include "logcapture.h"
 #include "notificationfixture.h"
-#include "ui/rostercontroller.h"
+#include "ui/contacts/rostercontroller.h"
 #include "ui/uiloader.h"
 
 // The notification windows on an Xvfb screen of 1600 x 1040 pixels: the

@@ -8,13 +8,13 @@
 #include "service/journal/journalservice.h"
 #include "service/calls/phonecallservice.h"
 #include "service/messenger/whatsappservice.h"
-#include "ui/desktopaudiocontroller.h"
+#include "ui/audio/desktopaudiocontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/mediastream/mediastreamcontroller.h"
-#include "ui/notificationcontroller.h"
-#include "ui/pdf/ghostscriptworker.h"
-#include "ui/pdfwatchercontroller.h"
-#include "ui/whatsappcontroller.h"
+#include "ui/video/mediastreamcontroller.h"
+#include "ui/notifications/notificationcontroller.h"
+#include "ui/fax/ghostscriptworker.h"
+#include "ui/fax/pdfwatchercontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
 
 using vxtest::Headless;
 

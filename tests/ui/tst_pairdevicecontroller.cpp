@@ -6,7 +6,7 @@
 #include "data/telephony/devicelist.h"
 #include "logcapture.h"
 #include "ui/mainformcontroller.h"
-#include "ui/pairdevicecontroller.h"
+#include "ui/desktop/pairdevicecontroller.h"
 #include "util/abstractdispatcher.h"
 #include "util/ui/callback.h"
 #include "../support/headless.h"

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "faxdocuments.h"
-#include "ui/pdf/ghostscriptworker.h"
-#include "ui/pdfwatcher.h"
+#include "ui/fax/ghostscriptworker.h"
+#include "ui/fax/pdfwatcher.h"
 
 using ui::pdf::GhostscriptWorker;
 using ui::pdf::PdfData;

@@ -6,9 +6,9 @@
 #include "faxdocuments.h"
 #include "faxfixture.h"
 #include "service/settingsstore.h"
-#include "ui/pdf/ghostscriptworker.h"
-#include "ui/pdfwatcher.h"
-#include "ui/pdfwatchercontroller.h"
+#include "ui/fax/ghostscriptworker.h"
+#include "ui/fax/pdfwatcher.h"
+#include "ui/fax/pdfwatchercontroller.h"
 #include "ui/toastmodel.h"
 
 using vxtest::TestServer;

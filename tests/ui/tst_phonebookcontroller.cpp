@@ -11,7 +11,7 @@
 #include "legacy.pb.h"
 #include "service/phonebooks/phonebookservices.h"
 #include "service/settingsstore.h"
-#include "ui/phonebookcontroller.h"
+#include "ui/phonebooks/phonebookcontroller.h"
 #include "ui/uiloader.h"
 #include "util/ui/callback.h"
 

@@ -6,7 +6,7 @@
 #include "data/linekeys/doorbell.h"
 #include "data/rosterlist.h"
 #include "data/contacts/rosteruser.h"
-#include "ui/phonecalllistcontroller.h"
+#include "ui/calls/phonecalllistcontroller.h"
 #include "uifixture.h"
 
 using data::call::Phonecall;

@@ -5,7 +5,7 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "service/platformservice.h"
 #include "ui/clientcontroller.h"
-#include "ui/platformcontroller.h"
+#include "ui/desktop/platformcontroller.h"
 #include "uifixture.h"
 
 using ui::PlatformController;

@@ -14,8 +14,8 @@
 #include "data/profiles/profiletriggerlist.h"
 #include "data/profiles/statuslists.h"
 #include "service/profiles/profileservice.h"
-#include "ui/profilecontroller.h"
-#include "ui/profiletimemodels.h"
+#include "ui/profiles/profilecontroller.h"
+#include "ui/profiles/profiletimemodels.h"
 #include "uifixture.h"
 
 using namespace data::profile;

@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "data/audio/audiodevice.h"
-#include "ui/qtaudioplayer.h"
+#include "ui/audio/qtaudioplayer.h"
 
 namespace {
 

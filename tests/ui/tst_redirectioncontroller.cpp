@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "data/phonestate.h"
-#include "ui/redirectioncontroller.h"
+#include "ui/telephony/redirectioncontroller.h"
 #include "uifixture.h"
 
 class TstRedirectionController : public QObject

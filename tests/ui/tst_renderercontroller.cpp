@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "data/toast.h"
-#include "ui/renderercontroller.h"
+#include "ui/desktop/renderercontroller.h"
 #include "ui/toastmodel.h"
 #include "logcapture.h"
 #include "uifixture.h"

@@ -22,8 +22,8 @@
 #include "service/provider/contactssearchprovider.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
-#include "ui/mediastream/mediastreamcontroller.h"
-#include "ui/rostercontroller.h"
+#include "ui/video/mediastreamcontroller.h"
+#include "ui/contacts/rostercontroller.h"
 #include "ui/vxviewportmanager.h"
 #include "../support/headless.h"
 

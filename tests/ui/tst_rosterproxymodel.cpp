@@ -7,7 +7,7 @@
 #include "data/teams/teamentry.h"
 #include "data/teams/teampresence.h"
 #include "team.pb.h"
-#include "ui/rosterproxymodel.h"
+#include "ui/contacts/rosterproxymodel.h"
 
 using namespace data;
 using data::roster::RosterList;

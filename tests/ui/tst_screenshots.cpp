@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/renderercontroller.h"
+#include "ui/desktop/renderercontroller.h"
 #include "uifixture.h"
 
 Q_LOGGING_CATEGORY(lcScreenshots, "test.Screenshots")

@@ -23,8 +23,8 @@
 #include "service/settingsstore.h"
 #include "service/store/journalstore.h"
 #include "service/store/rolestore.h"
-#include "ui/phonebookcontroller.h"
-#include "ui/searchcontroller.h"
+#include "ui/phonebooks/phonebookcontroller.h"
+#include "ui/phonebooks/searchcontroller.h"
 #include "ui/uiloader.h"
 #include "util/abstractdispatcher.h"
 

@@ -11,7 +11,7 @@
 #include "service/connectionservice.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/testsipstack.h"
-#include "ui/softphonecontroller.h"
+#include "ui/calls/softphonecontroller.h"
 #include "ui/toastmodel.h"
 #include "uifixture.h"
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "service/ipcservice.h"
-#include "ui/systemtraycontroller.h"
+#include "ui/desktop/systemtraycontroller.h"
 #include "uifixture.h"
 
 // Started with VX_MINIMIZED (set by the test's environment) the main window

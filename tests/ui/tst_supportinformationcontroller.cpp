@@ -7,8 +7,8 @@
 
 #include "data/toast.h"
 #include "ui/clientcontroller.h"
-#include "ui/platformcontroller.h"
-#include "ui/supportinformationcontroller.h"
+#include "ui/desktop/platformcontroller.h"
+#include "ui/desktop/supportinformationcontroller.h"
 #include "ui/toastmodel.h"
 #include "uifixture.h"
 

@@ -9,7 +9,7 @@
 #include "logcapture.h"
 #include "data/chat/conversation.h"
 #include "data/contacts/rosteruser.h"
-#include "ui/systemtraycontroller.h"
+#include "ui/desktop/systemtraycontroller.h"
 #include "uifixture.h"
 
 using data::Account;

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/systemtraycontroller.h"
+#include "ui/desktop/systemtraycontroller.h"
 #include "uifixture.h"
 
 // Runs under Xvfb without a tray host (xvfb-session.sh): the client starts

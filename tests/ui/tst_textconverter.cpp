@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "data/chat/conversation.h"
-#include "ui/emojitables.h"
-#include "ui/textconverter.h"
+#include "ui/text/emojitables.h"
+#include "ui/text/textconverter.h"
 #include "uifixture.h"
 #include "util/convertedchatmessage.h"
 #include "util/fileutil.h"

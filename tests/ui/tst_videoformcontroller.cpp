@@ -21,11 +21,11 @@
 #include "data/environment.h"
 #include "data/rosterlist.h"
 #include "service/video/bowserservice.h"
-#include "ui/mediastream/mediastreamcontroller.h"
+#include "ui/video/mediastreamcontroller.h"
 #include "logcapture.h"
 #include "service/settingsstore.h"
 #include "uifixture.h"
-#include "ui/videoformcontroller.h"
+#include "ui/video/videoformcontroller.h"
 
 // Takes the addresses the client hands to the desktop, which would start a
 // browser or player otherwise.

@@ -11,7 +11,7 @@
 #include "logcapture.h"
 #include "uifixture.h"
 #include "ui/toastmodel.h"
-#include "ui/vxhttpupdatedownloader.h"
+#include "ui/updates/vxhttpupdatedownloader.h"
 #include "updateservice.h"
 #include "updatesigning.h"
 

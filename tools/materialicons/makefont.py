@@ -2,7 +2,7 @@
 """Builds the icon font resource and its code-point table.
 
 Input: Debian's MaterialIcons-Regular.ttf (fonts-material-design-icons-iconfont).
-Output: misc/MaterialIcons.ttf and ui/materialiconcodepoints.inc.
+Output: misc/MaterialIcons.ttf and ui/text/materialiconcodepoints.inc.
 
 The published glyph at U+EC08 ("screenshot_monitor", used by no view) and its
 ligature are dropped; the client's own nine glyphs take U+EC00 to U+EC08. They

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "ui/desktopnotificationcontroller.h"
+#include "ui/notifications/desktopnotificationcontroller.h"
 
 namespace service {
 class JournalService;

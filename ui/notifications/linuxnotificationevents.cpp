@@ -23,14 +23,14 @@
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
-#include "ui/chatcontroller.h"
-#include "ui/desktopaudiocontroller.h"
-#include "ui/journalcontroller.h"
+#include "ui/chat/chatcontroller.h"
+#include "ui/audio/desktopaudiocontroller.h"
+#include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/notificationcallbacks.h"
-#include "ui/notificationcontroller.h"
-#include "ui/systemtraycontroller.h"
-#include "ui/videoformcontroller.h"
+#include "ui/notifications/notificationcallbacks.h"
+#include "ui/notifications/notificationcontroller.h"
+#include "ui/desktop/systemtraycontroller.h"
+#include "ui/video/videoformcontroller.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcLinuxNotificationController)
 

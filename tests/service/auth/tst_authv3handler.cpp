@@ -16,7 +16,7 @@
 #include "service/auth/proxyservice.h"
 #include "service/toastservice.h"
 #include "testca.h"
-#include "ui/proxycontroller.h"
+#include "ui/auth/proxycontroller.h"
 #include "ui/uiloader.h"
 #include "util/platform.h"
 #include "util/token/accesstokenclaims.h"

@@ -14,7 +14,7 @@
 #include "service/toastservice.h"
 #include "testca.h"
 #include "tinyproxy.h"
-#include "ui/proxycontroller.h"
+#include "ui/auth/proxycontroller.h"
 #include "ui/uiloader.h"
 #include "util/token/accesstokenclaims.h"
 #include "util/token/apitokenclaims.h"

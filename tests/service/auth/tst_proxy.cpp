@@ -17,7 +17,7 @@
 #include "service/auth/secretstore.h"
 #include "service/toastservice.h"
 #include "tinyproxy.h"
-#include "ui/proxycontroller.h"
+#include "ui/auth/proxycontroller.h"
 #include "ui/uiloader.h"
 #include "service/connection/websocketconnectiontransport.h"
 #include "util/token/apitokenclaims.h"

@@ -20,7 +20,7 @@
 #include "rtc.pb.h"
 #include "service/video/bowserservice.h"
 #include "service/store/rosterstore.h"
-#include "ui/mediastream/mediastreamcontroller.h"
+#include "ui/video/mediastreamcontroller.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;

@@ -18,7 +18,7 @@
 #include "message.pb.h"
 #include "rtc.pb.h"
 #include "service/video/bowserservice.h"
-#include "ui/mediastream/mediastreamcontroller.h"
+#include "ui/video/mediastreamcontroller.h"
 #include "../../support/headless.h"
 
 using vx::proto::message::ClientMessage;

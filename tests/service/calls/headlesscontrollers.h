@@ -4,7 +4,7 @@
 #include "service/registry.h"
 #include "ui/mainformcontroller.h"
 #include "service/telephony/outboundservice.h"
-#include "ui/outboundrulecontroller.h"
+#include "ui/telephony/outboundrulecontroller.h"
 #include "../../support/headless.h"
 
 namespace vxtest {

@@ -38,8 +38,8 @@
 #include "service/connection/transportstatemachine.h"
 #include "service/connection/websocketconnectiontransport.h"
 #include "testserver.h"
-#include "ui/logincontroller.h"
-#include "ui/proxycontroller.h"
+#include "ui/auth/logincontroller.h"
+#include "ui/auth/proxycontroller.h"
 #include "../../support/headless.h"
 #include "../../support/systemtruststore.h"
 

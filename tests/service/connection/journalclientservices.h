@@ -14,8 +14,8 @@
 #include "service/audio/voicemailservice.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/teamcontroller.h"
-#include "ui/textconverter.h"
+#include "ui/teams/teamcontroller.h"
+#include "ui/text/textconverter.h"
 #include "ui/vesmortheme.h"
 #include "../../support/headless.h"
 

@@ -20,7 +20,7 @@
 #include "legacy.pb.h"
 #include "service/store/journalstore.h"
 #include "service/store/whatsappstore.h"
-#include "ui/journalcontroller.h"
+#include "ui/journal/journalcontroller.h"
 #include "../../support/headless.h"
 
 using data::Account;

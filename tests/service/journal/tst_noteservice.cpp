@@ -18,8 +18,8 @@
 #include "service/store/journalstore.h"
 #include "service/store/notestore.h"
 #include "service/store/whatsappstore.h"
-#include "ui/journalcontroller.h"
-#include "ui/whatsappcontroller.h"
+#include "ui/journal/journalcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "../../support/headless.h"
 
 using data::Account;

@@ -25,9 +25,9 @@
 #include "service/store/whatsappstore.h"
 #include "service/toastservice.h"
 #include "service/messenger/whatsappservice.h"
-#include "ui/journalcontroller.h"
-#include "ui/textconverter.h"
-#include "ui/whatsappcontroller.h"
+#include "ui/journal/journalcontroller.h"
+#include "ui/text/textconverter.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "util/fileutil.h"
 #include "../../support/headless.h"
 

@@ -9,7 +9,7 @@
 #include "data/linekeys/blfset.h"
 #include "data/linekeys/keydefinition.h"
 #include "service/linekeys/blfsetservice.h"
-#include "ui/blfsetcontroller.h"
+#include "ui/linekeys/blfsetcontroller.h"
 #include "../../support/headless.h"
 
 using data::KeyDefinition;

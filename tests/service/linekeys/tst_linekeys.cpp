@@ -18,7 +18,7 @@
 #include "service/linekeys/doorbellservice.h"
 #include "service/linekeys/extensionswitchservice.h"
 #include "service/store/extensionswitchstore.h"
-#include "ui/blfsetcontroller.h"
+#include "ui/linekeys/blfsetcontroller.h"
 #include "util/abstractdispatcher.h"
 #include "util/ui/callback.h"
 #include "../../support/headless.h"

@@ -20,7 +20,7 @@
 #include "service/contacts/contactservice.h"
 #include "service/profiles/profileservice.h"
 #include "service/store/rolestore.h"
-#include "ui/profilecontroller.h"
+#include "ui/profiles/profilecontroller.h"
 #include "ui/vesmortheme.h"
 #include "util/ui/callback.h"
 #include "../../support/headless.h"

@@ -12,7 +12,7 @@
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"
-#include "ui/journalcontroller.h"
+#include "ui/journal/journalcontroller.h"
 
 // A journal store on a migrated client database in a temporary directory,
 // registered with a journal controller whose quick filter the tests set.
