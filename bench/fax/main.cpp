@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "faxdocuments.h"
-#include "faxfixture.h"
+#include "tests/ui/fax/faxdocuments.h"
+#include "tests/ui/fax/faxfixture.h"
 #include "ui/fax/ghostscriptworker.h"
 #include "ui/fax/pdfwatcher.h"
 #include "ui/fax/pdfwatchercontroller.h"

@@ -17,7 +17,7 @@
 #include <cstdio>
 
 #include "data/chat/conversation.h"
-#include "notificationclient.h"
+#include "tests/ui/notifications/notificationclient.h"
 #include "../../tests/support/systemtruststore.h"
 
 namespace {

@@ -1,0 +1,457 @@
+// The roster controller in a real client against the test server: the
+// server sends the contact list, the contact service stores it in a real
+// client.db, and the controller loads its lists from there.
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "../../service/contacts/contactlists.h"
+#include "../../service/connection/clientfixture.h"
+#include "contact.pb.h"
+#include "data/chat/conversation.h"
+#include "data/linekeys/extensionswitchlogentry.h"
+#include "data/chat/participantlistmodel.h"
+#include "data/contacts/role.h"
+#include "data/rosterlist.h"
+#include "data/linekeys/extensionswitchlogmodel.h"
+#include "message.pb.h"
+#include "service/contacts/contactservice.h"
+#include "service/provider/contactssearchprovider.h"
+#include "service/store/extensionswitchstore.h"
+#include "service/store/rolestore.h"
+#include "ui/video/mediastreamcontroller.h"
+#include "ui/contacts/rostercontroller.h"
+#include "ui/vxviewportmanager.h"
+#include "../../support/headless.h"
+
+using data::Account;
+using data::roster::RosterList;
+using ui::RosterController;
+using ui::RosterProxyModel;
+using vx::proto::message::ClientMessage;
+using vx::proto::message::ServerMessage;
+namespace contact = vx::proto::contact;
+
+namespace {
+
+using namespace contactlists;
+
+// The controller without the QML engine it publishes itself to.
+using HeadlessRosterController = vxtest::HeadlessController<RosterController>;
+
+// The stream list without the QML engine.
+using HeadlessMediaStreamController = vxtest::HeadlessController<ui::mediastream::MediaStreamController>;
+
+QStringList names(const QAbstractItemModel *model)
+{
+    QStringList result;
+    for (int row = 0; row < model->rowCount(); ++row)
+        result << model->index(row, 0).data(RosterList::NameRole).toString();
+    result.sort();
+    return result;
+}
+
+QString writeImage(const QString &dir, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = dir + QStringLiteral("/photo-%1x%2.png").arg(width).arg(height);
+    return image.save(path) ? path : QString();
+}
+
+} // namespace
+
+class TestRosterController : public QObject
+{
+    Q_OBJECT
+
+private:
+    vxtest::ClientFixture m_client;
+    contact::ContactList m_list;
+    int m_updates = 0;
+
+    RosterController *controller() const { return m_client.get<RosterController>().data(); }
+    service::ContactService *contacts() const { return m_client.get<service::ContactService>().data(); }
+    Account *account() const { return m_client.account(); }
+    service::SettingsStore *settings() const { return m_client.get<service::SettingsStore>().data(); }
+
+    void pushAndWaitForUpdate(const contact::ContactListEvent &event)
+    {
+        const int before = m_updates;
+        ServerMessage msg;
+        *msg.mutable_contactlistevent() = event;
+        m_client.server.push(msg);
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates, before + 1, 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_list.mutable_me()->set_contact("contacts/user-42");
+        addFolder(m_list, kFavorites, QStringLiteral("Favorites"), {"contacts/user-7"});
+        addFolder(m_list, kGroupFolder, QStringLiteral("Team"), {"contacts/user-7", "contacts/user-9"});
+        addFolder(m_list, kRoleFolder, QStringLiteral("sales"), {"contacts/user-7"});
+        addFolder(m_list, kColleagues, QStringLiteral("Colleagues"),
+                  {"contacts/user-7", "contacts/user-9", "contacts/group-3", "contacts/queue-2",
+                   "contacts/phonebook-4", "contacts/doorbell-3", "contacts/extensionswitch-4",
+                   "contacts/aiagent-1"});
+
+        m_client.server.setSessionResponse(
+            vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString()));
+        m_client.server.setHandler([this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            ServerMessage reply;
+            switch (msg.msg_case()) {
+            case ClientMessage::kGetContactListRequest:
+                *reply.mutable_getcontactlistresponse()->mutable_contactlist() = m_list;
+                return reply;
+            case ClientMessage::kSubscribeContactChangedRequest:
+                reply.mutable_subscribecontactchangedresponse()->set_outcome(
+                    contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS);
+                return reply;
+            case ClientMessage::kGetContactItemsRequest:
+                reply.mutable_getcontactitemsresponse();
+                return reply;
+            default:
+                return std::nullopt;
+            }
+        });
+        QVERIFY(m_client.start([this] {
+            m_client.add(new service::store::RoleStore(), 100);
+            m_client.add(new service::store::ExtensionSwitchStore(), 100);
+            auto *contactService = new service::ContactService();
+            m_client.add(contactService, 100);
+            m_client.add(new service::provider::ContactsSearchProvider(), 100);
+            m_client.add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
+            connect(contactService, &service::ContactService::contactsUpdated, this, [this] { ++m_updates; });
+            m_client.add(static_cast<RosterController *>(new HeadlessRosterController()), 120);
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_updates >= 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(account()->roster()->find(QStringLiteral("users/user-7")), 10000);
+        // The chat service renews the unread counters from the store once the
+        // events are in, in a queued call: let it run before a test sets them.
+        QTRY_COMPARE_WITH_TIMEOUT(account()->currentConnectionState(), data::Account::ConnectionFastForward, 30000);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void cleanupTestCase() { m_client.stop(); }
+
+    void theSevenListsShowTheirKinds()
+    {
+        const QString user7 = QStringLiteral("users/user-7");
+        const QString user9 = QStringLiteral("users/user-9");
+        const QString group = QStringLiteral("groups/group-3");
+        QTRY_COMPARE_WITH_TIMEOUT(names(controller()->rosterProxyModel()),
+                     (QStringList{group, "phonebooks/phonebook-4", "queues/queue-2", "telephony/doorbell-3",
+                                  "telephony/extensionswitch-4", user7, user9}), 20000);
+        QCOMPARE(names(controller()->groupProxyModel()), QStringList{group});
+        QCOMPARE(names(controller()->rosterProxyModelTransferTarget()), (QStringList{group, user7, user9}));
+        QCOMPARE(names(controller()->rosterProxyModelDialpad()), names(controller()->rosterProxyModel()));
+        QCOMPARE(names(controller()->rosterProxyModelBlfSet()), names(controller()->rosterProxyModel()));
+        // Without a team presence the user belongs to no team.
+        QCOMPARE(controller()->teamProxyModel()->rowCount(), 0);
+        QCOMPARE(controller()->wabaProxyModel()->rowCount(), 0);
+        QVERIFY(controller()->teamProxyModel()->onlyDynamicTeams());
+        QVERIFY(controller()->wabaProxyModel()->onlyWabaTeams());
+
+        // The favourite first under every sort type.
+        for (const int sortType : {0, 1, 2}) {
+            controller()->setSortTypeIndex(sortType);
+            QCOMPARE(controller()->rosterProxyModel()->index(0, 0).data(RosterList::NameRole).toString(), user7);
+        }
+        // Loaded with the roster: group participants and role names.
+        const auto groupItem = account()->roster()->find(group).staticCast<data::Group>();
+        QVERIFY(groupItem->participants()->rowCount() >= 2);
+        QCOMPARE(account()->roster()->find(user7)->roleNames().size(), 1);
+
+        QVERIFY(controller()->viewPortManager());
+        QCOMPARE(controller()->viewPortManager()->subscriberId(), 1);
+        QCOMPARE(controller()->groupParticipantsViewPortManager()->subscriberId(), 8);
+    }
+
+    void choicesAreStored()
+    {
+        controller()->setSortTypeIndex(0);
+        QSignalSpy sortChanged(controller(), &RosterController::sortTypeIndexChanged);
+        controller()->setSortTypeIndex(0);
+        QCOMPARE(sortChanged.count(), 0);
+        controller()->setSortTypeIndex(7);
+        QCOMPARE(sortChanged.count(), 1);
+        QCOMPARE(settings()->value(QStringLiteral("roster~sortType")).toInt(), 2);
+        QCOMPARE(m_client.get<service::provider::ContactsSearchProvider>()->sortType(), 2);
+        for (RosterProxyModel *proxy : controller()->proxies())
+            QCOMPARE(int(proxy->sortType()), 2);
+
+        // Absent means detailed cells.
+        QVERIFY(controller()->showDetails());
+        QSignalSpy details(controller(), &RosterController::showDetailsChanged);
+        controller()->setShowDetails(false);
+        controller()->setShowDetails(false);
+        QCOMPARE(details.count(), 1);
+        QCOMPARE(settings()->value(QStringLiteral("roster~showDetails")).toString(), QStringLiteral("0"));
+        controller()->setShowDetails(true);
+        QCOMPARE(settings()->value(QStringLiteral("roster~showDetails")).toString(), QStringLiteral("1"));
+
+        controller()->setSelectedPredicate(QStringLiteral("type:group"));
+        QCOMPARE(settings()->value(QStringLiteral("roster~filterPredicate")).toString(), QStringLiteral("type:group"));
+        QCOMPARE(names(controller()->rosterProxyModel()), QStringList{"groups/group-3"});
+        controller()->setSelectedPredicate(QString());
+        QVERIFY(!settings()->contains(QStringLiteral("roster~filterPredicate")));
+        QCOMPARE(controller()->rosterProxyModel()->rowCount(), 7);
+    }
+
+    void roleKeysFollowTheRoles()
+    {
+        const QStringList fixed{"messages:unread", "status:online",        "type:doorbell", "type:extensionswitch",
+                                "type:favorite",   "type:group",           "type:team",     "type:user"};
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->predicateKeys().contains(QStringLiteral("role:") + kRoleFolder), 20000);
+        controller()->setSelectedPredicate(QStringLiteral("role:") + kRoleFolder);
+        QCOMPARE(names(controller()->rosterProxyModel()), QStringList{"users/user-7"});
+
+        const QList<data::RolePtr> roles = account()->roles();
+        QSignalSpy predicates(controller(), &RosterController::predicatesChanged);
+        account()->setRoles({});
+        QCOMPARE(predicates.count(), 1);
+        QCOMPARE(controller()->predicateKeys(), fixed);
+        // The key stays selected, the list shows everything.
+        QCOMPARE(controller()->selectedPredicate(), QStringLiteral("role:") + kRoleFolder);
+        QCOMPARE(controller()->rosterProxyModel()->rowCount(), 7);
+
+        account()->setRoles(roles);
+        QCOMPARE(names(controller()->rosterProxyModel()), QStringList{"users/user-7"});
+        controller()->setSelectedPredicate(QString());
+    }
+
+    void unreadMessagesRefilterAfterTheLastChange()
+    {
+        RosterProxyModel *list = controller()->rosterProxyModel();
+        controller()->setSelectedPredicate(QStringLiteral("messages:unread"));
+        QCOMPARE(list->rowCount(), 0);
+        QSignalSpy layout(list, &QAbstractItemModel::layoutChanged);
+        const auto user9 = account()->roster()->find(QStringLiteral("users/user-9"));
+        const auto group = account()->roster()->find(QStringLiteral("groups/group-3"));
+        const auto door = account()->roster()->find(QStringLiteral("telephony/doorbell-3"));
+        user9->setUnreadMessages(2);
+        group->setUnreadMessages(1);
+        door->setUnreadMessages(5);
+        QCOMPARE(layout.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(layout.count(), 1, 5000);
+        QCOMPARE(names(list), (QStringList{"groups/group-3", "users/user-9"}));
+
+        user9->setUnreadMessages(0);
+        group->setUnreadMessages(0);
+        door->setUnreadMessages(0);
+        QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 0, 5000);
+        controller()->setSelectedPredicate(QString());
+    }
+
+    void contactsUpdatedReloadsTheRoster()
+    {
+        // The conversation's partner is replaced by the reloaded object.
+        const auto stale = data::RosterUser::create(QStringLiteral("users/user-9"));
+        account()->conversation()->setActiveParticipant(stale);
+        QSignalSpy refresh(account()->conversation(), &data::Conversation::doRefreshMessages);
+
+        contact::ContactListEvent added;
+        added.mutable_contactadded()->set_folder(kColleagues.toStdString());
+        added.mutable_contactadded()->mutable_item()->set_contact("contacts/user-11");
+        pushAndWaitForUpdate(added);
+        QVERIFY(account()->roster()->find(QStringLiteral("users/user-11")));
+        QTRY_VERIFY_WITH_TIMEOUT(names(controller()->rosterProxyModel()).contains(QStringLiteral("users/user-11")), 20000);
+        QCOMPARE(account()->conversation()->activeParticipant(), account()->roster()->find(QStringLiteral("users/user-9")));
+        QVERIFY(refresh.count() >= 1);
+
+        contact::ContactListEvent member;
+        member.mutable_contactadded()->set_folder(kGroupFolder.toStdString());
+        member.mutable_contactadded()->mutable_item()->set_contact("contacts/user-11");
+        const auto group = account()->roster()->find(QStringLiteral("groups/group-3")).staticCast<data::Group>();
+        const int before = group->participants()->rowCount();
+        ServerMessage msg;
+        *msg.mutable_contactlistevent() = member;
+        m_client.server.push(msg);
+        QTRY_COMPARE_WITH_TIMEOUT(group->participants()->rowCount(), before + 1, 10000);
+
+    }
+
+    void extensionSwitchLogFollowsSelectionAndStore()
+    {
+        auto store = m_client.get<service::store::ExtensionSwitchStore>();
+        const QString target = QStringLiteral("telephony/extensionswitch-4");
+        const auto entry = [&](const QString &name, qint64 ms) {
+            const auto e = data::ExtensionSwitchLogEntryPtr::create();
+            e->setName(name);
+            e->setTarget(target);
+            e->setState(true);
+            e->setTimestamp(QDateTime::fromMSecsSinceEpoch(ms));
+            return e;
+        };
+        QVERIFY(store->insertLogEntry(entry(QStringLiteral("log-1"), 1000)));
+
+        QSignalSpy selected(controller(), &RosterController::selectedExtensionSwitchChanged);
+        controller()->setSelectedExtensionSwitch(target);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(controller()->selectedExtensionSwitch().item()->name(), target);
+        data::ui::ExtensionSwitchLogModel *log = controller()->extensionSwitchLogModel();
+        QCOMPARE(log->rowCount(), 1);
+        controller()->setSelectedExtensionSwitch(target);
+        QCOMPARE(selected.count(), 1);
+
+        QVERIFY(store->insertLogEntries({entry(QStringLiteral("log-2"), 2000)}));
+        QTRY_COMPARE_WITH_TIMEOUT(log->rowCount(), 2, 20000);
+        auto *newest = log->index(0, 0).data(data::ui::ExtensionSwitchLogModel::ExtensionSwitchLogRole)
+                           .value<data::ExtensionSwitchLogEntry *>();
+        QVERIFY(newest);
+        QCOMPARE(newest->name(), QStringLiteral("log-2"));
+        delete newest;
+
+        controller()->setSelectedExtensionSwitch(QStringLiteral("telephony/doorbell-3"));
+        QVERIFY(!controller()->selectedExtensionSwitch().item());
+        QCOMPARE(log->rowCount(), 0);
+
+        controller()->setSelectedDoorbell(QStringLiteral("telephony/doorbell-3"));
+        QCOMPARE(controller()->selectedDoorbell().item()->name(), QStringLiteral("telephony/doorbell-3"));
+    }
+
+    void findItems()
+    {
+        for (const char *participant : {"user-7", "groups/group-3/participants/user-7"}) {
+            QCOMPARE(controller()->findItemByParticipant(QString::fromLatin1(participant)).item(),
+                     account()->roster()->find(QStringLiteral("users/user-7")).data());
+        }
+        QCOMPARE(controller()->findItemByParticipant(QStringLiteral("groups/group-3/participants/user-42")).item(),
+                 account());
+        QCOMPARE(controller()->findItem(account()->name()).item(), account());
+        QVERIFY(!controller()->findItem(QStringLiteral("users/user-404")).item());
+        QCOMPARE(controller()->firstGroup().item()->name(), QStringLiteral("groups/group-3"));
+        QCOMPARE(controller()->firstTeam().item()->name(), QStringLiteral("queues/queue-2"));
+        QCOMPARE(controller()->allRoles().size(), account()->roles().size());
+        const data::ContactQmlProxy empty = controller()->newEmptyContact();
+        QVERIFY(empty.item());
+        QVERIFY(empty.item()->name().isEmpty());
+    }
+
+    void cropAvatar_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<QRect>("square");
+        QTest::addColumn<QSize>("result");
+        QTest::newRow("large square is scaled to 512") << QSize(4000, 3000) << QRect(1000, 500, 2000, 2000)
+                                                        << QSize(512, 512);
+        QTest::newRow("small square keeps its size") << QSize(4000, 3000) << QRect(0, 0, 300, 300) << QSize(300, 300);
+    }
+
+    void cropAvatar()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(QRect, square);
+        QFETCH(QSize, result);
+        QTemporaryDir dir;
+        const QString path = writeImage(dir.path(), photo.width(), photo.height());
+        QVERIFY(!path.isEmpty());
+        const QByteArray bytes =
+            controller()->cropAvatar(QUrl::fromLocalFile(path), square.x(), square.y(), square.width());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.read().size(), result);
+    }
+
+    void unreadableAvatarGivesNothing()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("no-image.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+        file.close();
+        QVERIFY(controller()->cropAvatar(QUrl::fromLocalFile(file.fileName()), 0, 0, 10).isEmpty());
+    }
+
+    void anonymousCallersJoinAndLeaveTheGroupCall()
+    {
+        using data::ui::MediaStream;
+        auto streams = m_client.get<ui::mediastream::MediaStreamController>();
+        const auto group = account()->roster()->find(QStringLiteral("groups/group-3")).staticCast<data::Group>();
+        data::ParticipantListModel *participants = group->participants();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("events"));
+        db.setDatabaseName(m_client.userDir.filePath(QStringLiteral("client.db")));
+        QVERIFY(db.open());
+        const auto events = [&db](int type) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT count(*) FROM chatmessage WHERE type = ? AND receiver_id ="
+                                         " (SELECT id FROM roster WHERE name = 'groups/group-3')"));
+            query.addBindValue(type);
+            return query.exec() && query.next() ? query.value(0).toInt() : -1;
+        };
+        const int before = participants->rowCount();
+        const QString caller = QStringLiteral("groups/group-3/participants/unknown");
+        const auto anonymousStream = [&caller](const QString &publisher) {
+            return MediaStream::createForPublisher({}, QStringLiteral("groups/group-3/media"), publisher, caller,
+                                                   QStringLiteral("+49 30 1234"), MediaStream::AsteriskAudio,
+                                                   nullptr);
+        };
+        const auto stream = anonymousStream(QStringLiteral("groups/group-3/media/media-7"));
+        streams->addStream(stream);
+        QCOMPARE(participants->rowCount(), before + 1);
+        const data::GroupParticipantPtr anonymous = participants->participantByName(stream->participantName());
+        QVERIFY(anonymous && anonymous->isAnonymous());
+        QCOMPARE(anonymous->anonymousDisplayName(), QStringLiteral("+49 30 1234"));
+        QVERIFY(anonymous->mediaAudioAvailable());
+        QCOMPARE(events(1), 1);
+
+        // Unknown callers stay apart: a second one is a participant of its own.
+        const auto second = anonymousStream(QStringLiteral("groups/group-3/media/media-8"));
+        streams->addStream(second);
+        QCOMPARE(participants->rowCount(), before + 2);
+        QCOMPARE(events(1), 2);
+
+        streams->removeStream(QStringLiteral("groups/group-3/media/media-7"));
+        QCOMPARE(participants->rowCount(), before + 1);
+        QVERIFY(!participants->participantByName(stream->participantName()));
+        QVERIFY(participants->participantByName(second->participantName()));
+        QCOMPARE(events(2), 1);
+        streams->removeStream(QStringLiteral("groups/group-3/media/media-8"));
+        QCOMPARE(participants->rowCount(), before);
+        QCOMPARE(events(2), 2);
+
+        // A member's camera is attached to the member and detached again.
+        const data::GroupParticipantPtr member = participants->participants().constFirst();
+        const auto camera = MediaStream::createForPublisher({}, QStringLiteral("groups/group-3/media"),
+                                                            QStringLiteral("groups/group-3/media/media-9"),
+                                                            member->participantName(), QString(),
+                                                            MediaStream::PublishCamera, nullptr);
+        streams->addStream(camera);
+        QVERIFY(member->mediaCameraAvailable());
+        streams->removeStream(QStringLiteral("groups/group-3/media/media-9"));
+        QVERIFY(!member->mediaCameraAvailable());
+        QCOMPARE(participants->rowCount(), before);
+        db.close();
+    }
+
+    void searchSubscribesAtMostThirty()
+    {
+        QList<data::RosterItemPtr> matches;
+        for (int i = 0; i < 40; ++i) {
+            const auto user = data::RosterUser::create(QStringLiteral("users/user-%1").arg(500 + i));
+            user->setFullName(QStringLiteral("Zebra %1").arg(i));
+            account()->roster()->addItem(user);
+            matches << user;
+        }
+        const auto subscribed = [&] {
+            const QSet<QString> list = contacts()->buildSubscriptionList(account()->name());
+            int count = 0;
+            for (const auto &item : std::as_const(matches))
+                count += list.contains(item->name()) ? 1 : 0;
+            return count;
+        };
+        controller()->applyFilterSubscription(QStringLiteral("zebra"));
+        QCOMPARE(subscribed(), 30);
+        controller()->applyFilterSubscription(QString());
+        QCOMPARE(subscribed(), 0);
+    }
+};
+
+QTEST_MAIN(TestRosterController)
+#include "tst_rostercontroller.moc"
