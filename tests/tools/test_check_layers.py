@@ -30,6 +30,31 @@ CASES = [
     ("service/chat/chatservice.cpp", '// #include "ui/mainformcontroller.h"', [], None),
 ]
 
+# Includes between areas (the folders of data/, service/ and ui/): reported
+# after the offences, never a failure. (including file, include line, other
+# files of the tree, report line's tail or None)
+AREA_CASES = [
+    ("ui/notifications/linuxpdfjobnotification.cpp", '#include "ui/fax/pdffaxjob.h"', ["ui/fax/pdffaxjob.h"],
+     "area ui/notifications includes ui/fax/pdffaxjob.h of area ui/fax"),
+    ("ui/notifications/linuxpdfjobnotification.cpp", '#include "../fax/pdffaxjob.h"', ["ui/fax/pdffaxjob.h"],
+     "area ui/notifications includes ui/fax/pdffaxjob.h of area ui/fax"),
+    ("ui/journal/journalcontroller.cpp", '#include "service/contacts/contactservice_p.h"',
+     ["service/contacts/contactservice_p.h"],
+     "area ui/journal includes service/contacts/contactservice_p.h of area service/contacts"),
+    ("data/chat/group.cpp", '#include "data/contacts/rosteruser.cpp"', ["data/contacts/rosteruser.cpp"],
+     "area data/chat includes data/contacts/rosteruser.cpp of area data/contacts"),
+    ("ui/fax/faxcontroller.cpp", '#include "ui/fax/pdffaxjob.h"', ["ui/fax/pdffaxjob.h"], None),
+    ("ui/fax/faxcontroller.cpp", '#include "pdffaxjob.h"', ["ui/fax/pdffaxjob.h"], None),
+    ("ui/fax/faxcontroller.cpp", '#include "ui/abstractcontroller.h"', ["ui/abstractcontroller.h"], None),
+    ("ui/journal/journalcontroller.cpp", '#include "data/contacts/rosteruser.h"', ["data/contacts/rosteruser.h"], None),
+    ("service/journal/journalservice.cpp", '#include "service/store/journalstore.h"',
+     ["service/store/journalstore.h"], None),
+    ("service/store/whatsappstore.cpp", '#include "service/messenger/whatsappservice.h"',
+     ["service/messenger/whatsappservice.h"], None),
+    ("desktop-app/compositionroot.cpp", '#include "ui/fax/faxcontroller.h"', ["ui/fax/faxcontroller.h"], None),
+    ("ui/uiloader.cpp", '#include "ui/fax/faxcontroller.h"', ["ui/fax/faxcontroller.h"], None),
+]
+
 
 def write(root, relpath, text=""):
     path = os.path.join(root, relpath)
@@ -57,6 +82,27 @@ class CheckLayers(unittest.TestCase):
                     self.assertEqual(code, 1)
                     self.assertEqual(len(out), 1, out)
                     self.assertTrue(out[0].startswith(f"{including}:3: includes {reported} "), out[0])
+
+    def test_each_include_between_areas(self):
+        for including, line, others, reported in AREA_CASES:
+            with self.subTest(including=including, line=line), tempfile.TemporaryDirectory() as root:
+                for other in others:
+                    write(root, other)
+                write(root, including, "#pragma once\n\n" + line + "\n")
+                code, out = run(root)
+                self.assertEqual(code, 0)
+                self.assertEqual(out, [] if reported is None else [f"{including}:3: {reported}"])
+
+    def test_offences_fail_and_come_before_the_report(self):
+        with tempfile.TemporaryDirectory() as root:
+            write(root, "ui/fax/pdffaxjob.h")
+            write(root, "data/chat/group.cpp", '#include "ui/fax/pdffaxjob.h"\n')
+            write(root, "ui/notifications/window.cpp", '#include "ui/fax/pdffaxjob.h"\n')
+            code, out = run(root)
+            self.assertEqual(code, 1)
+            self.assertEqual(out, ["data/chat/group.cpp:1: includes ui/fax/pdffaxjob.h (layer ui above data)",
+                                   "ui/notifications/window.cpp:1: area ui/notifications includes "
+                                   "ui/fax/pdffaxjob.h of area ui/fax"])
 
     def test_every_offence_of_a_tree_is_listed(self):
         with tempfile.TemporaryDirectory() as root:
