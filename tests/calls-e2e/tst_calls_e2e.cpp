@@ -294,30 +294,7 @@ private:
         return all;
     }
 
-    // Samples of the speaker's monitor until one is louder than silence.
-    bool speakerHearsSound()
-    {
-        QProcess parec;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PULSE_SERVER", m_pulse.server());
-        parec.setProcessEnvironment(env);
-        parec.start("parec", {"--device=builtin_out.monitor", "--raw", "--format=s16le", "--channels=1",
-                              "--rate=8000"});
-        if (!parec.waitForStarted(10000))
-            return false;
-        int loudest = 0;
-        QByteArray pending;
-        (void)QTest::qWaitFor([&] {
-            pending += parec.readAllStandardOutput();
-            for (qsizetype i = 0; i + 1 < pending.size(); i += 2)
-                loudest = qMax(loudest, qAbs(int(qFromLittleEndian<qint16>(pending.constData() + i))));
-            pending = pending.right(pending.size() % 2);
-            return loudest > 1000;
-        }, 10000);
-        parec.kill();
-        parec.waitForFinished();
-        return loudest > 1000;
-    }
+    bool speakerHearsSound() { return m_pulse.hearsSound(QStringLiteral("builtin_out"), 10000); }
 
     // The newest call the system knows, live or ended.
     vxtest::TelephoneSystem::Call newest() const

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <map>
@@ -87,6 +88,33 @@ public:
     }
 
     QString server() const { return m_server; }
+
+    // Listens on the sink's monitor until a sample is louder than silence,
+    // for at most timeoutMs.
+    bool hearsSound(const QString &sink, int timeoutMs) const
+    {
+        QProcess parec;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), m_server);
+        parec.setProcessEnvironment(env);
+        parec.start(QStringLiteral("parec"), {QStringLiteral("--device=") + sink + QStringLiteral(".monitor"),
+                                             QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                             QStringLiteral("--channels=1"), QStringLiteral("--rate=8000")});
+        if (!parec.waitForStarted(10000))
+            return false;
+        int loudest = 0;
+        QByteArray pending;
+        (void)QTest::qWaitFor([&] {
+            pending += parec.readAllStandardOutput();
+            for (qsizetype i = 0; i + 1 < pending.size(); i += 2)
+                loudest = qMax(loudest, qAbs(int(qFromLittleEndian<qint16>(pending.constData() + i))));
+            pending = pending.right(pending.size() % 2);
+            return loudest > 1000;
+        }, timeoutMs);
+        parec.kill();
+        parec.waitForFinished();
+        return loudest > 1000;
+    }
 
     // Exit code and output of pactl on this server.
     QPair<int, QString> pactl(const QStringList &arguments) const

@@ -159,10 +159,7 @@ void QtAudioPlayer::decode(const QUrl &url, const QByteArray &data)
 
 void QtAudioPlayer::onDecoded()
 {
-    QAudioDecoder *decoder = m_decoder;
-    m_decoder = nullptr;
-    decoder->disconnect(this);
-    decoder->deleteLater();
+    dropDecoder();
     if (!m_format.isValid() || m_samples.isEmpty()) {
         qCWarning(lcQtAudioPlayer) << "playback failed: the file holds no audio";
         fail();
@@ -279,13 +276,7 @@ void QtAudioPlayer::stop()
 {
     m_repeat = false;
     m_source.clear();
-    if (m_decoder) {
-        QAudioDecoder *decoder = m_decoder;
-        m_decoder = nullptr;
-        decoder->disconnect(this);
-        decoder->stop();
-        decoder->deleteLater();
-    }
+    dropDecoder();
     if (m_sink && m_sink->state() != QAudio::StoppedState)
         m_sink->stop();
     m_samplesBuffer.close();
@@ -302,6 +293,17 @@ void QtAudioPlayer::stop()
         reply->abort();
         reply->deleteLater();
     }
+}
+
+void QtAudioPlayer::dropDecoder()
+{
+    if (!m_decoder)
+        return;
+    QAudioDecoder *decoder = m_decoder;
+    m_decoder = nullptr;
+    decoder->disconnect(this);
+    decoder->stop();
+    decoder->deleteLater();
 }
 
 void QtAudioPlayer::fail()

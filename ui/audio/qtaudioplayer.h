@@ -83,6 +83,7 @@ private:
     void onDownloadError(QNetworkReply::NetworkError code);
     void onDownloadFinished(const QUrl &url);
     void fail();
+    void dropDecoder();
     void retireSink();
 
     QUrl m_source;

@@ -132,30 +132,7 @@ class TstJournalAudio : public QObject
     int received(int msgCase) const { return int(m_client.server.receivedOfCase(msgCase).size()); }
 
     // Samples of the sink's monitor until one is louder than silence.
-    bool sinkHearsSound()
-    {
-        QProcess parec;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PULSE_SERVER"), m_pulse.server());
-        parec.setProcessEnvironment(env);
-        parec.start(QStringLiteral("parec"), {QStringLiteral("--device=builtin_out.monitor"), QStringLiteral("--raw"),
-                                             QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                                             QStringLiteral("--rate=8000")});
-        if (!parec.waitForStarted(10000))
-            return false;
-        int loudest = 0;
-        QByteArray pending;
-        (void)QTest::qWaitFor([&] {
-            pending += parec.readAllStandardOutput();
-            for (qsizetype i = 0; i + 1 < pending.size(); i += 2)
-                loudest = qMax(loudest, qAbs(int(qFromLittleEndian<qint16>(pending.constData() + i))));
-            pending = pending.right(pending.size() % 2);
-            return loudest > 1000;
-        }, 20000);
-        parec.kill();
-        parec.waitForFinished();
-        return loudest > 1000;
-    }
+    bool sinkHearsSound() { return m_pulse.hearsSound(QStringLiteral("builtin_out"), 20000); }
 
     // What the log and the toasts say since `from`, and the entry's state:
     // the reason why a fetch did not get as far as expected.
