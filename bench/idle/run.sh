@@ -73,21 +73,8 @@ client() {
   local server=$!
   pids+=("$server")
   wait_line "$run/server.out" '^READY ' "$server" 60 || { echo "idle: the test server did not start" >&2; exit 1; }
-  local host ca
-  host=$(sed -n 's/^SIGNIN //p' "$run/server.out")
-  ca=$(sed -n 's/^READY [0-9]* \([^ ]*\) .*/\1/p' "$run/server.out")
-  cp "$ca" "$run/ca.pem"
-  # The browser sign-in: the test server's page signs the user in at once.
-  cat >"$run/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-case "\$1" in
-  https://$host/*) exec curl -fsS -L --max-redirs 5 --cacert "$run/ca.pem" -o /dev/null "\$1" ;;
-esac
-exit 1
-SCRIPT
-  chmod +x "$run/bin/xdg-open"
-  cp -a /etc/ssl/certs/. "$run/certs/"
-  cp "$run/ca.pem" "$run/certs/$(openssl x509 -hash -noout -in "$run/ca.pem").0"
+  local host
+  trust_test_server "$run"
   local actions=${CASE_ACTIONS:-}
   sed -e "s/SETTLE_S \*/$settle */; s/IDLE_S \*/$idle */; s/\"ACTIONS\"/\"$actions\"/" \
     "$root/bench/idle/idleprobe.qml" >"$run/probe.qml"

@@ -88,20 +88,7 @@ for i in $(seq "$runs"); do
   pids+=("$server")
   for _ in $(seq 600); do grep -q '^READY ' "$run/server.out" 2>/dev/null && break; sleep 0.1; done
   grep -q '^READY ' "$run/server.out" || { echo "signed-in start-up: the test server did not start" >&2; exit 1; }
-  host=$(sed -n 's/^SIGNIN //p' "$run/server.out")
-  ca=$(sed -n 's/^READY [0-9]* \([^ ]*\) .*/\1/p' "$run/server.out")
-  cp "$ca" "$run/ca.pem"
-  # The browser sign-in: the test server's page signs the user in at once.
-  cat >"$run/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-case "\$1" in
-  https://$host/*) exec curl -fsS -L --max-redirs 5 --cacert "$run/ca.pem" -o /dev/null "\$1" ;;
-esac
-exit 1
-SCRIPT
-  chmod +x "$run/bin/xdg-open"
-  cp -a /etc/ssl/certs/. "$run/certs/"
-  cp "$run/ca.pem" "$run/certs/$(openssl x509 -hash -noout -in "$run/ca.pem").0"
+  trust_test_server "$run"
   cp "$root/bench/startup/signedinprobe.qml" "$run/probe.qml"
   line=$(HOME=$run/home XDG_DATA_HOME=$run/home/.local/share XDG_RUNTIME_DIR=$run/xdg DISPLAY=$display \
     VX_USERDIR="$run/user" PATH="$run/bin:$PATH" \

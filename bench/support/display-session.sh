@@ -20,3 +20,24 @@ display=:$((100 + RANDOM % 400))
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# After the test server of run folder $1 printed READY: sets host to its
+# sign-in address, puts its CA into $1/certs (a copy of the system's trust
+# store, mounted over it by the run) and an xdg-open into $1/bin that does
+# the browser sign-in, where the test server's page signs the user in at once.
+trust_test_server() {
+  local run=$1 ca
+  host=$(sed -n 's/^SIGNIN //p' "$run/server.out")
+  ca=$(sed -n 's/^READY [0-9]* \([^ ]*\) .*/\1/p' "$run/server.out")
+  cp "$ca" "$run/ca.pem"
+  cat >"$run/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+case "\$1" in
+  https://$host/*) exec curl -fsS -L --max-redirs 5 --cacert "$run/ca.pem" -o /dev/null "\$1" ;;
+esac
+exit 1
+SCRIPT
+  chmod +x "$run/bin/xdg-open"
+  cp -a /etc/ssl/certs/. "$run/certs/"
+  cp "$run/ca.pem" "$run/certs/$(openssl x509 -hash -noout -in "$run/ca.pem").0"
+}
