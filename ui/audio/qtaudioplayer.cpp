@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <utility>
 
 Q_LOGGING_CATEGORY(lcQtAudioPlayer, "util.QtAudioPlayer")
 
@@ -36,19 +35,14 @@ constexpr std::chrono::seconds kRetiredSinkGrace{10};
 // decode that makes no progress for this long has failed.
 constexpr std::chrono::seconds kDecodeStall{10};
 
-// The sinks let go of and not yet deleted. Those left at the application's
-// end are deleted before the media backend goes, which a sink needs.
-QList<QPointer<QAudioSink>> &retiredSinks()
+// The sinks let go of and not yet deleted. Those still waiting at the
+// application's end are never deleted: by then the media backend, which a
+// sink needs to go, may be gone, and the process ends anyway. The list is
+// never freed, so they stay reachable to leak checkers.
+QList<QAudioSink *> &retiredSinks()
 {
-    static QList<QPointer<QAudioSink>> sinks;
-    return sinks;
-}
-
-void deleteRetiredSinks()
-{
-    const QList<QPointer<QAudioSink>> sinks = std::exchange(retiredSinks(), {});
-    for (const QPointer<QAudioSink> &sink : sinks)
-        delete sink.data();
+    static auto *const sinks = new QList<QAudioSink *>;
+    return *sinks;
 }
 
 } // namespace
@@ -323,8 +317,6 @@ void QtAudioPlayer::retireSink()
     if (sink->state() != QAudio::StoppedState)
         sink->stop();
     // The sink outlives the player when the player goes first.
-    static const bool cleanUpAtExit = (qAddPostRoutine(deleteRetiredSinks), true);
-    Q_UNUSED(cleanUpAtExit)
     retiredSinks().append(sink);
     QTimer::singleShot(kRetiredSinkGrace, sink, [sink] {
         retiredSinks().removeAll(sink);
