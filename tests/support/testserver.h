@@ -538,9 +538,11 @@ public:
     // --- the user's identity and sessions (testserveridentity.cpp),
     // answered when the handler does not answer first, once switched on:
     // - a new password that meets the rules (8 to 49 characters with a
-    //   lower-case and an upper-case letter and a digit) becomes the one
-    //   that signs in next; another one fails and leaves the old one. The
-    //   server keeps a salted digest only, and the recorded frame
+    //   lower-case and an upper-case letter and a digit) is accepted and
+    //   replaces the stored one; another one fails and leaves the old one.
+    //   The browser sign-in of the test provider asks for no password, so
+    //   the new one is not checked at the next sign-in. The server keeps a
+    //   salted digest only, and the recorded frame
     //   (received()) has the password taken out.
     // - the PIN (GetPinRequest) is answered when one is set, otherwise
     //   fails; it is shown to the user, so it is held as it is, in memory
