@@ -136,7 +136,8 @@ async function blurRate(browser) {
     const first = await frames();
     await new Promise((r) => setTimeout(r, 30000));
     const last = await frames();
-    return { fps: (last.count - first.count) / ((last.at - first.at) / 1000), width: last.width };
+    const ways = standIn.logLines().map((l) => l.message).filter((m) => m.includes('background effect:'));
+    return { fps: (last.count - first.count) / ((last.at - first.at) / 1000), width: last.width, ways };
   });
 }
 
@@ -151,6 +152,8 @@ try {
   console.log(`AddMedia of a subscription to first decoded frame: median ${median(sub).toFixed(0)} ms (${sub.join(', ')}) goal < 500 ms, load ${load()}`);
   const rate = await blurRate(browser);
   console.log(`"blur" processing over 30 s: ${rate.fps.toFixed(1)} frames/s at width ${rate.width} goal >= 15, load ${load()}`);
+  for (const way of rate.ways)
+    console.log(`  the app: ${way}`);
 } finally {
   await browser.close();
 }

@@ -1,6 +1,13 @@
 // Blurs or replaces the background behind the person before the camera is
-// published: a person mask per frame from the segmentation package, the
-// frame composed on a hidden canvas, the canvas published as the camera.
+// published: a person mask from the segmentation package, the frame composed
+// on a hidden canvas, the canvas published as the camera.
+//
+// Every camera frame is composed with the last mask; the segmentation runs
+// beside it on a small copy of the frame, at most one frame at a time and on
+// the processor (its graphics path costs far more than it saves on software
+// OpenGL). The blurred background is drawn at a quarter of the size and
+// scaled up. Until the first mask arrives the whole frame is background, so
+// the first frame goes out at once and never shows the room unblurred.
 import { logger } from '../bridge/logger.js';
 
 const log = logger('store');
@@ -54,6 +61,35 @@ export function coverCrop(pictureWidth, pictureHeight, canvasWidth, canvasHeight
   return [(pictureWidth - sw) / 2, (pictureHeight - sh) / 2, sw, sh];
 }
 
+// The size of the segmentation's input: its landscape model's own size.
+export const MASK_WIDTH = 256;
+export const MASK_HEIGHT = 144;
+
+// The background blur: blur(10px) on the camera's frame, done at a quarter of
+// its size (the blur keeps only low frequencies, which survive the scaling).
+const BLUR_SCALE = 4;
+const BLUR_RADIUS = 10;
+
+// The composed frames per second the effect must hold (or the camera's own
+// rate when that is lower); measured over the first frames after the first
+// mask. A way that misses it gives way to the next, cheaper one: a mask on
+// fewer frames, the frames between composed with the last mask.
+export const GOAL_FRAME_RATE = 15;
+const MEASURED_FRAMES = 20;
+export const EFFECT_PATHS = [
+  { name: 'every frame', maskEvery: 1 },
+  { name: 'every second frame', maskEvery: 2 },
+  { name: 'every fourth frame', maskEvery: 4 },
+  { name: 'every eighth frame', maskEvery: 8 },
+];
+
+function canvasOf(width, height) {
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  return canvas;
+}
+
 export class BackgroundEffect {
   constructor(store) {
     this.store = store;
@@ -62,16 +98,33 @@ export class BackgroundEffect {
     this.video = document.createElement('video');
     this.video.muted = true;
     this.video.playsInline = true;
+    // The segmentation's input, its last mask, the blurred background and
+    // the picture scaled to the canvas.
+    this.input = canvasOf(MASK_WIDTH, MASK_HEIGHT);
+    this.inputContext = this.input.getContext('2d');
+    this.mask = canvasOf(MASK_WIDTH, MASK_HEIGHT);
+    this.maskContext = this.mask.getContext('2d');
+    this.hasMask = false;
+    this.blurred = canvasOf(1, 1);
+    this.blurredContext = this.blurred.getContext('2d');
+    this.backdrop = canvasOf(1, 1);
+    this.backdropDrawn = false;
+    this.generation = 0;
+    this.sentGeneration = 0;
     this.segmenter = null;
     this.segmenterReady = null;
     this.warming = false;
     this.backgroundImage = null;
     this.rawStream = null;
     this.frameTimer = null;
-    this.startTimer = null;
     this.busy = false;
     this.background = '';
     this.processedFrames = 0;
+    this.path = 0;
+    this.pathSettled = false;
+    this.measureStart = null;
+    this.measuredFrames = 0;
+    this.sinceMask = 0;
   }
 
   ensureSegmenter() {
@@ -88,20 +141,17 @@ export class BackgroundEffect {
     const SelfieSegmentation = await loadSegmentation();
     const base = new URL('../assets/', window.location.href).href;
     const segmenter = new SelfieSegmentation({ locateFile: (file) => base + file });
-    segmenter.setOptions({ modelSelection: 1, selfieMode: false });
+    segmenter.setOptions({ modelSelection: 1, selfieMode: false, useCpuInference: true });
     segmenter.onResults((results) => {
       if (!this.warming)
-        this.composite(results);
+        this.takeMask(results.segmentationMask);
     });
     await segmenter.initialize();
-    // One small frame through the whole graph sets up its first run, which
-    // costs far more than any later one.
-    const warmUp = document.createElement('canvas');
-    warmUp.width = 256;
-    warmUp.height = 144;
+    // One frame of the input's size through the whole graph sets up its
+    // first run, which costs far more than any later one.
     this.warming = true;
     try {
-      await segmenter.send({ image: warmUp });
+      await segmenter.send({ image: canvasOf(MASK_WIDTH, MASK_HEIGHT) });
     } finally {
       this.warming = false;
     }
@@ -110,8 +160,8 @@ export class BackgroundEffect {
   }
 
   // Loads and starts the segmentation ahead of the camera, once a background
-  // that needs it is chosen, so that the first processed frame does not
-  // wait for the WebAssembly and the model.
+  // that needs it is chosen, so that the first mask does not wait for the
+  // WebAssembly and the model.
   prepare(name) {
     if (!name || name === 'none')
       return;
@@ -127,11 +177,15 @@ export class BackgroundEffect {
     }
     const url = pictureUrl(name);
     this.backgroundImage = null;
+    this.backdropDrawn = false;
     if (url) {
       const image = new Image();
       image.src = url;
       this.backgroundImage = image;
-      image.decode().catch((error) => log.warn('background picture not loaded', name, error));
+      image.decode().then(() => {
+        if (this.backgroundImage === image)
+          this.backdropDrawn = false;
+      }).catch((error) => log.warn('background picture not loaded', name, error));
     }
     this.rawStream = stream;
     await this.play(stream);
@@ -161,71 +215,143 @@ export class BackgroundEffect {
     if (!this.canvas || !this.video || !track)
       return stream;
     const settings = track.getSettings();
-    this.canvas.width = settings.width || this.video.videoWidth || 640;
-    this.canvas.height = settings.height || this.video.videoHeight || 480;
+    const width = settings.width || this.video.videoWidth || 640;
+    const height = settings.height || this.video.videoHeight || 480;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    this.blurred.width = Math.max(1, Math.round(width / BLUR_SCALE));
+    this.blurred.height = Math.max(1, Math.round(height / BLUR_SCALE));
+    this.backdropDrawn = false;
     const frameRate = settings.frameRate || 30;
     this.stopTimers();
-    this.startTimer = setTimeout(() => {
-      this.startTimer = null;
-      this.ensureSegmenter().then(() => {
-        if (this.rawStream !== stream)
-          return;
-        this.frameTimer = setInterval(() => this.tick(), Math.round(1000 / frameRate));
-      }).catch((error) => log.error('segmentation failed to start', error));
-    }, 1000);
+    this.path = 0;
+    this.pathSettled = false;
+    this.goalRate = Math.min(GOAL_FRAME_RATE, 0.9 * frameRate);
+    this.restartMeasure();
+    this.ensureSegmenter().catch((error) => log.error('segmentation failed to start', error));
     const processed = this.canvas.captureStream(frameRate);
+    this.frameTimer = setInterval(() => this.tick(), Math.round(1000 / frameRate));
+    // The first frame now: the canvas stream sends nothing until drawn.
+    this.tick();
     this.store.publisherMediaCamera = processed;
     return processed;
   }
 
   tick() {
-    if (this.busy || !this.segmenter || this.video.readyState < 2)
+    if (this.video.readyState < 2)
       return;
+    this.composite();
+    if (!this.segmenter || this.busy)
+      return;
+    if (this.hasMask && ++this.sinceMask < EFFECT_PATHS[this.path].maskEvery)
+      return;
+    this.sinceMask = 0;
     this.busy = true;
-    this.segmenter.send({ image: this.video }).catch((error) => {
-      this.busy = false;
-      log.warn('segmentation failed', error);
-    });
+    this.sentGeneration = this.generation;
+    this.inputContext.drawImage(this.video, 0, 0, MASK_WIDTH, MASK_HEIGHT);
+    this.segmenter.send({ image: this.input }).catch((error) => log.warn('segmentation failed', error))
+      .finally(() => { this.busy = false; });
   }
 
-  composite(results) {
+  takeMask(mask) {
+    // A mask of a frame sent before the camera was switched off is dropped.
+    if (this.sentGeneration !== this.generation)
+      return;
+    this.maskContext.clearRect(0, 0, MASK_WIDTH, MASK_HEIGHT);
+    this.maskContext.drawImage(mask, 0, 0, MASK_WIDTH, MASK_HEIGHT);
+    this.hasMask = true;
+  }
+
+  // The background behind the person: the blurred frame, or the picture
+  // covering the canvas on black (drawn once per size, not per frame).
+  backgroundLayer(width, height) {
+    if (this.background === 'blur') {
+      const ctx = this.blurredContext;
+      const { width: w, height: h } = this.blurred;
+      // The sharp frame below: the blur fades out at the edges, where it
+      // would otherwise leave the canvas transparent.
+      ctx.drawImage(this.video, 0, 0, w, h);
+      ctx.filter = `blur(${BLUR_RADIUS / BLUR_SCALE}px)`;
+      ctx.drawImage(this.video, 0, 0, w, h);
+      ctx.filter = 'none';
+      return this.blurred;
+    }
+    if (!this.backdropDrawn) {
+      const backdrop = this.backdrop;
+      if (backdrop.width !== width || backdrop.height !== height) {
+        backdrop.width = width;
+        backdrop.height = height;
+      }
+      const ctx = backdrop.getContext('2d');
+      ctx.fillStyle = 'rgba(0,0,0,1)';
+      ctx.fillRect(0, 0, width, height);
+      const image = this.backgroundImage;
+      if (image && image.complete && image.naturalWidth) {
+        ctx.imageSmoothingQuality = 'high';
+        const [sx, sy, sw, sh] = coverCrop(image.naturalWidth, image.naturalHeight, width, height);
+        ctx.drawImage(image, sx, sy, sw, sh, 0, 0, width, height);
+        this.backdropDrawn = true;
+      }
+    }
+    return this.backdrop;
+  }
+
+  composite() {
     const ctx = this.context;
     const { width, height } = this.canvas;
     ctx.save();
-    ctx.clearRect(0, 0, width, height);
     ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
-    ctx.drawImage(results.segmentationMask, 0, 0, width, height);
-    ctx.globalCompositeOperation = 'source-out';
-    if (this.background === 'blur') {
-      ctx.filter = 'blur(10px)';
-      ctx.drawImage(results.image, 0, 0, width, height);
-      ctx.filter = 'blur(0px)';
-    } else if (this.background) {
-      ctx.fillStyle = 'rgba(0,0,0,1)';
-      ctx.fillRect(0, 0, width, height);
-      ctx.globalCompositeOperation = 'source-atop';
-      const image = this.backgroundImage;
-      if (image && image.complete && image.naturalWidth) {
-        const [sx, sy, sw, sh] = coverCrop(image.naturalWidth, image.naturalHeight, width, height);
-        ctx.drawImage(image, sx, sy, sw, sh, 0, 0, width, height);
-      }
+    if (!this.background) {
+      ctx.drawImage(this.video, 0, 0, width, height);
     } else {
-      ctx.drawImage(results.image, 0, 0, width, height);
+      ctx.clearRect(0, 0, width, height);
+      ctx.drawImage(this.mask, 0, 0, width, height);
+      // Where the mask is empty the background lands; the mask is cleared.
+      ctx.globalCompositeOperation = 'source-out';
+      ctx.drawImage(this.backgroundLayer(width, height), 0, 0, width, height);
+      // The person from the sharp frame, the rest as drawn.
+      ctx.globalCompositeOperation = 'destination-atop';
+      ctx.drawImage(this.video, 0, 0, width, height);
     }
-    ctx.globalCompositeOperation = 'destination-atop';
-    ctx.drawImage(results.image, 0, 0, width, height);
     ctx.restore();
     this.processedFrames += 1;
-    this.busy = false;
+    if (this.hasMask)
+      this.measure();
+  }
+
+  restartMeasure() {
+    this.measureStart = null;
+    this.measuredFrames = 0;
+  }
+
+  // The composed rate over the first frames with a mask; too slow a way
+  // gives way to the next one, which is measured anew.
+  measure() {
+    if (this.pathSettled)
+      return;
+    const now = performance.now();
+    if (this.measureStart === null) {
+      this.measureStart = now;
+      return;
+    }
+    this.measuredFrames += 1;
+    if (this.measuredFrames < MEASURED_FRAMES)
+      return;
+    const rate = this.measuredFrames * 1000 / (now - this.measureStart);
+    const path = EFFECT_PATHS[this.path];
+    if (rate >= this.goalRate || this.path === EFFECT_PATHS.length - 1) {
+      this.pathSettled = true;
+      log.info(`background effect: mask on ${path.name}, ${rate.toFixed(1)} frames/s`);
+      return;
+    }
+    this.path += 1;
+    log.info(`background effect: ${rate.toFixed(1)} frames/s with a mask on ${path.name}, taking a mask on ${EFFECT_PATHS[this.path].name}`);
+    this.restartMeasure();
   }
 
   stopTimers() {
-    if (this.startTimer)
-      clearTimeout(this.startTimer);
     if (this.frameTimer)
       clearInterval(this.frameTimer);
-    this.startTimer = null;
     this.frameTimer = null;
   }
 
@@ -235,6 +361,8 @@ export class BackgroundEffect {
       this.rawStream.getTracks().forEach((t) => t.stop());
     this.rawStream = null;
     this.video.srcObject = null;
-    this.busy = false;
+    this.generation += 1;
+    this.maskContext.clearRect(0, 0, MASK_WIDTH, MASK_HEIGHT);
+    this.hasMask = false;
   }
 }
