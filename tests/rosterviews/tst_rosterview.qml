@@ -151,6 +151,74 @@ Item {
             verify(TestHelper.fileExists(TestHelper.outputDir() + "/roster-" + data.tag + ".png"))
         }
 
+        function contrast(a, b) {
+            const lum = c => {
+                const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+                return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+            }
+            const la = lum(a), lb = lum(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        function test_groupCallRowsReadInBothThemes_data() {
+            return [
+                { tag: "detailed-light", details: true, dark: false },
+                { tag: "detailed-dark", details: true, dark: true },
+                { tag: "plain-light", details: false, dark: false },
+                { tag: "plain-dark", details: false, dark: true }
+            ]
+        }
+
+        // A group's running call (green) and waiting call (yellow) colour its
+        // row: the name, "public", the mute and public glyphs and the dial
+        // glyph stay readable on it in both themes.
+        function test_groupCallRowsReadInBothThemes(data) {
+            seedEveryKind()
+            TestHelper.addGroup("groups/group-33", "Muted Waiting Group", 1, 2, true)
+            TestHelper.setDarkTheme(data.dark)
+            const view = createView(data.details)
+            mouseMove(root, root.width - 1, root.height - 1)
+            const rows = [
+                // Name, "public" (detailed) or the public glyph (plain), mute glyph.
+                { name: "groups/group-31", colour: VesmorTheme.highlightGreen, shown: 3 },
+                { name: "groups/group-32", colour: VesmorTheme.highlightYellow, shown: 1 },
+                { name: "groups/group-33", colour: VesmorTheme.highlightYellow, shown: 3 }
+            ]
+            for (const row of rows) {
+                tryVerify(() => cellOf(view, row.name) !== null, 5000, row.name)
+                const cell = cellOf(view, row.name)
+                const background = findNamed(cell, "cellBackground").color
+                verify(Qt.colorEqual(background, row.colour), row.name + " drawn in " + background)
+                const texts = ["cellName", "cellKindText"]
+                const glyphs = ["cellMuteGlyph", "cellPublicGlyph"]
+                let checked = 0
+                for (const name of texts.concat(glyphs)) {
+                    const item = findNamed(cell, name)
+                    if (!item || !item.visible)
+                        continue
+                    const colour = item.color
+                    const needed = texts.indexOf(name) >= 0 ? 4.5 : 3
+                    verify(contrast(colour, background) >= needed,
+                           row.name + " " + name + " " + colour + " on " + background + ": "
+                           + contrast(colour, background).toFixed(2))
+                    ++checked
+                }
+                compare(checked, row.shown, row.name + ": items checked")
+                const dial = findNamed(findNamed(cell, "cellDialButton"), "icon")
+                verify(dial.visible, row.name + " dial glyph")
+                verify(contrast(dial.color, background) >= 3,
+                       row.name + " dial glyph " + dial.color + " on " + background)
+            }
+            // Hovered or current, the running call's row takes the hover
+            // colour and the theme's own texts again.
+            const green = cellOf(view, "groups/group-31")
+            mouseMove(green, green.width / 2, green.height / 2)
+            tryVerify(() => Qt.colorEqual(findNamed(green, "cellBackground").color, VesmorTheme.highlightHover), 5000)
+            verify(Qt.colorEqual(findNamed(green, "cellName").color, VesmorTheme.text1))
+            mouseMove(root, root.width - 1, root.height - 1)
+            TestHelper.setDarkTheme(false)
+        }
+
         function test_sectionTitlesFollowTheFilter() {
             seedEveryKind()
             const view = createView(true)

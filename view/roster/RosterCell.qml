@@ -39,6 +39,12 @@ Item {
     readonly property bool mobile: account.environment.isMobile
     property alias mouseArea: mouse
     property alias viewPort: reporter
+    readonly property bool hoverDrawn: !mobile && (isCurrent || (groupState === 1 && mouse.containsMouse))
+    // A group's call colours the row green or yellow, on which the theme's
+    // texts and glyphs do not read: the row's own are dark in both themes.
+    readonly property bool callColorDrawn: !hoverDrawn && (groupState === 1 || groupState === 2)
+    readonly property color textColor: callColorDrawn ? VesmorTheme.text4 : VesmorTheme.text1
+    readonly property color secondaryTextColor: callColorDrawn ? VesmorTheme.text4 : VesmorTheme.text2
 
     signal toggleViewPort(bool outOfBounds, string name)
     signal removeGroupParticipant()
@@ -87,7 +93,7 @@ Item {
         objectName: "cellBackground"
         anchors.fill: parent
         color: {
-            if (!account.environment.isMobile && (cell.isCurrent || (cell.groupState === 1 && mouse.containsMouse)))
+            if (cell.hoverDrawn)
                 return VesmorTheme.highlightHover
             if (cell.groupState === 1)
                 return VesmorTheme.highlightGreen

@@ -26,6 +26,9 @@ ImageButton {
                                                                               : null
     readonly property string firstNumber: isPhonebookEntry ? rosterItem.firstPhoneNumber : ""
     property alias guard: changeGuard
+    // Drawn on a group call's green or yellow row, where the state colours
+    // would not show: the glyph is dark there.
+    property bool onCallColor: false
 
     function noDevice() {
         ToastController.warningQml(button.objectName, qsTr("Dial failed, no device is selected"),
@@ -95,6 +98,8 @@ ImageButton {
     iconName: (hasPhoneState && phoneStateType === 1 && redirected) || (hasPhoneState && phoneStateType === 0 && redirected)
               ? "phone_forwarded" : hasPhoneState && phoneStateType === 2 ? "phone_in_talk" : "phone"
     iconColor: {
+        if (onCallColor)
+            return VesmorTheme.text4
         if (!hasPhoneState) {
             const own = rosterItem && rosterItem.username !== undefined && rosterItem.username === account.username
             return own && account.calls.callsCount > 0 ? VesmorTheme.highlightRed : VesmorTheme.highlightGreen

@@ -51,6 +51,7 @@ RosterCell {
             width: parent.width
             visible: !cell.isAnonymous
             rosterItem: cell.item
+            color: cell.textColor
             font.bold: true
         }
         Text {
@@ -77,7 +78,7 @@ RosterCell {
                                                : (cell.isGuest || cell.isAnonymous) ? qsTr("Guest") : ""
             visible: kindText !== ""
             text: kindText
-            color: VesmorTheme.text2
+            color: cell.secondaryTextColor
             font.pointSize: VesmorTheme.fontSmaller
         }
         Text {
@@ -125,6 +126,7 @@ RosterCell {
                 icon: "notifications_off"
                 width: 18
                 height: 18
+                color: cell.secondaryTextColor
             }
         }
         StatusIconIndicator {
@@ -173,6 +175,7 @@ RosterCell {
             objectName: "cellDialButton"
             visible: !cell.isExtensionSwitch && !cell.isGuest && !cell.isParticipant
             rosterItem: visible ? cell.item : null
+            onCallColor: cell.callColorDrawn
             anchors.verticalCenter: parent.verticalCenter
         }
         Loader {

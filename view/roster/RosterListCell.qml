@@ -55,6 +55,7 @@ RosterCell {
             width: Math.min(implicitWidth, nameRow.width)
             rosterItem: cell.item
             showNumber: !cell.isGroup
+            color: cell.textColor
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
@@ -75,6 +76,7 @@ RosterCell {
                 icon: "public"
                 width: 16
                 height: 16
+                color: cell.secondaryTextColor
             }
         }
         Loader {
@@ -86,6 +88,7 @@ RosterCell {
                 icon: "notifications_off"
                 width: 16
                 height: 16
+                color: cell.secondaryTextColor
             }
         }
     }
@@ -145,6 +148,7 @@ RosterCell {
             height: 24
             visible: !cell.isExtensionSwitch && !cell.isGuest && !cell.isParticipant
             rosterItem: visible ? cell.item : null
+            onCallColor: cell.callColorDrawn
             anchors.verticalCenter: parent.verticalCenter
         }
         Loader {
