@@ -25,6 +25,8 @@ PACKAGES=(
   qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qt-labs-folderlistmodel
   # libraries
   libprotobuf-dev protobuf-compiler libssl-dev openssl zlib1g-dev
+  # the write-ahead log's checkpoints on SQLite's own interface
+  libsqlite3-dev
   # tests: SQLite shell, display, D-Bus
   sqlite3 xvfb xauth libgl1-mesa-dri x11-utils dbus
   # UI tests under Xvfb: key input and a system tray host

@@ -13,6 +13,7 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/store/migrationutil.h"
+#include "service/store/walcheckpointer.h"
 #include "util/privatefiles.h"
 #include "util/random.h"
 #include "util/numbers.h"
@@ -83,8 +84,7 @@ StoreService::~StoreService()
     // The default connection is registered process-wide; a later service
     // (a test, a restart of the registry) registers it anew.
     const QString name = m_database.connectionName();
-    if (m_database.isOpen())
-        m_database.close();
+    closeConnection();
     m_database = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);
 }
@@ -219,16 +219,26 @@ void StoreService::applyDebugMode(bool resolvedDebugMode)
 void StoreService::stop()
 {
     m_opened = false;
+    closeConnection();
+    AbstractService::stop();
+}
+
+void StoreService::closeConnection()
+{
+    // Detached and ended before the connection closes: the commit hook
+    // points into it, and a worker left on a file that a reset then deletes
+    // would copy an old log into nothing.
+    m_checkpointer.reset();
+    // The last connection to close copies what is left of the log back
+    // and removes it.
     if (m_database.isOpen())
         m_database.close();
-    AbstractService::stop();
 }
 
 void StoreService::closeDatabase()
 {
     m_opened = false;
-    if (m_database.isOpen())
-        m_database.close();
+    closeConnection();
     setStoreState(data::Account::StoreInitial);
 }
 
@@ -423,6 +433,14 @@ void StoreService::configureConnection()
     pragma.finish();
     if (!pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
         qCWarning(lcStoreService) << "Could not set the sync mode:" << pragma.lastError().text();
+    // Copying the log back syncs the file and can take tens of
+    // milliseconds: a worker does it instead of the commits of this thread.
+    m_checkpointer.reset();
+    auto checkpointer = std::make_unique<store::WalCheckpointer>(m_databasePath);
+    if (checkpointer->attach(m_database))
+        m_checkpointer = std::move(checkpointer);
+    else
+        qCWarning(lcStoreService) << "The write-ahead log is copied back in this thread's commits";
 }
 
 void StoreService::clearCacheTables()
@@ -433,7 +451,7 @@ void StoreService::clearCacheTables()
         return;
     }
     // Reopened directly: no state change and no migration.
-    m_database.close();
+    closeConnection();
     if (m_database.open())
         configureConnection();
     else

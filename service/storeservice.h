@@ -7,12 +7,17 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 #include "service/abstractservice.h"
 #include "service/store/migrationmanager.h"
 
 namespace service {
 
 class SettingsStore;
+namespace store {
+class WalCheckpointer;
+}
 
 // Owns the connection to the client database (the application's default
 // connection), creates or migrates its schema at start, resets and compacts
@@ -57,6 +62,9 @@ private:
     void openDatabase();
     // Settings of each connection to client.db, made after every open.
     void configureConnection();
+    // Every close of the connection goes through here: the checkpoints'
+    // worker lets go of the file first.
+    void closeConnection();
     void closeDatabase();
     bool vacuum();
     void reset(ResetKind kind);
@@ -71,6 +79,8 @@ private:
     void setStoreState(int state);
 
     QSqlDatabase m_database;
+    // Copies the write-ahead log back into the file off this thread.
+    std::unique_ptr<store::WalCheckpointer> m_checkpointer;
     // Not owning: the settings store holds this service, and a shared
     // pointer back would keep both alive past the registry.
     QPointer<SettingsStore> m_settings;

@@ -6,6 +6,9 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <time.h>
+
+
 #include "data/account.h"
 #include "../../tests/support/systemtruststore.h"
 
@@ -46,19 +49,28 @@ ReplayFigures runReplay(data::Account *account, int timeoutMs, QTextStream &out)
     ReplayFigures figures;
     QElapsedTimer replay;
     QElapsedTimer turn;
+    qint64 turnCpuStartUs = 0;
+    const auto threadCpuUs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    };
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 cpuUs = threadCpuUs();
         if (turn.isValid()) {
             const qint64 us = turn.nsecsElapsed() / 1000;
             figures.slowTurns += us > 16000;
             if (us > figures.longestTurnUs) {
                 figures.longestTurnUs = us;
                 figures.longestTurnAtMs = replay.elapsed();
+                figures.longestTurnCpuUs = cpuUs - turnCpuStartUs;
             }
         }
         turn.restart();
+        turnCpuStartUs = cpuUs;
     });
     const QMetaObject::Connection states = QObject::connect(account, &data::Account::connectionStateChanged, [&] {
         const auto state = account->currentConnectionState();

@@ -47,6 +47,9 @@ struct ReplayFigures
     // of the event loop; when it ended, from the start of the replay.
     qint64 longestTurnUs = 0;
     qint64 longestTurnAtMs = 0;
+    // The GUI thread's own processor time in that turn: far less than the
+    // turn means the thread waited (for the disk, a lock, a processor).
+    qint64 longestTurnCpuUs = 0;
     int slowTurns = 0; // over 16 ms
 };
 

@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nservice.store.WalCheckpointer.info=true\n*.warning=false"));
     QTextStream out(stdout);
 
     benchsupport::ServerProcess server;
@@ -74,7 +74,9 @@ int main(int argc, char **argv)
     out << "replay time: " << elapsedMs << " ms" << Qt::endl;
     out << "events/s: " << (elapsedMs > 0 ? stored * 1000 / elapsedMs : 0) << Qt::endl;
     out << "longest event-loop turn: " << QString::number(double(replay.longestTurnUs) / 1000.0, 'f', 2)
-        << " ms, ending " << replay.longestTurnAtMs << " ms into the replay; turns over 16 ms: " << replay.slowTurns << Qt::endl;
+        << " ms (" << QString::number(double(replay.longestTurnCpuUs) / 1000.0, 'f', 2)
+        << " ms of it the GUI thread's processor time), ending " << replay.longestTurnAtMs
+        << " ms into the replay; turns over 16 ms: " << replay.slowTurns << Qt::endl;
     client.stop();
     return quint64(stored) == EventCount ? 0 : 3;
 }

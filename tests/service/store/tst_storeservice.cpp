@@ -69,6 +69,7 @@ private slots:
     void logoutResetDeletesTheFile();
     void clearingCachedTablesKeepsSettingsAndRoles();
     void writeAheadLogIsSharedAndFoldedBackOnClose();
+    void commitsReachTheFileWhileTheStoreIsOpen();
 
 private:
     QString freshPath(const QString &name);
@@ -392,6 +393,39 @@ void TestStoreService::clearingCachedTablesKeepsSettingsAndRoles()
     QCOMPARE(fixture.scalar("SELECT count(*) FROM role").toInt(), 1);
     QCOMPARE(fixture.scalar("SELECT value FROM settings WHERE key='eventsEvent~lastCached'").toString(), "0");
     QCOMPARE(fixture.account()->storeState(), Account::StoreReady);
+}
+
+// The store's own commits never copy the log back (a worker does): a
+// commit reaches the file alone a moment later while the store stays open,
+// and after a reset and a clearing of the cached tables too, on the files
+// built anew.
+void TestStoreService::commitsReachTheFileWhileTheStoreIsOpen()
+{
+    const QString path = freshPath("running.db");
+    const QString copy = path + QStringLiteral(".copy");
+    StoreFixture fixture("running.db");
+    const auto markerInFileAlone = [&](const QString &marker) {
+        QFile::remove(copy);
+        return QFile::copy(path, copy)
+            && settingIn(QStringLiteral("running.db.copy"), QStringLiteral("test~runningMarker")).toString() == marker;
+    };
+    const auto writeMarker = [&](const QString &marker) {
+        return fixture.exec(
+            QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES ('test~runningMarker', '%1')").arg(marker));
+    };
+    QCOMPARE(fixture.scalar("PRAGMA wal_autocheckpoint").toInt(), 0);
+
+    QVERIFY(writeMarker(QStringLiteral("first")));
+    QTRY_VERIFY_WITH_TIMEOUT(markerInFileAlone(QStringLiteral("first")), 15000);
+
+    fixture.get<StoreService>()->clearCacheTables();
+    QVERIFY(writeMarker(QStringLiteral("after clearing")));
+    QTRY_VERIFY_WITH_TIMEOUT(markerInFileAlone(QStringLiteral("after clearing")), 15000);
+
+    fixture.get<StoreService>()->resetDatabase();
+    QVERIFY(writeMarker(QStringLiteral("after the reset")));
+    QTRY_VERIFY_WITH_TIMEOUT(markerInFileAlone(QStringLiteral("after the reset")), 15000);
+    QFile::remove(copy);
 }
 
 QTEST_MAIN(TestStoreService)
