@@ -74,21 +74,24 @@ bool AbstractStore::execQuery(QSqlQuery &query, bool quiet)
     if (query.exec())
         return true;
 
-    if (current)
-        current->addFailure();
-
     const QSqlError error = query.lastError();
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
-    if (ok && (code == SqliteFull || code == SqliteCantOpen))
-        reportDiskFull();
-
-    if (!quiet) {
-        qCCritical(lcStore).nospace() << "SQL Query failed. Code:" << error.nativeErrorCode()
-                                      << " Message:" << error.text();
-        qCDebug(lcStore).noquote() << "QUERY: " << query.lastQuery();
-    }
+    reportFailure(ok ? code : -1, error.nativeErrorCode() + QStringLiteral(" Message:") + error.text(),
+                  query.lastQuery(), quiet);
     return false;
+}
+
+void AbstractStore::reportFailure(int code, const QString &message, const QString &sql, bool quiet)
+{
+    if (const auto current = currentTransaction())
+        current->addFailure();
+    if (code == SqliteFull || code == SqliteCantOpen)
+        reportDiskFull();
+    if (!quiet) {
+        qCCritical(lcStore).nospace().noquote() << "SQL Query failed. Code:" << message;
+        qCDebug(lcStore).noquote() << "QUERY: " << sql;
+    }
 }
 
 QSharedPointer<StoreTransaction> AbstractStore::currentTransaction()

@@ -51,6 +51,14 @@ protected:
     // current shared transaction failed. Refuses to run while the current
     // unit has no open transaction (its BEGIN failed).
     bool execQuery(QSqlQuery &query, bool quiet = false);
+    // Runs a prepared write (no rows wanted) with values for its positional
+    // placeholders, in order, through SQLite's own interface, converted as
+    // Qt's driver converts them, and reports failures as execQuery does.
+    // For the frequent write paths: binding through QSqlQuery formats and
+    // hashes a placeholder name per value, which costs more than running the
+    // statement. A query that is not a prepared SQLite statement is bound
+    // and run through QSqlQuery.
+    bool execBound(QSqlQuery &query, const QList<QVariant> &values, bool quiet = false);
 
     QSharedPointer<StoreTransaction> transaction();
     static bool markSuccess(const QSharedPointer<StoreTransaction> &transaction);
@@ -71,6 +79,9 @@ public:
 
 private:
     void reportDiskFull();
+    // What execQuery does with a failure: the unit fails, a full disk is
+    // shown, the failure is logged unless quiet.
+    void reportFailure(int code, const QString &message, const QString &sql, bool quiet);
 
     QHash<QString, QSqlQuery> m_statements;
 

@@ -414,13 +414,14 @@ bool ChatMessageStore::initChatMarkerPairs(const QList<QPair<QString, QString>> 
                                                      .arg(values)))
                              .first;
         }
-        QSqlQuery &query = insert->second;
+        QList<QVariant> values;
+        values.reserve(2 * count);
         for (qsizetype i = 0; i < count; ++i) {
             const auto &pair = receiverSenderPairs.at(start + i);
-            query.bindValue(int(2 * i), pair.first);
-            query.bindValue(int(2 * i + 1), pair.second);
+            values.append(pair.first);
+            values.append(pair.second);
         }
-        if (!execQuery(query))
+        if (!execBound(insert->second, values))
             return false;
     }
     return markSuccess(unit);

@@ -1,6 +1,7 @@
 #include "rosterstore.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -270,6 +271,11 @@ bool RosterStore::insertUser(const data::RosterUserPtr &user)
         return false;
     }
     auto unit = transaction();
+    const QString accountName = account()->name();
+    // Known before the row is written: whether it was there already.
+    const bool markersThere = m_batch && m_markedAccount == accountName && m_markedUsers.contains(user->name())
+                              && (m_batch->knowsNames || m_batch->askedNames.contains(user->name()))
+                              && m_batch->names.contains(user->name());
 
     Columns columns = commonColumns(*user, true);
     const data::ClientStatePtr clientState = user->clientStatePtr();
@@ -293,8 +299,7 @@ bool RosterStore::insertUser(const data::RosterUserPtr &user)
     if (!writeRow(user->name(), columns, {}, Insert::Plain))
         return false;
 
-    const QString accountName = account()->name();
-    if (user->name() != accountName) {
+    if (user->name() != accountName && !markersThere) {
         if (!initChatMarkers(accountName, user->name())) {
             qCWarning(lcRosterStore) << "Initializing chat markers failed for user" << user->name();
             return false;
@@ -513,16 +518,17 @@ bool RosterStore::writeRow(const QString &name, const Columns &columns, const Co
         sql = m_rowSql.insert(key, text);
     }
     QSqlQuery &query = statement(*sql, local);
-    int index = 0;
+    QList<QVariant> values;
+    values.reserve(columns.size() + extra.size() + 1);
     if (!update)
-        query.bindValue(index++, name);
+        values.append(name);
     for (const auto &column : columns)
-        query.bindValue(index++, column.second);
+        values.append(column.second);
     for (const auto &column : extra)
-        query.bindValue(index++, column.second);
+        values.append(column.second);
     if (update)
-        query.bindValue(index++, name);
-    if (!execQuery(query))
+        values.append(name);
+    if (!execBound(query, values))
         return false;
     // Plain or ignored, the row is there now.
     if (m_batch)
@@ -557,8 +563,10 @@ bool RosterStore::initChatMarkers(const QString &sender, const QString &receiver
         return m_chatMessageStore->initChatMarkers(sender, receiver);
     // As ChatMessageStore::initChatMarkers writes them: a group has only the
     // member's marker, two users have one each way.
-    if (!data::resource::isGroup(receiver))
+    if (!data::resource::isGroup(receiver)) {
         m_batch->markers.append({sender, receiver});
+        m_batch->markedUsers.append(receiver);
+    }
     m_batch->markers.append({receiver, sender});
     return true;
 }
@@ -568,7 +576,23 @@ bool RosterStore::flushMarkers()
     if (!m_batch || m_batch->markers.isEmpty())
         return true;
     const QList<QPair<QString, QString>> markers = std::exchange(m_batch->markers, {});
-    return m_chatMessageStore->initChatMarkerPairs(markers);
+    const QStringList users = std::exchange(m_batch->markedUsers, {});
+    if (!m_chatMessageStore->initChatMarkerPairs(markers))
+        return false;
+    // Counted once they are in the file: a unit that rolls back takes them
+    // with it.
+    const QString accountName = account()->name();
+    afterCommit([self = QPointer<RosterStore>(this), accountName, users] {
+        if (!self)
+            return;
+        if (self->m_markedAccount != accountName) {
+            self->m_markedAccount = accountName;
+            self->m_markedUsers.clear();
+        }
+        for (const QString &user : users)
+            self->m_markedUsers.insert(user);
+    });
+    return true;
 }
 
 bool RosterStore::rowExists(const QString &name)

@@ -190,6 +190,8 @@ private:
         QHash<QString, QHash<QString, StoredParticipant>> participantsOfGroup;
         // (receiver, sender) names of the chat markers still to write.
         QList<QPair<QString, QString>> markers;
+        // Users whose markers with the account these are.
+        QStringList markedUsers;
     };
     class BatchScope;
     // Writes the chat markers the batch collected.
@@ -210,6 +212,11 @@ private:
     Batch *m_batch = nullptr;
     // Set while rowTemplate() takes a row instead of writing it.
     RosterRowTemplate *m_capture = nullptr;
+    // Users whose chat markers with m_markedAccount were committed during
+    // this run: a row that is there keeps them (they go only with the row or
+    // with the whole table), so writing the row again need not write them.
+    QString m_markedAccount;
+    QSet<QString> m_markedUsers;
 
     util::ServiceRef<ChatMessageStore> m_chatMessageStore;
 };

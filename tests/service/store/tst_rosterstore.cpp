@@ -49,6 +49,8 @@ private slots:
     void participantRowsFollowTheGroup();
     void unreadCountsFollowTheConversation();
     void userRowsAreUpdatedInPlaceWithMarkers();
+    void rewrittenUserHasItsMarkers_data();
+    void rewrittenUserHasItsMarkers();
     void badEntryIsSkippedNotRolledBack();
     void completeRosterHidesMissingEntries();
     void lastActivityComesFromMessagesAndJournal();
@@ -389,6 +391,46 @@ void TestRosterStore::userRowsAreUpdatedInPlaceWithMarkers()
     QSignalSpy updated(stranger.data(), &data::Contact::updatedFromDBRecord);
     QVERIFY(!m_roster->refreshFromDatabase(stranger.data()));
     QCOMPARE(updated.count(), 0);
+}
+
+// A user written again in a batch (a contact change) keeps its markers with
+// the account once each way, also when what lay between took them away or
+// made them for someone else.
+void TestRosterStore::rewrittenUserHasItsMarkers_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("account renamed") << "rename";
+    QTest::newRow("rows and markers cleared") << "clear";
+    QTest::newRow("first write rolled back") << "rollback";
+}
+
+void TestRosterStore::rewrittenUserHasItsMarkers()
+{
+    QFETCH(QString, between);
+    const auto user = data::RosterUser::create(QStringLiteral("users/user-2"));
+    if (between == QLatin1String("rollback")) {
+        // The row is there; the unit of its first write fails.
+        QVERIFY(m_fixture->exec("INSERT INTO roster (name, username, type) VALUES ('users/user-2', 'b', 0)"));
+        QVERIFY(!m_roster->runInTransaction([&] { return m_roster->writeRosterItemList({user}) && false; }));
+    } else {
+        QVERIFY(m_roster->writeRosterItemList({user}));
+    }
+    if (between == QLatin1String("rename")) {
+        m_fixture->account()->setName(QStringLiteral("users/user-7"));
+        QVERIFY(m_roster->insertUser(m_fixture->registry()->account()));
+    } else if (between == QLatin1String("clear")) {
+        QVERIFY(m_fixture->exec("DELETE FROM chatmarker"));
+        QVERIFY(m_fixture->exec("DELETE FROM roster WHERE name='users/user-2'"));
+    }
+
+    QVERIFY(m_roster->writeRosterItemList({user}));
+
+    const QString account = m_fixture->account()->name();
+    const QString markers = QStringLiteral(
+        "SELECT count(*) FROM chatmarker m JOIN roster r ON r.id=m.receiver_id JOIN roster s ON s.id=m.sender_id"
+        " WHERE (r.name='%1' AND s.name='%2') OR (r.name='%2' AND s.name='%1')");
+    QCOMPARE(m_fixture->scalar(markers.arg(account, user->name())).toInt(), 2);
 }
 
 void TestRosterStore::badEntryIsSkippedNotRolledBack()
