@@ -43,6 +43,7 @@ private slots:
     void cleanup();
     void commitsReachTheFile_data();
     void commitsReachTheFile();
+    void otherConnectionsKeepTheirTransactions();
 
 private:
     QTemporaryDir m_dir;
@@ -51,7 +52,7 @@ private:
 
 void TestWalCheckpointer::init()
 {
-    m_path = m_dir.filePath(QStringLiteral("%1.db").arg(QTest::currentDataTag()));
+    m_path = m_dir.filePath(QStringLiteral("%1-%2.db").arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag())));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
     db.setDatabaseName(m_path);
     QVERIFY(db.open());
@@ -108,6 +109,56 @@ void TestWalCheckpointer::commitsReachTheFile()
         QTRY_VERIFY_WITH_TIMEOUT(checkpointer.completedCheckpoints() >= 1, 15000);
         QCOMPARE(rowsInFileAlone(m_path), rows);
     }
+    checkpointer.detach();
+}
+
+// Another connection to the file (the contact list's writer) keeps its
+// transactions whole beside the worker: a read it holds open sees none of
+// the attached connection's later commits and only delays their copy, its
+// write transaction takes the write lock at once and commits, and its rows
+// reach the file with the next copy.
+void TestWalCheckpointer::otherConnectionsKeepTheirTransactions()
+{
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("writer"));
+    WalCheckpointer checkpointer(m_path, 20);
+    QVERIFY(checkpointer.attach(db));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(m_path);
+        QVERIFY(other.open());
+        QSqlQuery read(other);
+        QVERIFY(read.exec(QStringLiteral("BEGIN")));
+        QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM blobs")) && read.next());
+        QCOMPARE(read.value(0).toInt(), 0);
+        read.finish();
+
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO blobs (data) VALUES (randomblob(3000))")));
+        QVERIFY(db.transaction());
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(insert.exec());
+        QVERIFY(db.commit());
+        // The open read holds the file's pages: nothing can be copied yet.
+        QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM blobs")) && read.next());
+        QCOMPARE(read.value(0).toInt(), 0);
+        read.finish();
+        QCOMPARE(rowsInFileAlone(m_path), 0);
+        QVERIFY(read.exec(QStringLiteral("COMMIT")));
+        // Tried again once the reader may have moved on, without a commit.
+        QTRY_COMPARE_WITH_TIMEOUT(rowsInFileAlone(m_path), 40, 15000);
+
+        QSqlQuery write(other);
+        QVERIFY(write.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(write.exec(QStringLiteral("INSERT INTO blobs (data) VALUES (randomblob(3000))")));
+        QVERIFY(write.exec(QStringLiteral("COMMIT")));
+        QVERIFY(db.transaction());
+        QVERIFY(insert.exec());
+        QVERIFY(db.commit());
+        QTRY_COMPARE_WITH_TIMEOUT(rowsInFileAlone(m_path), 71, 15000);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
     checkpointer.detach();
 }
 
