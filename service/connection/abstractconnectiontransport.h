@@ -46,6 +46,7 @@ public slots:
     virtual void reset();
 
 signals:
+    // Each frame as it arrives, before it is parsed and handed on.
     void binaryMessageReceived(QByteArray message);
     void receivedResponse(QString id);
     void commandReceived(CommandPtr command);

@@ -23,6 +23,7 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
+#include "service/connection/servermessagereader.h"
 #include "service/connection/websocketclient.h"
 #include "service/connection/websocketwatchdog.h"
 #include "util/serviceref.h"
@@ -59,6 +60,7 @@ int s_openTimeoutMs = 7000;
 struct WebSocketConnectionTransportPrivate
 {
     WebSocketClient socket;
+    std::unique_ptr<ServerMessageReader> reader;
     util::ServiceRef<ConnectionService> connectionService;
     util::ServiceRef<ToastService> toastService;
     QPointer<Authv3Handler> authHandler;
@@ -80,6 +82,11 @@ WebSocketConnectionTransport::WebSocketConnectionTransport(QObject *registry)
     // streams the event log faster than it is handled would otherwise have
     // every frame that has arrived parsed and dispatched in a single turn.
     d->socket.setReadBufferSize(64 * 1024);
+    d->reader = std::make_unique<ServerMessageReader>(
+            [this](const ServerMessage &msg) { onServerMessage(msg); },
+            [this](const QByteArray &frame) { onUnparsableFrame(frame); });
+    // What was received over a link that has ended is not handed on.
+    connect(&d->socket, &WebSocketClient::disconnected, d->reader.get(), &ServerMessageReader::reset);
     d->authHandler = new Authv3Handler(registry);
     connect(d->authHandler, &Authv3Handler::finished, this, &WebSocketConnectionTransport::onAuthFinished);
     connect(d->authHandler, &Authv3Handler::failed, this, &WebSocketConnectionTransport::failed);
@@ -226,6 +233,7 @@ void WebSocketConnectionTransport::openSocket(const QString &wsUrl, const QStrin
     qCDebug(lcWsTransport) << "Opening websocket. Current proxy configuration: " << d->socket.proxy();
     if (d->openTimeoutTimer)
         d->openTimeoutTimer->start();
+    d->reader->reset();
     // The protocol header exactly so: no space after the comma.
     d->socket.open(QUrl(wsUrl, QUrl::TolerantMode), QByteArray("x-ws-authorization,") + token.toUtf8());
 }
@@ -414,21 +422,24 @@ void WebSocketConnectionTransport::onWebSocketBinaryMessageReceived(QByteArray m
 {
     d->watchdog.pet();
     emit binaryMessageReceived(message);
+    d->reader->read(message);
+}
 
-    ServerMessage msg;
-    if (!msg.ParseFromArray(message.constData(), int(message.size()))) {
-        // A broken frame is never handed on as if it were whole; the request
-        // it answers, when its id can be read, fails at once instead of
-        // waiting for its time-out.
-        qCCritical(lcWsTransport) << "Could not parse protobuf bytes into ServerMessage!";
-        const quint64 id = readEnvelopeId(message);
-        const QString idText = id ? QString::number(id) : QString();
-        if (id)
-            emit receivedResponse(idText);
-        emit unparsableMessageReceived(idText);
-        return;
-    }
+void WebSocketConnectionTransport::onUnparsableFrame(const QByteArray &frame)
+{
+    // A broken frame is never handed on as if it were whole; the request
+    // it answers, when its id can be read, fails at once instead of
+    // waiting for its time-out.
+    qCCritical(lcWsTransport) << "Could not parse protobuf bytes into ServerMessage!";
+    const quint64 id = readEnvelopeId(frame);
+    const QString idText = id ? QString::number(id) : QString();
+    if (id)
+        emit receivedResponse(idText);
+    emit unparsableMessageReceived(idText);
+}
 
+void WebSocketConnectionTransport::onServerMessage(const ServerMessage &msg)
+{
     const QString id = QString::number(msg.id());
     emit receivedResponse(id);
     CommandPtr command = vx::cmd::CommandFactory::instance().fromProto(msg);

@@ -74,6 +74,8 @@ private:
     void onOpenTimeout();
     void discardOpenTimeoutTimer();
     void onSslErrors(const QList<QSslError> &errors);
+    void onServerMessage(const vx::proto::message::ServerMessage &msg);
+    void onUnparsableFrame(const QByteArray &frame);
     void onCallsChanged();
     bool callsActive() const;
     bool logMessages() const;

@@ -434,25 +434,42 @@ private slots:
         server->setHandler({});
     }
 
+    // A large reply is parsed away from the GUI thread, and fails the same.
+    void unparsableReplyFailsItsRequestAtOnce_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::newRow("small") << 0;
+        QTest::newRow("large") << 300 * 1024;
+    }
+
     void unparsableReplyFailsItsRequestAtOnce()
     {
+        QFETCH(int, padding);
         auto server = &m_client.server;
-        // The reply carries its id, then bytes that are no protobuf.
-        QMetaObject::Connection reply = connect(server, &vxtest::TestServer::messageReceived, this,
-                                                [server](const ClientMessage &msg) {
-                                                    if (msg.msg_case() != ClientMessage::kGetPinRequest)
-                                                        return;
-                                                    QByteArray bytes;
-                                                    bytes.append(char(0x08));
-                                                    quint64 id = msg.id();
-                                                    while (id >= 0x80) {
-                                                        bytes.append(char((id & 0x7f) | 0x80));
-                                                        id >>= 7;
-                                                    }
-                                                    bytes.append(char(id));
-                                                    bytes.append("\xff\xff\xff\xff", 4);
-                                                    server->pushRaw(bytes);
-                                                });
+        // The reply carries its id, then an unknown field of `padding`
+        // bytes, then bytes that are no protobuf.
+        QMetaObject::Connection reply = connect(
+                server, &vxtest::TestServer::messageReceived, this, [server, padding](const ClientMessage &msg) {
+                    if (msg.msg_case() != ClientMessage::kGetPinRequest)
+                        return;
+                    QByteArray bytes;
+                    auto varint = [&bytes](quint64 value) {
+                        while (value >= 0x80) {
+                            bytes.append(char((value & 0x7f) | 0x80));
+                            value >>= 7;
+                        }
+                        bytes.append(char(value));
+                    };
+                    bytes.append(char(0x08));
+                    varint(msg.id());
+                    if (padding > 0) {
+                        varint((quint64(100000) << 3) | 2);
+                        varint(quint64(padding));
+                        bytes.append(QByteArray(padding, 'p'));
+                    }
+                    bytes.append("\xff\xff\xff\xff", 4);
+                    server->pushRaw(bytes);
+                });
         QSignalSpy relayed(connection().data(), &service::ConnectionService::serverMessageReceived);
         QString reason;
         int code = 1;
@@ -475,6 +492,34 @@ private slots:
         QCOMPARE(relayed.count(), 0);
         disconnect(reply);
         QVERIFY(connection()->isConnected());
+    }
+
+    // A frame large enough to be parsed away from the GUI thread is still
+    // handed on before the small frames that followed it.
+    void largeFrameKeepsItsPlaceAmongSmallOnes()
+    {
+        QVERIFY(waitForFastForward(30000));
+        QSignalSpy relayed(connection().data(), &service::ConnectionService::serverMessageReceived);
+        QStringList pushed;
+        for (quint64 id = 4000000001; id <= 4000000004; ++id) {
+            ServerMessage msg;
+            msg.set_id(id);
+            msg.mutable_getpinresponse();
+            if (id == 4000000001)
+                msg.GetReflection()->MutableUnknownFields(&msg)->AddLengthDelimited(100000, std::string(300 * 1024, 'p'));
+            m_client.server.push(msg);
+            pushed << QString::number(id);
+        }
+        const auto ofThisTest = [&relayed, &pushed] {
+            QStringList ids;
+            for (const auto &arguments : std::as_const(relayed)) {
+                if (pushed.contains(arguments.first().toString()))
+                    ids << arguments.first().toString();
+            }
+            return ids;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ofThisTest().size(), 4, 20000);
+        QCOMPARE(ofThisTest(), pushed);
     }
 
     void unansweredRequestTimesOutAfterThirtyTicks()
