@@ -70,12 +70,15 @@ export const MASK_HEIGHT = 144;
 const BLUR_SCALE = 4;
 const BLUR_RADIUS = 10;
 
-// The composed frames per second the effect must hold (or the camera's own
-// rate when that is lower); measured over the first frames after the first
-// mask. A way that misses it gives way to the next, cheaper one: a mask on
-// fewer frames, the frames between composed with the last mask.
+// The composed frames per second the effect must hold (or nine tenths of the
+// camera's own rate when that is lower), measured over the first frames
+// after the first mask; a way is kept when it holds the goal with a fifth
+// to spare, for the rest of a call is seldom as quiet as its first seconds.
+// A way that misses it gives way to the next, cheaper one: a mask on fewer
+// frames, the frames between composed with the last mask.
 export const GOAL_FRAME_RATE = 15;
-const MEASURED_FRAMES = 20;
+const HEADROOM = 1.2;
+const MEASURED_FRAMES = 30;
 export const EFFECT_PATHS = [
   { name: 'every frame', maskEvery: 1 },
   { name: 'every second frame', maskEvery: 2 },
@@ -98,16 +101,21 @@ export class BackgroundEffect {
     this.video = document.createElement('video');
     this.video.muted = true;
     this.video.playsInline = true;
-    // The segmentation's input, its last mask, the blurred background and
-    // the picture scaled to the canvas.
+    // The segmentation's input, its last mask, the frame at a quarter of
+    // the size and blurred, the picture scaled to the canvas and the picture
+    // cut where the person is.
     this.input = canvasOf(MASK_WIDTH, MASK_HEIGHT);
     this.inputContext = this.input.getContext('2d');
     this.mask = canvasOf(MASK_WIDTH, MASK_HEIGHT);
     this.maskContext = this.mask.getContext('2d');
     this.hasMask = false;
+    this.small = canvasOf(1, 1);
+    this.smallContext = this.small.getContext('2d');
     this.blurred = canvasOf(1, 1);
     this.blurredContext = this.blurred.getContext('2d');
     this.backdrop = canvasOf(1, 1);
+    this.layer = canvasOf(1, 1);
+    this.layerContext = this.layer.getContext('2d');
     this.backdropDrawn = false;
     this.generation = 0;
     this.sentGeneration = 0;
@@ -219,14 +227,13 @@ export class BackgroundEffect {
     const height = settings.height || this.video.videoHeight || 480;
     this.canvas.width = width;
     this.canvas.height = height;
-    this.blurred.width = Math.max(1, Math.round(width / BLUR_SCALE));
-    this.blurred.height = Math.max(1, Math.round(height / BLUR_SCALE));
-    this.backdropDrawn = false;
+    this.small.width = this.blurred.width = Math.max(1, Math.round(width / BLUR_SCALE));
+    this.small.height = this.blurred.height = Math.max(1, Math.round(height / BLUR_SCALE));
     const frameRate = settings.frameRate || 30;
     this.stopTimers();
     this.path = 0;
     this.pathSettled = false;
-    this.goalRate = Math.min(GOAL_FRAME_RATE, 0.9 * frameRate);
+    this.goalRate = Math.min(GOAL_FRAME_RATE * HEADROOM, 0.9 * frameRate);
     this.restartMeasure();
     this.ensureSegmenter().catch((error) => log.error('segmentation failed to start', error));
     const processed = this.canvas.captureStream(frameRate);
@@ -262,26 +269,44 @@ export class BackgroundEffect {
     this.hasMask = true;
   }
 
-  // The background behind the person: the blurred frame, or the picture
-  // covering the canvas on black (drawn once per size, not per frame).
+  // The background over the frame, cut where the mask has the person: for
+  // "blur" the frame blurred at a quarter of the size, for a picture the
+  // picture covering the canvas on black (drawn once per size).
   backgroundLayer(width, height) {
+    let ctx;
     if (this.background === 'blur') {
-      const ctx = this.blurredContext;
-      const { width: w, height: h } = this.blurred;
+      const { width: w, height: h } = this.small;
+      this.smallContext.drawImage(this.canvas, 0, 0, w, h);
+      ctx = this.blurredContext;
       // The sharp frame below: the blur fades out at the edges, where it
       // would otherwise leave the canvas transparent.
-      ctx.drawImage(this.video, 0, 0, w, h);
+      ctx.globalCompositeOperation = 'copy';
+      ctx.drawImage(this.small, 0, 0);
+      ctx.globalCompositeOperation = 'source-over';
       ctx.filter = `blur(${BLUR_RADIUS / BLUR_SCALE}px)`;
-      ctx.drawImage(this.video, 0, 0, w, h);
+      ctx.drawImage(this.small, 0, 0);
       ctx.filter = 'none';
-      return this.blurred;
+    } else {
+      ctx = this.layerContext;
+      ctx.globalCompositeOperation = 'copy';
+      ctx.drawImage(this.pictureBackdrop(width, height), 0, 0);
+    }
+    ctx.globalCompositeOperation = 'destination-out';
+    ctx.drawImage(this.mask, 0, 0, ctx.canvas.width, ctx.canvas.height);
+    ctx.globalCompositeOperation = 'source-over';
+    return ctx.canvas;
+  }
+
+  pictureBackdrop(width, height) {
+    const backdrop = this.backdrop;
+    if (backdrop.width !== width || backdrop.height !== height) {
+      backdrop.width = width;
+      backdrop.height = height;
+      this.layer.width = width;
+      this.layer.height = height;
+      this.backdropDrawn = false;
     }
     if (!this.backdropDrawn) {
-      const backdrop = this.backdrop;
-      if (backdrop.width !== width || backdrop.height !== height) {
-        backdrop.width = width;
-        backdrop.height = height;
-      }
       const ctx = backdrop.getContext('2d');
       ctx.fillStyle = 'rgba(0,0,0,1)';
       ctx.fillRect(0, 0, width, height);
@@ -293,27 +318,17 @@ export class BackgroundEffect {
         this.backdropDrawn = true;
       }
     }
-    return this.backdrop;
+    return backdrop;
   }
 
+  // The sharp frame, the background over it where the person is not (with
+  // the empty name the frame alone).
   composite() {
     const ctx = this.context;
     const { width, height } = this.canvas;
-    ctx.save();
-    ctx.imageSmoothingEnabled = true;
-    if (!this.background) {
-      ctx.drawImage(this.video, 0, 0, width, height);
-    } else {
-      ctx.clearRect(0, 0, width, height);
-      ctx.drawImage(this.mask, 0, 0, width, height);
-      // Where the mask is empty the background lands; the mask is cleared.
-      ctx.globalCompositeOperation = 'source-out';
+    ctx.drawImage(this.video, 0, 0, width, height);
+    if (this.background)
       ctx.drawImage(this.backgroundLayer(width, height), 0, 0, width, height);
-      // The person from the sharp frame, the rest as drawn.
-      ctx.globalCompositeOperation = 'destination-atop';
-      ctx.drawImage(this.video, 0, 0, width, height);
-    }
-    ctx.restore();
     this.processedFrames += 1;
     if (this.hasMask)
       this.measure();
