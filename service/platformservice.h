@@ -17,7 +17,8 @@ public:
     PlatformService();
     ~PlatformService() override;
 
-    // The version text of this build, e.g. "120.R5110_abc0c33ae".
+    // The version text of this build, e.g. "120.R5110_abc0c33ae" for a
+    // release or "120.D2417_5f3c1a9e2" for a development build.
     static QString getClientVersion();
     // Workstation name of the remote-desktop client; always empty on Linux.
     static QString getClientName();

@@ -9,6 +9,7 @@
 
 #include "data/account.h"
 #include "data/environment.h"
+#include "service/clientversion.h"
 #include "service/connectionservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -18,9 +19,6 @@
 #include "util/random.h"
 #include "util/numbers.h"
 
-#ifndef VX_CLIENT_VERSION
-#define VX_CLIENT_VERSION "120.R5110_abc0c33ae"
-#endif
 #ifndef VX_HOSTED_SERVICE_DOMAIN
 #define VX_HOSTED_SERVICE_DOMAIN ""
 #endif
@@ -91,7 +89,7 @@ StoreService::~StoreService()
 
 QString StoreService::clientVersion()
 {
-    return QStringLiteral(VX_CLIENT_VERSION);
+    return QString::fromLatin1(vx::clientVersionText());
 }
 
 QString StoreService::hostedServiceDomain()

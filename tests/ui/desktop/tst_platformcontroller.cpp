@@ -53,6 +53,17 @@ private slots:
         QCOMPARE(PlatformController::parseVersion(text), version);
     }
 
+    // The text this build was given, or took from its checkout, is one the
+    // update and database checks can compare.
+    void theBuildsOwnVersionIsComparable()
+    {
+        const QString text = service::PlatformService::getClientVersion();
+        const QVersionNumber version = PlatformController::parseVersion(text);
+        QCOMPARE(version.segmentCount(), 3);
+        QVERIFY2(version.majorVersion() > 0, qPrintable(text));
+        QCOMPARE(version.minorVersion(), text.contains(QStringLiteral(".R")) ? 1 : 0);
+    }
+
     void productVersionAsTheUserAgentWritesIt_data()
     {
         QTest::addColumn<QString>("productVersion");
