@@ -3,8 +3,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSqlError>
 #include <QStringBuilder>
 
@@ -70,6 +68,36 @@ const QString RosterQueryText = QStringLiteral(
     "receiver_id=r.id), 0), IFNULL((SELECT m.tmstmp FROM chatmessage m WHERE m.sender_id=r.id AND (SELECT type FROM "
     "roster WHERE id=m.receiver_id) IN (0) ORDER BY m.tmstmp DESC LIMIT 1), 0), IFNULL((SELECT j.time FROM journal j "
     "WHERE j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000, 0)) END last_activity FROM roster r ");
+
+// The names as the text of a JSON array, for json_each(): written directly,
+// a document of the values would cost more than the statement that reads it.
+QString jsonArrayOf(const QStringList &names)
+{
+    qsizetype length = 2;
+    for (const QString &name : names)
+        length += name.size() + 3;
+    QString text;
+    text.reserve(length);
+    text.append(u'[');
+    for (const QString &name : names) {
+        if (text.size() > 1)
+            text.append(u',');
+        text.append(u'"');
+        for (const QChar c : name) {
+            if (c == u'"' || c == u'\\') {
+                text.append(u'\\');
+                text.append(c);
+            } else if (c.unicode() < 0x20) {
+                text.append(QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0')));
+            } else {
+                text.append(c);
+            }
+        }
+        text.append(u'"');
+    }
+    text.append(u']');
+    return text;
+}
 
 QVariant seconds(const QDateTime &time)
 {
@@ -272,10 +300,14 @@ bool RosterStore::insertUser(const data::RosterUserPtr &user)
     }
     auto unit = transaction();
     const QString accountName = account()->name();
-    // Known before the row is written: whether it was there already.
-    const bool markersThere = m_batch && m_markedAccount == accountName && m_markedUsers.contains(user->name())
-                              && (m_batch->knowsNames || m_batch->askedNames.contains(user->name()))
-                              && m_batch->names.contains(user->name());
+    // Known before the row is written: whether it was there already, with
+    // its markers committed in this run or found when the batch asked for
+    // its row.
+    const bool markersThere = m_batch
+                              && (m_batch->markedNames.contains(user->name())
+                                  || (m_markedAccount == accountName && m_markedUsers.contains(user->name())
+                                      && (m_batch->knowsNames || m_batch->askedNames.contains(user->name()))
+                                      && m_batch->names.contains(user->name())));
 
     Columns columns = commonColumns(*user, true);
     const data::ClientStatePtr clientState = user->clientStatePtr();
@@ -687,7 +719,7 @@ bool RosterStore::askRowNames(const QList<data::RosterItemPtr> &items)
         m_batch->knowsNames = true;
         return true;
     }
-    QJsonArray names;
+    QStringList names;
     QSet<QString> asked;
     asked.reserve(items.size());
     for (const auto &item : items) {
@@ -698,20 +730,41 @@ bool RosterStore::askRowNames(const QList<data::RosterItemPtr> &items)
     }
     if (asked.isEmpty())
         return true;
-    // The names go in as one bound JSON array; only those without a row
-    // come back, which for a list stored before are none.
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT value FROM json_each(:names) WHERE NOT EXISTS (SELECT 1 FROM roster WHERE roster.name = json_each.value)"));
-    query.bindValue(QStringLiteral(":names"), QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
+    // The names go in as one bound JSON array; only those without a row, or
+    // with a row that lacks one of its chat markers with the account, come
+    // back: for entries stored before, none. The markers are looked for only
+    // with a user's row (a group's run the other way), by the unique index
+    // on (receiver_id, sender_id).
+    static const QString sql =
+            QStringLiteral("SELECT j.value, r.id IS NOT NULL FROM json_each(:names) j LEFT JOIN roster r ON r.name = "
+                           "j.value WHERE r.id IS NULL OR r.type <> %1 OR NOT EXISTS (SELECT 1 FROM roster a WHERE "
+                           "a.name = :account AND EXISTS (SELECT 1 FROM chatmarker WHERE receiver_id = r.id AND "
+                           "sender_id = a.id) AND EXISTS (SELECT 1 FROM chatmarker WHERE receiver_id = a.id AND "
+                           "sender_id = r.id))")
+                    .arg(int(UserRow));
+    std::optional<QSqlQuery> local;
+    QSqlQuery &query = statement(sql, local);
+    query.bindValue(QStringLiteral(":names"), jsonArrayOf(names));
+    query.bindValue(QStringLiteral(":account"), account()->name());
     query.setForwardOnly(true);
     if (!execQuery(query))
         return false;
     QSet<QString> missing;
-    while (query.next())
-        missing.insert(query.value(0).toString());
+    QSet<QString> unmarked;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (query.value(1).toBool())
+            unmarked.insert(name);
+        else
+            missing.insert(name);
+    }
+    query.finish();
     for (const QString &name : std::as_const(asked)) {
-        if (!missing.contains(name))
-            m_batch->names.insert(name);
+        if (missing.contains(name))
+            continue;
+        m_batch->names.insert(name);
+        if (!unmarked.contains(name))
+            m_batch->markedNames.insert(name);
     }
     m_batch->askedNames.unite(asked);
     return true;
@@ -727,7 +780,7 @@ bool RosterStore::setHidden(const QString &name, bool hidden)
 
 bool RosterStore::takeStoredFlags(const QList<data::RosterItemPtr> &items)
 {
-    QJsonArray names;
+    QStringList names;
     QHash<QString, QList<data::RosterItem *>> byName;
     for (const auto &item : items) {
         if (!item)
@@ -741,7 +794,7 @@ bool RosterStore::takeStoredFlags(const QList<data::RosterItemPtr> &items)
         return true;
     QSqlQuery query = prepareQuery(QStringLiteral(
         "SELECT name, favorite, hidden FROM roster WHERE name IN (SELECT value FROM json_each(:names))"));
-    query.bindValue(QStringLiteral(":names"), QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
+    query.bindValue(QStringLiteral(":names"), jsonArrayOf(names));
     query.setForwardOnly(true);
     if (!execQuery(query))
         return false;

@@ -183,6 +183,9 @@ private:
         bool knowsNames = false;
         QSet<QString> names;
         QSet<QString> askedNames;
+        // Users of askedNames whose rows had both chat markers with the
+        // account when they were asked for.
+        QSet<QString> markedNames;
         bool knowsParticipants = false;
         QSet<QString> participants;
         // Group name to its rows, by participant name; valid with

@@ -395,42 +395,62 @@ void TestRosterStore::userRowsAreUpdatedInPlaceWithMarkers()
 
 // A user written again in a batch (a contact change) keeps its markers with
 // the account once each way, also when what lay between took them away or
-// made them for someone else.
+// made them for someone else; markers that are there, whoever wrote them
+// (the contact list's writer has a connection of its own), are not inserted
+// again.
 void TestRosterStore::rewrittenUserHasItsMarkers_data()
 {
+    QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("between");
-    QTest::newRow("nothing") << "nothing";
-    QTest::newRow("account renamed") << "rename";
-    QTest::newRow("rows and markers cleared") << "clear";
-    QTest::newRow("first write rolled back") << "rollback";
+    QTest::addColumn<int>("markerInserts");
+    const QString user = QStringLiteral("users/user-2");
+    QTest::newRow("nothing") << user << "nothing" << 0;
+    QTest::newRow("account renamed") << user << "rename" << 2;
+    QTest::newRow("rows and markers cleared") << user << "clear" << 2;
+    QTest::newRow("first write rolled back") << user << "rollback" << 2;
+    QTest::newRow("written on another connection") << user << "elsewhere" << 0;
+    QTest::newRow("name with quote and backslash") << "users/user-\"2\\" << "elsewhere" << 0;
 }
 
 void TestRosterStore::rewrittenUserHasItsMarkers()
 {
+    QFETCH(QString, user);
     QFETCH(QString, between);
-    const auto user = data::RosterUser::create(QStringLiteral("users/user-2"));
+    QFETCH(int, markerInserts);
+    const auto entry = data::RosterUser::create(user);
+    entry->setName(user);
     if (between == QLatin1String("rollback")) {
         // The row is there; the unit of its first write fails.
-        QVERIFY(m_fixture->exec("INSERT INTO roster (name, username, type) VALUES ('users/user-2', 'b', 0)"));
-        QVERIFY(!m_roster->runInTransaction([&] { return m_roster->writeRosterItemList({user}) && false; }));
+        QVERIFY(m_fixture->exec(QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'b', 0)").arg(user)));
+        QVERIFY(!m_roster->runInTransaction([&] { return m_roster->writeRosterItemList({entry}) && false; }));
+    } else if (between == QLatin1String("elsewhere")) {
+        QVERIFY(m_fixture->exec(QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'b', 0)").arg(user)));
+        QVERIFY(m_fixture->exec(QStringLiteral(
+                "INSERT INTO chatmarker (receiver_id, sender_id) SELECT r.id, s.id FROM roster r, roster s WHERE "
+                "(r.name = '%1' AND s.name = '%2') OR (r.name = '%2' AND s.name = '%1')").arg(user, AccountName)));
     } else {
-        QVERIFY(m_roster->writeRosterItemList({user}));
+        QVERIFY(m_roster->writeRosterItemList({entry}));
     }
     if (between == QLatin1String("rename")) {
         m_fixture->account()->setName(QStringLiteral("users/user-7"));
         QVERIFY(m_roster->insertUser(m_fixture->registry()->account()));
     } else if (between == QLatin1String("clear")) {
         QVERIFY(m_fixture->exec("DELETE FROM chatmarker"));
-        QVERIFY(m_fixture->exec("DELETE FROM roster WHERE name='users/user-2'"));
+        QVERIFY(m_fixture->exec(QStringLiteral("DELETE FROM roster WHERE name='%1'").arg(user)));
     }
 
-    QVERIFY(m_roster->writeRosterItemList({user}));
+    QVERIFY(m_fixture->exec("CREATE TABLE test_inserts (n INTEGER)"));
+    QVERIFY(m_fixture->exec("INSERT INTO test_inserts VALUES (0)"));
+    QVERIFY(m_fixture->exec("CREATE TRIGGER count_markers BEFORE INSERT ON chatmarker "
+                            "BEGIN UPDATE test_inserts SET n = n + 1; END"));
+    QVERIFY(m_roster->writeRosterItemList({entry}));
+    QCOMPARE(m_fixture->scalar("SELECT n FROM test_inserts").toInt(), markerInserts);
 
     const QString account = m_fixture->account()->name();
     const QString markers = QStringLiteral(
         "SELECT count(*) FROM chatmarker m JOIN roster r ON r.id=m.receiver_id JOIN roster s ON s.id=m.sender_id"
         " WHERE (r.name='%1' AND s.name='%2') OR (r.name='%2' AND s.name='%1')");
-    QCOMPARE(m_fixture->scalar(markers.arg(account, user->name())).toInt(), 2);
+    QCOMPARE(m_fixture->scalar(markers.arg(account, user)).toInt(), 2);
 }
 
 void TestRosterStore::badEntryIsSkippedNotRolledBack()
