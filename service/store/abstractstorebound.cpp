@@ -1,5 +1,5 @@
-// AbstractStore::execBound: positional values bound through SQLite's own
-// interface.
+// AbstractStore::execBound and runBound: positional values bound through
+// SQLite's own interface.
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QSqlResult>
@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "service/store/abstractstore.h"
+#include "service/store/sqlitebinding.h"
 #include "service/store/storetransaction.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcStore)
@@ -90,10 +91,36 @@ int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
 
 } // namespace
 
-bool AbstractStore::execBound(QSqlQuery &query, const QList<QVariant> &values, bool quiet)
+int runBound(QSqlQuery &query, const QList<QVariant> &values, QString *message)
 {
     sqlite3_stmt *statement = nativeStatement(query);
-    if (!statement) {
+    if (!statement)
+        return -1;
+    message->clear();
+    sqlite3_reset(statement);
+    int result = SQLITE_OK;
+    if (sqlite3_bind_parameter_count(statement) != values.size()) {
+        result = SQLITE_RANGE;
+        *message = QStringLiteral("Parameter count mismatch");
+    }
+    for (int i = 0; result == SQLITE_OK && i < values.size(); ++i)
+        result = bindValue(statement, i + 1, values.at(i));
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(statement);
+        if (result == SQLITE_DONE || result == SQLITE_ROW)
+            result = SQLITE_OK;
+    }
+    if (result != SQLITE_OK && message->isEmpty())
+        *message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement)));
+    // Ends the run and lets go of the values bound in place.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result;
+}
+
+bool AbstractStore::execBound(QSqlQuery &query, const QList<QVariant> &values, bool quiet)
+{
+    if (!nativeStatement(query)) {
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values.at(i));
         return execQuery(query, quiet);
@@ -105,26 +132,8 @@ bool AbstractStore::execBound(QSqlQuery &query, const QList<QVariant> &values, b
                                 << query.lastQuery();
         return false;
     }
-
-    sqlite3_reset(statement);
-    int result = SQLITE_OK;
     QString message;
-    if (sqlite3_bind_parameter_count(statement) != values.size()) {
-        result = SQLITE_RANGE;
-        message = QStringLiteral("Parameter count mismatch");
-    }
-    for (int i = 0; result == SQLITE_OK && i < values.size(); ++i)
-        result = bindValue(statement, i + 1, values.at(i));
-    if (result == SQLITE_OK) {
-        result = sqlite3_step(statement);
-        if (result == SQLITE_DONE || result == SQLITE_ROW)
-            result = SQLITE_OK;
-    }
-    if (result != SQLITE_OK && message.isEmpty())
-        message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement)));
-    // Ends the run and lets go of the values bound in place.
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    const int result = runBound(query, values, &message);
     if (result == SQLITE_OK)
         return true;
     reportFailure(result & 0xff, QString::number(result) + QStringLiteral(" Message:") + message, query.lastQuery(), quiet);

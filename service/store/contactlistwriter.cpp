@@ -12,6 +12,7 @@
 
 #include "contact.pb.h"
 #include "data/resource.h"
+#include "service/store/sqlitebinding.h"
 #include "util/random.h"
 
 namespace service::store {
@@ -111,6 +112,22 @@ private:
         m_error = query.lastError().text() + QStringLiteral(" in ") + query.lastQuery();
         return false;
     }
+    // Binds by position through SQLite itself: Qt's binding costs more than
+    // the statements of a large list.
+    bool exec(QSqlQuery &query, const QVariantList &values)
+    {
+        QString message;
+        const int result = runBound(query, values, &message);
+        if (result == 0)
+            return true;
+        if (result < 0) {
+            for (int i = 0; i < values.size(); ++i)
+                query.bindValue(i, values.at(i));
+            return exec(query);
+        }
+        m_error = message + QStringLiteral(" in ") + query.lastQuery();
+        return false;
+    }
     QSqlQuery prepared(const QString &sql)
     {
         QSqlQuery query(m_db);
@@ -128,6 +145,8 @@ private:
     QSqlDatabase m_db;
     QString m_error;
     QHash<QString, StoredRow> m_rows;
+    // The highest row id before this run: the rows it inserts come after.
+    qint64 m_lastStoredId = 0;
     QList<QPair<QString, QString>> m_markers;
 
 public:
@@ -151,7 +170,9 @@ bool Writer::writeRows(bool write, int &changes)
         return false;
     }
     m_rows.reserve(m_result.flags.size() + 16);
+    m_lastStoredId = 0;
     while (all.next()) {
+        m_lastStoredId = qMax(m_lastStoredId, all.value(1).toLongLong());
         m_rows.insert(all.value(0).toString(),
                       {all.value(1).toLongLong(), all.value(2).isNull() ? -1 : all.value(2).toInt(),
                        all.value(3).toInt() != 0, all.value(4).toInt() != 0});
@@ -170,10 +191,7 @@ bool Writer::writeRows(bool write, int &changes)
             ++changes;
             if (!write)
                 continue;
-            updateFlags.bindValue(0, it->favorite ? 1 : 0);
-            updateFlags.bindValue(1, it->hidden ? 1 : 0);
-            updateFlags.bindValue(2, name);
-            if (!exec(updateFlags))
+            if (!exec(updateFlags, {it->favorite ? 1 : 0, it->hidden ? 1 : 0, name}))
                 return false;
             continue;
         }
@@ -192,22 +210,21 @@ bool Writer::writeRows(bool write, int &changes)
                                              QStringLiteral(",?").repeated(pattern->columns.size()));
             insert = inserts.insert(kind, prepared(sql));
         }
-        QSqlQuery &query = *insert;
-        query.bindValue(0, name);
-        for (int i = 0; i < pattern->values.size(); ++i)
-            query.bindValue(i + 1, pattern->values.at(i));
+        QVariantList values;
+        values.reserve(pattern->values.size() + 1);
+        values << name << pattern->values;
         for (int column : pattern->nameColumns)
-            query.bindValue(column + 1, name);
+            values[column + 1] = name;
         if (pattern->favoriteColumn >= 0)
-            query.bindValue(pattern->favoriteColumn + 1, it->favorite ? 1 : 0);
+            values[pattern->favoriteColumn + 1] = it->favorite ? 1 : 0;
         if (pattern->hiddenColumn >= 0)
-            query.bindValue(pattern->hiddenColumn + 1, it->hidden ? 1 : 0);
+            values[pattern->hiddenColumn + 1] = it->hidden ? 1 : 0;
         if (pattern->expiresColumn >= 0) {
             // Teams written together do not expire together.
             const int spread = int(util::randomGenerator()() % 2147483648U) % 172800;
-            query.bindValue(pattern->expiresColumn + 1, now + qint64(spread) * 1000);
+            values[pattern->expiresColumn + 1] = now + qint64(spread) * 1000;
         }
-        if (!exec(query))
+        if (!exec(*insert, values))
             return false;
         if (pattern->withChatMarkers && name != m_job.ownName) {
             m_markers.append({m_job.ownName, name});
@@ -225,14 +242,12 @@ bool Writer::writeRows(bool write, int &changes)
         if (!it->hidden) {
             ++changes;
             if (write) {
-                hide.bindValue(0, it->id);
-                if (!exec(hide))
+                if (!exec(hide, {it->id}))
                     return false;
             }
         }
         if (write) {
-            leaveGroups.bindValue(0, it->id);
-            if (!exec(leaveGroups))
+            if (!exec(leaveGroups, {it->id}))
                 return false;
         }
     }
@@ -241,24 +256,48 @@ bool Writer::writeRows(bool write, int &changes)
 
 bool Writer::writeMarkers(const QList<QPair<QString, QString>> &pairs)
 {
+    // The markers name their rows by id: the ids of the rows this run
+    // inserted are read in one go, which costs far less than looking up two
+    // names per marker.
+    QHash<QString, qint64> inserted;
+    QSqlQuery added(m_db);
+    added.setForwardOnly(true);
+    if (!added.prepare(QStringLiteral("SELECT name, id FROM roster WHERE id > ?"))) {
+        m_error = added.lastError().text();
+        return false;
+    }
+    added.addBindValue(m_lastStoredId);
+    if (!exec(added))
+        return false;
+    while (added.next())
+        inserted.insert(added.value(0).toString(), added.value(1).toLongLong());
+    added.finish();
+    auto idOf = [&](const QString &name) -> qint64 {
+        const auto row = m_rows.constFind(name);
+        return row != m_rows.cend() ? row->id : inserted.value(name);
+    };
+    QVariantList ids;
+    ids.reserve(2 * pairs.size());
+    for (const auto &[receiver, sender] : pairs) {
+        const qint64 receiverId = idOf(receiver);
+        const qint64 senderId = idOf(sender);
+        // A name without a row gets no marker.
+        if (receiverId && senderId)
+            ids << receiverId << senderId;
+    }
+
     constexpr qsizetype PairsPerStatement = 200;
     QHash<qsizetype, QSqlQuery> statements;
-    for (qsizetype start = 0; start < pairs.size(); start += PairsPerStatement) {
-        const qsizetype count = qMin(PairsPerStatement, pairs.size() - start);
+    for (qsizetype start = 0; start < ids.size(); start += 2 * PairsPerStatement) {
+        const qsizetype count = qMin(PairsPerStatement, (ids.size() - start) / 2);
         auto insert = statements.find(count);
         if (insert == statements.end()) {
-            const QString values = QStringLiteral("(?,?)") + QStringLiteral(",(?,?)").repeated(count - 1);
-            insert = statements.insert(count, prepared(QStringLiteral(
-                    "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) SELECT r.id, s.id FROM (VALUES %1) v "
-                    "JOIN roster r ON r.name = v.column1 JOIN roster s ON s.name = v.column2").arg(values)));
+            insert = statements.insert(
+                    count, prepared(QStringLiteral("INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) VALUES %1")
+                                            .arg(QStringLiteral("(?,?)")
+                                                 + QStringLiteral(",(?,?)").repeated(count - 1))));
         }
-        QSqlQuery &query = *insert;
-        for (qsizetype i = 0; i < count; ++i) {
-            const auto &pair = pairs.at(start + i);
-            query.bindValue(int(2 * i), pair.first);
-            query.bindValue(int(2 * i + 1), pair.second);
-        }
-        if (!exec(query))
+        if (!exec(*insert, ids.mid(start, 2 * count)))
             return false;
     }
     return true;
@@ -306,10 +345,7 @@ bool Writer::writeParticipants(bool write, int &changes)
             written.insert(participantName, {member, QString()});
             if (!write)
                 continue;
-            insert.bindValue(0, participantName);
-            insert.bindValue(1, member);
-            insert.bindValue(2, groupPath);
-            if (!exec(insert))
+            if (!exec(insert, {participantName, member, groupPath}))
                 return false;
             m_markers.append({groupPath, member});
         }
@@ -319,8 +355,7 @@ bool Writer::writeParticipants(bool write, int &changes)
             ++changes;
             if (!write)
                 continue;
-            remove.bindValue(0, row.key());
-            if (!exec(remove))
+            if (!exec(remove, {row.key()}))
                 return false;
         }
         m_result.participants.insert(groupPath, written);
@@ -387,9 +422,7 @@ bool Writer::writeRoles(bool write, int &changes)
         ++changes;
         if (!write)
             continue;
-        removeRoleMembers.bindValue(0, name);
-        removeRole.bindValue(0, name);
-        if (!exec(removeRoleMembers) || !exec(removeRole))
+        if (!exec(removeRoleMembers, {name}) || !exec(removeRole, {name}))
             return false;
     }
     // What the removals took away is written again.
@@ -417,10 +450,7 @@ bool Writer::writeRoles(bool write, int &changes)
         if (row == stored.cend() || !same(row->first, role.name) || !same(row->second, role.displayName)) {
             ++changes;
             if (write) {
-                upsert.bindValue(0, role.id);
-                upsert.bindValue(1, role.name);
-                upsert.bindValue(2, role.displayName);
-                if (!exec(upsert))
+                if (!exec(upsert, {role.id, role.name, role.displayName}))
                     return false;
             }
         }
@@ -439,13 +469,10 @@ bool Writer::writeRoles(bool write, int &changes)
         membersOf[role.id].dangling = true;
         if (!write)
             continue;
-        removeMembers.bindValue(0, role.id);
-        if (!exec(removeMembers))
+        if (!exec(removeMembers, {role.id}))
             return false;
         for (const QString &member : role.members) {
-            insertMember.bindValue(0, role.id);
-            insertMember.bindValue(1, member);
-            if (!exec(insertMember))
+            if (!exec(insertMember, {role.id, member}))
                 return false;
         }
     }

@@ -215,6 +215,18 @@ private slots:
 
         // The own user and the three members.
         QCOMPARE(participantRows(QStringLiteral("groups/group-3")), 4);
+        // Chat markers between the account and each user, and from each
+        // member to its group, new rows and stored ones alike.
+        QStringList markers;
+        QSqlQuery markerRows(m_db);
+        QVERIFY(markerRows.exec(QStringLiteral("SELECT r.name || ' <- ' || s.name FROM chatmarker JOIN roster r ON "
+                                               "r.id = receiver_id JOIN roster s ON s.id = sender_id")));
+        while (markerRows.next())
+            markers << markerRows.value(0).toString();
+        for (const QString &marker : {QStringLiteral("users/user-7 <- ") + kOwn, kOwn + QStringLiteral(" <- users/user-7"),
+                                      QStringLiteral("groups/group-3 <- users/user-8"),
+                                      QStringLiteral("groups/group-3 <- ") + kOwn})
+            QVERIFY2(markers.contains(marker), qPrintable(marker));
 
         // The role with its translated display name, without the robot.
         QCOMPARE(account()->roles().size(), 1);
