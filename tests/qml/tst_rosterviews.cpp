@@ -255,6 +255,13 @@ public slots:
         user->setPhoneState(state);
     }
 
+    // The other party of a user's call, as the server describes it.
+    Q_INVOKABLE void setActivityDescription(const QString &name, const QString &description)
+    {
+        if (const auto user = roster()->find(name).objectCast<data::RosterUser>())
+            user->setActivityDescription(description);
+    }
+
     Q_INVOKABLE void setOwnStates(int phoneState, int clientState)
     {
         setStates(m_fixture->account()->self(), phoneState, clientState);

@@ -219,6 +219,44 @@ Item {
             TestHelper.setDarkTheme(false)
         }
 
+        function test_rosterGlyphsReadOnTheList_data() {
+            return [
+                { tag: "light", dark: false },
+                { tag: "dark", dark: true }
+            ]
+        }
+
+        // The grey dial glyph of an offline colleague (it asks for a
+        // callback notification), the call glyph before a busy colleague's
+        // party and the sections' refresh glyph stand out from the list's
+        // background in both themes.
+        function test_rosterGlyphsReadOnTheList(data) {
+            seedEveryKind()
+            TestHelper.setPhoneState("users/user-14", 0, "")
+            TestHelper.setActivityDescription("users/user-12", "+4930123456")
+            TestHelper.setDarkTheme(data.dark)
+            const view = createView(true)
+            const background = VesmorTheme.background1
+            const glyphs = []
+            for (const name of ["users/user-12", "users/user-14"])
+                tryVerify(() => cellOf(view, name) !== null, 5000, name)
+            glyphs.push({ what: "offline dial",
+                          item: findNamed(findNamed(cellOf(view, "users/user-14"), "cellDialButton"), "icon") })
+            // Bert is busy (3), with the party of his call.
+            const callGlyph = findNamed(cellOf(view, "users/user-12"), "statusCallGlyph")
+            glyphs.push({ what: "call glyph", item: callGlyph })
+            const refresh = findAllNamed(view.list.contentItem, "sectionRefresh", [])
+            verify(refresh.length > 0)
+            glyphs.push({ what: "section refresh", item: refresh[0] })
+            for (const glyph of glyphs) {
+                verify(glyph.item !== null && glyph.item.visible, glyph.what)
+                verify(contrast(glyph.item.color, background) >= 3,
+                       glyph.what + " " + glyph.item.color + " on " + background + ": "
+                       + contrast(glyph.item.color, background).toFixed(2))
+            }
+            TestHelper.setDarkTheme(false)
+        }
+
         function test_sectionTitlesFollowTheFilter() {
             seedEveryKind()
             const view = createView(true)
@@ -361,9 +399,9 @@ Item {
                 { state: 3, redirect: "", icon: "phone", tip: "Schedule call back", colour: VesmorTheme.highlightRed },
                 { state: 4, redirect: "", icon: "phone", tip: "Schedule call back", colour: VesmorTheme.highlightRed },
                 { state: 0, redirect: "", icon: "phone", tip: "Schedule a callback notification",
-                  colour: VesmorTheme.highlightGrey },
+                  colour: VesmorTheme.text2 },
                 { state: 0, redirect: "555", icon: "phone_forwarded", tip: "Call redirect number",
-                  colour: VesmorTheme.highlightGrey }
+                  colour: VesmorTheme.text2 }
             ]
             for (let i = 0; i < table.length; ++i) {
                 TestHelper.setPhoneState("users/user-13", table[i].state, table[i].redirect)

@@ -109,7 +109,9 @@ ImageButton {
         case 2: return VesmorTheme.highlightYellow
         case 3:
         case 4: return VesmorTheme.highlightRed
-        default: return VesmorTheme.highlightGrey
+        // The theme's grey of lines is too faint for a glyph on the dark
+        // background; the secondary text's grey is the same in the light one.
+        default: return VesmorTheme.text2
         }
     }
     tooltipText: {

@@ -70,7 +70,7 @@ VxListView {
                 id: refreshGlyph
                 objectName: "sectionRefresh"
                 icon: "refresh"
-                color: VesmorTheme.text3
+                color: VesmorTheme.text2
                 width: 14
                 height: 14
                 anchors.verticalCenter: parent.verticalCenter

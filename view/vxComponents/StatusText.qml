@@ -74,7 +74,9 @@ Item {
             icon: "phone"
             width: 12
             height: 12
-            color: status.color
+            // Inside the loader "status" is the loader's own state, not this
+            // item, and the glyph was drawn black.
+            color: line.color
         }
     }
 
