@@ -115,6 +115,31 @@ void RosterList::addItem(const RosterItemPtr &item)
     emitItemAdded(item);
 }
 
+void RosterList::addItems(const QList<RosterItemPtr> &items)
+{
+    QList<RosterItemPtr> added;
+    QSet<QString> names;
+    for (const RosterItemPtr &item : items) {
+        if (!item)
+            continue;
+        if (!accepts(item) || names.contains(item->name())) {
+            showAgain(m_index.value(item->name()));
+            continue;
+        }
+        names.insert(item->name());
+        added.append(item);
+    }
+    if (added.isEmpty())
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
+    for (const RosterItemPtr &item : std::as_const(added))
+        append(item);
+    endInsertRows();
+    for (const RosterItemPtr &item : std::as_const(added))
+        emitItemAdded(item);
+}
+
 void RosterList::emitItemAdded(const RosterItemPtr &item)
 {
     emit itemAdded(item);

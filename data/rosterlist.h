@@ -61,6 +61,9 @@ public:
     void hideItem(const QString &name);
     void clear();
     void addItem(const RosterItemPtr &item);
+    // addItem for several at once: the new ones in one insertion, announced
+    // after it in order.
+    void addItems(const QList<RosterItemPtr> &items);
     void initialize(const QList<RosterItemPtr> &items);
     void applyDelta(QList<RosterItemPtr> items);
     // itemAdded, then exactly one signal of the item's kind.

@@ -123,6 +123,20 @@ QSet<QString> RoleStore::rolesOfContact(const QString &contactName)
     return names;
 }
 
+QHash<QString, QSet<QString>> RoleStore::rolesOfContacts()
+{
+    QHash<QString, QSet<QString>> roles;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT roster.name, role.name FROM rosterrole INNER JOIN role ON role.id = rosterrole.role_id"
+        " INNER JOIN roster ON roster.id = rosterrole.roster_id"));
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return roles;
+    while (query.next())
+        roles[query.value(0).toString()].insert(query.value(1).toString());
+    return roles;
+}
+
 void RoleStore::addMember(const QString &roleName, const QString &memberName)
 {
     auto unit = transaction();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSharedPointer>
@@ -29,6 +30,9 @@ public:
     // New role objects without member names.
     QList<data::RolePtr> roles();
     QSet<QString> rolesOfContact(const QString &contactName);
+    // The role names of every entry that has a role, by roster name, in one
+    // statement.
+    QHash<QString, QSet<QString>> rolesOfContacts();
     // A membership that exists, or whose member has no row, changes nothing.
     void addMember(const QString &roleName, const QString &memberName);
     void removeMember(const QString &roleName, const QString &memberName);

@@ -1126,8 +1126,56 @@ data::RosterItemPtr RosterStore::rosterItemFromRecord(const QSqlRecord &record)
 
 QList<data::RosterItemPtr> RosterStore::loadRosterItems()
 {
-    QList<data::RosterItemPtr> items;
     QSqlQuery query = rosterQuery(QString());
+    return rosterItemsOf(query);
+}
+
+QList<data::RosterItemPtr> RosterStore::loadRosterItems(const QStringList &names)
+{
+    if (names.isEmpty())
+        return {};
+    QSqlQuery query = prepareQuery(RosterQueryText
+                                   + QStringLiteral(" WHERE name IN (SELECT value FROM json_each(:names))"
+                                                    " AND name!=:accName ORDER BY id;"));
+    query.bindValue(QStringLiteral(":names"),
+                    QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact)));
+    query.bindValue(QStringLiteral(":accName"), account()->name());
+    return rosterItemsOf(query);
+}
+
+QList<RosterStore::RowState> RosterStore::rowStatesAfter(qint64 afterId, int limit)
+{
+    QList<RowState> rows;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT r.id, r.name, r.favorite, r.hidden, (SELECT group_concat(role.name, char(31)) FROM rosterrole"
+        " INNER JOIN role ON role.id = rosterrole.role_id WHERE rosterrole.roster_id = r.id)"
+        " FROM roster r WHERE r.id > :after AND r.name != :accName ORDER BY r.id LIMIT :limit"));
+    query.bindValue(QStringLiteral(":after"), afterId);
+    query.bindValue(QStringLiteral(":accName"), account()->name());
+    query.bindValue(QStringLiteral(":limit"), limit);
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return rows;
+    rows.reserve(limit);
+    while (query.next()) {
+        RowState row;
+        row.id = query.value(0).toLongLong();
+        row.name = query.value(1).toString();
+        row.favorite = util::integerOf<qint64>(query.value(2), 0, util::Fraction::Truncate) != 0;
+        row.hidden = util::integerOf<qint64>(query.value(3), 0, util::Fraction::Truncate) != 0;
+        const QString roles = query.value(4).toString();
+        if (!roles.isEmpty()) {
+            const QStringList names = roles.split(QChar(31));
+            row.roles = QSet<QString>(names.cbegin(), names.cend());
+        }
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QList<data::RosterItemPtr> RosterStore::rosterItemsOf(QSqlQuery &query)
+{
+    QList<data::RosterItemPtr> items;
     query.setForwardOnly(true);
     if (!execQuery(query))
         return items;

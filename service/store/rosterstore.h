@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWeakPointer>
 
@@ -151,6 +152,22 @@ public:
     // Null when the row's type names no kind that can be built.
     data::RosterItemPtr rosterItemFromRecord(const QSqlRecord &record);
     QList<data::RosterItemPtr> loadRosterItems();
+    // The entries of these names that have a row, built as loadRosterItems
+    // builds them.
+    QList<data::RosterItemPtr> loadRosterItems(const QStringList &names);
+    // What a roster list that holds its entries already follows of a row:
+    // its flags and the names of its roles, without building the entry.
+    struct RowState
+    {
+        qint64 id = 0;
+        QString name;
+        bool favorite = false;
+        bool hidden = false;
+        QSet<QString> roles;
+    };
+    // Up to `limit` rows after the row id `afterId`, in id order, the
+    // account's own row left out; fewer than `limit` at the end.
+    QList<RowState> rowStatesAfter(qint64 afterId, int limit);
     QHash<QString, QDateTime> lastActivities();
     void updateLastActivity(const QList<data::RosterItemPtr> &items);
 
@@ -159,6 +176,8 @@ public slots:
 
 private:
     using Columns = QList<QPair<QString, QVariant>>;
+    // The entries of the rows of a roster query, not executed yet.
+    QList<data::RosterItemPtr> rosterItemsOf(QSqlQuery &query);
     enum class Insert { Plain, OrIgnore };
 
     // Why an entry cannot be written, or empty when it can.

@@ -24,6 +24,7 @@
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "ui/video/mediastreamcontroller.h"
+#include "ui/contacts/rostersync.h"
 #include "ui/vxviewportmanager.h"
 
 namespace ui {
@@ -87,6 +88,8 @@ void RosterController::initController()
     m_viewPortManager.reset(new VxViewPortManager(contactService, kRosterSubscriberId));
     m_groupParticipantsViewPortManager.reset(new VxViewPortManager(contactService, kGroupParticipantsSubscriberId));
     m_extensionSwitchLogModel = new data::ui::ExtensionSwitchLogModel(account);
+    m_sync = new RosterSync(account, m_rosterStore, m_roleStore, this);
+    connect(m_sync, &RosterSync::synchronized, this, &RosterController::onRosterSynchronized);
 
     m_rosterProxyModel->setDynamicSortFilter(true);
     m_rosterProxyModel->setRosterList(roster);
@@ -116,16 +119,20 @@ void RosterController::initController()
     connect(streams.data(), &mediastream::MediaStreamController::streamAdded, this, &RosterController::onStreamAdded);
     connect(streams.data(), &mediastream::MediaStreamController::streamRemoved, this,
             &RosterController::onStreamRemoved);
+    // The lists that sort as rows change place new rows themselves and keep
+    // their current row; the others would append them unsorted.
     connect(roster, &QAbstractItemModel::rowsInserted, this, [this] {
-        for (RosterProxyModel *proxy : proxies())
-            proxy->invalidateListFilter();
+        for (RosterProxyModel *proxy : proxies()) {
+            if (!proxy->dynamicSortFilter())
+                proxy->invalidateListFilter();
+        }
     });
-    connect(roster, &data::roster::RosterList::itemAdded, m_rosterProxyModel, &RosterProxyModel::invalidateListFilter);
     connect(roster, &QAbstractItemModel::dataChanged, this, [this] {
         if (!m_selectedPredicate.isEmpty())
             m_reloadTimer.start();
     });
     connect(account, &data::Account::clearData, this, [this, roster] {
+        m_sync->cancel();
         roster->clear();
         for (RosterProxyModel *proxy : proxies())
             proxy->invalidateList();
@@ -152,10 +159,13 @@ void RosterController::applySortType(int sortType)
 
 void RosterController::initRoster()
 {
+    m_sync->start();
+}
+
+void RosterController::onRosterSynchronized(bool firstLoad)
+{
     data::Account *account = this->account();
     data::roster::RosterList *roster = account->roster();
-    roster->initialize(m_rosterStore->loadRosterItems());
-
     if (data::Conversation *conversation = account->conversation()) {
         if (const data::RosterItemPtr active = conversation->activeParticipant()) {
             if (const data::RosterItemPtr current = roster->find(active->name()))
@@ -163,19 +173,16 @@ void RosterController::initRoster()
         }
         conversation->refreshMessages();
     }
-
-    for (const data::RosterItemPtr &item : roster->items()) {
-        if (item->isGroup()) {
-            auto *group = static_cast<data::Group *>(item.data());
-            group->participants()->setParticipants(m_rosterStore->loadGroupParticipants(item->name()));
-        }
-        item->setRoleNames(m_roleStore->rolesOfContact(item->name()));
-    }
-    initPredicates();
+    // Later passes change items, whose rows the lists re-filter one by one;
+    // the roles come with the account's.
+    if (firstLoad)
+        initPredicates();
 }
 
 void RosterController::initPredicates()
 {
+    const bool hadSelected = m_predicates.contains(m_selectedPredicate);
+    const bool first = m_predicates.isEmpty();
     m_predicates.clear();
     m_predicates.insert(QStringLiteral("type:user"), [](const data::RosterItemPtr &item) {
         return item->isRosterUser();
@@ -207,7 +214,10 @@ void RosterController::initPredicates()
             return item->roleNames().contains(name);
         });
     }
-    applySelectedPredicate();
+    // A key that stays names the same test: re-filtering every row for it
+    // would cost the lists their current row and scroll position.
+    if (first || hadSelected != m_predicates.contains(m_selectedPredicate))
+        applySelectedPredicate();
     emit predicatesChanged();
     emit selectedPredicateChanged();
 }
@@ -252,6 +262,9 @@ void RosterController::setSelectedPredicate(const QString &predicate)
     if (m_viewPortManager)
         m_viewPortManager->clearViewPort(false);
     m_selectedPredicate = predicate;
+    // The new predicate filters every row now; a pending re-filter for the
+    // old one would only cost the list its current row.
+    m_reloadTimer.stop();
     if (predicate.isEmpty())
         m_settings->remove(kFilterPredicateKey);
     else

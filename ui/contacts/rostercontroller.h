@@ -36,6 +36,7 @@ class RosterStore;
 
 namespace ui {
 
+class RosterSync;
 class VxViewPortManager;
 
 // The views' way to the roster: the seven filtered and sorted lists, the
@@ -132,6 +133,7 @@ signals:
 
 private:
     void initPredicates();
+    void onRosterSynchronized(bool firstLoad);
     void applySelectedPredicate();
     void setLogQuery(const QString &target);
     void applySortType(int sortType);
@@ -162,6 +164,7 @@ private:
     util::ServiceRef<service::store::ChatMessageStore> m_chatMessageStore;
     QScopedPointer<VxViewPortManager> m_viewPortManager;
     QScopedPointer<VxViewPortManager> m_groupParticipantsViewPortManager;
+    RosterSync *m_sync = nullptr;
 };
 
 } // namespace ui

@@ -211,6 +211,7 @@ void RosterProxyModel::fill(Keys &keys, int sourceRow) const
     keys.hasLastActivity = lastActivity.isValid();
     if (keys.hasLastActivity)
         keys.lastActivity = lastActivity.toMSecsSinceEpoch();
+    keys.name = item->name();
     keys.fullName = item->fullName();
     keys.foldedName = keys.fullName.toCaseFolded();
     keys.phoneNumber = item->phoneNumber();
@@ -304,7 +305,10 @@ bool RosterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
 
 bool RosterProxyModel::nameLess(const Keys &left, const Keys &right) const
 {
-    return left.foldedName.compare(right.foldedName) < 0;
+    // Entries of the same shown name in the order of their ids: the same
+    // order whichever came into the roster first.
+    const int order = left.foldedName.compare(right.foldedName);
+    return order != 0 ? order < 0 : left.name < right.name;
 }
 
 bool RosterProxyModel::variantLess(const QModelIndex &left, const QModelIndex &right) const
@@ -329,7 +333,9 @@ bool RosterProxyModel::lessThan(const QModelIndex &sourceLeft, const QModelIndex
     case data::roster::RosterList::SortByFullName:
         return nameLess(left, right);
     case data::roster::RosterList::SortByExtension:
-        return left.phoneNumber.compare(right.phoneNumber, Qt::CaseInsensitive) < 0;
+        if (const int order = left.phoneNumber.compare(right.phoneNumber, Qt::CaseInsensitive))
+            return order < 0;
+        return nameLess(left, right);
     case data::roster::RosterList::SortByLastActivity:
         if (left.hasLastActivity && right.hasLastActivity && left.lastActivity != right.lastActivity)
             return left.lastActivity > right.lastActivity;

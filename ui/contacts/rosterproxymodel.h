@@ -90,6 +90,7 @@ private:
         bool waba = false;
         bool hasLastActivity = false;
         qint64 lastActivity = 0;
+        QString name;
         QString fullName;
         QString foldedName;
         QString phoneNumber;

@@ -15,6 +15,7 @@
 #include "data/linekeys/extensionswitchlogentry.h"
 #include "data/chat/participantlistmodel.h"
 #include "data/contacts/role.h"
+#include "data/resource.h"
 #include "data/rosterlist.h"
 #include "data/linekeys/extensionswitchlogmodel.h"
 #include "message.pb.h"
@@ -22,6 +23,7 @@
 #include "service/provider/contactssearchprovider.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
+#include "service/store/rosterstore.h"
 #include "ui/video/mediastreamcontroller.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/vxviewportmanager.h"
@@ -52,6 +54,28 @@ QStringList names(const QAbstractItemModel *model)
         result << model->index(row, 0).data(RosterList::NameRole).toString();
     result.sort();
     return result;
+}
+
+// Each row of the list in its order: name, full name, favourite, roles and,
+// for a group, its participants.
+QStringList describe(const QAbstractItemModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const auto item = model->index(row, 0).data(RosterList::SharedRosterItemRole).value<data::RosterItemPtr>();
+        QStringList roles = item->roleNames().values();
+        roles.sort();
+        QStringList participants;
+        if (item->isGroup()) {
+            for (const auto &participant : item.staticCast<data::Group>()->participants()->participants())
+                participants << participant->participantName();
+            participants.sort();
+        }
+        rows << QStringLiteral("%1 '%2' %3 [%4] [%5]")
+                        .arg(item->name(), item->fullName(), item->isFavorite() ? "favourite" : "-",
+                             roles.join(u','), participants.join(u','));
+    }
+    return rows;
 }
 
 QString writeImage(const QString &dir, int width, int height)
@@ -260,7 +284,9 @@ private slots:
         pushAndWaitForUpdate(added);
         QVERIFY(account()->roster()->find(QStringLiteral("users/user-11")));
         QTRY_VERIFY_WITH_TIMEOUT(names(controller()->rosterProxyModel()).contains(QStringLiteral("users/user-11")), 20000);
-        QCOMPARE(account()->conversation()->activeParticipant(), account()->roster()->find(QStringLiteral("users/user-9")));
+        // At the end of the pass that follows the store, a few turns later.
+        QTRY_COMPARE_WITH_TIMEOUT(account()->conversation()->activeParticipant(),
+                                  account()->roster()->find(QStringLiteral("users/user-9")), 10000);
         QVERIFY(refresh.count() >= 1);
 
         contact::ContactListEvent member;
@@ -450,6 +476,95 @@ private slots:
         QCOMPARE(subscribed(), 30);
         controller()->applyFilterSubscription(QString());
         QCOMPARE(subscribed(), 0);
+    }
+
+    // A list that adds, removes and moves entries, and renames a role,
+    // leaves the roster as a reload from the store would, without resetting
+    // the list: its current row stays.
+    void aChangedListLeavesTheRosterAsAReloadWould()
+    {
+        controller()->setSelectedPredicate(QString());
+        controller()->setSortTypeIndex(RosterList::SortByFullName);
+        RosterProxyModel *list = controller()->rosterProxyModel();
+        const QString door = QStringLiteral("telephony/doorbell-3");
+        QPersistentModelIndex current;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->index(row, 0).data(RosterList::NameRole).toString() == door)
+                current = list->index(row, 0);
+        }
+        QVERIFY(current.isValid());
+        QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+        qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+        QSignalSpy layouts(list, &QAbstractItemModel::layoutChanged);
+
+        contact::ContactList changed;
+        changed.mutable_me()->set_contact("contacts/user-42");
+        addFolder(changed, kFavorites, QStringLiteral("Favorites"), {"contacts/user-7", "contacts/user-12"});
+        addFolder(changed, kGroupFolder, QStringLiteral("Team"), {"contacts/user-9"});
+        addFolder(changed, QStringLiteral("users/user-42/contactlist/group-5"), QStringLiteral("Lunch"),
+                  {"contacts/user-7"});
+        addFolder(changed, kRoleFolder, QStringLiteral("Key accounts"), {"contacts/user-12"});
+        addFolder(changed, QStringLiteral("users/user-42/contactlist/role-2"), QStringLiteral("support"),
+                  {"contacts/user-7"});
+        addFolder(changed, kColleagues, QStringLiteral("Colleagues"),
+                  {"contacts/user-7", "contacts/user-12", "contacts/group-3", "contacts/group-5", "contacts/queue-2",
+                   "contacts/phonebook-4", "contacts/doorbell-3", "contacts/extensionswitch-4", "contacts/aiagent-1"});
+        m_list = changed;
+        contact::ContactListEvent event;
+        *event.mutable_listchanged() = changed;
+        pushAndWaitForUpdate(event);
+
+        const QString user7 = QStringLiteral("users/user-7");
+        const QString user12 = QStringLiteral("users/user-12");
+        const QString group5 = QStringLiteral("groups/group-5");
+        RosterList *roster = account()->roster();
+        QTRY_VERIFY_WITH_TIMEOUT(roster->find(user12) && roster->find(group5)
+                                         && roster->find(user7)->roleNames() == QSet<QString>{"users/user-42/contactlist/role-2"},
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                roster->find(group5).staticCast<data::Group>()->participants()->participantByName(
+                        data::resource::participantPath(group5, user7)),
+                10000);
+        const auto group3 = roster->find(QStringLiteral("groups/group-3")).staticCast<data::Group>();
+        QTRY_VERIFY_WITH_TIMEOUT(!group3->participants()->participantByName(
+                                         data::resource::participantPath(QStringLiteral("groups/group-3"), user7)),
+                                 10000);
+        QVERIFY(roster->find(QStringLiteral("users/user-9"))->isHidden());
+        QVERIFY(roster->find(QStringLiteral("users/user-11"))->isHidden());
+        QVERIFY(!roster->find(user12)->isHidden());
+        QCOMPARE(roster->find(user12)->roleNames(), QSet<QString>{kRoleFolder});
+        QVERIFY(roster->find(user12)->isFavorite());
+        QStringList roleTitles;
+        for (const data::RolePtr &role : account()->roles())
+            roleTitles << role->displayName();
+        QCOMPARE(roleTitles, (QStringList{"Key accounts", "support"}));
+
+        // The same rows, flags, roles and participants in the same order as
+        // the list over a roster read anew.
+        const auto rosterStore = m_client.get<service::store::RosterStore>();
+        const auto roleStore = m_client.get<service::store::RoleStore>();
+        RosterList fresh(account());
+        fresh.initialize(rosterStore->loadRosterItems());
+        for (const data::RosterItemPtr &item : fresh.items()) {
+            if (item->isGroup())
+                item.staticCast<data::Group>()->participants()->setParticipants(
+                        rosterStore->loadGroupParticipants(item->name()));
+            item->setRoleNames(roleStore->rolesOfContact(item->name()));
+        }
+        RosterProxyModel freshList;
+        freshList.setDynamicSortFilter(true);
+        freshList.setRosterList(&fresh);
+        freshList.setSortType(RosterList::SortByFullName);
+        QCOMPARE(describe(list), describe(&freshList));
+        QVERIFY(describe(list).join(u'\n').contains(user12));
+
+        // Rows came and went one by one; none reset the list.
+        QVERIFY(current.isValid());
+        QCOMPARE(current.data(RosterList::NameRole).toString(), door);
+        QCOMPARE(resets.count(), 0);
+        for (const QList<QVariant> &layout : std::as_const(layouts))
+            QVERIFY(layout.at(1).value<QAbstractItemModel::LayoutChangeHint>() != QAbstractItemModel::NoLayoutChangeHint);
+        controller()->setSortTypeIndex(RosterList::SortByLastActivity);
     }
 };
 
