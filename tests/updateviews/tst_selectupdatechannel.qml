@@ -11,6 +11,7 @@ Item {
 
     Component { id: popupComponent; Settings.SelectUpdateChannel {} }
     Component { id: aboutComponent; Settings.About { width: 600 } }
+    Component { id: licenseComponent; Settings.LicensePopup { width: 800; height: 600 } }
     Component {
         id: infiniteArea
         Components.ToastArea { width: root.width; model: ToastController.infiniteToastProxyModel }
@@ -216,6 +217,30 @@ Item {
             verify(!findNamed(about, "channel").visible)
             verify(!findNamed(about, "switchChannelLink").visible)
             verify(!findNamed(about, "checkNowLink").visible)
+        }
+
+        // "License Terms" shows the terms shipped with the client, as text,
+        // and either of its buttons closes it.
+        function test_licensePopupShowsTheShippedTerms_data() {
+            return [
+                { tag: "close button", button: "closeButton" },
+                { tag: "ok", button: "okButton" }
+            ]
+        }
+
+        function test_licensePopupShowsTheShippedTerms(data) {
+            verify(findNamed(createTemporaryObject(aboutComponent, root), "licenseLink").visible)
+            const popup = createTemporaryObject(licenseComponent, root)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            const terms = findNamed(popup.contentItem, "licenseText")
+            verify(terms.text.startsWith("vesmor Client for Linux"), terms.text.substring(0, 40))
+            compare(terms.textFormat, TextEdit.PlainText)
+            verify(terms.contentHeight > 200, "terms " + terms.contentHeight + " high")
+            const button = findNamed(popup.contentItem, data.button)
+            verify(button && button.visible, data.button)
+            mouseClick(button)
+            tryCompare(popup, "opened", false)
         }
     }
 }
