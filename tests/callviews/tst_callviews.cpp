@@ -143,7 +143,7 @@ public slots:
 
     // A call in the account's call list. Keys: id, state, outbound, name,
     // number, device (preferred device name), doorbell (image URL or ""),
-    // team, forwarder (the forwarding colleague's name), labels
+    // video (the doorbell's camera URL as the server gives it), team, forwarder (the forwarding colleague's name), labels
     // ("display:value" each), internal.
     // Handed to QML as the proxy the views get from the call list, so the
     // engine never owns the call.
@@ -160,6 +160,7 @@ public slots:
             doorbell->setFullName(name);
             doorbell->setPhoneNumber(number);
             doorbell->setImageUrl(description.value(QStringLiteral("doorbell")).toString());
+            doorbell->setVideoUrl(description.value(QStringLiteral("video")).toString());
             account()->roster()->addItem(doorbell);
             call->setParticipant(doorbell);
         } else if (!name.isEmpty()) {

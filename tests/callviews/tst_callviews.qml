@@ -473,6 +473,34 @@ Item {
             compare(TestHelper.events().length, 1)
         }
 
+        function test_doorbellOpenVideoTakesTheCameraWithItsCredentials_data() {
+            return [
+                { tag: "camera with credentials", video: "rtsp://door:secret@127.0.0.1:1/stream", enabled: true },
+                { tag: "refused address", video: "file:///etc/passwd", enabled: false },
+                { tag: "no camera", video: "", enabled: false }
+            ]
+        }
+
+        // "Open Video" of a ringing doorbell hands the camera's address with
+        // its user and password to the video window, as the details do, and
+        // stays disabled for an address the video window refuses.
+        function test_doorbellOpenVideoTakesTheCameraWithItsCredentials(data) {
+            const view = callView()
+            TestHelper.addCall({ id: 64, state: ringing, device: "soft", name: "Yard", doorbell: "",
+                                 video: data.video })
+            tryVerify(() => view.currentView && view.currentView.objectName === "IncomingDoorbellCallView", 5000)
+            const button = findNamed(view.currentView, "openVideoButton")
+            verify(button.visible)
+            compare(button.buttonEnabled, data.enabled)
+            const opened = spy(VideoFormController, "openVideoUrl")
+            mouseClick(button)
+            compare(opened.count, data.enabled ? 1 : 0)
+            if (data.enabled) {
+                compare(opened.signalArguments[0][0], "Yard")
+                compare(opened.signalArguments[0][1], data.video)
+            }
+        }
+
         function test_doorbellImageReplacesTheRingingCard() {
             const port = TestHelper.startRequestCatcher()
             const view = callView()
