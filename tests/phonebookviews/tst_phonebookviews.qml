@@ -183,6 +183,25 @@ Item {
             compare(selectionSpy.count, selections)
         }
 
+        // A person's row names the organisation below the name; a
+        // company's own entry, whose organisation is its name, shows the
+        // name once.
+        function test_rowNamesTheOrganisationOnlyBesideAnotherName() {
+            TestHelper.setPhonebooks([company[0], company[1],
+                                      { id: 46, name: "Kiwi Fruits", phone: "0301046", organisation: "Kiwi Fruits" }], [])
+            PhonebookController.currentPhonebookIdx = 0
+            const view = createTemporaryObject(listComponent, root)
+            const list = findNamed(view, "phonebookList")
+            waitUntil(() => view.phonebookState === "phonebookReady" && cells(list).length === 3,
+                      () => "ready with three rows: " + view.phonebookState + " [" + cellNames(list) + "]")
+            const organisation = name => findNamed(cells(list).find(cell => cell.entry.fullName === name),
+                                                   "phonebookCellOrganisation")
+            verify(organisation("Anna <b>Berg</b>").visible)
+            compare(organisation("Anna <b>Berg</b>").text, "Kiwi")
+            verify(!organisation("Bernd Meier").visible)
+            verify(!organisation("Kiwi Fruits").visible)
+        }
+
         // The header with its close button, avatars, and the letter of the
         // section at the top highlighted.
         function test_headerAvatarsAndCurrentLetter() {
