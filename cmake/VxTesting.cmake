@@ -228,14 +228,18 @@ function(vx_flush_combined_tests area index)
   file(GENERATE OUTPUT ${unit_listing} CONTENT "${listing}")
   add_custom_command(OUTPUT ${unit}
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/vx_test_unit.py ${unit} ${unit_listing}
+      ${PROJECT_SOURCE_DIR}/tests/support/combinedtest.h
     DEPENDS ${PROJECT_SOURCE_DIR}/cmake/vx_test_unit.py ${unit_listing} ${mains}
     COMMENT "Combined test unit ${lib}" VERBATIM)
   # The test sources are compiled only through the generated unit; they stay
   # sources of the library for moc.
   set_source_files_properties(${mains} PROPERTIES HEADER_FILE_ONLY ON)
   add_library(${lib} SHARED ${unit} ${G_SOURCES})
-  target_compile_options(${lib} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/combinedtest.h
-    ${VX_TEST_COMPILE_OPTIONS})
+  target_compile_options(${lib} PRIVATE ${VX_TEST_COMPILE_OPTIONS})
+  if(TARGET vx_test_pch)
+    target_precompile_headers(${lib} REUSE_FROM vx_test_pch)
+    target_compile_options(${lib} PRIVATE -Winvalid-pch)
+  endif()
   target_link_libraries(${lib} PRIVATE vx_combinedtest ${G_LIBS})
   target_include_directories(${lib} PRIVATE ${G_INCLUDES})
   # Every symbol resolved at link time, as in a test program of its own.
@@ -265,8 +269,48 @@ int main(int argc, char **argv) { return vx_run_combined_test(\"${test_name}\", 
   endforeach()
 endfunction()
 
+# Most of a combined test library's compile time is still parsing the Qt,
+# protobuf and layer headers its tests include. The libraries share one
+# precompiled header of the most used of them, made once by a program of its
+# own with the tests' compile options. It is made with the include folders
+# of what it holds but with the definitions of Qt Core alone: the compiler
+# takes it only where every definition it was made with is set too (every
+# test links Qt Core), and a test that links less still reads it. It holds
+# no Qt Test header and no test fixture (those include Qt Test): Qt Test's
+# headers depend on the Qt modules each test links. The headers are named
+# as the sources include them, so the header reads the same in every
+# checkout and the compiler cache serves a second clone too.
+option(VX_TEST_PCH "Combined test libraries share one precompiled header" ON)
+function(vx_make_test_pch)
+  set(source ${CMAKE_BINARY_DIR}/tests/combined/vx_test_pch.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The host of the combined tests' precompiled header.\nint main() { return 0; }\n")
+  add_executable(vx_test_pch ${source})
+  set_target_properties(vx_test_pch PROPERTIES EXCLUDE_FROM_ALL ON AUTOMOC OFF)
+  target_compile_options(vx_test_pch PRIVATE ${VX_TEST_COMPILE_OPTIONS})
+  target_link_libraries(vx_test_pch PRIVATE Qt6::Core)
+  foreach(lib vx_ui vx_service vx_data vx_util vx_cmd vx_proto vx_testserver
+      Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Sql Qt6::Network)
+    target_include_directories(vx_test_pch SYSTEM PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  add_dependencies(vx_test_pch vx_ui vx_testserver)
+  target_precompile_headers(vx_test_pch PRIVATE
+    <QCoreApplication> <QDir> <QElapsedTimer> <QFile> <QGuiApplication> <QImage> <QJsonArray> <QJsonDocument>
+    <QJsonObject> <QPointer> <QProcess> <QQmlContext> <QQmlEngine> <QQuickItem> <QQuickWindow> <QSqlDatabase>
+    <QSqlQuery> <QTcpServer> <QTcpSocket> <QTemporaryDir> <QTimer> <memory>
+    [["message.pb.h"]] [["contact.pb.h"]] [["proto/metatypes.h"]]
+    [["data/account.h"]] [["data/rosterlist.h"]] [["data/call/phonecalllist.h"]] [["data/call/phonecall.h"]]
+    [["data/contacts/rosteruser.h"]] [["data/telephony/devicelist.h"]] [["data/chat/group.h"]]
+    [["data/chat/conversation.h"]] [["cmd/xmppuser/userinfo.h"]] [["service/registry.h"]]
+    [["service/connectionservice.h"]] [["service/storeservice.h"]] [["service/store/rolestore.h"]]
+    [["service/calls/phonecallservice.h"]] [["service/contacts/contactservice.h"]] [["ui/toastmodel.h"]]
+    [["ui/text/textconverter.h"]] [["ui/uiloader.h"]] [["ui/mainformcontroller.h"]] [["testserver.h"]])
+endfunction()
+
 # Run at the end of the top folder, when every test and its settings are known.
 function(vx_finish_combined_tests)
+  if(VX_TEST_PCH AND TARGET vx_ui AND TARGET vx_testserver)
+    vx_make_test_pch()
+  endif()
   get_property(tests GLOBAL PROPERTY VX_COMBINED_TESTS)
   set(areas)
   foreach(test ${tests})

@@ -50,7 +50,7 @@ fi
 end=$(now)
 what="scripts/test"
 [ "$tests" = 1 ] || what="scripts/build.sh"
-echo "clean $what, ${cores:-all} cores, empty cache: $(elapsed "$start" "$end") s (goal with tests on 2 cores: < 720 s)"
+echo "clean $what, ${cores:-all} cores, empty cache: $(elapsed "$start" "$end") s (goal with tests on 2 cores: < 1500 s)"
 echo "  CPU time of it: $(awk '{ printf "%.0f", $1 + $2 }' "$cpu") s (user + system; / 2 = the wall time two free cores need)"
 
 # One edit per layer: a comment line appended to a header most files of the

@@ -221,10 +221,10 @@ private slots:
         {
             const qint64 now = QDateTime::currentSecsSinceEpoch();
             const qint64 yesterday = QDateTime::currentDateTime().addDays(-1).toSecsSinceEpoch();
-            struct Probe : ui::WhatsappJournal
+            struct Probe : data::ui::WhatsappJournal
             {
-                using ui::WhatsappJournal::WhatsappJournal;
-                using ui::WhatsappJournal::createIndex;
+                using data::ui::WhatsappJournal::WhatsappJournal;
+                using data::ui::WhatsappJournal::createIndex;
             };
             auto *model = new Probe(account.data());
             QSqlQuery query(db);
