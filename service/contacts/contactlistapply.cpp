@@ -52,6 +52,7 @@ struct ContactListApply
     qsizetype item = 0;
     QHash<QString, QStringList>::const_iterator group;
     bool initial = false;
+    quint64 generation = 0;
 };
 
 bool ContactService::holdWhileApplying(std::function<void()> handling)
@@ -89,17 +90,24 @@ void ContactService::applyContactList(const vx::proto::contact::ContactList &lis
 
     if (d->listWriter)
         d->listWriter->wait();
-    d->listWriter.reset(QThread::create([this, job = std::move(job), initial] {
+    d->listWriter.reset(QThread::create([this, job = std::move(job), initial, generation = d->listGeneration] {
         auto result = std::make_shared<store::ContactListResult>(store::writeContactList(job));
         QMetaObject::invokeMethod(
-                this, [this, result, initial] { onContactListWritten(result, initial); }, Qt::QueuedConnection);
+                this, [this, result, initial, generation] { onContactListWritten(result, initial, generation); },
+                Qt::QueuedConnection);
     }));
     d->listWriter->setObjectName(QStringLiteral("contact list"));
     d->listWriter->start();
 }
 
-void ContactService::onContactListWritten(const std::shared_ptr<store::ContactListResult> &result, bool initial)
+void ContactService::onContactListWritten(const std::shared_ptr<store::ContactListResult> &result, bool initial,
+                                          quint64 generation)
 {
+    // Written for an account or a store that was cleared since: the roster
+    // and the environment now belong to the next sign-in. The thread is
+    // joined when the next list starts (it may be that one already).
+    if (generation != d->listGeneration)
+        return;
     d->listWriter->wait();
     d->listWriter.reset();
     for (const QString &path : std::as_const(result->skipped))
@@ -137,11 +145,14 @@ void ContactService::onContactListWritten(const std::shared_ptr<store::ContactLi
     state->items = account()->roster()->items();
     state->group = result->groups.cbegin();
     state->initial = initial;
+    state->generation = generation;
     applyListSlice(state);
 }
 
 void ContactService::applyListSlice(const std::shared_ptr<ContactListApply> &state)
 {
+    if (state->generation != d->listGeneration)
+        return;
     QElapsedTimer slice;
     slice.start();
     data::roster::RosterList *roster = account()->roster();
@@ -213,6 +224,14 @@ void ContactService::applyListSlice(const std::shared_ptr<ContactListApply> &sta
     d->listDigest = state->result->digest;
     d->listFingerprint = state->result->fingerprint;
     finishContactList(true, state->initial);
+}
+
+void ContactService::dropContactList()
+{
+    ++d->listGeneration;
+    d->listDigest.clear();
+    d->applyingList = false;
+    d->held.clear();
 }
 
 void ContactService::finishContactList(bool stored, bool initial)

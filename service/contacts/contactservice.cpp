@@ -105,10 +105,10 @@ void ContactService::initialize()
 
     // A list is compared with the last one only while the store still holds
     // what that one wrote.
-    connect(own, &data::Account::clearData, this, [this] { d->listDigest.clear(); });
+    connect(own, &data::Account::clearData, this, &ContactService::dropContactList);
     if (registry()->contains<StoreService>())
         connect(registry()->get<StoreService>().data(), &StoreService::databaseReset, this,
-                [this] { d->listDigest.clear(); });
+                &ContactService::dropContactList);
 
     data::roster::RosterList *roster = own->roster();
     connect(roster, &data::roster::RosterList::itemAdded, this,

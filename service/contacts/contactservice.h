@@ -113,7 +113,11 @@ private:
     // roster objects a slice per event-loop turn; list and contact events
     // that arrive meanwhile are held and handled after it, in order.
     void applyContactList(const vx::proto::contact::ContactList &list, bool initial);
-    void onContactListWritten(const std::shared_ptr<store::ContactListResult> &result, bool initial);
+    void onContactListWritten(const std::shared_ptr<store::ContactListResult> &result, bool initial,
+                              quint64 generation);
+    // The account or its store was cleared: a list still being written or
+    // applied belongs to what went, and the events held for it with it.
+    void dropContactList();
     // Holds the handling of an event while a list is applied; false when
     // none is.
     bool holdWhileApplying(std::function<void()> handling);

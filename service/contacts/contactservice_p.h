@@ -79,6 +79,9 @@ public:
     // A list is being written or applied: events wait in `held`.
     bool applyingList = false;
     QList<std::function<void()>> held;
+    // Counts the clearings of the account and its store; a list written
+    // before the last of them is not applied.
+    quint64 listGeneration = 0;
     // The digest of the last list applied; cleared by every change of the
     // folders, which the same list again would then have to undo.
     QByteArray listDigest;

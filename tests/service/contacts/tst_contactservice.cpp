@@ -18,6 +18,7 @@
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "message.pb.h"
+#include "service/connection/abstractconnectiontransport.h"
 #include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "util/abstractdispatcher.h"
@@ -897,6 +898,46 @@ private slots:
         QVERIFY(generated.has_avatar());
         QVERIFY(!generated.avatar().value().empty());
         QCOMPARE(sent(ClientMessage::kUpdateUserContactRequest).size(), updates + 1);
+    }
+
+    // A sign-out while the synchronisation's list is being written: the
+    // list belongs to the account that went and is not applied to the next
+    // one (it marked the fresh store as initialised before). Runs last: it
+    // clears the account.
+    void listOfAClearedAccountIsNotApplied()
+    {
+        auto *transport = m_client.get<service::ConnectionService>()->transport();
+        // Queued from the list's own frame: the clearing runs after the
+        // list's turn and before the writer's result can arrive.
+        const auto watch = connect(transport, &service::AbstractConnectionTransport::binaryMessageReceived, this,
+                                   [this](const QByteArray &frame) {
+                                       ServerMessage msg;
+                                       if (!msg.ParseFromArray(frame.constData(), int(frame.size()))
+                                           || !msg.has_getcontactlistresponse())
+                                           return;
+                                       QMetaObject::invokeMethod(
+                                               this,
+                                               [this] {
+                                                   account()->clear();
+                                                   account()->environment()->setIsInitialized(false);
+                                                   m_signals << QStringLiteral("cleared");
+                                               },
+                                               Qt::QueuedConnection);
+                                   });
+        m_signals.clear();
+        m_client.server.dropConnections();
+        // The reconnection may wait out a back-off first.
+        QTRY_VERIFY_WITH_TIMEOUT(m_signals.contains(QStringLiteral("cleared")), 60000);
+        disconnect(watch);
+
+        // The next account's list; its update shows the writer's turn is over.
+        account()->setName(kOwn);
+        contact::ContactListEvent next;
+        *next.mutable_listchanged() = m_list;
+        push(next);
+        QTRY_VERIFY_WITH_TIMEOUT(m_signals.contains(QStringLiteral("contactsUpdated")), 10000);
+        QCOMPARE(m_signals, QStringList({"cleared", "contactsUpdated"}));
+        QVERIFY(!account()->environment()->isInitialized());
     }
 };
 
