@@ -26,6 +26,7 @@
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "../../tests/support/systemtruststore.h"
+#include "../support/timedapplication.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -38,41 +39,6 @@ constexpr int RoleFolders = 200;
 constexpr int PlainFolders = 99;
 constexpr int EventCount = 1000;
 constexpr int RecordsPerEvent = 20;
-
-// Processor time of the calling thread.
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// Times every event the loop delivers, nested ones as part of theirs.
-class TimedApplication : public QCoreApplication
-{
-public:
-    using QCoreApplication::QCoreApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (m_depth > 0)
-            return QCoreApplication::notify(receiver, event);
-        ++m_depth;
-        QElapsedTimer clock;
-        clock.start();
-        const bool handled = QCoreApplication::notify(receiver, event);
-        --m_depth;
-        if (recording)
-            longestNs = std::max(longestNs, clock.nsecsElapsed());
-        return handled;
-    }
-
-    bool recording = false;
-    qint64 longestNs = 0;
-
-private:
-    int m_depth = 0;
-};
 
 vx::proto::contact::ContactList makeList()
 {
@@ -114,7 +80,8 @@ int main(int argc, char **argv)
     // The test servers' CAs reach the client through the system trust
     // store, shown in a mount namespace of the benchmark's own.
     vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
-    TimedApplication app(argc, argv);
+    TimedApplication<QCoreApplication> app(argc, argv);
+    app.recording = false;
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTextStream out(stdout);
 

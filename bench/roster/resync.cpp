@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include "uifixture.h"
+#include "../support/timedapplication.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
 #include "data/contacts/role.h"
@@ -29,38 +30,6 @@ constexpr int Changed = 1000;
 using HeadlessMediaStreamController = vxtest::HeadlessController<ui::mediastream::MediaStreamController>;
 using HeadlessRosterController = vxtest::HeadlessController<ui::RosterController>;
 
-// Times every event the loop delivers, nested ones as part of theirs.
-class TimedApplication : public QGuiApplication
-{
-public:
-    using QGuiApplication::QGuiApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (m_depth > 0)
-            return QGuiApplication::notify(receiver, event);
-        ++m_depth;
-        QElapsedTimer clock;
-        clock.start();
-        const bool handled = QGuiApplication::notify(receiver, event);
-        --m_depth;
-        longestNs = std::max(longestNs, clock.nsecsElapsed());
-        return handled;
-    }
-
-    qint64 longestNs = 0;
-
-private:
-    int m_depth = 0;
-};
-
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
 QString userName(int i)
 {
     return QStringLiteral("users/user-%1").arg(1000 + i);
@@ -76,7 +45,7 @@ QString ms(double value)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TimedApplication app(argc, argv);
+    TimedApplication<QGuiApplication> app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     QTextStream out(stdout);
 

@@ -59,7 +59,7 @@ QSqlQuery &AbstractStore::cachedQuery(const QString &sql)
     return query;
 }
 
-bool AbstractStore::execQuery(QSqlQuery &query, bool quiet)
+bool AbstractStore::transactionAllows(const QSqlQuery &query, bool quiet)
 {
     const auto current = currentTransaction();
     if (current && !current->isActive()) {
@@ -70,7 +70,13 @@ bool AbstractStore::execQuery(QSqlQuery &query, bool quiet)
                                 << query.lastQuery();
         return false;
     }
+    return true;
+}
 
+bool AbstractStore::execQuery(QSqlQuery &query, bool quiet)
+{
+    if (!transactionAllows(query, quiet))
+        return false;
     if (query.exec())
         return true;
 

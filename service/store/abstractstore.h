@@ -76,6 +76,9 @@ public:
 
     // The live shared transaction, or null.
     static QSharedPointer<StoreTransaction> currentTransaction();
+    // False, with a log line unless quiet, when the unit the query would
+    // run in could not be started.
+    static bool transactionAllows(const QSqlQuery &query, bool quiet);
 
 private:
     void reportDiskFull();

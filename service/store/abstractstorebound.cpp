@@ -125,13 +125,8 @@ bool AbstractStore::execBound(QSqlQuery &query, const QList<QVariant> &values, b
             query.bindValue(i, values.at(i));
         return execQuery(query, quiet);
     }
-    const auto current = currentTransaction();
-    if (current && !current->isActive()) {
-        if (!quiet)
-            qCCritical(lcStore) << "SQL Query not run, the transaction could not be started. QUERY:"
-                                << query.lastQuery();
+    if (!transactionAllows(query, quiet))
         return false;
-    }
     QString message;
     const int result = runBound(query, values, &message);
     if (result == SQLITE_OK)
