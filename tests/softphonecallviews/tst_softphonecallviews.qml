@@ -61,10 +61,15 @@ Item {
         }
 
         function hangUpInTheView(view) {
-            const hangup = findNamed(waitForView(view, "CallActive"), "hangupButton")
-            verify(hangup !== null)
-            // Back after the buttons' cooldown.
-            tryVerify(() => hangup.visible && hangup.enabled, 10000)
+            waitForView(view, "CallActive")
+            // Looked up anew until it can be pressed: the call view is built
+            // again when the dial's temporary call gives way to the server's,
+            // and the buttons are back after their cooldown.
+            let hangup = null
+            tryVerify(() => shown(view) === "CallActive"
+                            && (hangup = findNamed(view.currentView, "hangupButton")) !== null
+                            && hangup.visible && hangup.enabled,
+                      10000, "no hang-up button to press in " + shown(view))
             mouseClick(hangup)
         }
 
