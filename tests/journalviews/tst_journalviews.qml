@@ -220,6 +220,40 @@ Item {
             JournalController.journalMode = 0
         }
 
+        // Scrolled down, the team's list offers the way back to its newest
+        // entries; the button takes the list to its start and leaves again.
+        function test_teamScrollToTop() {
+            // A team not selected before: selecting it reads its journal.
+            TestHelper.addTeamCalls("queues/queue-9", 60)
+            TestHelper.selectTeam("queues/queue-9", "Sales")
+            TestHelper.refresh()
+            const view = createTemporaryObject(teamListComponent, root)
+            verify(view)
+            const list = view.list
+            tryCompare(view, "count", 60, 10000)
+            tryVerify(() => list.contentHeight > 2 * list.height, 10000, "the list is not longer than two pages")
+            const button = findNamed(view, "scrollToTopButton")
+            verify(button)
+            compare(list.contentY, list.originY)
+            verify(!button.visible)
+
+            // The wheel moves the list down, as a user scrolls.
+            for (let i = 0; i < 40 && list.contentY <= list.originY + list.height; ++i) {
+                mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+            }
+            tryVerify(() => list.contentY > list.originY + list.height, 5000, "the wheel did not scroll the list")
+            tryVerify(() => !list.moving, 5000)
+            verify(button.visible)
+            const corner = button.mapToItem(view, 0, 0)
+            verify(corner.x >= 0 && corner.y >= 0 && corner.x + button.width <= view.width
+                   && corner.y + button.height <= view.height, "the button lies outside the list")
+
+            mouseClick(button)
+            tryCompare(list, "contentY", list.originY, 5000)
+            verify(list.atYBeginning)
+            verify(!button.visible)
+        }
+
         // The typed filter reaches the journal only after the keystrokes
         // pause; the button then clears text, filter and predicate.
         function test_filterBoxDebounce() {

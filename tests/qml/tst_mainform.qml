@@ -11,6 +11,7 @@ Item {
     Component { id: formComponent; Views.MainForm { } }
     Component { id: syncComponent; Views.ClientSynchronizationPane { anchors.fill: parent } }
     Component { id: wrongCredentialsComponent; Views.WrongCredentials { anchors.fill: parent } }
+    Component { id: loginComponent; Views.LoginPane { anchors.fill: parent } }
 
     SignalSpy { id: drawerSpy; target: MainFormController; signalName: "closeInnermostDrawer" }
     SignalSpy { id: closedSpy; target: MainFormController; signalName: "settingsClosed" }
@@ -92,6 +93,26 @@ Item {
             tryVerify(() => view.item !== null)
             compare(view.item.objectName, "AuthInvalid")
             verify(findNamed(view.item, "signInButton") !== null)
+        }
+
+        // The login pane shows the build's version, the same text as the
+        // "About" section, readable inside the pane.
+        function test_loginPaneShowsTheVersion() {
+            const pane = createTemporaryObject(loginComponent, root)
+            compare(pane.objectName, "LoginPane")
+            const version = findNamed(pane, "loginVersion")
+            verify(version !== null)
+            verify(PlatformController.appDisplayVersion.length > 0)
+            compare(version.text, PlatformController.appDisplayVersion)
+            const about = findNamed(findNamed(form.contentItem, "AboutSettings"), "version")
+            verify(about !== null)
+            compare(version.text, about.text)
+            verify(version.visible)
+            tryVerify(() => version.contentWidth > 0 && version.contentHeight > 0, 1000)
+            const corner = version.mapToItem(pane, 0, 0)
+            verify(corner.x >= 0 && corner.y >= 0 && corner.x + version.contentWidth <= pane.width
+                   && corner.y + version.height <= pane.height, "the version lies outside the pane")
+            verify(!Qt.colorEqual(version.color, "transparent"))
         }
 
         function test_settingsLayerSlidesInAndOut() {
