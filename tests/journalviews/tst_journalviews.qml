@@ -254,6 +254,55 @@ Item {
             verify(!button.visible)
         }
 
+        function test_teamModeBadges_data() {
+            return [
+                { tag: "only messages of the team", calls: 0, messages: 2 },
+                { tag: "only calls of the team", calls: 3, messages: 0 },
+            ]
+        }
+
+        // In the team journal each mode button counts the team's unread
+        // entries of that mode, which that mode lists; the user's own
+        // unread calls outside the team count in neither.
+        function test_teamModeBadges(data) {
+            TestHelper.addCalls(2, true)
+            TestHelper.addTeamCalls("queues/queue-7", data.calls)
+            for (let i = 0; i < data.messages; ++i)
+                TestHelper.addTeamMessage("queues/queue-7", "whatsapp/badge-" + i)
+            TestHelper.selectTeam("queues/queue-7", "Support")
+            JournalController.journalMode = 0
+            TestHelper.refresh()
+            const list = createTemporaryObject(teamListComponent, root)
+            verify(list)
+            const calls = findNamed(list, "callsButton")
+            const messages = findNamed(list, "messagesButton")
+            tryCompare(messages, "unread", data.messages, 10000)
+            tryCompare(calls, "unread", data.calls, 10000)
+            compare(findNamed(calls, "modeBadge").visible, data.calls > 0)
+            compare(findNamed(messages, "modeBadge").visible, data.messages > 0)
+            tryCompare(list, "count", data.calls, 10000)
+            mouseClick(messages)
+            tryVerify(function() { return (list.count > 0) === (data.messages > 0) }, 10000)
+            JournalController.journalMode = 0
+        }
+
+        // Calls that reach the store while the client is not live (no
+        // list reads it then) are listed in the team journal when it is
+        // live again, as its counters show them.
+        function test_teamJournalAfterSync() {
+            TestHelper.selectTeam("queues/queue-7", "Support")
+            TestHelper.refresh()
+            const list = createTemporaryObject(teamListComponent, root)
+            verify(list)
+            const calls = findNamed(list, "callsButton")
+            tryCompare(list, "count", 0, 10000)
+            TestHelper.setOnline(false)
+            TestHelper.addTeamCalls("queues/queue-7", 2)
+            TestHelper.setOnline(true)
+            tryCompare(calls, "unread", 2, 10000)
+            tryCompare(list, "count", 2, 10000)
+        }
+
         // The typed filter reaches the journal only after the keystrokes
         // pause; the button then clears text, filter and predicate.
         function test_filterBoxDebounce() {

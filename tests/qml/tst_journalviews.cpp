@@ -206,6 +206,7 @@ public:
     Q_INVOKABLE void refresh()
     {
         m_client.get<service::JournalService>()->refreshJournal(true);
+        controller()->currentTeamJournal()->refresh(true);
         emit controller()->unreadEntriesChanged();
     }
 

@@ -122,6 +122,17 @@ void JournalController::initController()
     connect(this, &JournalController::journalModeChanged, this, [this] { m_teamJournal->refresh(true); });
     connect(m_teamJournal, &data::ui::AbstractSqlJournal::resetQuery, this,
             &JournalController::refreshTeamJournalQuery);
+    // Journal events of a synchronisation refresh no list; at its end the
+    // team journal reads the store again, as the global one does, or it
+    // would keep the rows from before while the team's counters move on.
+    connect(
+        account, &data::Account::connectionStateChanged, m_teamJournal,
+        [this, account] {
+            if (account->currentConnectionState() == data::Account::ConnectionFastForward
+                && !m_teamJournal->filterOptions().teamName.isEmpty())
+                m_teamJournal->refresh(false);
+        },
+        Qt::QueuedConnection);
     if (journal)
         connect(journal, &data::ui::AbstractSqlJournal::resetQuery, this, &JournalController::unreadEntriesChanged);
     connect(this, &JournalController::selectedPredicateChanged, this, [this] {

@@ -20,6 +20,12 @@ FocusScope {
     readonly property int teamUnread: !selectedTeam ? 0
                                       : mode === 1 ? selectedTeam.unreadMessages : selectedTeam.unreadCalls
     readonly property int unreadShown: teamMode ? teamUnread : JournalController.unreadEntries
+    // The mode buttons count what each mode would list: in team mode the
+    // team's own entries, not those of the whole journal.
+    readonly property int unreadCallsShown: !teamMode ? JournalController.unreadCalls
+                                            : selectedTeam ? selectedTeam.unreadCalls : 0
+    readonly property int unreadMessagesShown: !teamMode ? JournalController.unreadMessages
+                                               : selectedTeam ? selectedTeam.unreadMessages : 0
     // From this many unread entries on, marking all asks first.
     readonly property int confirmThreshold: 50
     property bool showCloseButton: !teamMode
@@ -135,7 +141,7 @@ FocusScope {
                 objectName: "callsButton"
                 text: qsTr("Calls")
                 active: journalList.mode === 0
-                unread: JournalController.unreadCalls
+                unread: journalList.unreadCallsShown
                 onClicked: JournalController.journalMode = 0
             }
             JournalListButton {
@@ -143,7 +149,7 @@ FocusScope {
                 objectName: "messagesButton"
                 text: qsTr("Messages")
                 active: journalList.mode === 1
-                unread: JournalController.unreadMessages
+                unread: journalList.unreadMessagesShown
                 onClicked: JournalController.journalMode = 1
             }
             Item { Layout.fillWidth: true }
