@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("conference of a held call and a second one")
                 << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do hold", "view ^1 2 ",
                                "do dial 208", "view ^2 0 Tom_Becker", "do conference", "view ^2 0 .* true ",
-                               "command conference", "do hangup", "view ^1 ", "do hangup", "view ^0 -"};
+                               "command conference", "do hangup", "view ^1 0 Tom_Becker", "do hangup", "view ^0 -"};
         QTest::newRow("a colleague calls the softphone, the user answers and hangs up")
                 << QStringList{"do device soft", "console call 208", "view ^1 1 Tom_Becker", "do accept",
                                "view ^1 0 Tom_Becker", "far connected", "do hangup", "view ^0 -", "far ended"};
