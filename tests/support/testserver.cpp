@@ -563,7 +563,7 @@ void TestServer::onBinaryMessage(QWebSocket *socket, const QByteArray &bytes)
         break;
     }
     default:
-        if (m_failUnanswered && !isClientEvent(msg)) {
+        if (m_failUnanswered && !isClientEvent(msg) && !m_answeredElsewhere.contains(int(msg.msg_case()))) {
             // What this server cannot do fails at once, as the company's
             // does, instead of leaving the client to its time-out.
             ServerMessage reply;

@@ -576,6 +576,9 @@ public:
     // supported by this server"), as the company's server refuses what it
     // cannot do; events and replies of the client stay unanswered.
     void setFailUnanswered(bool on) { m_failUnanswered = on; }
+    // Requests of this case are answered by a part of its own listening on
+    // messageReceived (the media relay): the server leaves them alone.
+    void setAnsweredElsewhere(int msgCase) { m_answeredElsewhere.insert(msgCase); }
     static bool isClientEvent(const vx::proto::message::ClientMessage &msg);
 
     // --- commands
@@ -698,6 +701,7 @@ private:
     // While a request whose answer is lost is handled: its id.
     std::optional<quint64> m_droppedId;
     bool m_failUnanswered = false;
+    QSet<int> m_answeredElsewhere;
     quint64 m_eventCount = 0;
     int m_eventsPerFrame = 500;
     bool m_serveEvents = true;

@@ -42,6 +42,8 @@ MediaRelay::MediaRelay(TestServer &server, quint64 callId, QObject *parent)
     : QObject(parent), m_server(server), m_callId(callId)
 {
     connect(&server, &TestServer::messageReceived, this, &MediaRelay::onClientMessage);
+    server.setAnsweredElsewhere(ClientMessage::kCreateMediaRequest);
+    server.setAnsweredElsewhere(ClientMessage::kDeleteMediaRequest);
     // Connected after the pushes of the call, so the client gets the call
     // before any publication the peer announces on "ready".
     connect(&server, &TestServer::replayFinished, this, [this] {

@@ -201,6 +201,33 @@ private slots:
         }
     }
 
+    // Run as the demo and the journeys run it, the server fails at once what
+    // nothing answers; the media requests the relay answers get that answer
+    // alone, not a failure after it.
+    void mediaRequestsHaveOneAnswer()
+    {
+        m_server->setFailUnanswered(true);
+        QVERIFY(m_peer->open(m_relay->port()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->openConnections() == 1, kWaitMs);
+        ClientMessage removal;
+        removal.mutable_deletemediarequest()->set_name((kParent + QStringLiteral("/media-1")).toStdString());
+        ClientMessage unanswered;
+        unanswered.mutable_getblfsetrequest();
+        m_client->send(createRequest(kParent, QStringLiteral("publishCamera")), 51);
+        m_client->send(removal, 53);
+        m_client->send(unanswered, 55);
+        // Answers go out in the order of the requests: once the last is in,
+        // any second answer to the first two would be too.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->received.isEmpty() && m_client->received.last().id() == 55, kWaitMs);
+        QVERIFY(m_client->received.last().has_failure());
+        QList<quint64> ids;
+        for (const ServerMessage &msg : std::as_const(m_client->received))
+            ids.append(msg.id());
+        QCOMPARE(ids, (QList<quint64>{51, 53, 55}));
+        QVERIFY(m_client->received.at(0).has_createmediaresponse());
+        QVERIFY(m_client->received.at(1).has_deletemediaresponse());
+    }
+
     // The client's negotiation that comes before any peer links is handed
     // to the peer in its order once it does.
     void framesWaitForThePeer()
