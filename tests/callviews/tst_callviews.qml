@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import "../support/livetheme.js" as LiveTheme
 import "../../view/call"
 import "../../view/menu"
 import "../../view/mainContent/settings"
@@ -847,6 +848,62 @@ Item {
             tryVerify(() => DesktopAudioController.isTestingRingtone, 5000)
             popup.close()
             tryVerify(() => !DesktopAudioController.isTestingRingtone, 5000)
+        }
+
+        // A theme chosen while a call view shows changes every colour of it
+        // at once: the view switched live draws what the same view built in
+        // that theme draws, in both directions.
+        function test_liveThemeSwitch_data() {
+            const cases = [
+                { tag: "idle", calls: [], view: "NoCallActive" },
+                { tag: "incoming", calls: [{ id: 61, state: ringing, device: "soft", name: "Anna Berg" }],
+                  view: "IncomingCall" },
+                { tag: "waiting", calls: [{ id: 61, state: busy, device: "soft", name: "Anna Berg" },
+                                          { id: 62, state: ringing, device: "soft", name: "Bob Kern" }],
+                  view: "CallWaitingView" },
+                { tag: "running", calls: [{ id: 61, state: busy, device: "desk", name: "Anna Berg" }],
+                  view: "CallActive" },
+                { tag: "outbound ringing", calls: [{ id: 61, state: ringing, outbound: true, device: "soft",
+                                                     name: "Anna Berg" }], view: "CallActive" },
+                { tag: "on hold", calls: [{ id: 61, state: hold, device: "soft", name: "Anna Berg" }],
+                  view: "CallActive" },
+                { tag: "two calls", calls: [{ id: 61, state: busy, device: "soft", name: "Anna Berg" },
+                                            { id: 62, state: hold, device: "soft", name: "Bob Kern" }],
+                  view: "CallActive" },
+            ]
+            const out = []
+            for (const c of cases) {
+                for (const dark of [true, false])
+                    out.push(Object.assign({}, c, { tag: c.tag + (dark ? ", to dark" : ", to light"), dark: dark }))
+            }
+            return out
+        }
+
+        function test_liveThemeSwitch(data) {
+            RosterController.showDetails = true
+            TestHelper.setDarkTheme(!data.dark)
+            const live = callView()
+            for (const call of data.calls)
+                TestHelper.addCall(call)
+            tryVerify(() => live.currentView && live.currentView.objectName === data.view, 5000)
+            waitForRendering(live)
+            const before = LiveTheme.colours(live)
+            TestHelper.setDarkTheme(data.dark)
+            waitForRendering(live)
+            const switched = LiveTheme.colours(live)
+            // Built after the walk: opening it builds the shown views anew.
+            const fresh = callView()
+            tryVerify(() => fresh.currentView && fresh.currentView.objectName === data.view, 5000)
+            waitForRendering(fresh)
+            const built = LiveTheme.colours(fresh)
+            const wrong = LiveTheme.differences(switched, built)
+            compare(wrong.length, 0, wrong.join("\n"))
+            // The walk saw the view: most of its colours are the theme's.
+            verify(LiveTheme.count(built) > 10, LiveTheme.count(built))
+            verify(LiveTheme.differences(before, built).length > 5,
+                   LiveTheme.differences(before, built).length + " of " + LiveTheme.count(built))
+            RosterController.showDetails = false
+            TestHelper.setDarkTheme(false)
         }
 
         function test_screenshots() {
