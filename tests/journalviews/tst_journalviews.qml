@@ -176,6 +176,29 @@ Item {
             JournalController.selectedPredicate = ""
         }
 
+        function test_markAllReadFits_data() {
+            return [
+                { tag: "room to spare", width: 480, elided: false },
+                { tag: "too narrow", width: 260, elided: true },
+            ]
+        }
+
+        // At the program's font the header's button shows its whole text
+        // where the row has room for it, and is shortened only in a view
+        // too narrow for it.
+        function test_markAllReadFits(data) {
+            const view = createJournal(0)
+            view.width = data.width
+            const button = view.journalList.markAllReadButton
+            const label = findNamed(button, "label")
+            compare(label.font.family, Qt.application.font.family)
+            compare(label.font.pointSize, VesmorTheme.fontBasePointSize)
+            tryVerify(function() { return button.width > 0 && label.width > 0 }, 5000)
+            compare(label.truncated, data.elided, label.width + " px for " + label.implicitWidth)
+            if (!data.elided)
+                verify(button.width >= button.implicitWidth, button.width + " < " + button.implicitWidth)
+        }
+
         function test_teamMarkAllRead_data() {
             return [
                 { tag: "49 unread calls of the team", calls: 49, messages: 0, mode: 0, asks: false },

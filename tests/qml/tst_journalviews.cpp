@@ -65,6 +65,8 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+        // The program's fonts and size: how wide a text is depends on them.
+        ui::VesmorTheme::loadFonts(qGuiApp);
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
         m_client.server.setHandler(&Setup::chainAnswer);
         const bool started = m_client.start([this] {

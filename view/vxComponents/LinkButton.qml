@@ -20,8 +20,11 @@ T.Button {
     padding: 8
     topPadding: 4
     bottomPadding: 4
-    implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    // Whole pixels: text widths are fractional, and a layout that gives the
+    // button its implicit width as the most it may take rounds that width
+    // down to the pixel grid, which elides the text by a fraction of a pixel.
+    implicitWidth: Math.ceil(implicitContentWidth) + leftPadding + rightPadding
+    implicitHeight: Math.ceil(implicitContentHeight) + topPadding + bottomPadding
     hoverEnabled: true
 
     onClicked: console.debug("LinkButton clicked:", text)
