@@ -178,25 +178,37 @@ Item {
 
         function test_markAllReadFits_data() {
             return [
-                { tag: "room to spare", width: 480, elided: false },
-                { tag: "too narrow", width: 260, elided: true },
+                { tag: "room to spare", share: 0, lines: 1, elided: false },
+                { tag: "two lines", share: 0.75, lines: 2, elided: false },
+                { tag: "too narrow", share: 0.3, lines: 2, elided: true },
             ]
         }
 
         // At the program's font the header's button shows its whole text
-        // where the row has room for it, and is shortened only in a view
-        // too narrow for it.
+        // where the row has room for it, takes a second line where the row
+        // has room for three quarters of it and is shortened only below.
         function test_markAllReadFits(data) {
             const view = createJournal(0)
-            view.width = data.width
             const button = view.journalList.markAllReadButton
             const label = findNamed(button, "label")
             compare(label.font.family, Qt.application.font.family)
             compare(label.font.pointSize, VesmorTheme.fontBasePointSize)
             tryVerify(function() { return button.width > 0 && label.width > 0 }, 5000)
+            if (data.share > 0) {
+                // What the row needs besides the button: the mode buttons,
+                // the spacing around the spacer and the row's right margin.
+                const messages = findNamed(view, "messagesButton")
+                const before = messages.mapToItem(view, messages.width, 0).x + 2 * 8 + 8
+                view.width = Math.round(before + data.share * button.implicitWidth)
+                tryVerify(function() { return button.width < button.implicitWidth }, 5000)
+            }
+            tryCompare(label, "lineCount", data.lines, 5000)
             compare(label.truncated, data.elided, label.width + " px for " + label.implicitWidth)
-            if (!data.elided)
+            if (data.share === 0)
                 verify(button.width >= button.implicitWidth, button.width + " < " + button.implicitWidth)
+            // The row makes room for the lines shown.
+            verify(button.height >= label.contentHeight + button.topPadding + button.bottomPadding,
+                   button.height + " for " + label.contentHeight)
         }
 
         function test_teamMarkAllRead_data() {

@@ -59,6 +59,27 @@ Item {
                 verify(!findNamed(view, "menuItem_" + hidden).visible, hidden)
         }
 
+        function test_installationIdShownWhole_data() {
+            return [
+                { tag: "wide", width: 1000, wrapped: false },
+                { tag: "narrow", width: 220, wrapped: true },
+            ]
+        }
+
+        // The installation id is never shortened: where one line is too
+        // narrow for it, it takes a second one and the section grows.
+        function test_installationIdShownWhole(data) {
+            const view = createTemporaryObject(viewComponent, root, { width: data.width })
+            const id = findNamed(view, "installationId")
+            const edit = findNamed(id, "textEdit")
+            verify(PlatformController.appInstallationId.length > 30)
+            tryVerify(() => id.width > 0)
+            compare(edit.text, PlatformController.appInstallationId)
+            compare(edit.lineCount > 1, data.wrapped, edit.lineCount + " lines at " + id.width + " px")
+            verify(edit.contentWidth <= id.width + 1, edit.contentWidth + " > " + id.width)
+            verify(id.height >= edit.contentHeight, id.height + " < " + edit.contentHeight)
+        }
+
         function test_advancedSectionOpensTheAdvancedSettings() {
             const layer = createTemporaryObject(layerComponent, root)
             const toggle = findNamed(layer, "advancedToggle")

@@ -16,6 +16,10 @@ T.Button {
     property color hoverColor: VesmorTheme.highlightRed
     property int colorDuration: 300
     property string tooltipText: ""
+    // Text.NoWrap elides the text where the button is given less than its
+    // width; a wrap mode lets it take up to maximumLineCount lines first.
+    property int wrapMode: Text.NoWrap
+    property int maximumLineCount: 2
 
     padding: 8
     topPadding: 4
@@ -48,6 +52,8 @@ T.Button {
         textFormat: Text.PlainText
         font.underline: control.underline
         elide: Text.ElideRight
+        wrapMode: control.wrapMode
+        maximumLineCount: control.wrapMode === Text.NoWrap ? 1 : control.maximumLineCount
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         opacity: control.enabled ? 1.0 : 0.2

@@ -156,9 +156,11 @@ FocusScope {
             LinkButton {
                 id: markAllRead
                 objectName: "markAllReadButton"
-                // Shortened rather than widening the list in a narrow window.
+                // In two lines, then shortened, rather than widening the list
+                // in a narrow window.
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
+                wrapMode: Text.Wrap
                 text: qsTr("Mark all read")
                 enabled: account.isOnline && journalList.unreadShown > 0
                 tooltipText: !account.isOnline ? qsTr("Functionality only available when online")

@@ -26,8 +26,11 @@ SettingsSection {
     SelectableText {
         objectName: "installationId"
         Layout.fillWidth: true
-        Layout.preferredHeight: 24
+        Layout.preferredHeight: Math.max(24, implicitHeight)
         Layout.leftMargin: 10
+        // Read out or typed in whole: in two lines where one is too narrow.
+        elide: Text.ElideNone
+        wrapmode: TextEdit.WrapAnywhere
         text: PlatformController.appInstallationId
     }
 
