@@ -654,6 +654,64 @@ Item {
             popup.close()
         }
 
+        function test_callNoteSymbolsFollowALiveThemeSwitch_data() {
+            return [
+                { tag: "to dark", dark: true },
+                { tag: "to light", dark: false },
+            ]
+        }
+
+        // A theme chosen while a call's note popup is open recolours its
+        // symbols, the chosen one in the box and those of its list, though
+        // the controller's list was built in the theme before.
+        function test_callNoteSymbolsFollowALiveThemeSwitch(data) {
+            TestHelper.setDarkTheme(!data.dark)
+            verify(JournalController.noteSymbols().size > 0)
+            const symbols = [1, 2, 3, 4, 5]
+            const before = symbols.map(s => JournalController.getColor(s))
+            const call = { item: { callChain: { id: function() { return "chain-78" } },
+                                   formattedNumberAndLocation: "+49 30 778", id: 78, outbound: true,
+                                   callDisplayNameWithoutNumber: "Bob", callerAvatarId: "" } }
+            const popup = createTemporaryObject(notePopupComponent, root)
+            popup.phonecallProxy = call
+            popup.open()
+            tryCompare(popup, "opened", true, 5000)
+            const box = popup.symbolBox
+            box.currentIndex = 2
+            compare(box.currentSymbol, 3)
+            box.popup.open()
+            tryCompare(box.popup, "opened", true, 5000)
+
+            TestHelper.setDarkTheme(data.dark)
+            const after = symbols.map(s => JournalController.getColor(s))
+            const stale = before.filter(c => after.indexOf(c) < 0)
+            verify(stale.length > 0, "the clock's colour differs between the themes")
+            verify(Qt.colorEqual(box.contentItem.color, after[2]), box.contentItem.color + " for " + after[2])
+            const iconsOf = (item, out) => {
+                if (!item)
+                    return out
+                if (item.icon !== undefined && typeof item.icon === "string" && item.color !== undefined
+                    && item.visible)
+                    out.push(item)
+                const children = item.children || []
+                for (let i = 0; i < children.length; ++i)
+                    iconsOf(children[i], out)
+                if (item.contentItem && item.contentItem !== item && item.contentItem.parent !== item)
+                    iconsOf(item.contentItem, out)
+                return out
+            }
+            tryVerify(() => iconsOf(box.popup.contentItem, []).length >= symbols.length, 5000,
+                      "icons: " + iconsOf(box.popup.contentItem, []).length)
+            const icons = iconsOf(box.popup.contentItem, [])
+            for (const icon of icons) {
+                verify(!stale.some(c => Qt.colorEqual(icon.color, c)), icon.icon + " keeps " + icon.color)
+                verify(after.some(c => Qt.colorEqual(icon.color, c)), icon.icon + " shows " + icon.color)
+            }
+            box.popup.close()
+            popup.close()
+            TestHelper.setDarkTheme(false)
+        }
+
         // Both filter views drive their own journal's options.
         function test_filterViews() {
             const global = createTemporaryObject(filterViewComponent, root)

@@ -22,19 +22,25 @@ ComboBox {
         currentIndex = 0
     }
 
+    // The list keeps the colours of the theme it was built in; the symbols
+    // shown take theirs from the theme as it is now (the theme is passed on
+    // so that a switch of it reads them again).
+    readonly property int theme: VesmorTheme.theme
+    function colourOf(symbol, theme) { return JournalController.getColor(symbol) }
+
     implicitWidth: 60
     model: symbols
     textRole: "name"
     contentItem: MaterialIcon {
         icon: box.symbols ? box.symbols.data(box.symbols.index(box.currentIndex, 0), 257) : ""
-        color: box.symbols ? box.symbols.data(box.symbols.index(box.currentIndex, 0), 258) : VesmorTheme.text2
+        color: box.symbols ? box.colourOf(box.currentSymbol, box.theme) : VesmorTheme.text2
     }
     delegate: ItemDelegate {
         id: entry
         required property var model
         width: 180
         contentItem: RowLayout {
-            MaterialIcon { icon: entry.model.icon; color: entry.model.color }
+            MaterialIcon { icon: entry.model.icon; color: box.colourOf(entry.model.iconVal, box.theme) }
             Text { text: entry.model.name; color: VesmorTheme.text1 }
         }
     }
