@@ -1,9 +1,10 @@
 // The roster controller over a client database of 20000 users in 200 groups
-// of 40 and 200 roles of 50: prints the first load (every entry read at
-// once), then the re-sync after the contact service reports a written list,
-// unchanged and with 1000 entries added, 1000 removed and 1000 moved to
-// another role. For each re-sync: the wall time to its end, the GUI thread's
-// CPU time, and the longest event-loop turn. Goal: no turn over 16 ms.
+// of 40 and 200 roles of 50: prints the first load (the entries built a
+// slice per turn, then handed to the list at once), then the re-sync after
+// the contact service reports a written list, unchanged and with 1000
+// entries added, 1000 removed and 1000 moved to another role. For each: the
+// wall time to its end, the GUI thread's CPU time, and the longest
+// event-loop turn. Goal: no turn over 16 ms.
 #include <ctime>
 
 #include <QElapsedTimer>
@@ -66,6 +67,10 @@ int main(int argc, char **argv)
     auto roleStore = fixture.get<service::store::RoleStore>();
     auto *sync = controller->findChild<ui::RosterSync *>();
     data::roster::RosterList *roster = account->roster();
+    // The load the store's readiness started, over the empty store, ends first.
+    QCoreApplication::processEvents();
+    if (sync->isRunning())
+        return 1;
 
     // The store as a written list leaves it.
     QList<data::RosterItemPtr> items;
@@ -112,12 +117,19 @@ int main(int argc, char **argv)
         return 1;
 
     QElapsedTimer clock;
-    clock.start();
+    out << "roster re-sync, " << Users << " users, " << Groups << " groups, " << Roles << " roles\n";
+    bool loaded = false;
+    auto connection = QObject::connect(sync, &ui::RosterSync::synchronized, [&loaded](bool first) { loaded = first; });
+    QCoreApplication::processEvents();
+    app.longestNs = 0;
+    clock.restart();
     qint64 cpu = threadCpuNs();
     controller->initRoster();
-    out << "roster re-sync, " << Users << " users, " << Groups << " groups, " << Roles << " roles\n";
-    out << "first load (every entry read at once): " << ms(clock.nsecsElapsed() / 1e6) << " ms ("
-        << ms((threadCpuNs() - cpu) / 1e6) << " ms CPU)\n";
+    while (!loaded && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QObject::disconnect(connection);
+    out << "first load: " << ms(clock.nsecsElapsed() / 1e6) << " ms, " << ms((threadCpuNs() - cpu) / 1e6)
+        << " ms CPU, longest turn " << ms(app.longestNs / 1e6) << " ms (goal: no turn over 16 ms)\n";
     if (roster->rowCount() != Users + Groups)
         return 1;
 

@@ -47,22 +47,18 @@ RosterSync::~RosterSync() = default;
 
 void RosterSync::start()
 {
-    if (m_account->roster()->rowCount() == 0) {
-        cancel();
-        loadAll();
-        return;
-    }
     if (isRunning()) {
         m_again = true;
         return;
     }
-    m_phase = Phase::Rows;
+    m_phase = m_account->roster()->rowCount() == 0 ? Phase::Load : Phase::Rows;
     m_lastId = 0;
     m_seen.clear();
     m_newNames.clear();
     m_newRoles.clear();
     m_next = 0;
     m_items.clear();
+    m_loaded.clear();
     if (!m_scheduled) {
         m_scheduled = true;
         QTimer::singleShot(0, this, &RosterSync::runSlice);
@@ -77,24 +73,78 @@ void RosterSync::cancel()
     m_newNames.clear();
     m_newRoles.clear();
     m_items.clear();
+    m_loaded.clear();
 }
 
-void RosterSync::loadAll()
+bool RosterSync::stepLoad()
 {
-    data::roster::RosterList *roster = m_account->roster();
-    roster->initialize(m_rosterStore->loadRosterItems());
-    const QHash<QString, QSet<QString>> roles = m_roleStore->rolesOfContacts();
-    for (const data::RosterItemPtr &item : roster->items()) {
-        if (item->isGroup()) {
-            auto *group = static_cast<data::Group *>(item.data());
-            group->participants()->setParticipants(m_rosterStore->loadGroupParticipants(item->name()));
-        }
-        const auto found = roles.constFind(item->name());
-        const QSet<QString> names = found == roles.cend() ? QSet<QString>() : *found;
-        if (item->roleNames() != names)
-            item->setRoleNames(names);
+    const QList<service::store::RosterStore::RowState> rows = m_rosterStore->rowStatesAfter(m_lastId, kRowPage);
+    if (rows.isEmpty())
+        return false;
+    QStringList names;
+    names.reserve(rows.size());
+    QHash<QString, QSet<QString>> roles;
+    for (const service::store::RosterStore::RowState &row : rows) {
+        m_lastId = row.id;
+        names.append(row.name);
+        if (!row.roles.isEmpty())
+            roles.insert(row.name, row.roles);
     }
+    // Built in id order, as the list takes them; nothing watches them yet.
+    // Groups read their participants once the list holds the members.
+    const QList<data::RosterItemPtr> items = m_rosterStore->loadRosterItems(names);
+    for (const data::RosterItemPtr &item : items) {
+        const auto found = roles.constFind(item->name());
+        if (found != roles.cend())
+            item->setRoleNames(*found);
+        m_loaded.append(item);
+    }
+    return rows.size() == kRowPage;
+}
+
+void RosterSync::applyLoad()
+{
+    qCDebug(lcRosterSync).noquote() << "Roster loaded," << m_loaded.size() << "entries";
+    data::roster::RosterList *roster = m_account->roster();
+    // An entry a contact event added while the rows were read stays as it
+    // is; the pass that event asked for brings the rest in step.
+    if (roster->rowCount() > 0) {
+        m_again = true;
+        roster->addItems(m_loaded);
+    } else {
+        roster->initialize(m_loaded);
+    }
+    m_next = 0;
+}
+
+bool RosterSync::stepLoadGroups()
+{
+    // Groups one at a time, once the list holds their members: each reads
+    // its participants.
+    data::roster::RosterList *roster = m_account->roster();
+    for (; m_next < m_loaded.size(); ++m_next) {
+        if (!m_loaded.at(m_next)->isGroup())
+            continue;
+        const data::RosterItemPtr item = roster->find(m_loaded.at(m_next)->name());
+        ++m_next;
+        if (item && item->isGroup()) {
+            static_cast<data::Group *>(item.data())
+                    ->participants()
+                    ->setParticipants(m_rosterStore->loadGroupParticipants(item->name()));
+        }
+        return m_next < m_loaded.size();
+    }
+    return false;
+}
+
+void RosterSync::finishLoad()
+{
+    const bool again = m_again;
+    cancel();
     emit synchronized(true);
+    // Asked for while the rows were read: a pass catches what changed since.
+    if (again)
+        start();
 }
 
 void RosterSync::runSlice()
@@ -104,6 +154,16 @@ void RosterSync::runSlice()
     slice.start();
     while (m_phase != Phase::Idle && slice.nsecsElapsed() < SliceNs) {
         switch (m_phase) {
+        case Phase::Load:
+            if (!stepLoad()) {
+                applyLoad();
+                m_phase = Phase::LoadGroups;
+            }
+            break;
+        case Phase::LoadGroups:
+            if (!stepLoadGroups())
+                finishLoad();
+            break;
         case Phase::Rows:
             if (!stepRows())
                 m_phase = Phase::NewItems;

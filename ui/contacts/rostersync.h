@@ -20,9 +20,11 @@ class RosterStore;
 
 namespace ui {
 
-// Brings the roster list in step with the client database. The first time,
-// while the list is empty, it reads every entry at once. After that it
-// follows the stored rows a slice per event-loop turn and touches only what
+// Brings the roster list in step with the client database, a slice per
+// event-loop turn. The first time, while the list is empty, it builds every
+// entry with its roles aside, page by page, and hands the whole set to the
+// list at once, so that the lists over it sort it once; the groups then read
+// their participants one at a time. After that it follows the stored rows and touches only what
 // differs: the hidden flag and the roles of the entries it holds, the
 // entries new in the store, the entries the store no longer has and the
 // groups' participants. Rows are never rebuilt, so the lists over the roster
@@ -35,7 +37,8 @@ public:
                service::store::RoleStore *roleStore, QObject *parent = nullptr);
     ~RosterSync() override;
 
-    // Starts a pass; one asked for during a pass runs after it.
+    // Starts a pass (the first load while the list is empty); one asked for
+    // during a pass runs after it.
     void start();
     // Drops the pass that runs and the one asked for.
     void cancel();
@@ -49,10 +52,13 @@ signals:
     void synchronized(bool firstLoad);
 
 private:
-    enum class Phase { Idle, Rows, NewItems, Missing, Groups };
+    enum class Phase { Idle, Load, LoadGroups, Rows, NewItems, Missing, Groups };
 
-    void loadAll();
     void runSlice();
+    bool stepLoad();
+    void applyLoad();
+    bool stepLoadGroups();
+    void finishLoad();
     bool stepRows();
     bool stepNewItems();
     bool stepMissing();
@@ -75,6 +81,8 @@ private:
     QHash<QString, QSet<QString>> m_newRoles;
     qsizetype m_next = 0;
     QList<data::RosterItemPtr> m_items;
+    // The first load's entries, built before the list holds them.
+    QList<data::RosterItemPtr> m_loaded;
 };
 
 } // namespace ui

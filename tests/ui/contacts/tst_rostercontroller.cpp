@@ -26,6 +26,7 @@
 #include "service/store/rosterstore.h"
 #include "ui/video/mediastreamcontroller.h"
 #include "ui/contacts/rostercontroller.h"
+#include "ui/contacts/rostersync.h"
 #include "ui/vxviewportmanager.h"
 #include "../../support/headless.h"
 
@@ -565,6 +566,76 @@ private slots:
         for (const QList<QVariant> &layout : std::as_const(layouts))
             QVERIFY(layout.at(1).value<QAbstractItemModel::LayoutChangeHint>() != QAbstractItemModel::NoLayoutChangeHint);
         controller()->setSortTypeIndex(RosterList::SortByLastActivity);
+    }
+
+    // A roster read anew into the empty list (as after a clear) comes in
+    // event-loop turns and holds afterwards what a reload would, in the
+    // store's order, also with an entry written while it was read.
+    void aFirstLoadInSlicesHoldsWhatAReloadWould()
+    {
+        controller()->setSelectedPredicate(QString());
+        const auto rosterStore = m_client.get<service::store::RosterStore>();
+        const auto roleStore = m_client.get<service::store::RoleStore>();
+        // Several pages of rows, some hidden.
+        QList<data::RosterItemPtr> users;
+        for (int i = 0; i < 700; ++i) {
+            const data::RosterUserPtr user = data::RosterUser::create(QStringLiteral("users/user-%1").arg(1000 + i));
+            user->setFullName(QStringLiteral("Colleague %1").arg(1000 + (i * 37) % 700));
+            user->setIsFavorite(i % 11 == 0);
+            users.append(user);
+        }
+        QVERIFY(rosterStore->writeRosterItemList(users));
+        for (int i = 0; i < 700; i += 9)
+            QVERIFY(rosterStore->setHidden(users.at(i)->name(), true));
+
+        RosterList *roster = account()->roster();
+        roster->clear();
+        QCOMPARE(controller()->rosterProxyModel()->rowCount(), 0);
+        auto *sync = controller()->findChild<ui::RosterSync *>();
+        QVERIFY(sync);
+        QSignalSpy loads(sync, &ui::RosterSync::synchronized);
+        controller()->initRoster();
+        // Nothing is handed over in the turn that asked for it.
+        QCOMPARE(roster->rowCount(), 0);
+        QVERIFY(sync->isRunning());
+
+        // Written, and reported, while the rows are read.
+        QCoreApplication::processEvents();
+        const data::RosterUserPtr late = data::RosterUser::create(QStringLiteral("users/user-late"));
+        late->setFullName(QStringLiteral("Late Colleague"));
+        QVERIFY(rosterStore->writeRosterItemList({late}));
+        controller()->initRoster();
+
+        // The first load, then the pass asked for during it.
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 20000);
+        QCOMPARE(loads.at(0).at(0).toBool(), true);
+        QCOMPARE(loads.at(1).at(0).toBool(), false);
+        QVERIFY(roster->find(late->name()));
+        QVERIFY(!roster->find(late->name())->isHidden());
+        QVERIFY(roster->find(users.at(9)->name())->isHidden());
+        QVERIFY(!roster->find(users.at(10)->name())->isHidden());
+
+        RosterList fresh(account());
+        fresh.initialize(rosterStore->loadRosterItems());
+        for (const data::RosterItemPtr &item : fresh.items()) {
+            if (item->isGroup())
+                item.staticCast<data::Group>()->participants()->setParticipants(
+                        rosterStore->loadGroupParticipants(item->name()));
+            item->setRoleNames(roleStore->rolesOfContact(item->name()));
+        }
+        QStringList order;
+        QStringList freshOrder;
+        for (const data::RosterItemPtr &item : roster->items())
+            order << item->name() + (item->isHidden() ? QStringLiteral(" hidden") : QString());
+        for (const data::RosterItemPtr &item : fresh.items())
+            freshOrder << item->name() + (item->isHidden() ? QStringLiteral(" hidden") : QString());
+        QCOMPARE(order, freshOrder);
+        RosterProxyModel freshList;
+        freshList.setDynamicSortFilter(true);
+        freshList.setRosterList(&fresh);
+        freshList.setSortType(controller()->rosterProxyModel()->sortType());
+        QCOMPARE(describe(controller()->rosterProxyModel()), describe(&freshList));
+        QVERIFY(describe(&freshList).join(u'\n').contains(QStringLiteral("groups/group-5")));
     }
 };
 
