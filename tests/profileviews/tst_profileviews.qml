@@ -111,6 +111,54 @@ Item {
             compare(findNamed(page, "profilesBlocked").text, "Profiles are only available if the client is online")
         }
 
+        function test_statusColoursFollowALiveThemeSwitch_data() {
+            return [
+                { tag: "to dark", dark: true },
+                { tag: "to light", dark: false },
+            ]
+        }
+
+        // The purple status colour differs by theme: a theme chosen while
+        // the profiles and the editor's colours show recolours them.
+        function test_statusColoursFollowALiveThemeSwitch(data) {
+            const purple = 5
+            TestHelper.setDarkTheme(!data.dark)
+            const before = ProfileController.getColor(purple)
+            TestHelper.setProfiles(["users/user-7/profiles/profile-1=Focus=" + purple,
+                                    "system/profiles/profile-1=Available=1"])
+            const page = createTemporaryObject(settingsComponent, root)
+            tryVerify(function() { return findAll(page, "profileIcon", []).length === 2 }, 5000)
+            const editor = openEditor("users/user-7/profiles/profile-2", "Meeting")
+            editor.profile.color = purple
+            const colorBox = findNamed(editor, "colorBox")
+            colorBox.popup.open()
+            tryCompare(colorBox.popup, "opened", true, 5000)
+
+            TestHelper.setDarkTheme(data.dark)
+            const after = ProfileController.getColor(purple)
+            verify(before !== after, before)
+            const shown = findAll(page, "profileIcon", []).map(icon => icon.color.toString())
+            verify(shown.indexOf(after) >= 0, shown.join(" "))
+            verify(shown.indexOf(before) < 0, shown.join(" "))
+            const dots = []
+            const collect = item => {
+                if (!item)
+                    return
+                if (item.radius === 6 && item.width === 12 && item.visible)
+                    dots.push(item.color.toString())
+                const children = item.children || []
+                for (let i = 0; i < children.length; ++i)
+                    collect(children[i])
+            }
+            tryVerify(function() { dots.length = 0; collect(colorBox.popup.contentItem); return dots.length >= 5 },
+                      5000, "colour dots")
+            verify(dots.indexOf(after) >= 0, dots.join(" "))
+            verify(dots.indexOf(before) < 0, dots.join(" "))
+            colorBox.popup.close()
+            editor.close()
+            TestHelper.setDarkTheme(false)
+        }
+
         function test_addProfileNeedsThePermission() {
             TestHelper.setCanEditProfiles(false)
             TestHelper.setProfiles(["system/profiles/profile-1=Available"])

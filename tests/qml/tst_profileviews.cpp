@@ -21,6 +21,7 @@
 #include "ui/profiles/profilecontroller.h"
 #include "ui/teams/teamcontroller.h"
 #include "ui/text/textconverter.h"
+#include "ui/vesmortheme.h"
 #include "util/ui/callback.h"
 
 #include "offlineteamservices.h"
@@ -107,15 +108,21 @@ public slots:
     }
     Q_INVOKABLE void setCanEditProfiles(bool canEdit) { m_fixture->account()->setCanEditProfiles(canEdit); }
     Q_INVOKABLE void setAmPm(bool amPm) { m_fixture->account()->environment()->setAmPm(amPm); }
+    Q_INVOKABLE void setDarkTheme(bool dark)
+    {
+        m_fixture->get<ui::VesmorTheme>()->setTheme(dark ? ui::VesmorTheme::Dark : ui::VesmorTheme::Light);
+    }
 
-    // Profiles as "name=display name".
+    // Profiles as "name=display name", or "name=display name=status colour".
     Q_INVOKABLE void setProfiles(const QStringList &entries)
     {
         QList<data::profile::ProfilePtr> profiles;
         for (const QString &entry : entries) {
             auto profile = data::profile::ProfilePtr::create();
             profile->setName(entry.section(QLatin1Char('='), 0, 0));
-            profile->setDisplayName(entry.section(QLatin1Char('='), 1));
+            profile->setDisplayName(entry.section(QLatin1Char('='), 1, 1));
+            if (const QString color = entry.section(QLatin1Char('='), 2, 2); !color.isEmpty())
+                profile->setColor(data::profile::Profile::StatusColor(color.toInt()));
             profiles << profile;
         }
         m_fixture->account()->profilesList()->clear();

@@ -10,6 +10,11 @@ Item {
     objectName: "ProfileComboBox"
 
     readonly property bool hasController: typeof ProfileController !== "undefined" && ProfileController !== null
+    // A status colour in the theme as it is now: the purple one differs by
+    // theme, and the theme is passed on so that a switch of it reads the
+    // colour again.
+    readonly property int theme: VesmorTheme.theme
+    function statusColour(color, theme) { return ProfileController.getColor(color) }
     readonly property string accountText: account.statusText !== "" ? account.statusText
                                                                     : account.translatedProfileDisplayName
     readonly property bool editing: field.activeFocus && field.text !== accountText
@@ -43,7 +48,7 @@ Item {
             Layout.preferredHeight: 18
             icon: combo.hasController ? ProfileController.getIcon(account.statusIcon) : "radio_button_unchecked"
             color: account.isOffline ? VesmorTheme.highlightGrey
-                                     : combo.hasController ? ProfileController.getColor(account.statusColor)
+                                     : combo.hasController ? combo.statusColour(account.statusColor, combo.theme)
                                                            : VesmorTheme.highlightGreen
         }
 
@@ -109,7 +114,7 @@ Item {
                         width: 16
                         height: 16
                         icon: combo.hasController && model.icon !== undefined ? ProfileController.getIcon(model.icon) : ""
-                        color: combo.hasController && model.color !== undefined ? ProfileController.getColor(model.color)
+                        color: combo.hasController && model.color !== undefined ? combo.statusColour(model.color, combo.theme)
                                                                                 : VesmorTheme.text2
                     }
                     Text {

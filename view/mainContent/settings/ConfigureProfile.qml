@@ -15,6 +15,11 @@ FullsizePopup {
     readonly property var profile: ProfileController.selectedProfile
     readonly property bool editable: profile !== null && profile.editable
     readonly property bool narrow: width < 750
+    // A status colour in the theme as it is now: the purple one differs by
+    // theme (the list of colours keeps those of the theme it was built in), and the theme is passed on so that a switch of it reads the
+    // colour again.
+    readonly property int theme: VesmorTheme.theme
+    function statusColour(color, theme) { return ProfileController.getColor(color) }
     property bool saving: false
     readonly property bool hasName: nameField.text !== "" || nameField.preeditText !== ""
 
@@ -147,10 +152,10 @@ FullsizePopup {
                     delegate: ItemDelegate {
                         id: colorItem
                         required property string name
-                        required property color color
+                        required property int colorVal
                         width: colorBox.width
                         contentItem: RowLayout {
-                            Rectangle { width: 12; height: 12; radius: 6; color: colorItem.color }
+                            Rectangle { width: 12; height: 12; radius: 6; color: editor.statusColour(colorItem.colorVal, editor.theme) }
                             Text { text: colorItem.name; color: VesmorTheme.text1 }
                         }
                     }
@@ -186,7 +191,7 @@ FullsizePopup {
                                 MaterialIcon {
                                     width: 18; height: 18
                                     icon: iconItem.model.icon
-                                    color: editor.profile ? ProfileController.getColor(editor.profile.color) : VesmorTheme.text2
+                                    color: editor.profile ? editor.statusColour(editor.profile.color, editor.theme) : VesmorTheme.text2
                                 }
                                 Text { text: iconItem.model.iconName; color: VesmorTheme.text1 }
                             }

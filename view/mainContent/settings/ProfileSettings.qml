@@ -15,6 +15,11 @@ SettingsSection {
     readonly property bool idle: phoneStateType === 0 || phoneStateType === 1
     readonly property bool usable: idle && account.isOnline
     readonly property int rowHeight: account.environment.hasTouchInput ? 60 : 40
+    // A status colour in the theme as it is now: the purple one differs by
+    // theme, and the theme is passed on so that a switch of it reads the
+    // colour again.
+    readonly property int theme: VesmorTheme.theme
+    function statusColour(color, theme) { return ProfileController.getColor(color) }
 
     QtObject {
         id: deleteRequest
@@ -76,7 +81,7 @@ SettingsSection {
                     Layout.preferredWidth: 20
                     Layout.preferredHeight: 20
                     icon: ProfileController.getIcon(row.model.icon)
-                    color: ProfileController.getColor(row.model.color)
+                    color: page.statusColour(row.model.color, page.theme)
                 }
                 Text {
                     objectName: "profileName"
