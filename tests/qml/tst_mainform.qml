@@ -163,6 +163,61 @@ Item {
             account.environment.isInitialized = initialized
         }
 
+        function findAllNamed(item, name, found) {
+            if (!item)
+                return found
+            if (item.objectName === name)
+                found.push(item)
+            const children = item.data || item.children || []
+            for (let i = 0; i < children.length; ++i)
+                findAllNamed(children[i], name, found)
+            return found
+        }
+
+        function test_toastMessageInTwoLinesWhenNarrow_data() {
+            const sentence = "The password could not be stored safely. "
+            return [
+                { tag: "one line", message: "Copied to clipboard", lines: 1, shortened: false },
+                { tag: "two lines", message: sentence + "Sign in again after a restart.", lines: 2,
+                  shortened: false },
+                { tag: "longer, shortened", message: sentence.repeat(6), lines: 2, shortened: true },
+            ]
+        }
+
+        // In the smallest window a message too long for one line takes two
+        // (longer ones are shortened there), the row grows with it and the
+        // pane still ends above the toasts.
+        function test_toastMessageInTwoLinesWhenNarrow(data) {
+            const initialized = account.environment.isInitialized
+            account.environment.isInitialized = true
+            form.visible = true
+            const width = form.width
+            form.width = form.minimumWidth
+            tryCompare(form.contentItem, "width", form.minimumWidth)
+            TestHelper.clearToasts()
+            tryCompare(form, "infoToastPopupHeight", 0, 5000)
+            TestHelper.raise(1, data.message, 60000)
+            let label = null
+            tryVerify(() => {
+                label = findAllNamed(form.contentItem, "toastText", []).find(t => t.text === data.message)
+                return label !== undefined && label.width > 0
+            }, 5000)
+            if (data.lines === 2 && !data.shortened)
+                verify(label.implicitWidth > label.width && label.implicitWidth < 1.8 * label.width,
+                       "the message fits two lines: " + label.implicitWidth + " at " + label.width)
+            tryCompare(label, "lineCount", data.lines, 5000)
+            compare(label.truncated, data.shortened)
+            const bar = label.parent
+            verify(bar.height >= label.contentHeight, bar.height + " < " + label.contentHeight)
+            tryCompare(form, "infoToastPopupHeight", bar.height, 5000)
+            const pane = findNamed(form.contentItem, "mainLoader")
+            compare(pane.mapToItem(form.contentItem, 0, pane.height).y,
+                    form.contentItem.height - form.infoToastPopupHeight - form.infiniteToastPopupHeight)
+            TestHelper.clearToasts()
+            form.width = width
+            account.environment.isInitialized = initialized
+        }
+
         function test_backClosesPopupThenSettingsThenDrawer() {
             MainFormController.currentView = "StartView"
             MainFormController.openSettings("")

@@ -178,10 +178,12 @@ Item {
             compare(label.horizontalAlignment, Text.AlignHCenter)
             area.destroy()
             TestHelper.clearToasts()
-            TestHelper.raise(1, "a very long message ".repeat(12), -1)
+            // Longer than the two lines a toast takes.
+            TestHelper.raise(1, "a very long message ".repeat(24), -1)
             const longArea = createTemporaryObject(infiniteArea, root)
             const longLabel = findNamed(firstBar(longArea), "toastText")
             compare(longLabel.horizontalAlignment, Text.AlignLeft)
+            compare(longLabel.lineCount, 2)
             verify(longLabel.truncated)
         }
     }

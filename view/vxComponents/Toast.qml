@@ -23,7 +23,9 @@ Item {
     }
 
     width: parent ? parent.width : 0
-    height: 35
+    // A second line where one is too narrow for the message (a small
+    // window); longer ones are shortened, the details popup shows them.
+    height: label.lineCount > 1 ? Math.ceil(label.contentHeight) + 14 : 35
 
     Component.onCompleted: {
         if (!toast.item)
@@ -64,6 +66,8 @@ Item {
         text: toast.item ? toast.item.message : ""
         textFormat: Text.PlainText
         elide: Text.ElideRight
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         horizontalAlignment: MainFormController.appState !== "miniMode" && fitsCentred ? Text.AlignHCenter
                                                                                         : Text.AlignLeft
         color: Qt.colorEqual(background.color, VesmorTheme.highlightRed) ? VesmorTheme.text3 : VesmorTheme.darkGrey

@@ -7,15 +7,16 @@ ListView {
     id: area
 
     z: Vesmor.ZToast
-    // Every row is 35 pixels high; a height taken from the content would
-    // stay 0, and an area of height 0 creates no rows.
-    height: count * 35
+    // Every row is at least 35 pixels high (a message in two lines makes
+    // it higher); a height taken from the content alone would stay 0, and
+    // an area of height 0 creates no rows.
+    height: Math.max(count * 35, contentHeight)
     interactive: false
     verticalLayoutDirection: ListView.BottomToTop
 
     delegate: Loader {
         width: ListView.view.width
-        height: 35
+        height: item ? item.height : 35
         source: toast.item && toast.item.qmlPath !== "" ? Qt.resolvedUrl("../" + toast.item.qmlPath) : ""
     }
 }
