@@ -98,8 +98,10 @@ Item {
 
         function test_clickEndsTheTooltip_data() {
             return [
-                { tag: "image button", component: tipImageButtonComponent },
-                { tag: "text button", component: tipTextButtonComponent },
+                { tag: "image button", component: tipImageButtonComponent, early: false },
+                { tag: "text button", component: tipTextButtonComponent, early: false },
+                { tag: "image button, before its tooltip shows", component: tipImageButtonComponent, early: true },
+                { tag: "text button, before its tooltip shows", component: tipTextButtonComponent, early: true },
             ]
         }
 
@@ -110,6 +112,16 @@ Item {
             const button = createTemporaryObject(data.component, root)
             const tip = () => button.myTooltip !== undefined ? button.myTooltip : button.ToolTip.toolTip
             mouseMove(button, button.width / 2, button.height / 2)
+            if (data.early) {
+                // A click within the tooltip's delay (a menu opened at once):
+                // the tooltip does not show over the menu once it has passed.
+                mouseClick(button)
+                const clicked = Date.now()
+                tryVerify(() => Date.now() - clicked > tip().delay + 500, 5000)
+                verify(!tip().visible)
+                mouseMove(root, 1, 1)
+                return
+            }
             tryVerify(() => tip().visible && tip().text === "Back", 5000)
             mouseClick(button)
             tryVerify(() => !tip().visible, 1000)

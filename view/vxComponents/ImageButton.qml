@@ -56,10 +56,10 @@ T.Button {
 
     // A click ends the tooltip: what the button does (a layer slides away,
     // a popup opens over it) leaves the pointer where it was, and the
-    // tooltip would stay on screen without its button.
+    // tooltip would stay on screen without its button. One still waiting
+    // for its delay is ended as well: it would show over the popup.
     onClicked: {
-        if (ToolTip.visible)
-            ToolTip.hide()
+        ToolTip.hide()
         console.debug("ImageButton clicked:", tooltipText !== "" ? tooltipText : iconName)
     }
     onPressed: {
