@@ -121,7 +121,12 @@ endfunction()
 # declares too, or include a header for the first time after its code has
 # begun.
 option(VX_COMBINE_TESTS "Compile Qt Test programs in shared libraries of several tests" ON)
-set(VX_TESTS_PER_LIBRARY 12 CACHE STRING "Tests compiled together in one combined test library")
+# Each library's unit also pays a share that does not grow with its tests
+# (the templates and inline functions of the headers they all use, the moc
+# run and compile of the shared fixtures, one link): 24 tests to a library
+# took a clean build's combined units, their moc output and links from
+# 312 s to 229 s of CPU time against 12, at about 1.6 GiB per unit.
+set(VX_TESTS_PER_LIBRARY 24 CACHE STRING "Tests compiled together in one combined test library")
 
 # A test can be combined when it has one source file (headers aside), in
 # tests/, that ends in QTEST_MAIN, QTEST_GUILESS_MAIN or
