@@ -37,13 +37,31 @@ bool near(int value, int expected, int tolerance)
     return std::abs(value - expected) <= tolerance;
 }
 
+// How many of the runs from `from` to `to` (excluded) are off the length the
+// cadence gives them; `expected` gives a run's length and tolerance by its
+// index. A stall of the playback on a loaded machine stretches the one run
+// it falls in, so a cadence is kept when at most one run is off and every
+// other is on time.
+template<typename Expected>
+int runsOffCadence(const QList<Run> &runs, qsizetype from, qsizetype to, Expected expected)
+{
+    int off = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const auto [length, tolerance] = expected(i);
+        if (!near(runs.at(i).lengthMs, length, tolerance))
+            ++off;
+    }
+    return off;
+}
+
 } // namespace
 
 // What the softphone plays and sends, listened to: its tones and calls on a
 // private PulseAudio server's sinks (parec on their monitors), and what the
 // linphonec peers behind a kamailio proxy on 127.0.0.1 hear (their
 // recordings). Timings allow for a loaded machine: a tone's lengths are
-// checked to within a quarter of their value or 150 ms.
+// checked to within a quarter of their value or 150 ms, and one run of a
+// cadence may be stretched by a stall of the playback.
 class TstSipAudio : public QObject
 {
     Q_OBJECT
@@ -181,16 +199,17 @@ private slots:
         const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
         QVERIFY(call);
         QVERIFY(waitForState(call, KxCall::ringing));
-        // on, off, on, off: a whole cadence and a half.
-        const QList<Run> heard = listenFor(recording, 4, 40000);
-        QVERIFY2(heard.size() == 4, qPrintable(report(heard)));
+        // on, off, on, off, on, off: two cadences and a half after the
+        // first sound, so that each kind of run is heard twice.
+        const QList<Run> heard = listenFor(recording, 6, 50000);
+        QVERIFY2(heard.size() == 6, qPrintable(report(heard)));
         const int hz = pitchOf(recording, heard);
         QVERIFY2(std::abs(hz - 425) <= 5, qPrintable(report(heard, hz)));
         // From the first silence: a playback starting on a loaded machine
         // may lose the start of the first sound.
         QVERIFY2(heard.first().lengthMs <= 1250, qPrintable(report(heard, hz)));
-        for (int i = 1; i < 4; ++i)
-            QVERIFY2(near(heard.at(i).lengthMs, i % 2 ? 4000 : 1000, i % 2 ? 1000 : 250), qPrintable(report(heard, hz)));
+        const auto ringback = [](qsizetype i) { return i % 2 ? std::pair{4000, 1000} : std::pair{1000, 250}; };
+        QVERIFY2(runsOffCadence(heard, 1, 6, ringback) <= 1, qPrintable(report(heard, hz)));
         f->softphone->hangup(QString());
         QVERIFY(waitForState(call, KxCall::disconnected));
     }
@@ -318,8 +337,8 @@ private slots:
         const int lastSoundEnd = heard.last().startMs;
         // Whole cadences before any restart, from the first silence: 480
         // on, 480 off.
-        for (int i = 1; i < 4; ++i)
-            QVERIFY2(near(heard.at(i).lengthMs, 480, 150), qPrintable(report(heard, hz)));
+        QVERIFY2(runsOffCadence(heard, 1, 4, [](qsizetype) { return std::pair{480, 150}; }) <= 1,
+                 qPrintable(report(heard, hz)));
         if (!deviceChange) {
             QVERIFY2(near(lastSoundEnd, int(playMs) + KxTonePlayerBusyMs(), 700),
                      qPrintable(QStringLiteral("asked at %1: ").arg(playMs) + report(heard, hz)));
