@@ -56,6 +56,7 @@ void VxViewPortManager::onDebounceTimerElapsed()
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
         paths.insert(it.key());
     subscribe(paths);
+    emit subscriptionsUpdated();
 }
 
 void VxViewPortManager::subscribe(const QSet<QString> &paths)

@@ -39,6 +39,10 @@ public:
 public slots:
     void onDebounceTimerElapsed();
 
+signals:
+    // After each set handed to the contact service.
+    void subscriptionsUpdated();
+
 protected:
     // Hands the set to the contact service; a seam for tests that count the
     // updates.

@@ -1,9 +1,10 @@
 // The roster pane under Xvfb with 5000 users with avatars, in the detailed
-// style: prints the time from showing the pane to its first frame, the
-// longest frame while flicking from the top of the list to its end (each
+// style: prints the time from showing the pane to its first frame (in a
+// window that has drawn text, a glyph and a control before, as the main
+// window has beside the pane), the longest frame while flicking from the top of the list to its end (each
 // frame timed from its update request to the swap), the longest gap between
-// two frames meanwhile, and the subscription updates the view port sent per
-// second. Beside each wall-clock figure it prints the GUI thread's CPU time
+// two frames meanwhile, and the subscription sets the view port handed to
+// the contact service per second. Beside each wall-clock figure it prints the GUI thread's CPU time
 // for the same span, which a loaded machine disturbs far less.
 
 #include <ctime>
@@ -165,18 +166,41 @@ int main(int argc, char **argv)
     FrameTimer frames(window);
     waitFor([&] { return window->isExposed() && frames.frames > 0; }, 10000);
 
-    // Showing the pane: from creating it to the first frame that shows it.
-    QObject *loader = root->property("loader").value<QObject *>();
-    const int before = frames.frames;
-    QElapsedTimer shown;
-    shown.start();
-    const qint64 shownCpu = threadCpuNs();
-    loader->setProperty("active", true);
+    // What the main window draws beside the pane, for one frame first: the
+    // process's first text loads its fonts, the first control the Qt Quick
+    // Controls; costs of the window, not of the pane.
+    QQmlComponent shellComponent(&engine);
+    shellComponent.setData("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nimport \"vxComponents\"\n"
+                           "Column { Text { text: \"Contacts\"; color: VesmorTheme.text1 }\n"
+                           "  MaterialIcon { icon: \"phone\" }\n  Button { text: \"Call\" } }\n",
+                           QUrl(QStringLiteral("qrc:/view/benchshell.qml")));
+    QScopedPointer<QQuickItem> shell(qobject_cast<QQuickItem *>(shellComponent.create()));
+    if (!shell) {
+        out << shellComponent.errorString() << Qt::endl;
+        return 1;
+    }
+    shell->setParentItem(window->contentItem());
+    int before = frames.frames;
     window->requestUpdate();
     waitFor([&] { return frames.frames > before; }, 10000);
-    const double firstFrameMs = double(shown.nsecsElapsed()) / 1e6;
-    const double firstFrameCpuMs = double(threadCpuNs() - shownCpu) / 1e6;
+    shell.reset();
 
+    // Showing the pane: from creating it to the first frame that shows it.
+    QObject *loader = root->property("loader").value<QObject *>();
+    auto showPane = [&](double *wallMs, double *cpuMs) {
+        const int shownBefore = frames.frames;
+        QElapsedTimer shown;
+        shown.start();
+        const qint64 shownCpu = threadCpuNs();
+        loader->setProperty("active", true);
+        window->requestUpdate();
+        waitFor([&] { return frames.frames > shownBefore; }, 10000);
+        *wallMs = double(shown.nsecsElapsed()) / 1e6;
+        *cpuMs = double(threadCpuNs() - shownCpu) / 1e6;
+    };
+    double firstFrameMs = 0;
+    double firstFrameCpuMs = 0;
+    showPane(&firstFrameMs, &firstFrameCpuMs);
     QObject *view = loader->property("item").value<QObject *>();
     auto *list = view->property("list").value<QQuickItem *>();
     // Let the cache buffer fill before flicking, as a user who looks first.
@@ -186,16 +210,7 @@ int main(int argc, char **argv)
     list->setProperty("maximumFlickVelocity", 15000);
     ui::VxViewPortManager *manager = roster->viewPortManager();
     int updates = 0;
-    bool wasPending = manager->isPending();
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        const bool pending = manager->isPending();
-        if (wasPending && !pending)
-            ++updates;
-        wasPending = pending;
-    });
-    poll.start();
+    QObject::connect(manager, &ui::VxViewPortManager::subscriptionsUpdated, [&updates] { ++updates; });
     frames.reset();
     QElapsedTimer flicking;
     flicking.start();
@@ -208,18 +223,17 @@ int main(int argc, char **argv)
     waitFor([&] { return !list->property("moving").toBool(); }, 20000);
     const double seconds = double(flicking.nsecsElapsed()) / 1e9;
     const double flickingCpuMs = double(threadCpuNs() - flickingCpu) / 1e6;
-    poll.stop();
 
     out << "roster view, " << Entries << " users with avatars, detailed cells\n";
     out << "first frame after showing the pane: " << QString::number(firstFrameMs, 'f', 1) << " ms ("
-        << QString::number(firstFrameCpuMs, 'f', 1) << " ms CPU)\n";
+        << QString::number(firstFrameCpuMs, 'f', 1) << " ms CPU) (goal: 100 ms)\n";
     out << "flick to the end: " << QString::number(seconds, 'f', 1) << " s, " << frames.frames << " frames, "
         << QString::number(flickingCpuMs / std::max(1, frames.frames), 'f', 2) << " ms CPU per frame\n";
     out << "longest frame while flicking: " << QString::number(frames.longestFrame, 'f', 1) << " ms ("
-        << QString::number(frames.longestFrameCpu, 'f', 1) << " ms CPU)\n";
+        << QString::number(frames.longestFrameCpu, 'f', 1) << " ms CPU) (goal: 16 ms)\n";
     out << "longest gap between frames: " << QString::number(frames.longestGap, 'f', 1) << " ms\n";
     out << "subscription updates: " << updates << " (" << QString::number(updates / seconds, 'f', 2)
-        << " per second)\n";
+        << " per second) (goal: 4 per second, one per 250 ms while rows come and go)\n";
     out << "reached the end: " << (list->property("atYEnd").toBool() ? "yes" : "no") << Qt::endl;
     return 0;
 }

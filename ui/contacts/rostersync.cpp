@@ -109,7 +109,6 @@ void RosterSync::applyLoad()
     // An entry a contact event added while the rows were read stays as it
     // is; the pass that event asked for brings the rest in step.
     if (roster->rowCount() > 0) {
-        m_again = true;
         roster->addItems(m_loaded);
     } else {
         roster->initialize(m_loaded);
