@@ -53,6 +53,13 @@ PhoneStatePtr RosterUser::phoneStatePtr() const
     return m_phoneState;
 }
 
+QString RosterUser::phoneRedirection() const
+{
+    if (m_phoneStatePending)
+        return m_texts ? m_texts->pendingRedirection : QString();
+    return m_phoneState ? m_phoneState->redirection() : QString();
+}
+
 void RosterUser::setPhoneState(const PhoneStatePtr &phoneState)
 {
     m_phoneStatePending = false;

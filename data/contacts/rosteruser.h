@@ -49,6 +49,9 @@ public:
     // new state objects, as a replaced state does.
     PhoneStateQmlProxy phoneState() const { return PhoneStateQmlProxy(phoneStatePtr()); }
     PhoneStatePtr phoneStatePtr() const;
+    // The redirection of the held state, or of the pending one without
+    // making its object.
+    QString phoneRedirection() const;
     // Replaces the held state; emits phoneStateChanged and presenceChanged
     // on every call.
     void setPhoneState(const PhoneStatePtr &phoneState);

@@ -23,7 +23,8 @@ QSharedPointer<data::RosterItem> AbstractContactFactory::findInRoster(const QStr
 }
 
 void AbstractContactFactory::updateCommonFields(const QSharedPointer<data::RosterItem> &item,
-                                                const vx::proto::contact::Contact &record) const
+                                                const vx::proto::contact::Contact &record,
+                                                const QString &canonicalPath) const
 {
     if (record.has_display_name())
         item->setFullName(QString::fromStdString(record.display_name().value()));
@@ -31,9 +32,11 @@ void AbstractContactFactory::updateCommonFields(const QSharedPointer<data::Roste
         const std::string &bytes = record.avatar().value();
         item->setAvatar(QByteArray(bytes.data(), qsizetype(bytes.size())));
     }
-    item->setName(data::resource::canonicalPath(QString::fromStdString(record.name())));
-    // Whole seconds in local time; an absent time is the epoch.
-    item->setUpdateTimestamp(QDateTime::fromSecsSinceEpoch(record.update_time().seconds(), Qt::LocalTime));
+    item->setName(canonicalPath);
+    // Whole seconds; an absent time is the epoch. Only the instant is kept
+    // (the store writes it as seconds since the epoch): held in UTC, neither
+    // this nor the store's write asks the system for its time zone.
+    item->setUpdateTimestamp(QDateTime::fromSecsSinceEpoch(record.update_time().seconds(), Qt::UTC));
 }
 
 int AbstractContactFactory::phoneStateTypeOf(int recordValue)

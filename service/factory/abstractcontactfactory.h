@@ -35,9 +35,11 @@ public:
     virtual QSharedPointer<data::RosterItem> build(const vx::proto::contact::Contact &record) const = 0;
 
 protected:
-    // Display name, avatar, name and update time, the fields every kind has.
-    void updateCommonFields(const QSharedPointer<data::RosterItem> &item,
-                            const vx::proto::contact::Contact &record) const;
+    // Display name, avatar, name and update time, the fields every kind has;
+    // canonicalPath is the record's name as data::resource::canonicalPath
+    // gives it, which the caller has made already.
+    void updateCommonFields(const QSharedPointer<data::RosterItem> &item, const vx::proto::contact::Contact &record,
+                            const QString &canonicalPath) const;
     // The roster object under the record's canonical path when it is of
     // class T; null otherwise (an object of another class is left alone).
     template<typename T>

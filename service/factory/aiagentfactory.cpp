@@ -28,7 +28,7 @@ QSharedPointer<data::RosterItem> AiAgentFactory::build(const vx::proto::contact:
     QSharedPointer<data::AiAgent> agent = existing<data::AiAgent>(path);
     if (!agent)
         agent = data::AiAgent::create(QString::fromStdString(record.name()));
-    updateCommonFields(agent, record);
+    updateCommonFields(agent, record, path);
     return agent;
 }
 

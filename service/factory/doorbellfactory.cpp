@@ -43,7 +43,7 @@ QSharedPointer<data::RosterItem> DoorbellFactory::build(const vx::proto::contact
         state->setType(phoneStateTypeOf(member.phone_state()));
         doorbell->setPhoneState(state);
     }
-    updateCommonFields(doorbell, record);
+    updateCommonFields(doorbell, record, path);
     return doorbell;
 }
 

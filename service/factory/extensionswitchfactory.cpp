@@ -33,7 +33,7 @@ QSharedPointer<data::RosterItem> ExtensionSwitchFactory::build(const vx::proto::
         extensionSwitch->setState(member.state().value());
     if (member.has_extension())
         extensionSwitch->setExtension(QString::fromStdString(member.extension().value()));
-    updateCommonFields(extensionSwitch, record);
+    updateCommonFields(extensionSwitch, record, path);
     return extensionSwitch;
 }
 

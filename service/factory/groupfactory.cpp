@@ -53,7 +53,7 @@ QSharedPointer<data::RosterItem> GroupFactory::build(const vx::proto::contact::C
     }
     if (member.has_publicurl() && !member.publicurl().value().empty())
         group->setPublicUrl(QUrl(QString::fromStdString(member.publicurl().value()), QUrl::TolerantMode));
-    updateCommonFields(group, record);
+    updateCommonFields(group, record, path);
     return group;
 }
 

@@ -30,7 +30,7 @@ QSharedPointer<data::RosterItem> GuestFactory::build(const vx::proto::contact::C
     QSharedPointer<data::Guest> guest = existing<data::Guest>(path);
     if (!guest)
         guest = data::Guest::createShared(QString::fromStdString(record.name()));
-    updateCommonFields(guest, record);
+    updateCommonFields(guest, record, path);
     if (member.client_state() != 0) {
         const data::ClientStatePtr state = data::ClientState::create();
         state->setType(data::ClientState::ClientStateTypeEnum(clientStateTypeOf(member.client_state())));

@@ -30,7 +30,7 @@ QSharedPointer<data::RosterItem> PhonebookFactory::build(const vx::proto::contac
     if (!entry)
         entry = data::PhonebookEntry::createShared(data::resource::idStringOf(QString::fromStdString(record.name())),
                                                    true, QString());
-    updateCommonFields(entry, record);
+    updateCommonFields(entry, record, path);
     if (member.has_phone())
         entry->setPhoneNumber(QString::fromStdString(member.phone().value()));
     if (member.has_mobile())

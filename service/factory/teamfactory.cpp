@@ -33,7 +33,7 @@ QSharedPointer<data::RosterItem> TeamFactory::build(const vx::proto::contact::Co
         team->setHasWaba(member.has_waba().value());
     if (member.has_extension())
         team->setPhoneNumber(QString::fromStdString(member.extension().value()));
-    updateCommonFields(team, record);
+    updateCommonFields(team, record, path);
     return team;
 }
 

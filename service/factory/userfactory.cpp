@@ -39,7 +39,7 @@ QSharedPointer<data::RosterItem> UserFactory::build(const vx::proto::contact::Co
                                                               : QString::fromStdString(record.name()));
         user->setName(path);
     }
-    updateCommonFields(user, record);
+    updateCommonFields(user, record, path);
     if (member.has_username()) {
         user->setUsername(QString::fromStdString(member.username().value()));
         const QString ownJid = account() ? account()->bareJid() : QString();
@@ -77,8 +77,9 @@ QSharedPointer<data::RosterItem> UserFactory::build(const vx::proto::contact::Co
     if (member.phone_state() != 0) {
         const data::PhoneStatePtr state = data::PhoneState::create();
         state->setType(phoneStateTypeOf(member.phone_state()));
-        if (const data::PhoneStatePtr previous = user->phoneStatePtr())
-            state->setRedirection(previous->redirection());
+        // The previous state's redirection stays; a pending state is not
+        // made into an object only to be replaced.
+        state->setRedirection(user->phoneRedirection());
         user->setPhoneState(state);
     }
     if (member.has_phone_redirection()) {

@@ -734,13 +734,15 @@ bool RosterStore::askRowNames(const QList<data::RosterItemPtr> &items)
     // with a row that lacks one of its chat markers with the account, come
     // back: for entries stored before, none. The markers are looked for only
     // with a user's row (a group's run the other way), by the unique index
-    // on (receiver_id, sender_id).
+    // on (receiver_id, sender_id). The account's row id is a subquery of
+    // its own, looked up once per run rather than once per name; without
+    // the account's row no marker matches.
     static const QString sql =
             QStringLiteral("SELECT j.value, r.id IS NOT NULL FROM json_each(:names) j LEFT JOIN roster r ON r.name = "
-                           "j.value WHERE r.id IS NULL OR r.type <> %1 OR NOT EXISTS (SELECT 1 FROM roster a WHERE "
-                           "a.name = :account AND EXISTS (SELECT 1 FROM chatmarker WHERE receiver_id = r.id AND "
-                           "sender_id = a.id) AND EXISTS (SELECT 1 FROM chatmarker WHERE receiver_id = a.id AND "
-                           "sender_id = r.id))")
+                           "j.value WHERE r.id IS NULL OR r.type <> %1 OR NOT EXISTS (SELECT 1 FROM chatmarker WHERE "
+                           "receiver_id = r.id AND sender_id = (SELECT id FROM roster WHERE name = :account)) OR NOT "
+                           "EXISTS (SELECT 1 FROM chatmarker WHERE receiver_id = (SELECT id FROM roster WHERE name = "
+                           ":account) AND sender_id = r.id)")
                     .arg(int(UserRow));
     std::optional<QSqlQuery> local;
     QSqlQuery &query = statement(sql, local);

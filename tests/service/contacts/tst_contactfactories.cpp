@@ -2,7 +2,11 @@
 // paths make which objects, which fields a record changes and which it
 // leaves alone.
 #include <QSignalSpy>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QtTest>
+
+#include <time.h>
 
 #include "contact.pb.h"
 #include "data/account.h"
@@ -248,10 +252,17 @@ private slots:
         QTest::addColumn<bool>("withRedirection");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("state alone keeps the old redirection") << 2 << QString() << false << true << "0301";
-        QTest::newRow("state and redirection: the record wins") << 2 << "0302" << true << true << "0302";
-        QTest::newRow("redirection alone changes it in place") << 0 << "0303" << true << false << "0303";
-        QTest::newRow("set but empty redirection") << 0 << QString() << true << false << QString();
+        // Whether the old state came from the user's stored row (its object
+        // not made yet) rather than from a held object.
+        QTest::addColumn<bool>("fromRow");
+        QTest::newRow("state alone keeps the old redirection") << 2 << QString() << false << true << "0301" << false;
+        QTest::newRow("state and redirection: the record wins") << 2 << "0302" << true << true << "0302" << false;
+        QTest::newRow("redirection alone changes it in place") << 0 << "0303" << true << false << "0303" << false;
+        QTest::newRow("set but empty redirection") << 0 << QString() << true << false << QString() << false;
+        QTest::newRow("stored row: state alone keeps its redirection") << 2 << QString() << false << true << "0301"
+                                                                       << true;
+        QTest::newRow("stored row: state and redirection") << 3 << "0304" << true << true << "0304" << true;
+        QTest::newRow("stored row: redirection alone") << 0 << "0305" << true << false << "0305" << true;
     }
 
     void phoneStateRedirection()
@@ -261,16 +272,76 @@ private slots:
         QFETCH(bool, withRedirection);
         QFETCH(bool, replaced);
         QFETCH(QString, expected);
-        const data::PhoneStatePtr before = data::PhoneState::create();
-        before->setRedirection(QStringLiteral("0301"));
-        m_known->setPhoneState(before);
+        QFETCH(bool, fromRow);
+        data::PhoneStatePtr before;
+        if (fromRow) {
+            QSqlRecord row;
+            row.append(QSqlField(QStringLiteral("phone_state"), QMetaType::fromType<int>()));
+            row.append(QSqlField(QStringLiteral("redirection"), QMetaType::fromType<QString>()));
+            row.setValue(0, int(data::PhoneState::Available));
+            row.setValue(1, QStringLiteral("0301"));
+            m_known->updateFromRecord(row);
+        } else {
+            before = data::PhoneState::create();
+            before->setRedirection(QStringLiteral("0301"));
+            m_known->setPhoneState(before);
+        }
         Record record = userRecord(9);
         record.mutable_usercontact()->set_phone_state(vx::proto::contact::PhoneState(phoneState));
         if (withRedirection)
             record.mutable_usercontact()->mutable_phone_redirection()->set_value(redirection.toStdString());
+        QSignalSpy changes(m_known.data(), &data::RosterUser::phoneStateChanged);
         QVERIFY(m_factories->build(record));
-        QCOMPARE(m_known->phoneStatePtr() != before, replaced);
-        QCOMPARE(m_known->phoneStatePtr()->redirection(), expected);
+        QCOMPARE(changes.count(), replaced ? 1 : 0);
+        if (!fromRow)
+            QCOMPARE(m_known->phoneStatePtr() != before, replaced);
+        const data::PhoneStatePtr state = m_known->phoneStatePtr();
+        QVERIFY(state);
+        QCOMPARE(state->redirection(), expected);
+    }
+
+    // The update time is the record's instant whatever the system's zone,
+    // also around a zone's change of offset and after the zone changed
+    // between two records; shown in local time, it has the zone's offset.
+    void updateTimeIsTheRecordsInstantInEveryZone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("Berlin, summer time's last half hour") << QByteArray("Europe/Berlin") << qint64(1698539400) << 7200;
+        QTest::newRow("Berlin, same wall time an hour later") << QByteArray("Europe/Berlin") << qint64(1698543000) << 3600;
+        QTest::newRow("Berlin, first hour of summer time") << QByteArray("Europe/Berlin") << qint64(1679792400) << 7200;
+        QTest::newRow("New York, winter") << QByteArray("America/New_York") << qint64(1700000000) << -18000;
+        QTest::newRow("UTC") << QByteArray("UTC") << qint64(1700000000) << 0;
+    }
+
+    void updateTimeIsTheRecordsInstantInEveryZone()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(qint64, seconds);
+        QFETCH(int, offset);
+        const QByteArray previousZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        auto setZone = [](const QByteArray &name, bool set) {
+            if (set)
+                qputenv("TZ", name);
+            else
+                qunsetenv("TZ");
+            tzset();
+        };
+        const auto restore = qScopeGuard([&] { setZone(previousZone, hadZone); });
+        // The first record under another zone, the second under the row's.
+        setZone(zone == "UTC" ? QByteArray("Asia/Tokyo") : QByteArray("UTC"), true);
+        Record record = userRecord(9);
+        record.mutable_update_time()->set_seconds(seconds - 86400);
+        QVERIFY(m_factories->build(record));
+        QCOMPARE(m_known->updateTimestamp().toSecsSinceEpoch(), seconds - 86400);
+        setZone(zone, true);
+        record.mutable_update_time()->set_seconds(seconds);
+        QVERIFY(m_factories->build(record));
+        QCOMPARE(m_known->updateTimestamp().toSecsSinceEpoch(), seconds);
+        QCOMPARE(m_known->updateTimestamp(), QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime));
+        QCOMPARE(m_known->updateTimestamp().toLocalTime().offsetFromUtc(), offset);
     }
 
     void bareJidTakesTheDomainOfTheOwnJid_data()
