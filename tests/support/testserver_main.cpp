@@ -237,11 +237,12 @@ bool loadChats(const QString &path, QList<ChatLine> *lines, QString *error)
 }
 
 // Demo journal: calls and their notes from a JSON file, {"journal": [
-// {"name": "events/event-j1", "minutesAgo": 30, "displayName": "Anna",
+// {"minutesAgo": 30, "displayName": "Anna",
 // "number": "+49301234", "inbound": true, "result": 1, "from": "trunks/trunk-1",
 // "to": "users/user-42", "unread": true, "note": "call back", "symbol": 3}]}.
 // Each call is one journal entry event, followed by one note event when it
-// has a note. Events are numbered after the `first` events before them.
+// has a note. Like every event of the log they are named after their place
+// in it ("events/event-<position>", the numbers the client resumes by).
 struct DemoJournalCall
 {
     QJsonObject fields;
@@ -271,17 +272,18 @@ quint64 demoJournalEventCount(const QList<DemoJournalCall> &calls)
     return quint64(calls.size()) * 2;
 }
 
-void demoJournalEvent(const QList<DemoJournalCall> &calls, qint64 now, quint64 index, vx::proto::event::Event &event)
+// `index` counts the journal's events from 0; `position` is the event's
+// place in the whole log (from 1), which names it.
+void demoJournalEvent(const QList<DemoJournalCall> &calls, qint64 now, quint64 index, quint64 position,
+                      vx::proto::event::Event &event)
 {
     const QJsonObject f = calls.at(qsizetype(index / 2)).fields;
-    const QString name = f.value(QStringLiteral("name")).toString();
     const QString record = QStringLiteral("vxrs/demo-chain-%1/1").arg(index / 2 + 1);
     const qint64 time = now - qint64(f.value(QStringLiteral("minutesAgo")).toInt()) * 60000;
     event.set_source(f.value(QStringLiteral("from")).toString(QStringLiteral("trunks/trunk-1")).toStdString());
     event.set_target(f.value(QStringLiteral("to")).toString(QStringLiteral("users/user-42")).toStdString());
     auto *payload = event.mutable_payload();
     if (index % 2 == 0) {
-        event.set_name(name.toStdString());
         *event.mutable_update_time() = vx::proto::timestampFromMSecs(time);
         auto *entry = payload->mutable_call_journalentry();
         entry->set_inbound(f.value(QStringLiteral("inbound")).toBool(true));
@@ -293,12 +295,12 @@ void demoJournalEvent(const QList<DemoJournalCall> &calls, qint64 now, quint64 i
         entry->set_record(record.toStdString());
         return;
     }
-    event.set_name((name + QStringLiteral("-note")).toStdString());
     *event.mutable_update_time() = vx::proto::timestampFromMSecs(time + 1000);
     const QString note = f.value(QStringLiteral("note")).toString();
     if (!note.isEmpty()) {
         auto *journalNote = payload->mutable_call_journalnote();
-        journalNote->set_event_name(name.toStdString());
+        // The call's entry, the event before.
+        journalNote->set_event_name(QStringLiteral("events/event-%1").arg(position - 1).toStdString());
         journalNote->mutable_message()->set_message(note.toStdString());
         journalNote->set_symbol(vx::proto::call::JournalNote::Symbol(f.value(QStringLiteral("symbol")).toInt(1)));
         return;
@@ -336,7 +338,7 @@ bool addDemoJournal(vxtest::TestServer &server, const QCommandLineParser &parser
         if (number <= chatCount)
             chatLineEvent(lines, now, number, event);
         else
-            demoJournalEvent(calls, now, number - chatCount - 1, event);
+            demoJournalEvent(calls, now, number - chatCount - 1, number, event);
     });
     return true;
 }
