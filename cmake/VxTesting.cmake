@@ -1,6 +1,7 @@
 # vx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>]
 #             [TIMEOUT <s>] [LABELS <labels...>] [NO_OFFSCREEN] [BUSY]
-#             [COMMAND_PREFIX <cmd...>] [SYSTEM_TRUST])
+#             [COMMAND_PREFIX <cmd...>] [SYSTEM_TRUST] [COST <n>]
+#             [PIECES <function>:<tag>...])
 #
 # Builds a Qt Test executable and registers it with CTest. Every test process
 # gets its own private XDG_RUNTIME_DIR (mode 0700) and no D-Bus autolaunch;
@@ -20,6 +21,13 @@
 # A BUSY test keeps a processor busy for most of its run (views drawn in
 # software, a browser) and takes two of those slots (VX_BUSY_TEST_SLOTS).
 #
+# PIECES splits a long data-driven test into CTest entries that run side by
+# side: <name>_<tag> runs the one row <tag> of the test function (Qt Test's
+# "<function>:<tag>" argument), each in its own process with the settings of
+# the whole. COST (seconds a run takes alone, roughly) lets CTest start the
+# longest tests first in a tree that has no times of earlier runs yet; it is
+# given to every piece.
+#
 # Sanitizer builds run several times slower: their build folder raises every
 # test's time-out by this factor.
 set(VX_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor applied to every test's time-out")
@@ -36,7 +44,7 @@ set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_
 set(VX_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs' own sources")
 
 function(vx_add_test name)
-  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;SYSTEM_TRUST" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX" ${ARGN})
+  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;SYSTEM_TRUST" "TIMEOUT;COST" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX;PIECES" ${ARGN})
   vx_combinable_test(combinable main_file ${T_SOURCES})
   if(combinable)
     vx_add_combined_test(${name} ${main_file} SOURCES ${T_SOURCES} LIBS Qt6::Test ${T_LIBS})
@@ -51,7 +59,18 @@ function(vx_add_test name)
   set(rt ${CMAKE_BINARY_DIR}/test-runtime/${name})
   file(MAKE_DIRECTORY ${rt})
   file(CHMOD ${rt} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+  set(entries)
+  if(T_PIECES)
+    foreach(piece ${T_PIECES})
+      string(REGEX REPLACE "^[^:]*:" "" tag ${piece})
+      string(MAKE_C_IDENTIFIER ${tag} tag)
+      add_test(NAME ${name}_${tag} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${piece})
+      list(APPEND entries ${name}_${tag})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+    set(entries ${name})
+  endif()
   set(env "XDG_RUNTIME_DIR=${rt}" "DBUS_SESSION_BUS_ADDRESS=disabled:" "QT_LOGGING_TO_CONSOLE=1"
           "VX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "VX_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}"
           # The media backend the program chooses (desktop-app/main.cpp).
@@ -69,12 +88,15 @@ function(vx_add_test name)
   # slow (sanitizer) build may use the whole of it.
   math(EXPR function_ms "${T_TIMEOUT} * 1000")
   list(PREPEND env "QTEST_FUNCTION_TIMEOUT=${function_ms}")
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+  set_tests_properties(${entries} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
   if(T_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    set_tests_properties(${entries} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+  if(T_COST)
+    set_tests_properties(${entries} PROPERTIES COST ${T_COST})
   endif()
   if(T_BUSY)
-    vx_test_is_busy(${name})
+    vx_test_is_busy(${entries})
   endif()
 endfunction()
 

@@ -6,7 +6,8 @@ import QtQuick
 // output the texts the window shows ("LANGUAGE text <view> <text>") and the
 // texts drawn shortened ("LANGUAGE clipped <view> <text>"), and its window's
 // place on the screen ("LANGUAGE visit <view> <x> <y> <width> <height>"),
-// where the test takes its picture. Then it reports
+// where the test takes its picture; the next view opens once the test has
+// taken it. After the last view it reports
 // plural texts as the views would show them, chooses NEXT_LANGUAGE in the
 // language setting and reports "LANGUAGE switched <code>". The test replaces
 // the upper-case placeholders when it copies this file.
@@ -15,6 +16,8 @@ Item {
 
     readonly property var views: "VIEWS".split(" ").filter(v => v !== "")
     readonly property string nextLanguage: "NEXT_LANGUAGE"
+    // Whether the test keeps the pictures of this run.
+    readonly property bool pictures: "PICTURES" === "keep"
     property bool signedIn: false
     property int step: -1
     property bool done: false
@@ -103,27 +106,107 @@ Item {
         probe.report("switched", ClientController.currentLanguage)
     }
 
-    // Each view is given time to load and draw before its visit, and the
-    // test time to take its picture before the next one opens.
+    // A view is visited once it has settled: its data is there, nothing in
+    // the window is loading (a loader, a picture) and no animation runs (no
+    // frame for longer than an animation leaves between two; a blinking
+    // cursor or a call's running time still draws now and then); then one
+    // more frame is drawn and the visit reported. The next view
+    // opens once the test has taken its picture: the test writes the number
+    // of pictures taken so far to TAKEN_FILE.
+    readonly property string takenFile: "TAKEN_FILE"
+    // What the tour waits for: "settle", "draw", "picture" (or "" while
+    // it has not begun or is over).
+    property string phase: ""
+    property double openedAt: 0
+    property double lastFrameAt: 0
+    readonly property int quietMs: 300
+    // A view that never settles (something keeps drawing) is visited after
+    // this long, and reported ("LANGUAGE unsettled <view>").
+    readonly property int settleLimitMs: 8000
+
+    function loading(item) {
+        if (!item || !item.visible)
+            return false
+        // Image and Loader: status Loading.
+        if (typeof item.progress === "number" && item.status === 2)
+            return true
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i) {
+            if (probe.loading(children[i]))
+                return true
+        }
+        return false
+    }
+
+    // What the view shows once its data is there: the own picture (made at
+    // the first sign-in; in the pictures kept), the chat's messages, the
+    // journal's entries.
+    function filled(view) {
+        if (probe.pictures && !account.avatarId)
+            return false
+        const base = view.replace(/^small-?/, "")
+        if (base === "chat")
+            return account.conversation !== null && account.conversation.messageModel.rowCount() > 0
+        if (base === "journal")
+            return probe.findNamed(root.mainForm.main, "JournalCell") !== null
+        return true
+    }
+
+    function next() {
+        probe.step += 1
+        if (probe.step < probe.views.length) {
+            probe.open(probe.views[probe.step])
+            probe.openedAt = probe.lastFrameAt = Date.now()
+            probe.phase = "settle"
+        } else {
+            probe.phase = ""
+            tour.stop()
+            probe.done = true
+            probe.finish()
+        }
+    }
+
+    function readTaken() {
+        const request = new XMLHttpRequest()
+        request.onreadystatechange = function() {
+            if (request.readyState !== XMLHttpRequest.DONE || probe.phase !== "picture")
+                return
+            if (parseInt(request.responseText.trim()) > probe.step)
+                probe.next()
+        }
+        request.open("GET", "file://" + probe.takenFile)
+        request.send()
+    }
+
+    Connections {
+        target: root.mainForm
+        function onFrameSwapped() {
+            probe.lastFrameAt = Date.now()
+            if (probe.phase === "draw") {
+                probe.phase = "picture"
+                probe.visit(probe.views[probe.step])
+            }
+        }
+    }
+
     Timer {
         id: tour
-        interval: 2500
+        interval: 50
         repeat: true
-        property bool opened: false
         onTriggered: {
-            if (opened) {
-                probe.visit(probe.views[probe.step])
-                opened = false
-                return
-            }
-            probe.step += 1
-            if (probe.step < probe.views.length) {
-                probe.open(probe.views[probe.step])
-                opened = true
-            } else {
-                running = false
-                probe.done = true
-                probe.finish()
+            const now = Date.now()
+            if (probe.phase === "settle") {
+                const view = probe.views[probe.step]
+                const settled = now - probe.lastFrameAt >= probe.quietMs && probe.filled(view)
+                        && !probe.loading(root.mainForm.contentItem)
+                if (settled || now - probe.openedAt >= probe.settleLimitMs) {
+                    if (!settled)
+                        probe.report("unsettled", view)
+                    probe.phase = "draw"
+                    root.mainForm.update()
+                }
+            } else if (probe.phase === "picture") {
+                probe.readTaken()
             }
         }
     }
@@ -142,6 +225,7 @@ Item {
                 const button = probe.findNamed(form.main, "signInButton")
                 if (button && button.visible && button.enabled) {
                     probe.signedIn = true
+                    probe.report("signin", "clicked")
                     button.clicked()
                 }
             }
@@ -149,6 +233,7 @@ Item {
             if (!tour.running && probe.step < 0 && pane === "MainLayout" && account.connectionState === 10) {
                 probe.report("language", ClientController.currentLanguage)
                 tour.start()
+                probe.next()
             }
         }
     }

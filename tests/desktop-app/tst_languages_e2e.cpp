@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,11 +18,14 @@
 // A user script (languageprobe.qml) reports the texts the window shows and
 // saves pictures of it; after each run it chooses the next language in the
 // language setting, and the test starts the program again, which then
-// speaks that language. The pictures of the German and French window (main
-// window, call, chat, journal, settings, at the usual and at the smallest
-// window size), and of the English one to compare them with, are kept in
-// <build>/screenshots; the English chat is also main-window.png, and
-// main-window-small.png its copy at 960 pixels wide.
+// speaks that language. The languages are visited in chains that begin on
+// an English desktop, each chain a test run of its own (CTest runs them side
+// by side, each with its own server, user directory and display). The
+// pictures of the German and French window (main window, call, chat,
+// journal, settings, at the usual and at the smallest window size), and of
+// the English one to compare them with, are kept in <build>/screenshots;
+// the English chat is also main-window.png, and main-window-small.png its
+// copy at 960 pixels wide.
 class TstLanguagesE2e : public QObject
 {
     Q_OBJECT
@@ -70,6 +74,8 @@ class TstLanguagesE2e : public QObject
                                                    + env.value(QStringLiteral("PATH")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        // The probe reads the number of pictures taken from a file.
+        env.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
         // A desktop in English: the first start chooses English.
         env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         env.remove(QStringLiteral("LC_ALL"));
@@ -83,15 +89,26 @@ class TstLanguagesE2e : public QObject
     // One start of the program until its script has visited the views and
     // switched to the next language; the program is then ended as the
     // desktop's log-out would.
-    bool runClient(Run &run, const QStringList &arguments, const QString &views, const QString &next)
+    // The probe opens its next view once the file holds the number of
+    // pictures taken so far.
+    bool writeTaken(int pictures) const
+    {
+        QSaveFile file(m_dir.filePath(QStringLiteral("taken")));
+        return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(pictures)) > 0 && file.commit();
+    }
+
+    // `keep`: the pictures and texts of the run are saved.
+    bool runClient(Run &run, const QStringList &arguments, const QString &views, const QString &next, bool keep)
     {
         const QString probe = m_dir.filePath(QStringLiteral("probe.qml"));
         QFile file(probe);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeTaken(0))
             return false;
         QByteArray source = m_probeSource;
         source.replace("NEXT_LANGUAGE", next.toUtf8());
         source.replace("\"VIEWS\"", '"' + views.toUtf8() + '"');
+        source.replace("TAKEN_FILE", m_dir.filePath(QStringLiteral("taken")).toUtf8());
+        source.replace("\"PICTURES\"", keep ? "\"keep\"" : "\"none\"");
         file.write(source);
         file.close();
 
@@ -110,7 +127,10 @@ class TstLanguagesE2e : public QObject
         while (timer.elapsed() < 240000 && run.process.state() != QProcess::NotRunning) {
             // The window of each visit as X shows it.
             const QStringList visits = run.reports(QStringLiteral("visit"));
+            const int taken = pictures;
             for (; pictures < visits.size(); ++pictures) {
+                if (!keep)
+                    continue;
                 const QStringList place = visits[pictures].split(QLatin1Char(' '));
                 const QImage image = QGuiApplication::primaryScreen()
                                              ->grabWindow(0, place.value(1).toInt(), place.value(2).toInt(),
@@ -122,6 +142,10 @@ class TstLanguagesE2e : public QObject
                     qWarning().noquote() << "no picture" << name;
                 else if (name == QLatin1String("en-chat.png"))
                     saveMainWindow(image);
+            }
+            if (pictures != taken && !writeTaken(pictures)) {
+                qWarning() << "cannot tell the probe the pictures are taken";
+                return false;
             }
             if (!run.reports(QStringLiteral("switched")).isEmpty()) {
                 ::kill(pid_t(run.process.processId()), SIGTERM);
@@ -245,70 +269,104 @@ private slots:
     // Each run speaks the language the previous one chose; the first one
     // that of the desktop. Texts of the settings view (the list of its
     // pages) and of the plural forms of counts show the language, and the
-    // English texts are gone.
+    // English texts are gone. A chain's steps: the language spoken and the
+    // views visited; "check" visits the settings view and keeps no pictures
+    // (the English start of a chain whose English pictures another chain
+    // keeps). Every language is spoken after a switch in one of the chains.
+    void everyLanguageAfterARestart_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        const QString tour = QStringLiteral("tour");
+        const QString check = QStringLiteral("check");
+        const QString settings = QStringLiteral("settings");
+        QTest::newRow("en-de") << QStringList{QStringLiteral("en ") + tour, QStringLiteral("de ") + tour};
+        QTest::newRow("en-fr") << QStringList{QStringLiteral("en ") + check, QStringLiteral("fr ") + tour};
+        QTest::newRow("en-es-it-nl") << QStringList{QStringLiteral("en ") + check, QStringLiteral("es ") + settings,
+                                                    QStringLiteral("it ") + settings,
+                                                    QStringLiteral("nl ") + settings};
+    }
+
     void everyLanguageAfterARestart()
     {
+        QFETCH(QStringList, steps);
         struct Language
         {
-            QString code;
-            QString views;
             QStringList texts;
             QStringList plurals;
         };
+        const QHash<QString, Language> languages{
+                {QStringLiteral("en"),
+                 {{QStringLiteral("Look and Feel"), QStringLiteral("Profile Settings")},
+                  {QStringLiteral("1 participant"), QStringLiteral("3 participants"), QStringLiteral("1 missed call"),
+                   QStringLiteral("2 missed calls")}}},
+                {QStringLiteral("de"),
+                 {{QStringLiteral("Darstellung"), QStringLiteral("Profileinstellungen")},
+                  {QStringLiteral("1 Teilnehmer"), QStringLiteral("3 Teilnehmer"), QStringLiteral("1 verpasster Anruf"),
+                   QStringLiteral("2 verpasste Anrufe")}}},
+                {QStringLiteral("fr"),
+                 {{QStringLiteral("Apparence"), QStringLiteral("Paramètres des profils")},
+                  {QStringLiteral("1 participant"), QStringLiteral("3 participants"), QStringLiteral("1 appel manqué"),
+                   QStringLiteral("2 appels manqués")}}},
+                {QStringLiteral("es"),
+                 {{QStringLiteral("Apariencia"), QStringLiteral("Ajustes de perfiles")},
+                  {QStringLiteral("1 participante"), QStringLiteral("3 participantes"),
+                   QStringLiteral("1 llamada perdida"), QStringLiteral("2 llamadas perdidas")}}},
+                {QStringLiteral("it"),
+                 {{QStringLiteral("Aspetto"), QStringLiteral("Impostazioni profili")},
+                  {QStringLiteral("1 partecipante"), QStringLiteral("3 partecipanti"), QStringLiteral("1 chiamata persa"),
+                   QStringLiteral("2 chiamate perse")}}},
+                {QStringLiteral("nl"),
+                 {{QStringLiteral("Weergave"), QStringLiteral("Profielinstellingen")},
+                  {QStringLiteral("1 deelnemer"), QStringLiteral("3 deelnemers"), QStringLiteral("1 gemist gesprek"),
+                   QStringLiteral("2 gemiste gesprekken")}}},
+        };
+        // The last language of all chooses English again.
+        const QStringList order{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
+                                QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("nl")};
         const QString tour = QStringLiteral("main call chat journal settings small small-call small-chat "
                                             "small-journal small-settings");
-        const QList<Language> languages{
-                {QStringLiteral("en"), tour,
-                 {QStringLiteral("Look and Feel"), QStringLiteral("Profile Settings")},
-                 {QStringLiteral("1 participant"), QStringLiteral("3 participants"), QStringLiteral("1 missed call"),
-                  QStringLiteral("2 missed calls")}},
-                {QStringLiteral("de"), tour,
-                 {QStringLiteral("Darstellung"), QStringLiteral("Profileinstellungen")},
-                 {QStringLiteral("1 Teilnehmer"), QStringLiteral("3 Teilnehmer"), QStringLiteral("1 verpasster Anruf"),
-                  QStringLiteral("2 verpasste Anrufe")}},
-                {QStringLiteral("fr"), tour,
-                 {QStringLiteral("Apparence"), QStringLiteral("Paramètres des profils")},
-                 {QStringLiteral("1 participant"), QStringLiteral("3 participants"), QStringLiteral("1 appel manqué"),
-                  QStringLiteral("2 appels manqués")}},
-                {QStringLiteral("es"), QStringLiteral("settings"),
-                 {QStringLiteral("Apariencia"), QStringLiteral("Ajustes de perfiles")},
-                 {QStringLiteral("1 participante"), QStringLiteral("3 participantes"),
-                  QStringLiteral("1 llamada perdida"), QStringLiteral("2 llamadas perdidas")}},
-                {QStringLiteral("it"), QStringLiteral("settings"),
-                 {QStringLiteral("Aspetto"), QStringLiteral("Impostazioni profili")},
-                 {QStringLiteral("1 partecipante"), QStringLiteral("3 partecipanti"), QStringLiteral("1 chiamata persa"),
-                  QStringLiteral("2 chiamate perse")}},
-                {QStringLiteral("nl"), QStringLiteral("settings"),
-                 {QStringLiteral("Weergave"), QStringLiteral("Profielinstellingen")},
-                 {QStringLiteral("1 deelnemer"), QStringLiteral("3 deelnemers"), QStringLiteral("1 gemist gesprek"),
-                  QStringLiteral("2 gemiste gesprekken")}},
-        };
-        const QStringList english = languages.first().texts;
-        for (int i = 0; i < languages.size(); ++i) {
-            const Language &language = languages[i];
-            const QString next = i + 1 < languages.size() ? languages[i + 1].code : QStringLiteral("en");
+        const QStringList english = languages.value(QStringLiteral("en")).texts;
+        QVERIFY(steps.value(0).startsWith(QLatin1String("en ")));
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString code = steps[i].section(QLatin1Char(' '), 0, 0);
+            const QString visits = steps[i].section(QLatin1Char(' '), 1);
+            QVERIFY2(languages.contains(code), qPrintable(code));
+            const Language &language = languages[code];
+            // Each chain's last language chooses the one after it.
+            const QString next = i + 1 < steps.size() ? steps[i + 1].section(QLatin1Char(' '), 0, 0)
+                                                      : order.value(order.indexOf(code) + 1, order.first());
+            const bool keep = visits != QLatin1String("check");
+            const QString views = visits == QLatin1String("tour") ? tour : QStringLiteral("settings");
             Run run;
             // The first start signs in; the later ones use the stored details.
             const QStringList arguments = i == 0 ? QStringList{QStringLiteral("--server"), m_host} : QStringList();
-            QVERIFY2(runClient(run, arguments, language.views, next), qPrintable(language.code));
-            QCOMPARE(run.reports(QStringLiteral("language")), QStringList{language.code});
+            QElapsedTimer took;
+            took.start();
+            QVERIFY2(runClient(run, arguments, views, next, keep), qPrintable(code));
+            qInfo().noquote() << code << "run:" << took.elapsed() << "ms";
+            QCOMPARE(run.reports(QStringLiteral("language")), QStringList{code});
+            const QStringList unsettled = run.reports(QStringLiteral("unsettled"));
+            if (!unsettled.isEmpty())
+                qWarning().noquote() << code << "views pictured before they settled:" << unsettled.join(QLatin1Char(' '));
 
             // What each view showed, for review beside the pictures.
-            QFile texts(QDir(m_shots).filePath(language.code + QStringLiteral("-texts.txt")));
-            QVERIFY(texts.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            texts.write((run.reports(QStringLiteral("text")) + run.reports(QStringLiteral("clipped")).replaceInStrings(
-                                 QRegularExpression(QStringLiteral("^")), QStringLiteral("shortened: ")))
-                                .join(QLatin1Char('\n'))
-                                .toUtf8());
-            texts.close();
+            if (keep) {
+                QFile texts(QDir(m_shots).filePath(code + QStringLiteral("-texts.txt")));
+                QVERIFY(texts.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                texts.write((run.reports(QStringLiteral("text")) + run.reports(QStringLiteral("clipped")).replaceInStrings(
+                                     QRegularExpression(QStringLiteral("^")), QStringLiteral("shortened: ")))
+                                    .join(QLatin1Char('\n'))
+                                    .toUtf8());
+                texts.close();
+            }
             QStringList shown;
             for (const QString &report : run.reports(QStringLiteral("text")))
                 shown << report.section(QLatin1Char(' '), 1, -1);
             for (const QString &text : language.texts)
-                QVERIFY2(shown.contains(text), qPrintable(language.code + QLatin1String(": no ") + text));
-            if (language.code != QLatin1String("en")) {
+                QVERIFY2(shown.contains(text), qPrintable(code + QLatin1String(": no ") + text));
+            if (code != QLatin1String("en")) {
                 for (const QString &text : english)
-                    QVERIFY2(!shown.contains(text), qPrintable(language.code + QLatin1String(": ") + text));
+                    QVERIFY2(!shown.contains(text), qPrintable(code + QLatin1String(": ") + text));
             }
             QStringList plurals;
             for (const QString &report : run.reports(QStringLiteral("plural")))
