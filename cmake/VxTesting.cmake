@@ -1,6 +1,6 @@
 # vx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>]
 #             [TIMEOUT <s>] [LABELS <labels...>] [NO_OFFSCREEN] [BUSY]
-#             [COMMAND_PREFIX <cmd...>] [SYSTEM_TRUST] [COST <n>]
+#             [COMMAND_PREFIX <cmd...>] [SYSTEM_TRUST]
 #             [PIECES <function>:<tag>...])
 #
 # Builds a Qt Test executable and registers it with CTest. Every test process
@@ -24,9 +24,7 @@
 # PIECES splits a long data-driven test into CTest entries that run side by
 # side: <name>_<tag> runs the one row <tag> of the test function (Qt Test's
 # "<function>:<tag>" argument), each in its own process with the settings of
-# the whole. COST (seconds a run takes alone, roughly) lets CTest start the
-# longest tests first in a tree that has no times of earlier runs yet; it is
-# given to every piece.
+# the whole.
 #
 # Sanitizer builds run several times slower: their build folder raises every
 # test's time-out by this factor.
@@ -44,7 +42,7 @@ set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_
 set(VX_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs' own sources")
 
 function(vx_add_test name)
-  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;SYSTEM_TRUST" "TIMEOUT;COST" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX;PIECES" ${ARGN})
+  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;SYSTEM_TRUST" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX;PIECES" ${ARGN})
   vx_combinable_test(combinable main_file ${T_SOURCES})
   if(combinable)
     vx_add_combined_test(${name} ${main_file} SOURCES ${T_SOURCES} LIBS Qt6::Test ${T_LIBS})
@@ -92,12 +90,10 @@ function(vx_add_test name)
   if(T_LABELS)
     set_tests_properties(${entries} PROPERTIES LABELS "${T_LABELS}")
   endif()
-  if(T_COST)
-    set_tests_properties(${entries} PROPERTIES COST ${T_COST})
-  endif()
   if(T_BUSY)
     vx_test_is_busy(${entries})
   endif()
+  vx_test_cost(${entries})
 endfunction()
 
 # Marks tests that keep a processor busy for most of their run (see BUSY
@@ -105,6 +101,28 @@ endfunction()
 set(VX_BUSY_TEST_SLOTS 2)
 function(vx_test_is_busy)
   set_tests_properties(${ARGN} PROPERTIES PROCESSORS ${VX_BUSY_TEST_SLOTS})
+  vx_test_cost(${ARGN})
+endfunction()
+
+# CTest starts the tests that took longest in earlier runs first (the times
+# in Testing/Temporary/CTestCostData.txt), so that a long test does not start
+# last and run on alone. A fresh build folder has no times yet: these are the
+# longest tests' seconds on two cores, as their COST. Tests not named here
+# take their turn after them.
+set(VX_TEST_COSTS
+  tst_chatservice=69 tst_sipaudio=65 tst_sipreachability=62 tst_videoapp_screen=58 tst_videoapp_media=51
+  tst_videoapp_background=47 tst_languages_e2e_en_de=45 tst_signin_e2e=43 tst_callviews=40
+  tst_phonebookviews=38 tst_languages_e2e_en_es_it_nl=35 tst_rosterviews=35 tst_journalviews=32
+  tst_languages_e2e_en_fr=30 tst_calls_e2e=30 tst_contactservice=29 tst_qml=28 tst_connection=28
+  tst_chatviews=22)
+function(vx_test_cost)
+  foreach(test ${ARGN})
+    foreach(entry ${VX_TEST_COSTS})
+      if(entry MATCHES "^${test}=(.*)$")
+        set_tests_properties(${test} PROPERTIES COST ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # Runs a test defined with vx_add_test once more under each further system
