@@ -415,6 +415,27 @@ Item {
                 verify(text.text.indexOf("href=\"http://127.0.0.1:1/x.png\"") >= 0, text.text)
         }
 
+        // A link of a message shown while the theme changes takes the link
+        // colour of the new theme.
+        function test_linkColourFollowsALiveThemeSwitch() {
+            TestHelper.setMarkdown(false)
+            TestHelper.setDarkTheme(false)
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, "the plan is at http://127.0.0.1:1/plan", 1)
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const text = findNamed(rowOf(view, eventId), "chatText")
+            verify(text)
+            const light = String(VesmorTheme.textLink)
+            verify(text.text.toLowerCase().indexOf(light.toLowerCase()) >= 0, text.text)
+            TestHelper.setDarkTheme(true)
+            const dark = String(VesmorTheme.textLink)
+            verify(dark.toLowerCase() !== light.toLowerCase(), dark)
+            tryVerify(() => text.text.toLowerCase().indexOf(dark.toLowerCase()) >= 0, 5000, text.text)
+            verify(text.text.toLowerCase().indexOf(light.toLowerCase()) < 0, text.text)
+            TestHelper.setDarkTheme(false)
+        }
+
         function test_shortBubbleKeepsItsLine_data() {
             return [
                 { tag: "plain, word", markdown: false, body: "Ok" },

@@ -88,7 +88,11 @@ void TextConverter::initController()
 
 void TextConverter::updateLinkColor()
 {
-    m_linkColor = m_theme->textLink().name(QColor::HexRgb);
+    const QString color = m_theme->textLink().name(QColor::HexRgb);
+    if (color == m_linkColor)
+        return;
+    m_linkColor = color;
+    emit linkColorChanged();
 }
 
 QString TextConverter::materialCodePoint(const QString &iconName)

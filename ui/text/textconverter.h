@@ -21,6 +21,7 @@ class TextConverter : public AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QStringList recentEmojis READ recentEmojis NOTIFY recentEmojisChanged)
+    Q_PROPERTY(QString linkColor READ linkColor NOTIFY linkColorChanged)
     Q_PROPERTY(QStringList peopleEmojis READ peopleEmojis CONSTANT)
     Q_PROPERTY(QStringList animalEmojis READ animalEmojis CONSTANT)
     Q_PROPERTY(QStringList foodEmojis READ foodEmojis CONSTANT)
@@ -88,6 +89,9 @@ public slots:
 signals:
     void clickedOnEmoji(const QString &emoji);
     void recentEmojisChanged();
+    // The texts prepared before carry the old colour: views prepare theirs
+    // again.
+    void linkColorChanged();
 
 private:
     void updateLinkColor();

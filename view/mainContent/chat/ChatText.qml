@@ -10,8 +10,10 @@ TextEdit {
     objectName: "chatText"
 
     property var message: null
-    // The text as prepared for showing.
-    readonly property var converted: message ? TextConverter.chatMessageContent(message.body) : null
+    // The text as prepared for showing. The theme's link colour is part of
+    // it: the colour is passed on so that a change of it prepares it again.
+    function prepared(body, linkColor) { return TextConverter.chatMessageContent(body) }
+    readonly property var converted: message ? prepared(message.body, TextConverter.linkColor) : null
     readonly property bool onlyEmojis: converted !== null && converted.onlyEmojis
     readonly property int preparedWidth: converted !== null ? converted.textWidth : 0
 

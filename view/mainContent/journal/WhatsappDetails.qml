@@ -235,8 +235,11 @@ Rectangle {
                             TextEdit {
                                 id: body
                                 objectName: "whatsappBody"
+                                // The link colour of the theme is part of the prepared text: it is
+                                // passed on so that a change of it prepares the text again.
+                                function prepared(msg, linkColor) { return TextConverter.markdownContent(msg) }
                                 readonly property var converted: line.item && line.item.msg !== ""
-                                                                 ? TextConverter.markdownContent(line.item.msg) : null
+                                                                 ? prepared(line.item.msg, TextConverter.linkColor) : null
                                 Layout.fillWidth: true
                                 visible: converted !== null
                                 readOnly: true
