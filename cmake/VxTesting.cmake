@@ -324,13 +324,16 @@ endfunction()
 # no Qt Test header and no test fixture (those include Qt Test): Qt Test's
 # headers depend on the Qt modules each test links. The headers are named
 # as the sources include them, so the header reads the same in every
-# checkout and the compiler cache serves a second clone too.
+# checkout.
 option(VX_TEST_PCH "Combined test libraries share one precompiled header" ON)
 function(vx_make_test_pch)
   set(source ${CMAKE_BINARY_DIR}/tests/combined/vx_test_pch.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// The host of the combined tests' precompiled header.\nint main() { return 0; }\n")
   add_executable(vx_test_pch ${source})
-  set_target_properties(vx_test_pch PROPERTIES EXCLUDE_FROM_ALL ON AUTOMOC OFF)
+  # Made by the compiler itself, never taken from the compiler cache: a
+  # header made in another checkout of the same sources broke the units that
+  # read it ("redefinition of ..."). The units themselves are still cached.
+  set_target_properties(vx_test_pch PROPERTIES EXCLUDE_FROM_ALL ON AUTOMOC OFF CXX_COMPILER_LAUNCHER "")
   target_compile_options(vx_test_pch PRIVATE ${VX_TEST_COMPILE_OPTIONS})
   target_link_libraries(vx_test_pch PRIVATE Qt6::Core)
   foreach(lib vx_ui vx_service vx_data vx_util vx_cmd vx_proto vx_testserver
