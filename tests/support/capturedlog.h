@@ -23,6 +23,12 @@ public:
 
     static int count(const QString &part) { return int(lines(part).size()); }
 
+    static void clear()
+    {
+        QMutexLocker lock(&mutex());
+        log().clear();
+    }
+
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {

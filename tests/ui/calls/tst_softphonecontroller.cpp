@@ -14,19 +14,10 @@
 #include "ui/calls/softphonecontroller.h"
 #include "ui/toastmodel.h"
 #include "../uifixture.h"
+#include "../../support/capturedlog.h"
 
 using data::Account;
-
-namespace {
-
-QStringList s_lines;
-
-void capture(QtMsgType, const QMessageLogContext &context, const QString &text)
-{
-    s_lines.append(QString::fromUtf8(context.category) + QStringLiteral(": ") + text);
-}
-
-} // namespace
+using vxtest::CapturedLog;
 
 // The views' side of the softphone over the test stack: the SIP-connection
 // toast, re-registration, HD audio and muting.
@@ -78,8 +69,10 @@ private slots:
 
     void init()
     {
-        s_lines.clear();
-        qInstallMessageHandler(capture);
+        // The SIP thread logs too (registration results): the log is kept
+        // behind a lock.
+        CapturedLog::clear();
+        CapturedLog::install();
         m_script = QSharedPointer<vx::TestSipStackScript>::create();
         f = new UiFixture(m_dir.path(), UiFixture::WithToastController);
         f->start();
@@ -100,7 +93,7 @@ private slots:
     {
         delete f;
         f = nullptr;
-        qInstallMessageHandler(nullptr);
+        CapturedLog::uninstall();
     }
 
     void toastFollowsTheRegistration_data()
@@ -201,7 +194,7 @@ private slots:
         QCOMPARE(ops.mid(ops.size() - 2),
                  QStringList({QStringLiteral("setRegistration(false)"), QStringLiteral("setRegistration(true)")}));
         QVERIFY(!results.isEmpty());
-        QVERIFY(!s_lines.filter("Registration is already in progress").size());
+        QCOMPARE(CapturedLog::count("Registration is already in progress"), 0);
     }
 
     // Refused at once (nothing to unregister): the registration follows at once.
@@ -219,16 +212,16 @@ private slots:
     {
         f->account()->setConnectionState(Account::ConnectionConnecting);
         m_controller->checkSoftphoneRegistration();
-        QVERIFY(!s_lines.filter("Will not register softphone, client is not fully online").isEmpty());
+        QVERIFY(CapturedLog::count("Will not register softphone, client is not fully online") > 0);
     }
 
     void registerlessDoesNothing()
     {
         f->account()->environment()->setServerFeatureFlags({QStringLiteral("KX-12566_registerless")});
-        s_lines.clear();
+        CapturedLog::clear();
         m_controller->checkSoftphoneRegistration();
-        QVERIFY(s_lines.filter("controller.SoftPhoneController").isEmpty());
-        QVERIFY(s_lines.filter("registerSoftphone(").isEmpty());
+        QCOMPARE(CapturedLog::count("controller.SoftPhoneController"), 0);
+        QCOMPARE(CapturedLog::count("registerSoftphone("), 0);
     }
 
     void hdAudioIsStoredAndApplied()
