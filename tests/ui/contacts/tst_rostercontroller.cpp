@@ -112,6 +112,21 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(m_updates, before + 1, 10000);
     }
 
+    // The roster as the store holds it, with the groups' participants and
+    // every entry's roles: what a reload would show.
+    void readRosterAnew(RosterList &fresh) const
+    {
+        const auto rosterStore = m_client.get<service::store::RosterStore>();
+        const auto roleStore = m_client.get<service::store::RoleStore>();
+        fresh.initialize(rosterStore->loadRosterItems());
+        for (const data::RosterItemPtr &item : fresh.items()) {
+            if (item->isGroup())
+                item.staticCast<data::Group>()->participants()->setParticipants(
+                        rosterStore->loadGroupParticipants(item->name()));
+            item->setRoleNames(roleStore->rolesOfContact(item->name()));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -542,16 +557,8 @@ private slots:
 
         // The same rows, flags, roles and participants in the same order as
         // the list over a roster read anew.
-        const auto rosterStore = m_client.get<service::store::RosterStore>();
-        const auto roleStore = m_client.get<service::store::RoleStore>();
         RosterList fresh(account());
-        fresh.initialize(rosterStore->loadRosterItems());
-        for (const data::RosterItemPtr &item : fresh.items()) {
-            if (item->isGroup())
-                item.staticCast<data::Group>()->participants()->setParticipants(
-                        rosterStore->loadGroupParticipants(item->name()));
-            item->setRoleNames(roleStore->rolesOfContact(item->name()));
-        }
+        readRosterAnew(fresh);
         RosterProxyModel freshList;
         freshList.setDynamicSortFilter(true);
         freshList.setRosterList(&fresh);
@@ -575,7 +582,6 @@ private slots:
     {
         controller()->setSelectedPredicate(QString());
         const auto rosterStore = m_client.get<service::store::RosterStore>();
-        const auto roleStore = m_client.get<service::store::RoleStore>();
         // Several pages of rows, some hidden.
         QList<data::RosterItemPtr> users;
         for (int i = 0; i < 700; ++i) {
@@ -616,13 +622,7 @@ private slots:
         QVERIFY(!roster->find(users.at(10)->name())->isHidden());
 
         RosterList fresh(account());
-        fresh.initialize(rosterStore->loadRosterItems());
-        for (const data::RosterItemPtr &item : fresh.items()) {
-            if (item->isGroup())
-                item.staticCast<data::Group>()->participants()->setParticipants(
-                        rosterStore->loadGroupParticipants(item->name()));
-            item->setRoleNames(roleStore->rolesOfContact(item->name()));
-        }
+        readRosterAnew(fresh);
         QStringList order;
         QStringList freshOrder;
         for (const data::RosterItemPtr &item : roster->items())
