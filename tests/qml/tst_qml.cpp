@@ -297,6 +297,90 @@ signals:
     void openFaxDialog();
 };
 
+// Stand-ins for the notification controller and the PDF watcher controller
+// in the views: the settings their pages show and edit, kept in memory, and
+// what the notification windows read of their controller. No window is
+// opened and no folder watched.
+
+class FakeNotificationController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool nativeAvailable MEMBER nativeAvailable CONSTANT)
+    Q_PROPERTY(bool nativeEnabled MEMBER nativeEnabled NOTIFY changed)
+    Q_PROPERTY(int callNotificationIndex MEMBER callNotificationIndex NOTIFY changed)
+    Q_PROPERTY(int missedCallNotificationIndex MEMBER missedCallNotificationIndex NOTIFY changed)
+    Q_PROPERTY(bool pickupNotificationEnabled MEMBER pickupNotificationEnabled NOTIFY changed)
+    Q_PROPERTY(bool groupCallNotificationEnabled MEMBER groupCallNotificationEnabled NOTIFY changed)
+    Q_PROPERTY(bool messagesEnabled MEMBER messagesEnabled NOTIFY changed)
+    Q_PROPERTY(bool whatsappNotificationEnabled MEMBER whatsappNotificationEnabled NOTIFY changed)
+    Q_PROPERTY(int messagesDuration MEMBER messagesDuration NOTIFY changed)
+    Q_PROPERTY(int messagesCloseTimeout READ messagesCloseTimeout NOTIFY changed)
+    Q_PROPERTY(bool messagetoneEnabled MEMBER messagetoneEnabled NOTIFY changed)
+    Q_PROPERTY(bool notificationsSuppressedGroup MEMBER notificationsSuppressedGroup NOTIFY changed)
+    Q_PROPERTY(bool notificationsSuppressedScreenshare MEMBER notificationsSuppressedScreenshare NOTIFY changed)
+    Q_PROPERTY(int notificationWidth MEMBER notificationWidth CONSTANT)
+    Q_PROPERTY(int notificationHeight MEMBER notificationHeight CONSTANT)
+    Q_PROPERTY(int idleWindowFlags MEMBER windowFlags CONSTANT)
+    Q_PROPERTY(int activeWindowFlags MEMBER windowFlags CONSTANT)
+    Q_PROPERTY(QStringList closed MEMBER closed NOTIFY changed)
+public:
+    bool nativeAvailable = false;
+    bool nativeEnabled = false;
+    int callNotificationIndex = 0;
+    int missedCallNotificationIndex = 0;
+    bool pickupNotificationEnabled = true;
+    bool groupCallNotificationEnabled = true;
+    bool messagesEnabled = true;
+    bool whatsappNotificationEnabled = true;
+    int messagesDuration = 10;
+    bool messagetoneEnabled = true;
+    bool notificationsSuppressedGroup = true;
+    bool notificationsSuppressedScreenshare = true;
+    int notificationWidth = 390;
+    int notificationHeight = 270;
+    int windowFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    QStringList closed;
+
+    int messagesCloseTimeout() const { return messagesDuration * 1000; }
+
+    Q_INVOKABLE void closeAllNotifications() {}
+    Q_INVOKABLE void closeNotificationById(const QString &id)
+    {
+        closed << id;
+        emit changed();
+    }
+    Q_INVOKABLE void onOpenConversation(const QString &) {}
+
+signals:
+    void changed();
+};
+
+class FakePDFWatcherController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString watchedFolder MEMBER watchedFolder NOTIFY changed)
+    Q_PROPERTY(bool autoSendEnabled MEMBER autoSendEnabled NOTIFY changed)
+    Q_PROPERTY(QString ghostscriptPath MEMBER ghostscriptPath NOTIFY changed)
+    Q_PROPERTY(int autoSendTimeout MEMBER autoSendTimeout NOTIFY changed)
+    Q_PROPERTY(bool watchedFolderIsDownloads READ watchedFolderIsDownloads NOTIFY changed)
+public:
+    QString watchedFolder;
+    bool autoSendEnabled = false;
+    QString ghostscriptPath;
+    int autoSendTimeout = 60;
+
+    bool watchedFolderIsDownloads() const { return false; }
+
+    Q_INVOKABLE QString displayWatchedFolder() const { return watchedFolder; }
+    Q_INVOKABLE void doStopWatcher() {}
+    Q_INVOKABLE void startWatcher() {}
+    Q_INVOKABLE void scanForGhostscriptInstallation() {}
+    Q_INVOKABLE void testGhostscript() {}
+
+signals:
+    void changed();
+};
+
 // Runs the QML test cases of the views with the shell's controllers
 // published to the test engine, the style "vesmor" and the resources.
 class Setup : public QObject
@@ -369,6 +453,8 @@ public slots:
         root->setContextProperty(QStringLiteral("HeadsetController"), &m_headsets);
         root->setContextProperty(QStringLiteral("OutboundRuleController"), &m_outboundRules);
         root->setContextProperty(QStringLiteral("FaxController"), &m_fax);
+        root->setContextProperty(QStringLiteral("NotificationController"), &m_notifications);
+        root->setContextProperty(QStringLiteral("PDFWatcherController"), &m_pdfWatcher);
 #ifdef VX_PROFILE_STANDIN
         root->setContextProperty(QStringLiteral("ProfileController"), &m_profiles);
 #endif
@@ -504,6 +590,9 @@ public slots:
     Q_INVOKABLE int toastCount() const { return m_fixture->get<ui::ToastController>()->toasts()->rowCount(); }
 
     Q_INVOKABLE void clearToasts() { emit m_fixture->account()->clearData(); }
+
+    // The account's fax number; with one the PDF watcher's settings show.
+    Q_INVOKABLE void setFaxNumber(const QString &number) { m_fixture->account()->setFaxNumber(number); }
 
     Q_INVOKABLE void setDarkTheme(bool dark)
     {
@@ -767,6 +856,8 @@ private:
     FakeHeadsetController m_headsets;
     FakeOutboundRuleController m_outboundRules;
     FakeFaxController m_fax;
+    FakeNotificationController m_notifications;
+    FakePDFWatcherController m_pdfWatcher;
     FakeProfileController m_profiles;
     QList<data::JournalEntryPtr> m_entries;
     QTcpServer m_catcher;

@@ -13,6 +13,7 @@ Notification {
 
     Text {
         objectName: "conferenceText"
+        color: VesmorTheme.text1
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText

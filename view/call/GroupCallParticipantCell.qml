@@ -39,6 +39,7 @@ Item {
         }
         Text {
             objectName: "memberName"
+            color: VesmorTheme.text1
             Layout.fillWidth: true
             text: cell.shownName
             textFormat: Text.PlainText

@@ -19,6 +19,7 @@ Notification {
 
     Text {
         objectName: "missedNumber"
+        color: VesmorTheme.text1
         Layout.fillWidth: true
         textFormat: Text.PlainText
         elide: Text.ElideRight

@@ -76,7 +76,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.leftMargin: 10
                     Layout.rightMargin: 10
-                    Text { text: qsTr("Participants"); Layout.fillWidth: true; font.bold: true }
+                    Text { text: qsTr("Participants"); Layout.fillWidth: true; font.bold: true; color: VesmorTheme.text1 }
                     CheckBox {
                         objectName: "selectAll"
                         text: qsTr("Select all")
@@ -114,7 +114,7 @@ Rectangle {
 
             ColumnLayout {
                 spacing: 8
-                Text { text: qsTr("Details"); Layout.leftMargin: 10; font.bold: true }
+                Text { text: qsTr("Details"); Layout.leftMargin: 10; font.bold: true; color: VesmorTheme.text1 }
                 AvatarComponent {
                     Layout.leftMargin: 10
                     Layout.preferredWidth: 80

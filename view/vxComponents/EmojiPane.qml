@@ -173,6 +173,7 @@ Rectangle {
                 height: grid.cellHeight
 
                 Text {
+                    color: VesmorTheme.text1
                     anchors.centerIn: parent
                     text: cell.modelData
                     textFormat: Text.PlainText
@@ -221,6 +222,7 @@ Rectangle {
                 width: 36
                 height: 36
                 Text {
+                    color: VesmorTheme.text1
                     anchors.centerIn: parent
                     text: variantCell.modelData
                     textFormat: Text.PlainText

@@ -25,6 +25,7 @@ Toast {
         id: buttons
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         transfer: transferToast.transfer
+        textColor: transferToast.textColor
         onEndedChanged: {
             if (ended)
                 removeTimer.restart()

@@ -10,6 +10,9 @@ Row {
     objectName: "FileTransferToastButtons"
 
     property var transfer: null
+    // The toast's text colour on its coloured bar, the theme's in the
+    // details popup.
+    property color textColor: VesmorTheme.text1
     property real progress: 0
     readonly property int transferState: transfer ? transfer.state : -1
     readonly property string partnerName: transfer && transfer.participant ? transfer.participant.fullName : ""
@@ -52,6 +55,7 @@ Row {
     Text {
         objectName: "transferText"
         anchors.verticalCenter: parent.verticalCenter
+        color: buttons.textColor
         text: buttons.statusText
         textFormat: Text.PlainText
     }

@@ -16,6 +16,7 @@ Notification {
 
     Text {
         objectName: "genericBody"
+        color: VesmorTheme.text1
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText

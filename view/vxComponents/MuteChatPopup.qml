@@ -24,6 +24,7 @@ Popup {
 
         Text {
             objectName: "muteTitle"
+            color: VesmorTheme.text1
             Layout.fillWidth: true
             text: qsTr("Mute %1 for ...").arg(popup.group ? popup.group.fullName : "")
             textFormat: Text.PlainText

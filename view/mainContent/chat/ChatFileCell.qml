@@ -47,6 +47,7 @@ Item {
             spacing: 2
             Text {
                 objectName: "fileName"
+                color: VesmorTheme.text1
                 Layout.fillWidth: true
                 text: cell.message ? cell.message.fileName : ""
                 textFormat: Text.PlainText

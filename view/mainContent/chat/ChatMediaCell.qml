@@ -35,6 +35,7 @@ Item {
 
         Text {
             objectName: "mediaName"
+            color: VesmorTheme.text1
             Layout.fillWidth: true
             text: cell.message ? cell.message.fileName : ""
             textFormat: Text.PlainText

@@ -35,6 +35,7 @@ Popup {
 
         Text {
             objectName: "popupFileName"
+            color: VesmorTheme.text1
             Layout.fillWidth: true
             text: popup.message ? popup.message.fileName : ""
             textFormat: Text.PlainText

@@ -21,6 +21,7 @@ Item {
         Text {
             id: label
             objectName: "reactionsText"
+            color: VesmorTheme.text1
             anchors.centerIn: parent
             text: footer.message ? footer.message.reactionsString : ""
             textFormat: Text.PlainText

@@ -84,12 +84,14 @@ Popup {
                 }
                 Text {
                     objectName: "reactionName"
+                    color: VesmorTheme.text1
                     Layout.fillWidth: true
                     text: reactionRow.contact ? reactionRow.contact.fullName : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                 }
                 Text {
+                    color: VesmorTheme.text1
                     text: reactionRow.modelData.reaction
                     textFormat: Text.PlainText
                     font.pointSize: VesmorTheme.fontBigger

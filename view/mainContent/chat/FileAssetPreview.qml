@@ -49,6 +49,7 @@ Item {
             }
             Text {
                 objectName: "fileName"
+                color: VesmorTheme.text1
                 Layout.fillWidth: true
                 text: preview.message ? preview.message.fileName : ""
                 textFormat: Text.PlainText

@@ -25,6 +25,7 @@ Notification {
 
     Text {
         objectName: "chatBody"
+        color: VesmorTheme.text1
         Layout.fillWidth: true
         Layout.fillHeight: true
         wrapMode: Text.WordWrap

@@ -16,6 +16,7 @@ Notification {
 
     Text {
         objectName: "jobTitle"
+        color: VesmorTheme.text1
         Layout.fillWidth: true
         textFormat: Text.PlainText
         elide: Text.ElideRight

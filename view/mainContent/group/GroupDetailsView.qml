@@ -242,6 +242,7 @@ Rectangle {
                         spacing: 6
                         Text {
                             objectName: "dialInText"
+                            color: VesmorTheme.text1
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
                             text: view.dialInNumber !== ""
@@ -250,10 +251,12 @@ Rectangle {
                         }
                         Text {
                             objectName: "pinText"
+                            color: VesmorTheme.text1
                             text: qsTr("PIN") + ": " + view.formattedPin
                         }
                         Text {
                             objectName: "urlText"
+                            color: VesmorTheme.text1
                             Layout.fillWidth: true
                             elide: Text.ElideMiddle
                             text: qsTr("Meeting URL") + ": " + (view.group ? String(view.group.publicUrl) : "")

@@ -53,6 +53,7 @@ Item {
 
         Text {
             objectName: "participantName"
+            color: VesmorTheme.text1
             Layout.fillWidth: true
             text: cell.shownName
             textFormat: Text.PlainText

@@ -61,6 +61,7 @@ Popup {
 
         Text {
             objectName: "kuandoTitle"
+            color: VesmorTheme.text1
             Layout.fillWidth: true
             text: column.state === "enablingFailed" ? popup.reason
                   : column.state === "enablingIsDone" ? (popup.headset ? popup.headset.vendorName : "")
@@ -75,6 +76,7 @@ Popup {
             visible: column.state === "enablingInProgress"
             Layout.fillWidth: true
             Text {
+                color: VesmorTheme.text1
                 Layout.fillWidth: true
                 text: qsTr("Please wait while we're activating the necessary services.")
                 textFormat: Text.PlainText
@@ -94,6 +96,7 @@ Popup {
             columnSpacing: 10
 
             Text {
+                color: VesmorTheme.text1
                 text: qsTr("Ringtone")
                 textFormat: Text.PlainText
             }
@@ -107,6 +110,7 @@ Popup {
             }
 
             Text {
+                color: VesmorTheme.text1
                 text: qsTr("Volume")
                 textFormat: Text.PlainText
             }
@@ -138,6 +142,7 @@ Popup {
         // Switching support on failed.
         Text {
             objectName: "kuandoExplanation"
+            color: VesmorTheme.text1
             visible: column.state === "enablingFailed" && text.length > 0
             Layout.fillWidth: true
             text: popup.explanation

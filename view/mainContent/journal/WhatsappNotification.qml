@@ -18,6 +18,7 @@ Notification {
 
     Text {
         objectName: "whatsappBody"
+        color: VesmorTheme.text1
         Layout.fillWidth: true
         Layout.fillHeight: true
         wrapMode: Text.WordWrap

@@ -40,6 +40,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Text {
             objectName: "kind"
+            color: VesmorTheme.text1
             textFormat: Text.PlainText
             font.bold: true
             text: form.isApp ? qsTr("Start application") : qsTr("Open a url")
@@ -160,6 +161,7 @@ ColumnLayout {
         contentItem: RowLayout {
             MaterialIcon { icon: form.myAction ? ActionsController.getActionIcon(form.myAction.icon) : "" }
             Text {
+                color: VesmorTheme.text1
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: form.myAction ? ActionsController.getActionIconName(form.myAction.icon) : ""
@@ -171,7 +173,7 @@ ColumnLayout {
             width: ListView.view ? ListView.view.width : implicitWidth
             contentItem: RowLayout {
                 MaterialIcon { icon: iconRow.model.icon }
-                Text { textFormat: Text.PlainText; text: iconRow.model.iconName }
+                Text { textFormat: Text.PlainText; color: VesmorTheme.text1; text: iconRow.model.iconName }
             }
             onClicked: if (form.myAction) form.myAction.icon = iconRow.model.iconVal
         }

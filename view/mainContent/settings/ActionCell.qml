@@ -64,6 +64,7 @@ Rectangle {
             spacing: 0
             Text {
                 objectName: "actionName"
+                color: VesmorTheme.text1
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

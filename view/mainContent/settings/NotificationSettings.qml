@@ -24,18 +24,34 @@ SettingsSection {
 
     SettingsHeadline { text: qsTr("Calls") }
     RowLayout {
-        Text { text: qsTr("Call notifications") }
-        ComboBox {
+        Layout.fillWidth: true
+        spacing: 10
+        Text {
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+            color: VesmorTheme.text1
+            text: qsTr("Call notifications")
+        }
+        SettingsComboBox {
             objectName: "callNotificationCombo"
+            Layout.preferredWidth: 240
             model: [qsTr("Always"), qsTr("During ringing only"), qsTr("Off")]
             currentIndex: page.controller ? page.controller.callNotificationIndex : 0
             onActivated: function(index) { page.controller.callNotificationIndex = index }
         }
     }
     RowLayout {
-        Text { text: qsTr("Missed calls") }
-        ComboBox {
+        Layout.fillWidth: true
+        spacing: 10
+        Text {
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+            color: VesmorTheme.text1
+            text: qsTr("Missed calls")
+        }
+        SettingsComboBox {
             objectName: "missedCallNotificationCombo"
+            Layout.preferredWidth: 240
             model: [qsTr("All calls"), qsTr("Direct calls only"), qsTr("Team calls only"), qsTr("Off")]
             currentIndex: page.controller ? page.controller.missedCallNotificationIndex : 0
             onActivated: function(index) { page.controller.missedCallNotificationIndex = index }
@@ -68,10 +84,18 @@ SettingsSection {
         onToggled: page.controller.whatsappNotificationEnabled = checked
     }
     RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
         visible: page.controller !== null && !page.controller.nativeEnabled
-        Text { text: qsTr("Show message notifications for (seconds)") }
+        Text {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: VesmorTheme.text1
+            text: qsTr("Show message notifications for (seconds)")
+        }
         TextField {
             objectName: "messagesDurationField"
+            Layout.preferredWidth: 240
             // One to nine digits, no leading zero.
             validator: RegularExpressionValidator { regularExpression: /[1-9][0-9]{0,8}/ }
             text: page.controller ? String(page.controller.messagesDuration) : ""

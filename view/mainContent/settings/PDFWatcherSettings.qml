@@ -33,8 +33,10 @@ SettingsSection {
     }
 
     Text {
+        objectName: "watcherExplanation"
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
+        color: VesmorTheme.text1
         text: qsTr("Any *.pdf file which is placed in this folder will be moved to Send subfolder after it was processed by the client, even if you cancel the fax job.")
     }
 
@@ -46,6 +48,8 @@ SettingsSection {
             objectName: "watchedFolderText"
             Layout.fillWidth: true
             elide: Text.ElideMiddle
+            color: page.controller && page.controller.watchedFolder !== "" ? VesmorTheme.text1
+                                                                           : VesmorTheme.highlightRed
             text: page.controller && page.controller.watchedFolder !== ""
                   ? page.controller.displayWatchedFolder() : qsTr("Watched folder not set!")
         }
@@ -90,12 +94,15 @@ SettingsSection {
             objectName: "controlFieldsHint"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
+            color: VesmorTheme.text2
             text: qsTr("Fax control fields can be automatically extracted from the auto detected pdf file. To use the control fields, the pdf must contains at least '@@+FAX:(number)@@' to extract the destination number. Additionally the job title and notification email can be extracted by setting '@@+TAG:(jobTitle)@@'.")
         }
         SettingsHeadline { text: qsTr("Path to ghostscript executable") }
         Text {
+            objectName: "ghostscriptHint"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
+            color: VesmorTheme.text2
             visible: page.controller !== null && page.controller.ghostscriptPath === ""
             text: qsTr("Automatic sending needs a working Ghostscript installation. Install it from your distribution's packages or from the Ghostscript web site, or choose the path of its executable.")
         }
@@ -105,6 +112,8 @@ SettingsSection {
                 objectName: "ghostscriptPathText"
                 Layout.fillWidth: true
                 elide: Text.ElideMiddle
+                color: page.controller && page.controller.ghostscriptPath !== "" ? VesmorTheme.text1
+                                                                                 : VesmorTheme.highlightRed
                 text: page.controller && page.controller.ghostscriptPath !== "" ? page.controller.ghostscriptPath
                                                                                : qsTr("Ghostscript path not set!")
             }
@@ -133,7 +142,13 @@ SettingsSection {
             }
         }
         RowLayout {
-            Text { text: qsTr("Send timeout (secs)") }
+            Layout.fillWidth: true
+            spacing: 10
+            Text {
+                Layout.fillWidth: true
+                color: VesmorTheme.text1
+                text: qsTr("Send timeout (secs)")
+            }
             TextField {
                 objectName: "sendTimeoutField"
                 Layout.preferredWidth: 150

@@ -4,7 +4,10 @@ import net.vesmor.theme
 import "../../vxComponents"
 
 Rectangle {
+    color: VesmorTheme.background2
+
     Text {
+        color: VesmorTheme.text1
         text: qsTr("Softphone settings")
     }
 }
