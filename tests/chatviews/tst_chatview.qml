@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtTest
+import net.vesmor.theme
+import "../support/livetheme.js" as LiveTheme
 import "../../view/mainContent/chat" as Chat
 import "../../view/mainContent/group" as Group
 import "../../view/roster" as Roster
@@ -11,14 +14,28 @@ Item {
     id: root
     width: 700
     height: 700
+    // As the main form.
+    Universal.theme: VesmorTheme.theme === Vesmor.Light ? Universal.Light : Universal.Dark
+
+    Rectangle {
+        anchors.fill: parent
+        color: VesmorTheme.background1
+    }
 
     Component { id: conversationComponent; Chat.ConversationsView { width: 700; height: 700 } }
     Component { id: groupComponent; Group.GroupView { width: 700; height: 700 } }
-    Component { id: detailsComponent; Chat.EmojiReactionsDetailPopup { parent: root } }
+    // The popups take the controls' style from the main form's window.
+    Component {
+        id: detailsComponent
+        Chat.EmojiReactionsDetailPopup { parent: root; Universal.theme: root.Universal.theme }
+    }
     Component { id: quickComponent; Chat.QuickEmojiReactionPopup { parent: root } }
     Component { id: mediaComponent; Chat.ChatMediaList { width: 600; height: 600 } }
     Component { id: groupDetailsComponent; Group.GroupDetailsView { width: 700; height: 700 } }
-    Component { id: muteComponent; Components.MuteChatPopup { parent: root } }
+    Component {
+        id: muteComponent
+        Components.MuteChatPopup { parent: root; Universal.theme: root.Universal.theme }
+    }
     Component { id: createComponent; Roster.CreateGroup { width: 700; height: 700 } }
     SignalSpy { id: groupSpy }
     Component { id: callListComponent; Call.GroupCallList { width: 500 } }
@@ -881,6 +898,111 @@ Item {
             mouseClick(findNamed(view, "cancelFilesButton"))
             tryCompare(account.conversation, "showFileTransfers", false, 5000)
             verify(view.chatView.chatList.visible)
+        }
+
+        // The views to look at for the contrast of their texts, each as a
+        // list of trees.
+        function contrastScene(name) {
+            if (name === "reactions") {
+                const eventId = eventName()
+                TestHelper.addMessage(eventId, anna, me, "react to me", 1)
+                verify(TestHelper.addReaction(eventId, twin, "\u{1F44D}"))
+                verify(TestHelper.addReaction(eventId, anna, "\u{1F602}"))
+                const view = open(anna)
+                tryVerify(() => rowOf(view, eventId) !== null, 5000)
+                const popup = createTemporaryObject(detailsComponent, root, { "message": rowOf(view, eventId).message })
+                popup.open()
+                tryCompare(popup, "opened", true, 5000)
+                const list = findNamed(popup.contentItem, "reactionList")
+                tryVerify(() => list.itemAtIndex(1) !== null, 5000)
+                return [view, popup.contentItem.parent]
+            }
+            if (name === "group details") {
+                // Open to guests: the dial-in, PIN and address show.
+                TestHelper.setGroupPublic(true)
+                ChatController.openConversation(group)
+                const view = createTemporaryObject(groupDetailsComponent, root)
+                verify(findNamed(view, "pinText").visible)
+                return [view]
+            }
+            if (name === "group members") {
+                TestHelper.setGroupMembers(3)
+                ChatController.openConversation(group)
+                const view = createTemporaryObject(groupDetailsComponent, root, { "tab": 1 })
+                tryVerify(() => findNamed(view, "participantName") !== null
+                          && findNamed(view, "participantName").visible, 5000)
+                return [view]
+            }
+            if (name === "new group")
+                return [createTemporaryObject(createComponent, root)]
+            if (name === "media") {
+                TestHelper.addMessage(eventName(), anna, me, JSON.stringify({ "displayName": "beach.jpg",
+                                      "preview": TestHelper.previewPicture("teal"), "previewFileType": "jpg" }), 1, 3)
+                ChatController.openConversation(anna)
+                const media = createTemporaryObject(mediaComponent, root)
+                tryVerify(() => findNamed(media, "mediaName") !== null, 5000)
+                return [media]
+            }
+            if (name === "group call") {
+                TestHelper.addCallMember("Speaking Member", -1, ["audio"])
+                TestHelper.startGroupCall()
+                const list = createTemporaryObject(callListComponent, root)
+                tryVerify(() => list.itemAtIndex(0) !== null, 5000)
+                return [list]
+            }
+            if (name === "mute") {
+                ChatController.openConversation(group)
+                const popup = createTemporaryObject(muteComponent, root, { "group": account.conversation.activeParticipant.item })
+                popup.open()
+                tryCompare(popup, "opened", true, 5000)
+                return [popup.contentItem.parent]
+            }
+            // A file transfer's toast on its bar.
+            const transfer = TestHelper.makeTransfer(anna, false, "plan.pdf", 0)
+            const area = createTemporaryObject(lastingToasts, root)
+            TestHelper.raiseTransferToast(transfer)
+            firstBar(area)
+            return [area]
+        }
+
+        function test_textsReadOnWhatTheyAreDrawnOn_data() {
+            const rows = []
+            for (const scene of ["reactions", "group details", "group members", "new group", "media", "group call",
+                                 "mute", "transfer toast"]) {
+                rows.push({ tag: scene + ", light", scene: scene, built: false, shown: false })
+                rows.push({ tag: scene + ", dark", scene: scene, built: true, shown: true })
+                rows.push({ tag: scene + ", switched to dark", scene: scene, built: false, shown: true })
+            }
+            return rows
+        }
+
+        // Every text of the chat's views, popups and toasts reads on what it
+        // is drawn on, in either theme and after a switch to the dark one
+        // (the least contrast as the settings' view test has it).
+        function test_textsReadOnWhatTheyAreDrawnOn(data) {
+            TestHelper.setDarkTheme(data.built)
+            const trees = contrastScene(data.scene)
+            TestHelper.setDarkTheme(data.shown)
+            const measure = () => {
+                let wrong = []
+                for (const tree of trees)
+                    wrong = wrong.concat(LiveTheme.lowContrast(tree, 2, VesmorTheme.background1))
+                return wrong
+            }
+            // A control's colour may glide to the new theme's; as tryVerify,
+            // but with the texts that stay unreadable in the message.
+            let wrong = measure()
+            for (let waited = 0; wrong.length > 0 && waited < 3000; waited += 50) {
+                wait(50)
+                wrong = measure()
+            }
+            let texts = 0
+            for (const tree of trees)
+                texts += LiveTheme.textCount(tree)
+            verify(texts >= 2, texts + " texts")
+            TestHelper.setDarkTheme(false)
+            TestHelper.setGroupPublic(false)
+            verify(wrong.length === 0, wrong.length + " of " + texts + " texts:\n" + wrong.slice(0, 12).join("\n"))
         }
 
         function test_screenshots_data() {

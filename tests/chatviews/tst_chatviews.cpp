@@ -346,6 +346,12 @@ public slots:
 
     // The group's members: that many colleagues (users/user-1000 on), in
     // order; none empties the list.
+    // The group open to guests (public), or of no type as the fixture makes it.
+    Q_INVOKABLE void setGroupPublic(bool open)
+    {
+        group()->setType(open ? data::Group::Public : data::Group::Unknown);
+    }
+
     Q_INVOKABLE void setGroupMembers(int count)
     {
         data::ParticipantListModel *members = group()->participants();
