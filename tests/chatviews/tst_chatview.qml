@@ -983,19 +983,8 @@ Item {
             TestHelper.setDarkTheme(data.built)
             const trees = contrastScene(data.scene)
             TestHelper.setDarkTheme(data.shown)
-            const measure = () => {
-                let wrong = []
-                for (const tree of trees)
-                    wrong = wrong.concat(LiveTheme.lowContrast(tree, 2, VesmorTheme.background1))
-                return wrong
-            }
-            // A control's colour may glide to the new theme's; as tryVerify,
-            // but with the texts that stay unreadable in the message.
-            let wrong = measure()
-            for (let waited = 0; wrong.length > 0 && waited < 3000; waited += 50) {
-                wait(50)
-                wrong = measure()
-            }
+            const wrong = LiveTheme.lowContrastSettled(trees.map(t => ({ item: t })), 2, VesmorTheme.background1,
+                                                       wait)
             let texts = 0
             for (const tree of trees)
                 texts += LiveTheme.textCount(tree)

@@ -75,6 +75,11 @@ public slots:
     Q_INVOKABLE void disable() { m_busylight->disable(); }
     Q_INVOKABLE QString setting(const QString &key) { return m_fixture->settings()->value(key).toString(); }
 
+    Q_INVOKABLE void setDarkTheme(bool dark)
+    {
+        m_fixture->get<ui::VesmorTheme>()->setTheme(dark ? ui::VesmorTheme::Dark : ui::VesmorTheme::Light);
+    }
+
     // The command the busylight's node holds: the last one written.
     Q_INVOKABLE QString lastCommand() const
     {

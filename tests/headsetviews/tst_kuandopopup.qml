@@ -1,14 +1,27 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtTest
+import net.vesmor.theme
+import "../support/livetheme.js" as LiveTheme
 import "../../view/mainContent/headset" as Headset
 
 Item {
     id: root
     width: 1000
     height: 800
+    // As the main form, whose window the popup takes the controls' style from.
+    Universal.theme: VesmorTheme.theme === Vesmor.Light ? Universal.Light : Universal.Dark
 
-    Component { id: popupComponent; Headset.KuandoPopup { parent: root } }
+    Rectangle {
+        anchors.fill: parent
+        color: VesmorTheme.background1
+    }
+
+    Component {
+        id: popupComponent
+        Headset.KuandoPopup { parent: root; Universal.theme: root.Universal.theme }
+    }
     SignalSpy { id: headsetSpy }
 
     TestCase {
@@ -44,6 +57,35 @@ Item {
 
         function cleanup() {
             TestHelper.disable()
+            TestHelper.setDarkTheme(false)
+        }
+
+        function test_textsReadOnThePopup_data() {
+            const rows = []
+            for (const state of ["enablingInProgress", "enablingIsDone", "enablingFailed"]) {
+                rows.push({ tag: state + ", dark", state: state, built: true })
+                rows.push({ tag: state + ", switched to dark", state: state, built: false })
+            }
+            return rows
+        }
+
+        // Each state's texts read on the popup in the dark theme, also after
+        // a switch while it shows (the light theme's as QML's black would).
+        function test_textsReadOnThePopup(data) {
+            TestHelper.setDarkTheme(data.built)
+            if (data.state === "enablingIsDone")
+                TestHelper.enable()
+            const popup = openPopup(data.state === "enablingIsDone" ? "enablingInProgress" : data.state)
+            if (data.state === "enablingFailed") {
+                popup.reason = "Access to the busylight denied"
+                popup.explanation = "Add yourself to the group that may use the device."
+            }
+            compare(popup.contentState, data.state)
+            TestHelper.setDarkTheme(true)
+            const tree = popup.contentItem.parent
+            const wrong = LiveTheme.lowContrastSettled([{ item: tree }], 2, VesmorTheme.background1, wait)
+            verify(LiveTheme.textCount(tree) >= 2, LiveTheme.textCount(tree) + " texts")
+            verify(wrong.length === 0, wrong.join("\n"))
         }
 
         // The test button plays the chosen tone on the busylight and stops

@@ -154,21 +154,7 @@ Item {
                         : data.scene === "notification" ? notificationScene()
                         : data.scene === "popup" ? popupScene() : toastScene()
             TestHelper.setDarkTheme(data.shown)
-            const measure = () => {
-                let wrong = []
-                for (const part of parts) {
-                    const windowColour = part.window ? part.window.color : VesmorTheme.background1
-                    wrong = wrong.concat(LiveTheme.lowContrast(part.item, minimum, windowColour))
-                }
-                return wrong
-            }
-            // A control's colour may glide to the new theme's; as tryVerify,
-            // but with the texts that stay unreadable in the message.
-            let wrong = measure()
-            for (let waited = 0; wrong.length > 0 && waited < 3000; waited += 50) {
-                wait(50)
-                wrong = measure()
-            }
+            const wrong = LiveTheme.lowContrastSettled(parts, minimum, VesmorTheme.background1, wait)
             let texts = 0
             for (const part of parts)
                 texts += LiveTheme.textCount(part.item)

@@ -190,3 +190,23 @@ function textCount(item) {
     collectTexts(item, "", texts)
     return texts.length
 }
+
+// lowContrast over several trees, each { item, window } (window: the window
+// the tree is drawn in, if not the main one, whose colour is background),
+// looked at again until none is left or three seconds have passed, as a
+// test's tryVerify does: a control's colour may glide to a new theme's.
+// wait is the test case's wait().
+function lowContrastSettled(trees, minimum, background, wait) {
+    const measure = () => {
+        let out = []
+        for (const tree of trees)
+            out = out.concat(lowContrast(tree.item, minimum, tree.window ? tree.window.color : background))
+        return out
+    }
+    let out = measure()
+    for (let waited = 0; out.length > 0 && waited < 3000; waited += 50) {
+        wait(50)
+        out = measure()
+    }
+    return out
+}
