@@ -22,6 +22,17 @@ T.Menu {
     delegate: MenuItem {}
 
     contentItem: ListView {
+        // As wide as the widest shown entry, so that an entry naming a call
+        // party or a location is not cut short; the window bounds the menu.
+        implicitWidth: {
+            let widest = 0
+            for (let i = 0; i < control.count; ++i) {
+                const entry = control.itemAt(i)
+                if (entry && entry.visible)
+                    widest = Math.max(widest, entry.implicitWidth)
+            }
+            return widest
+        }
         implicitHeight: contentHeight
         model: control.contentModel
         interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding

@@ -41,6 +41,13 @@ Item {
     Component { id: plainGroupBox; GroupBox { } }
     Component { id: plainDialog; Dialog { visible: true } }
     Component { id: plainMenu; Menu { MenuItem { objectName: "entry" } } }
+    Component {
+        id: twoEntryMenu
+        Menu {
+            MenuItem { text: "Pickup" }
+            MenuItem { text: "Add to favorites" }
+        }
+    }
     // What a styled text does with the same address: it asks for it.
     Component { id: styledText; Text { textFormat: Text.StyledText } }
 
@@ -132,6 +139,35 @@ Item {
             compare(TestHelper.trappedRequests(), before)
             createTemporaryObject(styledText, root, { text: "<img src=\"" + address + "\">" })
             tryVerify(() => TestHelper.trappedRequests() > before, 10000)
+            menu.close()
+        }
+
+        function test_menuWidth_data() {
+            return [
+                { tag: "short entries", first: "Pickup", width: 200, truncated: false },
+                { tag: "an entry naming a call party", first: "Transfer Maria Jensen (+49 30 55501 2345)",
+                  truncated: false },
+                { tag: "an entry wider than the window", first: "Transfer " + "Maria Jensen ".repeat(120),
+                  width: root.width, truncated: true },
+            ]
+        }
+
+        // A menu is as wide as its widest entry, at least its background's
+        // 200 px and at most the window.
+        function test_menuWidth(data) {
+            const menu = createTemporaryObject(twoEntryMenu, root)
+            const first = menu.itemAt(0)
+            first.text = data.first
+            menu.open()
+            tryVerify(() => menu.opened, 5000)
+            waitForRendering(first)
+            if (data.width !== undefined)
+                compare(menu.width, data.width)
+            else
+                verify(menu.width > 200, menu.width)
+            compare(first.contentItem.truncated, data.truncated)
+            verify(!menu.itemAt(1).contentItem.truncated)
+            compare(menu.itemAt(1).width, first.width)
             menu.close()
         }
 
