@@ -46,6 +46,46 @@ Item {
         Components.ToastArea { width: root.width; model: ToastController.infiniteToastProxyModel }
     }
 
+    // What the walk must tell apart: a text on its parent's fill, on a bar
+    // painted below it by a sibling, through a plain item, under a
+    // translucent fill (which does not count), a hidden one, and one on the
+    // light theme's backdrop below the fixture.
+    Component {
+        id: walkFixture
+        Item {
+            width: 300
+            height: 240
+            Rectangle {
+                width: 300
+                height: 200
+                color: "#191919"
+                Text { objectName: "blackOnDark"; text: "black on dark"; color: "black" }
+                Item {
+                    y: 40
+                    width: 300
+                    height: 40
+                    Rectangle { anchors.fill: parent; color: "#fbbe2f" }
+                    Text { objectName: "greyOnYellow"; text: "grey on the yellow bar"; color: "#444444" }
+                }
+                Item {
+                    y: 80
+                    width: 300
+                    height: 40
+                    Text { objectName: "whiteOnDark"; text: "white through an item"; color: "white" }
+                }
+                Rectangle {
+                    y: 120
+                    width: 300
+                    height: 40
+                    color: "#80ffffff"
+                    Text { objectName: "greyUnderGlass"; text: "grey under glass"; color: "#3b3b3b" }
+                }
+                Text { y: 160; objectName: "hidden"; visible: false; text: "hidden"; color: "black" }
+            }
+            Text { y: 210; objectName: "whiteOnLight"; text: "white on the backdrop"; color: "white" }
+        }
+    }
+
     TestCase {
         name: "TextContrast"
         when: windowShown
@@ -135,6 +175,14 @@ Item {
                 TestHelper.raise(type, "Toast of kind " + type, -1)
             tryVerify(() => area.height > 0 && TestHelper.toastCount() >= 4, 5000)
             return [{ item: area }]
+        }
+
+        function test_walkFindsWhatATextIsDrawnOn() {
+            TestHelper.setDarkTheme(false)
+            const fixture = createTemporaryObject(walkFixture, root)
+            const names = LiveTheme.lowContrast(fixture, minimum, "white").map(entry => entry.match(/:(\w+) "/)[1])
+            compare(names.sort(), ["blackOnDark", "greyUnderGlass", "whiteOnLight"])
+            compare(LiveTheme.textCount(fixture), 5)
         }
 
         function test_textsReadOnWhatTheyAreDrawnOn_data() {
