@@ -58,13 +58,20 @@ T.TextField {
         acceptedButtons: Qt.RightButton
         enabled: control.contextMenuEnabled && control.enabled
         cursorShape: Qt.IBeamCursor
-        onClicked: (mouse) => contextMenu.popup(control, mouse.x, mouse.y)
+        onClicked: (mouse) => control.openContextMenu(mouse.x, mouse.y)
     }
 
-    StandardContextMenu {
-        id: contextMenu
-        objectName: "standardContextMenu"
-        control: control
+    // The context menu, made from its file on the first right click: a menu
+    // in every field made each view with fields load and build one before
+    // its first frame.
+    property var contextMenu: null
+
+    function openContextMenu(x, y) {
+        if (!contextMenu) {
+            contextMenu = Qt.createComponent("../view/vxComponents/StandardContextMenu.qml")
+                .createObject(control, { "objectName": "standardContextMenu", "control": control })
+        }
+        contextMenu.popup(control, x, y)
     }
 
     background: Item {

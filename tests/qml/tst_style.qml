@@ -276,15 +276,14 @@ Item {
 
         function test_contextMenuCopiesAndPastes() {
             const field = createTemporaryObject(fieldComponent, root)
-            let contextMenu = null
-            for (let i = 0; i < field.data.length; ++i) {
-                if (field.data[i].objectName === "standardContextMenu")
-                    contextMenu = field.data[i]
-            }
-            verify(contextMenu !== null)
+            // Made on the first right click.
+            verify(field.contextMenu === null)
             field.forceActiveFocus()
             field.select(0, 5)
             mouseClick(field, 10, field.height / 2, Qt.RightButton)
+            const contextMenu = field.contextMenu
+            verify(contextMenu !== null)
+            compare(contextMenu.objectName, "standardContextMenu")
             tryVerify(() => contextMenu.opened)
             // The selection survives the menu taking the focus.
             compare(field.selectedText, "hello")

@@ -112,11 +112,13 @@ Item {
             compare(countOf(TestHelper.ownContactChanges(), "-|Back at two"), textBefore + 1)
             compare(account.statusText, "Back at two")
 
+            // The menu is made when first opened.
+            verify(combo.menu === null)
+            combo.openMenu()
             const menu = combo.menu
+            tryVerify(function() { return menu.opened }, 5000)
             // Only the system profiles: this user may keep none of their own.
             tryCompare(menu, "count", 2, 30000)
-            menu.open()
-            tryVerify(function() { return menu.opened }, 5000)
             const entry = entryNamed(menu, "profileEntry", "DND")
             verify(entry !== null)
             const entryIcon = findNamed(entry, "profileEntryIcon")
@@ -149,7 +151,6 @@ Item {
             const view = createTemporaryObject(rosterViewComponent, root)
             const header = view.list.headerItem
             const link = findNamed(header, "headerLocation")
-            const menu = header.locationMenu
             tryVerify(function() { return TestHelper.knowsLocation("Meeting room 1") && TestHelper.knowsLocation("Home office") },
                       30000)
             // Two places visited, the later one current.
@@ -165,9 +166,12 @@ Item {
                 { choose: "No Location", request: "logout", shown: "Office" },
                 { choose: "Home office", request: "locations/location-12", shown: "Home office" }
             ]
+            // The menu is made when first opened.
+            verify(header.locationMenu === null)
             for (const each of cases) {
                 const before = countOf(TestHelper.locationRequests(), each.request)
                 link.clicked()
+                const menu = header.locationMenu
                 tryVerify(function() { return menu.opened }, 5000)
                 verify(!clickEntry(menu, "locationEntry", each.choose), each.choose)
                 tryVerify(function() { return !menu.visible }, 5000)

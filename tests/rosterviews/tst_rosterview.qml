@@ -15,6 +15,17 @@ Item {
     Component { id: dialButtonComponent; Roster.RosterCellDialButton { } }
     Component { id: statusTextComponent; Components.StatusText { width: 200 } }
     Component { id: agentCellComponent; Roster.RosterDetailedCell { width: 420 } }
+    // A group participant's entry as the group's participant list passes it.
+    Component {
+        id: participantComponent
+        QtObject {
+            property string name: "participants/participant-1"
+            property string participantName: "participant-1"
+            property string fullName: "Pat Participant"
+            property bool isAnonymous: false
+            property bool mediaAudioAvailable: true
+        }
+    }
 
     TestCase {
         id: test
@@ -930,6 +941,24 @@ Item {
             TestHelper.setSupervisor(false)
         }
 
+        // A participant's row offers to remove the participant from the
+        // group through its "More actions" menu.
+        function test_participantMenuRemovesFromTheGroup() {
+            const participant = createTemporaryObject(participantComponent, root)
+            const cell = createTemporaryObject(agentCellComponent, root, { rosterItemProxy: { item: participant } })
+            verify(cell.isParticipant)
+            const removals = createTemporaryObject(spyComponent, root, { target: cell, signalName: "removeGroupParticipant" })
+            const more = findNamed(cell, "cellMoreActions")
+            verify(more !== null && more.visible)
+            more.clicked()
+            let entry = null
+            tryVerify(function() { entry = findNamed(cell.Overlay.overlay, "removeFromGroup"); return entry !== null && entry.visible },
+                      5000)
+            compare(entry.text, "Remove from group")
+            entry.triggered()
+            compare(removals.count, 1)
+        }
+
         // The location cannot change while a call runs.
         function test_locationChooserIsDisabledDuringCalls() {
             seedEveryKind()
@@ -937,9 +966,9 @@ Item {
             const view = createView(true)
             const header = view.list.headerItem
             const link = findNamed(header, "headerLocation")
-            const menu = header.locationMenu
             verify(link.visible && link.enabled)
             link.clicked()
+            const menu = header.locationMenu
             tryVerify(function() { return menu.opened }, 5000)
             TestHelper.addCall(7001)
             verify(!link.enabled)
@@ -968,8 +997,8 @@ Item {
             const view = createView(true)
             const combo = findNamed(view.list.headerItem, "headerProfileCombo")
             verify(combo.enabled)
+            combo.openMenu()
             const menu = combo.menu
-            menu.open()
             tryVerify(function() { return menu.opened }, 5000)
             // Profiles of the user's own making only for users who may edit them.
             tryCompare(menu, "count", 2, 5000)

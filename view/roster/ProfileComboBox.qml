@@ -18,10 +18,18 @@ Item {
     readonly property string accountText: account.statusText !== "" ? account.statusText
                                                                     : account.translatedProfileDisplayName
     readonly property bool editing: field.activeFocus && field.text !== accountText
-    property alias menu: profileMenu
+    // The profile menu, made from its file when first opened: the header
+    // of every roster pane built it with its entries before its first frame.
+    property var menu: null
 
     implicitHeight: 26
     implicitWidth: 200
+
+    function openMenu() {
+        if (!menu)
+            menu = Qt.createComponent("ProfileMenu.qml").createObject(combo, { "combo": combo })
+        menu.open()
+    }
 
     function rebind() {
         field.text = Qt.binding(function() { return combo.accountText })
@@ -93,48 +101,13 @@ Item {
             Layout.preferredHeight: 20
             iconName: "expand_more"
             tooltipText: qsTr("Open list")
-            onClicked: profileMenu.open()
-        }
-    }
-
-    Menu {
-        id: profileMenu
-        objectName: "profileMenu"
-        y: combo.height
-        Repeater {
-            model: account.profilesListProxyModel
-            MenuItem {
-                required property var model
-                objectName: "profileEntry"
-                text: model.displayName !== undefined ? model.displayName : ""
-                contentItem: Row {
-                    spacing: 6
-                    MaterialIcon {
-                        objectName: "profileEntryIcon"
-                        width: 16
-                        height: 16
-                        icon: combo.hasController && model.icon !== undefined ? ProfileController.getIcon(model.icon) : ""
-                        color: combo.hasController && model.color !== undefined ? combo.statusColour(model.color, combo.theme)
-                                                                                : VesmorTheme.text2
-                    }
-                    Text {
-                        objectName: "profileEntryName"
-                        text: model.displayName !== undefined ? model.displayName : ""
-                        textFormat: Text.PlainText
-                        color: VesmorTheme.text1
-                    }
-                }
-                onTriggered: {
-                    if (combo.hasController && model.profile)
-                        ProfileController.changeProfile(model.profile.name)
-                }
-            }
+            onClicked: combo.openMenu()
         }
     }
 
     Connections {
         target: MainFormController
-        function onOpenStatusMenu() { if (combo.enabled) profileMenu.open() }
+        function onOpenStatusMenu() { if (combo.enabled) combo.openMenu() }
     }
 
     Connections {
@@ -142,7 +115,8 @@ Item {
         function onCallsCountChanged() {
             if (account.calls.callsCount > 0) {
                 combo.rebind()
-                profileMenu.close()
+                if (combo.menu)
+                    combo.menu.close()
             }
         }
     }

@@ -70,7 +70,9 @@ Item {
     function openContextMenu(x, y) {
         if (!item)
             return null
-        const menu = contextMenu.createObject(cell, { "cell": cell, "x": x, "y": y })
+        // From its file when asked for: no row loads the menu's types
+        // before the list's first frame.
+        const menu = Qt.createComponent("RosterCellMenu.qml").createObject(cell, { "cell": cell, "x": x, "y": y })
         menu.closed.connect(menu.destroy)
         menu.popup()
         return menu
@@ -149,10 +151,5 @@ Item {
             if (drop.hasUrls)
                 cell.dropFiles(drop.urls)
         }
-    }
-
-    Component {
-        id: contextMenu
-        RosterCellMenu { }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import net.vesmor.callback 1.0
 import "../vxComponents"
 
@@ -230,20 +229,13 @@ RosterCell {
                 objectName: "cellMoreActions"
                 iconName: "more_vert"
                 tooltipText: qsTr("More actions")
+                // The menu from its file when asked for: no row loads the
+                // menu's types before the list's first frame.
                 onClicked: {
-                    const menu = participantMenu.createObject(moreActions)
+                    const menu = Qt.createComponent("RosterParticipantMenu.qml").createObject(moreActions, {
+                        "cell": cell, "removeText": qsTr("Remove from group") })
                     menu.closed.connect(menu.destroy)
                     menu.popup()
-                }
-                Component {
-                    id: participantMenu
-                    Menu {
-                        MenuItem {
-                            objectName: "removeFromGroup"
-                            text: qsTr("Remove from group")
-                            onTriggered: cell.removeGroupParticipant()
-                        }
-                    }
                 }
             }
         }

@@ -17,9 +17,19 @@ Rectangle {
     readonly property int phoneStateType: account.phoneState.item ? account.phoneState.item.type : 0
     readonly property int clientStateType: account.clientState.item ? account.clientState.item.type : 0
     property alias filterBox: filterBox
-    property alias locationMenu: locationMenu
+    // The menu of the recent locations, made from its file when first
+    // opened.
+    property var locationMenu: null
 
     function focusFilter() { filterBox.focusInput() }
+
+    function openLocationMenu() {
+        if (!locationMenu) {
+            locationMenu = Qt.createComponent("LocationMenu.qml").createObject(locationLink,
+                                                                               { "link": locationLink, "header": header })
+        }
+        locationMenu.open()
+    }
 
     function showUnread() {
         if (unreadSum <= 0)
@@ -117,26 +127,8 @@ Rectangle {
                     enabled: account.calls.callsCount === 0
                     leftPadding: 0
                     text: account.location !== "" ? account.location : qsTr("None / Roaming")
-                    onClicked: if (enabled) locationMenu.open()
-                    onEnabledChanged: if (!enabled) locationMenu.close()
-
-                    Menu {
-                        id: locationMenu
-                        objectName: "locationMenu"
-                        y: locationLink.height
-                        Repeater {
-                            model: header.hasLocations ? LocationsController.recentLocations : null
-                            MenuItem {
-                                required property int index
-                                required property var model
-                                objectName: "locationEntry"
-                                text: model.display
-                                checkable: true
-                                checked: index === LocationsController.recentLocationIndex
-                                onTriggered: LocationsController.recentLocationIndex = index
-                            }
-                        }
-                    }
+                    onClicked: if (enabled) header.openLocationMenu()
+                    onEnabledChanged: if (!enabled && header.locationMenu) header.locationMenu.close()
                 }
             }
         }

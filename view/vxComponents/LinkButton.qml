@@ -70,10 +70,15 @@ T.Button {
         }
     }
 
-    ToolTip {
-        z: Vesmor.ZTooltip
-        delay: 1000
-        text: control.tooltipText
-        visible: control.hovered && text !== "" && account.environment.toolTipsEnabled
+    // Only buttons with a tooltip text make their tooltip.
+    Loader {
+        anchors.fill: parent
+        active: control.tooltipText !== ""
+        sourceComponent: ToolTip {
+            z: Vesmor.ZTooltip
+            delay: 1000
+            text: control.tooltipText
+            visible: control.hovered && text !== "" && account.environment.toolTipsEnabled
+        }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import "."
 
 // A team's agent state as a triangle in the avatar's bottom-right corner.
@@ -23,24 +22,13 @@ Item {
 
     visible: presence !== null
 
+    // The triangle is made only for an entry with an agent state: most rows
+    // never show one, and its file alone imports the shapes module.
     Loader {
+        id: triangle
         anchors.fill: parent
         active: led.presence !== null
-        sourceComponent: triangle
-    }
-
-    Component {
-        id: triangle
-        Shape {
-            ShapePath {
-                strokeWidth: 2
-                strokeColor: VesmorTheme.background1
-                fillColor: led.ledColor
-                startX: led.width; startY: 0
-                PathLine { x: led.width; y: led.height }
-                PathLine { x: 0; y: led.height }
-                PathLine { x: led.width; y: 0 }
-            }
-        }
+        source: "StatusLedTriangle.qml"
+        onLoaded: item.fillColor = Qt.binding(function() { return led.ledColor })
     }
 }

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import "../vxComponents"
+
+// The status profiles to choose from, under the status line of the roster
+// header that made the menu.
+Menu {
+    id: menu
+    objectName: "profileMenu"
+
+    // The status line (a ProfileComboBox).
+    property Item combo: null
+
+    y: combo ? combo.height : 0
+
+    Repeater {
+        model: account.profilesListProxyModel
+        MenuItem {
+            required property var model
+            objectName: "profileEntry"
+            text: model.displayName !== undefined ? model.displayName : ""
+            contentItem: Row {
+                spacing: 6
+                MaterialIcon {
+                    objectName: "profileEntryIcon"
+                    width: 16
+                    height: 16
+                    icon: menu.combo.hasController && model.icon !== undefined ? ProfileController.getIcon(model.icon) : ""
+                    color: menu.combo.hasController && model.color !== undefined
+                           ? menu.combo.statusColour(model.color, menu.combo.theme) : VesmorTheme.text2
+                }
+                Text {
+                    objectName: "profileEntryName"
+                    text: model.displayName !== undefined ? model.displayName : ""
+                    textFormat: Text.PlainText
+                    color: VesmorTheme.text1
+                }
+            }
+            onTriggered: {
+                if (menu.combo.hasController && model.profile)
+                    ProfileController.changeProfile(model.profile.name)
+            }
+        }
+    }
+}
