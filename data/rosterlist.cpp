@@ -93,9 +93,10 @@ void RosterList::showAgain(const RosterItemPtr &existing)
         existing->setIsHidden(false);
 }
 
-void RosterList::append(const RosterItemPtr &item)
+void RosterList::append(const RosterItemPtr &item, Watching watching)
 {
-    watchItem(item);
+    if (watching == Watching::Connect)
+        watchItem(item);
     m_rowOfName.insert(item->name(), int(m_rows.size()));
     m_rows.append(item);
     m_index.insert(item->name(), item);
@@ -115,7 +116,13 @@ void RosterList::addItem(const RosterItemPtr &item)
     emitItemAdded(item);
 }
 
-void RosterList::addItems(const QList<RosterItemPtr> &items)
+void RosterList::unwatchRejected(const RosterItemPtr &item, Watching watching)
+{
+    if (watching == Watching::Connected && m_index.value(item->name()) != item)
+        disconnect(item.data(), nullptr, this, nullptr);
+}
+
+void RosterList::addItems(const QList<RosterItemPtr> &items, Watching watching)
 {
     QList<RosterItemPtr> added;
     QSet<QString> names;
@@ -123,6 +130,7 @@ void RosterList::addItems(const QList<RosterItemPtr> &items)
         if (!item)
             continue;
         if (!accepts(item) || names.contains(item->name())) {
+            unwatchRejected(item, watching);
             showAgain(m_index.value(item->name()));
             continue;
         }
@@ -134,7 +142,7 @@ void RosterList::addItems(const QList<RosterItemPtr> &items)
     const int first = int(m_rows.size());
     beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
     for (const RosterItemPtr &item : std::as_const(added))
-        append(item);
+        append(item, watching);
     endInsertRows();
     for (const RosterItemPtr &item : std::as_const(added))
         emitItemAdded(item);
@@ -159,6 +167,20 @@ void RosterList::emitItemAdded(const RosterItemPtr &item)
         emit doorbellAdded(item.staticCast<Doorbell>());
     else if (item->isAiAgent())
         emit aiAgentAdded(item.staticCast<AiAgent>());
+}
+
+void RosterList::beginInitialization(qsizetype expected)
+{
+    expected = qMin(m_rows.size() + qMax(expected, qsizetype(0)), qsizetype(1) << 20);
+    m_rows.reserve(expected);
+    m_index.reserve(expected);
+    m_rowOfName.reserve(expected);
+    emit startInitialization();
+}
+
+void RosterList::endInitialization()
+{
+    emit initialized();
 }
 
 void RosterList::initialize(const QList<RosterItemPtr> &items)

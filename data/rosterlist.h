@@ -60,14 +60,28 @@ public:
     RosterItemPtr find(const QString &name) const;
     void hideItem(const QString &name);
     void clear();
+    // Whether the items handed to addItems still need their change signals
+    // connected to the list, or had watchItem called ahead (a large set built
+    // over several event-loop turns connects them as it builds them).
+    enum class Watching { Connect, Connected };
+
     void addItem(const RosterItemPtr &item);
     // addItem for several at once: the new ones in one insertion, announced
     // after it in order.
-    void addItems(const QList<RosterItemPtr> &items);
+    void addItems(const QList<RosterItemPtr> &items, Watching watching = Watching::Connect);
     void initialize(const QList<RosterItemPtr> &items);
+    // The first fill of the empty list in several addItems, one per
+    // event-loop turn, so that the lists over it take the rows a slice at a
+    // time instead of resetting: startInitialization before the first,
+    // initialized after the last. `expected` rows are made room for at
+    // once, so that no slice pays for the growth of the lookups.
+    void beginInitialization(qsizetype expected);
+    void endInitialization();
     void applyDelta(QList<RosterItemPtr> items);
     // itemAdded, then exactly one signal of the item's kind.
     void emitItemAdded(const RosterItemPtr &item);
+    // Connects the item's change signals to the refresh of its row; until
+    // the list holds the item they refresh nothing.
     void watchItem(const RosterItemPtr &item);
 
     RosterItemPtr findByBareJid(const QString &bareJid) const;
@@ -98,7 +112,10 @@ private:
     bool accepts(const RosterItemPtr &item) const;
     // An entry the server reports again is shown again at once.
     static void showAgain(const RosterItemPtr &existing);
-    void append(const RosterItemPtr &item);
+    void append(const RosterItemPtr &item, Watching watching = Watching::Connect);
+    // Undoes watchItem for an item handed in watched that the list did not
+    // take (unless the list holds that very object).
+    void unwatchRejected(const RosterItemPtr &item, Watching watching);
     void refreshRow(const QString &name);
 
     Account *m_owner;

@@ -1,6 +1,6 @@
 // The roster controller over a client database of 20000 users in 200 groups
-// of 40 and 200 roles of 50: prints the first load (the entries built a
-// slice per turn, then handed to the list at once), then the re-sync after
+// of 40 and 200 roles of 50: prints the first load (the entries built and
+// handed to the list a few at a time, a slice per turn), then the re-sync after
 // the contact service reports a written list, unchanged and with 1000
 // entries added, 1000 removed and 1000 moved to another role. For each: the
 // wall time to its end, the GUI thread's CPU time, and the longest

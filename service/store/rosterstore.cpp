@@ -1175,6 +1175,15 @@ QList<RosterStore::RowState> RosterStore::rowStatesAfter(qint64 afterId, int lim
     return rows;
 }
 
+qsizetype RosterStore::rowStateCount()
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM roster WHERE name != :accName"));
+    query.bindValue(QStringLiteral(":accName"), account()->name());
+    if (!execQuery(query) || !query.next())
+        return 0;
+    return qsizetype(query.value(0).toLongLong());
+}
+
 QList<data::RosterItemPtr> RosterStore::rosterItemsOf(QSqlQuery &query)
 {
     QList<data::RosterItemPtr> items;

@@ -168,6 +168,8 @@ public:
     // Up to `limit` rows after the row id `afterId`, in id order, the
     // account's own row left out; fewer than `limit` at the end.
     QList<RowState> rowStatesAfter(qint64 afterId, int limit);
+    // How many rows those pages go through.
+    qsizetype rowStateCount();
     QHash<QString, QDateTime> lastActivities();
     void updateLastActivity(const QList<data::RosterItemPtr> &items);
 

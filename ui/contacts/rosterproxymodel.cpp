@@ -219,8 +219,8 @@ void RosterProxyModel::fill(Keys &keys, int sourceRow) const
 
 const RosterProxyModel::Keys &RosterProxyModel::keysOf(int sourceRow) const
 {
-    if (sourceRow >= m_keys.size())
-        m_keys.resize(qMax(sourceRow + 1, m_rosterList ? m_rosterList->rowCount() : 0));
+    if (size_t(sourceRow) >= m_keys.size())
+        m_keys.resize(size_t(qMax(sourceRow + 1, m_rosterList ? m_rosterList->rowCount() : 0)));
     Keys &keys = m_keys[sourceRow];
     if (!keys.fresh)
         fill(keys, sourceRow);
@@ -236,17 +236,17 @@ void RosterProxyModel::staleRows(int first, int last)
 
 void RosterProxyModel::insertRows(int first, int last)
 {
-    if (first > m_keys.size())
+    if (size_t(first) > m_keys.size())
         return;
-    m_keys.insert(first, last - first + 1, Keys());
+    m_keys.insert(m_keys.begin() + first, size_t(last - first + 1), Keys());
 }
 
 void RosterProxyModel::removeRows(int first, int last)
 {
-    if (first >= m_keys.size())
+    if (size_t(first) >= m_keys.size())
         return;
     last = qMin(last, int(m_keys.size()) - 1);
-    m_keys.remove(first, last - first + 1);
+    m_keys.erase(m_keys.begin() + first, m_keys.begin() + last + 1);
 }
 
 void RosterProxyModel::dropKeys()

@@ -2,8 +2,8 @@
 
 #include <QSortFilterProxyModel>
 #include <QStringList>
-#include <QVector>
 
+#include <deque>
 #include <functional>
 
 #include "data/rosterlist.h"
@@ -122,7 +122,11 @@ private:
     bool m_onlyWabaTeams = false;
     bool m_onlyTransferTargets = false;
     Predicate m_predicate;
-    mutable QVector<Keys> m_keys;
+    // Per source row. Rows come at the end, often a slice at a time while a
+    // large roster loads: a deque grows there without moving the keys it
+    // holds, where one contiguous array would copy them all at every
+    // doubling, in a turn of its own.
+    mutable std::deque<Keys> m_keys;
     QList<QMetaObject::Connection> m_sourceConnections;
 };
 

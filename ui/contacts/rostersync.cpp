@@ -8,6 +8,7 @@
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
 #include "data/chat/participantlistmodel.h"
+#include "data/resource.h"
 #include "data/rosterlist.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
@@ -18,11 +19,27 @@ Q_LOGGING_CATEGORY(lcRosterSync, "controller.RosterSync")
 
 namespace {
 
-// Rows read per statement, and entries built per statement.
+// Rows read per statement.
 constexpr int kRowPage = 128;
-constexpr int kNewItemBatch = 64;
+// What one statement builds: this many entries, a group counting as
+// several, since it makes three sorted participant lists of its own and
+// costs about as much as sixteen users.
+constexpr int kBuildWeight = 64;
+constexpr int kGroupWeight = 16;
 // Entries checked between two looks at the clock.
 constexpr int kItemStride = 256;
+
+// How many of the names from `from` on one statement builds.
+qsizetype buildCount(const QStringList &names, qsizetype from)
+{
+    int weight = 0;
+    qsizetype end = from;
+    while (end < names.size() && weight < kBuildWeight) {
+        weight += data::resource::isGroup(names.at(end)) ? kGroupWeight : 1;
+        ++end;
+    }
+    return end - from;
+}
 
 bool sameParticipants(const QList<data::GroupParticipantPtr> &stored, const QList<data::GroupParticipantPtr> &shown)
 {
@@ -51,14 +68,15 @@ void RosterSync::start()
         m_again = true;
         return;
     }
-    m_phase = m_account->roster()->rowCount() == 0 ? Phase::Load : Phase::Rows;
+    m_initializing = m_account->roster()->rowCount() == 0;
+    m_phase = m_initializing ? Phase::Load : Phase::Rows;
     m_lastId = 0;
     m_seen.clear();
     m_newNames.clear();
     m_newRoles.clear();
     m_next = 0;
     m_items.clear();
-    m_loaded.clear();
+    m_loadedGroups.clear();
     if (!m_scheduled) {
         m_scheduled = true;
         QTimer::singleShot(0, this, &RosterSync::runSlice);
@@ -73,46 +91,58 @@ void RosterSync::cancel()
     m_newNames.clear();
     m_newRoles.clear();
     m_items.clear();
-    m_loaded.clear();
+    m_loadedGroups.clear();
+    m_initializing = false;
 }
 
 bool RosterSync::stepLoad()
 {
-    const QList<service::store::RosterStore::RowState> rows = m_rosterStore->rowStatesAfter(m_lastId, kRowPage);
-    if (rows.isEmpty())
-        return false;
-    QStringList names;
-    names.reserve(rows.size());
-    QHash<QString, QSet<QString>> roles;
-    for (const service::store::RosterStore::RowState &row : rows) {
-        m_lastId = row.id;
-        names.append(row.name);
-        if (!row.roles.isEmpty())
-            roles.insert(row.name, row.roles);
-    }
-    // Built in id order, as the list takes them; nothing watches them yet.
-    // Groups read their participants once the list holds the members.
-    const QList<data::RosterItemPtr> items = m_rosterStore->loadRosterItems(names);
-    for (const data::RosterItemPtr &item : items) {
-        const auto found = roles.constFind(item->name());
-        if (found != roles.cend())
-            item->setRoleNames(*found);
-        m_loaded.append(item);
-    }
-    return rows.size() == kRowPage;
-}
-
-void RosterSync::applyLoad()
-{
-    qCDebug(lcRosterSync).noquote() << "Roster loaded," << m_loaded.size() << "entries";
     data::roster::RosterList *roster = m_account->roster();
+    if (m_next >= m_newNames.size()) {
+        if (m_lastId == 0 && m_initializing)
+            roster->beginInitialization(m_rosterStore->rowStateCount());
+        const QList<service::store::RosterStore::RowState> rows = m_rosterStore->rowStatesAfter(m_lastId, kRowPage);
+        m_newNames.clear();
+        m_newRoles.clear();
+        m_next = 0;
+        if (rows.isEmpty())
+            return false;
+        for (const service::store::RosterStore::RowState &row : rows) {
+            m_lastId = row.id;
+            m_newNames.append(row.name);
+            if (!row.roles.isEmpty())
+                m_newRoles.insert(row.name, row.roles);
+        }
+    }
+    // Built in id order and handed to the list a few at a time: the lists
+    // over it place each insertion's rows among theirs, so no turn resets
+    // and sorts them whole, and each entry is connected to the list as it is
+    // built. Groups read their participants once the list holds the members.
+    const qsizetype count = buildCount(m_newNames, m_next);
+    const QList<data::RosterItemPtr> items = m_rosterStore->loadRosterItems(m_newNames.mid(m_next, count));
+    m_next += count;
+    for (const data::RosterItemPtr &item : items) {
+        const auto found = m_newRoles.constFind(item->name());
+        if (found != m_newRoles.cend())
+            item->setRoleNames(*found);
+        roster->watchItem(item);
+        if (item->isGroup())
+            m_loadedGroups.append(item->name());
+    }
     // An entry a contact event added while the rows were read stays as it
     // is; the pass that event asked for brings the rest in step.
-    if (roster->rowCount() > 0) {
-        roster->addItems(m_loaded);
-    } else {
-        roster->initialize(m_loaded);
-    }
+    roster->addItems(items, data::roster::RosterList::Watching::Connected);
+    return true;
+}
+
+void RosterSync::finishRows()
+{
+    qCDebug(lcRosterSync).noquote() << "Roster loaded," << m_account->roster()->rowCount() << "entries";
+    if (m_initializing)
+        m_account->roster()->endInitialization();
+    m_initializing = false;
+    m_newNames.clear();
+    m_newRoles.clear();
     m_next = 0;
 }
 
@@ -120,20 +150,15 @@ bool RosterSync::stepLoadGroups()
 {
     // Groups one at a time, once the list holds their members: each reads
     // its participants.
-    data::roster::RosterList *roster = m_account->roster();
-    for (; m_next < m_loaded.size(); ++m_next) {
-        if (!m_loaded.at(m_next)->isGroup())
-            continue;
-        const data::RosterItemPtr item = roster->find(m_loaded.at(m_next)->name());
-        ++m_next;
-        if (item && item->isGroup()) {
-            static_cast<data::Group *>(item.data())
-                    ->participants()
-                    ->setParticipants(m_rosterStore->loadGroupParticipants(item->name()));
-        }
-        return m_next < m_loaded.size();
+    if (m_next >= m_loadedGroups.size())
+        return false;
+    const data::RosterItemPtr item = m_account->roster()->find(m_loadedGroups.at(m_next++));
+    if (item && item->isGroup()) {
+        static_cast<data::Group *>(item.data())
+                ->participants()
+                ->setParticipants(m_rosterStore->loadGroupParticipants(item->name()));
     }
-    return false;
+    return m_next < m_loadedGroups.size();
 }
 
 void RosterSync::finishLoad()
@@ -155,7 +180,7 @@ void RosterSync::runSlice()
         switch (m_phase) {
         case Phase::Load:
             if (!stepLoad()) {
-                applyLoad();
+                finishRows();
                 m_phase = Phase::LoadGroups;
             }
             break;
@@ -220,7 +245,7 @@ bool RosterSync::stepNewItems()
 {
     if (m_next >= m_newNames.size())
         return false;
-    const QStringList names = m_newNames.mid(m_next, kNewItemBatch);
+    const QStringList names = m_newNames.mid(m_next, buildCount(m_newNames, m_next));
     m_next += names.size();
     QList<data::RosterItemPtr> items = m_rosterStore->loadRosterItems(names);
     for (const data::RosterItemPtr &item : std::as_const(items))

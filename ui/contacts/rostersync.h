@@ -21,10 +21,11 @@ class RosterStore;
 namespace ui {
 
 // Brings the roster list in step with the client database, a slice per
-// event-loop turn. The first time, while the list is empty, it builds every
-// entry with its roles aside, page by page, and hands the whole set to the
-// list at once, so that the lists over it sort it once; the groups then read
-// their participants one at a time. After that it follows the stored rows and touches only what
+// event-loop turn. The first time, while the list is empty, it builds the
+// entries with their roles page by page and hands each page to the list as
+// one insertion, so that the lists over it place the new rows among theirs
+// instead of resetting and sorting all at once; the groups then read their
+// participants one at a time. After that it follows the stored rows and touches only what
 // differs: the hidden flag and the roles of the entries it holds, the
 // entries new in the store, the entries the store no longer has and the
 // groups' participants. Rows are never rebuilt, so the lists over the roster
@@ -56,7 +57,7 @@ private:
 
     void runSlice();
     bool stepLoad();
-    void applyLoad();
+    void finishRows();
     bool stepLoadGroups();
     void finishLoad();
     bool stepRows();
@@ -81,8 +82,10 @@ private:
     QHash<QString, QSet<QString>> m_newRoles;
     qsizetype m_next = 0;
     QList<data::RosterItemPtr> m_items;
-    // The first load's entries, built before the list holds them.
-    QList<data::RosterItemPtr> m_loaded;
+    // The first load's groups, which read their participants once the list
+    // holds every entry, and whether it fills the empty list.
+    QStringList m_loadedGroups;
+    bool m_initializing = false;
 };
 
 } // namespace ui

@@ -596,17 +596,29 @@ private slots:
 
         RosterList *roster = account()->roster();
         roster->clear();
-        QCOMPARE(controller()->rosterProxyModel()->rowCount(), 0);
+        RosterProxyModel *list = controller()->rosterProxyModel();
+        QCOMPARE(list->rowCount(), 0);
         auto *sync = controller()->findChild<ui::RosterSync *>();
         QVERIFY(sync);
         QSignalSpy loads(sync, &ui::RosterSync::synchronized);
+        QSignalSpy filled(roster, &RosterList::initialized);
+        QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+        QSignalSpy layouts(list, &QAbstractItemModel::layoutChanged);
         controller()->initRoster();
         // Nothing is handed over in the turn that asked for it.
         QCOMPARE(roster->rowCount(), 0);
         QVERIFY(sync->isRunning());
 
+        // The lists show the first rows while the rest are read; the row a
+        // view holds as its current one stays on its entry as the others
+        // arrive.
+        QTRY_VERIFY_WITH_TIMEOUT(list->rowCount() > 0, 10000);
+        QVERIFY(sync->isRunning());
+        const QPersistentModelIndex current = list->index(list->rowCount() - 1, 0);
+        const QString currentName = current.data(RosterList::NameRole).toString();
+        QVERIFY(!currentName.isEmpty());
+
         // Written, and reported, while the rows are read.
-        QCoreApplication::processEvents();
         const data::RosterUserPtr late = data::RosterUser::create(QStringLiteral("users/user-late"));
         late->setFullName(QStringLiteral("Late Colleague"));
         QVERIFY(rosterStore->writeRosterItemList({late}));
@@ -620,6 +632,11 @@ private slots:
         QVERIFY(!roster->find(late->name())->isHidden());
         QVERIFY(roster->find(users.at(9)->name())->isHidden());
         QVERIFY(!roster->find(users.at(10)->name())->isHidden());
+        QVERIFY(current.isValid());
+        QCOMPARE(current.data(RosterList::NameRole).toString(), currentName);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(layouts.count(), 0);
+        QCOMPARE(filled.count(), 1);
 
         RosterList fresh(account());
         readRosterAnew(fresh);
@@ -636,6 +653,42 @@ private slots:
         freshList.setSortType(controller()->rosterProxyModel()->sortType());
         QCOMPARE(describe(controller()->rosterProxyModel()), describe(&freshList));
         QVERIFY(describe(&freshList).join(u'\n').contains(QStringLiteral("groups/group-5")));
+    }
+
+    // A sign-out while the first load hands its rows over stops it: nothing
+    // arrives after the lists were emptied, and the next load holds what a
+    // reload would.
+    void aSignOutDuringTheFirstLoadStopsIt()
+    {
+        RosterList *roster = account()->roster();
+        roster->clear();
+        auto *sync = controller()->findChild<ui::RosterSync *>();
+        QSignalSpy loads(sync, &ui::RosterSync::synchronized);
+        controller()->initRoster();
+        QTRY_VERIFY_WITH_TIMEOUT(roster->rowCount() > 0, 10000);
+        QVERIFY(sync->isRunning());
+
+        emit account()->clearData();
+        QVERIFY(!sync->isRunning());
+        // The turn the load had asked for runs and adds nothing.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(roster->rowCount(), 0);
+        for (RosterProxyModel *list : controller()->proxies())
+            QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(loads.count(), 0);
+
+        controller()->initRoster();
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 20000);
+        RosterList fresh(account());
+        readRosterAnew(fresh);
+        QCOMPARE(roster->rowCount(), fresh.rowCount());
+        RosterProxyModel freshList;
+        freshList.setDynamicSortFilter(true);
+        freshList.setRosterList(&fresh);
+        freshList.setSortType(controller()->rosterProxyModel()->sortType());
+        QCOMPARE(describe(controller()->rosterProxyModel()), describe(&freshList));
     }
 };
 
