@@ -355,6 +355,29 @@ private slots:
         }
     }
 
+    // Entries connected ahead of a fill in slices refresh their row once per
+    // change; a second object of a name the list holds, which it does not
+    // take, refreshes nothing.
+    void entriesConnectedAheadRefreshTheirRowOnce()
+    {
+        const RosterUserPtr held = user(2);
+        m_list->addItem(held);
+        const RosterUserPtr taken = user(3);
+        const RosterUserPtr again = user(2, QStringLiteral("Second copy"));
+        m_list->watchItem(taken);
+        m_list->watchItem(again);
+        m_list->addItems({taken, again}, RosterList::Watching::Connected);
+        QCOMPARE(names(*m_list), (QStringList{QStringLiteral("users/user-2"), QStringLiteral("users/user-3")}));
+
+        QSignalSpy spy(m_list, &QAbstractItemModel::dataChanged);
+        taken->setFullName(QStringLiteral("New"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(0).toModelIndex(), m_list->index(1, 0));
+        spy.clear();
+        again->setFullName(QStringLiteral("Other"));
+        QCOMPARE(spy.count(), 0);
+    }
+
     void clearEmptiesTheModel()
     {
         QSignalSpy removedSpy(m_list, &QAbstractItemModel::rowsRemoved);

@@ -22,7 +22,7 @@ namespace ui {
 
 // Brings the roster list in step with the client database, a slice per
 // event-loop turn. The first time, while the list is empty, it builds the
-// entries with their roles page by page and hands each page to the list as
+// entries with their roles a few at a time and hands each lot to the list as
 // one insertion, so that the lists over it place the new rows among theirs
 // instead of resetting and sorting all at once; the groups then read their
 // participants one at a time. After that it follows the stored rows and touches only what
