@@ -79,6 +79,11 @@ public:
     // or type says); anything else (SVG, TIFF, ...) gives a null image, so
     // that no other decoder ever sees them.
     static QImage decodeImage(const QByteArray &encoded);
+    // The same, for a picture to be shown at no more than `atLeast`: a JPEG
+    // larger than that both ways is decoded at the size that covers it with
+    // the picture's ratio (the decoder skips most of the work for a
+    // fraction of the size); others at their own size.
+    static QImage decodeImage(const QByteArray &encoded, const QSize &atLeast);
     // "jpeg" or "png" for such bytes, empty for anything else.
     static QByteArray pictureFormat(const QByteArray &encoded);
     // The image subtype for a preview type a peer names ("jpg", "jpeg",

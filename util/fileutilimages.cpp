@@ -94,6 +94,11 @@ QByteArray FileUtil::pictureFormat(const QByteArray &encoded)
 
 QImage FileUtil::decodeImage(const QByteArray &encoded)
 {
+    return decodeImage(encoded, QSize());
+}
+
+QImage FileUtil::decodeImage(const QByteArray &encoded, const QSize &atLeast)
+{
     const QByteArray format = pictureFormat(encoded);
     if (format.isEmpty())
         return {};
@@ -103,6 +108,11 @@ QImage FileUtil::decodeImage(const QByteArray &encoded)
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
+    if (format == "jpeg" && !atLeast.isEmpty()) {
+        const QSize natural = reader.size();
+        if (natural.width() > atLeast.width() && natural.height() > atLeast.height())
+            reader.setScaledSize(natural.scaled(atLeast, Qt::KeepAspectRatioByExpanding));
+    }
     return reader.read();
 }
 

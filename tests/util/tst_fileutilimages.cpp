@@ -220,6 +220,45 @@ private slots:
         QCOMPARE(FileUtil::pictureFormat(bytes).isEmpty(), !decoded);
     }
 
+    // A picture for a small place: a JPEG larger than it both ways comes
+    // at the size covering it with its ratio, anything else at its own.
+    void decodedAtTheSizeToCover_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("atLeast");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("large jpeg") << QByteArray("jpeg") << QSize(512, 512) << QSize(100, 100) << QSize(100, 100);
+        QTest::newRow("wide jpeg") << QByteArray("jpeg") << QSize(512, 256) << QSize(100, 100) << QSize(200, 100);
+        QTest::newRow("tall jpeg") << QByteArray("jpeg") << QSize(256, 512) << QSize(100, 100) << QSize(100, 200);
+        QTest::newRow("jpeg narrower than the place") << QByteArray("jpeg") << QSize(512, 80) << QSize(100, 100)
+                                                      << QSize(512, 80);
+        QTest::newRow("small jpeg") << QByteArray("jpeg") << QSize(64, 64) << QSize(100, 100) << QSize(64, 64);
+        QTest::newRow("no size asked") << QByteArray("jpeg") << QSize(512, 256) << QSize() << QSize(512, 256);
+        QTest::newRow("large png") << QByteArray("png") << QSize(512, 256) << QSize(100, 100) << QSize(512, 256);
+    }
+
+    void decodedAtTheSizeToCover()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, natural);
+        QFETCH(QSize, atLeast);
+        QFETCH(QSize, decoded);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(gradient(natural.width(), natural.height()).save(&buffer, format.constData()));
+        const QImage image = FileUtil::decodeImage(bytes, atLeast);
+        QCOMPARE(image.size(), decoded);
+        // The same picture, not a crop of it: the gradient's far corner.
+        const QImage full = FileUtil::decodeImage(bytes);
+        const QColor expected = full.pixelColor(full.width() - 1, full.height() - 1);
+        const QColor corner = image.pixelColor(image.width() - 1, image.height() - 1);
+        QVERIFY2(qAbs(corner.red() - expected.red()) <= 24 && qAbs(corner.green() - expected.green()) <= 24
+                     && qAbs(corner.blue() - expected.blue()) <= 24,
+                 qPrintable(corner.name() + QLatin1String(" / ") + expected.name()));
+    }
+
     void previewTypesMapToJpegOrPng_data()
     {
         QTest::addColumn<QString>("type");

@@ -16,10 +16,11 @@ constexpr qreal kCornerRadius = 10;
 // fast transformation, so the smooth one never works on a much larger image.
 constexpr int kPreReduceFactor = 4;
 
-QImage decode(const QString &id)
+// Avatars come from the server: JPEG or PNG only. A size to cover, when
+// given, spares decoding a large JPEG in full for a small avatar.
+QImage decode(const QString &id, const QSize &atLeast = QSize())
 {
-    // Avatars come from the server: JPEG or PNG only.
-    return util::FileUtil::decodeImage(data::Contact::defaultAvatar(id));
+    return util::FileUtil::decodeImage(data::Contact::defaultAvatar(id), atLeast);
 }
 
 } // namespace
@@ -72,7 +73,8 @@ QImage AvatarImageResponseRunnable::render(const QString &id, const QSize &reque
     if (!cached.isNull())
         return cached;
 
-    QImage image = decode(id);
+    // Decoded at no less than the size the fast reduction below would give.
+    QImage image = w > 0 && h > 0 ? decode(id, QSize(kPreReduceFactor * w, kPreReduceFactor * h)) : decode(id);
     if (image.isNull()) {
         // Not cached: once the id is registered the real picture shows.
         QImage black(w, h, QImage::Format_ARGB32_Premultiplied);

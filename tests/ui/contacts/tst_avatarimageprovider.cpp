@@ -65,9 +65,17 @@ private slots:
         QTest::addColumn<QSize>("natural");
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("delivered");
-        QTest::newRow("large square is reduced") << QSize(400, 400) << QSize(30, 30) << QSize(30, 30);
-        QTest::newRow("wide picture keeps its ratio") << QSize(100, 50) << QSize(30, 30) << QSize(30, 15);
-        QTest::newRow("small picture is enlarged") << QSize(16, 16) << QSize(30, 30) << QSize(30, 30);
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("large square is reduced") << QSize(400, 400) << QSize(30, 30) << QSize(30, 30) << QByteArray("PNG");
+        QTest::newRow("wide picture keeps its ratio") << QSize(100, 50) << QSize(30, 30) << QSize(30, 15)
+                                                      << QByteArray("PNG");
+        QTest::newRow("small picture is enlarged") << QSize(16, 16) << QSize(30, 30) << QSize(30, 30) << QByteArray("PNG");
+        // JPEGs larger than four times the size are decoded reduced.
+        QTest::newRow("large JPEG is reduced") << QSize(512, 512) << QSize(50, 50) << QSize(50, 50) << QByteArray("JPEG");
+        QTest::newRow("wide JPEG keeps its ratio") << QSize(600, 200) << QSize(30, 30) << QSize(30, 10)
+                                                   << QByteArray("JPEG");
+        QTest::newRow("tall JPEG keeps its ratio") << QSize(200, 600) << QSize(30, 30) << QSize(10, 30)
+                                                   << QByteArray("JPEG");
     }
 
     void scaledAndRounded()
@@ -75,13 +83,21 @@ private slots:
         QFETCH(QSize, natural);
         QFETCH(QSize, requested);
         QFETCH(QSize, delivered);
-        const QString id = registered(encoded(natural.width(), natural.height(), Qt::red));
+        QFETCH(QByteArray, format);
+        const QString id = registered(encoded(natural.width(), natural.height(), Qt::red, format.constData()));
         const QImage image = request(id, requested);
         QCOMPARE(image.size(), delivered);
-        // Corners cut with a radius of 10 whatever the size; the middle full.
+        // Corners cut with a radius of 10 whatever the size; the middle full
+        // (a JPEG's red within its coding loss).
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
-        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2).toRgb(), QColor(Qt::red));
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2).toRgb();
+        if (format == "PNG") {
+            QCOMPARE(middle, QColor(Qt::red));
+        } else {
+            QVERIFY2(middle.red() >= 240 && middle.green() <= 16 && middle.blue() <= 16 && middle.alpha() == 255,
+                     qPrintable(middle.name(QColor::HexArgb)));
+        }
         QVERIFY(!data::Contact::cachedAvatarImage(keyOf(id, requested)).isNull());
     }
 
