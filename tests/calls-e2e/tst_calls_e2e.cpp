@@ -132,10 +132,13 @@ private slots:
         QTest::newRow("transfer to a third colleague")
                 << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do transfer 209",
                                "view ^0 -", "command transfer", "routed 207 209", "system hangup"};
+        // The held call is taken back into the conference and is the active
+        // call then: the hang-up ends it, and the second call stays.
         QTest::newRow("conference of a held call and a second one")
                 << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do hold", "view ^1 2 ",
-                               "do dial 208", "view ^2 0 Tom_Becker", "do conference", "view ^2 0 .* true ",
-                               "command conference", "do hangup", "view ^1 0 Tom_Becker", "do hangup", "view ^0 -"};
+                               "do dial 208", "view ^2 0 Tom_Becker", "do conference",
+                               "view ^2 0 Maria_Jensen .* true ", "command conference", "do hangup",
+                               "view ^1 0 Tom_Becker", "do hangup", "view ^0 -"};
         QTest::newRow("a colleague calls the softphone, the user answers and hangs up")
                 << QStringList{"do device soft", "console call 208", "view ^1 1 Tom_Becker", "do accept",
                                "view ^1 0 Tom_Becker", "far connected", "do hangup", "view ^0 -", "far ended"};

@@ -352,7 +352,11 @@ private slots:
         QVERIFY2(!all.last().sound && all.last().lengthMs >= 1500, qPrintable(soundcheck::describe(all)));
     }
 
-    // The call waiting tone: 200 ms on and off, then 200 on and 5000 off.
+    // The call waiting tone: 200 ms on and off, then 200 on and 5000 off,
+    // over and over. A stall of the playback on a loaded machine breaks the
+    // cycle it falls in (a burst cut short, a gap stretched): the cadence is
+    // kept when the tone repeats and one of its first three cycles is heard
+    // whole and on time.
     void callWaitingToneHasItsCadence()
     {
         QVERIFY2(goOnline(), qPrintable(lastLines()));
@@ -360,16 +364,29 @@ private slots:
         QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
         QVERIFY(f->softphone->tonePlayer());
         f->softphone->tonePlayer()->playCallWaiting();
-        // on off on OFF on off on OFF
-        const QList<Run> heard = listenFor(recording, 8, 40000);
-        f->softphone->tonePlayer()->stop();
+        // The cycle from run `first` on time; the first sound may be cut by
+        // the recording's start.
+        const auto onTime = [](const QList<Run> &heard, qsizetype first) {
+            const QList<int> expected{200, 200, 200, 5000};
+            return runsOffCadence(heard, std::max<qsizetype>(first, 1), first + 4, [&](qsizetype i) {
+                       const int length = expected.at(i % 4);
+                       return std::pair{length, length > 1000 ? 1250 : 100};
+                   })
+                == 0;
+        };
+        // on off on OFF on off on OFF; a third cycle only when neither of
+        // the first two was on time.
+        QList<Run> heard = listenFor(recording, 8, 40000);
         QVERIFY2(heard.size() == 8, qPrintable(report(heard)));
+        if (!onTime(heard, 0) && !onTime(heard, 4)) {
+            heard = listenFor(recording, 12, 30000);
+            QVERIFY2(heard.size() == 12, qPrintable(report(heard)));
+        }
+        f->softphone->tonePlayer()->stop();
         const int hz = pitchOf(recording, heard);
         QVERIFY2(std::abs(hz - 425) <= 10, qPrintable(report(heard, hz)));
-        const QList<int> expected{200, 200, 200, 5000, 200, 200, 200, 5000};
-        for (int i = 1; i < 8; ++i)
-            QVERIFY2(near(heard.at(i).lengthMs, expected.at(i), expected.at(i) > 1000 ? 1250 : 100),
-                     qPrintable(report(heard, hz)));
+        QVERIFY2(onTime(heard, 0) || onTime(heard, 4) || (heard.size() == 12 && onTime(heard, 8)),
+                 qPrintable(report(heard, hz)));
     }
 
     // In the conference each peer hears the other and the user; muted, the

@@ -846,7 +846,10 @@ private slots:
         m_service->sendDeleteChatMessage(message.get());
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'queued behind'")).isEmpty(), 10000);
         m_withhold = false;
-        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'in flight' AND type = 0")).size() == 1, 30000);
+        // The withheld answer ends the session; the text is confirmed in
+        // the next one.
+        QVERIFY(m_client.waitReconnecting(
+                [&] { return rows(QStringLiteral("content = 'in flight' AND type = 0")).size() == 1; }, 30000));
         QVERIFY(!m_sentTexts.contains(QStringLiteral("queued behind")));
     }
 
