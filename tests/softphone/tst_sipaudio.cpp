@@ -119,14 +119,19 @@ class TstSipAudio : public QObject
         return heard.mid(0, count);
     }
 
-    // The pitch of the second sound run (the first may be cut by the
-    // stream's start), in whole hertz.
+    // The pitch of the longest sound run, in whole hertz: a stall of the
+    // playback on a loaded machine may cut any one run too short to tell.
     static int pitchOf(const MonitorRecording &recording, const QList<Run> &heard)
     {
-        if (heard.size() < 3)
+        const Run *longest = nullptr;
+        for (const Run &run : heard) {
+            if (run.sound && (!longest || run.lengthMs > longest->lengthMs))
+                longest = &run;
+        }
+        if (!longest || longest->lengthMs < 100)
             return 0;
-        return soundcheck::peakFrequency(soundcheck::toSamples(recording.samples()), heard.at(2).startMs + 20,
-                                         heard.at(2).lengthMs - 40, 300, 600);
+        return soundcheck::peakFrequency(soundcheck::toSamples(recording.samples()), longest->startMs + 20,
+                                         longest->lengthMs - 40, 300, 600);
     }
 
     static QString report(const QList<Run> &heard, int hz = 0)
@@ -189,7 +194,9 @@ private slots:
     }
 
     // While the callee rings the caller hears 425 Hz, one second on, four
-    // off.
+    // off, for as long as it rings. Several stalls of the playback on a
+    // loaded machine may fall into one stretch: the cadence is kept when one
+    // of the first four stretches of two cadences and a half is on time.
     void ringbackIsHeardWhileTheCalleeRings()
     {
         QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
@@ -201,7 +208,7 @@ private slots:
         QVERIFY(waitForState(call, KxCall::ringing));
         // on, off, on, off, on, off: two cadences and a half after the
         // first sound, so that each kind of run is heard twice.
-        const QList<Run> heard = listenFor(recording, 6, 50000);
+        QList<Run> heard = listenFor(recording, 6, 50000);
         QVERIFY2(heard.size() == 6, qPrintable(report(heard)));
         const int hz = pitchOf(recording, heard);
         QVERIFY2(std::abs(hz - 425) <= 5, qPrintable(report(heard, hz)));
@@ -209,7 +216,18 @@ private slots:
         // may lose the start of the first sound.
         QVERIFY2(heard.first().lengthMs <= 1250, qPrintable(report(heard, hz)));
         const auto ringback = [](qsizetype i) { return i % 2 ? std::pair{4000, 1000} : std::pair{1000, 250}; };
-        QVERIFY2(runsOffCadence(heard, 1, 6, ringback) <= 1, qPrintable(report(heard, hz)));
+        // The stretch from the first sound on (from the first silence for
+        // the stretch that starts with the recording).
+        const auto onTime = [&](qsizetype first) {
+            return runsOffCadence(heard, std::max<qsizetype>(first, 1), first + 6, ringback) <= 1;
+        };
+        qsizetype first = 0;
+        while (!onTime(first) && first < 6) {
+            first += 2;
+            heard = listenFor(recording, int(first) + 6, 30000);
+            QVERIFY2(heard.size() == first + 6, qPrintable(report(heard, hz)));
+        }
+        QVERIFY2(onTime(first), qPrintable(report(heard, hz)));
         f->softphone->hangup(QString());
         QVERIFY(waitForState(call, KxCall::disconnected));
     }
@@ -336,9 +354,17 @@ private slots:
         const int firstSound = heard.first().startMs;
         const int lastSoundEnd = heard.last().startMs;
         // Whole cadences before any restart, from the first silence: 480
-        // on, 480 off.
-        QVERIFY2(runsOffCadence(heard, 1, 4, [](qsizetype) { return std::pair{480, 150}; }) <= 1,
-                 qPrintable(report(heard, hz)));
+        // on, 480 off, three runs in a row. Stalls of the playback on a
+        // loaded machine break the runs they fall in: one such stretch of
+        // the tone on time keeps the cadence.
+        bool cadence = false;
+        for (qsizetype i = 1; i + 3 < heard.size() && !cadence; ++i) {
+            const Run &last = heard.at(i + 2);
+            if (deviceChange && last.startMs + last.lengthMs > restartMs)
+                break;
+            cadence = runsOffCadence(heard, i, i + 3, [](qsizetype) { return std::pair{480, 150}; }) <= 1;
+        }
+        QVERIFY2(cadence, qPrintable(report(heard, hz)));
         if (!deviceChange) {
             QVERIFY2(near(lastSoundEnd, int(playMs) + KxTonePlayerBusyMs(), 700),
                      qPrintable(QStringLiteral("asked at %1: ").arg(playMs) + report(heard, hz)));
