@@ -60,8 +60,9 @@ int runsOffCadence(const QList<Run> &runs, qsizetype from, qsizetype to, Expecte
 // private PulseAudio server's sinks (parec on their monitors), and what the
 // linphonec peers behind a kamailio proxy on 127.0.0.1 hear (their
 // recordings). Timings allow for a loaded machine: a tone's lengths are
-// checked to within a quarter of their value or 150 ms, and one run of a
-// cadence may be stretched by a stall of the playback.
+// checked to within a quarter of their value or 150 ms, one run of a
+// cadence may be stretched by a stall of the playback, and a tone that
+// repeats is kept when one stretch of it is heard on time.
 class TstSipAudio : public QObject
 {
     Q_OBJECT
