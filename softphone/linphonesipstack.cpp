@@ -311,6 +311,14 @@ int LinphoneSipStack::iterate()
             if (target == m_calls.end() || !transfer(*entry, *target->second, &error))
                 qCCritical(lcLinphoneStack).noquote() << "Exception on transfer:" << error;
         }
+        if (entry->holdDue) {
+            entry->holdDue = false;
+            const bool hold = entry->pendingHold == 1;
+            entry->pendingHold = -1;
+            QString error;
+            if (!entry->ended && !applyHold(*entry, hold, &error))
+                qCCritical(lcLinphoneStack).noquote() << "Exception on hold:" << error;
+        }
         if (entry->player && entry->endOfFile.exchange(false)) {
             // The file plays on without end.
             linphone_player_seek(entry->player, 0);
@@ -655,6 +663,10 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
         && (state == LinphoneCallStatePaused || state == LinphoneCallStateStreamsRunning
             || state == LinphoneCallStatePausedByRemote))
         entry->transferDue = true;
+    if (entry->pendingHold >= 0
+        && (state == LinphoneCallStatePaused || state == LinphoneCallStateStreamsRunning
+            || state == LinphoneCallStatePausedByRemote))
+        entry->holdDue = true;
 
     switch (state) {
     case LinphoneCallStateOutgoingProgress:
@@ -826,7 +838,35 @@ bool LinphoneSipStack::holdCall(int callId, bool hold, QString *error)
     CallEntry *entry = entryOf(callId, error);
     if (!entry)
         return false;
-    if ((hold ? linphone_call_pause(entry->call) : linphone_call_resume(entry->call)) != 0) {
+    switch (linphone_call_get_state(entry->call)) {
+    // The server may ask for a hold as soon as it sees the call answered,
+    // before this end has its answer and media; and no hold or resume goes
+    // out during another re-INVITE. The stack refuses both: the request
+    // waits for the call to settle.
+    case LinphoneCallStateOutgoingInit:
+    case LinphoneCallStateOutgoingProgress:
+    case LinphoneCallStateOutgoingRinging:
+    case LinphoneCallStateOutgoingEarlyMedia:
+    case LinphoneCallStateConnected:
+    case LinphoneCallStateUpdating:
+    case LinphoneCallStateUpdatedByRemote:
+    case LinphoneCallStatePausing:
+    case LinphoneCallStateResuming:
+        entry->pendingHold = hold ? 1 : 0;
+        return true;
+    default:
+        break;
+    }
+    entry->pendingHold = -1;
+    return applyHold(*entry, hold, error);
+}
+
+bool LinphoneSipStack::applyHold(CallEntry &entry, bool hold, QString *error)
+{
+    const LinphoneCallState state = linphone_call_get_state(entry.call);
+    if (hold == (state == LinphoneCallStatePaused))
+        return true;
+    if ((hold ? linphone_call_pause(entry.call) : linphone_call_resume(entry.call)) != 0) {
         *error = hold ? QStringLiteral("the SIP stack refused to hold the call")
                       : QStringLiteral("the SIP stack refused to resume the call");
         return false;

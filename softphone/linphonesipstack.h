@@ -71,6 +71,11 @@ public:
         // out once that ends.
         int pendingTransferTarget = -1;
         bool transferDue = false;
+        // A hold (1) or resume (0) asked for before the call had its media
+        // or while a re-INVITE was under way; it goes out once the call has
+        // settled. -1: none.
+        int pendingHold = -1;
+        bool holdDue = false;
         LinphonePlayer *player = nullptr;
         LinphonePlayerCbs *playerCallbacks = nullptr;
         // Set by the player's thread at the end of the file; the SIP
@@ -91,6 +96,7 @@ private:
     void applyMicrophoneMute(CallEntry &entry);
     void release(CallEntry &entry);
     bool transfer(CallEntry &entry, CallEntry &target, QString *error);
+    bool applyHold(CallEntry &entry, bool hold, QString *error);
     void reportStatistics(CallEntry &entry);
     bool openTonePlayer(QString *error);
     void closeTonePlayer();

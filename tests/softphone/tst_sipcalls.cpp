@@ -248,6 +248,45 @@ private slots:
         QVERIFY(waitForState(call, KxCall::disconnected));
     }
 
+    // The server asks for a hold as soon as it sees the call answered,
+    // which can be before this end has the answer and the call's media: the
+    // hold goes out once the call has them, and a resume asked for before
+    // that leaves the call running.
+    void holdAskedBeforeTheMediaGoesOutOnceItRuns_data()
+    {
+        QTest::addColumn<bool>("resumeToo");
+        QTest::newRow("hold") << false;
+        QTest::newRow("hold, then resume") << true;
+    }
+
+    void holdAskedBeforeTheMediaGoesOutOnceItRuns()
+    {
+        QFETCH(bool, resumeToo);
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(m_bob.waitForLog("LinphoneCallIncomingReceived"));
+        QVERIFY(waitForState(call, KxCall::ringing));
+
+        call->hold(true);
+        if (resumeToo)
+            call->hold(false);
+        m_bob.command("answer");
+        if (resumeToo) {
+            QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+            QCOMPARE(call->getCallState(), KxCall::BUSY);
+        } else {
+            QVERIFY2(m_bob.waitForLog("to LinphoneCallPausedByRemote"), qPrintable(lastLines()));
+            QVERIFY(waitForState(call, KxCall::OnHold));
+            QVERIFY(!call->isAudioActive());
+        }
+        QCOMPARE(loggedCount("Exception on hold"), 0);
+        f->softphone->hangup(QString());
+        QVERIFY(waitForState(call, KxCall::disconnected));
+        QCOMPARE(m_bob.countInLog("to LinphoneCallPausedByRemote"), resumeToo ? 0 : 1);
+    }
+
     // The far end hears the call WAV file over and over; the player goes
     // with the call.
     void callWavFileLoopsToThePeer()
