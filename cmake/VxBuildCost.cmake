@@ -24,6 +24,16 @@ elseif(NOT VX_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "VX_DEBUG_INFO is full, lines or none, not '${VX_DEBUG_INFO}'")
 endif()
 
+# GCC collects the garbage of its own heap each time the heap has doubled
+# since the last collection, starting at 128 MB; the batches and combined
+# units here grow to 1-2 GB, and the collections were about a tenth of their
+# CPU time (a combined test library's unit 25.9 s -> 23.0 s, a batch of the
+# ui layer 43.5 s -> 40.3 s without them). The first collection waits for a
+# heap of 1 GB: most units never collect, at some 30 % more peak memory.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-heapsize=1048576)
+endif()
+
 # Layer libraries compile their sources in batches of 16 (one compiler run
 # per batch): most of a source's compile time here is the Qt and protobuf
 # headers every source of a layer includes, and a batch parses them once.
