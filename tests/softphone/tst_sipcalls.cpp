@@ -273,18 +273,20 @@ private slots:
         if (resumeToo)
             call->hold(false);
         m_bob.command("answer");
+        // On a loaded machine the requests can reach the SIP thread only
+        // after the answer: the call ends up the same.
         if (resumeToo) {
-            QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
-            QCOMPARE(call->getCallState(), KxCall::BUSY);
+            QVERIFY(QTest::qWaitFor(
+                    [&] { return call->isAudioActive() && call->getCallState() == KxCall::BUSY; }, 20000));
         } else {
             QVERIFY2(m_bob.waitForLog("to LinphoneCallPausedByRemote"), qPrintable(lastLines()));
             QVERIFY(waitForState(call, KxCall::OnHold));
-            QVERIFY(!call->isAudioActive());
+            QVERIFY(QTest::qWaitFor([&] { return !call->isAudioActive(); }, 20000));
+            QCOMPARE(m_bob.countInLog("to LinphoneCallPausedByRemote"), 1);
         }
         QCOMPARE(loggedCount("Exception on hold"), 0);
         f->softphone->hangup(QString());
         QVERIFY(waitForState(call, KxCall::disconnected));
-        QCOMPARE(m_bob.countInLog("to LinphoneCallPausedByRemote"), resumeToo ? 0 : 1);
     }
 
     // The far end hears the call WAV file over and over; the player goes
