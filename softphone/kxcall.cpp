@@ -149,6 +149,14 @@ void KxCall::onEvent(const SipCallEvent &event)
     case SipCallEvent::StreamStatistics:
         onStreamDestroyed(event.statistics);
         break;
+    case SipCallEvent::HoldRefused: {
+        const QString error = (event.hold ? QStringLiteral("the far end refused to hold the call (%1)")
+                                          : QStringLiteral("the far end refused to resume the call (%1)"))
+                                      .arg(event.lastStatusCode);
+        qCCritical(lcKxCall).noquote() << "Exception on hold:" << error;
+        onHoldRefused(event.hold, error);
+        break;
+    }
     case SipCallEvent::WavFileLooped:
         qCDebug(lcKxCall) << "call wav file played again from its start, call id" << m_id;
         break;

@@ -579,6 +579,19 @@ void LinphoneSipStack::reportMedia(CallEntry &entry, int audioStatus)
     entry.handler.sink(event);
 }
 
+void LinphoneSipStack::reportHoldRefused(CallEntry &entry, bool hold)
+{
+    if (entry.ended)
+        return;
+    SipCallEvent event;
+    event.kind = SipCallEvent::HoldRefused;
+    event.callId = entry.id;
+    event.hold = hold;
+    const LinphoneErrorInfo *info = linphone_call_get_error_info(entry.call);
+    event.lastStatusCode = info ? linphone_error_info_get_protocol_code(info) : 0;
+    entry.handler.sink(event);
+}
+
 void LinphoneSipStack::startWavFile(CallEntry &entry)
 {
     if (entry.handler.wavFile.isEmpty() || entry.player)
@@ -656,6 +669,12 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
     }
     if (!entry)
         return;
+    // The far end answered the hold or resume with an error: the library
+    // takes the call back to where it was.
+    const bool holdRefused = entry->state == LinphoneCallStatePausing
+            && (state == LinphoneCallStateStreamsRunning || state == LinphoneCallStatePausedByRemote);
+    const bool resumeRefused = entry->state == LinphoneCallStateResuming && state == LinphoneCallStatePaused;
+    entry->state = state;
 
     // The re-INVITE is over, but its ACK leaves after this callback: the
     // transfer goes out at the next turn.
@@ -732,6 +751,10 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
     default:
         break;
     }
+    // After the state it went back to (the call is still there: neither
+    // state is its release).
+    if (holdRefused || resumeRefused)
+        reportHoldRefused(*entry, holdRefused);
 }
 
 void LinphoneSipStack::onTransferStateChanged(LinphoneCall *call, int state)

@@ -76,6 +76,9 @@ public:
         // settled. -1: none.
         int pendingHold = -1;
         bool holdDue = false;
+        // The library's last state of the call: a hold or resume the far
+        // end refuses takes it from pausing or resuming back to where it was.
+        int state = -1;
         LinphonePlayer *player = nullptr;
         LinphonePlayerCbs *playerCallbacks = nullptr;
         // Set by the player's thread at the end of the file; the SIP
@@ -91,6 +94,7 @@ private:
     CallEntry *entryOf(int callId, QString *error) const;
     void report(CallEntry &entry, SipInviteState state, int lastStatusCode);
     void reportMedia(CallEntry &entry, int audioStatus);
+    void reportHoldRefused(CallEntry &entry, bool hold);
     void startWavFile(CallEntry &entry);
     void releasePlayer(CallEntry &entry);
     void applyMicrophoneMute(CallEntry &entry);

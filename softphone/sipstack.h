@@ -102,6 +102,9 @@ struct SipCallEvent
         WavFileLooped,
         // The figures of the call's audio stream as it ends (statistics).
         StreamStatistics,
+        // The far end answered the call's hold (hold true) or resume with
+        // an error (lastStatusCode): the call stays as it was.
+        HoldRefused,
     };
     Kind kind = State;
     int callId = -1;
@@ -109,6 +112,7 @@ struct SipCallEvent
     int lastStatusCode = 0;
     QString sipCallId;
     int audioStatus = 0;
+    bool hold = false;
     SipStreamStatistics statistics;
 };
 

@@ -289,6 +289,66 @@ private slots:
         QVERIFY(waitForState(call, KxCall::disconnected));
     }
 
+    // The far end refuses the hold (488: the far end speaks Opus only, and
+    // the hold's offer, made with HD audio off, has G.711 alone): the call
+    // runs on and is BUSY again, the refusal is logged as one of the
+    // stack's, and the next hold request holds it rather than resuming it.
+    // A hold asked for while the call rang is refused the same once it goes
+    // out.
+    void holdTheFarEndRefusesLeavesTheCallRunning_data()
+    {
+        QTest::addColumn<bool>("whileRinging");
+        QTest::newRow("on the running call") << false;
+        QTest::newRow("asked while the call rang") << true;
+    }
+
+    void holdTheFarEndRefusesLeavesTheCallRunning()
+    {
+        QFETCH(bool, whileRinging);
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
+        // PCMU and PCMA in linphonec's codec list.
+        m_bob.command("codec disable 3");
+        m_bob.command("codec disable 4");
+        m_bob.command("codec list");
+        QVERIFY(QTest::qWaitFor(
+                [&] {
+                    QFile out(m_bob.filePath("peer.out"));
+                    const QByteArray text = out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+                    return text.contains("PCMU (8000) disabled") && text.contains("PCMA (8000) disabled")
+                            && text.contains("opus (48000) enabled");
+                },
+                10000));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(m_bob.waitForLog("LinphoneCallIncomingReceived"));
+        QVERIFY(waitForState(call, KxCall::ringing));
+        if (whileRinging) {
+            f->softphone->setHdAudio(false);
+            call->hold(true);
+            m_bob.command("answer");
+        } else {
+            m_bob.command("answer");
+            QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+            f->softphone->setHdAudio(false);
+            call->hold(true);
+        }
+        QVERIFY2(m_bob.waitForLog("SIP/2.0 488"), qPrintable(lastLines()));
+        QVERIFY2(waitForState(call, KxCall::BUSY), qPrintable(linesWith("hold")));
+        QVERIFY(call->isAudioActive());
+        QCOMPARE(loggedCount("Exception on hold: the far end refused to hold the call (488)"), 1);
+        QCOMPARE(m_bob.countInLog("to LinphoneCallPausedByRemote"), 0);
+
+        f->softphone->setHdAudio(true);
+        QVERIFY(f->softphone->toggleHold(call->sipCallId()));
+        QVERIFY(m_bob.waitForLog("to LinphoneCallPausedByRemote"));
+        QVERIFY(waitForState(call, KxCall::OnHold));
+        QVERIFY(QTest::qWaitFor([&] { return !call->isAudioActive(); }, 20000));
+        QCOMPARE(loggedCount("Exception on hold:"), 1);
+        f->softphone->hangup(QString());
+        QVERIFY(waitForState(call, KxCall::disconnected));
+    }
+
     // The far end hears the call WAV file over and over; the player goes
     // with the call.
     void callWavFileLoopsToThePeer()
