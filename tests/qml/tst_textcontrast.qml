@@ -94,8 +94,7 @@ Item {
         // black on the dark theme's backgrounds 1.2 to 1.5, the light
         // theme's text colour on them 1.2 to 1.6, the dark theme's on the
         // light ones 1.1. The lowest the design's own accents reach is 2.5
-        // (the red on the dark theme's grey, the red close mark on the green
-        // bar of a success).
+        // (the red on the dark theme's grey).
         readonly property real minimum: 2
 
         readonly property var anna: ({ item: { fullName: "Anna Berg", name: "users/user-2" } })
@@ -175,6 +174,49 @@ Item {
                 TestHelper.raise(type, "Toast of kind " + type, -1)
             tryVerify(() => area.height > 0 && TestHelper.toastCount() >= 4, 5000)
             return [{ item: area }]
+        }
+
+        // A bold title or a mark in an accent colour needs 3:1 on what it is
+        // drawn on: the missed-call window's title, and the close mark of
+        // every toast bar (the success bar's green among them).
+        function test_accentsReadOnWhatTheyAreDrawnOn_data() {
+            const rows = []
+            for (const accent of ["missed-call title", "toast close marks"]) {
+                rows.push({ tag: accent + ", light", accent: accent, built: false, shown: false })
+                rows.push({ tag: accent + ", dark", accent: accent, built: true, shown: true })
+                rows.push({ tag: accent + ", switched to dark", accent: accent, built: false, shown: true })
+                rows.push({ tag: accent + ", switched to light", accent: accent, built: true, shown: false })
+            }
+            return rows
+        }
+
+        function test_accentsReadOnWhatTheyAreDrawnOn(data) {
+            TestHelper.setDarkTheme(data.built)
+            let parts = []
+            if (data.accent === "missed-call title") {
+                const window = createTemporaryObject(missedComponent, root, {
+                    journalEntryProxy: { item: { displayName: "Anna Berg", number: "+49 30 1234567",
+                                                 voicemailEntry: false } } })
+                parts = [{ item: findNamed(window.contentItem, "notificationTitle"), window: window }]
+            } else {
+                const area = toastScene()[0].item
+                const marks = []
+                const collect = item => {
+                    if (item.objectName === "closeButton" && item.visible)
+                        marks.push({ item: item })
+                    const children = item.children || []
+                    for (let i = 0; i < children.length; ++i)
+                        collect(children[i])
+                }
+                collect(area)
+                parts = marks
+                const bars = marks.map(mark => LiveTheme.backgroundOf(mark.item.contentItem, VesmorTheme.background1))
+                verify(bars.some(bar => Qt.colorEqual(bar, VesmorTheme.highlightGreen)), bars.join(", "))
+            }
+            verify(parts.length > 0 && parts.every(part => LiveTheme.textCount(part.item) === 1))
+            TestHelper.setDarkTheme(data.shown)
+            const wrong = LiveTheme.lowContrastSettled(parts, 3, VesmorTheme.background1, wait)
+            verify(wrong.length === 0, wrong.join("\n"))
         }
 
         function test_walkFindsWhatATextIsDrawnOn() {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import "../../view/roster" as Roster
 import "../../view/vxComponents" as Components
+import "../support/livetheme.js" as LiveTheme
 
 Item {
     id: root
@@ -378,10 +379,10 @@ Item {
             // The status combo box only while Available or Offline.
             TestHelper.setOwnStates(3, 2)
             verify(!findNamed(header, "headerProfileCombo").enabled)
-            compare(Qt.colorEqual(findNamed(header, "headerClientGlyph").color, VesmorTheme.highlightYellow), true)
+            fuzzyCompare(findNamed(header, "headerClientGlyph").color.hsvHue, VesmorTheme.highlightYellow.hsvHue, 0.01)
             TestHelper.setOwnStates(1, 3)
             verify(findNamed(header, "headerProfileCombo").enabled)
-            compare(Qt.colorEqual(findNamed(header, "headerClientGlyph").color, VesmorTheme.highlightGreen), true)
+            fuzzyCompare(findNamed(header, "headerClientGlyph").color.hsvHue, VesmorTheme.highlightGreen.hsvHue, 0.01)
             // Group creation offline warns.
             const newGroup = findNamed(header, "newGroupChat")
             TestHelper.setConnectionState(1)
@@ -391,6 +392,33 @@ Item {
             const spy = createTemporaryObject(spyComponent, root, { target: MainFormController, signalName: "openCreateGroup" })
             newGroup.clicked()
             compare(spy.count, 1)
+        }
+
+        // The header's client glyph, yellow while abandoned and green while
+        // available, reads on the header (3:1, as a mark needs) in either
+        // theme and after a switch.
+        function test_headerClientGlyphReads_data() {
+            const rows = []
+            for (const state of [{ name: "available", client: 3 }, { name: "abandoned", client: 2 }]) {
+                rows.push({ tag: state.name + ", light", client: state.client, built: false, shown: false })
+                rows.push({ tag: state.name + ", dark", client: state.client, built: true, shown: true })
+                rows.push({ tag: state.name + ", switched to dark", client: state.client, built: false, shown: true })
+                rows.push({ tag: state.name + ", switched to light", client: state.client, built: true, shown: false })
+            }
+            return rows
+        }
+
+        function test_headerClientGlyphReads(data) {
+            seedEveryKind()
+            TestHelper.setDarkTheme(data.built)
+            TestHelper.setOwnStates(1, data.client)
+            const view = createView(true)
+            const glyph = findNamed(view.list.headerItem, "headerClientGlyph")
+            TestHelper.setDarkTheme(data.shown)
+            compare(LiveTheme.textCount(glyph), 1)
+            const wrong = LiveTheme.lowContrastSettled([{ item: glyph }], 3, VesmorTheme.background1, wait)
+            TestHelper.setOwnStates(1, 3)
+            verify(wrong.length === 0, wrong.join("\n"))
         }
 
         function test_dialButtonFollowsThePhoneState() {

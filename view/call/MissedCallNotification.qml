@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.vesmor.theme
 import "../vxComponents"
 
 // Missed calls from one number to one target; count rises with each.
@@ -15,7 +16,9 @@ Notification {
     title: entry ? (entry.displayName !== "" ? entry.displayName : entry.number) : ""
     subTitle: count > 1 ? qsTr("%n missed calls", "", count) : qsTr("Missed call")
     icon: entry && entry.voicemailEntry ? "voicemail" : "call_missed"
-    titleColor: "#d32f2f"
+    // The theme's red, lighter on the dark window, where it would not read.
+    titleColor: VesmorTheme.theme === Vesmor.Dark ? Qt.lighter(VesmorTheme.highlightRed, 1.4)
+                                                  : VesmorTheme.highlightRed
 
     Text {
         objectName: "missedNumber"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.vesmor.theme
 import "../vxComponents"
 
 // The top of the roster pane: the account with its status, number and
@@ -107,9 +108,12 @@ Rectangle {
                         objectName: "headerClientGlyph"
                         Layout.preferredWidth: 16
                         Layout.preferredHeight: 16
+                        readonly property color accent: header.clientStateType === 2 ? VesmorTheme.highlightYellow
+                                                                                     : VesmorTheme.highlightGreen
                         icon: header.mobile ? "smartphone" : "computer"
-                        color: header.clientStateType === 2 ? VesmorTheme.highlightYellow
-                                                            : VesmorTheme.highlightGreen
+                        // Darker on the light theme's background, where
+                        // the plain accents would not read.
+                        color: VesmorTheme.theme === Vesmor.Dark ? accent : Qt.darker(accent, 1.5)
                     }
                     Text {
                         objectName: "headerNumber"

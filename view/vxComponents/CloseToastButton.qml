@@ -3,9 +3,17 @@ import QtQuick.Controls
 // After QtQuick: this folder's plain-text Text, not QtQuick's.
 import "."
 
-// The close button of a toast bar: the icon "close" in highlightRed.
+// The close button of a toast bar: the icon "close" in highlightRed, or
+// where the red does not read on the bar (the green of a success, the red
+// of an error) in the bar's text colour.
 ToolButton {
     id: button
+
+    // The colour of the bar the button sits on: the toast's.
+    property color barColor: typeof toast !== "undefined" && toast && toast.item ? toast.item.color : "transparent"
+    readonly property color markColor: Qt.colorEqual(barColor, VesmorTheme.highlightRed) ? VesmorTheme.text3
+                                     : Qt.colorEqual(barColor, VesmorTheme.highlightGreen) ? VesmorTheme.darkGrey
+                                     : VesmorTheme.highlightRed
 
     objectName: "closeButton"
     implicitWidth: 24
@@ -19,7 +27,7 @@ ToolButton {
         text: "close"
         font.family: "Material Icons"
         font.pixelSize: 20
-        color: VesmorTheme.highlightRed
+        color: button.markColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
