@@ -41,6 +41,17 @@ set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_
 # compile, and what they test, the layers, keeps the build type's.
 set(VX_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs' own sources")
 
+# The test programs that are not combined (their own main(), several
+# sources) and the tests' helper programs and libraries (the journey
+# harness, the SIP phones, ...): compiled with the tests' compile options
+# and, once it is made, the combined tests' precompiled header (see
+# vx_make_test_pch). The helpers had the build type's optimisation before:
+# five of them took 42 s of CPU time, 22 s now.
+function(vx_test_code target)
+  target_compile_options(${target} PRIVATE ${VX_TEST_COMPILE_OPTIONS})
+  set_property(GLOBAL APPEND PROPERTY VX_TEST_PCH_USERS ${target})
+endfunction()
+
 function(vx_add_test name)
   cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;SYSTEM_TRUST" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX;PIECES" ${ARGN})
   vx_combinable_test(combinable main_file ${T_SOURCES})
@@ -49,7 +60,7 @@ function(vx_add_test name)
   else()
     qt_add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-    target_compile_options(${name} PRIVATE ${VX_TEST_COMPILE_OPTIONS})
+    vx_test_code(${name})
   endif()
   if(T_SYSTEM_TRUST AND NOT T_COMMAND_PREFIX MATCHES "in-(mountns|loopback-netns|netns)\\.sh")
     list(APPEND T_COMMAND_PREFIX ${PROJECT_SOURCE_DIR}/tests/support/in-mountns.sh)
@@ -398,6 +409,26 @@ endfunction()
 function(vx_finish_combined_tests)
   if(VX_TEST_PCH AND TARGET vx_ui AND TARGET vx_testserver)
     vx_make_test_pch()
+    get_property(users GLOBAL PROPERTY VX_TEST_PCH_USERS)
+    foreach(target ${users})
+      target_precompile_headers(${target} REUSE_FROM vx_test_pch)
+      target_compile_options(${target} PRIVATE -Winvalid-pch)
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      set(paths)
+      foreach(source ${sources})
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+        list(APPEND paths ${path})
+      endforeach()
+      vx_moc_headers(moc_headers ${paths})
+      if(NOT moc_headers)
+        # Its moc unit is empty or holds what its sources include themselves
+        # (a .moc file): not worth loading the header for.
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+          TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
   endif()
   get_property(tests GLOBAL PROPERTY VX_COMBINED_TESTS)
   set(areas)
