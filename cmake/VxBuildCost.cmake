@@ -53,6 +53,50 @@ endfunction()
 set(VX_MOC_PROTOBUF_GUARDS ${CMAKE_BINARY_DIR}/moc_protobuf_guards.h)
 set(CMAKE_AUTOMOC_MOC_OPTIONS --include ${VX_MOC_PROTOBUF_GUARDS})
 
+# CMake hands moc the compiler's own include folders too (the standard
+# library's, /usr/include), so that moc finds every header the compiler
+# would: each moc run read some 300 headers of the standard library and the
+# C library the Qt headers include, and searched every folder for each of
+# them; that was three quarters of moc's time (0.25 s -> 0.07 s a header),
+# and nothing moc writes depends on those headers (its output for every
+# header of the tree is the same byte for byte). moc runs through a script
+# that leaves those folders out of its command line; Qt's folders and the
+# tree's stay.
+function(vx_moc_without_compiler_includes)
+  if(NOT TARGET Qt6::moc OR NOT CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    return()
+  endif()
+  get_target_property(moc Qt6::moc LOCATION)
+  set(patterns "")
+  foreach(dir ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+    if(dir MATCHES "[\"$`\\]")
+      return()
+    endif()
+    string(APPEND patterns "|\"-I${dir}\"")
+  endforeach()
+  string(SUBSTRING "${patterns}" 1 -1 patterns)
+  set(script ${CMAKE_BINARY_DIR}/vx-moc)
+  file(CONFIGURE OUTPUT ${script} @ONLY CONTENT [[#!/bin/sh
+# Written by CMake (cmake/VxBuildCost.cmake): moc without the compiler's own
+# include folders.
+for arg do
+  shift
+  case $arg in
+    @patterns@) ;;
+    *) set -- "$@" "$arg" ;;
+  esac
+done
+exec "@moc@" "$@"
+]])
+  file(CHMOD ${script} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  get_target_property(configurations Qt6::moc IMPORTED_CONFIGURATIONS)
+  set_property(TARGET Qt6::moc PROPERTY IMPORTED_LOCATION ${script})
+  foreach(configuration ${configurations})
+    set_property(TARGET Qt6::moc PROPERTY IMPORTED_LOCATION_${configuration} ${script})
+  endforeach()
+endfunction()
+vx_moc_without_compiler_includes()
+
 # Writes that file for the given .proto files (paths) and the well-known
 # types installed with protobuf; protoc names a header's guard after the
 # .proto file's import path, each character other than a letter or digit
