@@ -96,7 +96,7 @@ bool isCredentialHeader(const std::string &key)
     return false;
 }
 
-QString fromStd(const std::string &text)
+QString fromStdText(const std::string &text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -109,11 +109,11 @@ std::string masked(const std::string &value, const FieldRule &rule)
     case Mask::Fixed:
         return rule.marker;
     case Mask::ApiToken:
-        return redactApiToken(fromStd(value)).toStdString();
+        return redactApiToken(fromStdText(value)).toStdString();
     case Mask::UrlCredentials:
-        return redactUrlCredentials(fromStd(value)).toStdString();
+        return redactUrlCredentials(fromStdText(value)).toStdString();
     case Mask::UrlQuery:
-        return redactUrlQuery(fromStd(value)).toStdString();
+        return redactUrlQuery(fromStdText(value)).toStdString();
     }
     return value;
 }
@@ -222,7 +222,7 @@ QString redactedDebugString(const Message &msg)
     std::unique_ptr<Message> copy(msg.New());
     copy->CopyFrom(msg);
     redactMessage(*copy);
-    return fromStd(copy->DebugString());
+    return fromStdText(copy->DebugString());
 }
 
 namespace {
