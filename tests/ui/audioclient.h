@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -86,15 +87,20 @@ public:
         QSignalSpy refreshed(devices, &service::DeviceService::devicesRefreshed);
         fixture.account()->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
         softphone->initPjsip();
-        return refreshed.wait(10000);
+        return QTest::qWaitFor([&] { return !refreshed.isEmpty(); }, RefreshMs);
     }
 
     bool rescan()
     {
         QSignalSpy refreshed(devices, &service::DeviceService::devicesRefreshed);
         devices->refreshDevices();
-        return refreshed.size() > 0 || refreshed.wait(10000);
+        return QTest::qWaitFor([&] { return !refreshed.isEmpty(); }, RefreshMs);
     }
+
+    // A refresh asks the stack and the sound server: on a loaded machine
+    // (seen with two of these tests and two busy loops on two cores) more
+    // than 10 s.
+    static constexpr int RefreshMs = 30000;
 
     data::ui::ToastPtr toast(const QString &tag) const
     {
