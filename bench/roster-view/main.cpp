@@ -6,6 +6,10 @@
 // two frames meanwhile, and the subscription sets the view port handed to
 // the contact service per second. Beside each wall-clock figure it prints the GUI thread's CPU time
 // for the same span, which a loaded machine disturbs far less.
+// With --first-frame it ends after the first frame, for runs that compare
+// trees in turn; with --mark-span it also prints the monotonic clock at the
+// span's start and end, to cut a profile of the process to that span
+// (perf record -k CLOCK_MONOTONIC, then perf report --time start,end).
 
 #include <ctime>
 
@@ -41,6 +45,13 @@ qint64 threadCpuNs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // Times every frame of one window: from the update request that starts it
@@ -102,6 +113,20 @@ private:
 
 int main(int argc, char **argv)
 {
+    // The benchmark's own options are taken out before the services see
+    // the command line, which refuse options they do not know.
+    bool firstFrameOnly = false;
+    bool markSpan = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--first-frame") == 0)
+            firstFrameOnly = true;
+        else if (qstrcmp(argv[i], "--mark-span") == 0)
+            markSpan = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
@@ -192,15 +217,25 @@ int main(int argc, char **argv)
         QElapsedTimer shown;
         shown.start();
         const qint64 shownCpu = threadCpuNs();
+        const double spanStart = monotonicSeconds();
         loader->setProperty("active", true);
         window->requestUpdate();
         waitFor([&] { return frames.frames > shownBefore; }, 10000);
+        if (markSpan) {
+            out << "span: " << QString::number(spanStart, 'f', 6) << ","
+                << QString::number(monotonicSeconds(), 'f', 6) << Qt::endl;
+        }
         *wallMs = double(shown.nsecsElapsed()) / 1e6;
         *cpuMs = double(threadCpuNs() - shownCpu) / 1e6;
     };
     double firstFrameMs = 0;
     double firstFrameCpuMs = 0;
     showPane(&firstFrameMs, &firstFrameCpuMs);
+    if (firstFrameOnly) {
+        out << "first frame after showing the pane: " << QString::number(firstFrameMs, 'f', 1) << " ms ("
+            << QString::number(firstFrameCpuMs, 'f', 1) << " ms CPU) (goal: 100 ms)" << Qt::endl;
+        return 0;
+    }
     QObject *view = loader->property("item").value<QObject *>();
     auto *list = view->property("list").value<QQuickItem *>();
     // Let the cache buffer fill before flicking, as a user who looks first.
