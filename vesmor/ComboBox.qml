@@ -7,9 +7,13 @@ T.ComboBox {
     id: control
 
     property alias indicatorColor: arrow.color
-    property alias cItem: listView
     property bool showBorder: true
     property alias borderColor: backgroundRect.border.color
+    // Where the popup opens, beside the box, and how wide it is. Set here
+    // rather than on the popup: a view that reaches into the popup builds it
+    // (its list, its scroll indicator) with the box instead of at first open.
+    property real popupX: 0
+    property real popupWidth: control.width
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -78,10 +82,13 @@ T.ComboBox {
         visible: control.showBorder && (!control.flat || control.pressed || control.hovered || control.visualFocus)
     }
 
+    // Made when first opened: ids inside the popup would have it built with
+    // every box, so the popup and its list refer to each other through the
+    // box and their own items.
     popup: T.Popup {
-        id: comboPopup
+        x: control.popupX
         y: control.height
-        width: control.width
+        width: control.popupWidth
         height: Math.min(contentItem.implicitHeight, control.Window.height - topMargin - bottomMargin)
         topMargin: 8
         bottomMargin: 8
@@ -94,9 +101,9 @@ T.ComboBox {
         onYChanged: if (opened) close()
 
         contentItem: ListView {
-            id: listView
             implicitHeight: contentHeight
-            model: comboPopup.visible ? control.delegateModel : null
+            // The rows exist while the popup shows.
+            model: visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             highlightMoveDuration: 0
             boundsBehavior: Flickable.StopAtBounds

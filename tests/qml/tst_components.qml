@@ -19,6 +19,8 @@ Item {
         id: tipTextButtonComponent
         Components.TextButton { width: 80; height: 40; text: "Go"; iconName: "call"; tooltip: "Back"; buttonEnabled: true }
     }
+    Component { id: iconComponent; Components.MaterialIcon { width: 30; height: 30; icon: "phone" } }
+    Component { id: feedbackButtonComponent; Components.ImageButton { width: 40; height: 40; iconName: "phone"; visualFeedback: true } }
     Component { id: textButtonComponent; Components.TextButton { width: 80; height: 40; text: "Go"; iconName: "call" } }
     Component { id: searchComponent; Components.SearchBox { width: 300; height: 50 } }
     Component { id: tabComponent; Components.UnderlinedTabButton { text: "Tab" } }
@@ -442,6 +444,77 @@ Item {
             list.contentY = 0
             compare(list.savedPosition, 200)
             compare(list.flickDeceleration, 1500)
+        }
+
+
+        // The glyph fills the icon at any size (each is drawn from one size of
+        // the font, scaled), and an icon without a name draws nothing.
+        function test_iconGlyphFillsItsSize_data() {
+            return [
+                { tag: "small", icon: "phone", size: 12 },
+                { tag: "the font's own size", icon: "phone", size: 24 },
+                { tag: "large", icon: "phone_in_talk", size: 30 },
+                { tag: "no name", icon: "", size: 18 },
+            ]
+        }
+
+        function test_iconGlyphFillsItsSize(data) {
+            const icon = createTemporaryObject(iconComponent, root, { "icon": data.icon, "width": data.size,
+                                                                       "height": data.size })
+            const glyph = findNamed(icon, "glyph")
+            if (data.icon === "") {
+                compare(glyph.text, "")
+                return
+            }
+            verify(glyph.text !== "")
+            fuzzyCompare(glyph.implicitWidth * glyph.scale, data.size, 1.5)
+            // Centred in the icon whatever its size.
+            const centre = glyph.mapToItem(icon, glyph.width / 2, glyph.height / 2)
+            fuzzyCompare(centre.x, data.size / 2, 0.5)
+            fuzzyCompare(centre.y, data.size / 2, 0.5)
+        }
+
+        // An icon with a tooltip text shows the shared tooltip while the
+        // pointer rests on it, also when the text came after the icon.
+        function test_iconTooltipWhileHovered_data() {
+            return [
+                { tag: "text from the start", later: false },
+                { tag: "text set later", later: true },
+            ]
+        }
+
+        function test_iconTooltipWhileHovered(data) {
+            const icon = createTemporaryObject(iconComponent, root,
+                                               data.later ? { "x": 200, "y": 200 }
+                                                          : { "x": 200, "y": 200, "toolTipText": "Phone" })
+            if (data.later)
+                icon.toolTipText = "Phone"
+            mouseMove(icon, icon.width / 2, icon.height / 2)
+            tryVerify(() => icon.ToolTip.toolTip.visible && icon.ToolTip.toolTip.text === "Phone", 5000)
+            mouseMove(root, 1, 1)
+            tryVerify(() => !icon.ToolTip.toolTip.visible, 2000)
+        }
+
+        // With press feedback a pressed button is tinted where it has no
+        // colour of its own, else drawn lighter, and released it takes its
+        // colour again.
+        function test_imageButtonPressFeedback_data() {
+            return [
+                { tag: "transparent", color: "transparent" },
+                { tag: "coloured", color: "#336699" },
+            ]
+        }
+
+        function test_imageButtonPressFeedback(data) {
+            const button = createTemporaryObject(feedbackButtonComponent, root, { "backgroundColor": data.color })
+            const background = button.background
+            const pressedColour = data.color === "transparent" ? VesmorTheme.highlightTransparent
+                                                               : Qt.lighter(data.color, 1.2)
+            mousePress(button, button.width / 2, button.height / 2)
+            tryVerify(() => Qt.colorEqual(background.color, pressedColour), 2000)
+            mouseRelease(button, button.width / 2, button.height / 2)
+            tryVerify(() => Qt.colorEqual(background.color, data.color), 2000)
+            mouseMove(root, 1, 1)
         }
     }
 }

@@ -76,5 +76,5 @@ ComboBox {
             }
         }
     }
-    Component.onCompleted: box.cItem.footer = moreButton
+    Component.onCompleted: box.popup.contentItem.footer = moreButton
 }

@@ -68,7 +68,7 @@ Item {
         height: root.height
         icon: root.icon
         color: root.color
-        font.pixelSize: Math.max(1, root.height - 5)
+        glyphSize: Math.max(1, root.height - 5)
     }
 
     Text {

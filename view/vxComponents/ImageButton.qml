@@ -50,10 +50,6 @@ T.Button {
         }
     }
 
-    function restoreBackground() {
-        backgroundRect.color = Qt.binding(() => control.backgroundColor)
-    }
-
     // A click ends the tooltip: what the button does (a layer slides away,
     // a popup opens over it) leaves the pointer where it was, and the
     // tooltip would stay on screen without its button. One still waiting
@@ -62,15 +58,6 @@ T.Button {
         ToolTip.hide()
         console.debug("ImageButton clicked:", tooltipText !== "" ? tooltipText : iconName)
     }
-    onPressed: {
-        if (!pressFeedback)
-            return
-        backgroundRect.color = Qt.colorEqual(backgroundColor, "transparent") ? VesmorTheme.highlightTransparent
-                                                                             : Qt.lighter(backgroundColor, 1.2)
-    }
-    onReleased: if (pressFeedback) restoreBackground()
-    onCanceled: if (pressFeedback) restoreBackground()
-    onPressedChanged: if (!pressed && pressFeedback) restoreBackground()
     onTooltipTextChanged: if (hovered) updateToolTip()
     onEnabledChanged: if (hovered) updateToolTip()
     onHoveredChanged: {
@@ -81,11 +68,6 @@ T.Button {
             MainFormController.setOverrideCursor(Qt.PointingHandCursor)
         else
             MainFormController.restoreOverrideCursor()
-    }
-
-    Connections {
-        target: VesmorTheme
-        function onThemeChanged() { control.restoreBackground() }
     }
 
     contentItem: Rectangle {
@@ -111,22 +93,30 @@ T.Button {
             color: control.enabled ? control.iconColor : control.disabledIconColor
         }
 
-        Image {
-            objectName: "image"
+        // Made only for a button of an image: most are of a glyph, and the
+        // rows of the long lists have one each.
+        Loader {
             anchors.centerIn: parent
-            width: content.innerWidth
-            height: content.innerHeight
-            visible: control.iconName === ""
-            source: control.iconName === "" ? control.shownSource : ""
-            fillMode: control.fillMode
-            sourceSize.width: width
-            sourceSize.height: height
+            active: control.iconName === ""
+            sourceComponent: Image {
+                objectName: "image"
+                width: content.innerWidth
+                height: content.innerHeight
+                source: control.shownSource
+                fillMode: control.fillMode
+                sourceSize.width: width
+                sourceSize.height: height
+            }
         }
     }
 
+    // Pressed, a button with press feedback is drawn lighter, or tinted
+    // where it has no colour of its own.
     background: Rectangle {
-        id: backgroundRect
-        color: control.backgroundColor
+        objectName: "buttonBackground"
+        color: !control.pressFeedback || !control.pressed ? control.backgroundColor
+               : Qt.colorEqual(control.backgroundColor, "transparent") ? VesmorTheme.highlightTransparent
+               : Qt.lighter(control.backgroundColor, 1.2)
         Behavior on color { ColorAnimation { duration: 100; easing.type: Easing.Linear } }
     }
 }

@@ -13,13 +13,22 @@ Item {
     property string icon: ""
     property color color: VesmorTheme.text2
     property alias font: glyph.font
+    // The glyph's size; by default the icon's.
+    property real glyphSize: Math.max(1, Math.max(width, height))
     property string toolTipText: ""
-    property bool hovered: hover.hovered
+    property bool hovered: false
+    // Tracks hovering for the tooltip; made when the icon first has a
+    // tooltip text: icons are many in the long lists, and few have one.
+    property var hoverHandler: null
 
     implicitWidth: account.environment.hasTouchInput ? 44 : 24
     implicitHeight: implicitWidth
 
+    // No name, no glyph (the table's "ERR" for it is not in the icon font:
+    // laying it out loaded a fallback font for each size, even hidden).
     function glyphFor(name) {
+        if (name === "")
+            return ""
         if (typeof TextConverter !== "undefined" && TextConverter && TextConverter.materialCodePoint)
             return TextConverter.materialCodePoint(name)
         return name
@@ -37,26 +46,37 @@ Item {
         }
     }
 
+    function trackHover() {
+        if (!hoverHandler && toolTipText !== "")
+            hoverHandler = Qt.createComponent("MaterialIconHover.qml").createObject(root)
+    }
+
     onHoveredChanged: updateToolTip()
-    onToolTipTextChanged: if (hovered) updateToolTip()
+    onToolTipTextChanged: {
+        trackHover()
+        if (hovered)
+            updateToolTip()
+    }
     onIconChanged: glyph.text = glyphFor(icon)
-    Component.onCompleted: glyph.text = glyphFor(icon)
+    Component.onCompleted: {
+        glyph.text = glyphFor(icon)
+        trackHover()
+    }
 
     Text {
         id: glyph
         objectName: "glyph"
         anchors.centerIn: parent
         font.family: "Material Icons"
-        font.pixelSize: Math.max(1, Math.max(root.width, root.height))
+        // Every icon is laid out at one size of the font and scaled to its
+        // own: each size of a font is an engine that fontconfig matches and
+        // loads, several milliseconds each the first time; the glyphs are
+        // drawn from the same distance fields either way.
+        font.pixelSize: 24
+        scale: root.glyphSize / 24
         color: root.color
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-    }
-
-    // Hovering is tracked only for a tooltip; events pass to the items below.
-    HoverHandler {
-        id: hover
-        enabled: root.toolTipText !== "" && account.environment.toolTipsEnabled
     }
 }

@@ -187,8 +187,8 @@ Rectangle {
             }
         }
 
-        popup.x: box.x - chooser.x
-        popup.width: box.width
+        popupX: box.x - chooser.x
+        popupWidth: box.width
 
         onActivated: function(index) { RosterController.selectedPredicate = predicateModel.get(index).key }
     }
