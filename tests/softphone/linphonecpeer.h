@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "../support/childprocess.h"
+
 // linphonec as the far end of the softphone's calls: registered at the
 // test registrar over TLS, fed commands on its standard input, watched
 // through its log. Its sound comes from and goes to files ("soundcard use
@@ -77,6 +79,7 @@ public:
         m_process->setWorkingDirectory(dir);
         m_process->setStandardOutputFile(dir + "/peer.out");
         m_process->setProcessChannelMode(QProcess::MergedChannels);
+        vxtest::endWithTheTest(*m_process, SIGKILL);
         QStringList arguments{"-c", dir + "/peer.rc", "-d", "6", "-l", log()};
         if (options.autoAnswer)
             arguments << "-a";

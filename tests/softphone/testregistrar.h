@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "../support/childprocess.h"
+
 // A kamailio TLS registrar on 127.0.0.1 for the softphone's tests and
 // benchmark, with certificates from throw-away test CAs. Users alice and
 // carol, password "secret"; carol's REGISTER is answered 503 with
@@ -74,6 +76,8 @@ public:
         m_process = std::make_unique<QProcess>();
         m_process->setStandardOutputFile(dir + "/kamailio.log");
         m_process->setProcessChannelMode(QProcess::MergedChannels);
+        // Its own workers end with it.
+        vxtest::endWithTheTest(*m_process);
         m_process->start(QStringLiteral("kamailio"), {"-f", dir + "/kamailio.cfg", "-DD", "-E", "-m", "64", "-M", "8",
                                                       "-Y", dir, "-P", dir + "/kamailio.pid"});
         if (!m_process->waitForStarted(10000))

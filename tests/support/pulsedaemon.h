@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+#include "childprocess.h"
+
 // A private PulseAudio server in a temporary folder: no hardware, no other
 // client. Start it before anything in the process talks to PulseAudio; it
 // points PULSE_SERVER at itself. Sinks and sources come and go through
@@ -52,6 +54,7 @@ public:
         env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        vxtest::endWithTheTest(m_process);
         m_process.start(QStringLiteral("pulseaudio"),
                         {QStringLiteral("-n"), QStringLiteral("-F"), script.fileName(), QStringLiteral("--daemonize=no"),
                          QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProcess>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace vxtest {
+
+// A helper program a test starts (a SIP peer, the registrar, a sound
+// server) ends with the test's process, also when the test ends without
+// its cleanup (a crash, an abort, Qt Test's watchdog): left behind, a SIP
+// peer kept a processor busy for the rest of the suite. The signal comes
+// when the thread that started the program ends: start it from the test's
+// own thread.
+inline void endWithTheTest(QProcess &process, int signal = SIGTERM)
+{
+    process.setChildProcessModifier([signal] { ::prctl(PR_SET_PDEATHSIG, signal); });
+}
+
+} // namespace vxtest
