@@ -117,16 +117,21 @@ Item {
 
         function test_settingsLayerSlidesInAndOut() {
             const layer = findNamed(form.contentItem, "settingsLoader")
-            tryCompare(layer, "y", -2 * form.height, 1000)
+            tryCompare(layer, "y", -2 * form.height, 5000)
             verify(!form.settingsOpen)
+            // Slides in: it passes through places between above the window
+            // and over it (whenever the loaded machine draws its frames).
+            const passed = []
+            const record = () => passed.push(layer.y)
+            layer.yChanged.connect(record)
             MainFormController.openSettings("")
-            wait(150)
-            verify(layer.y > -2 * form.height && layer.y < 0, String(layer.y))
-            tryVerify(() => form.settingsOpen, 1000)
+            tryVerify(() => form.settingsOpen, 5000)
+            layer.yChanged.disconnect(record)
             compare(layer.y, 0)
+            verify(passed.some(y => y > -2 * form.height && y < 0), String(passed))
             MainFormController.closeSettings()
             compare(closedSpy.count, 1)
-            tryCompare(layer, "y", -2 * form.height, 1000)
+            tryCompare(layer, "y", -2 * form.height, 5000)
             verify(!form.settingsOpen)
             // Closed, the layer follows the window's height.
             const height = form.height
