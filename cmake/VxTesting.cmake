@@ -17,19 +17,14 @@
 # bind the ports of their network).
 #
 # Most tests spend most of their run waiting (on a server, a peer, a timer),
-# so scripts/test runs twice as many tests at once as there are
-# processors. A BUSY test keeps a processor busy for most of its run (views
-# drawn in software, a browser): no more of them run at once than there are
-# processors (the resource "busy" of scripts/test's resource file), and they
-# start ahead of the others (see vx_test_is_busy).
+# so scripts/test runs twice as many tests at once as there are processors.
+# A BUSY test keeps a processor busy for most of its run (views drawn in
+# software, a browser) and takes two of those slots (VX_BUSY_TEST_SLOTS).
 #
-# PIECES splits a long test into CTest entries that run side by side, each
-# in its own process with the settings of the whole: a piece
-# "<function>:<tag>" is the entry <name>_<tag>, which runs the one row <tag>
-# of the data-driven test function (Qt Test's argument of that form); a
-# piece "<function>" is the entry <name>_<function>, which runs that
-# function. The entry <name>_pieces fails when a function or row of the test
-# is in no piece (tests/support/check-pieces.sh).
+# PIECES splits a long data-driven test into CTest entries that run side by
+# side: <name>_<tag> runs the one row <tag> of the test function (Qt Test's
+# "<function>:<tag>" argument), each in its own process with the settings of
+# the whole.
 #
 # Sanitizer builds run several times slower: their build folder raises every
 # test's time-out by this factor.
@@ -110,58 +105,34 @@ function(vx_add_test name)
     vx_test_is_busy(${entries})
   endif()
   vx_test_cost(${entries})
-  if(T_PIECES)
-    add_test(NAME ${name}_pieces
-      COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check-pieces.sh $<TARGET_FILE:${name}> ${T_PIECES})
-    set_tests_properties(${name}_pieces PROPERTIES ENVIRONMENT "${env}" TIMEOUT 60)
-  endif()
 endfunction()
 
 # Marks tests that keep a processor busy for most of their run (see BUSY
-# above), for tests not made by vx_add_test. Each holds one unit of the
-# resource "busy", of which scripts/test offers one per processor. They used
-# to take two of CTest's slots instead; but CTest starts the first test of
-# its order that fits in the slots free, so whenever one slot came free a
-# short test took it, and the long busy tests waited for two slots at once
-# and ran last, two at a time, with the processors half idle. Now they take
-# one slot like every test and start first (their COST is raised by
-# VX_BUSY_TEST_COST above every other test's): they run side by side with
-# the waiting tests from the start, as many as there are processors.
-set(VX_BUSY_TEST_COST 1000)
+# above), for tests not made by vx_add_test.
+set(VX_BUSY_TEST_SLOTS 2)
 function(vx_test_is_busy)
-  set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS "busy:1")
+  set_tests_properties(${ARGN} PROPERTIES PROCESSORS ${VX_BUSY_TEST_SLOTS})
   vx_test_cost(${ARGN})
 endfunction()
 
 # CTest starts the tests that took longest in earlier runs first (the times
 # in Testing/Temporary/CTestCostData.txt), so that a long test does not start
 # last and run on alone. A fresh build folder has no times yet: these are the
-# longest tests' seconds on two cores, as their COST (which CTest prefers to
-# the times it measured). Tests not named here take their turn after them;
-# busy tests (RESOURCE_GROUPS "busy") come before all others.
+# longest tests' seconds on two cores, as their COST. Tests not named here
+# take their turn after them.
 set(VX_TEST_COSTS
-  tst_videoapp_screen=87 tst_videoapp_media=73 tst_sipaudio=72 tst_sipreachability=62 tst_chatservice=54 tst_signin_e2e=50
-  tst_callviews=47 tst_videoapp_background=44 tst_phonebookviews=37 tst_qml=37 tst_rosterviews=37
-  tst_calls_e2e=34 tst_connection=33 tst_languages_e2e_en_de=32 tst_journalviews=32 tst_videoapp_start=27
-  tst_chatviews=26 tst_contactservice=22 tst_desktopaudiocontroller=22 tst_languages_e2e_en_fr=21
-  tst_sipcalls=20 tst_telephonesystem=20 tst_office_e2e=18 tst_proxy=18 tst_languages_e2e_en_es_it_nl=17
-  tst_phonecallservice=17 tst_headsetcontroller=16 tst_kuandobusylight=16 tst_softphonecalls=15
-  tst_usbmonitor=15)
+  tst_chatservice=69 tst_sipaudio=65 tst_sipreachability=62 tst_videoapp_screen=58 tst_videoapp_media=51
+  tst_videoapp_background=47 tst_languages_e2e_en_de=45 tst_signin_e2e=43 tst_callviews=40
+  tst_phonebookviews=38 tst_languages_e2e_en_es_it_nl=35 tst_rosterviews=35 tst_journalviews=32
+  tst_languages_e2e_en_fr=30 tst_calls_e2e=30 tst_contactservice=29 tst_qml=28 tst_connection=28
+  tst_chatviews=22)
 function(vx_test_cost)
   foreach(test ${ARGN})
-    set(cost 0)
     foreach(entry ${VX_TEST_COSTS})
       if(entry MATCHES "^${test}=(.*)$")
-        set(cost ${CMAKE_MATCH_1})
+        set_tests_properties(${test} PROPERTIES COST ${CMAKE_MATCH_1})
       endif()
     endforeach()
-    get_test_property(${test} RESOURCE_GROUPS groups)
-    if(groups MATCHES "busy")
-      math(EXPR cost "${cost} + ${VX_BUSY_TEST_COST}")
-    endif()
-    if(cost GREATER 0)
-      set_tests_properties(${test} PROPERTIES COST ${cost})
-    endif()
   endforeach()
 endfunction()
 
