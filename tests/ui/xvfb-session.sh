@@ -9,8 +9,10 @@ if [ "${1:-}" = "--tray" ]; then tray=1; shift; fi
 fdfile=$(mktemp)
 Xvfb -displayfd 5 -screen 0 "${VX_XVFB_SCREEN:-1600x1000x24}" -nolisten tcp 5>"$fdfile" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$fdfile" ] && break
+# Xvfb names its display once it accepts clients; on a loaded machine that
+# can take many seconds. Wait while it runs, up to a minute.
+deadline=$((SECONDS + 60))
+while [ ! -s "$fdfile" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$xvfb" 2>/dev/null; do
   sleep 0.05
 done
 display=$(head -n1 "$fdfile")
