@@ -34,14 +34,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(--param=ggc-min-heapsize=1048576)
 endif()
 
-# Layer libraries compile their sources in batches of 16 (one compiler run
-# per batch): most of a source's compile time here is the Qt and protobuf
-# headers every source of a layer includes, and a batch parses them once.
-# Sources keep file-local names apart (a helper in an anonymous namespace of
-# one file must not clash with another's of the same batch); a file that
-# cannot is listed with SKIP_UNITY_BUILD_INCLUSION.
+# Layer libraries compile their sources in batches of VX_BATCH_SIZE (one
+# compiler run per batch): most of a source's compile time here is the Qt
+# and protobuf headers every source of a layer includes, and a batch parses
+# them once. Batches of 32 took less CPU time than of 16 (the service
+# layer's 187 s -> 156 s, data 95 s -> 71 s, ui 166 s -> 155 s), at up to
+# 2.1 GiB for the largest run of the ui layer; a changed source recompiles
+# its batch, 20-65 s of CPU time. Sources keep file-local names apart (a helper
+# in an anonymous namespace of one file must not clash with another's of the
+# same batch); a file that cannot is listed with SKIP_UNITY_BUILD_INCLUSION.
+set(VX_BATCH_SIZE 32 CACHE STRING "Sources of a layer library compiled in one compiler run")
 function(vx_compile_in_batches target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VX_BATCH_SIZE})
 endfunction()
 
 # moc reads every header a header includes, and the protobuf headers are

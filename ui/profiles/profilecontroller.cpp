@@ -24,7 +24,7 @@ namespace ui {
 
 namespace {
 
-struct IconRow
+struct ProfileIconRow
 {
     const char *glyph;
     const char *name;
@@ -32,7 +32,7 @@ struct IconRow
 };
 
 // Indexed by the icon's value minus one.
-constexpr IconRow kIcons[] = {
+constexpr ProfileIconRow kProfileIcons[] = {
     {"radio_button_unchecked", QT_TRANSLATE_NOOP("ui::ProfileController", "Available"), QT_TRANSLATE_NOOP("ui::ProfileController", "Available")},
     {"home", QT_TRANSLATE_NOOP("ui::ProfileController", "Homeoffice"), QT_TRANSLATE_NOOP("ui::ProfileController", "Available")},
     {"construction", QT_TRANSLATE_NOOP("ui::ProfileController", "Hard working"), QT_TRANSLATE_NOOP("ui::ProfileController", "Available")},
@@ -69,10 +69,10 @@ constexpr IconRow kIcons[] = {
     {"anchor", QT_TRANSLATE_NOOP("ui::ProfileController", "Anchor"), QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
 };
 
-const IconRow &iconRow(data::profile::Profile::StatusIcon icon)
+const ProfileIconRow &iconRow(data::profile::Profile::StatusIcon icon)
 {
     const int index = int(icon) - 1;
-    return kIcons[index >= 0 && index < int(std::size(kIcons)) ? index : 0];
+    return kProfileIcons[index >= 0 && index < int(std::size(kProfileIcons)) ? index : 0];
 }
 
 } // namespace
