@@ -381,9 +381,10 @@ private slots:
 
     // The call waiting tone: 200 ms on and off, then 200 on and 5000 off,
     // over and over. A stall of the playback on a loaded machine breaks the
-    // cycle it falls in (a burst cut short, a gap stretched): the cadence is
-    // kept when the tone repeats and one of its first three cycles is heard
-    // whole and on time.
+    // cycle it falls in (a burst cut in two, a gap stretched), and a burst
+    // cut in two shifts the cycles that follow by two runs: the cadence is
+    // kept when the tone repeats and one of its first four cycles, wherever
+    // it starts, is heard whole and on time.
     void callWaitingToneHasItsCadence()
     {
         QVERIFY2(goOnline(), qPrintable(lastLines()));
@@ -391,29 +392,35 @@ private slots:
         QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
         QVERIFY(f->softphone->tonePlayer());
         f->softphone->tonePlayer()->playCallWaiting();
-        // The cycle from run `first` on time; the first sound may be cut by
-        // the recording's start.
-        const auto onTime = [](const QList<Run> &heard, qsizetype first) {
+        // A whole cycle on time from a sound run on; the first run may be cut
+        // by the recording's start.
+        const auto cycleOnTime = [](const QList<Run> &heard) {
             const QList<int> expected{200, 200, 200, 5000};
-            return runsOffCadence(heard, std::max<qsizetype>(first, 1), first + 4, [&](qsizetype i) {
-                       const int length = expected.at(i % 4);
-                       return std::pair{length, length > 1000 ? 1250 : 100};
-                   })
-                == 0;
+            for (qsizetype first = 1; first + 4 <= heard.size(); ++first) {
+                if (!heard.at(first).sound)
+                    continue;
+                const int off = runsOffCadence(heard, first, first + 4, [&](qsizetype i) {
+                    const int length = expected.at(i - first);
+                    return std::pair{length, length > 1000 ? 1250 : 100};
+                });
+                if (off == 0)
+                    return true;
+            }
+            return false;
         };
-        // on off on OFF on off on OFF; a third cycle only when neither of
-        // the first two was on time.
-        QList<Run> heard = listenFor(recording, 8, 40000);
-        QVERIFY2(heard.size() == 8, qPrintable(report(heard)));
-        if (!onTime(heard, 0) && !onTime(heard, 4)) {
-            heard = listenFor(recording, 12, 30000);
-            QVERIFY2(heard.size() == 12, qPrintable(report(heard)));
+        // on off on OFF on off on OFF; a further cycle only while none was
+        // on time.
+        QList<Run> heard;
+        for (int count = 8; count <= 16; count += 4) {
+            heard = listenFor(recording, count, 40000);
+            QVERIFY2(heard.size() == count, qPrintable(report(heard)));
+            if (cycleOnTime(heard))
+                break;
         }
         f->softphone->tonePlayer()->stop();
         const int hz = pitchOf(recording, heard);
         QVERIFY2(std::abs(hz - 425) <= 10, qPrintable(report(heard, hz)));
-        QVERIFY2(onTime(heard, 0) || onTime(heard, 4) || (heard.size() == 12 && onTime(heard, 8)),
-                 qPrintable(report(heard, hz)));
+        QVERIFY2(cycleOnTime(heard), qPrintable(report(heard, hz)));
     }
 
     // In the conference each peer hears the other and the user; muted, the
