@@ -474,10 +474,15 @@ Item {
             compare(dials.count, 0)
             tryVerify(function() { return TestHelper.toastTags().indexOf("dialFailedNoDevice") >= 0 }, 5000)
             // Offline account: anything but a phonebook entry is asked to dial... after the device check.
+            // Going offline may reach the entry's phone state a turn later and
+            // start the button's guard again: a click the guard swallowed is
+            // made again.
             TestHelper.setConnectionState(1)
             TestHelper.clearToasts()
-            button.clicked()
-            tryVerify(function() { return TestHelper.toastTags().indexOf("dialFailedNoDevice") >= 0 }, 5000)
+            tryVerify(function() {
+                button.clicked()
+                return TestHelper.toastTags().indexOf("dialFailedNoDevice") >= 0
+            }, 5000)
             // A group is asked to dial, "Call" as tooltip.
             TestHelper.setConnectionState(10)
 
