@@ -21,6 +21,13 @@ namespace {
 // plays without a gap.
 constexpr qint64 kSinkBufferUs = 200'000;
 
+// What the sink asks to keep queued for a repeated play (a ringtone, a test
+// of it): a repetition has no end to reach early, and stopping it drops what
+// is queued, so the queue can outlast a GUI thread that is busy for most of a
+// second. The sound server grants about half of it to the stream (the rest
+// is the device's latency).
+constexpr qint64 kLoopBufferUs = 3'000'000;
+
 // The sink reports the end of a round once the last samples are queued, not
 // played; stopping it then would cut off what is still queued. Silence of
 // twice the queue's length at the end of the file makes that cut inaudible.
@@ -97,6 +104,7 @@ void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bo
 void QtAudioPlayer::decode(const QUrl &url, const QByteArray &data)
 {
     m_samples.clear();
+    m_feed.setSamples(&m_samples);
     m_format = {};
     auto *decoder = new QAudioDecoder(this);
     m_decoder = decoder;
@@ -159,22 +167,32 @@ void QtAudioPlayer::onDecoded()
         fail();
         return;
     }
-    const char silence = m_format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
-    m_samples.append(m_format.bytesForDuration(kTrailingSilenceUs), silence);
+    if (m_repeat) {
+        // The file's own silence is the pause of the repetition.
+        m_feed.setLooping(true);
+    } else {
+        const char silence = m_format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+        m_samples.append(m_format.bytesForDuration(kTrailingSilenceUs), silence);
+    }
     onSamplesAdded();
 }
 
 void QtAudioPlayer::onSamplesAdded()
 {
+    // A repeated file plays once it is decoded whole: the decoder reads the
+    // file from the GUI thread block by block, and on a busy one the first
+    // round would stop and go with it.
+    if (m_repeat && m_decoder)
+        return;
     // Playing starts with the first block rather than at the end of the
     // file: the decoder hands over one block per event-loop turn, far faster
     // than the sink plays them.
-    if (!m_samplesBuffer.isOpen()) {
+    if (!m_feed.isOpen()) {
         startSink(0);
         return;
     }
     // A sink that caught up with the decoder waits for this.
-    emit m_samplesBuffer.readyRead();
+    emit m_feed.readyRead();
 }
 
 void QtAudioPlayer::startSink(qint64 from)
@@ -198,19 +216,16 @@ void QtAudioPlayer::startSink(qint64 from)
                 },
                 Qt::QueuedConnection);
     }
-    m_samplesBuffer.close();
-    m_samplesBuffer.setBuffer(&m_samples);
-    m_samplesBuffer.open(QIODevice::ReadOnly);
-    m_samplesBuffer.seek(from);
+    m_feed.openAt(from);
     // Set again for every start: the sink keeps the length the sound server
     // granted, which can be shorter, and asks for that next time.
-    m_sink->setBufferSize(int(m_format.bytesForDuration(kSinkBufferUs)));
-    m_sink->start(&m_samplesBuffer);
+    m_sink->setBufferSize(int(m_format.bytesForDuration(m_repeat ? kLoopBufferUs : kSinkBufferUs)));
+    m_sink->start(&m_feed);
 }
 
 void QtAudioPlayer::onSinkStateChanged(QAudio::State state)
 {
-    if (!m_samplesBuffer.isOpen())
+    if (!m_feed.isOpen())
         return;
     const QAudio::Error error = m_sink->error();
     switch (state) {
@@ -222,16 +237,13 @@ void QtAudioPlayer::onSinkStateChanged(QAudio::State state)
         break;
     case QAudio::IdleState:
         // Idle also means a gap in the feed; only an idle sink that has read
-        // every sample of a decoded file ends the round.
-        if (error != QAudio::NoError || m_decoder || !m_samplesBuffer.atEnd())
+        // every sample of a decoded file ends the play. A repeated one has
+        // no end.
+        if (error != QAudio::NoError || m_decoder || !m_feed.atEnd())
             break;
         ++m_rounds;
-        if (m_repeat) {
-            startSink(0);
-            break;
-        }
         m_sink->stop();
-        m_samplesBuffer.close();
+        m_feed.close();
         m_samples.clear();
         if (m_announced) {
             m_announced = false;
@@ -257,8 +269,8 @@ void QtAudioPlayer::setOutputDevice(const data::AudioDevicePtr &device)
     }
     m_device = device->qtAudioDevice();
     // A running playback goes on from where it is on the new device.
-    if (m_sink && m_sinkDevice != *m_device && m_samplesBuffer.isOpen() && m_sink->state() != QAudio::StoppedState)
-        startSink(m_samplesBuffer.pos());
+    if (m_sink && m_sinkDevice != *m_device && m_feed.isOpen() && m_sink->state() != QAudio::StoppedState)
+        startSink(m_feed.position());
 }
 
 QAudioDevice QtAudioPlayer::outputDevice() const
@@ -273,7 +285,7 @@ void QtAudioPlayer::stop()
     dropDecoder();
     if (m_sink && m_sink->state() != QAudio::StoppedState)
         m_sink->stop();
-    m_samplesBuffer.close();
+    m_feed.close();
     m_samples.clear();
     if (m_announced) {
         m_announced = false;

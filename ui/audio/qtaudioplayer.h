@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "data/audio/audiodevice.h"
+#include "ui/audio/samplefeed.h"
 
 // The players take the device record, which sits above the utilities, so
 // they live with their users in the controller layer.
@@ -45,7 +46,13 @@ signals:
 // in force (the download honours it) and always over https, so that the
 // file arrives only over a checked certificate whatever the media backend
 // does. A repeated file starts again at its end, without stopped or started
-// in between.
+// in between: the sink reads the samples round and round, so that one stream
+// of the sound server plays the whole repetition and the sound and silence
+// of a ringtone keep the file's cadence. Starting a stream anew for each
+// round took up to seconds on a busy machine, and each start stretched the
+// pause it fell in. A repeated play queues more at the sound server than a
+// single one, so that a busy GUI thread, which feeds the sink, leaves no gap
+// in the ringing either.
 //
 // The sink is ours rather than a media player's because the media player of
 // Qt 6.4 deletes its sink when it stops, while the sound server may still
@@ -70,8 +77,9 @@ public:
     bool isDownloading() const { return !m_reply.isNull(); }
     // The file of the current play; for tests.
     QUrl source() const { return m_source; }
-    // The rounds of the current file played to their end; for tests.
-    int roundsPlayed() const { return m_rounds; }
+    // The rounds of the current file handed to the sound server to their
+    // end; for tests.
+    int roundsPlayed() const { return m_rounds + m_feed.laps(); }
 
 private:
     void decode(const QUrl &url, const QByteArray &data);
@@ -100,8 +108,9 @@ private:
     // The decoded samples, read by the sink.
     QByteArray m_samples;
     QAudioFormat m_format;
-    QBuffer m_samplesBuffer;
+    SampleFeed m_feed;
     bool m_repeat = false;
+    // The plays to the end of a file that is not repeated.
     int m_rounds = 0;
     // Whether started was emitted for the current play and not yet followed
     // by stopped.

@@ -87,6 +87,39 @@ class TestDesktopAudioController : public QObject
     QString m_path;
     QSharedPointer<vx::TestSipStackScript> m_script;
 
+    // The client with the softphone selected, ringing with Marimba (600 ms
+    // of sound, 500 of silence, 1.1 s in all) on the built-in card, whose
+    // sink's monitor the recording listens to.
+    bool ringsWithMarimba(Client &client, soundcheck::MonitorRecording &recording)
+    {
+        DesktopAudioController *c = client.controller;
+        client.setTelephonyDevices(QStringLiteral("soft"));
+        client.devices->refreshDevices();
+        if (!QTest::qWaitFor([c] { return bool(c->ringtoneSpeaker()); }, 10000))
+            return false;
+        c->reloadTones();
+        c->setRingtoneIndex(3);
+        if (!c->ringtoneSpeaker()->caption().contains(QLatin1String("Builtin"))) {
+            qWarning() << "ringing on" << c->ringtoneSpeaker()->caption();
+            return false;
+        }
+        return recording.start(m_pulse.server(), QStringLiteral("builtin_out"));
+    }
+
+    // An inbound call ringing on the softphone.
+    static data::call::PhonecallPtr ringingSoftphoneCall(Client &client)
+    {
+        const auto call = data::call::PhonecallPtr::create();
+        call->setId(1);
+        call->setState(data::call::Phonecall::Ringing);
+        call->setOutbound(false);
+        call->setParticipant(data::Contact::create(QStringLiteral("contacts/c1")));
+        for (const data::DevicePtr &phone : client.fixture.account()->devices()->devices())
+            if (phone->name() == QLatin1String("soft"))
+                call->setPreferredDevice(phone);
+        return call;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -145,10 +178,14 @@ private slots:
         QVERIFY(client.rescan());
         QTRY_COMPARE_WITH_TIMEOUT(c->speaker()->caption(), QStringLiteral("Headset"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_script->playbackDevice, QByteArray("PulseAudio Unknown: Headset"), 10000);
-        // Let the added-devices timer pass: a known device asks nothing.
         QTRY_COMPARE_WITH_TIMEOUT(client.stored().value("speakers").toArray().size(), 2, 10000);
-        QTest::qWait(600);
-        QVERIFY(!client.toast(QStringLiteral("audioDeviceAdded")));
+        // A known device asks nothing: a device met for the first time,
+        // offered once the added-devices delay has passed, is offered alone.
+        m_script->setSoundDevices(kHeadsetAndBuiltin + QList<SipSoundDevice>{sound("Dock", false, true)});
+        QVERIFY(client.rescan());
+        QTRY_VERIFY_WITH_TIMEOUT(client.toast(QStringLiteral("audioDeviceAdded")), 10000);
+        QCOMPARE(client.toast(QStringLiteral("audioDeviceAdded"))->message(),
+                 QStringLiteral("New audio device added: Dock, do you want to use it"));
     }
 
     // Rescans that find the same devices leave every listed device present.
@@ -599,27 +636,10 @@ private slots:
         // What is heard is looked at here, not when it starts.
         DesktopAudioController::setRingtoneDecisionDelay(50);
         Client client(m_path, m_script);
-        client.setTelephonyDevices(QStringLiteral("soft"));
         DesktopAudioController *c = client.controller;
-        client.devices->refreshDevices();
-        QTRY_VERIFY_WITH_TIMEOUT(c->ringtoneSpeaker(), 10000);
-        c->reloadTones();
-        // Marimba: 600 ms of sound, 500 of silence, 1.1 s in all.
-        c->setRingtoneIndex(3);
-        QVERIFY2(c->ringtoneSpeaker()->caption().contains(QLatin1String("Builtin")),
-                 qPrintable(c->ringtoneSpeaker()->caption()));
         soundcheck::MonitorRecording recording;
-        QVERIFY(recording.start(m_pulse.server(), QStringLiteral("builtin_out")));
-
-        const auto call = data::call::PhonecallPtr::create();
-        call->setId(1);
-        call->setState(data::call::Phonecall::Ringing);
-        call->setOutbound(false);
-        call->setParticipant(data::Contact::create(QStringLiteral("contacts/c1")));
-        for (const data::DevicePtr &phone : client.fixture.account()->devices()->devices())
-            if (phone->name() == QLatin1String("soft"))
-                call->setPreferredDevice(phone);
-        client.fixture.account()->calls()->add(call);
+        QVERIFY(ringsWithMarimba(client, recording));
+        client.fixture.account()->calls()->add(ringingSoftphoneCall(client));
         QTRY_VERIFY_WITH_TIMEOUT(c->isRinging(), 10000);
         // The rings are the file's own length, stretched by any starved
         // moment inside; the pauses are the file's silence and the start of
@@ -660,6 +680,68 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return recording.recordedMs() > leftAt + 2000; }, 20000));
         const QList<soundcheck::Run> all = soundcheck::runs(soundcheck::toSamples(recording.samples()));
         QVERIFY2(!all.last().sound && all.last().startMs <= leftAt, qPrintable(soundcheck::describe(all)));
+    }
+
+    // The rings follow one another at the length of the file, sound and
+    // silence as the file has them, however busy the GUI thread that feeds
+    // the sink is: the ringing is one stream of the sound server, which no
+    // new start delays between two rings.
+    void ringingKeepsTheFilesCadenceOnABusyGuiThread()
+    {
+        if (!m_hasPulse)
+            QSKIP("needs the PulseAudio server");
+        DesktopAudioController::setRingtoneDecisionDelay(50);
+        Client client(m_path, m_script);
+        DesktopAudioController *c = client.controller;
+        soundcheck::MonitorRecording recording;
+        QVERIFY(ringsWithMarimba(client, recording));
+        constexpr int kFileMs = 1100;
+        client.fixture.account()->calls()->add(ringingSoftphoneCall(client));
+        QTRY_VERIFY_WITH_TIMEOUT(c->isRinging(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(soundcheck::runs(soundcheck::toSamples(recording.samples())).size() > 1,
+                                 20000);
+
+        // Once it rings (the file is decoded by then, which the GUI thread
+        // takes part in), the GUI thread is busy for 200 ms of every 400.
+        QTimer busy;
+        busy.setInterval(200);
+        connect(&busy, &QTimer::timeout, [] {
+            QElapsedTimer spin;
+            spin.start();
+            while (spin.elapsed() < 200) {
+            }
+        });
+        busy.start();
+
+        // Five rings after the first, which may have lost its start, each
+        // beginning one file's length after the one before (the recording
+        // is the sound server's own time, 10 ms frames). A stream started
+        // anew for each round would add its start to every period, and a
+        // starved one its gap.
+        QList<soundcheck::Run> heard;
+        QList<int> periods;
+        const auto fiveOnTime = [&] {
+            heard = soundcheck::completeRuns(
+                    soundcheck::runs(soundcheck::toSamples(recording.samples()), soundcheck::Rate, 1000, 250));
+            QList<int> onsets;
+            for (const soundcheck::Run &run : std::as_const(heard))
+                if (run.sound)
+                    onsets.append(run.startMs);
+            periods.clear();
+            for (qsizetype i = 2; i < onsets.size(); ++i)
+                periods.append(onsets.at(i) - onsets.at(i - 1));
+            return periods.size() >= 5;
+        };
+        QVERIFY2(QTest::qWaitFor(fiveOnTime, 30000), qPrintable(soundcheck::describe(heard)));
+        busy.stop();
+        for (const int period : std::as_const(periods))
+            QVERIFY2(std::abs(period - kFileMs) <= 60, qPrintable(soundcheck::describe(heard)));
+        for (const soundcheck::Run &run : std::as_const(heard))
+            if (run.sound && run.startMs > heard.first().startMs)
+                QVERIFY2(std::abs(run.lengthMs - 600) <= 60, qPrintable(soundcheck::describe(heard)));
+
+        client.fixture.account()->calls()->remove(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isRinging(), 10000);
     }
 
     void testsToggleAndNotificationPlaysOnce()

@@ -162,6 +162,33 @@ class TstJournalAudio : public QObject
         return entry;
     }
 
+    // The server's answer to every move of a voicemail: done.
+    static std::optional<ServerMessage> movesSucceed(const ClientMessage &msg)
+    {
+        if (msg.msg_case() != ClientMessage::kMove)
+            return std::nullopt;
+        ServerMessage answer;
+        answer.mutable_success();
+        return answer;
+    }
+
+    // Marks a voicemail of its own as read and waits until the server has
+    // that move: whatever the client sent before has arrived by then (one
+    // connection, in order). The voicemails of the moves before it.
+    QStringList movesBeforeAMarker()
+    {
+        VoicemailEntry *marker = announceVoicemail(QStringLiteral("marker"), QStringLiteral("INBOX"));
+        emit marker->doMarkAsRead();
+        const auto moves = [this] { return m_client.server.receivedOfCase(ClientMessage::kMove); };
+        if (!QTest::qWaitFor([&] { return !moves().isEmpty() && moves().last().move().id() == "marker"; }, 10000))
+            return {QStringLiteral("(no marker)")};
+        QStringList ids;
+        for (const ClientMessage &move : moves())
+            ids.append(QString::fromStdString(move.move().id()));
+        ids.removeLast();
+        return ids;
+    }
+
     // The asset request of a voicemail is answered with the file's path on
     // the server (port 443 in the test's namespace).
     std::optional<ServerMessage> answerAsset(const ClientMessage &msg)
@@ -359,11 +386,13 @@ server.feature-flags = ("server.h2proto" => "disable")
         QCOMPARE(stopped.size(), 1); // what played stopped
         QVERIFY(m_log->countContaining(QStringLiteral("on an invalid device")) >= 1);
         player.play(localFile(QStringLiteral("short.wav")), sipSpeaker(), false);
-        QTest::qWait(500); // nothing may arrive; no condition to wait for
-        QCOMPARE(started.size(), 1);
+        QVERIFY(!player.isPlaying());
+        // The next play on the right device is the first to start since; a
+        // play left over would be stopped by it.
+        player.play(localFile(QStringLiteral("short.wav")), m_output, false);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 20000);
         QCOMPARE(stopped.size(), 1);
         QCOMPARE(failed.size(), 0);
-        QVERIFY(!player.isPlaying());
         Q_UNUSED(from)
     }
 
@@ -428,10 +457,11 @@ server.feature-flags = ("server.h2proto" => "disable")
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
         QVERIFY(!player.isDownloading());
         QVERIFY(!player.isPlaying());
-        // The reply's later reports reach nobody.
-        QTest::qWait(300);
+        // The reply's later reports reach nobody: a local play after it
+        // starts without another failure.
+        player.play(localFile(QStringLiteral("short.wav")), m_output, false);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(started.size(), 0);
     }
 
     void secondPlayAbortsTheDownload()
@@ -565,7 +595,10 @@ server.feature-flags = ("server.h2proto" => "disable")
         QCOMPARE(added.size(), 0);
         delete gone;
         QTRY_COMPARE_WITH_TIMEOUT(received(ClientMessage::kFindRecord), 2, 10000);
-        QTest::qWait(300); // the answer arrives to nobody
+        // Its answer arrives to nobody, before the answer to a later query.
+        data::recording::Recordings later(QStringLiteral("R"));
+        recordings->updateRecordings(&later);
+        QTRY_COMPARE_WITH_TIMEOUT(later.rowCount(), 2, 10000);
     }
 
     // --- voicemail read marks and details
@@ -612,7 +645,12 @@ server.feature-flags = ("server.h2proto" => "disable")
         QTRY_COMPARE_WITH_TIMEOUT(received(ClientMessage::kMove), 2, 10000);
         QCOMPARE(QString::fromStdString(m_client.server.receivedOfCase(ClientMessage::kMove).last().move().mailbox()),
                  QStringLiteral("300"));
-        QTest::qWait(300); // the refusal changes nothing
+        // The refusal changes nothing; it has arrived when the answer to a
+        // later move has.
+        answerCase = QStringLiteral("success");
+        VoicemailEntry *later = announceVoicemail(QStringLiteral("44"), QStringLiteral("INBOX"));
+        emit later->doMarkAsRead();
+        QTRY_COMPARE_WITH_TIMEOUT(later->folder(), QStringLiteral("Old"), 10000);
         QCOMPARE(queue->folder(), QStringLiteral("Old"));
 
         auto *voicemail = m_client.get<service::VoicemailService>().data();
@@ -635,13 +673,7 @@ server.feature-flags = ("server.h2proto" => "disable")
 
     void entryPlaysOnTheCallSpeakerAndIsMarkedRead()
     {
-        m_script = [](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            ServerMessage answer;
-            if (msg.msg_case() != ClientMessage::kMove)
-                return std::nullopt;
-            answer.mutable_success();
-            return answer;
-        };
+        m_script = movesSucceed;
         VoicemailEntry *entry = announceVoicemail(QStringLiteral("51"), QStringLiteral("INBOX"));
         QList<int> states;
         connect(entry, &AudioEntry::stateChanged, this, [&] { states.append(entry->state()); });
@@ -687,6 +719,7 @@ server.feature-flags = ("server.h2proto" => "disable")
         QFETCH(bool, withSpeaker);
         QFETCH(QString, toast);
         QFETCH(QString, tag);
+        m_script = movesSucceed;
         if (withCall) {
             auto call = data::call::PhonecallPtr::create();
             call->setId(9);
@@ -705,9 +738,8 @@ server.feature-flags = ("server.h2proto" => "disable")
             QCOMPARE(m_toasts.last().message, toast);
             QCOMPARE(m_toasts.last().tag, tag);
         }
-        QTest::qWait(300);
+        QCOMPARE(movesBeforeAMarker(), QStringList());
         QVERIFY(!entry->isRead());
-        QCOMPARE(received(ClientMessage::kMove), 0);
         QVERIFY(!m_audioPlayer->player()->isPlaying());
     }
 
@@ -734,13 +766,7 @@ server.feature-flags = ("server.h2proto" => "disable")
     {
         QFETCH(QString, id);
         QFETCH(bool, played);
-        m_script = [](const ClientMessage &msg) -> std::optional<ServerMessage> {
-            ServerMessage answer;
-            if (msg.msg_case() != ClientMessage::kMove)
-                return std::nullopt;
-            answer.mutable_success();
-            return answer;
-        };
+        m_script = movesSucceed;
         VoicemailEntry *entry = announceVoicemail(id, QStringLiteral("INBOX"));
         emit entry->doPlay();
         auto *player = static_cast<util::QtAudioPlayer *>(m_audioPlayer->player());
@@ -757,8 +783,7 @@ server.feature-flags = ("server.h2proto" => "disable")
         if (played) {
             QTRY_COMPARE_WITH_TIMEOUT(entry->folder(), QStringLiteral("Old"), 10000);
         } else {
-            QTest::qWait(300);
-            QCOMPARE(received(ClientMessage::kMove), 0);
+            QCOMPARE(movesBeforeAMarker(), QStringList());
         }
     }
 
