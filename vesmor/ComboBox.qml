@@ -14,6 +14,8 @@ T.ComboBox {
     // (its list, its scroll indicator) with the box instead of at first open.
     property real popupX: 0
     property real popupWidth: control.width
+    // The popup's height is its list's, up to this and to the window's.
+    property real popupMaxHeight: Infinity
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -89,7 +91,8 @@ T.ComboBox {
         x: control.popupX
         y: control.height
         width: control.popupWidth
-        height: Math.min(contentItem.implicitHeight, control.Window.height - topMargin - bottomMargin)
+        height: Math.min(contentItem.implicitHeight, control.popupMaxHeight,
+                         control.Window.height - topMargin - bottomMargin)
         topMargin: 8
         bottomMargin: 8
         z: Vesmor.ZContextMenu

@@ -393,6 +393,41 @@ Item {
             compare(picker.currentIndex, 0)
         }
 
+        // The journal's icon boxes make their popups when first opened, not
+        // with the box, below the box at its left edge and as wide as their
+        // rows.
+        function test_iconBoxPopupsWaitForTheFirstOpening_data() {
+            return [
+                { tag: "filter predicates", width: 220 },
+                { tag: "note symbols", width: 180 },
+            ]
+        }
+
+        function test_iconBoxPopupsWaitForTheFirstOpening(data) {
+            let box
+            if (data.tag === "filter predicates") {
+                TestHelper.addCall({})
+                box = createJournal(1).journalList.filterBox.predicateBox
+            } else {
+                const call = { item: { callChain: { id: function() { return "chain-79" } },
+                                       formattedNumberAndLocation: "+49 30 779", id: 79, outbound: true,
+                                       callDisplayNameWithoutNumber: "Carl", callerAvatarId: "" } }
+                const notePopup = createTemporaryObject(notePopupComponent, root)
+                notePopup.phonecallProxy = call
+                notePopup.open()
+                tryCompare(notePopup, "opened", true, 5000)
+                box = notePopup.symbolBox
+            }
+            verify(!TestHelper.hasMadePopup(box))
+            mouseClick(box)
+            tryVerify(() => TestHelper.hasMadePopup(box) && box.popup.opened, 5000)
+            compare(box.popup.x, 0)
+            compare(box.popup.y, box.height)
+            compare(box.popup.width, data.width)
+            box.popup.close()
+            tryVerify(() => !box.popup.visible, 5000)
+        }
+
         // An empty result under a predicate offers to remove the filter.
         function test_emptyJournalWithPredicate() {
             TestHelper.addCalls(2, false)

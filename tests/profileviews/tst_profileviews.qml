@@ -159,6 +159,25 @@ Item {
             TestHelper.setDarkTheme(false)
         }
 
+        // The editor's icon list is made when first opened, below the box and
+        // as wide as it, and holds more icons than its 300 pixels show.
+        function test_iconListWaitsForTheFirstOpening() {
+            const editor = openEditor("users/user-7/profiles/profile-3", "Travel")
+            const iconBox = findNamed(editor, "iconBox")
+            verify(!TestHelper.hasMadePopup(iconBox))
+            mouseClick(iconBox)
+            tryVerify(() => TestHelper.hasMadePopup(iconBox) && iconBox.popup.opened, 5000)
+            const popup = iconBox.popup
+            compare(popup.x, 0)
+            compare(popup.y, iconBox.height)
+            compare(popup.width, iconBox.width)
+            tryVerify(() => popup.contentItem.implicitHeight > 300, 5000)
+            compare(popup.height, 300)
+            popup.close()
+            tryVerify(() => !popup.visible, 5000)
+            editor.close()
+        }
+
         function test_addProfileNeedsThePermission() {
             TestHelper.setCanEditProfiles(false)
             TestHelper.setProfiles(["system/profiles/profile-1=Available"])

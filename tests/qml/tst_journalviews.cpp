@@ -53,6 +53,7 @@
 #include "ui/vxviewportmanager.h"
 #include "../support/headless.h"
 #include "../support/toastlist.h"
+#include "../support/madepopup.h"
 
 class Setup : public QObject
 {
@@ -268,6 +269,7 @@ public:
         return dir;
     }
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
+    Q_INVOKABLE bool hasMadePopup(QObject *control) const { return vxtest::hasMadePopup(control); }
 
     // The user's call actions, "name:flags" as ActionRecorder takes them,
     // and the arguments of each finished run of one of them.

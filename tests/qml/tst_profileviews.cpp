@@ -25,6 +25,7 @@
 #include "util/ui/callback.h"
 
 #include "offlineteamservices.h"
+#include "madepopup.h"
 
 // The profile service as the views see it: it notes the requests and
 // answers them when the test says so.
@@ -179,6 +180,7 @@ public slots:
     }
 
     Q_INVOKABLE QStringList requests() const { return recording()->requests; }
+    Q_INVOKABLE bool hasMadePopup(QObject *control) const { return vxtest::hasMadePopup(control); }
     Q_INVOKABLE void clearRequests()
     {
         recording()->requests.clear();

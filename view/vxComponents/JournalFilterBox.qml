@@ -127,7 +127,7 @@ Rectangle {
                     Text { text: modelData.name; color: VesmorTheme.text1; Layout.fillWidth: true }
                 }
             }
-            popup.width: 220
+            popupWidth: 220
             onActivated: (index) => box.choose(index)
         }
     }

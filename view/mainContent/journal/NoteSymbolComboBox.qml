@@ -44,5 +44,5 @@ ComboBox {
             Text { text: entry.model.name; color: VesmorTheme.text1 }
         }
     }
-    popup.width: 180
+    popupWidth: 180
 }

@@ -171,7 +171,7 @@ FullsizePopup {
                     textRole: "iconName"
                     currentIndex: editor.profile ? editor.profile.icon - 1 : 0
                     onActivated: function(index) { editor.profile.icon = index + 1 }
-                    popup.height: Math.min(300, iconBox.popup.contentItem.implicitHeight)
+                    popupMaxHeight: 300
                     delegate: ItemDelegate {
                         id: iconItem
                         required property var model
