@@ -323,10 +323,7 @@ int LinphoneSipStack::iterate()
             // The file plays on without end.
             linphone_player_seek(entry->player, 0);
             linphone_player_start(entry->player);
-            SipCallEvent event;
-            event.kind = SipCallEvent::WavFileLooped;
-            event.callId = id;
-            entry->handler.sink(event);
+            deliver(*entry, SipCallEvent::WavFileLooped);
         }
     }
     if (m_pendingConferenceCall >= 0) {
@@ -570,25 +567,26 @@ void LinphoneSipStack::report(CallEntry &entry, SipInviteState state, int lastSt
 
 void LinphoneSipStack::reportMedia(CallEntry &entry, int audioStatus)
 {
-    if (entry.ended)
-        return;
     SipCallEvent event;
-    event.kind = SipCallEvent::Media;
-    event.callId = entry.id;
     event.audioStatus = audioStatus;
-    entry.handler.sink(event);
+    deliver(entry, SipCallEvent::Media, event);
 }
 
 void LinphoneSipStack::reportHoldRefused(CallEntry &entry, bool hold)
 {
-    if (entry.ended)
-        return;
     SipCallEvent event;
-    event.kind = SipCallEvent::HoldRefused;
-    event.callId = entry.id;
     event.hold = hold;
     const LinphoneErrorInfo *info = linphone_call_get_error_info(entry.call);
     event.lastStatusCode = info ? linphone_error_info_get_protocol_code(info) : 0;
+    deliver(entry, SipCallEvent::HoldRefused, event);
+}
+
+void LinphoneSipStack::deliver(CallEntry &entry, SipCallEvent::Kind kind, SipCallEvent event)
+{
+    if (entry.ended)
+        return;
+    event.kind = kind;
+    event.callId = entry.id;
     entry.handler.sink(event);
 }
 
@@ -760,12 +758,8 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
 void LinphoneSipStack::onTransferStateChanged(LinphoneCall *call, int state)
 {
     CallEntry *entry = entryOf(call);
-    if (!entry || entry->ended || state != LinphoneCallStateConnected)
-        return;
-    SipCallEvent event;
-    event.kind = SipCallEvent::TransferDone;
-    event.callId = entry->id;
-    entry->handler.sink(event);
+    if (entry && state == LinphoneCallStateConnected)
+        deliver(*entry, SipCallEvent::TransferDone);
 }
 
 bool LinphoneSipStack::makeCall(int callId, const QString &user, const QString &domain, const SipHeaders &headers,

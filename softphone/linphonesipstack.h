@@ -95,6 +95,9 @@ private:
     void report(CallEntry &entry, SipInviteState state, int lastStatusCode);
     void reportMedia(CallEntry &entry, int audioStatus);
     void reportHoldRefused(CallEntry &entry, bool hold);
+    // Hands an event of the call on, of this kind and with the call's id;
+    // none after the call's end.
+    void deliver(CallEntry &entry, SipCallEvent::Kind kind, SipCallEvent event = {});
     void startWavFile(CallEntry &entry);
     void releasePlayer(CallEntry &entry);
     void applyMicrophoneMute(CallEntry &entry);

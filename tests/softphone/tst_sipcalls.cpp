@@ -92,6 +92,25 @@ class TstSipCalls : public QObject
         return QTest::qWaitFor([&] { return call->getCallState() == state; }, timeoutMs);
     }
 
+    // The softphone online and its call to bob ringing at bob's; null when
+    // any of it fails.
+    KxCallPtr ringBob()
+    {
+        if (!goOnline())
+            return {};
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        if (!call || !m_bob.waitForLog("LinphoneCallIncomingReceived") || !waitForState(call, KxCall::ringing))
+            return {};
+        return call;
+    }
+
+    // Hangs up every call; true once this one has ended.
+    bool hangUp(const KxCallPtr &call)
+    {
+        f->softphone->hangup(QString());
+        return waitForState(call, KxCall::disconnected);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -244,8 +263,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !call->isAudioActive(); }, 20000));
         QCOMPARE(call->getCallState(), KxCall::BUSY);
         QCOMPARE(states(spy), QList<int>({KxCall::OnHold, KxCall::BUSY}));
-        f->softphone->hangup(QString());
-        QVERIFY(waitForState(call, KxCall::disconnected));
+        QVERIFY(hangUp(call));
     }
 
     // The server asks for a hold as soon as it sees the call answered,
@@ -263,11 +281,8 @@ private slots:
     {
         QFETCH(bool, resumeToo);
         QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
-        QVERIFY2(goOnline(), qPrintable(lastLines()));
-        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
-        QVERIFY(call);
-        QVERIFY(m_bob.waitForLog("LinphoneCallIncomingReceived"));
-        QVERIFY(waitForState(call, KxCall::ringing));
+        const KxCallPtr call = ringBob();
+        QVERIFY2(call, qPrintable(lastLines()));
 
         call->hold(true);
         if (resumeToo)
@@ -285,8 +300,7 @@ private slots:
             QCOMPARE(m_bob.countInLog("to LinphoneCallPausedByRemote"), 1);
         }
         QCOMPARE(loggedCount("Exception on hold"), 0);
-        f->softphone->hangup(QString());
-        QVERIFY(waitForState(call, KxCall::disconnected));
+        QVERIFY(hangUp(call));
     }
 
     // The far end refuses the hold (488: the far end speaks Opus only, and
@@ -318,11 +332,8 @@ private slots:
                             && text.contains("opus (48000) enabled");
                 },
                 10000));
-        QVERIFY2(goOnline(), qPrintable(lastLines()));
-        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
-        QVERIFY(call);
-        QVERIFY(m_bob.waitForLog("LinphoneCallIncomingReceived"));
-        QVERIFY(waitForState(call, KxCall::ringing));
+        const KxCallPtr call = ringBob();
+        QVERIFY2(call, qPrintable(lastLines()));
         if (whileRinging) {
             f->softphone->setHdAudio(false);
             call->hold(true);
@@ -345,8 +356,7 @@ private slots:
         QVERIFY(waitForState(call, KxCall::OnHold));
         QVERIFY(QTest::qWaitFor([&] { return !call->isAudioActive(); }, 20000));
         QCOMPARE(loggedCount("Exception on hold:"), 1);
-        f->softphone->hangup(QString());
-        QVERIFY(waitForState(call, KxCall::disconnected));
+        QVERIFY(hangUp(call));
     }
 
     // The far end hears the call WAV file over and over; the player goes
@@ -514,8 +524,7 @@ private slots:
                          },
                          20000),
                  qPrintable(m_bob.logText().right(2000)));
-        f->softphone->hangup(QString());
-        QVERIFY(waitForState(call, KxCall::disconnected));
+        QVERIFY(hangUp(call));
         // The ended call leaves its quality line.
         QVERIFY(QTest::qWaitFor([] { return loggedCount("_stats.call: v=") == 1; }, 10000));
         QVERIFY(logged(" callid=" + call->sipCallId() + " codec="));
@@ -536,8 +545,7 @@ private slots:
         call->hold(false);
         QVERIFY(waitForState(call, KxCall::BUSY));
         QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
-        f->softphone->hangup(QString());
-        QVERIFY(waitForState(call, KxCall::disconnected));
+        QVERIFY(hangUp(call));
         QVERIFY(QTest::qWaitFor([] { return loggedCount("LinphoneCallReleased") > 0; }, 10000));
 
         QSet<QString> keys;
