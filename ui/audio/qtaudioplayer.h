@@ -48,9 +48,9 @@ signals:
 // does. A repeated file starts again at its end, without stopped or started
 // in between: the sink reads the samples round and round, so that one stream
 // of the sound server plays the whole repetition and the sound and silence
-// of a ringtone keep the file's cadence. Starting a stream anew for each
-// round took up to seconds on a busy machine, and each start stretched the
-// pause it fell in. A repeated play queues more at the sound server than a
+// of a ringtone keep the file's cadence; a stream started anew for each
+// round can start seconds late on a busy machine, stretching the pause it
+// falls in. A repeated play queues more at the sound server than a
 // single one, so that a busy GUI thread, which feeds the sink, leaves no gap
 // in the ringing either.
 //
