@@ -1,5 +1,9 @@
 import QtQuick
 import "../vxComponents"
+// QtQuick's own Text by a name of its own for its enumeration values:
+// through the components' plain-text Text, a document, each is a binding
+// made and run in every instance; through QtQuick's, a constant.
+import QtQuick as Q
 
 // A user's client state, number and, with a phone state, location.
 Row {
@@ -11,6 +15,7 @@ Row {
                                        && rosterItem.clientState.item ? rosterItem.clientState.item.type : 0
     readonly property bool hasPhoneState: rosterItem !== null && rosterItem.phoneState !== undefined
                                           && rosterItem.phoneState.item !== null
+    readonly property string location: rosterItem && rosterItem.location !== undefined ? rosterItem.location : ""
 
     spacing: 4
     height: 16
@@ -30,23 +35,25 @@ Row {
     }
     // Made only while a location is shown.
     Loader {
-        active: placeText.visible
+        active: row.hasPhoneState && row.location !== ""
         visible: active
         anchors.verticalCenter: parent.verticalCenter
-        sourceComponent: MaterialIcon {
-            icon: "place"
-            width: 12
-            height: 12
+        sourceComponent: Row {
+            spacing: 4
+            MaterialIcon {
+                icon: "place"
+                width: 12
+                height: 12
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                objectName: "placeText"
+                text: row.location
+                color: VesmorTheme.text2
+                font.pointSize: VesmorTheme.fontSmaller
+                elide: Q.Text.ElideRight
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
-    }
-    Text {
-        id: placeText
-        objectName: "placeText"
-        visible: row.hasPhoneState && text !== ""
-        text: row.rosterItem && row.rosterItem.location !== undefined ? row.rosterItem.location : ""
-        color: VesmorTheme.text2
-        font.pointSize: VesmorTheme.fontSmaller
-        elide: Text.ElideRight
-        anchors.verticalCenter: parent.verticalCenter
     }
 }

@@ -2,6 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import net.vesmor.callback 1.0
 import "../vxComponents"
+// QtQuick's own Text by a name of its own for its enumeration values:
+// through the components' plain-text Text, a document, each is a binding
+// made and run in every instance; through QtQuick's, a constant.
+import QtQuick as Q
 
 // The detailed cell: avatar with agent LED, name, a line of status and the
 // kind's number, then the entry's glyphs, badge, dial button and switch.
@@ -14,6 +18,24 @@ RosterCell {
     property alias extensionSwitch: switchLoader
     // The switch's callback while the row shows an extension switch.
     readonly property var switchCallback: switchLoader.item ? switchLoader.item.callback : null
+    // The kind's word under the name: public groups, AI agents and guests.
+    readonly property string kindText: isPublicGroup ? qsTr("public")
+                                       : isAiAgent ? qsTr("AI Agent")
+                                       : (isGuest || isAnonymous) ? qsTr("Guest") : ""
+    // The kind's number under the name: phonebook entries, teams, extension
+    // switches and doorbells.
+    readonly property string number: {
+        if (isPhonebookEntry)
+            return typeof TextConverter !== "undefined" && TextConverter
+                    ? TextConverter.formatNumber(item.firstPhoneNumber) : item.firstPhoneNumber
+        if (isTeam)
+            return item.phoneNumber
+        if (isExtensionSwitch)
+            return item.extension
+        if (isDoorbell)
+            return item.phoneNumber
+        return ""
+    }
 
     height: 65
 
@@ -53,14 +75,19 @@ RosterCell {
             color: cell.textColor
             font.bold: true
         }
-        Text {
-            objectName: "cellAnonymousName"
+        // The lines that only some kinds show are made for those rows alone:
+        // most rows are users'.
+        Loader {
             width: parent.width
-            visible: cell.isAnonymous
-            text: cell.isAnonymous ? cell.item.anonymousDisplayName() : ""
-            color: VesmorTheme.text1
-            font.bold: true
-            elide: Text.ElideRight
+            active: cell.isAnonymous
+            visible: active
+            sourceComponent: Text {
+                objectName: "cellAnonymousName"
+                text: cell.isAnonymous ? cell.item.anonymousDisplayName() : ""
+                color: VesmorTheme.text1
+                font.bold: true
+                elide: Q.Text.ElideRight
+            }
         }
         StatusText {
             objectName: "cellStatus"
@@ -70,36 +97,29 @@ RosterCell {
             inAgentList: cell.inAgentList
             agentTeam: cell.agentTeam
         }
-        Text {
-            objectName: "cellKindText"
-            readonly property string kindText: cell.isPublicGroup ? qsTr("public")
-                                               : cell.isAiAgent ? qsTr("AI Agent")
-                                               : (cell.isGuest || cell.isAnonymous) ? qsTr("Guest") : ""
-            visible: kindText !== ""
-            text: kindText
-            color: cell.secondaryTextColor
-            font.pointSize: VesmorTheme.fontSmaller
-        }
-        Text {
-            objectName: "cellNumber"
-            readonly property string number: {
-                if (cell.isPhonebookEntry)
-                    return typeof TextConverter !== "undefined" && TextConverter
-                            ? TextConverter.formatNumber(cell.item.firstPhoneNumber) : cell.item.firstPhoneNumber
-                if (cell.isTeam)
-                    return cell.item.phoneNumber
-                if (cell.isExtensionSwitch)
-                    return cell.item.extension
-                if (cell.isDoorbell)
-                    return cell.item.phoneNumber
-                return ""
-            }
-            visible: number !== ""
+        Loader {
             width: parent.width
-            text: number
-            color: VesmorTheme.text2
-            font.pointSize: VesmorTheme.fontSmaller
-            elide: Text.ElideRight
+            active: cell.kindText !== "" || cell.number !== ""
+            visible: active
+            sourceComponent: Column {
+                spacing: 2
+                Text {
+                    objectName: "cellKindText"
+                    visible: text !== ""
+                    text: cell.kindText
+                    color: cell.secondaryTextColor
+                    font.pointSize: VesmorTheme.fontSmaller
+                }
+                Text {
+                    objectName: "cellNumber"
+                    visible: text !== ""
+                    width: parent.width
+                    text: cell.number
+                    color: VesmorTheme.text2
+                    font.pointSize: VesmorTheme.fontSmaller
+                    elide: Q.Text.ElideRight
+                }
+            }
         }
         NumberAndLocationItem {
             objectName: "cellNumberAndLocation"
@@ -128,11 +148,14 @@ RosterCell {
                 color: cell.secondaryTextColor
             }
         }
-        StatusIconIndicator {
-            objectName: "cellStatusIcon"
-            entry: cell.isUser && cell.item.publishIcon ? cell.item : null
-            visible: entry !== null
+        Loader {
+            active: cell.isUser && cell.item.publishIcon === true
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: StatusIconIndicator {
+                objectName: "cellStatusIcon"
+                entry: cell.isUser && cell.item.publishIcon ? cell.item : null
+            }
         }
         // Glyphs that only some kinds show are made for those rows alone.
         Loader {

@@ -3,6 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.vesmor.theme
 import "../vxComponents"
+// QtQuick's own Text by a name of its own for its enumeration values:
+// through the components' plain-text Text, a document, each is a binding
+// made and run in every instance; through QtQuick's, a constant.
+import QtQuick as Q
 
 // The top of the roster pane: the account with its status, number and
 // location, the chat creation links and the filter box.
@@ -92,7 +96,7 @@ Rectangle {
                     color: VesmorTheme.text1
                     font.pointSize: VesmorTheme.fontBigger
                     font.bold: true
-                    elide: Text.ElideRight
+                    elide: Q.Text.ElideRight
                 }
 
                 ProfileComboBox {
@@ -140,12 +144,16 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
-            LinkButton {
-                objectName: "newWhatsappChat"
-                visible: account.environment.featureFlagWhatsapp === true
-                leftPadding: 0
-                text: qsTr("New WhatsApp Chat")
-                onClicked: MainFormController.openPopup("vxComponents/SendWhatsappPopup.qml")
+            // Made only with the feature.
+            Loader {
+                active: account.environment.featureFlagWhatsapp === true
+                visible: active
+                sourceComponent: LinkButton {
+                    objectName: "newWhatsappChat"
+                    leftPadding: 0
+                    text: qsTr("New WhatsApp Chat")
+                    onClicked: MainFormController.openPopup("vxComponents/SendWhatsappPopup.qml")
+                }
             }
             LinkButton {
                 objectName: "newGroupChat"

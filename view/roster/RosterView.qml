@@ -63,22 +63,30 @@ FocusScope {
     }
 
     Column {
+        id: noEntries
         objectName: "noEntries"
         anchors.horizontalCenter: parent.horizontalCenter
         y: (listLoader.item ? listLoader.item.headerHeight : 0) + 30
-        spacing: 10
         visible: listLoader.item !== null && listLoader.item.count === 0
-        Text {
-            objectName: "noEntriesText"
+        // Made when first shown: the pane opens on a list with entries.
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("No entries match the current filter")
-            color: VesmorTheme.text2
-        }
-        LinkButton {
-            objectName: "removeFilterLink"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Remove current filter")
-            onClicked: RosterController.resetRosterFilter()
+            active: noEntries.visible || item !== null
+            sourceComponent: Column {
+                spacing: 10
+                Text {
+                    objectName: "noEntriesText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("No entries match the current filter")
+                    color: VesmorTheme.text2
+                }
+                LinkButton {
+                    objectName: "removeFilterLink"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Remove current filter")
+                    onClicked: RosterController.resetRosterFilter()
+                }
+            }
         }
     }
 

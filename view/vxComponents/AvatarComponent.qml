@@ -25,6 +25,21 @@ Item {
 
     signal clicked()
 
+    // The one tooltip that Qt Quick Controls shares among all items, shown
+    // while the pointer rests on the avatar: an avatar sits in every row of
+    // the long lists, and few have a tooltip.
+    function updateToolTip() {
+        if (mouse.containsMouse && tooltipText !== "") {
+            ToolTip.delay = 1000
+            ToolTip.timeout = 2000
+            ToolTip.show(tooltipText)
+        } else if (ToolTip.visible) {
+            ToolTip.hide()
+        }
+    }
+
+    onTooltipTextChanged: if (mouse.containsMouse) updateToolTip()
+
     width: 30
     height: 30
 
@@ -46,10 +61,6 @@ Item {
         hoverEnabled: avatar.tooltipText !== ""
         cursorShape: avatar.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: avatar.clicked()
+        onContainsMouseChanged: avatar.updateToolTip()
     }
-
-    ToolTip.visible: tooltipText !== "" && mouse.containsMouse
-    ToolTip.delay: 1000
-    ToolTip.timeout: 2000
-    ToolTip.text: tooltipText
 }

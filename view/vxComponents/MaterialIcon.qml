@@ -3,6 +3,10 @@ import QtQuick.Controls
 import net.vesmor.theme
 // After QtQuick: this folder's plain-text Text, not QtQuick's.
 import "."
+// QtQuick's own Text by a name of its own for its enumeration values:
+// through the components' plain-text Text, a document, each is a binding
+// made and run in every instance; through QtQuick's, a constant.
+import QtQuick as Q
 
 // A glyph of the icon font "Material Icons". Without the text converter's
 // code point table the icon's name is drawn, which the font turns into the
@@ -29,8 +33,10 @@ Item {
     function glyphFor(name) {
         if (name === "")
             return ""
-        if (typeof TextConverter !== "undefined" && TextConverter && TextConverter.materialCodePoint)
-            return TextConverter.materialCodePoint(name)
+        // Read once: each read of a context property resolves its name anew.
+        const converter = typeof TextConverter !== "undefined" ? TextConverter : null
+        if (converter && converter.materialCodePoint)
+            return converter.materialCodePoint(name)
         return name
     }
 
@@ -75,8 +81,8 @@ Item {
         font.pixelSize: 24
         scale: root.glyphSize / 24
         color: root.color
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        textFormat: Q.Text.PlainText
+        horizontalAlignment: Q.Text.AlignHCenter
+        verticalAlignment: Q.Text.AlignVCenter
     }
 }

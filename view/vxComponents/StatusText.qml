@@ -1,5 +1,9 @@
 import QtQuick
 import "."
+// QtQuick's own Text by a name of its own for its enumeration values:
+// through the components' plain-text Text, a document, each is a binding
+// made and run in every instance; through QtQuick's, a constant.
+import QtQuick as Q
 
 // One line of an entry's status: an agent's status in a team's agent list,
 // a user's call partner while busy or the status text, or a team's agent
@@ -88,9 +92,9 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: status.text
-        textFormat: Text.PlainText
+        textFormat: Q.Text.PlainText
         color: status.color
-        elide: Text.ElideRight
+        elide: Q.Text.ElideRight
         maximumLineCount: 1
         font.pointSize: VesmorTheme.fontSmaller
     }
