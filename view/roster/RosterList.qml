@@ -20,8 +20,9 @@ VxListView {
     model: RosterController.rosterProxyModel
     // A small buffer: each delegate made ahead costs its share of the first
     // frame and of every frame that scrolls, and rows outside the visible
-    // area no longer count for the subscriptions.
-    cacheBuffer: 200
+    // area no longer count for the subscriptions. None for the first frame,
+    // which shows only the rows on screen; the buffer's rows follow it.
+    cacheBuffer: 0
     reuseItems: true
     keyNavigationEnabled: true
     currentIndex: -1
@@ -93,6 +94,16 @@ VxListView {
             }
         }
     }
+
+    // The buffer once the first frame is on screen, in a turn of its own:
+    // setting it fills it at once.
+    Connections {
+        target: rosterList.Window.window
+        enabled: rosterList.cacheBuffer === 0
+        function onFrameSwapped() { Qt.callLater(rosterList.fillCacheBuffer) }
+    }
+
+    function fillCacheBuffer() { cacheBuffer = 200 }
 
     onRefreshRosterList: account.roster.refreshRosterList()
 
