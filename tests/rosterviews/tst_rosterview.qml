@@ -425,7 +425,6 @@ Item {
             seedEveryKind()
             const button = createTemporaryObject(dialButtonComponent, root)
             const user = RosterController.findItem("users/user-13").item
-            const group = RosterController.findItem("groups/group-31").item
             button.rosterItem = user
             // Ringing: pickup in yellow.
             compare(button.iconName, "phone_in_talk")
@@ -479,6 +478,10 @@ Item {
             // made again.
             TestHelper.setConnectionState(1)
             TestHelper.clearToasts()
+            // Clearing the toasts clears the account's data, its roster with
+            // it: the entries are seeded and looked up anew.
+            seedEveryKind()
+            button.rosterItem = RosterController.findItem("users/user-13").item
             tryVerify(function() {
                 button.clicked()
                 return TestHelper.toastTags().indexOf("dialFailedNoDevice") >= 0
@@ -486,7 +489,7 @@ Item {
             // A group is asked to dial, "Call" as tooltip.
             TestHelper.setConnectionState(10)
 
-            button.rosterItem = group
+            button.rosterItem = RosterController.findItem("groups/group-31").item
             compare(button.tooltipText, "Call")
         }
 

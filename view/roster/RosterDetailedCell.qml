@@ -17,7 +17,7 @@ RosterCell {
     property bool switchBlocked: false
     property alias extensionSwitch: switchLoader
     // The switch's callback while the row shows an extension switch.
-    readonly property var switchCallback: switchLoader.item ? switchLoader.item.callback : null
+    readonly property var switchCallback: isExtensionSwitch && switchLoader.item ? switchLoader.item.callback : null
     // The kind's word under the name: public groups, AI agents and guests.
     readonly property string kindText: isPublicGroup ? qsTr("public")
                                        : isAiAgent ? qsTr("AI Agent")
@@ -48,13 +48,17 @@ RosterCell {
         width: 50
         height: 50
         contact: cell.item
-        StatusLed {
-            readonly property real side: Math.max(10, Math.min(40, cell.height * 0.35))
+        // A team's agent state, made for the rows of teams alone.
+        Loader {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            width: side
-            height: side
-            rosterItem: cell.item
+            active: cell.teamPresence !== null
+            sourceComponent: StatusLed {
+                readonly property real side: Math.max(10, Math.min(40, cell.height * 0.35))
+                width: side
+                height: side
+                rosterItem: cell.item
+            }
         }
     }
 
@@ -78,11 +82,11 @@ RosterCell {
         // The lines that only some kinds show are made for those rows alone:
         // most rows are users'.
         Loader {
-            width: parent.width
             active: cell.isAnonymous
             visible: active
             sourceComponent: Text {
                 objectName: "cellAnonymousName"
+                width: texts.width
                 text: cell.isAnonymous ? cell.item.anonymousDisplayName() : ""
                 color: VesmorTheme.text1
                 font.bold: true
@@ -98,10 +102,10 @@ RosterCell {
             agentTeam: cell.agentTeam
         }
         Loader {
-            width: parent.width
             active: cell.kindText !== "" || cell.number !== ""
             visible: active
             sourceComponent: Column {
+                width: texts.width
                 spacing: 2
                 Text {
                     objectName: "cellKindText"
@@ -136,56 +140,15 @@ RosterCell {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
+        // The glyphs before the badge of the kinds that have any, made for
+        // those rows alone: a muted group's, a participant's media and a
+        // user's published status icon.
         Loader {
-            active: cell.isMutedGroup
-            visible: active
+            sourceComponent: cell.isMutedGroup ? muteGlyph
+                             : cell.isParticipant ? mediaGlyphs
+                             : cell.isUser && cell.item.publishIcon === true ? statusIcon : null
+            visible: sourceComponent !== null
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: MaterialIcon {
-                objectName: "cellMuteGlyph"
-                icon: "notifications_off"
-                width: 18
-                height: 18
-                color: cell.secondaryTextColor
-            }
-        }
-        Loader {
-            active: cell.isUser && cell.item.publishIcon === true
-            visible: active
-            anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: StatusIconIndicator {
-                objectName: "cellStatusIcon"
-                entry: cell.isUser && cell.item.publishIcon ? cell.item : null
-            }
-        }
-        // Glyphs that only some kinds show are made for those rows alone.
-        Loader {
-            active: cell.isParticipant
-            visible: active
-            anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: Row {
-                spacing: 4
-                MaterialIcon {
-                    objectName: "cellScreenGlyph"
-                    visible: cell.item.mediaScreenAvailable === true
-                    icon: "screen_share"
-                    width: 18
-                    height: 18
-                }
-                MaterialIcon {
-                    objectName: "cellCameraGlyph"
-                    visible: cell.item.mediaCameraAvailable === true
-                    icon: "videocam"
-                    width: 18
-                    height: 18
-                }
-                MaterialIcon {
-                    objectName: "cellMicGlyph"
-                    visible: cell.item.mediaAudioAvailable === true
-                    icon: "mic"
-                    width: 18
-                    height: 18
-                }
-            }
         }
         UnreadMessagesBadge {
             objectName: "cellBadge"
@@ -200,66 +163,117 @@ RosterCell {
             onCallColor: cell.callColorDrawn
             anchors.verticalCenter: parent.verticalCenter
         }
+        // An extension switch's toggle, a participant's menu button.
         Loader {
             id: switchLoader
             objectName: "cellSwitchLoader"
-            active: cell.isExtensionSwitch
-            visible: active
+            sourceComponent: cell.isExtensionSwitch ? switchToggle : cell.isParticipant ? moreActionsButton : null
+            visible: sourceComponent !== null
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: Switch {
-                id: toggle
-                objectName: "cellSwitch"
-                checked: cell.item.state
-                enabled: !account.isOffline && !cell.switchBlocked
-                onToggled: {
-                    cell.switchBlocked = true
-                    cell.item.doChangeState(checked, switchCallback)
-                }
-                property alias callback: switchCallback
-                Connections {
-                    target: account
-                    function onConnectionStateChanged() {
-                        if (account.isOffline)
-                            toggle.checked = Qt.binding(function() { return cell.item.state })
-                    }
-                }
-                Connections {
-                    target: cell
-                    function onItemChanged() { unblockTimer.stop() }
-                }
-                Callback {
-                    id: switchCallback
-                    // Whatever the answer, the switch follows the entry again
-                    // a second after it.
-                    onDone: unblockTimer.restart()
-                    onSuccess: unblockTimer.restart()
-                    onFailure: unblockTimer.restart()
-                }
-                Timer {
-                    id: unblockTimer
-                    objectName: "switchUnblockTimer"
-                    interval: 1000
-                    onTriggered: cell.switchBlocked = false
-                }
+        }
+    }
+
+    Component {
+        id: muteGlyph
+        MaterialIcon {
+            objectName: "cellMuteGlyph"
+            icon: "notifications_off"
+            width: 18
+            height: 18
+            color: cell.secondaryTextColor
+        }
+    }
+
+    Component {
+        id: statusIcon
+        StatusIconIndicator {
+            objectName: "cellStatusIcon"
+            entry: cell.isUser && cell.item.publishIcon ? cell.item : null
+        }
+    }
+
+    Component {
+        id: mediaGlyphs
+        Row {
+            spacing: 4
+            MaterialIcon {
+                objectName: "cellScreenGlyph"
+                visible: cell.item.mediaScreenAvailable === true
+                icon: "screen_share"
+                width: 18
+                height: 18
+            }
+            MaterialIcon {
+                objectName: "cellCameraGlyph"
+                visible: cell.item.mediaCameraAvailable === true
+                icon: "videocam"
+                width: 18
+                height: 18
+            }
+            MaterialIcon {
+                objectName: "cellMicGlyph"
+                visible: cell.item.mediaAudioAvailable === true
+                icon: "mic"
+                width: 18
+                height: 18
             }
         }
-        Loader {
-            active: cell.isParticipant
-            visible: active
-            anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: ImageButton {
-                id: moreActions
-                objectName: "cellMoreActions"
-                iconName: "more_vert"
-                tooltipText: qsTr("More actions")
-                // The menu from its file when asked for: no row loads the
-                // menu's types before the list's first frame.
-                onClicked: {
-                    const menu = Qt.createComponent("RosterParticipantMenu.qml").createObject(moreActions, {
-                        "cell": cell, "removeText": qsTr("Remove from group") })
-                    menu.closed.connect(menu.destroy)
-                    menu.popup()
+    }
+
+    Component {
+        id: switchToggle
+        Switch {
+            id: toggle
+            objectName: "cellSwitch"
+            checked: cell.item.state
+            enabled: !account.isOffline && !cell.switchBlocked
+            onToggled: {
+                cell.switchBlocked = true
+                cell.item.doChangeState(checked, switchCallback)
+            }
+            property alias callback: switchCallback
+            Connections {
+                target: account
+                function onConnectionStateChanged() {
+                    if (account.isOffline)
+                        toggle.checked = Qt.binding(function() { return cell.item.state })
                 }
+            }
+            Connections {
+                target: cell
+                function onItemChanged() { unblockTimer.stop() }
+            }
+            Callback {
+                id: switchCallback
+                // Whatever the answer, the switch follows the entry again
+                // a second after it.
+                onDone: unblockTimer.restart()
+                onSuccess: unblockTimer.restart()
+                onFailure: unblockTimer.restart()
+            }
+            Timer {
+                id: unblockTimer
+                objectName: "switchUnblockTimer"
+                interval: 1000
+                onTriggered: cell.switchBlocked = false
+            }
+        }
+    }
+
+    Component {
+        id: moreActionsButton
+        ImageButton {
+            id: moreActions
+            objectName: "cellMoreActions"
+            iconName: "more_vert"
+            tooltipText: qsTr("More actions")
+            // The menu from its file when asked for: no row loads the
+            // menu's types before the list's first frame.
+            onClicked: {
+                const menu = Qt.createComponent("RosterParticipantMenu.qml").createObject(moreActions, {
+                    "cell": cell, "removeText": qsTr("Remove from group") })
+                menu.closed.connect(menu.destroy)
+                menu.popup()
             }
         }
     }
