@@ -15,6 +15,7 @@
 
 #include "kxapplication.h"
 #include "pendingupdate.h"
+#include "quickenvironment.h"
 #include "service/ipcservice.h"
 #include "service/log/loggingservice.h"
 #include "service/registry.h"
@@ -74,19 +75,11 @@ void waitForRestartingCopy()
 int main(int argc, char *argv[])
 {
     GOOGLE_PROTOBUF_VERIFY_VERSION;
-    if (!qEnvironmentVariableIsSet("QT_QUICK_FLICKABLE_WHEEL_DECELERATION"))
-        qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
     // Qt 6.4's GStreamer backend crashed on plain WAV files where FFmpeg
     // played them; FFmpeg plays the ringtones and the journal's audio.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    // Qt Quick sizes its texture atlas after the window (2048 x 1024 pixels,
-    // 8 MB, for the usual window), while the icons and avatars the window
-    // shows fill a small part of it; larger images get textures of their own.
-    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
-        qputenv("QSG_ATLAS_WIDTH", "512");
-        qputenv("QSG_ATLAS_HEIGHT", "512");
-    }
+    setQuickEnvironment();
 
     errno = 0;
     const struct rlimit limits {1024, 1024};

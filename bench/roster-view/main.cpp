@@ -5,7 +5,8 @@
 // frame timed from its update request to the swap), the longest gap between
 // two frames meanwhile, and the subscription sets the view port handed to
 // the contact service per second. Beside each wall-clock figure it prints the GUI thread's CPU time
-// for the same span, which a loaded machine disturbs far less.
+// for the same span, which a loaded machine disturbs far less. Qt Quick and
+// the QML engine run with the program's settings (desktop-app/quickenvironment.h).
 // With --first-frame it ends after the first frame, for runs that compare
 // trees in turn; with --mark-span it also prints the monotonic clock at the
 // span's start and end, to cut a profile of the process to that span
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "desktop-app/quickenvironment.h"
 #include "uifixture.h"
 #include "viewbench.h"
 #include "ui/chat/chatcontroller.h"
@@ -127,6 +129,7 @@ int main(int argc, char **argv)
             argv[kept++] = argv[i];
     }
     argc = kept;
+    setQuickEnvironment();
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
