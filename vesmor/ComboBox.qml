@@ -95,6 +95,11 @@ T.ComboBox {
                          control.Window.height - topMargin - bottomMargin)
         topMargin: 8
         bottomMargin: 8
+        // Kept inside the window: a popup wider than the room right of its
+        // place is moved left to end at the window's edge (with no margin a
+        // popup that fits keeps its place, also beside the edge).
+        leftMargin: 0
+        rightMargin: 0
         z: Vesmor.ZContextMenu
         clip: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnReleaseOutside

@@ -5,6 +5,7 @@ import "../../view/mainContent/journal" as Journal
 import "../../view/roster" as Roster
 import "../../view/label" as Label
 import "../../view/call" as Call
+import "../../view/vxComponents" as Components
 
 Item {
     id: root
@@ -20,6 +21,16 @@ Item {
     Component { id: labelListComponent; Label.LabelList { width: 400 } }
     Component { id: callDetailsComponent; Call.CallDetailsView { width: 480; height: 800 } }
     Component { id: spyComponent; SignalSpy { } }
+    // A journal's filter box at the left of a window of its own width.
+    Component {
+        id: filterWindowComponent
+        Window {
+            property alias filterBox: windowFilterBox
+            height: 400
+            visible: true
+            Components.JournalFilterBox { id: windowFilterBox; width: 480 }
+        }
+    }
 
     SignalSpy { id: markAllSpy; target: JournalController; signalName: "markAllHandled" }
     SignalSpy { id: noteSpy; target: JournalController; signalName: "doSendJournalNote" }
@@ -394,8 +405,8 @@ Item {
         }
 
         // The journal's icon boxes make their popups when first opened, not
-        // with the box, below the box at its left edge and as wide as their
-        // rows.
+        // with the box, below the box at its left edge (or moved left to end
+        // at the window's edge) and as wide as their rows.
         function test_iconBoxPopupsWaitForTheFirstOpening_data() {
             return [
                 { tag: "filter predicates", width: 220 },
@@ -421,11 +432,40 @@ Item {
             verify(!TestHelper.hasMadePopup(box))
             mouseClick(box)
             tryVerify(() => TestHelper.hasMadePopup(box) && box.popup.opened, 5000)
-            compare(box.popup.x, 0)
+            compare(box.popup.x, Math.min(0, box.Window.width - data.width - box.mapToItem(null, 0, 0).x))
             compare(box.popup.y, box.height)
             compare(box.popup.width, data.width)
             box.popup.close()
             tryVerify(() => !box.popup.visible, 5000)
+        }
+
+        // The predicate popup opens at the predicate box's left edge where the
+        // window has room for its 220 pixels; in a journal as narrow as its
+        // window it is moved left to end at the window's edge, as wide.
+        function test_predicatePopupStaysInTheWindow_data() {
+            return [
+                { tag: "narrow window", width: 480 },
+                { tag: "wide window", width: 1000 },
+            ]
+        }
+
+        function test_predicatePopupStaysInTheWindow(data) {
+            const window = createTemporaryObject(filterWindowComponent, root, { "width": data.width })
+            const box = window.filterBox.predicateBox
+            tryVerify(() => box.width > 0 && box.mapToItem(null, 0, 0).x > 0, 5000)
+            const boxLeft = box.mapToItem(null, 0, 0).x
+            mouseClick(box)
+            tryVerify(() => box.popup.opened, 5000)
+            const popup = box.popup
+            const left = popup.background.mapToItem(null, 0, 0).x
+            compare(popup.width, 220)
+            compare(popup.background.width, 220)
+            verify(left >= 0)
+            verify(left + popup.width <= data.width, "the popup ends at " + (left + popup.width))
+            compare(left, Math.min(boxLeft, data.width - 220))
+            compare(popup.background.mapToItem(null, 0, 0).y, box.mapToItem(null, 0, box.height).y)
+            popup.close()
+            tryVerify(() => !popup.visible, 5000)
         }
 
         // An empty result under a predicate offers to remove the filter.
