@@ -16,6 +16,11 @@ T.ComboBox {
     property real popupWidth: control.width
     // The popup's height is its list's, up to this and to the window's.
     property real popupMaxHeight: Infinity
+    // Shown below the popup's rows, made with the popup.
+    property Component popupFooter: null
+
+    // Each time the popup has opened.
+    signal popupOpened()
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -107,6 +112,7 @@ T.ComboBox {
         // A popup that moves with a scrolled list would float detached from
         // its box: it closes instead.
         onYChanged: if (opened) close()
+        onOpened: control.popupOpened()
 
         contentItem: ListView {
             implicitHeight: contentHeight
@@ -115,6 +121,7 @@ T.ComboBox {
             currentIndex: control.highlightedIndex
             highlightMoveDuration: 0
             boundsBehavior: Flickable.StopAtBounds
+            footer: control.popupFooter
             ScrollIndicator.vertical: ScrollIndicator {}
         }
 

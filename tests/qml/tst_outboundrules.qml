@@ -204,6 +204,42 @@ Item {
             tryVerify(() => !box.popup.visible)
         }
 
+        // The box makes its popup when first opened: the routes, and below
+        // them "More..." where the box offers it; each opening is told.
+        function test_popupMadeOnFirstOpening_data() {
+            return [
+                { tag: "with more", enableMore: true },
+                { tag: "without more", enableMore: false },
+            ]
+        }
+
+        function test_popupMadeOnFirstOpening(data) {
+            const box = createTemporaryObject(boxComponent, root, { "enableMore": data.enableMore })
+            verify(!TestHelper.hasMadePopup(box))
+            mouseClick(box)
+            tryVerify(() => TestHelper.hasMadePopup(box) && box.popup.opened)
+            compare(OutboundRuleController.opened, 1)
+            const list = box.popup.contentItem
+            tryVerify(() => findAll(list, "outboundRuleEntry", []).length === 3)
+            const more = findAll(list, "moreOutboundRules", [])
+            compare(more.length, 1)
+            compare(more[0].visible, data.enableMore)
+            if (data.enableMore) {
+                const rowsEnd = Math.max(...findAll(list, "outboundRuleEntry", [])
+                                         .map(row => row.mapToItem(list, 0, row.height).y))
+                verify(more[0].mapToItem(list, 0, 0).y >= rowsEnd)
+                compare(more[0].width, list.width)
+            }
+            box.popup.close()
+            tryVerify(() => !box.popup.visible)
+            mouseClick(box)
+            tryVerify(() => box.popup.opened)
+            compare(OutboundRuleController.opened, 2)
+            compare(findAll(list, "moreOutboundRules", []).length, 1)
+            box.popup.close()
+            tryVerify(() => !box.popup.visible)
+        }
+
         function test_moreOpensThePicker() {
             const box = createTemporaryObject(boxComponent, root)
             box.popup.open()

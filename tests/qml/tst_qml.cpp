@@ -41,6 +41,8 @@
 #include "data/toast.h"
 #include "util/ui/callback.h"
 
+#include "../support/madepopup.h"
+
 Q_LOGGING_CATEGORY(lcQmlTest, "test.Qml")
 
 // Stands in for the pairing controller: notes what the views ask of it and
@@ -580,6 +582,8 @@ public slots:
     {
         return QDir(QUrl(folderUrl).toLocalFile()).entryList(QDir::Files);
     }
+
+    Q_INVOKABLE bool hasMadePopup(QObject *control) const { return vxtest::hasMadePopup(control); }
 
     Q_INVOKABLE QString rendererModeFile() const
     {

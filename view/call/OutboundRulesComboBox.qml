@@ -27,11 +27,8 @@ ComboBox {
         OutboundRuleController.tryToSetRoute(ruleName)
     }
     onActivated: function(index) { box.activateRoute(box.valueAt(index)) }
-
-    Connections {
-        target: box.popup
-        function onOpened() { OutboundRuleController.dropDownOpened() }
-    }
+    onPopupOpened: OutboundRuleController.dropDownOpened()
+    popupFooter: moreButton
 
     delegate: ItemDelegate {
         id: row
@@ -76,5 +73,4 @@ ComboBox {
             }
         }
     }
-    Component.onCompleted: box.popup.contentItem.footer = moreButton
 }
