@@ -1,6 +1,6 @@
 # vx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>]
 #             [TIMEOUT <s>] [LABELS <labels...>] [NO_OFFSCREEN] [BUSY]
-#             [COMMAND_PREFIX <cmd...>] [SYSTEM_TRUST]
+#             [REAL_TIME] [COMMAND_PREFIX <cmd...>] [SYSTEM_TRUST]
 #             [PIECES <function>:<tag>...])
 #
 # Builds a Qt Test executable and registers it with CTest. Every test process
@@ -19,7 +19,9 @@
 # Most tests spend most of their run waiting (on a server, a peer, a timer),
 # so scripts/test runs twice as many tests at once as there are processors.
 # A BUSY test keeps a processor busy for most of its run (views drawn in
-# software, a browser) and takes two of those slots (VX_BUSY_TEST_SLOTS).
+# software); a REAL_TIME test checks sound or media as it plays (tone
+# cadences, touch tones, a call's audio). Both start before the other tests
+# and hold CTest resources that keep them apart (see "Tests side by side").
 #
 # PIECES splits a long data-driven test into CTest entries that run side by
 # side: <name>_<tag> runs the one row <tag> of the test function (Qt Test's
@@ -53,7 +55,7 @@ function(vx_test_code target)
 endfunction()
 
 function(vx_add_test name)
-  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;SYSTEM_TRUST" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX;PIECES" ${ARGN})
+  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;REAL_TIME;SYSTEM_TRUST" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX;PIECES" ${ARGN})
   vx_combinable_test(combinable main_file ${T_SOURCES})
   if(combinable)
     vx_add_combined_test(${name} ${main_file} SOURCES ${T_SOURCES} LIBS Qt6::Test ${T_LIBS})
@@ -101,25 +103,75 @@ function(vx_add_test name)
   if(T_LABELS)
     set_tests_properties(${entries} PROPERTIES LABELS "${T_LABELS}")
   endif()
-  if(T_BUSY)
+  if(T_REAL_TIME)
+    vx_test_is_real_time(${entries})
+  elseif(T_BUSY)
     vx_test_is_busy(${entries})
   endif()
   vx_test_cost(${entries})
 endfunction()
 
+# Tests side by side
+# ------------------
+# CTest holds back a test until the resources it names are free (its
+# RESOURCE_GROUPS; what there is, the build's resource file
+# Testing/resources.json, written by tests/support/test-resources.sh when the
+# build is configured and by scripts/test before each run):
+# - "busy", one unit per processor: a busy test holds one, so no more of
+#   them run at once than there are processors. A browser test (headless
+#   Chromium, vx_test_runs_browser) is busy too.
+# - "browsers", VX_TEST_BROWSERS units: a browser test holds one, a
+#   real-time test all of them and one unit of "busy". A real-time test thus
+#   runs beside no browser and no other real-time test, and beside at most
+#   one other busy test: beside two browsers from the start the audio test's
+#   ringback, busy and call waiting tones stalled on two loaded processors.
+# Each of these tests takes one of CTest's slots like any other. A busy
+# test took two of them before; but CTest gives a slot that comes free to
+# the first test of its order that fits, and one slot always fitted a short
+# test: the long busy tests waited for two slots at once and ran last, two at
+# a time, with the processors half idle.
+#
+# They start before the other tests: the real-time tests first, one after
+# the other, while the other busy tests take turns beside them; then the
+# browsers, two at a time; then the busy tests that are left (the order's
+# classes are VX_TEST_CLASS_COST apart, see vx_test_cost).
+#
+# The browsers' units, as tests/support/test-resources.sh offers them.
+set(VX_TEST_BROWSERS 2)
+set(VX_TEST_CLASS_COST 1000)
+set(VX_TEST_RESOURCES_BUSY "busy:1")
+set(VX_TEST_RESOURCES_BROWSER "busy:1,browsers:1")
+set(VX_TEST_RESOURCES_REAL_TIME "busy:1,browsers:${VX_TEST_BROWSERS}")
+set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/Testing/resources.json)
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/tests/support/test-resources.sh ${CTEST_RESOURCE_SPEC_FILE}
+  COMMAND_ERROR_IS_FATAL ANY)
+
 # Marks tests that keep a processor busy for most of their run (see BUSY
 # above), for tests not made by vx_add_test.
-set(VX_BUSY_TEST_SLOTS 2)
 function(vx_test_is_busy)
-  set_tests_properties(${ARGN} PROPERTIES PROCESSORS ${VX_BUSY_TEST_SLOTS})
+  set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS ${VX_TEST_RESOURCES_BUSY})
+  vx_test_cost(${ARGN})
+endfunction()
+
+# Marks tests that run a browser.
+function(vx_test_runs_browser)
+  set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS ${VX_TEST_RESOURCES_BROWSER})
+  vx_test_cost(${ARGN})
+endfunction()
+
+# Marks tests that check sound or media as it plays (see REAL_TIME above).
+function(vx_test_is_real_time)
+  set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS ${VX_TEST_RESOURCES_REAL_TIME})
   vx_test_cost(${ARGN})
 endfunction()
 
 # CTest starts the tests that took longest in earlier runs first (the times
 # in Testing/Temporary/CTestCostData.txt), so that a long test does not start
 # last and run on alone. A fresh build folder has no times yet: these are the
-# longest tests' seconds on two cores, as their COST. Tests not named here
-# take their turn after them.
+# longest tests' seconds on two cores, as their COST (which CTest prefers to
+# the times it measured). Tests not named here take their turn after them;
+# the real-time, browser and busy tests come before all others, in that
+# order (VX_TEST_CLASS_COST added to their seconds three, two and one times).
 set(VX_TEST_COSTS
   tst_chatservice=69 tst_sipaudio=65 tst_sipreachability=62 tst_videoapp_screen=58 tst_videoapp_media=51
   tst_videoapp_background=47 tst_languages_e2e_en_de=45 tst_signin_e2e=43 tst_callviews=40
@@ -128,11 +180,25 @@ set(VX_TEST_COSTS
   tst_chatviews=22)
 function(vx_test_cost)
   foreach(test ${ARGN})
+    set(cost 0)
     foreach(entry ${VX_TEST_COSTS})
       if(entry MATCHES "^${test}=(.*)$")
-        set_tests_properties(${test} PROPERTIES COST ${CMAKE_MATCH_1})
+        set(cost ${CMAKE_MATCH_1})
       endif()
     endforeach()
+    get_test_property(${test} RESOURCE_GROUPS groups)
+    set(class 0)
+    if(groups STREQUAL VX_TEST_RESOURCES_REAL_TIME)
+      set(class 3)
+    elseif(groups STREQUAL VX_TEST_RESOURCES_BROWSER)
+      set(class 2)
+    elseif(groups STREQUAL VX_TEST_RESOURCES_BUSY)
+      set(class 1)
+    endif()
+    math(EXPR cost "${cost} + ${class} * ${VX_TEST_CLASS_COST}")
+    if(cost GREATER 0)
+      set_tests_properties(${test} PROPERTIES COST ${cost})
+    endif()
   endforeach()
 endfunction()
 
