@@ -431,8 +431,9 @@ private slots:
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         m_silentPort = silent.serverPort();
         m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
-        // Long enough to outlast the reconnect below, which starts at once.
-        service::ChatService::setStallTimeout(20000);
+        // Long enough to outlast the reconnect below, which starts at once
+        // and reaches the queue in about 0.1 s (checked below).
+        service::ChatService::setStallTimeout(5000);
         QStringList toasts;
         auto connection = connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                                   [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
@@ -441,17 +442,22 @@ private slots:
         m_service->sendFile(infoFor(writeLocalFile(QStringLiteral("stalled.bin"), 1 << 20), Maria));
         QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 20000);
         QCOMPARE(m_assetRequests, before + 1);
-        // Whether the upload still held the queue when the reconnect began.
+        // Whether the upload still held the queue when the reconnect began
+        // and when it came to the queue (syncing).
         int sendingAtConnecting = -1;
+        int sendingAtSyncing = -1;
         auto watch = connect(m_client.account(), &Account::connectionStateChanged, this, [&] {
             if (m_client.state() == Account::ConnectionConnecting && sendingAtConnecting < 0)
                 sendingAtConnecting = m_service->isSending() ? 1 : 0;
+            if (m_client.state() == Account::ConnectionSyncing && sendingAtSyncing < 0)
+                sendingAtSyncing = m_service->isSending() ? 1 : 0;
         });
         m_client.server.dropConnections();
         QVERIFY(m_client.waitReconnecting([&] { return sendingAtConnecting >= 0; }, 30000));
-        disconnect(watch);
         QCOMPARE(sendingAtConnecting, 1);
         QVERIFY(goOnline());
+        disconnect(watch);
+        QCOMPARE(sendingAtSyncing, 1);
         QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{QStringLiteral("Can't send file")}, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
         QCOMPARE(m_assetRequests, before + 1);
