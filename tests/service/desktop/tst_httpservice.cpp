@@ -443,13 +443,19 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
             QSKIP("needs the private device network");
         ServerMessage msg;
         msg.mutable_httprequest()->set_url("http://10.77.0.3/");
-        int ticks = 0;
+        // A check that held the event loop would leave a gap of its whole
+        // time-out (1 s) between two ticks; on a loaded machine ticks come
+        // late, but not that late. (A count of ticks failed there: 6 of 20.)
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
         QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        connect(&ticker, &QTimer::timeout, this, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        sinceTick.start();
         ticker.start(50);
         m_fixture->transport.deliver(9, msg);
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->transport.events.size(), 1, 3000);
-        QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("only %1 ticks during the check").arg(ticks)));
+        longestGap = std::max(longestGap, sinceTick.elapsed());
+        QVERIFY2(longestGap < 750, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(longestGap)));
     }
 
     void deviceAnswersAreRelayed_data()
