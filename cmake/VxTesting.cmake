@@ -173,11 +173,17 @@ endfunction()
 # the real-time, browser and busy tests come before all others, in that
 # order (VX_TEST_CLASS_COST added to their seconds three, two and one times).
 set(VX_TEST_COSTS
-  tst_chatservice=69 tst_sipaudio=65 tst_sipreachability=62 tst_videoapp_screen=58 tst_videoapp_media=51
-  tst_videoapp_background=47 tst_languages_e2e_en_de=45 tst_signin_e2e=43 tst_callviews=40
-  tst_phonebookviews=38 tst_languages_e2e_en_es_it_nl=35 tst_rosterviews=35 tst_journalviews=32
-  tst_languages_e2e_en_fr=30 tst_calls_e2e=30 tst_contactservice=29 tst_qml=28 tst_connection=28
-  tst_chatviews=22)
+  tst_videoapp_screen=108 tst_videoapp_media=90 tst_callviews=75 tst_sipaudio=74 tst_signin_e2e=66
+  tst_videoapp_background=62 tst_sipreachability=62 tst_rosterviews=48 tst_connection=48 tst_qml=44
+  tst_calls_e2e=44 tst_phonebookviews=41 tst_chatservice=41 tst_languages_e2e_en_de=36 tst_sipcalls=34
+  tst_journalviews=31 tst_languages_e2e_en_es_it_nl=30 tst_videoapp_start=29 tst_phonecallservice=28
+  tst_chatviews=28 tst_desktopaudiocontroller=27 tst_telephonesystem=25 tst_contactservice=24
+  tst_languages_e2e_en_fr=21 tst_proxy=20 tst_oauthservice=20 tst_sessionstart=18 tst_office_e2e=18
+  tst_bowserservice=18 tst_kuandobusylight=16 tst_headsetcontroller=16 tst_websocketadapter=15 tst_usbmonitor=15
+  tst_softphonecalls=14 tst_journalsearch=14 tst_chat_e2e=12 tst_authv3handler=12 tst_qtaudioplayer=11
+  tst_pdfwatchercontroller=11 tst_journalaudio=11 tst_phonecall=10 tst_owncontact_e2e=10 tst_httpservice=10
+  tst_videoapp_client=9 tst_testserveridentity=9 tst_storeservice=9 tst_messagemodels=9
+  tst_filetransferservice=9 tst_announcementcontroller=9 tst_teamservice=8 tst_chatserverviews=8)
 function(vx_test_cost)
   foreach(test ${ARGN})
     set(cost 0)
