@@ -1,9 +1,5 @@
 import QtQuick
 import "../vxComponents"
-// QtQuick's own Text by a name of its own for its enumeration values:
-// through the components' plain-text Text, a document, each is a binding
-// made and run in every instance; through QtQuick's, a constant.
-import QtQuick as Q
 
 // A user's client state, number and, with a phone state, location.
 Row {
@@ -51,7 +47,7 @@ Row {
                 text: row.location
                 color: VesmorTheme.text2
                 font.pointSize: VesmorTheme.fontSmaller
-                elide: Q.Text.ElideRight
+                elide: Text.ElideRight
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

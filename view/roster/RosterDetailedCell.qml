@@ -2,10 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import net.vesmor.callback 1.0
 import "../vxComponents"
-// QtQuick's own Text by a name of its own for its enumeration values:
-// through the components' plain-text Text, a document, each is a binding
-// made and run in every instance; through QtQuick's, a constant.
-import QtQuick as Q
 
 // The detailed cell: avatar with agent LED, name, a line of status and the
 // kind's number, then the entry's glyphs, badge, dial button and switch.
@@ -90,7 +86,7 @@ RosterCell {
                 text: cell.isAnonymous ? cell.item.anonymousDisplayName() : ""
                 color: VesmorTheme.text1
                 font.bold: true
-                elide: Q.Text.ElideRight
+                elide: Text.ElideRight
             }
         }
         StatusText {
@@ -121,7 +117,7 @@ RosterCell {
                     text: cell.number
                     color: VesmorTheme.text2
                     font.pointSize: VesmorTheme.fontSmaller
-                    elide: Q.Text.ElideRight
+                    elide: Text.ElideRight
                 }
             }
         }

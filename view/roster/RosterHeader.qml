@@ -3,10 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.vesmor.theme
 import "../vxComponents"
-// QtQuick's own Text by a name of its own for its enumeration values:
-// through the components' plain-text Text, a document, each is a binding
-// made and run in every instance; through QtQuick's, a constant.
-import QtQuick as Q
 
 // The top of the roster pane: the account with its status, number and
 // location, the chat creation links and the filter box.
@@ -96,7 +92,7 @@ Rectangle {
                     color: VesmorTheme.text1
                     font.pointSize: VesmorTheme.fontBigger
                     font.bold: true
-                    elide: Q.Text.ElideRight
+                    elide: Text.ElideRight
                 }
 
                 ProfileComboBox {

@@ -1,9 +1,5 @@
 import QtQuick
 import "../vxComponents"
-// QtQuick's own Text by a name of its own for its enumeration values:
-// through the components' plain-text Text, a document, each is a binding
-// made and run in every instance; through QtQuick's, a constant.
-import QtQuick as Q
 
 // The entry's full name; with the number shown, followed by its number in
 // parentheses (a phonebook entry's first number, an extension switch's
@@ -30,8 +26,8 @@ Text {
         const name = rosterItem ? rosterItem.fullName : ""
         return showNumber && number !== "" ? name + " (" + number + ")" : name
     }
-    textFormat: Q.Text.PlainText
+    textFormat: Text.PlainText
     color: VesmorTheme.text1
-    elide: Q.Text.ElideRight
+    elide: Text.ElideRight
     maximumLineCount: 1
 }

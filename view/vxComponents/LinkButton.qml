@@ -4,10 +4,6 @@ import QtQuick.Templates as T
 import net.vesmor.theme
 // After QtQuick: this folder's plain-text Text, not QtQuick's.
 import "."
-// QtQuick's own Text by a name of its own for its enumeration values:
-// through the components' plain-text Text, a document, each is a binding
-// made and run in every instance; through QtQuick's, a constant.
-import QtQuick as Q
 
 // A text button with the look of a link.
 T.Button {
@@ -22,7 +18,7 @@ T.Button {
     property string tooltipText: ""
     // Text.NoWrap elides the text where the button is given less than its
     // width; a wrap mode lets it take up to maximumLineCount lines first.
-    property int wrapMode: Q.Text.NoWrap
+    property int wrapMode: Text.NoWrap
     property int maximumLineCount: 2
 
     padding: 8
@@ -53,13 +49,13 @@ T.Button {
         id: label
         objectName: "label"
         text: control.text
-        textFormat: Q.Text.PlainText
+        textFormat: Text.PlainText
         font.underline: control.underline
-        elide: Q.Text.ElideRight
+        elide: Text.ElideRight
         wrapMode: control.wrapMode
-        maximumLineCount: control.wrapMode === Q.Text.NoWrap ? 1 : control.maximumLineCount
-        horizontalAlignment: Q.Text.AlignHCenter
-        verticalAlignment: Q.Text.AlignVCenter
+        maximumLineCount: control.wrapMode === Text.NoWrap ? 1 : control.maximumLineCount
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         opacity: control.enabled ? 1.0 : 0.2
         color: control.hovered || control.checked ? control.hoverColor : control.textColor
         Behavior on color { ColorAnimation { duration: control.colorDuration; easing.type: Easing.OutQuad } }

@@ -3,10 +3,6 @@ import QtQuick.Controls
 import net.vesmor.theme
 // After QtQuick: this folder's plain-text Text, not QtQuick's.
 import "."
-// QtQuick's own Text by a name of its own for its enumeration values:
-// through the components' plain-text Text, a document, each is a binding
-// made and run in every instance; through QtQuick's, a constant.
-import QtQuick as Q
 
 // A glyph of the icon font "Material Icons". Without the text converter's
 // code point table the icon's name is drawn, which the font turns into the
@@ -80,9 +76,9 @@ Item {
         // drawn from the same distance fields either way.
         font.pixelSize: 24
         scale: root.glyphSize / 24
+        // Plain text by this folder's Text, centred by its anchors: a
+        // text's alignments and format are bindings here, run in each of the
+        // many icons of the long lists.
         color: root.color
-        textFormat: Q.Text.PlainText
-        horizontalAlignment: Q.Text.AlignHCenter
-        verticalAlignment: Q.Text.AlignVCenter
     }
 }

@@ -1,9 +1,5 @@
 import QtQuick
 import "."
-// QtQuick's own Text by a name of its own for its enumeration values:
-// through the components' plain-text Text, a document, each is a binding
-// made and run in every instance; through QtQuick's, a constant.
-import QtQuick as Q
 
 // One line of an entry's status: an agent's status in a team's agent list,
 // a user's call partner while busy or the status text, or a team's agent
@@ -92,9 +88,9 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: status.text
-        textFormat: Q.Text.PlainText
+        textFormat: Text.PlainText
         color: status.color
-        elide: Q.Text.ElideRight
+        elide: Text.ElideRight
         maximumLineCount: 1
         font.pointSize: VesmorTheme.fontSmaller
     }

@@ -3,10 +3,6 @@ import QtQuick.Controls
 import net.vesmor.theme
 // After QtQuick: this folder's plain-text Text, not QtQuick's.
 import "."
-// QtQuick's own Text by a name of its own for its enumeration values:
-// through the components' plain-text Text, a document, each is a binding
-// made and run in every instance; through QtQuick's, a constant.
-import QtQuick as Q
 
 // The number of unread messages; "99+" above 99.
 Item {
@@ -61,7 +57,7 @@ Item {
                     objectName: "badgeText"
                     anchors.centerIn: parent
                     text: badge.shownText
-                    textFormat: Q.Text.PlainText
+                    textFormat: Text.PlainText
                     color: badge.invertColors ? VesmorTheme.highlightGreen : VesmorTheme.text3
                     font.pixelSize: badge.unreadMessages > 99 ? 10 : 13
                 }
