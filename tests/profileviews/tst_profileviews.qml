@@ -376,7 +376,12 @@ Item {
                 { tag: "escape", status: "Lunch break", profile: "", typed: "In a meeting", key: Qt.Key_Escape,
                   sent: [] },
                 { tag: "230 characters", status: "", profile: "", typed: longText, key: Qt.Key_Return,
-                  sent: [longText.substring(0, 200)] }
+                  sent: [longText.substring(0, 200)] },
+                // The buttons shown while editing, clicked as a user does.
+                { tag: "save clicked", status: "Lunch break", profile: "", typed: "In a meeting",
+                  key: "saveStatusText", sent: ["In a meeting"] },
+                { tag: "cancel clicked", status: "Lunch break", profile: "", typed: "In a meeting",
+                  key: "cancelStatusText", sent: [] }
             ]
         }
 
@@ -395,7 +400,15 @@ Item {
                 field.insert(0, data.typed)
                 compare(field.length, Math.min(data.typed.length, 200))
             }
-            keyClick(data.key)
+            if (typeof data.key === "string") {
+                const button = findNamed(line, data.key)
+                verify(button.visible)
+                // Clicked where the row's layout puts it once shown.
+                waitForItemPolished(button.parent)
+                mouseClick(button)
+            } else {
+                keyClick(data.key)
+            }
             compare(TestHelper.statusTexts(), data.sent)
             // Out of editing the line shows the account's text again.
             verify(!field.activeFocus)

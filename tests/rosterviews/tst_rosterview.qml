@@ -688,6 +688,30 @@ Item {
             TestHelper.setUnreadCounters({})
         }
 
+        function test_clickOnTheAvatarOpensTheEntry_data() {
+            return [
+                { tag: "detailed, avatar", detailed: true, part: "cellAvatar" },
+                { tag: "detailed, name", detailed: true, part: "cellName" },
+                { tag: "list, avatar", detailed: false, part: "cellAvatar" },
+                { tag: "list, name", detailed: false, part: "cellName" }
+            ]
+        }
+        // The avatar is part of the row: a click on it opens the entry as a
+        // click anywhere else on the row does.
+        function test_clickOnTheAvatarOpensTheEntry(data) {
+            seedEveryKind()
+            const view = createView(data.detailed)
+            MainFormController.openRosterEntry("groups/group-32")
+            compare(TestHelper.activeParticipant(), "groups/group-32")
+            let cell = null
+            tryVerify(function() { cell = cellOf(view, "users/user-13"); return cell !== null }, 5000)
+            const part = findNamed(cell, data.part)
+            verify(part.visible)
+            mouseClick(part, 5, part.height / 2)
+            tryVerify(function() { return TestHelper.activeParticipant() === "users/user-13" }, 5000,
+                      TestHelper.activeParticipant())
+        }
+
         function test_headerShowsTheConversationsUnreadSum() {
             seedEveryKind()
             TestHelper.setUnreadCounters({})

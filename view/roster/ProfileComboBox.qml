@@ -76,9 +76,13 @@ Item {
             Keys.onEscapePressed: combo.rebind()
         }
 
+        // Shown while the field is edited, and kept from taking the focus:
+        // a press that took it would end the editing and hide the button
+        // before its click.
         ImageButton {
             objectName: "saveStatusText"
             visible: combo.editing
+            focusPolicy: Qt.NoFocus
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             iconName: "check"
@@ -88,6 +92,7 @@ Item {
         ImageButton {
             objectName: "cancelStatusText"
             visible: combo.editing
+            focusPolicy: Qt.NoFocus
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             iconName: "close"

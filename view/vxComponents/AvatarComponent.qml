@@ -59,6 +59,9 @@ Item {
         id: mouse
         anchors.fill: parent
         hoverEnabled: avatar.tooltipText !== ""
+        // Takes the click only where the avatar does something with it:
+        // elsewhere (the rows of the lists) it belongs to the item beneath.
+        acceptedButtons: avatar.clickable ? Qt.LeftButton : Qt.NoButton
         cursorShape: avatar.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: avatar.clicked()
         onContainsMouseChanged: avatar.updateToolTip()
