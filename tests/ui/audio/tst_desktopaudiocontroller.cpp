@@ -120,6 +120,15 @@ class TestDesktopAudioController : public QObject
         return call;
     }
 
+    // An inbound call on the softphone, ringing with Marimba as above.
+    bool ringingWithMarimba(Client &client, soundcheck::MonitorRecording &recording)
+    {
+        if (!ringsWithMarimba(client, recording))
+            return false;
+        client.fixture.account()->calls()->add(ringingSoftphoneCall(client));
+        return QTest::qWaitFor([&client] { return client.controller->isRinging(); }, 10000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -638,9 +647,7 @@ private slots:
         Client client(m_path, m_script);
         DesktopAudioController *c = client.controller;
         soundcheck::MonitorRecording recording;
-        QVERIFY(ringsWithMarimba(client, recording));
-        client.fixture.account()->calls()->add(ringingSoftphoneCall(client));
-        QTRY_VERIFY_WITH_TIMEOUT(c->isRinging(), 10000);
+        QVERIFY(ringingWithMarimba(client, recording));
         // The rings are the file's own length, stretched by any starved
         // moment inside; the pauses are the file's silence and the start of
         // the next round, which a loaded machine may make late, never
@@ -654,11 +661,10 @@ private slots:
         };
         // Three rings and the two pauses between them heard on time, each
         // ring a new round of the file; from the second ring on, as the first
-        // may have lost its start. Each round starts the sink anew, which a
-        // loaded machine can make seconds late (seen with two busy loops on
-        // two cores): that stretches the pause it falls in. The cadence is
-        // kept when one such stretch has at most one run off; the stretches
-        // are listened to until one is.
+        // may have lost its start. A loaded machine can still starve the
+        // stream now and then, which stretches the pause it falls in. The
+        // cadence is kept when one such stretch has at most one run off; the
+        // stretches are listened to until one is.
         QList<soundcheck::Run> heard;
         const auto keptCadence = [&] {
             // A loaded machine may starve the stream for a moment inside a
@@ -694,10 +700,8 @@ private slots:
         Client client(m_path, m_script);
         DesktopAudioController *c = client.controller;
         soundcheck::MonitorRecording recording;
-        QVERIFY(ringsWithMarimba(client, recording));
+        QVERIFY(ringingWithMarimba(client, recording));
         constexpr int kFileMs = 1100;
-        client.fixture.account()->calls()->add(ringingSoftphoneCall(client));
-        QTRY_VERIFY_WITH_TIMEOUT(c->isRinging(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(soundcheck::runs(soundcheck::toSamples(recording.samples())).size() > 1,
                                  20000);
 
