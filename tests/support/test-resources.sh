@@ -1,14 +1,17 @@
 #!/bin/sh
 # Writes the resources CTest shares out among the tests (cmake/VxTesting.cmake,
 # "Tests side by side"): one unit of "busy" per processor this process may
-# run on, and two of "browsers" (VX_TEST_BROWSERS).
+# run on, and two of "browsers" (VX_TEST_BROWSERS) per four of them: on up to
+# four processors a real-time test runs beside no browser, on more it shares
+# the machine with a few.
 #   test-resources.sh <file>
 set -eu
 processors=$(nproc)
+browsers=$(( 2 * ((processors + 3) / 4) ))
 mkdir -p "$(dirname "$1")"
 cat >"$1.new" <<JSON
 {"version": {"major": 1, "minor": 0},
  "local": [{"busy": [{"id": "processors", "slots": $processors}],
-            "browsers": [{"id": "browsers", "slots": 2}]}]}
+            "browsers": [{"id": "browsers", "slots": $browsers}]}]}
 JSON
 mv "$1.new" "$1"
