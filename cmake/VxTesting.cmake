@@ -120,23 +120,20 @@ endfunction()
 # - "busy", one unit per processor: a busy test holds one, so no more of
 #   them run at once than there are processors. A browser test (headless
 #   Chromium, vx_test_runs_browser) is busy too.
-# - "browsers", VX_TEST_BROWSERS units per four processors: a browser test
-#   holds one, a real-time test VX_TEST_BROWSERS of them and one unit of
-#   "busy". On up to four processors a real-time test thus runs beside no
-#   browser and no other real-time test, and on two beside at most one other
-#   busy test: beside two browsers from the start the audio test's ringback,
-#   busy and call waiting tones stalled on two loaded processors. A larger
-#   machine runs as many of them at once as it has fours of processors, so
-#   that the real-time tests' chain does not hold back the browsers.
+# - "browsers", VX_TEST_BROWSERS units: a browser test holds one, a
+#   real-time test all of them and one unit of "busy". A real-time test thus
+#   runs beside no browser and no other real-time test, and beside at most
+#   one other busy test: beside two browsers from the start the audio test's
+#   ringback, busy and call waiting tones stalled on two loaded processors.
 # Each of these tests takes one of CTest's slots like any other. A busy
 # test took two of them before; but CTest gives a slot that comes free to
 # the first test of its order that fits, and one slot always fitted a short
 # test: the long busy tests waited for two slots at once and ran last, two at
 # a time, with the processors half idle.
 #
-# They start before the other tests: the real-time tests first (on a small
-# machine one after the other), while the other busy tests take turns beside
-# them; then the browsers (on a small machine two at a time); then the busy tests that are left (the order's
+# They start before the other tests: the real-time tests first, one after
+# the other, while the other busy tests take turns beside them; then the
+# browsers, two at a time; then the busy tests that are left (the order's
 # classes are VX_TEST_CLASS_COST apart, see vx_test_cost).
 #
 # The browsers' units, as tests/support/test-resources.sh offers them.
