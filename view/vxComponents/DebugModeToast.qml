@@ -43,7 +43,7 @@ Toast {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: MainFormController.openToastPopup(debugToast.toast,
+                onClicked: MainFormController.openToastPopup(toast,
                                                              { "detailsPopupPath": debugToast.detailsPopupPath })
             }
         }

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.vesmor.callback 1.0
 import "../../vxComponents"
+// Last: this folder's action editor, not the Action of Qt Quick Controls.
+import "."
 
 // Edits the selected action. "Save" stores all actions; closing in any other
 // way restores the stored ones, which drops unsaved edits and new actions.

@@ -1,0 +1,240 @@
+import QtQuick
+import QtTest
+import "../../view" as Views
+
+// Popups of the main window reached the way a user reaches them: a press and
+// a release of the left button through the window where the control is
+// drawn, after checking that nothing else lies on top there, and keys typed
+// into the focused field.
+Item {
+    id: root
+    width: 400
+    height: 300
+
+    Component { id: formComponent; Views.MainForm { } }
+
+    TestCase {
+        name: "WindowPopups"
+        when: windowShown
+
+        property var form: null
+
+        // The window's whole scene: its content with the popups and menus
+        // over it.
+        function scene() {
+            return form.contentItem.Window.contentItem
+        }
+
+        function findFirst(item, test) {
+            if (!item)
+                return null
+            if (test(item))
+                return item
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findFirst(children[i], test)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function isShown(item) {
+            if (!item || !item.visible || item.opacity <= 0 || item.width <= 0 || item.height <= 0)
+                return false
+            for (let each = item; each; each = each.parent) {
+                if (!each.visible || each.opacity <= 0)
+                    return false
+            }
+            const whole = scene()
+            const centre = item.mapToItem(whole, item.width / 2, item.height / 2)
+            return centre.x >= 0 && centre.y >= 0 && centre.x < whole.width && centre.y < whole.height
+        }
+
+        function shownNamed(name, within) {
+            return findFirst(within || scene(), i => i.objectName === name && isShown(i))
+        }
+
+        function clickNamed(name, within) {
+            userClick(() => shownNamed(name, within), name)
+        }
+
+        // The topmost item at the scene point that takes the mouse, as the
+        // window's delivery meets it first (see tests/support/e2eprobe.qml).
+        function mouseTargetAt(item, x, y) {
+            const list = item.children || []
+            const children = []
+            for (let index = 0; index < list.length; ++index)
+                children.push({ child: list[index], index: index })
+            children.sort((a, b) => (b.child.z - a.child.z) || (b.index - a.index))
+            for (const entry of children) {
+                const child = entry.child
+                if (!child.visible || child.opacity <= 0 || !child.enabled)
+                    continue
+                const local = child.mapFromItem(scene(), x, y)
+                if (child.clip && !child.contains(local))
+                    continue
+                const hit = mouseTargetAt(child, x, y)
+                if (hit)
+                    return hit
+                if (typeof child.pressed === "boolean" && child.acceptedButtons !== Qt.NoButton && child.contains(local))
+                    return child
+                if (String(item).startsWith("QQuickOverlay") && child.contains(local))
+                    return item
+            }
+            return null
+        }
+
+        function related(a, b) {
+            for (let each = b; each; each = each.parent) {
+                if (each === a)
+                    return true
+            }
+            for (let each = a; each; each = each.parent) {
+                if (each === b)
+                    return true
+            }
+            return false
+        }
+
+        // Waits until the item is shown, stands still and is not covered,
+        // then clicks its middle through the window.
+        function userClick(target, what) {
+            let place = ""
+            let item = null
+            tryVerify(() => {
+                item = typeof target === "function" ? target() : target
+                reveal(item)
+                if (!isShown(item))
+                    return false
+                const at = item.mapToItem(scene(), item.width / 2, item.height / 2)
+                const top = mouseTargetAt(scene(), at.x, at.y)
+                if (!top || !related(item, top))
+                    return false
+                const now = Math.round(at.x) + " " + Math.round(at.y)
+                const still = now === place
+                place = now
+                return still
+            }, 5000, (what || (item ? item.objectName : "")) + " can be clicked")
+            mousePress(item, item.width / 2, item.height / 2)
+            mouseRelease(item, item.width / 2, item.height / 2)
+        }
+
+        // Scrolls the settings so that an item in them is in sight, as a
+        // user does (the sections above may still be growing).
+        function reveal(item) {
+            let area = item ? item.parent : null
+            while (area && area.objectName !== "sections")
+                area = area.parent
+            if (!area)
+                return
+            const y = item.mapToItem(area.contentItem, 0, 0).y
+            if (y < area.contentY || y + item.height > area.contentY + area.height)
+                area.contentY = Math.max(0, Math.min(y - 100, area.contentHeight - area.height))
+        }
+
+        function typeText(text) {
+            for (const character of text)
+                keyClick(character)
+        }
+
+        // The popup the main window shows, once it is open.
+        function openPopup(objectName) {
+            let popup = null
+            tryVerify(() => {
+                const loader = findFirst(scene(), i => i.item !== undefined && i.item !== null
+                                         && i.item.objectName === objectName)
+                popup = loader ? loader.item : null
+                return popup !== null && popup.opened
+            }, 5000, objectName + " is open")
+            return popup
+        }
+
+        function actionCellNamed(name) {
+            return findFirst(scene(), i => i.objectName === "ActionCell" && i.myAction
+                             && i.myAction.name === name && isShown(i))
+        }
+
+        function initTestCase() {
+            ActionsController.resetActions()
+            form = formComponent.createObject(null)
+            verify(form !== null)
+            form.requestActivate()
+            tryVerify(() => form.active, 5000)
+            tryVerify(() => MainFormController.settingsLoaded, 5000)
+        }
+
+        function cleanupTestCase() {
+            ActionsController.resetActions()
+            form.destroy()
+        }
+
+        // "Add Action" opens the editor on the new action; the user names
+        // it, gives its program and saves, and the list shows it by name.
+        // A click on it opens the editor again; closing without saving
+        // drops the edit.
+        function test_actionEditorOpensFromTheListAndSaves() {
+            MainFormController.openSettings()
+            const addButton = findFirst(scene(), i => i.objectName === "addActionButton")
+            tryVerify(() => addButton === null ? false : true, 5000)
+            userClick(addButton)
+            clickNamed("addAppAction")
+
+            let popup = openPopup("ActionPopup")
+            compare(shownNamed("viewHeaderTitle", popup.contentItem).text, "Edit application action")
+            const save = shownNamed("saveButton", popup.contentItem)
+            verify(!save.enabled, "no name yet")
+            userClick(shownNamed("nameField", popup.contentItem))
+            typeText("crm lookup")
+            tryCompare(ActionsController.selectedAction, "name", "crm lookup")
+            userClick(shownNamed("appPathField", popup.contentItem))
+            typeText("/usr/bin/crm")
+            compare(ActionsController.selectedAction.appPath, "/usr/bin/crm")
+            verify(save.enabled)
+            userClick(save)
+            tryVerify(() => !popup.visible, 5000, "the editor closes")
+
+            let cell = null
+            tryVerify(() => (cell = actionCellNamed("crm lookup")) !== null, 5000, "the list shows the action")
+            compare(findFirst(cell, i => i.objectName === "actionName").text, "crm lookup")
+            compare(ActionsController.actions.size, 1)
+
+            userClick(cell, "the action's row")
+            popup = openPopup("ActionPopup")
+            const nameField = shownNamed("nameField", popup.contentItem)
+            compare(nameField.text, "crm lookup")
+            compare(shownNamed("appPathField", popup.contentItem).text, "/usr/bin/crm")
+            userClick(nameField)
+            typeText("x")
+            tryCompare(ActionsController.selectedAction, "name", "crm lookupx")
+            userClick(shownNamed("closeButton", popup.contentItem))
+            tryVerify(() => !popup.visible, 5000, "the editor closes")
+            tryVerify(() => actionCellNamed("crm lookup") !== null, 5000, "the unsaved edit is dropped")
+            compare(ActionsController.actions.size, 1)
+            MainFormController.closeSettings()
+        }
+
+        // The debug mode's bar: its "Details" link opens the explanation,
+        // whose button leads to the settings.
+        function test_debugBarDetailsOpenTheExplanation() {
+            // The window shows its error toasts once the environment is known.
+            const initialized = account.environment.isInitialized
+            account.environment.isInitialized = true
+            TestHelper.setConnectionState(10)
+            TestHelper.raiseCustom(3, "Debug mode is active", "vxComponents/DebugModeToast.qml", "debugMode")
+            clickNamed("detailsLink")
+            const explanation = (() => {
+                let found = null
+                tryVerify(() => (found = shownNamed("debugModeExplanation")) !== null, 5000, "the details show")
+                return found
+            })()
+            verify(explanation.text.indexOf("debug logs") >= 0, explanation.text)
+            clickNamed("openSettingsButton")
+            tryVerify(() => shownNamed("debugModeExplanation") === null, 5000, "the details close")
+            tryVerify(() => form.settingsOpen, 5000, "the settings open")
+            MainFormController.closeSettings()
+            TestHelper.clearToasts()
+            account.environment.isInitialized = initialized
+        }
+    }
+}
