@@ -26,9 +26,21 @@ function segmentationAssets() {
   };
 }
 
+// The frame code is made into the build folder (VX_FRAMES_JS); its own
+// import of the protobuf runtime is found in this folder's packages.
+const framesFile = process.env.VX_FRAMES_JS;
+if (!framesFile)
+  throw new Error('VX_FRAMES_JS names no frame code (the build sets it)');
+
 export default defineConfig({
   base: '/',
   plugins: [vue(), segmentationAssets()],
+  resolve: {
+    alias: [
+      { find: /^vx-frames$/, replacement: framesFile },
+      { find: /^protobufjs\/minimal\.js$/, replacement: resolve(import.meta.dirname, 'node_modules/protobufjs/minimal.js') },
+    ],
+  },
   build: {
     outDir: process.env.VX_BOWSER_OUT || 'dist',
     emptyOutDir: true,

@@ -1,6 +1,7 @@
 // The test server as a process of its own. Prints one line
 //   READY <port> <ca.pem path> <token>
-// once it listens, then serves until killed. Options:
+// once it listens, then serves until SIGTERM or SIGINT, after which it stops
+// its registrar and phones and removes its temporary folders. Options:
 //   --events N        size of the event log
 //   --frame N         events per EventsEvent frame
 //   --claims JSON     token claims: instance, workstation, client_version,
@@ -102,6 +103,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "asset.pb.h"
@@ -561,11 +564,48 @@ bool loadProfiles(const QString &path, QList<vx::proto::profile::Profile> *profi
     return true;
 }
 
+// SIGTERM and SIGINT end the event loop, so that the registrar and the
+// phones are stopped and the temporary folders removed as on a normal end.
+// The handler only writes a byte to a socket pair; the event loop reads it.
+int g_stopSocket[2] = {-1, -1};
+
+void onStopSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_stopSocket[0], &byte, 1);
+}
+
+bool catchStopSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_stopSocket) != 0)
+        return false;
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (!catchStopSignals()) {
+        QTextStream(stderr) << "test server: cannot catch SIGTERM" << Qt::endl;
+        return 1;
+    }
+    // A signal during the start (the SIP phones' registration runs its own
+    // loop) is seen here and ends the server before it serves.
+    bool stopping = false;
+    QSocketNotifier stopNotifier(g_stopSocket[1], QSocketNotifier::Read);
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, &app, [&stopping, &stopNotifier] {
+        char byte;
+        [[maybe_unused]] const ssize_t count = ::read(g_stopSocket[1], &byte, 1);
+        stopNotifier.setEnabled(false);
+        stopping = true;
+        QCoreApplication::quit();
+    });
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("events"), QStringLiteral("event count"), QStringLiteral("n"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("frame"), QStringLiteral("events per frame"), QStringLiteral("n"),
@@ -803,6 +843,11 @@ int main(int argc, char **argv)
         QTextStream(stdout) << "MEDIA " << media->port() << Qt::endl;
     if (sip)
         QTextStream(stdout) << "SIP " << sip->port() << ' ' << sip->folder() << Qt::endl;
+    QCoreApplication::processEvents();
+    if (stopping) {
+        QFile::remove(caPath);
+        return 0;
+    }
     QTextStream(stdout) << "READY " << server.port() << ' ' << caPath << ' ' << token << Qt::endl;
     const int rc = app.exec();
     QFile::remove(caPath);

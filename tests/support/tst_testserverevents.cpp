@@ -4,6 +4,8 @@
 #include <QSslSocket>
 #include <QtTest>
 
+#include <csignal>
+
 #include "event.pb.h"
 #include "message.pb.h"
 #include "mountns.h"
@@ -23,9 +25,14 @@ class TstTestServerEvents : public QObject
     quint16 m_port = 0;
     QString m_token;
 
-    // The server with the options; false when it did not come up.
+    // The server with the options; false when it did not come up. The
+    // fields of its lines before READY ("SIP <port> <folder>") by their
+    // first word.
+    QHash<QByteArray, QList<QByteArray>> m_lines;
+
     bool startServer(const QStringList &options)
     {
+        m_lines.clear();
         m_server.setProgram(qEnvironmentVariable("VX_TEST_BINARY_DIR") + QStringLiteral("/tests/support/vx_testserver_app"));
         m_server.setArguments(options);
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -39,6 +46,8 @@ class TstTestServerEvents : public QObject
                             line = m_server.readLine().trimmed();
                             if (line.startsWith("READY "))
                                 return true;
+                            const QList<QByteArray> fields = line.split(' ');
+                            m_lines.insert(fields.value(0), fields.mid(1));
                         }
                         return m_server.state() == QProcess::NotRunning;
                     },
@@ -326,6 +335,59 @@ private slots:
         Stream resumed;
         QVERIFY(readEvents(QStringLiteral("events/event-3"), &resumed));
         QCOMPARE(resumed.names, QStringList{textEvent});
+    }
+
+    // Ended by a signal, as the demo and the tests end it, the server stops
+    // its registrar and removes every folder it made in the temporary
+    // directory.
+    void signalledServerEndsItsRegistrarAndRemovesItsFolders_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void signalledServerEndsItsRegistrarAndRemovesItsFolders()
+    {
+        QFETCH(int, signal);
+        if (QStandardPaths::findExecutable(QStringLiteral("kamailio")).isEmpty())
+            QSKIP("no kamailio here");
+        const QString temp = m_dir.filePath(QStringLiteral("temp-%1").arg(signal));
+        QVERIFY(QDir().mkpath(temp));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        m_server.setProcessEnvironment(environment);
+        const bool started = startServer({"--sip", "0", "--signin"});
+        m_server.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        QVERIFY(started);
+        const QString sipFolder = QString::fromLocal8Bit(m_lines.value("SIP").value(1));
+        QVERIFY2(sipFolder.startsWith(temp), qPrintable(sipFolder));
+        QFile pidFile(sipFolder + QStringLiteral("/kamailio.pid"));
+        QTRY_VERIFY_WITH_TIMEOUT(pidFile.exists() && pidFile.size() > 0, 30000);
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        const pid_t registrar = pid_t(pidFile.readAll().trimmed().toInt());
+        QVERIFY(registrar > 0);
+        const auto registrarProcesses = [&sipFolder] {
+            QStringList found;
+            for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(sipFolder.toLocal8Bit()))
+                    found.append(pid);
+            }
+            return found;
+        };
+        QCOMPARE(::kill(registrar, 0), 0);
+        QVERIFY(!QDir(temp).isEmpty());
+        QVERIFY(!registrarProcesses().isEmpty());
+
+        QCOMPARE(::kill(pid_t(m_server.processId()), signal), 0);
+        QVERIFY(m_server.waitForFinished(30000));
+        QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_server.exitCode(), 0);
+        // No process of the registrar is left (kamailio runs several).
+        QTRY_COMPARE_WITH_TIMEOUT(registrarProcesses(), QStringList(), 10000);
+        QVERIFY(::kill(registrar, 0) != 0);
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 };
 

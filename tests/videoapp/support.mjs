@@ -1,7 +1,7 @@
 // Test support for the video app: the built bundle served by a small
 // stand-in of the client (HTTP, "/translations", the websocket with its
 // frames and a web channel server), and headless Chromium.
-import { createRequire } from 'node:module';
+import { createRequire, register } from 'node:module';
 import { once } from 'node:events';
 import { readFileSync, existsSync } from 'node:fs';
 import http from 'node:http';
@@ -13,7 +13,13 @@ export const bowserDir = process.env.VX_BOWSER_DIR || resolve(import.meta.dirnam
 const require = createRequire(join(videoappDir, 'package.json'));
 export const { chromium } = require('playwright-core');
 const { WebSocketServer } = require('ws');
-const frames = await import(pathToFileURL(join(videoappDir, 'src/generated/frames.js')).href);
+// The frame code the build made (beside the bundle unless named), which the
+// app's modules import as "vx-frames".
+export const framesFile = process.env.VX_FRAMES_JS || resolve(bowserDir, '../generated/frames.js');
+register('./frameshook.mjs', import.meta.url, {
+  data: { framesUrl: pathToFileURL(framesFile).href, packageUrl: pathToFileURL(join(videoappDir, 'package.json')).href },
+});
+const frames = await import('vx-frames');
 export const { vx } = frames;
 export const ClientToBowser = vx.proto.webrtcview.ClientToBowser;
 export const BowserToClient = vx.proto.webrtcview.BowserToClient;

@@ -1,8 +1,10 @@
 # Builds the video app into a binary Qt resource file under "/bowser":
 #   npm ci (only when the lock file changed), frame code from the schema,
 #   the bundler, Qt's web channel client, then rcc.
-# Variables: NPM NODE SOURCE_DIR PROTO_DIR OUT_DIR QWEBCHANNEL_TOOL RCC
-#            RCC_FILE HASH_HEADER
+# Variables: NPM NODE SOURCE_DIR PROTO_DIR OUT_DIR FRAMES_FILE QWEBCHANNEL_TOOL
+#            RCC RCC_FILE HASH_HEADER
+# Everything it makes goes to the build folder; the source tree gets only the
+# installed packages (node_modules).
 
 function(run)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result)
@@ -25,7 +27,8 @@ if(NOT installed_hash STREQUAL lock_hash)
 endif()
 
 set(ENV{VX_PROTO_DIR} ${PROTO_DIR})
-run(${NODE} scripts/genproto.mjs src/generated/frames.js)
+run(${NODE} scripts/genproto.mjs ${FRAMES_FILE})
+set(ENV{VX_FRAMES_JS} ${FRAMES_FILE})
 set(ENV{VX_BOWSER_OUT} ${OUT_DIR})
 run(${NODE} node_modules/vite/bin/vite.js build --logLevel warn)
 file(MAKE_DIRECTORY ${OUT_DIR}/src/thirdparty)

@@ -8,7 +8,11 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..');
 const protoDir = resolve(root, process.env.VX_PROTO_DIR || '../proto');
-const out = resolve(root, process.argv[2] || 'src/generated/frames.js');
+if (!process.argv[2]) {
+  console.error('usage: genproto.mjs <output file>');
+  process.exit(2);
+}
+const out = resolve(process.argv[2]);
 mkdirSync(dirname(out), { recursive: true });
 
 const pbjs = resolve(root, 'node_modules/protobufjs-cli/bin/pbjs');

@@ -1,5 +1,5 @@
 // The frames between the client and the app, generated from the schema.
-import { vx } from '../generated/frames.js';
+import { vx } from 'vx-frames';
 
 export const ClientToBowser = vx.proto.webrtcview.ClientToBowser;
 export const BowserToClient = vx.proto.webrtcview.BowserToClient;
