@@ -28,6 +28,11 @@ Item {
     Component { id: confirmComponent; Components.InlineConfirm { anchors.fill: parent } }
     Component { id: requestComponent; Components.RequestPopup { } }
     Component { id: headerComponent; Components.ViewHeader { width: 400 } }
+    Component { id: titleComponent; Components.Title { width: 400 } }
+    Component { id: headlineComponent; Components.SettingsHeadline { width: 400 } }
+    Component { id: labelCellComponent; Components.AssignLabelCell { } }
+    Component { id: assignUsersComponent; Components.AssignUsers { width: 660; height: 300 } }
+    Component { id: emojiPaneComponent; Components.EmojiPane { width: 380; height: 300 } }
     Component { id: controlImageComponent; Image { } }
     Component { id: lazyDialogComponent; Components.LazyFileDialog { } }
     Component { id: selectableComponent; Components.SelectableText { width: 400 } }
@@ -159,6 +164,47 @@ Item {
             waitForRendering(text)
             // A request the test makes itself marks the point by which the
             // header's own request would have arrived.
+            createTemporaryObject(controlImageComponent, root, { source: "http://127.0.0.1:" + port + "/control.png" })
+            tryVerify(() => TestHelper.caughtRequests().some(line => line.indexOf("/control.png") >= 0), 10000)
+            verify(!TestHelper.caughtRequests().some(line => line.indexOf("/injected.png") >= 0),
+                   TestHelper.caughtRequests().join(", "))
+        }
+
+        // Names and texts from the server or other users in the folder's
+        // own components: each is drawn as it is, and the image its markup
+        // names is never fetched.
+        function test_namesInComponentsLoadNothing_data() {
+            return [
+                { tag: "Title", component: titleComponent, make: name => ({ text: name }) },
+                { tag: "SettingsHeadline", component: headlineComponent, make: name => ({ text: name }) },
+                { tag: "AssignLabelCell", component: labelCellComponent, textName: "labelName",
+                  make: name => ({ label: { item: { displayName: name, value: "", assigned: false } } }) },
+                { tag: "AssignUsers", component: assignUsersComponent, textName: "userName", roster: true,
+                  make: name => ({}) },
+                // The header quotes the message's first 18 characters.
+                { tag: "EmojiPane", component: emojiPaneComponent, textName: "reactionHeader", shown: 18,
+                  make: name => ({ reactionMessage: { body: name } }) },
+            ]
+        }
+
+        function test_namesInComponentsLoadNothing(data) {
+            const port = TestHelper.startRequestCatcher()
+            const name = "<img src=\"http://127.0.0.1:" + port + "/injected.png\">"
+            if (data.roster)
+                TestHelper.addRosterUser("outsideName", name)
+            const item = createTemporaryObject(data.component, root, data.make(name))
+            verify(item !== null)
+            if (data.roster)
+                item.assignModel.reset(account.roster, null)
+            let text = null
+            tryVerify(() => {
+                text = data.textName ? findNamed(item, data.textName) : item
+                return text !== null && text.visible && text.text.indexOf(name.substring(0, data.shown)) >= 0
+            }, 5000, "the name is shown")
+            compare(text.textFormat, Text.PlainText)
+            waitForRendering(text)
+            // A request the test makes itself marks the point by which the
+            // component's own request would have arrived.
             createTemporaryObject(controlImageComponent, root, { source: "http://127.0.0.1:" + port + "/control.png" })
             tryVerify(() => TestHelper.caughtRequests().some(line => line.indexOf("/control.png") >= 0), 10000)
             verify(!TestHelper.caughtRequests().some(line => line.indexOf("/injected.png") >= 0),

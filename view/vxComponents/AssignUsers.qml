@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import net.vesmor.assignUserListModel
 import net.vesmor.theme
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The roster users that can be added to a chat group, with a check box each,
 // narrowed by filterText.

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The still image of a door intercom, loaded off the GUI thread through the
 // engine's asynchronous image provider, never cached, scaled into the item.

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.vesmor.theme
+// After QtQuick: this folder's plain-text Text, not QtQuick's.
+import "."
 
 // The emoji picker: a row of page tabs drawn as icon glyphs above a grid of
 // the selected page. Pressing and holding an emoji offers its skin tones.

@@ -1,5 +1,7 @@
 import QtQuick as Q
 import QtQuick.Layouts
+// This folder's plain-text Text, named so in every document.
+import "."
 
 Text {
     property int defaultHeight: 40

@@ -1,4 +1,6 @@
 import QtQuick as Q
+// This folder's plain-text Text, named so in every document.
+import "."
 
 Text {
     font.pointSize: VesmorTheme.fontBigger
