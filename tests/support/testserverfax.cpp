@@ -170,10 +170,11 @@ bool TestServer::answerFax(QWebSocket *socket, const ClientMessage &msg)
         }
         const int job = m_fax.nextJob++;
         auto *answer = reply.mutable_createassetresponse();
-        answer->set_url(QStringLiteral("https://upload.invalid:%1/upload/%2?token=t%2")
-                                .arg(faxUploadPort())
-                                .arg(job)
-                                .toStdString());
+        // The client sends the upload to its sign-in server's host: to the
+        // separate upload server's port when a test started one, otherwise
+        // to the sign-in server itself (its "/upload/<job>"), as the demo's.
+        const QString port = faxUploadPort() != 0 ? QStringLiteral(":%1").arg(faxUploadPort()) : QString();
+        answer->set_url(QStringLiteral("https://upload.invalid%1/upload/%2?token=t%2").arg(port).arg(job).toStdString());
         const QString name = m_fax.objectName.isEmpty() ? QStringLiteral("faxserver/waiting/%1").arg(job)
                                                         : m_fax.objectName;
         answer->mutable_fileasset()->set_object_name(name.toStdString());

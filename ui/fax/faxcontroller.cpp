@@ -249,7 +249,14 @@ void FaxController::startUpload(const std::shared_ptr<FaxUpload> &upload, const 
         if (reply->error() != QNetworkReply::NoError) {
             qCWarning(lcFaxController).noquote() << "Fax upload failed: " << reply->error() << reply->errorString();
             d->waitingFaxNumbers.remove(jobId);
+            // The user learns of it now; the progress toast would stay.
+            emit d->toastService->removeByTag(QStringLiteral("faxUploadProgress"));
+            emit d->toastService->warning(lcFaxController(), tr("Sending fax failed (%1)").arg(reply->errorString()));
             emit sendingFileFailed(jobId);
+            // The job has no document: the server would refuse it, so the
+            // send-fax view must not come up for it when the phone is free.
+            if (d->currentFaxJobId == jobId)
+                resetCurrentFaxJob();
             return;
         }
         qCDebug(lcFaxController) << "Fax upload done for jobid:" << jobId << "jobname:" << title;

@@ -275,7 +275,18 @@ private slots:
         QCOMPARE(seen, (QStringList{created, created, QStringLiteral("fax_doc.pdf")}));
         QCOMPARE(jobs.count(), 0);
         QVERIFY(fax()->waitingFaxNumbers().isEmpty());
-        QVERIFY(m_fixture.toastTexts(QStringLiteral("warning")).isEmpty());
+        // Told at once, with the reply's own error text.
+        const QStringList warnings = m_fixture.toastTexts(QStringLiteral("warning"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.constFirst().startsWith(QStringLiteral("Sending fax failed (")), qPrintable(warnings.constFirst()));
+        // The job without its document is not current any more: the phone
+        // becoming free opens no send-fax view for it.
+        QCOMPARE(fax()->currentFaxJobId(), QString());
+        QSignalSpy opened(fax(), &ui::FaxController::openFaxDialog);
+        const data::PhoneStatePtr available = data::PhoneState::create();
+        available->setType(data::PhoneState::Available);
+        m_fixture.client.account()->setPhoneState(available);
+        QCOMPARE(opened.count(), 0);
     }
 
     void offlineRequestsFail()
