@@ -12,6 +12,9 @@
 #include "data/journal/journalfiltermodel.h"
 #include "data/journal/sqljournal.h"
 #include "data/account.h"
+#include "data/audio/audioentry.h"
+#include "data/audio/voicemailentry.h"
+#include "data/linekeys/keydefinition.h"
 #include "data/actions/actioniconlist.h"
 #include "data/actions/appaction.h"
 #include "data/actions/urlaction.h"
@@ -68,6 +71,7 @@
 #include "ui/chat/assignuserlistmodel.h"
 #include "ui/contacts/rosterproxymodel.h"
 #include "ui/teams/teamdetailsproxymodel.h"
+#include "ui/journal/journalcontroller.h"
 #include "ui/toastproxymodel.h"
 #include "util/ui/callback.h"
 
@@ -126,12 +130,22 @@ void valueType()
 } // namespace
 
 // Module URIs are "net.vesmor." and the QML name with a lower-case first
-// letter unless a registration below says otherwise. The types of the other
-// areas join this list, in its order, together with their classes.
+// letter unless a registration below says otherwise. The order is the one
+// views and signals have always met; types of the other areas that have no
+// place in it follow the type they serve.
+//
+// The DATEV integration state ("net.vesmor.DatevIntegrationState") is not
+// registered: the DATEV integration does not exist on Linux, and no view of
+// this build uses its enum.
 void registerQmlTypes()
 {
+    qmlRegisterSingletonType<util::QmlProxyHelper>("net.vesmor.qmlProxy", kMajor, kMinor, "QmlProxyHelper",
+                                                   [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                       return new util::QmlProxyHelper();
+                                                   });
     uncreatable<data::Account>("net.vesmor.account", "StoreState", QStringLiteral("This is an enum"));
     uncreatable<data::Account>("net.vesmor.account", "Account", cantCreate("Account"));
+    creatable<TeamDetailsProxyModel>("net.vesmor.teamDetailsProxyModel", "TeamDetailsProxyModel");
 
     uncreatable<data::AbstractPhonebook>("AbstractPhonebook", "AbstractPhonebook", cantCreate("AbstractPhonebook"));
     qRegisterMetaType<data::AbstractPhonebook *>("AbstractPhonebook*");
@@ -143,46 +157,22 @@ void registerQmlTypes()
     uncreatable<data::VesmorPhonebookEntry>("net.vesmor.phonebookEntry", "VesmorPhonebookEntry", entryReason);
     valueType<data::PhonebookEntryQmlProxy>();
 
+    // Named without construction: QML knows the type but cannot make one.
     qmlRegisterType<data::Contact>("net.vesmor.contact", kMajor, kMinor, "Contact");
     objectList<data::Contact>();
     valueType<data::ContactQmlProxy>();
     uncreatable<data::AbstractPhonebookListModel>("net.vesmor.abstractPhonebookListModel",
                                                   "AbstractPhonebookListModel",
                                                   notPossible("AbstractPhonebookListModel"));
-
+    uncreatable<PhonebookFilterResultList>("net.vesmor.phonebookFilterResultList", "PhonebookFilterResultList",
+                                           notPossible("PhonebookFilterResultList"));
     uncreatable<data::DeviceListModel>("net.vesmor.deviceListModel", "DeviceListModel",
                                        notPossible("DeviceListModel"));
 
     uncreatable<data::Label>("net.vesmor.label", "Label", notPossible("Label"));
+    uncreatable<data::LabelListModel>("net.vesmor.labelListModel", "LabelListModel", notPossible("LabelListModel"));
     valueType<data::LabelQmlProxy>();
     qRegisterMetaType<data::Label::Source>("Label::Source");
-    uncreatable<data::LabelListModel>("net.vesmor.labelListModel", "LabelListModel", notPossible("LabelListModel"));
-    uncreatable<data::JournalEntry>("net.vesmor.journalEntry", "JournalEntry", notPossible("JournalEntry"));
-    uncreatable<data::AudioEntry>("net.vesmor.audioEntry", "AudioEntry",
-                                  QStringLiteral("It's not possible to create instance of AudioEntry"));
-    uncreatable<data::recording::Record>("net.vesmor.record", "Record", notPossible("Record"));
-    uncreatable<data::recording::Recordings>("net.vesmor.recordings", "Recordings", notPossible("Recordings"));
-    valueType<data::JournalEntryQmlProxy>();
-    qRegisterMetaType<data::JournalEntry::JournalType>("data::JournalEntry::JournalType");
-    qRegisterMetaType<data::JournalEntry::SourceType>("data::JournalEntry::SourceType");
-    qRegisterMetaType<data::JournalEntry::ResultDetails>("data::JournalEntry::ResultDetails");
-    uncreatable<data::JournalAnnotation>("net.vesmor.journalAnnotation", "JournalAnnotation",
-                                         notPossible("JournalAnnotation"));
-    valueType<data::JournalAnnotationQmlProxy>();
-    uncreatable<data::JournalAnnotation>("net.vesmor.noteSymbol", "NoteSymbol", cantCreate("NoteSymbol", " instance from QML"));
-    qRegisterMetaType<data::JournalAnnotation::NoteSymbol>("data::JournalAnnotation::NoteSymbol");
-    uncreatable<data::WhatsappEntry>("net.vesmor.whatsappEntry", "WhatsappEntry", notPossible("WhatsappEntry"));
-    valueType<data::WhatsappEntryQmlProxy>();
-    qRegisterMetaType<data::WhatsappEntryPtr>("WhatsappEntryPtr");
-    qRegisterMetaType<QList<data::WhatsappEntryPtr>>("QList<WhatsappEntryPtr>");
-    // The template dialog reads templates and their placeholders through
-    // these wrappers.
-    valueType<data::WhatsappTemplateQmlProxy>();
-    valueType<data::WhatsappTemplatePlaceholderQmlProxy>();
-    qRegisterMetaType<data::WhatsappTemplatePlaceholderListModel *>();
-    uncreatable<data::ui::SqlJournal>("net.vesmor.sqlJournal", "SqlJournal", notPossible("SqlJournal"));
-    uncreatable<data::ui::JournalFilterModel>("net.vesmor.journalFilterModel", "JournalFilterModel",
-                                              notPossible("JournalFilterModel"));
 
     uncreatable<AssignLabel>("net.vesmor.assignLabel", "AssignLabel",
                              QStringLiteral("Please use AssignLabelListModel to work with AssignLabels"));
@@ -195,6 +185,34 @@ void registerQmlTypes()
     // The participant list a group hands to reset().
     qRegisterMetaType<data::ParticipantListModel *>();
 
+    uncreatable<data::JournalEntry>("net.vesmor.journalEntry", "JournalEntry", notPossible("JournalEntry"));
+    valueType<data::JournalEntryQmlProxy>();
+    qRegisterMetaType<data::JournalEntry::JournalType>("data::JournalEntry::JournalType");
+    qRegisterMetaType<data::JournalEntry::SourceType>("data::JournalEntry::SourceType");
+    qRegisterMetaType<data::JournalEntry::ResultDetails>("data::JournalEntry::ResultDetails");
+    uncreatable<data::JournalAnnotation>("net.vesmor.noteSymbol", "NoteSymbol",
+                                         cantCreate("NoteSymbol", " instance from QML"));
+    valueType<data::JournalAnnotationQmlProxy>();
+    qRegisterMetaType<data::JournalAnnotation::NoteSymbol>("data::JournalAnnotation::NoteSymbol");
+    uncreatable<data::JournalAnnotation>("net.vesmor.journalAnnotation", "JournalAnnotation",
+                                         notPossible("JournalAnnotation"));
+    // The journal controller's enum scope: JournalMode.Calls, JournalMode.Messages.
+    uncreatable<JournalController>("net.vesmor.journalMode", "JournalMode", cantCreate("JournalMode"));
+    qRegisterMetaType<JournalController::JournalMode>("ui::JournalController::JournalMode");
+    uncreatable<data::WhatsappEntry>("net.vesmor.whatsappEntry", "WhatsappEntry", notPossible("WhatsappEntry"));
+    valueType<data::WhatsappEntryQmlProxy>();
+    qRegisterMetaType<data::WhatsappEntryPtr>("WhatsappEntryPtr");
+    qRegisterMetaType<QList<data::WhatsappEntryPtr>>("QList<WhatsappEntryPtr>");
+    // The template dialog reads templates and their placeholders through
+    // these wrappers.
+    valueType<data::WhatsappTemplateQmlProxy>();
+    valueType<data::WhatsappTemplatePlaceholderQmlProxy>();
+    qRegisterMetaType<data::WhatsappTemplatePlaceholderListModel *>();
+    uncreatable<data::ui::SqlJournal>("net.vesmor.sqlJournal", "SqlJournal", notPossible("SqlJournal"));
+    uncreatable<data::ui::TeamSqlJournal>("net.vesmor.teamSqlJournal", "TeamSqlJournal", notPossible("TeamSqlJournal"));
+    uncreatable<data::ui::JournalFilterModel>("net.vesmor.journalFilterModel", "JournalFilterModel",
+                                              notPossible("JournalFilterModel"));
+
     uncreatable<ToastProxyModel>("net.vesmor.toastProxyModel", "ToastProxyModel", notPossible("ToastProxyModel"));
     uncreatable<PhonecallListProxyModel>("net.vesmor.phonecallListProxyModel", "PhonecallListProxyModel",
                                          notPossible("PhonecallListProxyModel"));
@@ -203,17 +221,14 @@ void registerQmlTypes()
     uncreatable<data::PhonecallChain>("net.vesmor.phonecallChain", "PhonecallChain", notPossible("PhonecallChain"));
     uncreatable<data::PhonecallRecord>("net.vesmor.phonecallRecord", "PhonecallRecord", notPossible("PhonecallRecord"));
     uncreatable<data::recording::RecordEvent>("net.vesmor.recordEvent", "RecordEvent", notPossible("RecordEvent"));
+    uncreatable<data::recording::Record>("net.vesmor.record", "Record", notPossible("Record"));
+    uncreatable<data::recording::Recordings>("net.vesmor.recordings", "Recordings", notPossible("Recordings"));
     uncreatable<data::FileTransfer>("net.vesmor.fileTransfer", "FileTransfer", notPossibleInstanceOf("FileTransfer"));
     uncreatable<data::FileTransferList>("net.vesmor.fileTransferList", "FileTransferList",
                                         notPossibleInstanceOf("FileTransferList"));
     qRegisterMetaType<util::FileTransferInfo>("FileTransferInfo");
 
     creatable<util::ui::Callback>("net.vesmor.callback", "Callback");
-    qmlRegisterSingletonType<util::QmlProxyHelper>("net.vesmor.qmlProxy", kMajor, kMinor, "QmlProxyHelper",
-                                                   [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                       return new util::QmlProxyHelper();
-                                                   });
-
     uncreatable<data::call::PhonecallList>("net.vesmor.phonecallList", "PhonecallList",
                                            cantCreate("PhonecallList", " instance"));
     // Views import the call type under both names.
@@ -227,15 +242,14 @@ void registerQmlTypes()
                                                         "SearchResultProxyModel");
     uncreatable<data::ui::search::SearchResult>("net.vesmor.searchResult", "SearchResult",
                                                 QStringLiteral("Can't create SearchResult Instance from QML"));
-    qRegisterMetaType<data::ui::search::SearchResult::ResultType>("ResultType");
-    uncreatable<ui::SearchController>("net.vesmor.searchFilterType", "FilterType", QStringLiteral("This is an enum"));
+    qRegisterMetaType<data::ui::search::SearchResult::ResultType>("ui::search::SearchResult::ResultType");
+    uncreatable<ui::SearchController>("net.vesmor.searchFilterType", "FilterType", cantCreate("FilterType"));
     qRegisterMetaType<ui::SearchController::FilterType>("ui::SearchController::FilterType");
     uncreatable<ui::FilterComboModel>("net.vesmor.filterComboModel", "FilterComboModel", notPossible("FilterComboModel"));
-    uncreatable<PhonebookFilterResultList>("net.vesmor.phonebookFilterResultList", "PhonebookFilterResultList",
-                                           notPossible("PhonebookFilterResultList"));
-    uncreatable<data::OutboundRule>("net.vesmor.outboundRule", "OutboundRule", notPossible("OutboundRule"));
+    uncreatable<data::OutboundRule>("net.vesmor.outboundRule", "OutboundRule",
+                                    cantCreate("OutboundRule", " instance from QML"));
     uncreatable<data::OutboundRuleList>("net.vesmor.outboundRuleList", "OutboundRuleList",
-                                        notPossible("OutboundRuleList"));
+                                        cantCreate("OutboundRuleList", " instance from QML"));
     valueType<data::OutboundRuleQmlProxy>();
 
     uncreatable<data::ChatMessage>("net.vesmor.chatMessage", "ChatMessage", cantCreate("ChatMessage"));
@@ -272,8 +286,6 @@ void registerQmlTypes()
     uncreatable<data::queue::TeamWaitingCalls>("net.vesmor.teamWaitingCalls", "TeamWaitingCalls",
                                                notPossibleInstanceOf("TeamWaitingCalls"));
     qRegisterMetaType<data::queue::TeamCallWaitingPtr>();
-    uncreatable<data::ui::TeamSqlJournal>("net.vesmor.teamSqlJournal", "TeamSqlJournal", notPossible("TeamSqlJournal"));
-    creatable<TeamDetailsProxyModel>("net.vesmor.teamDetailsProxyModel", "TeamDetailsProxyModel");
     uncreatable<data::Group>("net.vesmor.group", "Group", cantCreate("Group", " from QML, use account"));
     valueType<data::GroupQmlProxy>();
     uncreatable<data::GroupParticipant>("net.vesmor.groupParticipant", "GroupParticipant",
@@ -285,6 +297,10 @@ void registerQmlTypes()
                                            notPossibleInstanceOf("PickupEntry"));
     valueType<data::pickup::PickupEntryQmlProxy>();
     uncreatable<data::pickup::PickupList>("net.vesmor.pickupList", "PickupList", notPossibleInstanceOf("PickupList"));
+    // "VoicemaiEntry" is the name views have always used for the voicemail.
+    uncreatable<data::VoicemailEntry>("net.vesmor.voicemailEntry", "VoicemaiEntry",
+                                      notPossibleInstanceOf("VoicemaiEntry"));
+    uncreatable<data::AudioEntry>("net.vesmor.audioEntry", "AudioEntry", notPossibleInstanceOf("AudioEntry"));
 
     uncreatable<data::Action>("net.vesmor.action", "Action",
                               QStringLiteral("A action can't be created from QML, use ActionController instead"));
@@ -296,17 +312,14 @@ void registerQmlTypes()
     uncreatable<data::action::ActionIconList>("net.vesmor.actionIconList", "ActionIconList",
                                               cantCreate("ActionIconList"));
 
-    uncreatable<data::BlfSet>("net.vesmor.blfSet", "BlfSet",
-                              QStringLiteral("A BlfSet can't be created from QML, use BlfSetController instead"));
-    uncreatable<data::KeyDefinition>("net.vesmor.blfSetKeyType", "KeyType",
-                                     QStringLiteral("Can't create KeyType from QML"));
-    uncreatable<data::KeyDefinition>("net.vesmor.blfSetKeyPermission", "KeyPermission",
-                                     QStringLiteral("Can't create KeyPermission from QML"));
-
     uncreatable<data::ExtensionSwitch>(
         "net.vesmor.extensionSwitch", "ExtensionSwitch",
         QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
     valueType<data::ExtensionSwitchQmlProxy>();
+    uncreatable<data::BlfSet>("net.vesmor.blfSet", "BlfSet",
+                              QStringLiteral("A BlfSet can't be created from QML, use BlfSetController instead"));
+    uncreatable<data::KeyDefinition>("net.vesmor.blfSetKeyType", "KeyType", cantCreate("KeyType"));
+    uncreatable<data::KeyDefinition>("net.vesmor.blfSetKeyPermission", "KeyPermission", cantCreate("KeyPermission"));
     uncreatable<data::Doorbell>("net.vesmor.doorbell", "Doorbell",
                                 QStringLiteral("A doorbell can't be created from QML, use RosterController instead"));
     valueType<data::DoorbellQmlProxy>();
@@ -334,8 +347,8 @@ void registerQmlTypes()
     uncreatable<data::Account>("net.vesmor.connectionState", "ConnectionState",
                                notPossibleInstanceOf("ConnectionState"));
     qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");
-    qmlRegisterUncreatableType<data::DynamicLocation>("net.vesmor.dynamicLocation", kMajor, kMinor,
-                                                      "DynamicLocation", cantCreate("DynamicLocation"));
+    // Named without construction, as Contact.
+    qmlRegisterType<data::DynamicLocation>("net.vesmor.dynamicLocation", kMajor, kMinor, "DynamicLocation");
     valueType<data::DynamicLocationQmlProxy>();
 }
 

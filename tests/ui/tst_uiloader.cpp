@@ -237,6 +237,11 @@ private slots:
         row("net.vesmor.groupParticipant", "GroupParticipant", "Can't create GroupParticipant from QML, use account");
         row("net.vesmor.participantListModel", "ParticipantListModel",
             "Can't create ParticipantListModel from QML, use account");
+        row("net.vesmor.journalMode", "JournalMode", "Can't create JournalMode from QML");
+        row("net.vesmor.voicemailEntry", "VoicemaiEntry", "It's not possible to create instance of VoicemaiEntry");
+        row("net.vesmor.searchFilterType", "FilterType", "Can't create FilterType from QML");
+        row("net.vesmor.outboundRule", "OutboundRule", "Can't create OutboundRule instance from QML");
+        row("net.vesmor.outboundRuleList", "OutboundRuleList", "Can't create OutboundRuleList instance from QML");
     }
 
     void chatTypesAreReachableWithTheirEnums()
@@ -266,11 +271,26 @@ private slots:
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
-    void contactIsATypeWithoutConstruction()
+    void typesWithoutConstruction_data()
     {
-        QCOMPARE(creationError("import QtQml\nimport net.vesmor.contact\nQtObject { property Contact c: null }"),
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("contact") << "net.vesmor.contact" << "Contact";
+        QTest::newRow("dynamic location") << "net.vesmor.dynamicLocation" << "DynamicLocation";
+    }
+    // Usable as a property type; an instance cannot be made, and no
+    // no-creation text is given.
+    void typesWithoutConstruction()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, name);
+        QCOMPARE(creationError(QStringLiteral("import QtQml\nimport %1\nQtObject { property %2 c: null }")
+                                       .arg(uri, name)
+                                       .toUtf8()),
                  QString());
-        QVERIFY(!creationError("import net.vesmor.contact\nContact {}").isEmpty());
+        const QString error = creationError(QStringLiteral("import %1\n%2 {}").arg(uri, name).toUtf8());
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(QStringLiteral("Can't create")), qPrintable(error));
     }
 
     void toastTypeTravelsUnderItsShortName()
