@@ -1,9 +1,12 @@
 // Stand-in headset library: simulated devices, one delivery thread for every
-// callback, and a record of what the client sends to each device.
+// callback, and a record of what the client sends to each device. It drives
+// no real device, so it starts only where a test has switched the
+// simulation on; anywhere else starting it fails, as a missing SDK would.
 
 #include "jabra_sim.h"
 
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -45,6 +48,15 @@ public:
     bool initialize(const Callbacks &cb)
     {
         std::lock_guard lock(mutex);
+        if (!simulating) {
+            if (!refusalReported) {
+                std::fprintf(stderr, "libjabra: this is the stand-in without device support, it does not start; "
+                                     "a deployment installs the headset maker's libjabra in the program's lib "
+                                     "folder\n");
+                refusalReported = true;
+            }
+            return false;
+        }
         if (initializeFails)
             return false;
         ++initializeCount;
@@ -136,6 +148,8 @@ public:
     std::mutex mutex;
     std::vector<JabraSim_Record> records;
     JabraSim_RecordFunc recordHook = nullptr;
+    bool simulating = false;
+    bool refusalReported = false;
     bool initializeFails = false;
     int initializeCount = 0;
 
@@ -238,6 +252,11 @@ void JabraSim_FirstScanDone(void) { library().firstScanDone(); }
 void JabraSim_Press(unsigned short deviceID, Jabra_HidInput input, bool data)
 {
     library().press(deviceID, input, data);
+}
+void JabraSim_EnableSimulation(bool enabled)
+{
+    std::lock_guard lock(library().mutex);
+    library().simulating = enabled;
 }
 void JabraSim_SetInitializeFails(bool fails)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Headset SDK, as the client uses it: device discovery and button reports
 // through callbacks, and the call states a device shows. This library is a
-// stand-in that simulates devices; tests drive it through jabra_sim.h.
+// stand-in that simulates devices; tests switch the simulation on and drive
+// it through jabra_sim.h. Without that switch it does not start.
 // Every callback is called on the library's own thread.
 
 #include <stdbool.h>
@@ -57,8 +58,9 @@ typedef void (*Jabra_ButtonInDataRawHidFunc)(unsigned short deviceID, unsigned s
 typedef void (*Jabra_ButtonInDataTranslatedFunc)(unsigned short deviceID, Jabra_HidInput translatedInData,
                                                 bool buttonInData);
 
-// Starts the library. Returns true when it runs; from then on devices
-// present and coming later are reported through the callbacks.
+// Starts the library. Returns true when it runs (the stand-in: only with the
+// simulation switched on); from then on devices present and coming later
+// are reported through the callbacks.
 JABRA_API bool Jabra_InitializeV2(Jabra_FirstScanForDevicesDoneFunc firstScanForDevicesDone,
                                   Jabra_DeviceAttachedFunc deviceAttached, Jabra_DeviceRemovedFunc deviceRemoved,
                                   Jabra_ButtonInDataRawHidFunc buttonInDataRawHid,

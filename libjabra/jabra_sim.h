@@ -33,6 +33,10 @@ typedef struct JabraSim_Record {
     int value; // the working state, or 0/1 for a setter
 } JabraSim_Record;
 
+// Switches the simulation on (or off again). Until a test switches it on,
+// Jabra_InitializeV2 fails: outside the tests the stand-in refuses to start,
+// since it reaches no real device.
+JABRA_API void JabraSim_EnableSimulation(bool enabled);
 // Adds a device; reported at once while the library runs, else when it starts.
 // supportedStates is a mask of JabraSim_State.
 JABRA_API void JabraSim_AttachDevice(unsigned short deviceID, const char *name, bool isDongle,

@@ -80,6 +80,7 @@ int main(int argc, char **argv)
     controller.initController();
     controller.onStoreReady();
     ui::headset::JabraHeadset *jabra = controller.jabra();
+    JabraSim_EnableSimulation(true);
     JabraSim_AttachDevice(5, "Evolve 75", false, JabraSim_AllStates);
     jabra->enable();
     if (!jabra->enabled() || !waitFor([&] { return jabra->devices().contains(5); })) {

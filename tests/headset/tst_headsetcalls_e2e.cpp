@@ -109,6 +109,7 @@ private slots:
         m_controller->setRegistry(m_client.registry);
         m_controller->configure();
         m_controller->initController();
+        JabraSim_EnableSimulation(true);
         JabraSim_AttachDevice(5, "Evolve 75", false, JabraSim_AllStates);
         jabra()->enable();
         QVERIFY(jabra()->enabled());

@@ -160,6 +160,7 @@ private slots:
             QSKIP("needs umockdev-wrapper");
         QVERIFY(m_dir.isValid());
         m_testbed = std::make_unique<vxtest::UsbTestbed>();
+        JabraSim_EnableSimulation(true);
         service::LinuxUsbMonitor::setScanDelay(100);
         service::UsbMonitor::setRefreshDelay(200);
         // The fold of call events is looked at in tst_jabraheadset.
@@ -178,6 +179,7 @@ private slots:
             JabraSim_RemoveDevice(id);
         m_sdkDevices.clear();
         JabraSim_WaitIdle();
+        JabraSim_EnableSimulation(true);
         QCoreApplication::processEvents();
         m_controller.reset();
         QVERIFY(unplugAll());
@@ -263,6 +265,25 @@ private slots:
         QVERIFY(hasToast(QStringLiteral("Headset attached: Evolve 75")));
         QVERIFY(m_controller->supportedHeadsets()->enabledHeadsets().contains(
             m_controller->supportedHeadsets()->headset(0x0B0E)));
+    }
+
+    // Without the maker's library (here: the stand-in outside its
+    // simulation) a plugged-in device gets the failure toast, never a
+    // "support enabled" and never an enabled vendor.
+    void withoutTheMakersLibraryEnablingFails()
+    {
+        JabraSim_EnableSimulation(false);
+        HeadsetController::setPresenceCheckDelay(200);
+        m_controller = makeController();
+        m_controller->onStoreReady();
+        QVERIFY(presenceCheckDone());
+        QTest::ignoreMessage(QtWarningMsg, "Could not initialize jabra support!");
+        QVERIFY(plug(0x0B0E));
+        QTRY_VERIFY_WITH_TIMEOUT(hasToast(QStringLiteral("Enabling Jabra headset failed.")), 20000);
+        QVERIFY(presenceCheckDone());
+        QVERIFY(!jabra()->enabled());
+        QVERIFY(!hasToast(QStringLiteral("Jabra support enabled")));
+        QVERIFY(!jabra()->isDeviceAttached());
     }
 
     // The library's detach drives switching off: 2 s after the last device

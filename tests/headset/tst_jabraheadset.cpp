@@ -42,6 +42,8 @@ struct Fixture
     std::unique_ptr<JabraHeadset> jabra{new JabraHeadset(&host)};
     QList<unsigned short> attached;
 
+    Fixture() { JabraSim_EnableSimulation(true); }
+
     ~Fixture()
     {
         for (unsigned short id : std::as_const(attached))
@@ -102,6 +104,29 @@ private slots:
         QCOMPARE(f.jabra->alternativeVendorNames(), QStringList{"Jabra"});
         QCOMPARE(f.jabra->popupQml(), QStringLiteral("mainContent/headset/HeadsetPopup.qml"));
         QVERIFY(!f.jabra->isDeviceAttached());
+    }
+
+    // The stand-in reaches no real device: without the tests' switch it does
+    // not start, and a device plugged in is never reported as working.
+    void theStandInRefusesToStartOutsideTests()
+    {
+        Fixture f;
+        JabraSim_EnableSimulation(false);
+        QSignalSpy failed(f.jabra.get(), &AbstractHeadset::enablingFailed);
+        QSignalSpy enabled(f.jabra.get(), &AbstractHeadset::supportEnabled);
+        const int starts = JabraSim_InitializeCount();
+        JabraSim_AttachDevice(5, "Evolve 75", false, JabraSim_AllStates);
+        f.attached << 5;
+        QTest::ignoreMessage(QtWarningMsg, "Could not initialize jabra support!");
+        f.jabra->enable();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Enabling Jabra headset failed."));
+        QCOMPARE(enabled.count(), 0);
+        QVERIFY(!f.jabra->enabled());
+        QCOMPARE(JabraSim_InitializeCount(), starts);
+        JabraSim_WaitIdle();
+        QVERIFY(!f.jabra->isDeviceAttached());
+        JabraSim_EnableSimulation(true);
     }
 
     // A required restart refuses without touching the library; the next
