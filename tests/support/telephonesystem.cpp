@@ -18,7 +18,7 @@ const QString kGroupSetting = QStringLiteral("sys.asterisk.dialplan.global.group
 const QString kVoicemailSetting = QStringLiteral("sys.asterisk.dialplan.global.voicebox.watched.value");
 const QString kRedirectionSetting = QStringLiteral("sys.asterisk.dialplan.global.voicebox.aliasset.value");
 
-qint64 now()
+qint64 wallClockMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -200,6 +200,7 @@ void TelephoneSystem::setState(Call &call, const QString &state)
     const QString before = call.state;
     if (state == QLatin1String("busy") && call.busySinceMs == 0)
         call.busySinceMs = now();
+    countHold(call, state);
     call.state = state;
     QString type = state;
     if (state == QLatin1String("busy") && before == QLatin1String("hold"))
@@ -211,6 +212,18 @@ void TelephoneSystem::setState(Call &call, const QString &state)
         pushRecordEvent(call, QStringLiteral("stop"));
     const qint64 id = call.id;
     emit callChanged(id, state);
+}
+
+void TelephoneSystem::countHold(Call &call, const QString &state)
+{
+    const bool held = state == QLatin1String("hold");
+    if (held && call.holdSinceMs == 0) {
+        call.holdSinceMs = now();
+        ++call.holdCount;
+    } else if (!held && call.holdSinceMs > 0) {
+        call.heldMs += now() - call.holdSinceMs;
+        call.holdSinceMs = 0;
+    }
 }
 
 void TelephoneSystem::pushRecordEvent(const Call &call, const QString &type)
@@ -240,6 +253,8 @@ void TelephoneSystem::end(qint64 id, const QString &result)
         live->recordedMs += now() - live->recordingSinceMs;
         pushRecordEvent(*live, QStringLiteral("stop"));
     }
+    countHold(*live, QStringLiteral("hangup"));
+    live->endedMs = now();
     live->state = QStringLiteral("hangup");
     pushEvent(*live, QStringLiteral("hangup"));
     const Call ended = *live;
@@ -642,6 +657,19 @@ vx::proto::message::ServerMessage TelephoneSystem::pickup(const vx::proto::legac
     return success();
 }
 
+namespace {
+
+// The user id of a colleague's resource ("users/user-7": 7); 0 for an
+// outside party.
+quint64 userIdOf(const TelephoneSystem::Party &party)
+{
+    if (party.user.isEmpty() || !party.resource.startsWith(QLatin1String("users/user-")))
+        return 0;
+    return party.resource.mid(int(qstrlen("users/user-"))).toULongLong();
+}
+
+} // namespace
+
 vx::proto::message::ServerMessage TelephoneSystem::findChain(const vx::proto::legacy::FindChain &request)
 {
     const QString chain = text(request.chain());
@@ -655,14 +683,21 @@ vx::proto::message::ServerMessage TelephoneSystem::findChain(const vx::proto::le
         *hop->mutable_timestamp() = vx::proto::timestampFromMSecs(each.startedMs);
         hop->set_chain(chain.toStdString());
         hop->set_result((each.result.isEmpty() ? each.state : each.result).toStdString());
-        hop->set_duration(quint64(qMax<qint64>(0, now() - each.startedMs) / 1000));
+        // An ended hop keeps its own times; a running one's grow.
+        const qint64 until = each.endedMs > 0 ? each.endedMs : now();
+        hop->set_duration(quint64(qMax<qint64>(0, until - each.startedMs) / 1000));
         if (each.busySinceMs > 0)
-            hop->set_connected(quint64(qMax<qint64>(0, now() - each.busySinceMs) / 1000));
+            hop->set_connected(quint64(qMax<qint64>(0, until - each.busySinceMs) / 1000));
+        const qint64 held = each.heldMs + (each.holdSinceMs > 0 ? until - each.holdSinceMs : 0);
+        hop->set_holdduration(quint64(qMax<qint64>(0, held) / 1000));
+        hop->set_holdcount(each.holdCount);
         if (each.recorded)
             hop->set_recordid(QStringLiteral("rec-%1").arg(each.id).toStdString());
         const Party &from = each.outbound ? m_user : each.party;
         const Party &to = each.outbound ? each.party : m_user;
         hop->set_srcinternal(!from.user.isEmpty());
+        hop->set_srcuserid(userIdOf(from));
+        hop->set_dstuserid(userIdOf(to));
         hop->set_srcusername(from.user.toStdString());
         hop->set_srcname(from.name.toStdString());
         hop->set_srcnumber(from.number.toStdString());
@@ -788,9 +823,11 @@ qint64 TelephoneSystem::seedCall(const QString &device, const Party &other, bool
     Call &call = newCall(device, QString(), outbound, other);
     if (id > 0)
         m_nextCallId = qMax(next, id + 1);
-    call.state = state;
     call.startedMs = now() - busySeconds * 1000;
     call.busySinceMs = call.startedMs;
+    // A call seeded on hold went on hold when it was seeded.
+    countHold(call, state);
+    call.state = state;
     return call.id;
 }
 
@@ -824,6 +861,13 @@ QString TelephoneSystem::ringColleague(const Party &caller, const QString &colle
     ringing.eventId = QStringLiteral("pickup-%1").arg(m_nextPickup++);
     ringing.caller = caller;
     ringing.colleague = colleagueNumber;
+    // The colleague's presence shows the ringing phone, through which the
+    // user picks the call up from the roster.
+    // A record that showed a ringing phone before (as loaded) is free once
+    // this call is gone.
+    const int before = setColleaguePhoneState(colleagueNumber, vx::proto::contact::PHONE_RINGING);
+    ringing.phoneStateBefore = before == vx::proto::contact::PHONE_RINGING ? int(vx::proto::contact::PHONE_AVAILABLE)
+                                                                           : before;
     m_pickups.append(ringing);
     ServerMessage msg;
     auto *event = msg.mutable_pickupevent();
@@ -837,10 +881,34 @@ QString TelephoneSystem::ringColleague(const Party &caller, const QString &colle
     return ringing.eventId;
 }
 
+qint64 TelephoneSystem::now() const
+{
+    return wallClockMs() + m_clockAheadMs;
+}
+
+int TelephoneSystem::setColleaguePhoneState(const QString &extension, int state)
+{
+    for (const auto &each : m_server.contactRecords()) {
+        if (!each.has_usercontact() || QString::fromStdString(each.usercontact().extension().value()) != extension)
+            continue;
+        vx::proto::contact::Contact *record = m_server.contactRecord(each.name());
+        const int before = record->usercontact().phone_state();
+        record->mutable_usercontact()->set_phone_state(vx::proto::contact::PhoneState(state));
+        m_server.pushContactRecord(*record);
+        return before;
+    }
+    return -1;
+}
+
 void TelephoneSystem::endColleagueRinging(const QString &eventId)
 {
-    if (m_pickups.removeIf([&eventId](const Pickup &each) { return each.eventId == eventId; }) == 0)
+    const auto ringing = std::find_if(m_pickups.cbegin(), m_pickups.cend(),
+                                      [&eventId](const Pickup &each) { return each.eventId == eventId; });
+    if (ringing == m_pickups.cend())
         return;
+    if (ringing->phoneStateBefore >= 0)
+        setColleaguePhoneState(ringing->colleague, ringing->phoneStateBefore);
+    m_pickups.removeIf([&eventId](const Pickup &each) { return each.eventId == eventId; });
     ServerMessage msg;
     msg.mutable_pickupevent()->set_eventtype("gone");
     msg.mutable_pickupevent()->set_eventid(eventId.toStdString());
@@ -880,9 +948,14 @@ bool TelephoneSystem::command(const QString &line)
 {
     const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() >= 2 && words.at(0) == QLatin1String("call")) {
+        // Without a device: the softphone when the caller has a SIP phone
+        // (the colleagues), otherwise the desk phone (the doorbell, an
+        // outside number), which the system reaches without SIP.
         QString device = words.value(2);
-        if (device.isEmpty())
-            device = m_softphones.isEmpty() ? m_deskPhones.value(0) : m_softphones.first();
+        if (device.isEmpty()) {
+            const bool overSip = !m_softphones.isEmpty() && m_sip && m_sip->hasPhone(words.at(1));
+            device = overSip || m_deskPhones.isEmpty() ? m_softphones.value(0) : m_deskPhones.first();
+        }
         return ringUser(device, party(words.at(1)));
     }
     if (words.size() == 3 && words.at(0) == QLatin1String("ring"))

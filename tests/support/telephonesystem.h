@@ -87,6 +87,13 @@ public:
         QString state;
         qint64 startedMs = 0;
         qint64 busySinceMs = 0;
+        // When the call ended (0 while it runs), the time it spent on hold
+        // before the current hold, since when it is held (0: not held) and
+        // how often it was put on hold.
+        qint64 endedMs = 0;
+        qint64 heldMs = 0;
+        qint64 holdSinceMs = 0;
+        int holdCount = 0;
         bool recording = false;
         bool recorded = false;
         bool picked = false;
@@ -152,6 +159,9 @@ public:
     // "hold"), as if it had run for `busySeconds`.
     qint64 seedCall(const QString &device, const Party &party, bool outbound, const QString &state, qint64 busySeconds,
                     qint64 id = 0);
+    // Runs the system's clock ahead by `ms` (the times it keeps of calls:
+    // started, connected, held, ended), for tests of those times.
+    void advanceClock(qint64 ms) { m_clockAheadMs += ms; }
     // Announces every live call again (a client that connected anew).
     void announceCalls();
     // A caller rings the user's device. On the softphone the colleague's
@@ -168,8 +178,10 @@ public:
     qint64 seedRecordedCall(const QString &device, const Party &party, bool outbound, int seconds);
     // The same from a line of text, as a person at the system's console
     // types it: "call <number> [device]" (a colleague or outside caller
-    // rings the user's device, by default the softphone if there is one),
-    // "ring <caller> <colleague>" (a call rings at a colleague's phone),
+    // rings the user's device; by default the softphone when the caller
+    // has a phone on the SIP side, otherwise the desk phone), "ring
+    // <caller> <colleague>" (a call rings at a colleague's phone, whose
+    // contact record shows it ringing until the call is gone),
     // "voicemail <caller> <seconds>", "hangup" (every call of the user's
     // ends from the other side). False for a line it cannot carry out.
     bool command(const QString &line);
@@ -231,8 +243,21 @@ private:
         QString eventId;
         Party caller;
         QString colleague;
+        // The colleague's phone state before the call rang there, which its
+        // contact record gets back when the ringing ends.
+        int phoneStateBefore = -1;
     };
 
+    // The phone state in the contact record of the colleague with that
+    // extension, sent to every session; the state before, or -1 when no
+    // record has the extension.
+    int setColleaguePhoneState(const QString &extension, int state);
+
+    // The system's clock (ms since the epoch): the wall clock, plus what a
+    // test advanced it by.
+    qint64 now() const;
+    // Keeps the call's hold time and count for a change to `state`.
+    void countHold(Call &call, const QString &state);
     Call *find(qint64 id);
     Call *findChannel(const QString &device, const QString &channel);
     Party party(const QString &number) const;
@@ -277,6 +302,7 @@ private:
     SipFarEnds *m_sip = nullptr;
     Party m_user{QStringLiteral("242"), QStringLiteral("Alice Example"), QStringLiteral("alice"), QStringLiteral("users/user-42")};
     QHash<QString, Party> m_directory;
+    qint64 m_clockAheadMs = 0;
     QStringList m_deskPhones;
     QStringList m_softphones;
     QHash<QString, QString> m_deviceIds;

@@ -261,8 +261,16 @@ void TestServer::setUserDevices(const QList<vx::proto::legacy::Phonedevice> &dev
     office->set_id(1);
     office->set_name("Office");
     office->set_isstatic(true);
-    for (const auto &device : devices)
-        *office->add_deviceentries()->mutable_phonedevice() = device;
+    // The user's own phones: the user may change their follow-me settings,
+    // which start as the system's defaults (no delay, 20 s).
+    for (const auto &device : devices) {
+        auto *entry = office->add_deviceentries();
+        entry->set_configurable(true);
+        entry->set_timeoutinternal(20);
+        entry->set_timeoutexternal(20);
+        entry->set_timeoutqueue(20);
+        *entry->mutable_phonedevice() = device;
+    }
 }
 
 vx::proto::api::CreateSessionResponse TestServer::makeSessionResponse(int userId, const QStringList &roletypes,

@@ -751,6 +751,14 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // A colleague whose loaded record shows a ringing phone has a call
+    // ringing there, from an outside number, for the user to pick up.
+    for (const auto &record : server.contactRecords()) {
+        if (record.has_usercontact() && record.usercontact().phone_state() == vx::proto::contact::PHONE_RINGING)
+            server.telephone()->command(QStringLiteral("ring 0301777 %1")
+                                                .arg(QString::fromStdString(record.usercontact().extension().value())));
+    }
+
     // The console of the telephone system.
     QSocketNotifier console(0, QSocketNotifier::Read);
     QByteArray typed;

@@ -308,6 +308,117 @@ private slots:
         QVERIFY(!m_server->callAudio("/download/" + QByteArray::fromStdString(recordId)));
     }
 
+    // The chain of an ended call tells its hop as it was: its length, its
+    // connected and hold times stay after the end, and the hop names the
+    // colleague it reached by user id, which the journal's details need to
+    // show the hop's outcome. The system's clock is run ahead instead of
+    // waiting.
+    void chainHopKeepsItsTimesAndOutcome()
+    {
+        vxtest::TelephoneSystem *phone = m_server->telephone();
+        send([](ClientMessage &m) { m.mutable_dial()->set_target("207"), m.mutable_dial()->set_device("desk"); });
+        QTRY_COMPARE(phone->calls().size(), 3);
+        const qint64 id = phone->calls().last().id;
+        QTRY_COMPARE(phone->call(id)->state, QStringLiteral("busy"));
+        const std::string channel = phone->call(id)->channel.toStdString();
+        const auto hold = [&] {
+            send([&](ClientMessage &m) { m.mutable_hold()->set_device("desk"), m.mutable_hold()->set_channel(channel); });
+        };
+        phone->advanceClock(10000);
+        hold();
+        QTRY_COMPARE(phone->call(id)->state, QStringLiteral("hold"));
+        phone->advanceClock(5000);
+        hold();
+        QTRY_COMPARE(phone->call(id)->state, QStringLiteral("busy"));
+        phone->advanceClock(3000);
+        send([&](ClientMessage &m) { m.mutable_hangup()->set_phonecall(QByteArray::number(id).toStdString()); });
+        QTRY_COMPARE(phone->call(id)->state, QStringLiteral("hangup"));
+
+        const auto hop = [&] {
+            m_received.clear();
+            send([&](ClientMessage &m) { m.mutable_findchain()->set_chain(QStringLiteral("chain-%1").arg(id).toStdString()); });
+            if (!QTest::qWaitFor([&] { return !m_received.isEmpty(); }, 10000)
+                || m_received.constFirst().phonecallrecordlist().phonecallrecords_size() == 0)
+                return vx::proto::legacy::PhonecallRecord();
+            return m_received.constFirst().phonecallrecordlist().phonecallrecords(0);
+        };
+        const auto atEnd = hop();
+        // The call ran 18 s (its ringing lasted 50 ms), 5 s of them on hold.
+        QCOMPARE(atEnd.duration(), 18u);
+        QVERIFY2(atEnd.connected() == 17u || atEnd.connected() == 18u, qPrintable(QString::number(atEnd.connected())));
+        QCOMPARE(atEnd.holdduration(), 5u);
+        QCOMPARE(atEnd.holdcount(), 1);
+        QCOMPARE(atEnd.result(), "hangup");
+        QCOMPARE(atEnd.dstuserid(), 7u);
+        QCOMPARE(atEnd.dstname(), "Maria Jensen");
+
+        phone->advanceClock(240000);
+        const auto later = hop();
+        QCOMPARE(later.duration(), atEnd.duration());
+        QCOMPARE(later.connected(), atEnd.connected());
+        QCOMPARE(later.holdduration(), atEnd.holdduration());
+
+        // A call seeded on hold counts its hold time while it is held.
+        const auto held = std::find_if(phone->calls().cbegin(), phone->calls().cend(),
+                                       [](const auto &each) { return each.id == 9002; });
+        QVERIFY(held != phone->calls().cend());
+        m_received.clear();
+        send([&](ClientMessage &m) { m.mutable_findchain()->set_chain(held->chain.toStdString()); });
+        QTRY_VERIFY(!m_received.isEmpty());
+        QVERIFY(m_received.constFirst().phonecallrecordlist().phonecallrecords(0).holdduration() >= 258u);
+    }
+
+    // A call ringing at a colleague shows in the colleague's contact record
+    // (the roster offers the pickup from it) until it is picked up.
+    void colleaguesRecordShowsTheRingingCall()
+    {
+        vx::proto::contact::Contact tom;
+        tom.set_name("contacts/user-8");
+        tom.mutable_usercontact()->mutable_extension()->set_value("208");
+        tom.mutable_usercontact()->set_phone_state(vx::proto::contact::PHONE_CONNECTED);
+        m_server->setContacts({}, {tom});
+        const auto states = [this] {
+            QList<int> seen;
+            for (const ServerMessage &each : std::as_const(m_received)) {
+                for (const auto &contact : each.contact_contactschangedevent().contacts())
+                    seen << int(contact.usercontact().phone_state());
+            }
+            return seen;
+        };
+        QVERIFY(m_server->telephone()->command("ring 0301999 208"));
+        QTRY_COMPARE(states(), QList<int>{vx::proto::contact::PHONE_RINGING});
+        send([](ClientMessage &m) { m.mutable_pickup()->set_device("desk"), m.mutable_pickup()->set_target("208"); });
+        QTRY_COMPARE(states(), (QList<int>{vx::proto::contact::PHONE_RINGING, vx::proto::contact::PHONE_CONNECTED}));
+    }
+
+    // The console's "call" without a device rings the softphone for a
+    // colleague with a SIP phone and the desk phone for a caller without
+    // one (the doorbell, an outside number).
+    void consoleCallRingsTheDeviceTheCallerReaches_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("colleague") << "207" << "soft";
+        QTest::newRow("doorbell") << "903" << "desk";
+        QTest::newRow("outside number") << "0301999" << "desk";
+    }
+
+    void consoleCallRingsTheDeviceTheCallerReaches()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, device);
+        vxtest::TelephoneSystem *phone = m_server->telephone();
+        QVERIFY(phone->command("call " + caller));
+        if (device == "soft") {
+            QCOMPARE(m_farEnds.asked, QStringList{"call user from " + caller});
+            return;
+        }
+        QVERIFY(m_farEnds.asked.isEmpty());
+        QCOMPARE(phone->calls().last().device, device);
+        QCOMPARE(phone->calls().last().party.number, caller);
+        QCOMPARE(phone->calls().last().state, QStringLiteral("ringing"));
+    }
+
     // The softphone's commands go back to the client for its softphone;
     // the channel events follow what the SIP side reports.
     void softphoneCalls()

@@ -121,6 +121,23 @@ private slots:
         m_server.reset();
     }
 
+    // The user's own phones come with follow-me settings the user may
+    // change, as a location's phones do.
+    void usersOwnPhonesAreConfigurable()
+    {
+        ClientMessage hello;
+        hello.mutable_createsessionrequest();
+        const ServerMessage reply = m_desk.ask(hello);
+        QVERIFY(reply.has_createsessionresponse());
+        const auto &locations = reply.createsessionresponse().user_info().locationlist();
+        QCOMPARE(locations.locations_size(), 1);
+        QCOMPARE(locations.locations(0).deviceentries_size(), 1);
+        const auto &entry = locations.locations(0).deviceentries(0);
+        QVERIFY(entry.configurable());
+        QCOMPARE(entry.timeoutinternal(), 20);
+        QCOMPARE(entry.phonedevice().name(), "desk");
+    }
+
     // Each request from the desk session: the answer's case, and what the
     // server keeps afterwards.
     void requests_data()
