@@ -4,6 +4,7 @@
 #include <google/protobuf/message.h>
 
 #include <QHash>
+#include <QJsonDocument>
 #include <QUrl>
 
 #include <memory>
@@ -280,10 +281,49 @@ QString redactUrlQuery(const QString &url)
     return withoutCredentials.left(query) + QStringLiteral("?<<QUERY>>");
 }
 
+namespace {
+
+bool isBase64UrlText(QStringView part)
+{
+    for (const QChar c : part) {
+        const char16_t u = c.unicode();
+        const bool allowed = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-'
+                || u == '_';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+// A part of a token that holds a JSON object in base64url without padding.
+bool isEncodedJsonObject(QStringView part)
+{
+    if (part.isEmpty() || !isBase64UrlText(part))
+        return false;
+    const auto decoded = QByteArray::fromBase64Encoding(
+            part.toLatin1(),
+            QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(*decoded, &error);
+    return error.error == QJsonParseError::NoError && document.isObject();
+}
+
+} // namespace
+
+bool isJsonWebToken(const QString &token)
+{
+    const QList<QStringView> parts = QStringView(token).split(u'.');
+    return parts.size() == 3 && isEncodedJsonObject(parts.at(0)) && isEncodedJsonObject(parts.at(1))
+            && isBase64UrlText(parts.at(2));
+}
+
 QString redactApiToken(const QString &token)
 {
-    const qsizetype lastDot = token.lastIndexOf(u'.');
-    return QStringLiteral("REDACTED:%1.NOSIG").arg(lastDot < 0 ? QString() : token.left(lastDot));
+    if (!isJsonWebToken(token))
+        return QStringLiteral("REDACTED:.NOSIG");
+    return QStringLiteral("REDACTED:%1.NOSIG").arg(token.left(token.lastIndexOf(u'.')));
 }
 
 } // namespace vx::proto

@@ -38,7 +38,13 @@ QString redactUrlCredentials(const QString &url);
 // by "<<QUERY>>"; the fragment is dropped with it.
 QString redactUrlQuery(const QString &url);
 
-// "REDACTED:%1.NOSIG" with the token up to its last "." in place of %1.
+// Whether the text has the form of a JSON Web Token: three base64url parts,
+// of which the header and the payload hold JSON objects.
+bool isJsonWebToken(const QString &token);
+
+// "REDACTED:%1.NOSIG" with a JSON Web Token's header and payload in place of
+// %1. Of a token of any other form nothing is kept ("REDACTED:.NOSIG"): where
+// its secret part lies is not known.
 QString redactApiToken(const QString &token);
 
 } // namespace vx::proto

@@ -62,6 +62,9 @@ struct TransportStateMachinePrivate
     QTimer handShakeTimer;
     int lossCount = 0;
     std::optional<Failed> lastFailure;
+    // The offline countdown of this outage has started; a session request
+    // sent (HandShake) ends the outage.
+    bool offlineCountdownStarted = false;
 };
 
 TransportStateMachine::TransportStateMachine()
@@ -239,6 +242,7 @@ void TransportStateMachine::onHandShakeStateEntered()
 {
     d->lossCount = 0;
     d->offlineToastTimer.stop();
+    d->offlineCountdownStarted = false;
     emit d->toastService->removeByTag(QStringLiteral("ConnectionError"));
     emit d->toastService->removeByTag(QStringLiteral("connectionLossError"));
     setConnectionState(data::Account::ConnectionHandShake);
@@ -317,7 +321,12 @@ void TransportStateMachine::onFailureTemporaryStateEntered()
     const int delay = util::randomInt(15000, 25000);
     qCInfo(lcTransportStateMachine).noquote() << "scheduled a reconnect after" << delay << "ms";
     d->reconnectTimer.start(delay);
-    d->offlineToastTimer.start();
+    // Counted from the outage's first failure: each failed retry comes back
+    // here within the minute, and starting anew would never let it end.
+    if (!d->offlineCountdownStarted) {
+        d->offlineCountdownStarted = true;
+        d->offlineToastTimer.start();
+    }
 }
 
 void TransportStateMachine::onFailurePermanentStateEntered()

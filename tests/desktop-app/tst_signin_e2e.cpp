@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -351,6 +353,47 @@ private slots:
         const int after = client.reports(QStringLiteral("state")).size();
         QVERIFY2(client.waitFor(QStringLiteral("state"), &isOnline, 90000, after), client.tail().constData());
         QCOMPARE(m_server.connectionCount(), 3);
+    }
+
+    // A server away for more than a minute: the client goes on trying every
+    // 15 to 25 s, and a minute into the outage the window says so, however
+    // many of those tries failed meanwhile. Back online, the notice goes.
+    void offlineNoticeShowsAMinuteIntoAnOutage()
+    {
+        QVERIFY(m_running);
+        Client &client = *m_running;
+        const QString notice = QStringLiteral("You appear to be offline");
+        const int statesBefore = client.reports(QStringLiteral("state")).size();
+        const int toastsBefore = client.reports(QStringLiteral("toast")).size();
+        QElapsedTimer away;
+        away.start();
+        m_server.stopListening();
+        m_signIn->stopListening();
+        auto back = qScopeGuard([this] {
+            m_server.listenAgain();
+            m_signIn->listenAgain();
+        });
+        QVERIFY2(client.waitFor(QStringLiteral("toast"), notice, 120000), client.tail().constData());
+        const qint64 shownAfter = away.elapsed();
+        QCOMPARE(client.reports(QStringLiteral("toast")).mid(toastsBefore), QStringList{notice});
+        // Every try is an entry into Connecting ("3 ...") that failed again.
+        const QStringList states = client.reports(QStringLiteral("state")).mid(statesBefore);
+        const auto tries = std::count_if(states.cbegin(), states.cend(),
+                                         [](const QString &s) { return s.startsWith(QLatin1String("3 ")); });
+        qInfo() << "notice after" << shownAfter << "ms and" << tries << "tries";
+        QVERIFY2(tries >= 2, qPrintable(states.join(QLatin1Char('\n'))));
+        // A minute on a coarse timer.
+        QVERIFY2(shownAfter >= 55000, qPrintable(QString::number(shownAfter)));
+        const auto showsNotice = [&notice](const QString &texts) { return texts.contains(notice); };
+        QVERIFY(showsNotice(client.reportedWhen(QStringLiteral("toasts"), showsNotice)));
+
+        back.dismiss();
+        QVERIFY(m_server.listenAgain());
+        QVERIFY(m_signIn->listenAgain());
+        const int after = client.reports(QStringLiteral("state")).size();
+        QVERIFY2(client.waitFor(QStringLiteral("state"), &isOnline, 90000, after), client.tail().constData());
+        const auto noNotice = [&notice](const QString &texts) { return !texts.isEmpty() && !texts.contains(notice); };
+        QVERIFY(noNotice(client.reportedWhen(QStringLiteral("toasts"), noNotice)));
     }
 
     // A text written offline is stored at once and leaves after the

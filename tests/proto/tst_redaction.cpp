@@ -161,13 +161,29 @@ private slots:
         QCOMPARE(redactedField(type, field, value), expected);
     }
 
+    // Only a JSON Web Token keeps its header and payload; of a token of any
+    // other form nothing reaches the log, wherever its secret part lies.
     void apiTokenLosesItsSignature_data()
     {
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("jwt") << "aaa.bbb.sig" << "REDACTED:aaa.bbb.NOSIG";
+        const QString header = QStringLiteral("eyJhbGciOiJIUzI1NiJ9");  // {"alg":"HS256"}
+        const QString payload = QStringLiteral("eyJzdWIiOiJ1In0");      // {"sub":"u"}
+        QTest::newRow("jwt") << header + "." + payload + ".c2VjcmV0U2ln"
+                             << "REDACTED:" + header + "." + payload + ".NOSIG";
+        QTest::newRow("jwt without signature") << header + "." + payload + "."
+                                               << "REDACTED:" + header + "." + payload + ".NOSIG";
         QTest::newRow("no dot") << "opaque" << "REDACTED:.NOSIG";
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("secret before the last dot") << "secretValue4711.v2" << "REDACTED:.NOSIG";
+        QTest::newRow("three parts of no JSON") << "secretA.secretB.secretC" << "REDACTED:.NOSIG";
+        QTest::newRow("payload no JSON object") << header + ".c2VjcmV0UGF5bG9hZA.sig" << "REDACTED:.NOSIG";
+        QTest::newRow("payload a JSON array") << header + ".WyJzZWNyZXQiXQ.sig" << "REDACTED:.NOSIG";
+        QTest::newRow("header no JSON") << "c2VjcmV0SGVhZGVy." + payload + ".sig" << "REDACTED:.NOSIG";
+        QTest::newRow("five parts (encrypted token)")
+                << header + "." + payload + ".secretKey.secretIv.secretTag" << "REDACTED:.NOSIG";
+        QTest::newRow("standard base64 alphabet") << header + "." + payload + "+secret/x.sig" << "REDACTED:.NOSIG";
+        QTest::newRow("blank inside") << header + ". " + payload + ".sig" << "REDACTED:.NOSIG";
     }
 
     void apiTokenLosesItsSignature()
@@ -177,7 +193,11 @@ private slots:
         message::ServerMessage msg;
         msg.mutable_apitokenrefreshevent()->set_api_token(token.toStdString());
         redactMessage(msg);
-        QCOMPARE(QString::fromStdString(msg.apitokenrefreshevent().api_token()), expected);
+        const QString logged = QString::fromStdString(msg.apitokenrefreshevent().api_token());
+        QCOMPARE(logged, expected);
+        QCOMPARE(redactApiToken(token), expected.isEmpty() ? QStringLiteral("REDACTED:.NOSIG") : expected);
+        for (const QString &secret : {QStringLiteral("secret"), QStringLiteral("c2VjcmV0"), QStringLiteral("4711")})
+            QVERIFY2(!logged.contains(secret), qPrintable(logged));
     }
 
     void urlCredentials_data()

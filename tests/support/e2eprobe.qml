@@ -663,6 +663,22 @@ Item {
         return true
     }
 
+    // Reports the texts of the toasts the window shows: "E2E toasts <JSON
+    // list>".
+    function reportToasts() {
+        const texts = []
+        const visit = item => {
+            if (item.objectName === "toastText" && probe.isShown(item))
+                texts.push(item.text)
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                visit(children[i])
+        }
+        visit(probe.sceneRoot())
+        probe.report("toasts", JSON.stringify(texts))
+        return true
+    }
+
     // "<roster name>": reports what the open team view shows: "E2E team
     // <JSON {status, pauseButton, members: {name: agent state}}>", its
     // status line, the pause button's tooltip and the agent list's states;
@@ -756,6 +772,8 @@ Item {
             return probe.reportShown(command.substring(6))
         if (command.startsWith("team "))
             return probe.reportTeam(command.substring(5))
+        if (command === "toasts")
+            return probe.reportToasts()
         if (command.startsWith("choose-file "))
             return probe.chooseFile(command.substring(12))
         const callResult = probe.runCall(command)

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QStringList>
 
+#include "proto/redaction.h"
+
 namespace util::token {
 
 Q_LOGGING_CATEGORY(lcToken, "util.token")
@@ -39,10 +41,9 @@ QDateTime readExpiry(const QJsonDocument &payload)
 
 QString redactedToken(const QString &token)
 {
-    const qsizetype dot = token.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
+    if (!vx::proto::isJsonWebToken(token))
         return QString();
-    return QStringLiteral("REDACTED:%1.NOSIG").arg(token.left(dot));
+    return vx::proto::redactApiToken(token);
 }
 
 } // namespace util::token

@@ -18,8 +18,8 @@ QJsonDocument decodeJwtPayload(const QString &token);
 QDateTime readExpiry(const QJsonDocument &payload);
 
 // The token for a log line: header and payload without the signature, as
-// "REDACTED:<header>.<payload>.NOSIG"; empty for a text without any ".",
-// which must then not be logged at all.
+// "REDACTED:<header>.<payload>.NOSIG"; empty for a text that is no JSON Web
+// Token, which must then not be logged at all.
 QString redactedToken(const QString &token);
 
 } // namespace util::token

@@ -276,10 +276,24 @@ private slots:
                         .isValidFor("acme", "desk-7", linuxAppInfo(), "3.1.4", "DURABILITY_EXTENDED", {}, kNow));
     }
 
+    void redactedTokenDropsTheSignature_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("expected");
+        const QString header = QStringLiteral("eyJhbGciOiJIUzI1NiJ9");  // {"alg":"HS256"}
+        const QString payload = QStringLiteral("eyJzdWIiOiJ1In0");      // {"sub":"u"}
+        QTest::newRow("jwt") << header + "." + payload + ".c2ln" << "REDACTED:" + header + "." + payload + ".NOSIG";
+        // Nothing of another form is logged: empty means "leave it out".
+        QTest::newRow("no dot") << "opaque" << "";
+        QTest::newRow("opaque with dots") << "v2.local.secretPart" << "";
+        QTest::newRow("payload no JSON") << header + ".c2VjcmV0.c2ln" << "";
+    }
+
     void redactedTokenDropsTheSignature()
     {
-        QCOMPARE(util::token::redactedToken("aaa.bbb.sig"), QStringLiteral("REDACTED:aaa.bbb.NOSIG"));
-        QVERIFY(util::token::redactedToken("opaque").isEmpty());
+        QFETCH(QString, token);
+        QFETCH(QString, expected);
+        QCOMPARE(util::token::redactedToken(token), expected);
     }
 };
 

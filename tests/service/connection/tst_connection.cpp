@@ -637,8 +637,12 @@ private slots:
 
     void silentServerIsDetectedWithinTheCallTimeout()
     {
-        // The call of the previous case is still active.
-        QVERIFY(data::call::PhonecallList::of(m_client.account())->callsCount() > 0);
+        // A call is active, so a lost link is recovered at once; the case
+        // before may have left one.
+        auto *calls = data::call::PhonecallList::of(m_client.account());
+        if (calls->callsCount() == 0)
+            calls->add(data::call::PhonecallPtr::create());
+        QVERIFY(waitForFastForward(30000));
         m_client.states.clear();
         m_client.stateTimes.clear();
         const qint64 frozenAt = m_client.clock.elapsed();
@@ -649,7 +653,6 @@ private slots:
         const qint64 detectedAfter = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - frozenAt;
         qInfo() << "silent server detected after" << detectedAfter << "ms";
         m_client.server.thaw();
-        auto *calls = data::call::PhonecallList::of(m_client.account());
         calls->phonecalls().first()->finish(false);
         QVERIFY(waitForFastForward(30000));
         // 6.5 s after the last sign of life, which came before the freeze. A

@@ -275,7 +275,8 @@ private slots:
         text->set_message("h\xc3\xa9llo"); // six bytes, five characters
         service::protocollog::logReceived(events, true, false);
         ServerMessage refresh;
-        refresh.mutable_apitokenrefreshevent()->set_api_token("aaa.bbb.signature");
+        // {"alg":"HS256"}.{"sub":"u"}.signature
+        refresh.mutable_apitokenrefreshevent()->set_api_token("eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJ1In0.signature");
         service::protocollog::logReceived(refresh, true, true);
 
         const QStringList lines = capture.lines();
@@ -286,7 +287,7 @@ private slots:
         QVERIFY(lines.at(2).startsWith(QStringLiteral("debug|R <- \"getPinResponse\" content: ")));
         QVERIFY(lines.at(2).contains(QStringLiteral("<<PIN>>")));
         QVERIFY(lines.at(3).contains(QStringLiteral("<<TEXT Length: 6>>")));
-        QVERIFY(lines.at(4).contains(QStringLiteral("REDACTED:aaa.bbb.NOSIG")));
+        QVERIFY(lines.at(4).contains(QStringLiteral("REDACTED:eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJ1In0.NOSIG")));
         for (const QString &secret : {QStringLiteral("hunter2"), QStringLiteral("4711"), QStringLiteral("signature")})
             QVERIFY2(!lines.join(QLatin1Char('\n')).contains(secret), qPrintable(secret));
         QCOMPARE(request.change_password_request().password(), std::string("hunter2"));
