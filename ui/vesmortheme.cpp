@@ -200,6 +200,11 @@ void VesmorTheme::initController()
     connect(this, &VesmorTheme::useSystemThemeChanged, this,
             [this] { applyTheme(m_useSystemTheme ? m_systemTheme : m_userTheme); });
 
+    registerQmlType();
+}
+
+void VesmorTheme::registerQmlType()
+{
     qmlRegisterUncreatableType<VesmorTheme>(
         "net.vesmor.theme", 1, 0, "Vesmor",
         QStringLiteral("Can't create Instance from Vesmor Theme. Please use 'VesmorTheme' or 'Vesmor' instances"));

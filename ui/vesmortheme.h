@@ -139,6 +139,9 @@ public:
     // Adds the fonts kept in the resources and makes "Source Sans Pro" the
     // application font; called once before any window exists.
     static void loadFonts(QGuiApplication *application = nullptr);
+    // Makes the enums known to QML as "Vesmor" in "net.vesmor.theme";
+    // done when the controller starts.
+    static void registerQmlType();
 
 public slots:
     void resetTheme();

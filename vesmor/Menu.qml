@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import QtQuick.Controls.Universal
+// After Universal: this style's MenuItem for the entries the menu makes.
+import "."
 import net.vesmor.theme
 
 T.Menu {

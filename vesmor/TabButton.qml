@@ -30,7 +30,7 @@ T.TabButton {
         implicitWidth: 32
         implicitHeight: 32
         radius: 0
-        visible: control.down || control.checked || control.highlighted || control.hovered || control.visualFocus
+        visible: control.down || control.checked || control.hovered || control.visualFocus
         color: control.down ? control.Universal.listMediumColor : control.Universal.listLowColor
     }
 }

@@ -220,7 +220,7 @@ Item {
 
             const dialogs = findNamed(view, "AvatarFileDialogs")
             let opened = 0
-            dialogs.openFileDialog = function() { ++opened }
+            dialogs.opener = function() { ++opened }
             mouseClick(button)
             compare(opened, 1)
 

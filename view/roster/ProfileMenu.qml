@@ -5,7 +5,7 @@ import "../vxComponents"
 // The status profiles to choose from, under the status line of the roster
 // header that made the menu.
 Menu {
-    id: menu
+    id: profileMenu
     objectName: "profileMenu"
 
     // The status line (a ProfileComboBox).
@@ -25,9 +25,9 @@ Menu {
                     objectName: "profileEntryIcon"
                     width: 16
                     height: 16
-                    icon: menu.combo.hasController && model.icon !== undefined ? ProfileController.getIcon(model.icon) : ""
-                    color: menu.combo.hasController && model.color !== undefined
-                           ? menu.combo.statusColour(model.color, menu.combo.theme) : VesmorTheme.text2
+                    icon: profileMenu.combo.hasController && model.icon !== undefined ? ProfileController.getIcon(model.icon) : ""
+                    color: profileMenu.combo.hasController && model.color !== undefined
+                           ? profileMenu.combo.statusColour(model.color, profileMenu.combo.theme) : VesmorTheme.text2
                 }
                 Text {
                     objectName: "profileEntryName"
@@ -37,7 +37,7 @@ Menu {
                 }
             }
             onTriggered: {
-                if (menu.combo.hasController && model.profile)
+                if (profileMenu.combo.hasController && model.profile)
                     ProfileController.changeProfile(model.profile.name)
             }
         }

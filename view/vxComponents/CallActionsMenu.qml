@@ -7,7 +7,7 @@ import "."
 // its icon and name. The owner says what a chosen action runs on: run is
 // called with the action.
 Menu {
-    id: menu
+    id: actionsMenu
     objectName: "callActionsMenu"
 
     property var run: null
@@ -37,9 +37,9 @@ Menu {
                     color: VesmorTheme.text1
                 }
             }
-            onTriggered: if (menu.run && entry.entryAction) menu.run(entry.entryAction)
+            onTriggered: if (actionsMenu.run && entry.entryAction) actionsMenu.run(entry.entryAction)
         }
-        onObjectAdded: function(index, object) { menu.insertItem(index, object) }
-        onObjectRemoved: function(index, object) { menu.removeItem(object) }
+        onObjectAdded: function(index, object) { actionsMenu.insertItem(index, object) }
+        onObjectRemoved: function(index, object) { actionsMenu.removeItem(object) }
     }
 }

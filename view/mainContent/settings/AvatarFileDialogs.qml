@@ -9,7 +9,10 @@ Item {
 
     property var rosterItemProxy: null
     property var contactProxy: null
-    property var openFileDialog: function() { fileDialog.open() }
+    // How the dialog is opened; a test replaces it to count the openings.
+    property var opener: function() { fileDialog.open() }
+
+    function openFileDialog() { opener.call(dialogs) }
 
     function cropOptions(url) {
         const options = { "imagePath": url }

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The view lint on small trees: what fails it and what it lets through."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+
+LINT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "lint-views")
+
+FORM = """import QtQuick
+import QtQuick.Layouts
+ColumnLayout {
+    property var myAction: null
+}
+"""
+
+PLAIN_TEXT = """import QtQuick as Q
+Q.Text {
+    textFormat: Q.Text.PlainText
+}
+"""
+
+# (files of the tree besides Main.qml, expected line or None for a clean run)
+CASES = [
+    ("a sibling named like a module's type loses to the module",
+     {"view/settings/Action.qml": FORM,
+      "view/settings/ActionPopup.qml": "import QtQuick\nimport QtQuick.Controls\nPopup {\n    Action { myAction: null }\n}\n"},
+     'Binding assigned to "myAction", but no property "myAction" exists'),
+    ("the same clash is named as one",
+     {"view/settings/Action.qml": FORM,
+      "view/settings/ActionPopup.qml": "import QtQuick\nimport QtQuick.Controls\nPopup {\n    Action { myAction: null }\n}\n"},
+     "view/settings/ActionPopup.qml: Action is QtQuick.Controls's, not ./Action.qml"),
+    ("the folder imported after the modules wins",
+     {"view/settings/Action.qml": FORM,
+      "view/settings/ActionPopup.qml":
+          "import QtQuick\nimport QtQuick.Controls\nimport \".\"\nPopup {\n    Action { myAction: null }\n}\n"},
+     None),
+    ("a folder's Text loses to Qt Quick's even where the properties match",
+     {"view/parts/Text.qml": PLAIN_TEXT,
+      "view/parts/Name.qml": "import QtQuick\nItem {\n    Text { text: \"x\" }\n}\n"},
+     "view/parts/Name.qml: Text is QtQuick's, not ./Text.qml"),
+    ("with Qt Quick qualified the folder's Text is the one",
+     {"view/parts/Text.qml": PLAIN_TEXT,
+      "view/parts/Name.qml": "import QtQuick as Q\nQ.Item {\n    Text { text: \"x\" }\n}\n"},
+     None),
+    ("an imported folder before Qt Quick loses to it",
+     {"view/parts/Text.qml": PLAIN_TEXT,
+      "view/call/Name.qml": "import \"../parts\"\nimport QtQuick\nItem {\n    Text { text: \"x\" }\n}\n"},
+     "view/call/Name.qml: Text is QtQuick's, not ../parts/Text.qml"),
+    ("an imported folder after Qt Quick wins",
+     {"view/parts/Text.qml": PLAIN_TEXT,
+      "view/call/Name.qml": "import QtQuick\nimport \"../parts\"\nItem {\n    Text { text: \"x\" }\n}\n"},
+     None),
+    ("a commented import counts for nothing",
+     {"view/parts/Text.qml": PLAIN_TEXT,
+      "view/parts/Name.qml": "import QtQuick\n// import \".\"\nItem {\n    Text { text: \"x\" }\n}\n"},
+     "view/parts/Name.qml: Text is QtQuick's, not ./Text.qml"),
+    ("a type that resolves to nothing",
+     {"view/Pane.qml": "import QtQuick\nItem {\n    NoSuchThing { }\n}\n"},
+     "NoSuchThing was not found"),
+    ("a binding to a property the type does not have",
+     {"view/Pane.qml": "import QtQuick\nItem {\n    nosuch: 1\n}\n"},
+     'Binding assigned to "nosuch", but no property "nosuch" exists'),
+    ("a member the known type does not have",
+     {"vesmor/TabButton.qml":
+          "import QtQuick\nimport QtQuick.Templates as T\nT.TabButton {\n    id: control\n"
+          "    opacity: control.highlighted ? 1 : 0.5\n}\n"},
+     'Property "highlighted" not found'),
+    ("an import that fails",
+     {"view/Pane.qml": "import QtQuick\nimport net.vesmor.nosuch\nItem { }\n"},
+     "Failed to import net.vesmor.nosuch"),
+    ("controllers as context properties and members of a loaded view",
+     {"view/Pane.qml": "import QtQuick\nItem {\n    width: MainFormController.width\n"
+                       "    Loader { id: loader }\n    height: loader.item ? loader.item.ownHeight : 0\n}\n"},
+     None),
+    ("the program's style provides its own controls",
+     {"vesmor/TouchButton.qml": "import QtQuick\nimport QtQuick.Templates as T\nT.Button { }\n",
+      "view/Pane.qml": "import QtQuick\nimport QtQuick.Controls\nItem {\n    TouchButton { }\n}\n"},
+     None),
+]
+
+
+def write(root, relpath, text):
+    path = os.path.join(root, relpath)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def lint(files):
+    with tempfile.TemporaryDirectory() as root:
+        write(root, "Main.qml", "import QtQuick\nItem { }\n")
+        style = {"vesmor/qmldir": "module vesmor\nimport QtQuick.Controls.Universal auto\n"}
+        for name in files:
+            if name.startswith("vesmor/"):
+                type_name = os.path.basename(name)[:-4]
+                style["vesmor/qmldir"] += "%s 6.0 %s.qml\n" % (type_name, type_name)
+        for name, text in {**style, **files}.items():
+            write(root, name, text)
+        result = subprocess.run([LINT, "--work", os.path.join(root, "work"), root], capture_output=True, text=True)
+        return result.returncode, result.stdout.replace(root + "/", "")
+
+
+class LintViews(unittest.TestCase):
+    def test_cases(self):
+        for name, files, expected in CASES:
+            with self.subTest(name):
+                code, output = lint(files)
+                if expected is None:
+                    self.assertEqual(code, 0, output)
+                    self.assertEqual(output.strip(), "")
+                else:
+                    self.assertEqual(code, 1, output)
+                    self.assertIn(expected, output)
+
+
+if __name__ == "__main__":
+    unittest.main()
