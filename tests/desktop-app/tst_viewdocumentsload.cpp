@@ -1,0 +1,101 @@
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "desktop-app/kxapplication.h"
+#include "service/registry.h"
+#include "ui/uiloader.h"
+
+// Every view document compiles in the program's own engine: the program's
+// application object runs its set-up (the services and controllers of the
+// composition root with their context properties, the registered types, the
+// import path, the control style, Main.qml with its window), and each
+// document of the resources is then loaded as a component there. A document
+// that does not load, and any warning of the engine on the way, fails.
+class TstViewDocumentsLoad : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TstViewDocumentsLoad(KxApplication *app) : m_app(app) {}
+
+    // Connected before the set-up, so that the warnings of Main.qml's
+    // first load count too.
+    void watch()
+    {
+        connect(m_app->registry(), &service::Registry::initialized, this, [this] {
+            QQmlEngine *engine = m_app->registry()->get<ui::UILoader>()->engine();
+            connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+                for (const QQmlError &warning : warnings)
+                    m_warnings << warning.toString();
+            });
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->registry()->get<ui::UILoader>()->engine()->rootObjects().size() > 0, 30000);
+        m_engine = m_app->registry()->get<ui::UILoader>()->engine();
+    }
+
+    // The set-up shows the window (the sign-in, with no account yet)
+    // without a warning of the engine.
+    void theWindowOpensWithoutWarnings()
+    {
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+    }
+
+    void everyDocumentLoadsWithoutWarnings_data()
+    {
+        QTest::addColumn<QString>("document");
+        QStringList documents{QStringLiteral("Main.qml")};
+        for (const char *folder : {":/view", ":/vesmor"}) {
+            QDirIterator it(QString::fromLatin1(folder), {QStringLiteral("*.qml")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                documents << it.next().mid(2);
+        }
+        documents.sort();
+        // The resources must hold the views this test was written for.
+        QVERIFY(documents.size() > 300);
+        QVERIFY(documents.contains(QStringLiteral("view/mainContent/settings/ActionPopup.qml")));
+        for (const QString &document : documents)
+            QTest::newRow(qPrintable(document)) << document;
+    }
+
+    void everyDocumentLoadsWithoutWarnings()
+    {
+        QFETCH(QString, document);
+        m_warnings.clear();
+        QQmlComponent component(m_engine, ui::UILoader::resourceUrl(document), QQmlComponent::PreferSynchronous);
+        QTRY_VERIFY_WITH_TIMEOUT(!component.isLoading(), 10000);
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+    }
+
+
+private:
+    KxApplication *m_app;
+    QQmlEngine *m_engine = nullptr;
+    QStringList m_warnings;
+};
+
+int main(int argc, char **argv)
+{
+    // The program's own user directory and no update check; the program
+    // reads no option of the test's.
+    QTemporaryDir userDir;
+    qputenv("VX_USERDIR", userDir.path().toUtf8());
+    qputenv("VX_NO_UPDATE", "1");
+    int programArgc = 1;
+    KxApplication app(programArgc, argv);
+    TstViewDocumentsLoad test(&app);
+    test.watch();
+    app.setup();
+    const int result = QTest::qExec(&test, argc, argv);
+    return result;
+}
+#include "tst_viewdocumentsload.moc"
