@@ -150,6 +150,16 @@ Item {
             return popup
         }
 
+        // The window in both themes, into the build's screenshots folder.
+        function pictures(name) {
+            for (const theme of ["light", "dark"]) {
+                TestHelper.setDarkTheme(theme === "dark")
+                waitForRendering(form.contentItem)
+                verify(TestHelper.saveScreenshot(form.contentItem, name + "-" + theme))
+            }
+            TestHelper.setDarkTheme(false)
+        }
+
         function actionCellNamed(name) {
             return findFirst(scene(), i => i.objectName === "ActionCell" && i.myAction
                              && i.myAction.name === name && isShown(i))
@@ -181,7 +191,7 @@ Item {
             clickNamed("addAppAction")
 
             let popup = openPopup("ActionPopup")
-            compare(shownNamed("viewHeaderTitle", popup.contentItem).text, "Edit application action")
+            compare(shownNamed("title", popup.contentItem).text, "Edit application action")
             const save = shownNamed("saveButton", popup.contentItem)
             verify(!save.enabled, "no name yet")
             userClick(shownNamed("nameField", popup.contentItem))
@@ -204,6 +214,7 @@ Item {
             const nameField = shownNamed("nameField", popup.contentItem)
             compare(nameField.text, "crm lookup")
             compare(shownNamed("appPathField", popup.contentItem).text, "/usr/bin/crm")
+            pictures("action-editor")
             userClick(nameField)
             typeText("x")
             tryCompare(ActionsController.selectedAction, "name", "crm lookupx")
@@ -229,6 +240,7 @@ Item {
                 return found
             })()
             verify(explanation.text.indexOf("debug logs") >= 0, explanation.text)
+            pictures("debug-mode-details")
             clickNamed("openSettingsButton")
             tryVerify(() => shownNamed("debugModeExplanation") === null, 5000, "the details close")
             tryVerify(() => form.settingsOpen, 5000, "the settings open")

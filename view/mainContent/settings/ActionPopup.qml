@@ -2,21 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.vesmor.callback 1.0
+import "../../../vesmor"
 import "../../vxComponents"
 // Last: this folder's action editor, not the Action of Qt Quick Controls.
 import "."
 
 // Edits the selected action. "Save" stores all actions; closing in any other
 // way restores the stored ones, which drops unsaved edits and new actions.
-Popup {
+FullsizePopup {
     id: popup
     objectName: "ActionPopup"
     parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : implicitWidth
-    height: parent ? parent.height : implicitHeight
-    modal: true
     closePolicy: Popup.CloseOnEscape
 
     readonly property var action: ActionsController.selectedAction
@@ -56,33 +52,28 @@ Popup {
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
+    contentItem: ColumnLayout {
         spacing: 12
 
-        RowLayout {
+        ViewHeader {
             Layout.fillWidth: true
-            Label {
-                objectName: "viewHeaderTitle"
-                Layout.fillWidth: true
-                font.bold: true
-                textFormat: Text.PlainText
-                text: popup.action && popup.action.type === 0 ? qsTr("Edit application action") : qsTr("Edit url action")
-            }
-            ToolButton {
-                objectName: "closeButton"
-                text: "\u2715"
-                onClicked: popup.close()
-            }
+            title: popup.action && popup.action.type === 0 ? qsTr("Edit application action") : qsTr("Edit url action")
+            showCloseButton: true
+            radius: popup.miniMode ? 0 : 10
+            onCloseButtonClicked: popup.close()
         }
 
         ScrollView {
+            id: scroll
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.leftMargin: popup.contentMargin
+            Layout.rightMargin: popup.contentMargin
             clip: true
+            contentWidth: availableWidth
             Action {
                 id: editor
-                width: popup.availableWidth
+                width: scroll.availableWidth
                 myAction: popup.action
                 onAboutToDelete: MainFormController.openPopup(
                                      "vxComponents/RequestPopup.qml",
@@ -96,6 +87,8 @@ Popup {
         Button {
             objectName: "saveButton"
             Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: popup.contentMargin
+            Layout.bottomMargin: popup.contentMargin
             enabled: popup.action !== null && popup.action.name.length > 2
             text: qsTr("Save")
             onClicked: popup.save()
