@@ -34,6 +34,7 @@ T.CheckBox {
             visible: control.checkState !== Qt.Unchecked
             text: control.checkState === Qt.PartiallyChecked ? "remove" : "check"
             font.family: "Material Icons"
+            textFormat: Text.PlainText
             font.pixelSize: 16
             color: VesmorTheme.text3
         }

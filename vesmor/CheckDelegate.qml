@@ -21,6 +21,7 @@ T.CheckDelegate {
         text: control.checkState === Qt.PartiallyChecked ? "indeterminate_check_box"
             : control.checked ? "check_box" : "check_box_outline_blank"
         font.family: "Material Icons"
+        textFormat: Text.PlainText
         font.pixelSize: 20
         color: control.Universal.foreground
     }

@@ -56,6 +56,7 @@ T.ComboBox {
         height: 24
         text: "keyboard_arrow_down"
         font.family: "Material Icons"
+        textFormat: Text.PlainText
         font.pixelSize: 24
         color: VesmorTheme.highlightRed
     }

@@ -38,6 +38,7 @@ T.MenuItem {
         visible: control.subMenu
         text: control.mirrored ? "chevron_left" : "chevron_right"
         font.family: "Material Icons"
+        textFormat: Text.PlainText
         font.pixelSize: 20
         color: !control.enabled ? control.Universal.baseLowColor : control.Universal.baseHighColor
     }
@@ -48,6 +49,7 @@ T.MenuItem {
         visible: control.checked
         text: "check"
         font.family: "Material Icons"
+        textFormat: Text.PlainText
         font.pixelSize: 20
         color: !control.enabled ? control.Universal.baseLowColor : control.Universal.baseHighColor
     }

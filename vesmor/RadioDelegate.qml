@@ -20,6 +20,7 @@ T.RadioDelegate {
         y: control.topPadding + (control.availableHeight - height) / 2
         text: control.checked ? "radio_button_checked" : "radio_button_unchecked"
         font.family: "Material Icons"
+        textFormat: Text.PlainText
         font.pixelSize: 20
         color: control.Universal.foreground
     }

@@ -20,6 +20,7 @@ T.SwitchDelegate {
         y: control.topPadding + (control.availableHeight - height) / 2
         text: control.checked ? "toggle_on" : "toggle_off"
         font.family: "Material Icons"
+        textFormat: Text.PlainText
         font.pixelSize: 24
         color: control.Universal.foreground
     }
