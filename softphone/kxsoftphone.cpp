@@ -295,8 +295,12 @@ void KxSoftphone::initPjsip()
     std::shared_ptr<SipStack> stack = s_stack;
     s_worker = new WorkerThread(
             [stack] {
-                if (stack->isRunning())
+                if (stack->isRunning()) {
                     WorkerThread::current()->setIterateInterval(stack->iterate());
+                    WorkerThread::current()->setWatchedSockets(stack->trafficSockets());
+                } else {
+                    WorkerThread::current()->setWatchedSockets({});
+                }
             },
             SipStack::BusyIterateMs);
     s_state = StackState::Starting;

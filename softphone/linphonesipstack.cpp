@@ -18,6 +18,12 @@
 #include <limits>
 #include <cctype>
 
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/ip.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
 Q_LOGGING_CATEGORY(lcLinphoneStack, "service.KxSoftphone")
 
 namespace vx {
@@ -29,6 +35,59 @@ namespace {
 constexpr int NeverSeconds = 20 * 24 * 3600;
 
 const PjSipLogWriter s_logWriter;
+
+// The DSCP of the SIP traffic (CS3). The library marks the sockets of its
+// SIP connections with it, and only those: the SIP thread finds them by it.
+constexpr int SipDscp = 24;
+// How often the SIP connections are looked for anew while the ones found
+// still stand: a new one may come beside them.
+constexpr int SocketScanMs = 10000;
+
+// A connected stream socket marked with the SIP traffic's DSCP.
+bool isSipSocket(int fd)
+{
+    int type = 0, domain = 0, traffic = -1;
+    socklen_t length = sizeof type;
+    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM)
+        return false;
+    length = sizeof domain;
+    if (getsockopt(fd, SOL_SOCKET, SO_DOMAIN, &domain, &length) != 0)
+        return false;
+    length = sizeof traffic;
+    if (domain == AF_INET) {
+        if (getsockopt(fd, IPPROTO_IP, IP_TOS, &traffic, &length) != 0)
+            return false;
+    } else if (domain == AF_INET6) {
+        if (getsockopt(fd, IPPROTO_IPV6, IPV6_TCLASS, &traffic, &length) != 0)
+            return false;
+    } else {
+        return false;
+    }
+    if ((traffic & 0xfc) != SipDscp << 2)
+        return false;
+    sockaddr_storage peer = {};
+    length = sizeof peer;
+    return getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) == 0;
+}
+
+// The process's sockets that are SIP connections of the library.
+QList<int> findSipSockets()
+{
+    QList<int> found;
+    DIR *fds = opendir("/proc/self/fd");
+    if (!fds)
+        return found;
+    const int own = dirfd(fds);
+    while (const dirent *entry = readdir(fds)) {
+        bool ok = false;
+        const int fd = QByteArray(entry->d_name).toInt(&ok);
+        struct stat info = {};
+        if (ok && fd != own && fstat(fd, &info) == 0 && S_ISSOCK(info.st_mode) && isSipSocket(fd))
+            found.append(fd);
+    }
+    closedir(fds);
+    return found;
+}
 
 void writeLog(LinphoneLoggingService *, const char *, LinphoneLogLevel level, const char *message)
 {
@@ -125,6 +184,38 @@ bool isSafeHeader(const QByteArray &name, const QString &value)
 QByteArray utf8(const QString &text)
 {
     return text.toUtf8();
+}
+
+enum DtmfReadiness { DtmfSend, DtmfWait, DtmfRefused };
+
+// Whether a touch tone can go out on the call now: its audio stream sends
+// (the call runs, or early media), or it will once a change under way
+// settles; else the tones are refused.
+DtmfReadiness dtmfState(LinphoneCall *call)
+{
+    switch (linphone_call_get_state(call)) {
+    case LinphoneCallStateStreamsRunning:
+    case LinphoneCallStateOutgoingEarlyMedia:
+    case LinphoneCallStateIncomingEarlyMedia:
+        return DtmfSend;
+    case LinphoneCallStateConnected:
+    case LinphoneCallStateUpdating:
+    case LinphoneCallStateUpdatedByRemote:
+    case LinphoneCallStateResuming:
+        return DtmfWait;
+    default:
+        return DtmfRefused;
+    }
+}
+
+// The encoding name of the call's audio codec, as the library names it
+// while the streams run ("opus", "PCMU"); empty when it names none.
+QString usedAudioCodec(LinphoneCall *call)
+{
+    const LinphoneCallParams *params = linphone_call_get_current_params(call);
+    const LinphonePayloadType *type = params ? linphone_call_params_get_used_audio_payload_type(params) : nullptr;
+    const char *mime = type ? linphone_payload_type_get_mime_type(type) : nullptr;
+    return mime ? QString::fromLatin1(mime) : QString();
 }
 
 } // namespace
@@ -234,7 +325,7 @@ bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
     linphone_core_set_video_port(m_core, -1);
     linphone_core_set_media_encryption(m_core, LinphoneMediaEncryptionSRTP);
     linphone_core_set_media_encryption_mandatory(m_core, TRUE);
-    linphone_core_set_sip_dscp(m_core, 24);
+    linphone_core_set_sip_dscp(m_core, SipDscp);
     linphone_core_set_audio_dscp(m_core, 46);
     linphone_core_enable_echo_cancellation(m_core, FALSE);
     linphone_core_set_stun_server(m_core, nullptr);
@@ -287,6 +378,7 @@ void LinphoneSipStack::stop()
     m_callbacks = nullptr;
     linphone_core_unref(m_core);
     m_core = nullptr;
+    m_trafficSockets.clear();
 }
 
 void LinphoneSipStack::markBusy()
@@ -319,6 +411,7 @@ int LinphoneSipStack::iterate()
             if (!entry->ended && !applyHold(*entry, hold, &error))
                 qCCritical(lcLinphoneStack).noquote() << "Exception on hold:" << error;
         }
+        sendQueuedDtmf(*entry);
         if (entry->player && entry->endOfFile.exchange(false)) {
             // The file plays on without end.
             linphone_player_seek(entry->player, 0);
@@ -349,8 +442,34 @@ int LinphoneSipStack::iterate()
     }
     const bool registering = (m_account && linphone_account_get_state(m_account) == LinphoneRegistrationProgress)
             || m_pendingConferenceCall >= 0;
-    return m_calls.empty() && !registering && !m_tonePlayer && m_busyUntil.hasExpired() ? IdleIterateMs
-                                                                                         : BusyIterateMs;
+    const bool idle = m_calls.empty() && !registering && !m_tonePlayer && m_busyUntil.hasExpired();
+    if (idle != m_idle) {
+        m_idle = idle;
+        if (idle)
+            qCDebug(lcLinphoneStack) << "SIP stack idle: turns" << idleIterateMs()
+                                     << "ms apart, its connections' traffic at once";
+        else
+            qCDebug(lcLinphoneStack) << "SIP stack busy: turns" << BusyIterateMs << "ms apart";
+    }
+    return idle ? idleIterateMs() : BusyIterateMs;
+}
+
+QList<int> LinphoneSipStack::trafficSockets()
+{
+    if (!m_core)
+        return {};
+    // Looked for again when one found is gone (its number may since serve
+    // another socket), and now and then for one that came beside them.
+    const bool gone = std::any_of(m_trafficSockets.cbegin(), m_trafficSockets.cend(),
+                                  [](int fd) { return !isSipSocket(fd); });
+    if (gone || m_socketScanDue.hasExpired()) {
+        const QList<int> found = findSipSockets();
+        if (found != m_trafficSockets)
+            qCDebug(lcLinphoneStack) << "SIP connection sockets:" << found;
+        m_trafficSockets = found;
+        m_socketScanDue.setRemainingTime(SocketScanMs);
+    }
+    return m_trafficSockets;
 }
 
 void LinphoneSipStack::applyCodecPriorities(bool hdAudio)
@@ -512,6 +631,8 @@ void LinphoneSipStack::reportRegistration(LinphoneAccount *account, bool active,
 {
     if (account != m_account || !m_listener)
         return;
+    // The registration's connection may be a new one.
+    m_socketScanDue.setRemainingTime(0);
     const LinphoneErrorInfo *info = linphone_account_get_error_info(account);
     int status = info ? linphone_error_info_get_protocol_code(info) : 0;
     QString text = info && linphone_error_info_get_phrase(info)
@@ -708,6 +829,8 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
         break;
     case LinphoneCallStateStreamsRunning:
         entry->connected = true;
+        if (const QString codec = usedAudioCodec(call); !codec.isEmpty())
+            entry->codec = codec;
         report(*entry, SipInviteState::Confirmed, 200);
         startWavFile(*entry);
         applyMicrophoneMute(*entry);
@@ -932,10 +1055,8 @@ void LinphoneSipStack::reportStatistics(CallEntry &entry)
         return;
     }
     figures.valid = true;
-    if (const LinphoneCallParams *params = linphone_call_get_current_params(entry.call))
-        if (const LinphonePayloadType *type = linphone_call_params_get_used_audio_payload_type(params))
-            if (const char *mime = linphone_payload_type_get_mime_type(type))
-                figures.codec = QString::fromLatin1(mime);
+    // Read while the streams ran: at the end the library names none.
+    figures.codec = entry.codec.isEmpty() ? usedAudioCodec(entry.call) : entry.codec;
     // The library keeps the current size of the jitter buffer and the
     // late packets only.
     const double jitterBuffer = linphone_call_stats_get_jitter_buffer_size_ms(stats);
@@ -997,11 +1118,43 @@ bool LinphoneSipStack::sendDtmf(int callId, const QString &digits, QString *erro
         return false;
     if (digits.isEmpty())
         return true;
-    if (entry->ended || linphone_call_send_dtmfs(entry->call, utf8(digits).constData()) != 0) {
+    if (entry->ended || dtmfState(entry->call) == DtmfRefused) {
         *error = QStringLiteral("the SIP stack refused the digits");
         return false;
     }
+    // Behind those still waiting, in the order asked for: a user typing
+    // faster than the tones play loses none.
+    entry->dtmfQueue += utf8(digits);
+    sendQueuedDtmf(*entry);
     return true;
+}
+
+void LinphoneSipStack::sendQueuedDtmf(CallEntry &entry)
+{
+    if (entry.dtmfQueue.isEmpty() || entry.ended || !entry.dtmfNext.hasExpired())
+        return;
+    switch (dtmfState(entry.call)) {
+    case DtmfWait:
+        return;
+    case DtmfRefused:
+        qCCritical(lcLinphoneStack).noquote()
+                << "Exception on dtmf the SIP stack refused the digits" << entry.dtmfQueue << "of call" << entry.id;
+        entry.dtmfQueue.clear();
+        return;
+    case DtmfSend:
+        break;
+    }
+    // One tone at a time: the library's own sequence would refuse the next
+    // digits while it plays, and a tone sent while another plays overwrites
+    // it.
+    if (linphone_call_send_dtmf(entry.call, entry.dtmfQueue.front()) != 0) {
+        qCCritical(lcLinphoneStack).noquote()
+                << "Exception on dtmf the SIP stack refused the digits" << entry.dtmfQueue << "of call" << entry.id;
+        entry.dtmfQueue.clear();
+        return;
+    }
+    entry.dtmfQueue.remove(0, 1);
+    entry.dtmfNext.setRemainingTime(DtmfGapMs, Qt::PreciseTimer);
 }
 
 bool LinphoneSipStack::setMicrophoneMuted(int callId, bool muted, QString *error)

@@ -33,6 +33,7 @@ public:
     void stop() override;
     bool isRunning() const override { return m_core != nullptr; }
     int iterate() override;
+    QList<int> trafficSockets() override;
     void applyCodecPriorities(bool hdAudio) override;
     bool createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error) override;
     void destroyAccount() override;
@@ -52,6 +53,11 @@ public:
     bool playTone(const QString &wavFile, QString *error) override;
     void stopTone() override;
     bool restartTone(QString *error) override;
+
+    // Between two touch tones of one call: the tone itself (about 100 ms of
+    // telephone events) and a pause the far end tells them apart by; the
+    // library spaces a sequence's tones the same.
+    static constexpr int DtmfGapMs = 200;
 
     // Called on the SIP thread from inside iterate().
     void reportRegistration(LinphoneAccount *account, bool active, bool final);
@@ -87,6 +93,14 @@ public:
         // The microphone mute asked for: -1 none, else 0 or 1. Applied while
         // the call has its streams, again each time they run anew.
         int micMuted = -1;
+        // The audio codec of the streams while they last run: the library
+        // no longer names it once the call has ended.
+        QString codec;
+        // Touch tones asked for and not sent yet, in order: one goes out at
+        // a time, each DtmfGapMs after the one before (the library takes
+        // one sequence at a time and refuses another while one plays).
+        QByteArray dtmfQueue;
+        QDeadlineTimer dtmfNext;
     };
 
 private:
@@ -105,6 +119,8 @@ private:
     bool transfer(CallEntry &entry, CallEntry &target, QString *error);
     bool applyHold(CallEntry &entry, bool hold, QString *error);
     void reportStatistics(CallEntry &entry);
+    // Sends the next queued touch tone when its time has come.
+    void sendQueuedDtmf(CallEntry &entry);
     bool openTonePlayer(QString *error);
     void closeTonePlayer();
 
@@ -116,6 +132,8 @@ private:
     QString m_literalServer;
     std::map<int, std::unique_ptr<CallEntry>> m_calls;
     QDeadlineTimer m_busyUntil;
+    // Whether the last turn found nothing to do.
+    bool m_idle = false;
     // The outgoing call being made: the stack reports on it before the
     // invite returns.
     std::optional<std::pair<int, SipCallHandler>> m_outgoing;
@@ -127,6 +145,10 @@ private:
     // conference up with the active one (it takes one change at a time).
     int m_pendingConferenceCall = -1;
     std::atomic<bool> m_toneEndOfFile = false;
+    // The SIP connections' sockets as last found, and when to look again
+    // for new ones.
+    QList<int> m_trafficSockets;
+    QDeadlineTimer m_socketScanDue;
 };
 
 } // namespace vx

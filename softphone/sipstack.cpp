@@ -9,6 +9,17 @@ namespace vx {
 
 std::atomic<int> SipStack::s_offThreadCalls = 0;
 std::atomic<int> SipStack::s_lastCallId = 0;
+std::atomic<int> SipStack::s_idleIterateMs = SipStack::IdleIterateMs;
+
+int SipStack::idleIterateMs()
+{
+    return s_idleIterateMs.load();
+}
+
+void SipStack::setIdleIterateMs(int ms)
+{
+    s_idleIterateMs = ms;
+}
 
 int SipStack::newCallId()
 {

@@ -181,12 +181,21 @@ public:
     // Lets the stack do its work on the SIP thread; returns the time in ms
     // it wants until the next turn.
     virtual int iterate() = 0;
+    // The sockets the stack's traffic comes in on, for the SIP thread to
+    // wait on between its turns: data on one of them is handled at once,
+    // not at the end of the idle interval. Called right after iterate().
+    virtual QList<int> trafficSockets() { return {}; }
     // While anything is under way (a call, a transaction): often enough
     // that a call is set up no slower than by linphonec. With nothing to
     // do the library's own background pace: its timers are seconds apart
-    // then, and a new incoming INVITE waits at most this long.
+    // then; a new incoming INVITE wakes the SIP thread through its socket
+    // (trafficSockets()).
     static constexpr int BusyIterateMs = 10;
     static constexpr int IdleIterateMs = 500;
+    // The idle pace in force: IdleIterateMs, unless a test made it longer
+    // to show that traffic is read without it.
+    static int idleIterateMs();
+    static void setIdleIterateMs(int ms);
     virtual void applyCodecPriorities(bool hdAudio) = 0;
     // The listener hears of this account until destroyAccount() or stop().
     virtual bool createAccount(const SipAccountSettings &settings, SipStackListener *listener, QString *error) = 0;
@@ -250,6 +259,7 @@ protected:
 private:
     QThread *m_thread = nullptr;
     static std::atomic<int> s_offThreadCalls;
+    static std::atomic<int> s_idleIterateMs;
     static std::atomic<int> s_lastCallId;
 };
 

@@ -30,6 +30,11 @@ public:
     // thread, the iterate function itself too. After a job the stack is
     // iterated at once, so what the job started is driven on.
     void setIterateInterval(int ms);
+    // Sockets whose incoming data is the stack's work: while the worker
+    // waits for its next turn, data on one of them iterates the stack at
+    // once instead of at the interval's end. Only from the worker's own
+    // thread (the iterate function); replaces the sockets set before.
+    void setWatchedSockets(const QList<int> &sockets);
     // The worker whose thread runs the caller; null elsewhere.
     static WorkerThread *current();
     int queuedJobs() const;

@@ -235,6 +235,30 @@ private slots:
         QCOMPARE(added.size(), 1);
     }
 
+    // An INVITE to the idle softphone is read as it arrives: the SIP
+    // thread wakes for its connection's traffic, not at the end of its idle
+    // pace (made two minutes here).
+    void incomingInviteWakesTheIdleStack()
+    {
+        vx::SipStack::setIdleIterateMs(120000);
+        const auto restore = qScopeGuard([] { vx::SipStack::setIdleIterateMs(vx::SipStack::IdleIterateMs); });
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        // Idle once the registration's work is done.
+        QVERIFY2(QTest::qWaitFor([] { return linesWith("SIP stack ").section('\n', -1).contains("idle: turns 120000 ms"); },
+                                 20000),
+                 qPrintable(linesWith("SIP stack ")));
+        QVERIFY2(linesWith("SIP connection sockets:").contains(QRegularExpression(QStringLiteral("QList\\(\\d"))),
+                 qPrintable(linesWith("sockets")));
+        QSignalSpy added(f->softphone, &vx::KxSoftphone::newCall);
+        m_bob.command("call sip:alice@127.0.0.1");
+        QVERIFY2(added.wait(20000), qPrintable(lastLines()));
+        const KxCallPtr call = added.first().first().value<KxCallPtr>();
+        QVERIFY(waitForState(call, KxCall::ringing));
+        m_bob.command("terminate");
+        QVERIFY(waitForState(call, KxCall::disconnected));
+    }
+
     // Held here: OnHold until resumed, one re-INVITE however often asked.
     // Held by the far end: still BUSY.
     void holdAndResume()
@@ -528,6 +552,83 @@ private slots:
         // The ended call leaves its quality line.
         QVERIFY(QTest::qWaitFor([] { return loggedCount("_stats.call: v=") == 1; }, 10000));
         QVERIFY(logged(" callid=" + call->sipCallId() + " codec="));
+    }
+
+    // Touch tones asked for faster than they play (a PIN typed quickly,
+    // each key its own request, or a request while the last one plays)
+    // reach the far end every one, in order.
+    void dtmfTypedQuicklyArrivesWhole_data()
+    {
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("a key per request, at once") << QStringList{"1", "2", "3", "4", "#"} << 0;
+        QTest::newRow("a key per request, 70 ms apart") << QStringList{"1", "2", "#"} << 70;
+        QTest::newRow("a PIN, then the rest while it plays") << QStringList{"2580", "*9#"} << 0;
+    }
+
+    void dtmfTypedQuicklyArrivesWhole()
+    {
+        QFETCH(QStringList, requests);
+        QFETCH(int, gapMs);
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+        QStringList refused;
+        for (int i = 0; i < requests.size(); ++i) {
+            const QString digits = requests.at(i);
+            QTimer::singleShot(i * gapMs, f->softphone, [&, digits] {
+                if (!f->softphone->dtmf(call->sipCallId(), digits))
+                    refused.append(digits);
+            });
+        }
+        const QString expected = requests.join(QString());
+        const auto heard = [&] {
+            QFile out(m_bob.filePath("peer.out"));
+            QString tones;
+            if (!out.open(QIODevice::ReadOnly))
+                return tones;
+            static const QRegularExpression tone(QStringLiteral("Receiving tone (.)"));
+            for (auto it = tone.globalMatch(QString::fromUtf8(out.readAll())); it.hasNext();)
+                tones += it.next().captured(1);
+            return tones;
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return heard().size() >= expected.size(); }, 20000),
+                 qPrintable("heard \"" + heard() + "\"\n" + linesWith("dtmf")));
+        QCOMPARE(heard(), expected);
+        QCOMPARE(refused, QStringList());
+        QCOMPARE(loggedCount("Exception on dtmf"), 0);
+        QVERIFY(hangUp(call));
+    }
+
+    // The quality line of an ended call names the codec the call ran on,
+    // and its estimate takes that codec's preset.
+    void qualityLineNamesTheNegotiatedCodec_data()
+    {
+        QTest::addColumn<bool>("hdAudio");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("HD audio: Opus") << true << "opus" << "Using Opus E-model preset";
+        QTest::newRow("without: G.711") << false << "PCMU" << "Using G.711 E-model preset";
+    }
+
+    void qualityLineNamesTheNegotiatedCodec()
+    {
+        QFETCH(bool, hdAudio);
+        QFETCH(QString, codec);
+        QFETCH(QString, preset);
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort(), true)));
+        QVERIFY2(goOnline(), qPrintable(lastLines()));
+        f->softphone->setHdAudio(hdAudio);
+        const KxCallPtr call = f->softphone->dial(QStringLiteral("bob"));
+        QVERIFY(call);
+        QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive(); }, 20000));
+        QVERIFY(hangUp(call));
+        QVERIFY(QTest::qWaitFor([] { return loggedCount("_stats.call: v=") == 1; }, 10000));
+        QVERIFY2(logged(" callid=" + call->sipCallId() + " codec=" + codec + " "), qPrintable(linesWith("_stats")));
+        QCOMPARE(loggedCount(preset), 2);
+        QCOMPARE(loggedCount("defaulting to G.711"), 0);
     }
 
     // A call with SIP debug logging, hold and resume included: the log

@@ -7,6 +7,9 @@
 #include <memory>
 #include <thread>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "softphone/workerthread.h"
 
 using vx::WorkerThread;
@@ -195,6 +198,55 @@ private slots:
         for (int i = 1; i < ticks.size(); ++i)
             worstGap = qMax(worstGap, ticks.at(i) - ticks.at(i - 1));
         QVERIFY2(worstGap < 500, qPrintable(QString::number(worstGap)));
+    }
+
+    // Data on a watched socket gives the stack its turn at once, not at the
+    // end of its interval (a minute here); a socket the stack leaves
+    // readable waits for the timed turns, and the worker does not spin on
+    // it.
+    void dataOnAWatchedSocketIteratesAtOnce_data()
+    {
+        QTest::addColumn<bool>("readInTheTurn");
+        QTest::newRow("read in the stack's turn") << true;
+        QTest::newRow("left unread") << false;
+    }
+
+    void dataOnAWatchedSocketIteratesAtOnce()
+    {
+        QFETCH(bool, readInTheTurn);
+        int pair[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair), 0);
+        const int interval = readInTheTurn ? 60000 : 200;
+        std::atomic<int> turns = 0;
+        QElapsedTimer clock;
+        WorkerThread worker(
+                [&] {
+                    char byte;
+                    if (readInTheTurn)
+                        while (::read(pair[0], &byte, 1) > 0) {
+                        }
+                    WorkerThread::current()->setWatchedSockets({pair[0]});
+                    ++turns;
+                },
+                interval);
+        worker.post([] {});
+        QTRY_COMPARE_WITH_TIMEOUT(turns.load(), 1, 10000);
+        clock.start();
+        QCOMPARE(::write(pair[1], "x", 1), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(turns.load(), 2, 10000);
+        if (readInTheTurn) {
+            // Watched on after the data was read.
+            QCOMPARE(::write(pair[1], "y", 1), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(turns.load(), 3, 10000);
+            QVERIFY(clock.elapsed() < interval);
+        } else {
+            // At most a timed turn and one for the data per interval.
+            QTRY_VERIFY_WITH_TIMEOUT(turns.load() >= 10, 20000);
+            QVERIFY2(clock.elapsed() >= 3 * interval, qPrintable(QString::number(clock.elapsed())));
+        }
+        worker.stop();
+        ::close(pair[0]);
+        ::close(pair[1]);
     }
 };
 

@@ -914,9 +914,28 @@ Item {
     property int framesCount: 0
     property double framesUntil: 0
 
+    // "E2E ringing drawn at <ms>": the first frame on screen that shows
+    // the incoming-call view, while a call rings.
+    property bool ringingDrawn: false
+    function reportRingingDrawn() {
+        const call = probe.activeCall()
+        if (!call || call.state !== 1) {
+            probe.ringingDrawn = false
+            return
+        }
+        if (probe.ringingDrawn)
+            return
+        const view = probe.findNamed(root.mainForm.contentItem, "IncomingCall")
+        if (view && view.visible) {
+            probe.ringingDrawn = true
+            probe.report("ringing", "drawn at " + Date.now())
+        }
+    }
+
     Connections {
         target: root.mainForm
         function onFrameSwapped() {
+            probe.reportRingingDrawn()
             if (probe.framesNumber > 0)
                 ++probe.framesCount
             if (probe.drawnCommand > 0) {
