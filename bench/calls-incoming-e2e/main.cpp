@@ -202,15 +202,19 @@ int main(int argc, char **argv)
         b.autoAnswer = false;
         if (!caller.start(a) || !callee.start(b))
             return fail(QStringLiteral("the linphonec peers did not register"));
+        // Back to back: linphonec iterates at one pace whatever it does, and
+        // its network monitor takes the loopback-only namespace for no
+        // network after a few idle seconds.
         for (int call = 0; call < kCalls; ++call) {
-            QTest::qWait(3000);
             const int before = callee.countInLog(QStringLiteral("LinphoneCallIncomingReceived"));
             QElapsedTimer timer;
             timer.start();
             caller.command(QStringLiteral("call sip:209@127.0.0.1"));
             if (!QTest::qWaitFor([&] { return callee.countInLog(QStringLiteral("LinphoneCallIncomingReceived")) > before; },
                                  10000))
-                return fail(QStringLiteral("linphonec call %1 did not ring").arg(call + 1));
+                return fail(QStringLiteral("linphonec call %1 did not ring:\n%2\n%3")
+                                    .arg(call + 1)
+                                    .arg(caller.logText().right(3000), callee.logText().right(3000)));
             peerToPeer.append(double(timer.elapsed()));
             const int released = caller.countInLog(QStringLiteral("LinphoneCallReleased"));
             caller.command(QStringLiteral("terminate"));
@@ -235,7 +239,7 @@ int main(int argc, char **argv)
     out << QStringLiteral("  linphonec INVITE to its incoming-call report: median %1 ms, worst %2 ms (same registrar)\n")
                     .arg(median(peerToPeer), 0, 'f', 0)
                     .arg(worst(peerToPeer), 0, 'f', 0);
-    out << QStringLiteral("  CPU over 30 s idle, registered: %1 %%\n").arg(idleCpu, 0, 'f', 3);
+    out << QStringLiteral("  CPU over 30 s idle, registered: %1 %\n").arg(idleCpu, 0, 'f', 3);
     QStringList each;
     for (double value : std::as_const(inviteToDrawn))
         each.append(QString::number(value, 'f', 0));
