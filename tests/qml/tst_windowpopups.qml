@@ -18,6 +18,9 @@ Item {
         when: windowShown
 
         property var form: null
+        // Long enough for a loaded two-core machine; the waits end as soon
+        // as their condition holds.
+        readonly property int patience: 20000
 
         // The window's whole scene: its content with the popups and menus
         // over it.
@@ -115,7 +118,7 @@ Item {
                 const still = now === place
                 place = now
                 return still
-            }, 5000, (what || (item ? item.objectName : "")) + " can be clicked")
+            }, patience, (what || (item ? item.objectName : "")) + " can be clicked")
             mousePress(item, item.width / 2, item.height / 2)
             mouseRelease(item, item.width / 2, item.height / 2)
         }
@@ -146,7 +149,7 @@ Item {
                                          && i.item.objectName === objectName)
                 popup = loader ? loader.item : null
                 return popup !== null && popup.opened
-            }, 5000, objectName + " is open")
+            }, patience, objectName + " is open")
             return popup
         }
 
@@ -170,8 +173,8 @@ Item {
             form = formComponent.createObject(null)
             verify(form !== null)
             form.requestActivate()
-            tryVerify(() => form.active, 5000)
-            tryVerify(() => MainFormController.settingsLoaded, 5000)
+            tryVerify(() => form.active, patience)
+            tryVerify(() => MainFormController.settingsLoaded, patience)
         }
 
         function cleanupTestCase() {
@@ -185,9 +188,9 @@ Item {
         // drops the edit.
         function test_actionEditorOpensFromTheListAndSaves() {
             MainFormController.openSettings()
-            const addButton = findFirst(scene(), i => i.objectName === "addActionButton")
-            tryVerify(() => addButton === null ? false : true, 5000)
-            userClick(addButton)
+            // The sections are built as the settings open; the user scrolls
+            // down to the actions.
+            userClick(() => findFirst(scene(), i => i.objectName === "addActionButton"), "Add Action")
             clickNamed("addAppAction")
 
             let popup = openPopup("ActionPopup")
@@ -202,10 +205,10 @@ Item {
             compare(ActionsController.selectedAction.appPath, "/usr/bin/crm")
             verify(save.enabled)
             userClick(save)
-            tryVerify(() => !popup.visible, 5000, "the editor closes")
+            tryVerify(() => !popup.visible, patience, "the editor closes")
 
             let cell = null
-            tryVerify(() => (cell = actionCellNamed("crm lookup")) !== null, 5000, "the list shows the action")
+            tryVerify(() => (cell = actionCellNamed("crm lookup")) !== null, patience, "the list shows the action")
             compare(findFirst(cell, i => i.objectName === "actionName").text, "crm lookup")
             compare(ActionsController.actions.size, 1)
 
@@ -219,8 +222,8 @@ Item {
             typeText("x")
             tryCompare(ActionsController.selectedAction, "name", "crm lookupx")
             userClick(shownNamed("closeButton", popup.contentItem))
-            tryVerify(() => !popup.visible, 5000, "the editor closes")
-            tryVerify(() => actionCellNamed("crm lookup") !== null, 5000, "the unsaved edit is dropped")
+            tryVerify(() => !popup.visible, patience, "the editor closes")
+            tryVerify(() => actionCellNamed("crm lookup") !== null, patience, "the unsaved edit is dropped")
             compare(ActionsController.actions.size, 1)
             MainFormController.closeSettings()
         }
@@ -236,14 +239,14 @@ Item {
             clickNamed("detailsLink")
             const explanation = (() => {
                 let found = null
-                tryVerify(() => (found = shownNamed("debugModeExplanation")) !== null, 5000, "the details show")
+                tryVerify(() => (found = shownNamed("debugModeExplanation")) !== null, patience, "the details show")
                 return found
             })()
             verify(explanation.text.indexOf("debug logs") >= 0, explanation.text)
             pictures("debug-mode-details")
             clickNamed("openSettingsButton")
-            tryVerify(() => shownNamed("debugModeExplanation") === null, 5000, "the details close")
-            tryVerify(() => form.settingsOpen, 5000, "the settings open")
+            tryVerify(() => shownNamed("debugModeExplanation") === null, patience, "the details close")
+            tryVerify(() => form.settingsOpen, patience, "the settings open")
             MainFormController.closeSettings()
             TestHelper.clearToasts()
             account.environment.isInitialized = initialized
