@@ -82,6 +82,12 @@ private slots:
         options.answerDelay = 700;
         QVERIFY2(m_sip->start(options, {"207", "208", "209"}, &error), qPrintable(error));
 
+        // The doors open and the fax jobs are kept, as the demo's server
+        // does; the user has a fax device.
+        m_e2e.server.setSwitchState(true);
+        m_e2e.server.setFaxState(true);
+        m_e2e.server.setFaxDevice("249");
+
         m_client = m_e2e.signInNewClient("alice", &error);
         QVERIFY2(m_client, qPrintable(error));
         // The softphone registered: its REGISTER reached the registrar.
@@ -145,6 +151,18 @@ private slots:
         QTest::newRow("pick up a colleague's ringing call on the desk phone")
                 << QStringList{"do device desk", "pickup 0301999 208", "view ^1 0 ", "command pickup", "do hangup",
                                "view ^0 -"};
+        // The colleague's roster entry shows the ringing phone and offers
+        // the pickup on its call button.
+        QTest::newRow("pick up a colleague's ringing call from the roster")
+                << QStringList{"do device desk", "console ring 0301999 208",
+                               "do click-roster users/user-8 cellDialButton Pickup", "view ^1 0 ",
+                               "command pickup", "do hangup", "view ^0 -"};
+        // The doorbell has no SIP phone: the console's call rings the desk
+        // phone, whose call view opens the door.
+        QTest::newRow("the doorbell rung from the console, the door opened")
+                << QStringList{"console call 903", "view ^1 1 Front_Door",
+                               "do click acceptButton in IncomingDoorbellCallView", "view ^1 0 Front_Door",
+                               "do click callButton_openDoor", "door doorbell-3", "do hangup", "view ^0 -"};
         QTest::newRow("a refused command gives its toast at once")
                 << QStringList{"do device soft", "do dial 210", "refused dial", "do dial 207", "view ^1 0 Maria_Jensen", "do hangup", "view ^0 -"};
         // After the calls of the rows above (and two of its own: one the
@@ -198,6 +216,12 @@ private slots:
                     });
                 };
                 QTRY_VERIFY2_WITH_TIMEOUT(handled(), qPrintable(step), 15000);
+            } else if (verb == "door") {
+                const auto opened = [&] {
+                    const QStringList doors = m_e2e.server.openedDoors();
+                    return !doors.isEmpty() && QString::fromStdString(vxtest::lastSegment(doors.last().toStdString())) == rest;
+                };
+                QTRY_VERIFY2_WITH_TIMEOUT(opened(), qPrintable(step), 15000);
             } else if (verb == "dtmf") {
                 QTRY_COMPARE_WITH_TIMEOUT(m_sip->receivedDtmf(newest().channel), rest, 15000);
             } else if (verb == "routed") {
@@ -245,6 +269,42 @@ private slots:
         }
         // Nothing is left on any line for the next journey.
         QTRY_VERIFY_WITH_TIMEOUT(m_phone->calls().isEmpty(), 15000);
+    }
+
+    // A PDF chosen with the dial pad's fax key is uploaded to the sign-in
+    // server (the bare host, as a deployment gives it) and sent from the
+    // send-fax view: the fax service gets the document and the number.
+    void sendFaxFromTheDialPad()
+    {
+        const QString path = m_e2e.filePath("letter.pdf");
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        const QByteArray document = "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
+        pdf.write(document);
+        pdf.close();
+        const int toasts = int(m_client->reports("toast").size());
+        for (const QString &step : QStringList{"click faxButton", "choose-file faxFileDialog " + path})
+            QVERIFY2(m_client->command(step), qPrintable(step + "\n" + m_client->tail()));
+        const auto toast = [&](const QString &message) {
+            return m_client->waitFor("toast", [&](const QString &text) { return text.startsWith(message); }, 60000,
+                                     toasts);
+        };
+        QVERIFY2(toast("Uploading fax_letter.pdf: 100%"),
+                 qPrintable(m_client->reports("toast").join("\n") + "\n" + m_client->tail(120)));
+        for (const QString &step : QStringList{"keys 0301234567 in faxDialpad", "click sendFaxButton"})
+            QVERIFY2(m_client->command(step), qPrintable(step + "\n" + m_client->tail()));
+        QVERIFY2(toast("Successfully sent fax"), qPrintable(m_client->reports("toast").join("\n")));
+        const auto sent = [&]() -> std::optional<vxtest::TestServer::FaxJob> {
+            for (int n = 1; n < 100; ++n) {
+                const auto job = m_e2e.server.faxJob(QString::number(n));
+                if (job && job->document == document)
+                    return job;
+            }
+            return std::nullopt;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sent() && sent()->state == QStringLiteral("sent"), 30000);
+        QCOMPARE(sent()->number, QStringLiteral("0301234567"));
+        QVERIFY(m_client->reports("toast").mid(toasts).filter("Sending fax failed").isEmpty());
     }
 
 private:

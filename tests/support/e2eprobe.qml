@@ -656,6 +656,20 @@ Item {
                                            && i.inAgentList === false && probe.isShown(i)))
     }
 
+    // "<roster name> <object name> [<tooltip>]": clicks the shown item of
+    // that object name in the entry's cell of the roster (its call button,
+    // which offers the pickup while the colleague's phone rings), once its
+    // tooltip is the one given.
+    function clickInRosterEntry(argument) {
+        const words = argument.split(" ")
+        const cell = probe.findFirst(probe.sceneRoot(), i => i.entryName === words[0] && i.mouseArea !== undefined
+                                     && i.inAgentList === false && probe.isShown(i))
+        const item = cell ? probe.findFirst(cell, i => i.objectName === words[1] && probe.isShown(i)) : null
+        if (!item || (words.length > 2 && item.tooltipText !== words.slice(2).join(" ")))
+            return false
+        return probe.click(item)
+    }
+
     // "<name>": reports whether an item of that object name is shown:
     // "E2E shown <name> true|false".
     function reportShown(name) {
@@ -728,8 +742,13 @@ Item {
             probe.click(entry)
             return false
         }
-        const open = probe.findFirst(probe.sceneRoot(), i => (i.text === "&Open" || i.text === "Open")
-                                     && typeof i.pressed === "boolean" && probe.isShown(i))
+        // The dialog's own button, the nearest to the file's entry: a view
+        // behind the dialog may have an "Open" too (the journal's details).
+        const isOpen = i => (i.text === "&Open" || i.text === "Open") && typeof i.pressed === "boolean"
+                && probe.isShown(i)
+        let open = null
+        for (let each = entry; each && !open; each = each.parent)
+            open = probe.findFirst(each, isOpen)
         return open !== null && probe.click(open)
     }
 
@@ -768,6 +787,8 @@ Item {
             return probe.typeDigits(command.substring(5))
         if (command.startsWith("open "))
             return probe.openRosterEntry(command.substring(5))
+        if (command.startsWith("click-roster "))
+            return probe.clickInRosterEntry(command.substring(13))
         if (command.startsWith("shown "))
             return probe.reportShown(command.substring(6))
         if (command.startsWith("team "))

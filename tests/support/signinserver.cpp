@@ -79,7 +79,8 @@ bool SignInServer::start(QString *error, quint16 port)
         if (request.method == "POST" && path.startsWith("/upload/")) {
             Upload upload{request.path, request.headers.value("content-type"), request.body.size(), request.body, true};
             m_uploads.append(upload);
-            if (!m_server.takeChatUpload(upload.path, upload.contentType, upload.body))
+            if (!m_server.takeChatUpload(upload.path, upload.contentType, upload.body)
+                && !m_server.takeMessengerUpload(upload.path, upload.contentType, upload.body))
                 m_server.takeFaxUpload(upload.path, upload.contentType, upload.body);
             if (onUpload)
                 onUpload(upload);
@@ -87,6 +88,8 @@ bool SignInServer::start(QString *error, quint16 port)
         }
         if (request.method == "GET" && path.startsWith("/download/")) {
             if (const auto content = m_server.chatDownload(request.path))
+                return {200, {{"Content-Type", "application/octet-stream"}}, *content};
+            if (const auto content = m_server.messengerDownload(request.path))
                 return {200, {{"Content-Type", "application/octet-stream"}}, *content};
             return {404, {}, {}};
         }

@@ -471,6 +471,15 @@ public:
     // upload (true when it was one), and a stored file's bytes.
     bool takeChatUpload(const QByteArray &path, const QByteArray &contentType, const QByteArray &body);
     std::optional<QByteArray> chatDownload(const QByteArray &path) const;
+    // The same for messenger files: the upload to "/upload/messenger-<n>"
+    // (the address of the asset answer, setMessengerFiles) is kept, and
+    // "/download/messenger-<n>" serves it.
+    bool takeMessengerUpload(const QByteArray &path, const QByteArray &contentType, const QByteArray &body);
+    std::optional<QByteArray> messengerDownload(const QByteArray &path) const;
+    // Messenger files on the sign-in server: each asset answer names an
+    // upload address there and the asset "<parent>messenger-<n>", whose
+    // fetch answers the download address.
+    void setMessengerFiles();
     // The stored files' bytes by their event names.
     QHash<QString, QByteArray> chatFiles() const { return m_chat.files; }
 
@@ -781,6 +790,9 @@ private:
         QString markFailure;
         QString assetUrl;
         QString downloadUrl;
+        // The uploaded files by their asset's last segment ("messenger-<n>").
+        QHash<QString, QByteArray> files;
+        bool namedAssets = false;
         int nextAsset = 1;
         int nextSent = 1;
     } m_messenger;

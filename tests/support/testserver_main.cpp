@@ -54,7 +54,7 @@
 //   --messenger FILE  messenger conversations and templates from FILE (see
 //                     TestServer::loadMessenger): the lines join the end of
 //                     the event log, templates, texts and handled marks are
-//                     answered (file uploads with --asset-url), and the
+//                     answered (files through the sign-in server), and the
 //                     user's account has the messenger switched on
 //   --state DIR       keep the server in DIR from one run to the next: its
 //                     CA and key, its port, the tokens it issued and the
@@ -352,6 +352,9 @@ bool addMessenger(vxtest::TestServer &server, const QCommandLineParser &parser, 
 {
     if (!server.loadMessenger(parser.value(QStringLiteral("messenger")), error))
         return false;
+    // Files sent in a conversation go to the sign-in server and come back
+    // from it.
+    server.setMessengerFiles();
     QStringList roles{QStringLiteral("chat.allowed")};
     if (parser.isSet(QStringLiteral("profiles")))
         roles.append(QStringLiteral("profile.personal"));

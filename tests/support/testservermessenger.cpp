@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 #include <QWebSocket>
 
 #include "proto/timestamps.h"
@@ -51,6 +52,44 @@ void TestServer::setMessengerDownloadUrl(const QString &pattern)
 {
     m_messenger.enabled = true;
     m_messenger.downloadUrl = pattern;
+}
+
+void TestServer::setMessengerFiles()
+{
+    setMessengerAssetUrl(QStringLiteral("https://upload.invalid/upload/messenger-%1"));
+    setMessengerDownloadUrl(QStringLiteral("https://upload.invalid/download/%1"));
+    m_messenger.namedAssets = true;
+}
+
+bool TestServer::takeMessengerUpload(const QByteArray &path, const QByteArray &contentType, const QByteArray &body)
+{
+    const QString file = QUrl(QString::fromLatin1(path)).path();
+    if (!m_messenger.namedAssets || !file.startsWith(QLatin1String("/upload/messenger-")))
+        return false;
+    const QString name = file.mid(int(qstrlen("/upload/")));
+    // Only an asset the server named, and only once.
+    const int number = name.mid(int(qstrlen("messenger-"))).toInt();
+    if (number <= 0 || number >= m_messenger.nextAsset || m_messenger.files.contains(name))
+        return false;
+    QByteArray content = body;
+    const FaxUpload form{path, contentType, body};
+    for (const FaxUpload::Field &field : form.fields()) {
+        if (field.headers.contains("name=\"file\""))
+            content = field.content;
+    }
+    m_messenger.files.insert(name, content);
+    return true;
+}
+
+std::optional<QByteArray> TestServer::messengerDownload(const QByteArray &path) const
+{
+    const QString file = QUrl(QString::fromLatin1(path)).path(QUrl::FullyDecoded);
+    if (!file.startsWith(QLatin1String("/download/messenger-")))
+        return std::nullopt;
+    const auto it = m_messenger.files.constFind(file.mid(int(qstrlen("/download/"))));
+    if (it == m_messenger.files.cend())
+        return std::nullopt;
+    return it.value();
 }
 
 void TestServer::resetMessenger()
@@ -127,14 +166,19 @@ bool TestServer::answerMessenger(QWebSocket *socket, const ClientMessage &msg)
         if (m_messenger.assetUrl.isEmpty() || !parent.contains(QStringLiteral("/whatsapp/")))
             return false;
         auto *answer = reply.mutable_createassetresponse();
-        answer->set_url(m_messenger.assetUrl.arg(m_messenger.nextAsset++).toStdString());
+        const int asset = m_messenger.nextAsset++;
+        answer->set_url(m_messenger.assetUrl.arg(asset).toStdString());
         *answer->mutable_fileasset() = msg.createassetrequest().fileasset();
+        if (m_messenger.namedAssets)
+            answer->mutable_fileasset()->set_object_name(
+                    (parent + QStringLiteral("messenger-%1").arg(asset)).toStdString());
         break;
     }
     case ClientMessage::kGetAssetRequest: {
-        if (m_messenger.downloadUrl.isEmpty())
-            return false;
         const QString name = QString::fromStdString(msg.getassetrequest().name());
+        // Beside the chat's files only the conversations' own are ours.
+        if (m_messenger.downloadUrl.isEmpty() || (m_messenger.namedAssets && !name.contains(QStringLiteral("/whatsapp/"))))
+            return false;
         reply.mutable_getassetresponse()->set_url(
             m_messenger.downloadUrl.arg(name.section(QLatin1Char('/'), -1)).toStdString());
         break;

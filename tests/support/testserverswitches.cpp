@@ -69,9 +69,11 @@ bool TestServer::answerSwitches(QWebSocket *socket, const ClientMessage &msg)
         send(socket, reply);
         pushContactRecord(*record);
         if (paths.contains(QStringLiteral("state"))) {
+            // The log names the switch as the client's roster does, by its
+            // resource ("telephony/extensionswitch-<n>"), not by its record.
             vx::proto::event::Event log;
             log.set_source(ownUserName().toStdString());
-            log.set_target(record->name());
+            log.set_target("telephony/" + lastSegment(record->name()));
             log.mutable_update_time()->set_seconds(now / 1000);
             log.mutable_payload()->mutable_telephony_extensionswitchlog()->set_state(
                     record->extensionswitchcontact().state().value());

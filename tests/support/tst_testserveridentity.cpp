@@ -138,6 +138,58 @@ private slots:
         QCOMPARE(entry.phonedevice().name(), "desk");
     }
 
+    // A switched extension switch is logged under the switch's own name,
+    // the one the client's roster and its switch log know it by.
+    void switchedExtensionSwitchIsLoggedUnderItsName()
+    {
+        vx::proto::contact::Contact night;
+        night.set_name("contacts/extensionswitch-4");
+        night.mutable_extensionswitchcontact()->mutable_extension()->set_value("904");
+        night.mutable_extensionswitchcontact()->mutable_state()->set_value(true);
+        m_server->setContacts({}, {night});
+        m_server->setSwitchState(true);
+        ClientMessage msg;
+        auto *request = msg.mutable_updateextensionswitchrequest();
+        request->mutable_extension_switch()->set_name("telephony/extensionswitch-4");
+        request->mutable_extension_switch()->set_state(false);
+        request->mutable_update_mask()->add_paths("state");
+        QVERIFY(m_desk.ask(msg).has_updateextensionswitchresponse());
+        const auto events = m_server->appendedEvents();
+        QVERIFY(!events.isEmpty());
+        QVERIFY(events.last().payload().has_telephony_extensionswitchlog());
+        QCOMPARE(events.last().target(), "telephony/extensionswitch-4");
+        QVERIFY(!events.last().payload().telephony_extensionswitchlog().state());
+    }
+
+    // A file sent in a messenger conversation is uploaded to the sign-in
+    // server, which keeps it, and the asset named in the answer is fetched
+    // from there.
+    void messengerFileIsKeptAndServed()
+    {
+        m_server->setMessengerFiles();
+        ClientMessage create;
+        create.mutable_createassetrequest()->set_parent("queues/queue-1/whatsapp/+4915112345/assets/");
+        create.mutable_createassetrequest()->mutable_fileasset()->set_display_name("plan.pdf");
+        const ServerMessage created = m_desk.ask(create);
+        QVERIFY2(created.has_createassetresponse(), created.DebugString().c_str());
+        const QUrl upload(QString::fromStdString(created.createassetresponse().url()));
+        const std::string name = created.createassetresponse().fileasset().object_name();
+        QCOMPARE(created.createassetresponse().fileasset().display_name(), "plan.pdf");
+        QVERIFY(upload.port() == -1);
+        const QByteArray uploadPath = upload.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        QVERIFY(m_server->takeMessengerUpload(uploadPath, "application/pdf", "%PDF-1.4 plan"));
+        // Once only.
+        QVERIFY(!m_server->takeMessengerUpload(uploadPath, "application/pdf", "%PDF-1.4 other"));
+
+        ClientMessage fetch;
+        fetch.mutable_getassetrequest()->set_name(name);
+        const ServerMessage fetched = m_desk.ask(fetch);
+        QVERIFY2(fetched.has_getassetresponse(), fetched.DebugString().c_str());
+        const QUrl download(QString::fromStdString(fetched.getassetresponse().url()));
+        QCOMPARE(m_server->messengerDownload(download.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)),
+                 std::optional<QByteArray>("%PDF-1.4 plan"));
+    }
+
     // Each request from the desk session: the answer's case, and what the
     // server keeps afterwards.
     void requests_data()
