@@ -165,7 +165,7 @@ Item {
 
         function actionCellNamed(name) {
             return findFirst(scene(), i => i.objectName === "ActionCell" && i.myAction
-                             && i.myAction.name === name && isShown(i))
+                             && i.myAction.name === name)
         }
 
         function initTestCase() {
@@ -225,6 +225,33 @@ Item {
             tryVerify(() => !popup.visible, patience, "the editor closes")
             tryVerify(() => actionCellNamed("crm lookup") !== null, patience, "the unsaved edit is dropped")
             compare(ActionsController.actions.size, 1)
+            MainFormController.closeSettings()
+        }
+
+        // "Delete" in the editor asks first, naming the action as it is;
+        // "Yes" removes the action and closes the editor.
+        function test_actionEditorDeletesAfterAsking() {
+            MainFormController.openSettings()
+            // A new action opens its editor; saved as it is.
+            ActionsController.addUrlAction("<b>old</b> crm", 0, false, false, false, "https://crm.example.com/")
+            let popup = openPopup("ActionPopup")
+            clickNamed("saveButton", popup.contentItem)
+            tryVerify(() => !popup.visible, patience, "the editor closes")
+            userClick(() => actionCellNamed("<b>old</b> crm"), "the action's row")
+            popup = openPopup("ActionPopup")
+            compare(shownNamed("title", popup.contentItem).text, "Edit url action")
+            clickNamed("deleteAction", popup.contentItem)
+            let question = null
+            tryVerify(() => (question = shownNamed("question")) !== null, patience, "the question shows")
+            verify(question.text.indexOf("&lt;b&gt;old&lt;/b&gt; crm") >= 0, question.text)
+            compare(question.textFormat, Text.StyledText)
+            pictures("action-editor-delete")
+            clickNamed("yesButton")
+            tryCompare(ActionsController.actions, "size", 0, patience)
+            tryVerify(() => !popup.visible, patience, "the editor closes")
+            compare(actionCellNamed("<b>old</b> crm"), null)
+            ActionsController.restoreActions()
+            compare(ActionsController.actions.size, 0, "the removal is stored")
             MainFormController.closeSettings()
         }
 

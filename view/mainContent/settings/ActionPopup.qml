@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.vesmor.callback 1.0
 import "../../../vesmor"
 import "../../vxComponents"
 // Last: this folder's action editor, not the Action of Qt Quick Controls.
@@ -42,56 +41,71 @@ FullsizePopup {
         saved = false
     }
 
-    Callback {
-        id: deleteCallback
-        onSuccess: {
-            if (popup.action)
-                popup.action.doRemove(popup.action.id)
-            popup.saved = true
-            popup.close()
-        }
+    function remove() {
+        if (action)
+            action.doRemove(action.id)
+        saved = true
+        close()
     }
 
-    contentItem: ColumnLayout {
-        spacing: 12
+    contentItem: Item {
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 12
 
-        ViewHeader {
-            Layout.fillWidth: true
-            title: popup.action && popup.action.type === 0 ? qsTr("Edit application action") : qsTr("Edit url action")
-            showCloseButton: true
-            radius: popup.miniMode ? 0 : 10
-            onCloseButtonClicked: popup.close()
-        }
+            ViewHeader {
+                Layout.fillWidth: true
+                title: popup.action && popup.action.type === 0 ? qsTr("Edit application action") : qsTr("Edit url action")
+                showCloseButton: true
+                radius: popup.miniMode ? 0 : 10
+                onCloseButtonClicked: popup.close()
+            }
 
-        ScrollView {
-            id: scroll
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.leftMargin: popup.contentMargin
-            Layout.rightMargin: popup.contentMargin
-            clip: true
-            contentWidth: availableWidth
-            Action {
-                id: editor
-                width: scroll.availableWidth
-                myAction: popup.action
-                onAboutToDelete: MainFormController.openPopup(
-                                     "vxComponents/RequestPopup.qml",
-                                     { "title": qsTr("Really delete?"),
-                                       "question": qsTr("You are about to delete action <b>%1</b>. Do you really want to continue?")
-                                                       .arg(popup.escaped(popup.action ? popup.action.name : "")),
-                                       "questionFormat": Text.StyledText }, deleteCallback)
+            ScrollView {
+                id: scroll
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: popup.contentMargin
+                Layout.rightMargin: popup.contentMargin
+                clip: true
+                contentWidth: availableWidth
+                Action {
+                    id: editor
+                    width: scroll.availableWidth
+                    myAction: popup.action
+                    onAboutToDelete: {
+                        deleteConfirm.question = qsTr("You are about to delete action <b>%1</b>. Do you really want to continue?")
+                                                     .arg(popup.escaped(popup.action ? popup.action.name : ""))
+                        deleteConfirm.visible = true
+                    }
+                }
+            }
+
+            Button {
+                objectName: "saveButton"
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: popup.contentMargin
+                Layout.bottomMargin: popup.contentMargin
+                enabled: popup.action !== null && popup.action.name.length > 2
+                text: qsTr("Save")
+                onClicked: popup.save()
             }
         }
 
-        Button {
-            objectName: "saveButton"
-            Layout.alignment: Qt.AlignRight
-            Layout.rightMargin: popup.contentMargin
-            Layout.bottomMargin: popup.contentMargin
-            enabled: popup.action !== null && popup.action.name.length > 2
-            text: qsTr("Save")
-            onClicked: popup.save()
+        // Asked over the editor: a popup of the main window in its place would
+        // close the editor and drop the action's unsaved state first.
+        InlineConfirm {
+            id: deleteConfirm
+            objectName: "deleteConfirm"
+            anchors.fill: parent
+            visible: false
+            title: qsTr("Really delete?")
+            txtQuestionTextFormat: Text.StyledText
+            onYes: {
+                visible = false
+                popup.remove()
+            }
+            onNo: visible = false
         }
     }
 }
