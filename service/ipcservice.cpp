@@ -316,7 +316,7 @@ void IpcService::onReadyRead(QLocalSocket *socket)
         qCWarning(lcIpc) << "Refusing a request with the unknown operation" << operation;
     } else if (operation == IpcDial && !isDialString(number)) {
         qCWarning(lcIpc) << "Refusing a dial request that is not a phone number";
-    } else if (m_pending != IpcNone) {
+    } else if (m_pending != IpcNone || m_holding) {
         qCInfo(lcIpc) << "A request is pending, dropping the new one";
     } else {
         m_pending = IpcOperation(operation);
@@ -326,12 +326,26 @@ void IpcService::onReadyRead(QLocalSocket *socket)
     socket->putChar(accepted ? kAccepted : kRefused);
     socket->flush();
     socket->disconnectFromServer();
-    // Once the database is ready, a request is carried out right away.
-    if (accepted && m_timer->isActive())
-        QTimer::singleShot(0, this, &IpcService::onTimer);
+    // Once the database is ready, a request is carried out right away. A
+    // dial keeps its place taken until the next poll, a whole interval
+    // later, as if it had waited for that poll: a second request within that
+    // second (a dial given twice) is dropped instead of calling again.
+    if (accepted && m_timer->isActive()) {
+        if (m_pending == IpcDial) {
+            m_holding = true;
+            m_timer->start();
+        }
+        carryOut();
+    }
 }
 
 void IpcService::onTimer()
+{
+    m_holding = false;
+    carryOut();
+}
+
+void IpcService::carryOut()
 {
     const IpcOperation operation = m_pending;
     const QString number = m_pendingNumber;

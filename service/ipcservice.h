@@ -16,8 +16,9 @@ namespace service {
 // user can reach (in $XDG_RUNTIME_DIR, or the private user directory, or,
 // where that path is too long for a socket address, a private folder
 // /tmp/vesmor-<uid>). The
-// running copy carries a request out at its next poll once its database is
-// ready; one request can be pending at a time.
+// running copy carries a request out at once when its database is ready (else
+// at the first poll after that); one request can be pending at a time, and a
+// dial carried out holds its place until the next poll, one second later.
 class IpcService : public AbstractService
 {
     Q_OBJECT
@@ -58,10 +59,12 @@ private:
     void onNewConnection();
     void onReadyRead(QLocalSocket *socket);
     bool listen();
+    void carryOut();
 
     QLocalServer *m_server;
     QTimer *m_timer;
     IpcOperation m_pending = IpcNone;
+    bool m_holding = false;
     QString m_pendingNumber;
 };
 

@@ -1,4 +1,6 @@
+#include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSharedMemory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -326,6 +328,50 @@ private slots:
         QCOMPARE(dial.at(0).at(0).toString(), QStringLiteral("*200"));
         registry.stop();
         QVERIFY(!QFile::exists(path));
+    }
+
+    // With the database ready a request is carried out at once, and its
+    // place stays taken for the poll interval: "--exec dial" given twice
+    // within a second dials once; after the interval the link takes
+    // requests again.
+    void aSecondDialWithinASecondIsDropped()
+    {
+        QTemporaryDir userDir;
+        qputenv("VX_USERDIR", userDir.path().toUtf8());
+        const auto restore = qScopeGuard([this] { qputenv("VX_USERDIR", m_dir.path().toUtf8()); });
+        service::Registry registry;
+        auto *running = new service::IpcService();
+        registry.add(running);
+        registry.initialize();
+        registry.account()->devices()->rebuild({m_desk});
+        registry.account()->devices()->selectDevice(QStringLiteral("desk"));
+        registry.account()->setStoreState(data::Account::StoreReady);
+        QSignalSpy dial(running, &service::IpcService::dialRequested);
+        const auto put = [](const char *number) {
+            return fromAnotherThread([number] { return service::IpcService::putDial(QLatin1String(number)); });
+        };
+
+        bool judged = false;
+        for (int attempt = 0; attempt < 5 && !judged; ++attempt) {
+            dial.clear();
+            QElapsedTimer sinceFirst;
+            sinceFirst.start();
+            QVERIFY(put("111"));
+            QCOMPARE(dial.count(), 1);
+            const bool second = put("222");
+            // Only a pair within the interval (less the timer's leeway)
+            // tells anything; a machine too busy for that tries again.
+            if (sinceFirst.elapsed() < 900) {
+                QVERIFY2(!second, "the second request is dropped");
+                QCOMPARE(dial.count(), 1);
+                QCOMPARE(dial.at(0).at(0).toString(), QStringLiteral("111"));
+                judged = true;
+            }
+            QVERIFY(QTest::qWaitFor([&] { return put("333"); }, 20000));
+        }
+        QVERIFY2(judged, "no two requests within a second in five attempts");
+        QCOMPARE(dial.last().at(0).toString(), QStringLiteral("333"));
+        registry.stop();
     }
 
     void theKeyDependsOnTheUserDirectory()
