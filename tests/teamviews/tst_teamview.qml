@@ -400,6 +400,62 @@ Item {
             tryVerify(function() { return Object.keys(TestHelper.viewPortEntries()).length === 0 }, 5000)
         }
 
+        // What the list shows, top to bottom: each section title, and under
+        // it the names of the rows it heads with the state each row has.
+        function agentSections(list) {
+            const titles = findAllNamed(list.contentItem, "agentSection", []).map(function(section) {
+                return { y: section.mapToItem(list.contentItem, 0, 0).y, text: findNamed(section, "agentSectionTitle").text,
+                         rows: [] }
+            }).sort(function(a, b) { return a.y - b.y })
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                if (!row)
+                    return ["no row " + i]
+                const heading = titles.filter(function(t) { return t.y <= row.y }).pop()
+                if (!heading)
+                    return ["row " + i + " at " + row.y + " under no title of " + JSON.stringify(titles)]
+                heading.rows.push(row.item.item.fullName + ":" + row.memberObject.memberPresence.agentState)
+            }
+            return titles.map(function(t) { return t.text + " " + t.rows.join(",") })
+        }
+
+        // Pausing, logging out and logging in move agents between sections;
+        // every header counts the rows under it after each change.
+        function test_sectionCountsFollowEveryChange() {
+            RosterController.showDetails = false
+            const view = openView(0, true)
+            const list = view.agentList
+            const steps = [
+                { agents: [["users/user-21", "Anna", 0], ["users/user-22", "Bert", 0], ["users/user-23", "Carl", 0]],
+                  shown: ["Logged in (3) Anna:0,Bert:0,Carl:0"] },
+                { agents: [["users/user-21", "Anna", 0], ["users/user-22", "Bert", 1, "Lunch"], ["users/user-23", "Carl", 0]],
+                  shown: ["Logged in (2) Anna:0,Carl:0", "Paused (1) Bert:1"] },
+                { agents: [["users/user-21", "Anna", 0], ["users/user-22", "Bert", 3], ["users/user-23", "Carl", 0]],
+                  shown: ["Logged in (2) Anna:0,Carl:0", "Inactive (1) Bert:3"] },
+                { agents: [["users/user-21", "Anna", 1, "Lunch"], ["users/user-22", "Bert", 3], ["users/user-23", "Carl", 0]],
+                  shown: ["Logged in (1) Carl:0", "Paused (1) Anna:1", "Inactive (1) Bert:3"] },
+                { agents: [["users/user-21", "Anna", 3], ["users/user-22", "Bert", 0], ["users/user-23", "Carl", 0]],
+                  shown: ["Logged in (2) Bert:0,Carl:0", "Inactive (1) Anna:3"] },
+                { agents: [["users/user-21", "Anna", 0], ["users/user-22", "Bert", 0], ["users/user-23", "Carl", 0]],
+                  shown: ["Logged in (3) Anna:0,Bert:0,Carl:0"] }
+            ]
+            for (let i = 0; i < steps.length; ++i) {
+                TestHelper.setAgents(support, steps[i].agents)
+                const wanted = JSON.stringify(steps[i].shown)
+                let settled = false
+                try {
+                    tryVerify(function() { return JSON.stringify(agentSections(list)) === wanted }, 5000,
+                              "step " + i + " wants " + wanted)
+                    settled = true
+                } finally {
+                    if (!settled)
+                        console.log("step " + i + " shows " + JSON.stringify(agentSections(list)))
+                }
+            }
+            view.destroy()
+            TestHelper.setAgents(support, [])
+        }
+
         // A long agent list makes cells only for what it shows and counts in
         // the view-port manager only the agents in sight, each once.
         function test_longAgentListViewPort_data() {

@@ -12,6 +12,22 @@ VxListView {
     readonly property color readableGrey: VesmorTheme.theme === Vesmor.Dark ? VesmorTheme.text2
                                                                             : Qt.darker(VesmorTheme.text2, 1.3)
 
+    // The team's counters announce no change, and a section header stays
+    // when rows come, go or move under it: every change of the rows counts
+    // up, and the headers read the counters again.
+    property int rowsRevision: 0
+    function rowsChanged() { rowsRevision = rowsRevision + 1 }
+    Connections {
+        target: agentList.model && agentList.model.rowCount !== undefined ? agentList.model : null
+        ignoreUnknownSignals: true
+        function onDataChanged() { agentList.rowsChanged() }
+        function onRowsInserted() { agentList.rowsChanged() }
+        function onRowsRemoved() { agentList.rowsChanged() }
+        function onRowsMoved() { agentList.rowsChanged() }
+        function onLayoutChanged() { agentList.rowsChanged() }
+        function onModelReset() { agentList.rowsChanged() }
+    }
+
     currentIndex: -1
     section.property: "memberState"
     section.criteria: ViewSection.FullString
@@ -19,10 +35,12 @@ VxListView {
     section.delegate: Rectangle {
         id: sectionItem
         objectName: "agentSection"
-        required property string section
+        // The list reuses a header for another section when states change
+        // and hands it the new one only through its context: a required
+        // property would keep the section the header was made for.
         readonly property int state: Number(section)
-        // The counters announce no change: read again with each header.
         readonly property string title: {
+            agentList.rowsRevision
             switch (state) {
             case 0: return qsTr("Logged in (%1)").arg(agentList.team ? agentList.team.availableAgentsCnt : 0)
             case 1: return qsTr("Paused (%1)").arg(agentList.team ? agentList.team.pausedAgentsCnt : 0)
