@@ -6,7 +6,9 @@
 #include <QtTest>
 
 #include "desktop-app/kxapplication.h"
+#include "service/log/loggingservice.h"
 #include "service/registry.h"
+#include "service/settingsstore.h"
 #include "ui/uiloader.h"
 
 // Every view document compiles in the program's own engine: the program's
@@ -96,6 +98,13 @@ int main(int argc, char **argv)
     test.watch();
     app.setup();
     const int result = QTest::qExec(&test, argc, argv);
+    // The program's own end: its quit stops every service in order, then
+    // the log closes and the user directory is let go.
+    QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    KxApplication::exec();
+    service::log::LoggingService::shutdown();
+    if (app.registry()->contains<service::SettingsStore>())
+        app.registry()->get<service::SettingsStore>()->releaseUserDirectory();
     return result;
 }
 #include "tst_viewdocumentsload.moc"
