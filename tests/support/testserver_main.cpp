@@ -86,8 +86,9 @@
 //                     on it that answers the user's calls; prints
 //                     "SIP <port> <folder of its logs>" before the READY line
 // Lines on the standard input are commands to the telephone system (see
-// TelephoneSystem::command): "call 207" lets colleague 207 call the user,
-// "ring 0301999 208" rings a call at colleague 208 for the user to pick up,
+// TelephoneSystem::command): "call 207" lets colleague 207 call the user
+// ("call 903": the doorbell rings the desk phone), "ring 209 208" rings a
+// call from 209 at colleague 208 for the user to pick up,
 // "voicemail 207 20" leaves a voicemail, "hangup" ends every call of the
 // user's from the other side. "drop" drops every client link without a
 // close handshake (a reset connection).
@@ -755,11 +756,18 @@ int main(int argc, char **argv)
         }
     }
     // A colleague whose loaded record shows a ringing phone has a call
-    // ringing there, from an outside number, for the user to pick up.
+    // ringing there for the user to pick up, from the last colleague of
+    // the list (whose phone reaches the softphone too).
+    QString caller;
+    for (const auto &record : server.contactRecords()) {
+        if (record.has_usercontact() && record.usercontact().phone_state() != vx::proto::contact::PHONE_RINGING)
+            caller = QString::fromStdString(record.usercontact().extension().value());
+    }
     for (const auto &record : server.contactRecords()) {
         if (record.has_usercontact() && record.usercontact().phone_state() == vx::proto::contact::PHONE_RINGING)
-            server.telephone()->command(QStringLiteral("ring 0301777 %1")
-                                                .arg(QString::fromStdString(record.usercontact().extension().value())));
+            server.telephone()->command(QStringLiteral("ring %1 %2").arg(
+                    caller.isEmpty() ? QStringLiteral("0301777") : caller,
+                    QString::fromStdString(record.usercontact().extension().value())));
     }
 
     // The console of the telephone system.
