@@ -261,6 +261,8 @@ Item {
             // The window shows its error toasts once the environment is known.
             const initialized = account.environment.isInitialized
             account.environment.isInitialized = true
+            // The link shows while the client is online.
+            const connection = account.connectionState
             TestHelper.setConnectionState(10)
             TestHelper.raiseCustom(3, "Debug mode is active", "vxComponents/DebugModeToast.qml", "debugMode")
             clickNamed("detailsLink")
@@ -277,6 +279,7 @@ Item {
             MainFormController.closeSettings()
             TestHelper.clearToasts()
             account.environment.isInitialized = initialized
+            TestHelper.setConnectionState(connection)
         }
     }
 }
