@@ -120,6 +120,15 @@ void EventService::initialize()
     // A resynchronisation starts the replay over from the beginning: the
     // cached server data goes, and so does the position that described it.
     connect(m_connectionService.data(), &ConnectionService::resynchronize, this, &EventService::onResynchronize);
+    // Signed out: the events still waiting here came over the session of
+    // the account that goes, and are not stored in the next one's store.
+    connect(account(), &data::Account::clearData, this, [this] {
+        m_acceptEvents = false;
+        m_pendingEvents.clear();
+        m_pendingFastForward.reset();
+        m_discards.clear();
+        m_retryTimer.stop();
+    });
 }
 
 quint64 EventService::cachedNumber()

@@ -106,13 +106,43 @@ bool keyringWrite(const QString &key, const QString &value)
     return true;
 }
 
-bool keyringDelete(const QString &key)
+// Starts a keychain job without waiting for it; `finished` gets it once the
+// keyring has answered (after the user answered its prompt, if it asked).
+template<typename Job>
+void startJob(Job *job, std::function<void(Job *)> finished)
 {
-    QPointer<QKeychain::DeletePasswordJob> job = new QKeychain::DeletePasswordJob(kKeychainService);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, finished = std::move(finished)] { finished(job); });
+    job->start();
+}
+
+void startWrite(QPointer<SettingsStore> settings, const QString &key, const QString &value,
+                std::function<void()> stored = {})
+{
+    auto *job = new QKeychain::WritePasswordJob(kKeychainService);
     job->setKey(keychainKey(key));
-    if (!runJob(job))
-        return false;
-    return job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
+    job->setTextData(value);
+    startJob<QKeychain::WritePasswordJob>(job, [settings, key, stored](QKeychain::WritePasswordJob *done) {
+        if (done->error() == QKeychain::NoError) {
+            if (stored)
+                stored();
+            return;
+        }
+        qCWarning(lcSecretStore) << "keyring write failed for" << key << ":" << done->errorString();
+        if (settings)
+            warnNotStoredOnce(*settings);
+    });
+}
+
+void startDelete(const QString &key)
+{
+    auto *job = new QKeychain::DeletePasswordJob(kKeychainService);
+    job->setKey(keychainKey(key));
+    startJob<QKeychain::DeletePasswordJob>(job, [key](QKeychain::DeletePasswordJob *done) {
+        if (done->error() != QKeychain::NoError && done->error() != QKeychain::EntryNotFound)
+            qCWarning(lcSecretStore) << "keyring delete failed for" << key << ":" << done->errorString();
+    });
 }
 
 // A value in the settings table. Earlier versions kept the API token there in
@@ -185,18 +215,77 @@ QString SecretStore::read(SettingsStore &settings, const QString &key)
     return value;
 }
 
+void SecretStore::fetch(SettingsStore &settings, const QStringList &keys, QObject *context, std::function<void()> done)
+{
+    if (!keyringAvailable()) {
+        done();
+        return;
+    }
+    QStringList open;
+    for (const QString &key : keys) {
+        if (!settings.keptForThisRun(key))
+            open.append(key);
+    }
+    if (open.isEmpty()) {
+        QMetaObject::invokeMethod(context, std::move(done), Qt::QueuedConnection);
+        return;
+    }
+    // One key after the other: the first read may wait for the user to
+    // unlock the keyring, after which the others are answered at once.
+    const QString key = open.takeFirst();
+    QPointer<SettingsStore> store = &settings;
+    QPointer<QObject> guard = context;
+    auto *job = new QKeychain::ReadPasswordJob(kKeychainService);
+    job->setKey(keychainKey(key));
+    startJob<QKeychain::ReadPasswordJob>(job, [store, guard, key, open, done](QKeychain::ReadPasswordJob *answer) {
+        if (!store || !guard)
+            return;
+        const QString stored = tableValue(*store, key);
+        if (answer->error() == QKeychain::NoError) {
+            // An older copy in the table goes (its removal also drops what
+            // is held, so that comes after it).
+            if (!stored.isEmpty())
+                store->remove(key);
+            store->keepForThisRun(key, answer->textData());
+        } else {
+            // Nothing in the keyring, or a keyring that refused (its prompt
+            // dismissed): what the table holds is the best value.
+            if (answer->error() != QKeychain::EntryNotFound)
+                qCWarning(lcSecretStore) << "keyring read failed for" << key << ":" << answer->errorString();
+            const QString value = decodeSettingsValue(key, stored);
+            store->keepForThisRun(key, value);
+            if (answer->error() == QKeychain::EntryNotFound && !value.isEmpty()) {
+                startWrite(store, key, value, [store, key, value] {
+                    qCInfo(lcSecretStore) << "moved" << key << "from the settings to the keyring";
+                    if (store) {
+                        store->remove(key);
+                        store->keepForThisRun(key, value);
+                    }
+                });
+            }
+        }
+        fetch(*store, open, guard, done);
+    });
+}
+
 bool SecretStore::write(SettingsStore &settings, const QString &key, const QString &value)
 {
     const bool keyring = keyringAvailable();
     // Also drops the copy kept for this run; an older copy in the settings
     // table must not outlive the new value, wherever that goes.
     const bool removed = settings.remove(key);
-    if (value.isEmpty())
-        return (!keyring || keyringDelete(key)) && removed;
-    if (keyring && keyringWrite(key, value))
-        return true;
+    if (value.isEmpty()) {
+        if (keyring)
+            startDelete(key);
+        return removed;
+    }
+    // Held at once: the keyring may first have to ask the user (to unlock
+    // it, or to create a keyring), and nothing here waits for that.
     settings.keepForThisRun(key, value);
-    warnNotStoredOnce(settings);
+    if (keyring)
+        startWrite(&settings, key, value);
+    else
+        warnNotStoredOnce(settings);
     return true;
 }
 

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 namespace service {
 
 class SettingsStore;
@@ -20,9 +24,13 @@ class SettingsStore;
 // in the settings table (in the stored-password format) are still read, and
 // moved into the keyring when one is available.
 //
-// Keyring calls are asynchronous underneath; the calls here wait for the
-// answer in a local event loop with a bound, since the loaders that need a
-// secret run at start-up and cannot go on without it. GUI thread only.
+// A keyring may have to ask the user first (to unlock a locked collection,
+// or to create the first one), and the user may take a while. Writes do not
+// wait: the value is held for this run at once and the keyring stores it
+// when it can. The secrets the start-up needs are read ahead with fetch(),
+// which waits for the keyring's answer however long it takes, without
+// holding up the event loop. read() of a secret not fetched waits in a local
+// event loop with a bound. GUI thread only.
 class SecretStore
 {
 public:
@@ -33,7 +41,15 @@ public:
 
     // Empty when nothing is stored (or the keyring did not answer in time).
     static QString read(SettingsStore &settings, const QString &key);
-    // An empty value removes the secret from every place. A value no keyring
+    // Reads the keys from the keyring and holds what it answers for this run
+    // (what the settings table holds where the keyring has nothing or
+    // refuses), so that read() then answers at once; `done` runs afterwards,
+    // on the event loop, unless `context` is gone. Without a keyring it runs
+    // at once, before fetch() returns.
+    static void fetch(SettingsStore &settings, const QStringList &keys, QObject *context,
+                      std::function<void()> done);
+    // An empty value removes the secret from every place. Any other value is
+    // held for this run at once and handed to the keyring; one no keyring
     // takes is kept for this run only (with a one-time toast).
     static bool write(SettingsStore &settings, const QString &key, const QString &value);
     // Moves every secret found in the settings table into the keyring, when
@@ -42,7 +58,8 @@ public:
 
     // Whether a Secret Service runs on, or can be started by, the session bus.
     static bool keyringAvailable();
-    // How long a keyring call may take before the caller goes on without it.
+    // How long read() waits for a keyring that does not answer before it
+    // goes on without it.
     static int keyringTimeout();
     static void setKeyringTimeout(int milliseconds);
 

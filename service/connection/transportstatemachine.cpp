@@ -16,6 +16,7 @@
 #include "service/eventservice.h"
 #include "service/identityservice.h"
 #include "service/auth/oauthservice.h"
+#include "service/auth/secretstore.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -222,12 +223,18 @@ void TransportStateMachine::onInitialStateEntered()
 {
     setConnectionState(data::Account::ConnectionInitial);
     auto settings = registry()->get<SettingsStore>();
-    data::Environment &environment = *account()->environment();
-    if (loadLoginDetails(*settings, environment)) {
-        emit enterConnectingState();
-        return;
-    }
-    onFailure(Failed{hasTokenCredentials(environment) ? Failed::CredentialsInvalid : Failed::NoCredentials, 0});
+    // A locked keyring first asks the user to unlock it: the decision waits
+    // for that answer, however long it takes, and the window goes on
+    // working meanwhile. Without a keyring it is taken at once.
+    SecretStore::fetch(*settings, {SecretStore::apiTokenKey(), SecretStore::loginPasswordKey()}, this, [this] {
+        auto settings = registry()->get<SettingsStore>();
+        data::Environment &environment = *account()->environment();
+        if (loadLoginDetails(*settings, environment)) {
+            emit enterConnectingState();
+            return;
+        }
+        onFailure(Failed{hasTokenCredentials(environment) ? Failed::CredentialsInvalid : Failed::NoCredentials, 0});
+    });
 }
 
 void TransportStateMachine::onConnectingStateEntered()

@@ -72,6 +72,9 @@ struct WebSocketConnectionTransportPrivate
     QString openToken;
     bool openUseProxy = false;
     bool openRetried = false;
+    // The client ended the link (logout): until the next open nothing that
+    // still arrives over it is handed on, and its close is no failure.
+    bool loggedOut = false;
 };
 
 WebSocketConnectionTransport::WebSocketConnectionTransport(QObject *registry)
@@ -233,6 +236,7 @@ void WebSocketConnectionTransport::openSocket(const QString &wsUrl, const QStrin
     qCDebug(lcWsTransport) << "Opening websocket. Current proxy configuration: " << d->socket.proxy();
     if (d->openTimeoutTimer)
         d->openTimeoutTimer->start();
+    d->loggedOut = false;
     d->reader->reset();
     // The protocol header exactly so: no space after the comma.
     d->socket.open(QUrl(wsUrl, QUrl::TolerantMode), QByteArray("x-ws-authorization,") + token.toUtf8());
@@ -284,14 +288,14 @@ void WebSocketConnectionTransport::onWebSocketDisconnected()
 {
     qCInfo(lcWsTransport) << "WebSocket disconnected";
     d->watchdog.stop();
-    if (account()->currentConnectionState() != data::Account::ConnectionDisconnected)
+    if (!d->loggedOut && account()->currentConnectionState() != data::Account::ConnectionDisconnected)
         emitFailed(Failed::UnspecifiedFailure);
 }
 
 void WebSocketConnectionTransport::onWebSocketError(QAbstractSocket::SocketError error)
 {
     d->watchdog.stop();
-    if (error == QAbstractSocket::SslInternalError)
+    if (error == QAbstractSocket::SslInternalError || d->loggedOut)
         return;
     qCWarning(lcWsTransport) << "WebSocket error: " << error;
     emitFailed(Failed::UnspecifiedFailure);
@@ -316,6 +320,12 @@ void WebSocketConnectionTransport::onSslErrors(const QList<QSslError> &errors)
 void WebSocketConnectionTransport::logout()
 {
     qCInfo(lcWsTransport) << "logout()";
+    // The session ends here. The close handshake takes a while, and the
+    // server goes on sending until it has seen it: what comes meanwhile, and
+    // what the reader still holds or parses, belongs to a session that is
+    // over (after a sign-out, to an account that is gone).
+    d->loggedOut = true;
+    d->reader->reset();
     d->socket.close();
     discardOpenTimeoutTimer();
     d->watchdog.stop();
@@ -420,6 +430,8 @@ void WebSocketConnectionTransport::sendEvent(const ClientMessage &msg)
 
 void WebSocketConnectionTransport::onWebSocketBinaryMessageReceived(QByteArray message)
 {
+    if (d->loggedOut)
+        return;
     d->watchdog.pet();
     emit binaryMessageReceived(message);
     d->reader->read(message);

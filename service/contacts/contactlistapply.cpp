@@ -232,6 +232,9 @@ void ContactService::dropContactList()
     d->listDigest.clear();
     d->applyingList = false;
     d->held.clear();
+    // The marker of a burst of contact changes not yet written belongs to
+    // the store that goes.
+    d->lastChangedEventRaised = false;
 }
 
 void ContactService::finishContactList(bool stored, bool initial)

@@ -197,6 +197,10 @@ void LoginController::reset()
             m_machine->deleteLater();
             m_machine = nullptr;
         }
+        // The session of the account that goes ends first, so that nothing
+        // of it arrives once the account is cleared and its store new.
+        if (m_connectionService)
+            m_connectionService->logout();
         account()->clear();
         m_storeService->resetDatabase();
         if (auto *logging = service::log::LoggingService::instance())
