@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     model.setParent(nullptr);
 
     std::printf("rows: %d journal rows, 20%% with labels, 30%% with notes\n", JournalRows);
-    for (const QString &filter : {QString(), QStringLiteral("Schmidt"), QStringLiteral("Anna Schmidt")}) {
+    for (const QString &filter : {QString(), QStringLiteral("Schmidt"), QStringLiteral("Anna Schmidt"), QStringLiteral("Zacharias")}) {
         model.setFilter(filter);
         int built = 0;
         const double firstScreen = medianMs(7, [&] {
@@ -164,10 +164,16 @@ int main(int argc, char **argv)
                 perEntry * 1000.0 / double(records.size()), entries);
     records.clear();
 
-    build(model, model.rowCount());
-    const qint64 afterFirst = residentKiB();
-    for (int scroll = 0; scroll < 10; ++scroll)
+    // The list hands the entries of the rows it left back to the event
+    // loop, which releases them on its next turn: each scroll ends with one.
+    const auto scroll = [&] {
         build(model, model.rowCount());
+        QCoreApplication::processEvents();
+    };
+    scroll();
+    const qint64 afterFirst = residentKiB();
+    for (int i = 0; i < 10; ++i)
+        scroll();
     const qint64 afterTen = residentKiB();
     std::printf("memory: %lld KiB after one scroll through %d rows, %lld KiB after ten more: growth %.2f MiB "
                 "(goal < 2 MiB)\n",

@@ -4,6 +4,9 @@
 #include "data/journal/sqljournal.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <cmath>
 
 #include "service/registry.h"
 #include "service/store/journalstoresql.h"
@@ -66,9 +69,18 @@ QString indexMatch(const QString &column, const QStringList &words)
     return terms.join(QStringLiteral(" AND "));
 }
 
-QString narrowedTo(const QString &table, const QString &placeholder)
+// How a search reads the journal. IndexFirst reads the rows the search
+// index names and sorts them: quick when they are few. TimeOrder streams
+// every row newest first and tests it: the list's first screen comes after
+// a few hundred rows when hits are many, where sorting every hit first
+// would take longer. The unary plus keeps a test from being used as an
+// index, so the planner stays on the time index.
+enum class Plan { IndexFirst, TimeOrder };
+
+QString narrowedTo(const QString &table, const QString &placeholder, Plan plan = Plan::IndexFirst)
 {
-    return QStringLiteral("j.rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH %2) AND ").arg(table, placeholder);
+    return QStringLiteral("%3j.rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH %2) AND ")
+        .arg(table, placeholder, plan == Plan::TimeOrder ? QStringLiteral("+") : QString());
 }
 
 QString joins()
@@ -109,10 +121,50 @@ QString transcriptionBranch(qsizetype count, bool indexed)
                        count);
 }
 
-QString nameTests(qsizetype count, bool indexed)
+// The same tests on one row of the journal: any word in a visible
+// label; every word in one note; every word in one transcription.
+QString labelTests(qsizetype count, bool indexed, Plan plan)
+{
+    QStringList tests;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString narrowed =
+            indexed ? narrowedTo(QStringLiteral("journal_search_labels"), QStringLiteral(":ftsLabel%1").arg(i), plan) : QString();
+        tests.append(QStringLiteral("(") + narrowed
+                     + QStringLiteral("EXISTS (SELECT 1 FROM json_each(j.labels) WHERE (json_each.key LIKE "
+                                      ":labelFilter%1")
+                           .arg(i)
+                     + Escape + QStringLiteral("OR json_extract(json_each.value, '$.val') LIKE :labelFilter%1").arg(i)
+                     + Escape + QStringLiteral(") AND json_extract(json_each.value, '$.v') = 1)) "));
+    }
+    return QStringLiteral("(") + tests.join(QStringLiteral("OR ")) + QStringLiteral(") ");
+}
+
+QString noteTest(qsizetype count, bool indexed, Plan plan)
+{
+    return QStringLiteral("(") + (indexed ? narrowedTo(QStringLiteral("journal_search_notes"), QStringLiteral(":ftsNotes"), plan) : QString())
+           + QStringLiteral("EXISTS (SELECT 1 FROM json_each(j.annotations -> '$.notes') as notes WHERE ")
+           + wordTests(QStringLiteral("json_extract(notes.value, '$.message') LIKE :noteFilter%1") + Escape
+                           + QStringLiteral("%2"),
+                       count)
+           + QStringLiteral(")) ");
+}
+
+QString transcriptionTest(qsizetype count, bool indexed, Plan plan)
+{
+    return QStringLiteral("(")
+           + (indexed ? narrowedTo(QStringLiteral("journal_search_transcriptions"), QStringLiteral(":ftsTrans"), plan) : QString())
+           + QStringLiteral("EXISTS (SELECT 1 FROM json_each(j.annotations -> '$.transcriptionRecords') as "
+                            "transcriptions WHERE ")
+           + wordTests(QStringLiteral("json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1")
+                           + Escape + QStringLiteral("%2"),
+                       count)
+           + QStringLiteral(")) ");
+}
+
+QString nameTests(qsizetype count, bool indexed, Plan plan = Plan::IndexFirst)
 {
     const QString tests = wordTests(QStringLiteral("displayName LIKE :filter%1") + Escape + QStringLiteral("%2"), count);
-    return indexed ? QStringLiteral("(") + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsName")) + QStringLiteral("(") + tests
+    return indexed ? QStringLiteral("(") + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsName"), plan) + QStringLiteral("(") + tests
                          + QStringLiteral(")) ")
                    : tests;
 }
@@ -130,12 +182,12 @@ QString numberFilter(const QString &text)
 
 // "number LIKE :numFilter" in a form the indexes serve: an empty pattern
 // matches only empty numbers; a longer one is narrowed by the search index.
-QString numberTest(const QString &filter)
+QString numberTest(const QString &filter, Plan plan = Plan::IndexFirst)
 {
     if (filter.isEmpty())
-        return QStringLiteral("number = '' ");
+        return plan == Plan::TimeOrder ? QStringLiteral("+number = '' ") : QStringLiteral("number = '' ");
     if (filter.size() >= 5)
-        return QStringLiteral("(") + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsNumber"))
+        return QStringLiteral("(") + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsNumber"), plan)
                + QStringLiteral("number LIKE :numFilter) ");
     return QStringLiteral("number LIKE :numFilter ");
 }
@@ -160,6 +212,42 @@ void bindWords(QSqlQuery &query, const QStringList &words, const QStringList &fa
         for (const QString &family : families)
             query.bindValue(family.arg(i), pattern);
     }
+}
+
+// Whether the search index names so many rows that streaming the journal
+// in time order reaches the list's first rows sooner than sorting every
+// hit. Streaming reads about (rows / hits) rows per row it keeps, the
+// index's plan builds every hit, about ten times the cost of a row read:
+// they cost the same near sqrt(rows * first fetch / 10) hits.
+bool manyHits(const QSqlDatabase &db, const QStringList &words, const QString &numFilter)
+{
+    QSqlQuery rows(db);
+    if (!rows.exec(QStringLiteral("SELECT max(rowid) FROM journal")) || !rows.next())
+        return false;
+    constexpr double FirstFetch = 256;
+    const int enough = int(std::sqrt(rows.value(0).toDouble() * FirstFetch / 10.0)) + 1;
+
+    QStringList tables = {QStringLiteral("journal_search_name"), QStringLiteral("journal_search_notes"),
+                          QStringLiteral("journal_search_transcriptions")};
+    QStringList matches = {indexMatch(QStringLiteral("displayName"), words), indexMatch(QStringLiteral("notes"), words),
+                           indexMatch(QStringLiteral("transcriptions"), words)};
+    for (const QString &word : words) {
+        tables.append(QStringLiteral("journal_search_labels"));
+        matches.append(indexMatch(QStringLiteral("labels"), {word}));
+    }
+    if (numFilter.size() >= 5) {
+        tables.append(QStringLiteral("journal_search_name"));
+        matches.append(indexMatch(QStringLiteral("number"), {numFilter.mid(1).chopped(1)}));
+    }
+    QStringList counts;
+    for (qsizetype i = 0; i < tables.size(); ++i)
+        counts.append(QStringLiteral("(SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %1 MATCH :m%2 LIMIT %3))")
+                          .arg(tables.at(i)).arg(i).arg(enough));
+    QSqlQuery probe(db);
+    probe.prepare(QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")));
+    for (qsizetype i = 0; i < matches.size(); ++i)
+        probe.bindValue(QStringLiteral(":m%1").arg(i), matches.at(i));
+    return probe.exec() && probe.next() && probe.value(0).toInt() >= enough;
 }
 
 // Rows of a team journal: the team itself or anything below it.
@@ -275,13 +363,15 @@ QSqlQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions &option
               + filterCondition(options, 0) + QStringLiteral(" %1 ORDER BY time DESC, timeNanos DESC;")
                                                   .arg(teamRestriction(options.teamName));
     } else {
-        sql = QStringLiteral("SELECT * FROM (SELECT * FROM (") + JournalHead + joins() + QStringLiteral("WHERE 1 ");
-        sql += QStringLiteral("AND (") + nameTests(n, indexed) + QStringLiteral(")") + QStringLiteral("OR ")
-               + numberTest(numFilter) + QStringLiteral(") UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
-               + noteBranch(n, indexed) + QStringLiteral("UNION ") + transcriptionBranch(n, indexed);
-        sql += QStringLiteral(" ) WHERE 1 ") + filterCondition(options, 0)
-               + QStringLiteral(" %1 GROUP BY name ORDER BY time DESC, timeNanos DESC;")
-                     .arg(teamRestriction(options.teamName));
+        // A row is found by its name or number, a visible label, a note or
+        // a transcription; each test reads the row alone, so that many hits
+        // stream along the time index as the listing does.
+        const Plan plan = indexed && !manyHits(database(), words, numFilter) ? Plan::IndexFirst : Plan::TimeOrder;
+        sql = QStringLiteral("SELECT * FROM (") + JournalHeadPerRow + QStringLiteral("WHERE (")
+              + nameTests(n, indexed, plan) + QStringLiteral("OR ") + numberTest(numFilter, plan) + QStringLiteral("OR ")
+              + labelTests(n, indexed, plan) + QStringLiteral("OR ") + noteTest(n, indexed, plan) + QStringLiteral("OR ")
+              + transcriptionTest(n, indexed, plan) + QStringLiteral(")) WHERE 1 ") + filterCondition(options, 0)
+              + QStringLiteral(" %1 ORDER BY time DESC, timeNanos DESC;").arg(teamRestriction(options.teamName));
     }
 
     QSqlQuery query = prepareQuery(sql);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QSqlRecord>
 #include <QSignalSpy>
 #include <QTest>
@@ -239,6 +241,53 @@ private slots:
         QSqlQuery query = f->store->searchQuery(o);
         QVERIFY(query.isActive());
         QCOMPARE(namesOf(query), names);
+    }
+
+    // A search whose words name many rows streams the journal newest first
+    // instead of sorting the index's rows: it finds the same rows, in the
+    // same order. The padding rows carry the words in their names, so that
+    // the hits are many; the seeded rows are found by a label, a note or a
+    // transcription as before.
+    void searchWithManyHitsFindsTheSameRowsNewestFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("seeded");
+        QTest::newRow("visible label") << "gold" << QStringList{"events/event-2"};
+        QTest::newRow("every word in one note") << "call tomorrow" << QStringList{"events/event-4"};
+        QTest::newRow("transcription") << "invoice late" << QStringList{"events/event-6"};
+        QTest::newRow("display name") << "Müller" << QStringList{"events/event-1"};
+    }
+
+    void searchWithManyHitsFindsTheSameRowsNewestFirst()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, seeded);
+        seedSearchRows();
+        QStringList expected = seeded;
+        for (int i = 0; i < 120; ++i) {
+            EntryFields padding;
+            padding.name = QStringLiteral("events/padding-%1").arg(i);
+            padding.displayName = QStringLiteral("%1 %2").arg(text).arg(i);
+            padding.time = 2000 + i * 10;
+            write(padding);
+            expected.append(padding.name);
+        }
+        Options o = options(QString());
+        o.filter = text;
+        QSqlQuery query = f->store->searchQuery(o);
+        QVERIFY(query.isActive());
+        QStringList names;
+        qint64 previous = std::numeric_limits<qint64>::max();
+        while (query.next()) {
+            names.append(query.value(QStringLiteral("name")).toString());
+            const qint64 time = query.value(QStringLiteral("time")).toLongLong();
+            QVERIFY2(time <= previous, qPrintable(names.last()));
+            previous = time;
+        }
+        QCOMPARE(names.size(), expected.size());
+        names.sort();
+        expected.sort();
+        QCOMPARE(names, expected);
     }
 
     // The plain listing reads the roster names per row; it must give the
