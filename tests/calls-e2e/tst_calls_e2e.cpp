@@ -160,7 +160,7 @@ private slots:
         // The doorbell has no SIP phone: the console's call rings the desk
         // phone, whose call view opens the door.
         QTest::newRow("the doorbell rung from the console, the door opened")
-                << QStringList{"console call 903", "view ^1 1 Front_Door",
+                << QStringList{"do device desk", "console call 903", "view ^1 1 Front_Door",
                                "do click acceptButton in IncomingDoorbellCallView", "view ^1 0 Front_Door",
                                "do click callButton_openDoor", "door doorbell-3", "do hangup", "view ^0 -"};
         QTest::newRow("a refused command gives its toast at once")
