@@ -167,10 +167,31 @@ VesmorTheme::Theme VesmorTheme::loadThemeFromSettings()
     return s_lastSystemTheme;
 }
 
+// The program's own controls take their colours from the theme; the parts
+// Qt Quick builds itself (the non-native file dialog) take them from the
+// application palette, which therefore follows the theme too.
 void VesmorTheme::updatePalette()
 {
     QPalette pal = QGuiApplication::palette();
-    pal.setBrush(QPalette::All, QPalette::Link, QBrush(textLink()));
+    const auto set = [&pal](QPalette::ColorRole role, const QColor &colour) {
+        pal.setBrush(QPalette::All, role, QBrush(colour));
+    };
+    set(QPalette::Link, textLink());
+    set(QPalette::Window, background1());
+    set(QPalette::WindowText, text1());
+    set(QPalette::Base, background2());
+    set(QPalette::AlternateBase, background3());
+    set(QPalette::Text, text1());
+    set(QPalette::Button, background3());
+    set(QPalette::ButtonText, text1());
+    set(QPalette::Light, background2());
+    set(QPalette::Midlight, highlightHover());
+    set(QPalette::Mid, highlightGrey());
+    set(QPalette::Dark, highlightBorder());
+    set(QPalette::Shadow, shadow());
+    set(QPalette::Highlight, highlightBlue2());
+    set(QPalette::HighlightedText, text1());
+    set(QPalette::PlaceholderText, textPlaceholder());
     QGuiApplication::setPalette(pal);
 }
 

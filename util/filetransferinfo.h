@@ -36,6 +36,10 @@ public:
 
     QString fullPreviewImageBase64() const { return QString::fromLatin1(fullPreviewImage.toBase64()); }
     bool hasFullPreviewImage() const { return !fullPreviewImage.isEmpty(); }
+    // For the views' thumbnails: the small preview, or the file's icon glyph.
+    Q_INVOKABLE bool hasPreviewImage() const { return !previewImage.isEmpty(); }
+    Q_INVOKABLE QString previewImageBase64() const { return QString::fromLatin1(previewImage.toBase64()); }
+    Q_INVOKABLE QString fileIcon() const;
 };
 
 } // namespace util

@@ -349,4 +349,22 @@ void FileUtil::prepareImageTransfer(const QImage &image, FileTransferInfo &info,
     info.sanitizedFileName = sanitizeFileName(QStringLiteral("%1.%2").arg(base, format));
 }
 
+QString FileTransferInfo::fileIcon() const
+{
+    return FileUtil::fileTypeIcon(QFileInfo(sanitizedFileName).suffix().toLower());
+}
+
+QString FileUtil::fileTypeIcon(const QString &suffix)
+{
+    if (suffix == QLatin1String("pdf"))
+        return QStringLiteral("picture_as_pdf");
+    if (suffix == QLatin1String("txt"))
+        return QStringLiteral("description");
+    if (suffix == QLatin1String("mp4"))
+        return QStringLiteral("video_library");
+    if (suffix == QLatin1String("zip"))
+        return QStringLiteral("folder_zip");
+    return QStringLiteral("file_copy");
+}
+
 } // namespace util

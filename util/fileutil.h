@@ -53,6 +53,9 @@ public:
     // overwritten. Null when no file could be created.
     static std::unique_ptr<QFile> createUniqueFile(const QString &filePath);
     static bool isDocument(const QString &suffix);
+    // The icon glyph of a file with that suffix (lower case), for chat files
+    // and files about to be sent.
+    static QString fileTypeIcon(const QString &suffix);
     static const QStringList &documentSuffixes();
     static qint64 fileSize(const QString &filePath);
     static const QList<WhatsappMediaRule> &whatsappMediaRules();

@@ -359,15 +359,7 @@ QString ChatMessage::previewImage() const
 
 QString ChatMessage::fileTypeIcon() const
 {
-    if (m_fileSuffix == QLatin1String("pdf"))
-        return QStringLiteral("picture_as_pdf");
-    if (m_fileSuffix == QLatin1String("txt"))
-        return QStringLiteral("description");
-    if (m_fileSuffix == QLatin1String("mp4"))
-        return QStringLiteral("video_library");
-    if (m_fileSuffix == QLatin1String("zip"))
-        return QStringLiteral("folder_zip");
-    return QStringLiteral("file_copy");
+    return util::FileUtil::fileTypeIcon(m_fileSuffix);
 }
 
 bool ChatMessage::deletable() const

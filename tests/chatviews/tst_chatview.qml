@@ -900,6 +900,64 @@ Item {
             verify(view.chatView.chatList.visible)
         }
 
+        // The first item under the tree whose property has that value.
+        function findBy(item, property, value) {
+            if (!item)
+                return null
+            if (item[property] === value && item.visible)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findBy(children[i], property, value)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_fileDialogFromTheAttachButton_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        // The attach button opens the file dialog in the user's home, its
+        // path and its files read in either theme, and the file chosen there
+        // shows in the preview with its icon and its size with a unit.
+        function test_fileDialogFromTheAttachButton(data) {
+            TestHelper.setDarkTheme(data.dark)
+            TestHelper.writeText("agenda.txt", "points")
+            const home = TestHelper.setHomeToTestFolder(true)
+            const view = open(anna)
+            const chooser = findNamed(view, "fileChooser")
+            mouseClick(findNamed(view, "sendFileButton"))
+            tryVerify(() => chooser.dialogObject !== null, 5000)
+            compare(String(chooser.dialogObject.currentFolder), String(home))
+            const overlay = root.Overlay.overlay
+            let list = null
+            tryVerify(() => (list = findNamed(overlay, "fileDialogListView")) !== null && list.count > 0, 5000)
+            let file = null
+            tryVerify(() => (file = findBy(list.contentItem, "fileName", "agenda.txt")) !== null, 5000)
+            const dialogItem = list.parent.parent
+            waitForRendering(dialogItem)
+            // 3:1, what the filter's red chevron glyph reaches on the dark
+            // theme's base; the white-on-white path and list had 1:1.
+            const wrong = LiveTheme.lowContrastSettled([{ item: dialogItem }], 3, VesmorTheme.background1, wait)
+            const texts = LiveTheme.textCount(dialogItem)
+            grabImage(root).save(TestHelper.outputDir() + "/file-dialog-" + data.tag + ".png")
+            verify(wrong.length === 0, wrong.length + " of " + texts + " texts:\n" + wrong.slice(0, 12).join("\n"))
+            mouseClick(file)
+            mouseClick(findBy(overlay, "text", "Open"))
+            tryCompare(account.conversation, "showFileTransfers", true, 5000)
+            const preview = findNamed(view, "filePreview")
+            compare(findNamed(preview, "previewFileName").text, "Filename: agenda.txt")
+            compare(findNamed(preview, "previewFileSize").text, "Filesize: 6 bytes")
+            compare(findNamed(preview, "previewFileIcon").icon, "description")
+            waitForRendering(view)
+            grabImage(root).save(TestHelper.outputDir() + "/file-preview-" + data.tag + ".png")
+            mouseClick(findNamed(view, "cancelFilesButton"))
+            tryCompare(account.conversation, "showFileTransfers", false, 5000)
+            TestHelper.setHomeToTestFolder(false)
+            TestHelper.setDarkTheme(false)
+        }
+
         // The views to look at for the contrast of their texts, each as a
         // list of trees.
         function contrastScene(name) {

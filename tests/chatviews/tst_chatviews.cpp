@@ -321,6 +321,15 @@ public slots:
 
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
+    // The user's home, where the file dialog starts: the folder writeText
+    // writes to, or, with an empty path, the home the test began with.
+    Q_INVOKABLE QUrl setHomeToTestFolder(bool testFolder)
+    {
+        static const QByteArray original = qgetenv("HOME");
+        qputenv("HOME", testFolder ? QFile::encodeName(m_dir.path()) : original);
+        return QUrl::fromLocalFile(QDir::homePath());
+    }
+
     // A picture as a file message's preview carries it.
     Q_INVOKABLE QString previewPicture(const QString &colour) const
     {

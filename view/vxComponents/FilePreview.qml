@@ -74,11 +74,12 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 10
                 spacing: 10
-                MaterialIcon { icon: preview.fileIcon; color: VesmorTheme.text1 }
+                MaterialIcon { objectName: "previewFileIcon"; icon: preview.fileIcon; color: VesmorTheme.text1 }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
                     Text {
+                        objectName: "previewFileName"
                         Layout.fillWidth: true
                         text: qsTr("Filename: %1").arg(preview.fileName)
                         textFormat: Text.PlainText
@@ -87,6 +88,7 @@ Rectangle {
                         color: VesmorTheme.text1
                     }
                     Text {
+                        objectName: "previewFileSize"
                         Layout.fillWidth: true
                         text: qsTr("Filesize: %1").arg(preview.fileSize)
                         font.pointSize: VesmorTheme.fontSmaller

@@ -1,5 +1,8 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtQuick.Dialogs
+import net.vesmor.theme
 
 // Creates the platform's file or folder dialog only when it is opened:
 // dialogs created up front lock up and slow down some systems.
@@ -21,8 +24,12 @@ Item {
         destroyDialog(0)
         const parentWindow = typeof mainWindow !== "undefined" ? mainWindow : lazy
         const properties = {}
+        // Without a folder of its own the dialog would start in the
+        // program's working folder: the user's home instead.
         if (String(folder) !== "")
             properties["currentFolder"] = folder
+        else if (shortcuts.home !== undefined)
+            properties["currentFolder"] = shortcuts.home
         if (!selectFolder) {
             properties["fileMode"] = selectMultiple ? FileDialog.OpenFiles : FileDialog.OpenFile
             properties["nameFilters"] = nameFilters
@@ -37,6 +44,42 @@ Item {
         dialog.accepted.connect(onDialogAccepted)
         dialog.rejected.connect(onDialogRejected)
         dialog.open()
+        dressDialog(lazy.Overlay.overlay)
+    }
+
+    // The dialog Qt Quick builds itself takes its colours from the
+    // application palette (which follows the theme) and from the controls
+    // style the window gives a popup (which it does not hand on to this
+    // one), and paints its path bar plain white in any theme: it gets the
+    // window's style colours and the bar the theme's colour here.
+    function pathBarIn(item) {
+        if (!item)
+            return null
+        if (item.upButton !== undefined && item.buttonDelegate !== undefined && item.background)
+            return item
+        const children = item.children !== undefined ? item.children : []
+        for (let i = 0; i < children.length; ++i) {
+            const found = pathBarIn(children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function dressDialog(overlay) {
+        const popups = overlay ? overlay.children : []
+        for (let i = 0; i < popups.length; ++i) {
+            const bar = pathBarIn(popups[i])
+            if (!bar)
+                continue
+            const popup = popups[i]
+            popup.Universal.theme = Qt.binding(() => VesmorTheme.theme === Vesmor.Light ? Universal.Light
+                                                                                       : Universal.Dark)
+            popup.Universal.accent = Qt.binding(() => VesmorTheme.highlightRed)
+            popup.Universal.background = Qt.binding(() => VesmorTheme.background1)
+            popup.Universal.foreground = Qt.binding(() => VesmorTheme.text1)
+            bar.background.color = Qt.binding(() => VesmorTheme.background2)
+        }
     }
 
     function close() {

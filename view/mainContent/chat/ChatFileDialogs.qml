@@ -16,6 +16,7 @@ Item {
 
     LazyFileDialog {
         id: chooser
+        objectName: "fileChooser"
         selectMultiple: true
         onAccepted: (folder, urls) => {
             const path = String(folder).replace(/^file:\/\//, "")

@@ -204,7 +204,8 @@ Rectangle {
                 hasPreviewImage: view.conversation.selected.hasFullPreviewImage
                 previewImage: hasPreviewImage ? view.conversation.selected.fullPreviewImageBase64 : ""
                 fileName: view.conversation.selected.sanitizedFileName
-                fileSize: view.conversation.selected.fileSize
+                fileIcon: view.conversation.selected.fileIcon()
+                fileSize: Qt.locale().formattedDataSize(view.conversation.selected.fileSize)
                 onClearFiles: view.conversation.clearFileTransferInfos()
                 onRemoveSelected: view.conversation.removeSelected()
                 onRemoveById: (id) => view.conversation.removeById(id)
