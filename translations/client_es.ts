@@ -7901,6 +7901,10 @@ PIN: %4</translation>
         <source>Failed to start Bowser WS Sever on Port: %1</source>
         <translation>No se pudo iniciar el servidor WS de Bowser en el puerto %1</translation>
     </message>
+    <message>
+        <source>Failed to start Bowser HTTP Server on Port: %1</source>
+        <translation>No se pudo iniciar el servidor HTTP de Bowser en el puerto %1</translation>
+    </message>
 </context>
 <context>
     <name>service::ChatService</name>

@@ -7901,6 +7901,10 @@ PIN: %4</translation>
         <source>Failed to start Bowser WS Sever on Port: %1</source>
         <translation>Impossibile avviare il server WS Bowser sulla porta %1</translation>
     </message>
+    <message>
+        <source>Failed to start Bowser HTTP Server on Port: %1</source>
+        <translation>Impossibile avviare il server HTTP Bowser sulla porta %1</translation>
+    </message>
 </context>
 <context>
     <name>service::ChatService</name>

@@ -4,7 +4,7 @@ import { defineConfig } from 'vite';
 import vue from '@vitejs/plugin-vue';
 
 // The person-segmentation package loads its script, WebAssembly and model
-// files itself from "../assets/" relative to the page: they go into the
+// files itself from "assets/" relative to the page: they go into the
 // bundle under their own names.
 const segmentationDir = resolve(import.meta.dirname, 'node_modules/@mediapipe/selfie_segmentation');
 const segmentationFiles = [
@@ -33,7 +33,9 @@ if (!framesFile)
   throw new Error('VX_FRAMES_JS names no frame code (the build sets it)');
 
 export default defineConfig({
-  base: '/',
+  // The client serves the app below a folder of its own: every address
+  // the app uses is relative to the page.
+  base: './',
   plugins: [vue(), segmentationAssets()],
   resolve: {
     alias: [

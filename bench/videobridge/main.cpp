@@ -266,7 +266,7 @@ int main(int argc, char **argv)
                                                         data::ui::MediaStream::PublishCamera, client.account()));
     auto bowser = client.get<service::BowserService>();
     bowser->startServers();
-    const QString appToken = QUrlQuery(QUrl(bowser->appUrl())).queryItemValue(QStringLiteral("token"));
+    const QString appToken = QUrlQuery(QUrl(bowser->issueAppUrl())).queryItemValue(QStringLiteral("token"));
     App nodeApp;
     if (!nodeApp.start(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(bowser->wsPort()).arg(appToken),
                        QStringLiteral("http://127.0.0.1:%1").arg(bowser->httpPort()))

@@ -7,13 +7,11 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QHttpServer>
-#include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMap>
-#include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QUrlQuery>
@@ -75,19 +73,12 @@ bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
     return diff == 0;
 }
 
-QByteArray cookieToken(const QHttpServerRequest &request)
+// 128 random bits as hex.
+QByteArray randomSecret()
 {
-    const QByteArray prefix = QByteArray(BowserService::kTokenCookie) + '=';
-    for (const auto &header : request.headers()) {
-        if (header.first.compare("cookie", Qt::CaseInsensitive) != 0)
-            continue;
-        for (const QByteArray &part : header.second.split(';')) {
-            const QByteArray trimmed = part.trimmed();
-            if (trimmed.startsWith(prefix))
-                return trimmed.mid(prefix.size());
-        }
-    }
-    return {};
+    QByteArray raw(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(raw.data()), 4);
+    return raw.toHex();
 }
 
 QString originOf(const QUrl &url)
@@ -125,7 +116,14 @@ struct BowserService::Private
     QString launcherPath;
     QSharedPointer<SettingsStore> settingsStore;
     QString url;
-    QByteArray token;
+    // The folder below which the app is served, new at every start of the
+    // servers: every HTTP request names it. Unlike a cookie, which the
+    // browser hands to every port of 127.0.0.1, a path goes only where it is
+    // addressed.
+    QByteArray pathSecret;
+    // One for each opening of the app that no websocket connection has
+    // presented yet; the first connection that presents one uses it up.
+    QList<QByteArray> launchTokens;
     bool external = false;
     bool customUrl = false;
     quint16 wsPort = 0;
@@ -133,19 +131,13 @@ struct BowserService::Private
     quint16 boundWsPort = 0;
     quint16 boundHttpPort = 0;
     bool bowserWsActive = false;
-    std::function<QHttpServerResponse(const QUrl &, const QHttpServerRequest &)> fileHandler;
+    std::function<QHttpServerResponse(const QString &)> fileHandler;
 };
 
 BowserService::BowserService()
     : d(std::make_unique<Private>())
 {
-    // 128 random bits, once per run.
-    QByteArray raw(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(raw.data()), 4);
-    d->token = raw.toHex();
-
-    d->fileHandler = [this](const QUrl &relative, const QHttpServerRequest &) -> QHttpServerResponse {
-        const QString path = relative.path(QUrl::FullyDecoded);
+    d->fileHandler = [this](const QString &path) -> QHttpServerResponse {
         if (path.endsWith(kCustomBackgroundPath)) {
             QByteArray bytes;
             if (d->settingsStore)
@@ -167,12 +159,16 @@ BowserService::BowserService()
         }
         QHttpServerResponse response(file.readAll());
         response.clearHeaders();
-        if (path.endsWith(QLatin1String(".html")))
+        if (path.endsWith(QLatin1String(".html"))) {
             response.setHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/html; charset=utf-8"));
-        else if (path.endsWith(QLatin1String(".wasm")))
+            // No other page may show the app inside its own.
+            response.setHeader(QByteArrayLiteral("Content-Security-Policy"),
+                               QByteArrayLiteral("frame-ancestors 'none'"));
+        } else if (path.endsWith(QLatin1String(".wasm"))) {
             response.setHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/wasm"));
-        else if (path.endsWith(QLatin1String(".js")))
+        } else if (path.endsWith(QLatin1String(".js"))) {
             response.setHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/javascript"));
+        }
         response.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
         return response;
     };
@@ -264,32 +260,27 @@ void BowserService::startServers()
 {
     registry()->get<ToastService>()->removeByTag(kStartFailedTag);
 
+    d->pathSecret = randomSecret();
+    d->launchTokens.clear();
+
     auto *http = new QHttpServer(this);
     d->httpServer = http;
-    http->route(QStringLiteral("/translations"), [this](const QHttpServerRequest &request) -> QHttpServerResponse {
-        const QByteArray query = request.query().queryItemValue(QStringLiteral("token")).toLatin1();
-        if (!acceptsToken(QString::fromLatin1(query)) && !constantTimeEquals(cookieToken(request), d->token))
+    // Every path starts with the servers' secret folder; below it
+    // "translations" and the app's files.
+    http->route(QStringLiteral("/<arg>"), [this](const QUrl &relative) -> QHttpServerResponse {
+        const QString full = relative.path(QUrl::FullyDecoded);
+        const qsizetype slash = full.indexOf(QLatin1Char('/'));
+        if (slash < 0 || !constantTimeEquals(full.left(slash).toLatin1(), d->pathSecret))
             return statusOnly(QHttpServerResponder::StatusCode::Forbidden);
+        const QString path = full.mid(slash + 1);
+        if (path != QLatin1String("translations"))
+            return d->fileHandler(path);
         const QByteArray body =
             QJsonDocument(QJsonObject::fromVariantMap(bowserTranslations())).toJson(QJsonDocument::Indented);
         QHttpServerResponse response(QByteArrayLiteral("application/json; charset=utf-8"), body);
         response.addHeader(QByteArrayLiteral("Access-Control-Allow-Origin"), QByteArrayLiteral("*"));
         return response;
     });
-    http->route(QStringLiteral("/<arg>"),
-                [this](const QUrl &relative, const QHttpServerRequest &request) -> QHttpServerResponse {
-                    const QString queryToken = request.query().queryItemValue(QStringLiteral("token"));
-                    const bool byQuery = acceptsToken(queryToken);
-                    if (!byQuery && !constantTimeEquals(cookieToken(request), d->token))
-                        return statusOnly(QHttpServerResponder::StatusCode::Forbidden);
-                    QHttpServerResponse response = d->fileHandler(relative, request);
-                    if (byQuery) {
-                        response.addHeader(QByteArrayLiteral("Set-Cookie"),
-                                           QByteArray(kTokenCookie) + '=' + d->token
-                                               + "; Path=/; HttpOnly; SameSite=Strict");
-                    }
-                    return response;
-                });
 
     auto *ws = new QWebSocketServer(QStringLiteral("BowserWS"), QWebSocketServer::NonSecureMode, this);
     d->wsServer = ws;
@@ -323,8 +314,11 @@ void BowserService::startServers()
 
     auto *tcp = new QTcpServer(this);
     d->tcpServer = tcp;
-    if (!tcp->listen(QHostAddress::LocalHost, httpPort))
+    if (!tcp->listen(QHostAddress::LocalHost, httpPort)) {
         qCDebug(lcBowser) << "Could not listen on httpPort" << httpPort;
+        emit registry()->get<ToastService>()->error(
+            lcBowser(), tr("Failed to start Bowser HTTP Server on Port: %1").arg(httpPort), kStartFailedTag, -1);
+    }
     http->bind(tcp);
     d->boundHttpPort = tcp->isListening() ? tcp->serverPort() : quint16(0);
     qCDebug(lcBowser) << "Started Bowser http server on port" << d->boundHttpPort;
@@ -351,7 +345,14 @@ void BowserService::closeServers()
     if (d->external)
         return;
     qCDebug(lcBowser) << "Close Bowser servers";
+    dropServers();
+}
+
+void BowserService::dropServers()
+{
     removeLauncher();
+    d->launchTokens.clear();
+    d->pathSecret.clear();
     if (d->httpServer) {
         d->httpServer->deleteLater();
         d->httpServer.clear();
@@ -372,9 +373,21 @@ void BowserService::closeServers()
     }
 }
 
-bool BowserService::acceptsToken(const QString &token) const
+bool BowserService::holdsPorts() const
 {
-    return constantTimeEquals(token.toLatin1(), d->token);
+    return d->wsServer && d->wsServer->isListening() && d->tcpServer && d->tcpServer->isListening();
+}
+
+bool BowserService::takeLaunchToken(const QByteArray &token)
+{
+    bool found = false;
+    for (qsizetype i = d->launchTokens.size() - 1; i >= 0; --i) {
+        if (constantTimeEquals(token, d->launchTokens.at(i))) {
+            d->launchTokens.removeAt(i);
+            found = true;
+        }
+    }
+    return found;
 }
 
 void BowserService::onNewConnection()
@@ -388,9 +401,14 @@ void BowserService::onNewConnection()
         qCInfo(lcBowser) << "Accepting new websocket connection";
         QWebSocket *socket = server->nextPendingConnection();
         socket->setParent(server);
-        const QString token = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token"));
+        // A token counts once, whatever becomes of the connection that
+        // presents it: a reload of the app, or anyone who read its address
+        // since, needs a new opening.
+        const QByteArray token =
+            QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token")).toLatin1();
+        const bool known = takeLaunchToken(token);
         const QString expectedOrigin = originOf(QUrl(d->url));
-        if (!acceptsToken(token) || expectedOrigin.isEmpty() || socket->origin() != expectedOrigin) {
+        if (!known || expectedOrigin.isEmpty() || socket->origin() != expectedOrigin) {
             qCWarning(lcBowser) << "Closing a websocket connection without the app's token or origin";
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
             socket->deleteLater();
@@ -493,8 +511,20 @@ void BowserService::onShowBowser()
     }
     if (!acc->calls()->activeCallOnDevice(QString()))
         return;
-    if (!d->httpServer && !d->wsServer && !d->tcpServer)
+    if (!serversRunning()) {
         startServers();
+    } else if (!d->socket && !holdsPorts()) {
+        // A port that was taken at the last start may be free by now.
+        dropServers();
+        startServers();
+    }
+    // The app's address would lead to whoever holds a port the client could
+    // not take; that program would get the token. The start's toasts tell
+    // the user.
+    if (!d->socket && !holdsPorts()) {
+        qCWarning(lcBowser) << "The video app is not opened: the client does not hold its ports";
+        return;
+    }
     sendCallInformation();
     sendMute(acc->calls()->muted());
     if (d->socket)
@@ -510,7 +540,7 @@ void BowserService::onShowBowser()
 QString BowserService::writeLauncher()
 {
     removeLauncher();
-    const QString target = appUrl().toHtmlEscaped();
+    const QString target = issueAppUrl().toHtmlEscaped();
     const QByteArray page = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
                                            "<meta name=\"referrer\" content=\"no-referrer\">"
                                            "<meta http-equiv=\"refresh\" content=\"0;url=%1\">"
@@ -590,9 +620,17 @@ QString BowserService::url() const
     return d->url;
 }
 
-QString BowserService::appUrl() const
+QString BowserService::issueAppUrl()
 {
-    return withToken(d->url, d->token);
+    if (!serversRunning())
+        return {};
+    const QByteArray token = randomSecret();
+    d->launchTokens.append(token);
+    if (d->customUrl)
+        return withToken(d->url, token);
+    QUrl url(d->url);
+    url.setPath(QLatin1Char('/') + QString::fromLatin1(d->pathSecret) + url.path());
+    return withToken(url.toString(QUrl::FullyEncoded), token);
 }
 
 quint16 BowserService::httpPort() const

@@ -44,10 +44,12 @@ QVariantMap bowserTranslations();
 // Serves the browser video app on 127.0.0.1 and holds its one websocket
 // connection, over which frames and a web channel travel.
 //
-// Any local process could load the app's pages or connect back, so every
-// HTTP request and every websocket connection must carry a token made once
-// per run: the app URL has it as the query item "token", and the page load
-// that presents it gets it back as a cookie for the app's further requests.
+// Any local process could load the app's pages or connect back. The app is
+// served below a folder with a secret name, new at every start of the
+// servers, which every HTTP request names; and every opening of the app
+// gets a token of its own, the query item "token" of its address, which the
+// first websocket connection that presents it uses up. Nothing is kept in a
+// cookie: the browser would hand it to every port of 127.0.0.1.
 class BowserService : public AbstractService
 {
     Q_OBJECT
@@ -71,14 +73,16 @@ public:
     void setMediaControls(QObject *controls);
     void setVideoSettings(QObject *settings);
 
-    // The app's URL without the token, as it is logged.
+    // The app's URL without its secret folder and token, as it is logged.
     QString url() const;
-    // The address the launcher forwards to: url() with the run's token. It
-    // is never handed to another program.
-    QString appUrl() const;
-    // The private page that forwards the browser to appUrl(), written when
-    // the app is opened and removed once the app has connected (empty
-    // while there is none).
+    // An address for one opening of the app, as the launcher forwards to:
+    // url() below the servers' secret folder (not for an app address of the
+    // options) with a new token. It is never handed to another program.
+    // Empty while the servers are stopped.
+    QString issueAppUrl();
+    // The private page that forwards the browser to an issued address,
+    // written when the app is opened and removed once the app has connected
+    // (empty while there is none).
     QString launcherPath() const;
     quint16 httpPort() const;
     quint16 wsPort() const;
@@ -88,7 +92,6 @@ public:
     // The frames waiting for an app, oldest first.
     QList<vx::proto::webrtcview::ClientToBowser> pendingFrames() const;
 
-    static constexpr const char *kTokenCookie = "vxBowserToken";
     static constexpr const char *kBridgeName = "VideoAppBridge";
 
 public slots:
@@ -119,7 +122,10 @@ private:
     void flushQueue();
     void sendMute(bool muted);
     void sendCallInformation();
-    bool acceptsToken(const QString &token) const;
+    bool takeLaunchToken(const QByteArray &token);
+    // Both servers listen on their ports.
+    bool holdsPorts() const;
+    void dropServers();
     QString writeLauncher();
     void removeLauncher();
 };

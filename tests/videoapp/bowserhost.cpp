@@ -147,7 +147,7 @@ int main(int argc, char **argv)
     registry->configure();
     registry->initialize();
     bowser->startServers();
-    print(QStringLiteral("URL ") + bowser->appUrl());
+    print(QStringLiteral("URL ") + bowser->issueAppUrl());
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {

@@ -189,7 +189,7 @@ test('the client subscribes to an announced publication and publishes the camera
     const forwarded = /<meta http-equiv="refresh" content="0;url=([^"]+)">/.exec(readFileSync(launcherFile, 'utf8'));
     assert.ok(forwarded, 'the launcher forwards');
     const url = forwarded[1].replaceAll('&amp;', '&');
-    assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/index\.html\?.*token=[0-9a-f]{32}$/);
+    assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/index\.html\?.*token=[0-9a-f]{32}$/);
     const token = new URL(url).searchParams.get('token');
     for (const line of [...xdgOpened, ...handOff.opened])
       assert.ok(!line.includes(token), 'a command line holds the token');

@@ -1,10 +1,12 @@
 // The app against the client's own video app server (the real service with
 // the built app tree): texts, the web channel to the published objects, the
 // app's log frames and their records in the client's log database, the mute
-// trigger and the end of the link.
+// trigger and the end of the link; what the app's address leaves to others.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
+import { once } from 'node:events';
+import http from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -68,7 +70,7 @@ test('the app with the client\'s server: texts, channel calls, log frames, mute 
   const context = await browser.newContext();
   try {
     const url = await host.url();
-    assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/index\.html\?wsport=\d+&debug=false&token=/);
+    assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/index\.html\?wsport=\d+&debug=false&token=[0-9a-f]{32}$/);
     const opener = await context.newPage();
     const [page] = await Promise.all([context.waitForEvent('page'), opener.evaluate((u) => { window.open(u, '_blank'); }, url)]);
     await waitFor(async () => (await page.title()) === 'vesmor Video Conference', 'the translated title');
@@ -123,6 +125,56 @@ test('the app in the client\'s language', { skip: !hostPath }, async () => {
       await page.screenshot({ path: join(process.env.VX_SCREENSHOT_DIR, 'videoapp-de.png') });
   } finally {
     await context.close();
+    await host.stop();
+  }
+});
+
+// The app's address opens the app once. The browser keeps nothing that it
+// would hand to another program on 127.0.0.1, no other page can show the
+// app in a frame, and a reload of the page finds its token spent: the page
+// closes as at every end of the link.
+test('the app\'s address leaves nothing to other pages and ports', { skip: !hostPath }, async () => {
+  const host = new Host();
+  const context = await browser.newContext();
+  const seen = [];
+  let appUrl = '';
+  const foreign = http.createServer((req, res) => {
+    seen.push(req.headers);
+    res.writeHead(200, { 'Content-Type': 'text/html' });
+    res.end(req.url === '/frame'
+      ? `<!doctype html><title>frame</title><iframe id="app" src="${appUrl.replaceAll('&', '&amp;')}"></iframe>`
+      : '<!doctype html><title>other</title>');
+  });
+  foreign.listen(0, '127.0.0.1');
+  await once(foreign, 'listening');
+  const foreignBase = `http://127.0.0.1:${foreign.address().port}`;
+  try {
+    appUrl = await host.url();
+    const opener = await context.newPage();
+    const [page] = await Promise.all([context.waitForEvent('page'), opener.evaluate((u) => { window.open(u, '_blank'); }, appUrl)]);
+    await waitFor(async () => (await page.title()) === 'vesmor Video Conference', 'the app');
+    await waitFor(() => host.has('LOG 0 ClientSocket view->client: qWebChannelMessage').length > 0, 'the app connected');
+
+    assert.deepEqual(await context.cookies(), []);
+    await opener.goto(foreignBase + '/');
+    assert.equal(seen.length, 1);
+    assert.equal(seen[0].cookie, undefined);
+
+    // The frame gets no app: the browser refuses to show it.
+    await opener.goto(foreignBase + '/frame');
+    const frame = await waitFor(() => opener.frames().find((f) => f !== opener.mainFrame()), 'the frame');
+    await frame.waitForLoadState('load');
+    const shown = await frame.evaluate(() => !!document.querySelector('#app')).catch(() => false);
+    assert.equal(shown, false, 'the app shows inside another page');
+    assert.ok(seen.every((headers) => headers.cookie === undefined));
+
+    const closed = new Promise((resolve) => page.once('close', resolve));
+    await page.reload().catch(() => {});
+    await closed;
+  } finally {
+    await context.close();
+    foreign.closeAllConnections();
+    await new Promise((resolve) => foreign.close(resolve));
     await host.stop();
   }
 });

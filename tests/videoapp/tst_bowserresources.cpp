@@ -35,13 +35,16 @@ private slots:
         QVERIFY(html.contains("<div id=\"app\"></div>"));
         QVERIFY(html.contains("<title>bowser</title>"));
         QVERIFY(html.contains("class=\"dark\""));
-        // Script and stylesheet from "/assets/", the channel client after the mount element.
-        const QRegularExpression script(QStringLiteral("<script type=\"module\" crossorigin src=\"/assets/(index-[^\"]+\\.js)\""));
+        // Script and stylesheet from "assets/", the channel client after the
+        // mount element, all relative to the page: the client serves the
+        // app below a folder of its own.
+        const QRegularExpression script(QStringLiteral("<script type=\"module\" crossorigin src=\"\\./assets/(index-[^\"]+\\.js)\""));
         const auto match = script.match(QString::fromUtf8(html));
         QVERIFY2(match.hasMatch(), html.constData());
         QVERIFY(QFile::exists(QStringLiteral(":/bowser/assets/") + match.captured(1)));
-        QVERIFY(html.contains("href=\"/assets/index-"));
-        QVERIFY(html.indexOf("src=\"/src/thirdparty/qwebchannel.js\"") > html.indexOf("<div id=\"app\">"));
+        QVERIFY(html.contains("href=\"./assets/index-"));
+        QVERIFY(html.indexOf("src=\"./src/thirdparty/qwebchannel.js\"") > html.indexOf("<div id=\"app\">"));
+        QVERIFY(!html.contains("=\"/"));
         // Nothing is fetched from elsewhere.
         QVERIFY(!html.contains("http://") && !html.contains("https://") && !html.contains("//fonts."));
     }

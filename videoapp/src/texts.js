@@ -12,7 +12,7 @@ export const i18n = createI18n({
 
 export async function loadTexts() {
   try {
-    const response = await fetch('/translations', { cache: 'no-store' });
+    const response = await fetch('translations', { cache: 'no-store' });
     if (!response.ok)
       return;
     const texts = await response.json();

@@ -146,16 +146,31 @@ private:
     QStringList m_toasts;
     QTcpServer m_blocker;
 
-    QString token() const
+    // Every token issued in this run, which no log line may hold.
+    QStringList m_issued;
+
+    static QString tokenOf(const QString &url) { return QUrlQuery(QUrl(url)).queryItemValue(QStringLiteral("token")); }
+    // A token of a new opening of the app.
+    QString token()
     {
-        return QUrlQuery(QUrl(m_bowser->appUrl())).queryItemValue(QStringLiteral("token"));
+        const QString url = m_bowser->issueAppUrl();
+        m_issued << tokenOf(url);
+        return m_issued.last();
     }
     QString httpBase() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_bowser->httpPort()); }
-    QString wsUrl(bool withToken = true) const
+    // The servers' secret folder, as an issued address names it.
+    QString folder()
+    {
+        const QString url = m_bowser->issueAppUrl();
+        m_issued << tokenOf(url);
+        return QUrl(url).path().section(u'/', 1, 1);
+    }
+    QString appBase() { return httpBase() + QLatin1Char('/') + folder(); }
+    QString wsUrl(const QString &token) const
     {
         QString url = QStringLiteral("ws://127.0.0.1:%1/socket").arg(m_bowser->wsPort());
-        if (withToken)
-            url += QStringLiteral("?token=") + token();
+        if (!token.isEmpty())
+            url += QStringLiteral("?token=") + token;
         return url;
     }
     QString appOrigin() const { return httpBase(); }
@@ -182,6 +197,13 @@ private slots:
         if (scenario() == QLatin1String("portTaken")) {
             QVERIFY(m_blocker.listen(QHostAddress::LocalHost, 0));
             qputenv("VX_BOWSER_WS_PORT", QByteArray::number(m_blocker.serverPort()));
+        }
+        if (scenario() == QLatin1String("appAddressPortTaken")) {
+            // Another program on the app address's port, in a network of
+            // this test's own.
+            if (qEnvironmentVariableIntValue("VX_TEST_NETNS") != 1)
+                QSKIP("needs a network namespace of its own");
+            QVERIFY(m_blocker.listen(QHostAddress::LocalHost, 3025));
         }
         qputenv("VX_USERDIR", m_userDir.path().toUtf8());
         QLoggingCategory::setFilterRules(QStringLiteral("service.BowserService.debug=true"));
@@ -216,15 +238,20 @@ private slots:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        const QString runToken = token();
-        QVERIFY(!runToken.isEmpty());
-        QVERIFY2(vxtest::CapturedLog::lines(runToken).isEmpty(), qPrintable(vxtest::CapturedLog::lines(runToken).join(QLatin1Char('\n'))));
+        for (const QString &issued : std::as_const(m_issued)) {
+            if (issued.isEmpty())
+                continue;
+            QVERIFY2(vxtest::CapturedLog::lines(issued).isEmpty(),
+                     qPrintable(vxtest::CapturedLog::lines(issued).join(QLatin1Char('\n'))));
+        }
         m_bowser.clear();
         delete m_registry;
     }
 
-    // The default servers: ports the system chose, the app URL built from
-    // them and a run token of 128 bits beside it.
+    // The default servers: ports the system chose and the app URL built
+    // from them. An opening's address puts it below a secret folder of 128
+    // bits, new at each start of the servers, with a token of 128 bits of
+    // its own.
     void defaultServersListenOnChosenPortsWithATokenedUrl()
     {
         if (!scenario().isEmpty())
@@ -238,50 +265,74 @@ private slots:
         QCOMPARE(m_bowser->url(), QStringLiteral("http://127.0.0.1:%1/index.html?wsport=%2&debug=false")
                                       .arg(m_bowser->httpPort())
                                       .arg(m_bowser->wsPort()));
-        QCOMPARE(m_bowser->appUrl(), m_bowser->url() + QStringLiteral("&token=") + token());
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(token()).hasMatch());
+        auto issue = [this] {
+            return QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:%1/([0-9a-f]{32})/index\\.html"
+                                                     "\\?wsport=%2&debug=false&token=([0-9a-f]{32})$")
+                                          .arg(m_bowser->httpPort())
+                                          .arg(m_bowser->wsPort()))
+                .match(m_bowser->issueAppUrl());
+        };
+        const QRegularExpressionMatch first = issue();
+        const QRegularExpressionMatch second = issue();
+        QVERIFY(first.hasMatch());
+        QVERIFY(second.hasMatch());
+        m_issued << first.captured(2) << second.captured(2);
+        QCOMPARE(second.captured(1), first.captured(1));
+        QVERIFY(second.captured(2) != first.captured(2));
+        QVERIFY(first.captured(1) != first.captured(2));
+        m_bowser->closeServers();
+        QCOMPARE(m_bowser->issueAppUrl(), QString());
+        m_bowser->startServers();
+        const QRegularExpressionMatch restarted = issue();
+        QVERIFY(restarted.hasMatch());
+        m_issued << restarted.captured(2);
+        QVERIFY(restarted.captured(1) != first.captured(1));
         const QStringList started = vxtest::CapturedLog::lines(QStringLiteral("Started Bowser WS server. External:"));
-        QCOMPARE(started.size(), 1);
-        QVERIFY(started.first().contains(m_bowser->url()));
+        QCOMPARE(started.size(), 2);
+        QVERIFY(started.last().contains(m_bowser->url()));
+        QVERIFY(!started.last().contains(restarted.captured(1)));
     }
 
     void httpAnswers_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("auth"); // "query", "cookie", "none", "wrong"
+        QTest::addColumn<QString>("auth"); // "folder", "none", "wrong", "token"
         QTest::addColumn<bool>("pathAsIs");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("contentType"); // empty: no such header
         QTest::addColumn<bool>("noStore");
 
-        QTest::newRow("page with token") << "/index.html" << "query" << false << 200
-                                         << QByteArray("text/html; charset=utf-8") << true;
-        QTest::newRow("script by cookie") << "/app.js" << "cookie" << false << 200
-                                          << QByteArray("application/javascript") << true;
-        QTest::newRow("wasm by cookie") << "/lib/mod.wasm" << "cookie" << false << 200
-                                        << QByteArray("application/wasm") << true;
-        QTest::newRow("stylesheet has no type") << "/style.css" << "cookie" << false << 200 << QByteArray() << true;
-        QTest::newRow("translations") << "/translations" << "cookie" << false << 200
+        QTest::newRow("page") << "/index.html" << "folder" << false << 200 << QByteArray("text/html; charset=utf-8")
+                              << true;
+        QTest::newRow("script") << "/app.js" << "folder" << false << 200 << QByteArray("application/javascript")
+                                << true;
+        QTest::newRow("wasm") << "/lib/mod.wasm" << "folder" << false << 200 << QByteArray("application/wasm") << true;
+        QTest::newRow("stylesheet has no type") << "/style.css" << "folder" << false << 200 << QByteArray() << true;
+        QTest::newRow("translations") << "/translations" << "folder" << false << 200
                                       << QByteArray("application/json; charset=utf-8") << false;
-        QTest::newRow("missing file") << "/missing.html" << "cookie" << false << 400 << QByteArray() << false;
-        QTest::newRow("below translations") << "/translations/de" << "cookie" << false << 400 << QByteArray()
+        QTest::newRow("missing file") << "/missing.html" << "folder" << false << 400 << QByteArray() << false;
+        QTest::newRow("below translations") << "/translations/de" << "folder" << false << 400 << QByteArray()
                                             << false;
-        QTest::newRow("dot-dot escape to a resource") << "/../outside.txt" << "cookie" << true << 400 << QByteArray()
+        QTest::newRow("dot-dot escape to a resource") << "/../outside.txt" << "folder" << true << 400 << QByteArray()
                                                       << false;
-        QTest::newRow("encoded dot-dot escape") << "/%2e%2e/outside.txt" << "cookie" << true << 400 << QByteArray()
+        QTest::newRow("encoded dot-dot escape") << "/%2e%2e/outside.txt" << "folder" << true << 400 << QByteArray()
                                                 << false;
-        QTest::newRow("dot-dot inside the tree") << "/lib/../app.js" << "cookie" << true << 200
+        QTest::newRow("dot-dot inside the tree") << "/lib/../app.js" << "folder" << true << 200
                                                  << QByteArray("application/javascript") << true;
-        QTest::newRow("page without token") << "/index.html" << "none" << false << 403 << QByteArray() << false;
-        QTest::newRow("page with a wrong token") << "/index.html" << "wrong" << false << 403 << QByteArray() << false;
-        QTest::newRow("translations without token") << "/translations" << "none" << false << 403 << QByteArray()
-                                                    << false;
-        QTest::newRow("background without token") << "/assets/custom-1920x1080.jpg" << "none" << false << 403
-                                                   << QByteArray() << false;
-        QTest::newRow("missing file without token") << "/missing.html" << "none" << false << 403 << QByteArray()
-                                                    << false;
+        QTest::newRow("page outside the folder") << "/index.html" << "none" << false << 403 << QByteArray() << false;
+        QTest::newRow("page in a wrong folder") << "/index.html" << "wrong" << false << 403 << QByteArray() << false;
+        // A token opens the websocket, never a file.
+        QTest::newRow("page with a token only") << "/index.html" << "token" << false << 403 << QByteArray() << false;
+        QTest::newRow("translations outside the folder") << "/translations" << "none" << false << 403 << QByteArray()
+                                                         << false;
+        QTest::newRow("background outside the folder") << "/assets/custom-1920x1080.jpg" << "none" << false << 403
+                                                       << QByteArray() << false;
+        QTest::newRow("missing file outside the folder") << "/missing.html" << "none" << false << 403 << QByteArray()
+                                                         << false;
     }
 
+    // Files and texts only below the secret folder; the pages may not be
+    // framed; nothing is handed out as a cookie.
     void httpAnswers()
     {
         if (!scenario().isEmpty())
@@ -294,17 +345,19 @@ private slots:
         QFETCH(bool, noStore);
         ensureStarted(m_bowser.data());
 
-        QString url = httpBase() + path;
+        QString url;
+        const QString secret = folder();
+        if (auth == QLatin1String("folder"))
+            url = httpBase() + QLatin1Char('/') + secret + path;
+        else if (auth == QLatin1String("wrong"))
+            url = httpBase() + QLatin1Char('/') + QString(secret).replace(0, 1, secret.at(0) == u'0' ? u'1' : u'0') + path;
+        else if (auth == QLatin1String("token"))
+            url = httpBase() + path + QStringLiteral("?token=") + token();
+        else
+            url = httpBase() + path;
         QStringList extra;
         if (pathAsIs)
             extra << QStringLiteral("--path-as-is");
-        if (auth == QLatin1String("query"))
-            url += QStringLiteral("?token=") + token();
-        else if (auth == QLatin1String("wrong"))
-            url += QStringLiteral("?token=") + QString(token()).replace(0, 1, token().at(0) == u'0' ? u'1' : u'0');
-        else if (auth == QLatin1String("cookie"))
-            extra << QStringLiteral("--cookie")
-                  << QStringLiteral("%1=%2").arg(QLatin1String(service::BowserService::kTokenCookie), token());
 
         const Curl answer = curl(url, extra);
         QCOMPARE(answer.status, status);
@@ -312,14 +365,10 @@ private slots:
         QCOMPARE(answer.headers.value("cache-control") == "no-store", noStore);
         if (status == 200 && path.endsWith(QLatin1String(".js")))
             QVERIFY(answer.body.contains("app script"));
-        if (auth == QLatin1String("query")) {
-            const QByteArray cookie = answer.headers.value("set-cookie");
-            QVERIFY(cookie.startsWith(QByteArray(service::BowserService::kTokenCookie) + '=' + token().toLatin1()));
-            QVERIFY(cookie.contains("HttpOnly"));
-            QVERIFY(cookie.contains("SameSite=Strict"));
-        } else {
-            QVERIFY(!answer.headers.contains("set-cookie"));
-        }
+        QCOMPARE(answer.headers.value("content-security-policy"),
+                 status == 200 && path.endsWith(QLatin1String(".html")) ? QByteArray("frame-ancestors 'none'")
+                                                                        : QByteArray());
+        QVERIFY(!answer.headers.contains("set-cookie"));
     }
 
     // The stored picture at any depth; an empty body when there is none.
@@ -328,18 +377,16 @@ private slots:
         if (!scenario().isEmpty())
             QSKIP("default options only");
         ensureStarted(m_bowser.data());
-        const QStringList cookie{QStringLiteral("--cookie"),
-                                 QStringLiteral("%1=%2").arg(QLatin1String(service::BowserService::kTokenCookie),
-                                                             token())};
+        const QString base = appBase();
         auto settings = m_registry->get<service::SettingsStore>();
         settings->remove(QStringLiteral("video~customBackground"));
-        Curl answer = curl(httpBase() + QStringLiteral("/assets/custom-1920x1080.jpg"), cookie);
+        Curl answer = curl(base + QStringLiteral("/assets/custom-1920x1080.jpg"));
         QCOMPARE(answer.status, 200);
         QVERIFY(answer.body.isEmpty());
 
         const QByteArray picture("\xff\xd8\xff\xe0 stored picture", 19);
         QVERIFY(settings->setBytes(QStringLiteral("video~customBackground"), picture));
-        answer = curl(httpBase() + QStringLiteral("/deep/er/assets/custom-1920x1080.jpg"), cookie);
+        answer = curl(base + QStringLiteral("/deep/er/assets/custom-1920x1080.jpg"));
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.body, picture);
         QCOMPARE(answer.headers.value("content-type"), QByteArray("image/jpg"));
@@ -351,7 +398,7 @@ private slots:
         if (!scenario().isEmpty())
             QSKIP("default options only");
         ensureStarted(m_bowser.data());
-        const QString url = httpBase() + QStringLiteral("/translations?token=") + token();
+        const QString url = appBase() + QStringLiteral("/translations");
         const Curl first = curl(url, {QStringLiteral("-X"), QStringLiteral("DELETE")});
         const Curl second = curl(url);
         QCOMPARE(first.status, 200);
@@ -366,9 +413,9 @@ private slots:
     }
 
     // Frames queued while no app is connected reach the first app oldest
-    // first, then bowserReady; each frame carries id 0. A second app with
-    // the right token and origin is refused while the first is connected;
-    // once it has left, the app may connect again (a reload).
+    // first, then bowserReady; each frame carries id 0. A second app with a
+    // token of its own and the right origin is refused while the first is
+    // connected; once it has left, a new opening connects.
     void queuedFramesReachTheFirstAppASecondIsRefused()
     {
         if (!scenario().isEmpty())
@@ -383,7 +430,7 @@ private slots:
         QSignalSpy ready(m_bowser.data(), &service::BowserService::bowserReady);
 
         vxtest::NodeApp first;
-        QVERIFY(first.start(wsUrl(), appOrigin()));
+        QVERIFY(first.start(wsUrl(token()), appOrigin()));
         QTRY_COMPARE_WITH_TIMEOUT(first.frames.size(), 3, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 30000);
         QCOMPARE(m_bowser->queuedFrames(), 0);
@@ -397,7 +444,7 @@ private slots:
 
         const auto rejected = vxtest::CapturedLog::lines(QStringLiteral("Reject new connection")).size();
         vxtest::NodeApp second;
-        QVERIFY(second.start(wsUrl(), appOrigin(), true));
+        QVERIFY(second.start(wsUrl(token()), appOrigin(), true));
         QTRY_COMPARE_WITH_TIMEOUT(second.count(QStringLiteral("close")), 1, 30000);
         QCOMPARE(second.last(QStringLiteral("close")).value(QStringLiteral("code")).toInt(),
                  int(QWebSocketProtocol::CloseCodePolicyViolated));
@@ -414,7 +461,7 @@ private slots:
         first.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
         vxtest::NodeApp again;
-        QVERIFY(again.start(wsUrl(), appOrigin()));
+        QVERIFY(again.start(wsUrl(token()), appOrigin()));
         QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 30000);
         m_bowser->send(talking);
         QTRY_COMPARE_WITH_TIMEOUT(again.frames.size(), 1, 30000);
@@ -425,37 +472,70 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
     }
 
+    // Connections that are not the app's opening: each is closed, sees no
+    // frame and leaves the queue as it was. A token counts once, whatever
+    // became of the connection that first presented it: after the app left,
+    // its token and a forged Origin get no one in; a token shown with
+    // another origin is spent; the tokens of stopped servers are void.
     void foreignConnectionsAreClosed_data()
     {
-        QTest::addColumn<bool>("withToken");
+        QTest::addColumn<QString>("token"); // "none", "fresh", "left", "spent", "restarted"
         QTest::addColumn<QString>("origin");
-        QTest::newRow("no token") << false << QString();
-        QTest::newRow("foreign origin") << true << QStringLiteral("http://127.0.0.1:1");
-        QTest::newRow("foreign host") << true << QStringLiteral("http://evil.example");
+        QTest::newRow("no token") << "none" << QString();
+        QTest::newRow("foreign origin") << "fresh" << QStringLiteral("http://127.0.0.1:1");
+        QTest::newRow("foreign host") << "fresh" << QStringLiteral("http://evil.example");
+        QTest::newRow("token of an app that left, forged origin") << "left" << QString();
+        QTest::newRow("token shown before with another origin") << "spent" << QString();
+        QTest::newRow("token of servers started anew") << "restarted" << QString();
     }
 
     void foreignConnectionsAreClosed()
     {
         if (!scenario().isEmpty())
             QSKIP("default options only");
-        QFETCH(bool, withToken);
+        QFETCH(QString, token);
         QFETCH(QString, origin);
         ensureStarted(m_bowser.data());
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
+
+        QString presented;
+        if (token == QLatin1String("fresh")) {
+            presented = this->token();
+        } else if (token == QLatin1String("left")) {
+            presented = this->token();
+            vxtest::NodeApp app;
+            QVERIFY(app.start(wsUrl(presented), appOrigin(), true));
+            QTRY_COMPARE_WITH_TIMEOUT(app.count(QStringLiteral("channel")), 1, 30000);
+            app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
+            QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
+        } else if (token == QLatin1String("spent")) {
+            presented = this->token();
+            vxtest::NodeApp other;
+            QVERIFY(other.start(wsUrl(presented), QStringLiteral("http://127.0.0.1:1")));
+            QTRY_COMPARE_WITH_TIMEOUT(other.count(QStringLiteral("close")), 1, 30000);
+        } else if (token == QLatin1String("restarted")) {
+            presented = this->token();
+            m_bowser->closeServers();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->serversRunning(), 30000);
+            m_bowser->startServers();
+        }
         ClientToBowser frame;
         frame.mutable_domutetrigger()->set_muted(true);
         m_bowser->send(frame);
 
         vxtest::NodeApp intruder;
-        QVERIFY(intruder.start(wsUrl(withToken), origin.isEmpty() ? appOrigin() : origin));
+        QVERIFY(intruder.start(wsUrl(presented), origin.isEmpty() ? appOrigin() : origin, true));
         QTRY_COMPARE_WITH_TIMEOUT(intruder.count(QStringLiteral("close")), 1, 30000);
+        QCOMPARE(intruder.last(QStringLiteral("close")).value(QStringLiteral("code")).toInt(),
+                 int(QWebSocketProtocol::CloseCodePolicyViolated));
         QCOMPARE(intruder.frames.size(), 0);
+        QCOMPARE(intruder.count(QStringLiteral("channel")), 0);
         QVERIFY(!m_bowser->hasAppConnection());
         QCOMPARE(m_bowser->queuedFrames(), 1);
 
-        // The app's own page is taken afterwards.
+        // The app's own opening is taken afterwards.
         vxtest::NodeApp app;
-        QVERIFY(app.start(wsUrl(), appOrigin()));
+        QVERIFY(app.start(wsUrl(this->token()), appOrigin()));
         QTRY_COMPARE_WITH_TIMEOUT(app.frames.size(), 1, 30000);
         app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
@@ -472,7 +552,7 @@ private slots:
         QSignalSpy views(m_bowser.data(), &service::BowserService::viewMessageReceived);
         QSignalSpy logs(m_bowser.data(), &service::BowserService::log);
         vxtest::NodeApp app;
-        QVERIFY(app.start(wsUrl(), appOrigin()));
+        QVERIFY(app.start(wsUrl(token()), appOrigin()));
         QTRY_VERIFY_WITH_TIMEOUT(m_bowser->hasAppConnection(), 30000);
 
         app.sendBytes(QByteArray("\xff\xff\xff\xff\x0f", 5));
@@ -519,7 +599,7 @@ private slots:
         const int received = int(vxtest::CapturedLog::lines(QStringLiteral("R <-")).size());
         QSignalSpy landscape(&m_media, &MediaPeer::lockToLandscape);
         vxtest::NodeApp app;
-        QVERIFY(app.start(wsUrl(), appOrigin(), true));
+        QVERIFY(app.start(wsUrl(token()), appOrigin(), true));
         QTRY_COMPARE_WITH_TIMEOUT(app.count(QStringLiteral("channel")), 1, 30000);
         const QJsonObject channel = app.last(QStringLiteral("channel"));
         QCOMPARE(channel.value(QStringLiteral("objects")).toArray(), (QJsonArray{QStringLiteral("VideoAppBridge")}));
@@ -611,7 +691,7 @@ private slots:
         QCOMPARE(m_urls.urls.size(), 1);
         const QUrl opened = m_urls.urls.first();
         QVERIFY(opened.isLocalFile());
-        QVERIFY(!opened.toString(QUrl::FullyEncoded).contains(token()));
+        QVERIFY(!opened.toString(QUrl::FullyEncoded).contains(QStringLiteral("token")));
         const QString launcher = opened.toLocalFile();
         QCOMPARE(launcher, m_bowser->launcherPath());
         QCOMPARE(QFileInfo(launcher).absolutePath(),
@@ -623,12 +703,20 @@ private slots:
             QRegularExpression(QStringLiteral("<meta http-equiv=\"refresh\" content=\"0;url=([^\"]+)\">"))
                 .match(QString::fromUtf8(page.readAll()));
         QVERIFY(forward.hasMatch());
-        QCOMPARE(forward.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m_bowser->appUrl());
+        const QString target = forward.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1/[0-9a-f]{32}/index\\.html\\?wsport=%2&debug=false"
+                                                   "&token=[0-9a-f]{32}$")
+                                        .arg(QRegularExpression::escape(httpBase()))
+                                        .arg(m_bowser->wsPort()))
+                     .match(target)
+                     .hasMatch(),
+                 qPrintable(target));
+        m_issued << tokenOf(target);
         // The launcher's target loads the app.
-        QCOMPARE(curl(m_bowser->appUrl()).status, 200);
+        QCOMPARE(curl(target).status, 200);
 
         vxtest::NodeApp app;
-        QVERIFY(app.start(wsUrl(), appOrigin()));
+        QVERIFY(app.start(wsUrl(tokenOf(target)), appOrigin()));
         QTRY_VERIFY_WITH_TIMEOUT(app.frames.size() >= 2, 30000);
         // The mute change before the start was dropped with the closed
         // servers' queue; the app gets the call, then the state now.
@@ -696,7 +784,13 @@ private slots:
         QCOMPARE(m_bowser->wsPort(), quint16(17887));
         QCOMPARE(m_bowser->httpPort(), quint16(3025));
         QCOMPARE(m_bowser->url(), qEnvironmentVariable("VX_BOWSER_URL"));
-        QCOMPARE(m_bowser->appUrl(), qEnvironmentVariable("VX_BOWSER_URL") + QStringLiteral("&token=") + token());
+        const QString issued = m_bowser->issueAppUrl();
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1&token=[0-9a-f]{32}$")
+                                        .arg(QRegularExpression::escape(qEnvironmentVariable("VX_BOWSER_URL"))))
+                     .match(issued)
+                     .hasMatch(),
+                 qPrintable(issued));
+        m_issued << tokenOf(issued);
         const QStringList started = vxtest::CapturedLog::lines(QStringLiteral("Started Bowser WS server. External:"));
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().contains(QStringLiteral("REDACTED_USER")));
@@ -704,7 +798,7 @@ private slots:
 
         // The app's origin is that of the custom URL.
         vxtest::NodeApp app;
-        QVERIFY(app.start(wsUrl(), QStringLiteral("https://video.example:8443")));
+        QVERIFY(app.start(wsUrl(tokenOf(issued)), QStringLiteral("https://video.example:8443")));
         QTRY_VERIFY_WITH_TIMEOUT(m_bowser->hasAppConnection(), 30000);
         app.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
         QTRY_VERIFY_WITH_TIMEOUT(!m_bowser->hasAppConnection(), 30000);
@@ -723,7 +817,7 @@ private slots:
         QCOMPARE(stop.size(), 1);
         QVERIFY(m_bowser->serversRunning());
         QVERIFY(m_bowser->bowserWsActive());
-        const Curl answer = curl(httpBase() + QStringLiteral("/index.html?token=") + token());
+        const Curl answer = curl(appBase() + QStringLiteral("/index.html"));
         QCOMPARE(answer.status, 200);
     }
 
@@ -739,6 +833,54 @@ private slots:
         QCOMPARE(vxtest::CapturedLog::lines(QStringLiteral("Bowser WS server not started, error:")).size(), 1);
         // The HTTP part starts all the same.
         QVERIFY(m_bowser->httpPort() != 0);
+
+        // An opening tries the ports again; while one is taken nothing is
+        // opened and the toast comes again.
+        addCall(61);
+        m_urls.urls.clear();
+        m_bowser->onShowBowser();
+        QVERIFY(m_urls.urls.isEmpty());
+        QCOMPARE(m_bowser->launcherPath(), QString());
+        QCOMPARE(m_bowser->queuedFrames(), 0);
+        QCOMPARE(m_toasts.size(), 2);
+        QCOMPARE(m_toasts.last(), m_toasts.first());
+        QCOMPARE(vxtest::CapturedLog::lines(QStringLiteral("The video app is not opened")).size(), 1);
+
+        // Once the port is free the app opens.
+        const quint16 port = m_blocker.serverPort();
+        m_blocker.close();
+        m_bowser->onShowBowser();
+        QCOMPARE(m_bowser->wsPort(), port);
+        QCOMPARE(m_urls.urls.size(), 1);
+        QCOMPARE(m_toasts.size(), 2);
+        account()->calls()->remove(61);
+    }
+
+    // The app address of the options on a port another program holds: the
+    // address would hand that program the token, so nothing is opened and
+    // the toast says why. Once the port is free the app opens there.
+    void appAddressOnATakenPortOpensNothing()
+    {
+        if (scenario() != QLatin1String("appAddressPortTaken"))
+            QSKIP("scenario appAddressPortTaken");
+        QSignalSpy received(&m_blocker, &QTcpServer::newConnection);
+        addCall(62);
+        m_bowser->onShowBowser();
+        QVERIFY(m_bowser->serversRunning());
+        QCOMPARE(m_bowser->wsPort(), quint16(17887));
+        QCOMPARE(m_bowser->httpPort(), quint16(0));
+        QVERIFY(m_urls.urls.isEmpty());
+        QCOMPARE(m_bowser->launcherPath(), QString());
+        QCOMPARE(m_toasts,
+                 QStringList{QStringLiteral("Failed to start Bowser HTTP Server on Port: 3025|bowserStartFailed|-1")});
+        QCOMPARE(m_bowser->queuedFrames(), 0);
+
+        m_blocker.close();
+        m_bowser->onShowBowser();
+        QCOMPARE(m_bowser->httpPort(), quint16(3025));
+        QCOMPARE(m_urls.urls.size(), 1);
+        QCOMPARE(received.size(), 0);
+        account()->calls()->remove(62);
     }
 };
 

@@ -254,7 +254,7 @@ private:
         m_appFrom = 0;
         if (!bowser()->serversRunning())
             bowser()->startServers();
-        const QString token = QUrlQuery(QUrl(bowser()->appUrl())).queryItemValue(QStringLiteral("token"));
+        const QString token = QUrlQuery(QUrl(bowser()->issueAppUrl())).queryItemValue(QStringLiteral("token"));
         return m_app_().start(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(bowser()->wsPort()).arg(token),
                               QStringLiteral("http://127.0.0.1:%1").arg(bowser()->httpPort()));
     }

@@ -58,7 +58,7 @@ private:
         auto b = bowser();
         if (!b->serversRunning())
             b->startServers();
-        const QString token = QUrlQuery(QUrl(b->appUrl())).queryItemValue(QStringLiteral("token"));
+        const QString token = QUrlQuery(QUrl(b->issueAppUrl())).queryItemValue(QStringLiteral("token"));
         return app.start(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(b->wsPort()).arg(token),
                          QStringLiteral("http://127.0.0.1:%1").arg(b->httpPort()), withChannel);
     }

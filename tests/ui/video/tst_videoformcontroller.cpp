@@ -248,7 +248,7 @@ private slots:
         auto bowser = m_fixture->get<service::BowserService>();
         if (!bowser->serversRunning())
             bowser->startServers();
-        const QString token = QUrlQuery(QUrl(bowser->appUrl())).queryItemValue(QStringLiteral("token"));
+        const QString token = QUrlQuery(QUrl(bowser->issueAppUrl())).queryItemValue(QStringLiteral("token"));
         vxtest::NodeApp app;
         QVERIFY(app.start(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(bowser->wsPort()).arg(token),
                           QStringLiteral("http://127.0.0.1:%1").arg(bowser->httpPort()), true));

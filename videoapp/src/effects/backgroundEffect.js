@@ -17,7 +17,7 @@ const pictures = import.meta.glob('../assets/backgrounds/*-1920x1080.jpg', { eag
 
 export function pictureUrl(name) {
   if (name === 'custom')
-    return '../assets/custom-1920x1080.jpg';
+    return 'assets/custom-1920x1080.jpg';
   if (!name || name === 'blur' || name === 'none')
     return null;
   const suffix = 'assets/backgrounds/' + name + '-1920x1080.jpg';
@@ -35,7 +35,7 @@ function loadSegmentation() {
   if (!segmentationScript) {
     segmentationScript = new Promise((resolve, reject) => {
       const script = document.createElement('script');
-      script.src = new URL('../assets/selfie_segmentation.js', window.location.href).href;
+      script.src = new URL('assets/selfie_segmentation.js', window.location.href).href;
       script.crossOrigin = 'anonymous';
       script.onload = () => resolve(window.SelfieSegmentation);
       script.onerror = () => {
@@ -147,7 +147,7 @@ export class BackgroundEffect {
 
   async createSegmenter() {
     const SelfieSegmentation = await loadSegmentation();
-    const base = new URL('../assets/', window.location.href).href;
+    const base = new URL('assets/', window.location.href).href;
     const segmenter = new SelfieSegmentation({ locateFile: (file) => base + file });
     segmenter.setOptions({ modelSelection: 1, selfieMode: false, useCpuInference: true });
     segmenter.onResults((results) => {
