@@ -4,7 +4,8 @@
 #             [PIECES <function>:<tag>...])
 #
 # Builds a Qt Test executable and registers it with CTest. Every test process
-# gets its own private XDG_RUNTIME_DIR (mode 0700) and no D-Bus autolaunch;
+# gets its own private XDG_RUNTIME_DIR (mode 0700, see vx_test_folder) and no
+# D-Bus autolaunch;
 # GUI tests run on the offscreen platform unless NO_OFFSCREEN is given (then
 # the test sets up its own display, e.g. through xvfb-run).
 #
@@ -67,9 +68,7 @@ function(vx_add_test name)
   if(T_SYSTEM_TRUST AND NOT T_COMMAND_PREFIX MATCHES "in-(mountns|loopback-netns|netns)\\.sh")
     list(APPEND T_COMMAND_PREFIX ${PROJECT_SOURCE_DIR}/tests/support/in-mountns.sh)
   endif()
-  set(rt ${CMAKE_BINARY_DIR}/test-runtime/${name})
-  file(MAKE_DIRECTORY ${rt})
-  file(CHMOD ${rt} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  vx_test_folder()
   set(entries)
   if(T_PIECES)
     foreach(piece ${T_PIECES})
@@ -82,7 +81,7 @@ function(vx_add_test name)
     add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     set(entries ${name})
   endif()
-  set(env "XDG_RUNTIME_DIR=${rt}" "DBUS_SESSION_BUS_ADDRESS=disabled:" "QT_LOGGING_TO_CONSOLE=1"
+  set(env "DBUS_SESSION_BUS_ADDRESS=disabled:" "QT_LOGGING_TO_CONSOLE=1"
           "VX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "VX_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}"
           # The media backend the program chooses (desktop-app/main.cpp).
           "QT_MEDIA_BACKEND=ffmpeg")
@@ -109,6 +108,36 @@ function(vx_add_test name)
     vx_test_is_busy(${entries})
   endif()
   vx_test_cost(${entries})
+endfunction()
+
+# Runtime folders
+# ---------------
+# Every CTest entry has a runtime folder of its own, <build>/test-runtime/
+# <entry> (mode 0700), as its XDG_RUNTIME_DIR: a keyring's control socket, a
+# D-Bus or sound server and the client's private files live there, and two
+# entries side by side must not meet in one. It is set at the end of each
+# folder that registers tests, for every entry of the folder, whoever added
+# it and whatever environment it copied from another entry (the entries of
+# PIECES, the scenarios of one program, the time zone runs); it overrides
+# an XDG_RUNTIME_DIR of the entry's environment. A folder that adds tests
+# with add_test() alone calls vx_test_folder() once; tst_runtime_folders
+# (tests/tools) fails when an entry is left without a folder of its own.
+function(vx_own_runtime_folders)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    set(rt ${CMAKE_BINARY_DIR}/test-runtime/${test})
+    file(MAKE_DIRECTORY ${rt})
+    file(CHMOD ${rt} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "XDG_RUNTIME_DIR=set:${rt}")
+  endforeach()
+endfunction()
+
+function(vx_test_folder)
+  get_property(deferred DIRECTORY PROPERTY VX_RUNTIME_FOLDERS)
+  if(NOT deferred)
+    set_property(DIRECTORY PROPERTY VX_RUNTIME_FOLDERS TRUE)
+    cmake_language(DEFER CALL vx_own_runtime_folders)
+  endif()
 endfunction()
 
 # Tests side by side
@@ -149,18 +178,21 @@ execute_process(COMMAND ${PROJECT_SOURCE_DIR}/tests/support/test-resources.sh ${
 # Marks tests that keep a processor busy for most of their run (see BUSY
 # above), for tests not made by vx_add_test.
 function(vx_test_is_busy)
+  vx_test_folder()
   set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS ${VX_TEST_RESOURCES_BUSY})
   vx_test_cost(${ARGN})
 endfunction()
 
 # Marks tests that run a browser.
 function(vx_test_runs_browser)
+  vx_test_folder()
   set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS ${VX_TEST_RESOURCES_BROWSER})
   vx_test_cost(${ARGN})
 endfunction()
 
 # Marks tests that check sound or media as it plays (see REAL_TIME above).
 function(vx_test_is_real_time)
+  vx_test_folder()
   set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS ${VX_TEST_RESOURCES_REAL_TIME})
   vx_test_cost(${ARGN})
 endfunction()
