@@ -1,12 +1,16 @@
 #include "qtaudioplayer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMetaEnum>
 #include <QNetworkProxy>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <QtEndian>
 
 #include <chrono>
 
@@ -42,6 +46,75 @@ constexpr std::chrono::seconds kRetiredSinkGrace{10};
 // decode that makes no progress for this long has failed.
 constexpr std::chrono::seconds kDecodeStall{10};
 
+// How far the decoder runs ahead of a single play: ten times the sink's
+// queue, so that a decoder slowed by a busy machine still keeps the sink fed.
+// The decoder of Qt 6.4 decodes the next block only once the last one is
+// taken, so this bounds the samples in memory.
+constexpr qint64 kReadAheadUs = 10 * kSinkBufferUs;
+
+// The longest repeated file held whole: ringtones and notification tones
+// last seconds.
+constexpr qint64 kLongestRepeatedUs = 60'000'000;
+
+quint32 le32(const char *bytes)
+{
+    return qFromLittleEndian<quint32>(bytes);
+}
+
+// What is wrong with the file as a WAVE file, or nothing. Only the headers
+// are read: the RIFF chunks up to the samples, whose chunk must lie within
+// the file. A file that is no RIFF file at all is left to the decoder unless
+// its name says WAVE. Sizes a writer leaves open (0 or 0xffffffff, written
+// while it still records) are not held against the file.
+QString waveFault(QIODevice &file, const QString &name)
+{
+    const qint64 size = file.size();
+    file.seek(0);
+    const QByteArray head = file.read(12);
+    const bool riff = head.startsWith("RIFF");
+    if (!riff || head.mid(8, 4) != "WAVE") {
+        if (riff)
+            return QStringLiteral("a RIFF file without WAVE samples");
+        if (head.startsWith("RF64") || head.startsWith("BW64"))
+            return {};
+        if (name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+            return QStringLiteral("no WAVE header");
+        return {};
+    }
+    const quint32 riffSize = le32(head.constData() + 4);
+    if (riffSize != 0 && riffSize != 0xffffffffU && 8 + qint64(riffSize) > size)
+        return QStringLiteral("the file ends %1 bytes before its RIFF chunk").arg(8 + qint64(riffSize) - size);
+    bool format = false;
+    qint64 pos = 12;
+    while (pos + 8 <= size) {
+        file.seek(pos);
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() != 8)
+            break;
+        const QByteArray id = chunk.left(4);
+        const quint32 length = le32(chunk.constData() + 4);
+        if (id == "fmt ") {
+            const QByteArray fmt = file.read(16);
+            if (length < 16 || fmt.size() != 16)
+                return QStringLiteral("a format chunk of %1 bytes").arg(length);
+            const quint16 channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
+            const quint32 rate = le32(fmt.constData() + 4);
+            if (channels == 0 || rate == 0)
+                return QStringLiteral("a format of %1 channels at %2 Hz").arg(channels).arg(rate);
+            format = true;
+        } else if (id == "data") {
+            if (!format)
+                return QStringLiteral("samples before their format");
+            if (length != 0 && length != 0xffffffffU && pos + 8 + qint64(length) > size)
+                return QStringLiteral("the samples end %1 bytes early").arg(pos + 8 + qint64(length) - size);
+            return {};
+        }
+        // Chunks are padded to an even length.
+        pos += 8 + qint64(length) + (length & 1);
+    }
+    return format ? QStringLiteral("no samples") : QStringLiteral("no format");
+}
+
 // The sinks let go of and not yet deleted. Those still waiting at the
 // application's end are never deleted: by then the media backend, which a
 // sink needs to go, may be gone, and the process ends anyway. The list is
@@ -54,7 +127,20 @@ QList<QAudioSink *> &retiredSinks()
 
 } // namespace
 
-QtAudioPlayer::QtAudioPlayer(QObject *parent) : BaseAudioPlayer(parent) {}
+QtAudioPlayer::QtAudioPlayer(QObject *parent) : BaseAudioPlayer(parent)
+{
+    // Queued: the sink reads inside its own handling, which a read of the
+    // decoder must not enter.
+    connect(&m_feed, &SampleFeed::samplesTaken, this, [this] {
+        if (m_decoder && !m_repeat)
+            pull();
+    }, Qt::QueuedConnection);
+}
+
+qint64 QtAudioPlayer::playedUs() const
+{
+    return m_sink && m_feed.isOpen() ? m_sink->processedUSecs() : 0;
+}
 
 QtAudioPlayer::~QtAudioPlayer()
 {
@@ -82,33 +168,57 @@ void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bo
     const bool remote = scheme == QLatin1String("http") || scheme == QLatin1String("https");
     const bool proxied = QNetworkProxy::applicationProxy().type() != QNetworkProxy::NoProxy;
     if (url.isLocalFile()) {
-        QFile file(url.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly)) {
-            qCWarning(lcQtAudioPlayer) << "playback failed" << url << file.errorString();
+        auto file = std::make_unique<QFile>(url.toLocalFile());
+        if (!file->open(QIODevice::ReadOnly)) {
+            qCWarning(lcQtAudioPlayer) << "playback failed" << url << file->errorString();
             emit playbackFailed();
             return;
         }
-        decode(url, file.readAll());
+        decode(url, file.release());
         return;
     }
     if (!remote || (!proxied && scheme != QLatin1String("https"))) {
-        decode(url, {});
+        decode(url, nullptr);
         return;
     }
     qCDebug(lcQtAudioPlayer).noquote() << "Using proxy-aware download for" << url.toString();
+    // In the private runtime folder where there is one: the file is a
+    // message of the user's.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    auto *download = new QTemporaryFile(folder + QStringLiteral("/vesmor-audio-XXXXXX"), this);
+    if (!download->open()) {
+        qCWarning(lcQtAudioPlayer) << "playback failed: no file to download into" << download->errorString();
+        delete download;
+        emit playbackFailed();
+        return;
+    }
+    m_download = download;
     m_reply = m_network.get(QNetworkRequest(url));
+    connect(m_reply, &QNetworkReply::readyRead, this, &QtAudioPlayer::onDownloadData);
     connect(m_reply, &QNetworkReply::errorOccurred, this, &QtAudioPlayer::onDownloadError);
     connect(m_reply, &QNetworkReply::finished, this, [this, url] { onDownloadFinished(url); });
 }
 
-void QtAudioPlayer::decode(const QUrl &url, const QByteArray &data)
+void QtAudioPlayer::decode(const QUrl &url, QIODevice *file)
 {
-    m_samples.clear();
-    m_feed.setSamples(&m_samples);
+    m_feed.reset(m_repeat);
     m_format = {};
+    if (file) {
+        const QString fault = waveFault(*file, url.path());
+        if (!fault.isEmpty()) {
+            qCWarning(lcQtAudioPlayer).noquote() << "playback failed: a damaged WAVE file," << fault;
+            delete file;
+            fail();
+            return;
+        }
+        file->seek(0);
+    }
     auto *decoder = new QAudioDecoder(this);
     m_decoder = decoder;
     auto *stall = new QTimer(decoder);
+    m_stall = stall;
     stall->setSingleShot(true);
     stall->setInterval(kDecodeStall);
     connect(stall, &QTimer::timeout, this, [this, decoder] {
@@ -118,19 +228,9 @@ void QtAudioPlayer::decode(const QUrl &url, const QByteArray &data)
         fail();
     });
     stall->start();
-    connect(decoder, &QAudioDecoder::bufferReady, this, [this, decoder, stall] {
-        stall->start();
-        while (decoder == m_decoder && decoder->bufferAvailable()) {
-            const QAudioBuffer buffer = decoder->read();
-            if (!buffer.isValid())
-                break;
-            if (!m_format.isValid())
-                m_format = buffer.format();
-            if (buffer.format() == m_format)
-                m_samples.append(buffer.constData<char>(), buffer.byteCount());
-        }
+    connect(decoder, &QAudioDecoder::bufferReady, this, [this, decoder] {
         if (decoder == m_decoder)
-            onSamplesAdded();
+            pull();
     });
     connect(decoder, &QAudioDecoder::finished, this, [this, decoder] {
         if (decoder == m_decoder)
@@ -141,28 +241,58 @@ void QtAudioPlayer::decode(const QUrl &url, const QByteArray &data)
                 if (decoder == m_decoder)
                     onDecoderError(error);
             });
-    if (data.isNull()) {
-        decoder->setSource(url);
+    if (file) {
+        // The decoder reads on threads of its own: the file is its child and
+        // goes with it, and nothing else touches it meanwhile.
+        file->setParent(decoder);
+        decoder->setSourceDevice(file);
     } else {
-        // The decoder reads on threads of its own: the buffer is its child
-        // and goes with it, whatever happens to the player's copy.
-        auto *buffer = new QBuffer(decoder);
-        buffer->setData(data);
-        if (!buffer->open(QIODevice::ReadOnly)) {
-            qCWarning(lcQtAudioPlayer) << "Failed to open audio buffer";
-            emit playbackFailed();
-            stop();
-            return;
-        }
-        decoder->setSourceDevice(buffer);
+        decoder->setSource(url);
     }
     decoder->start();
+}
+
+void QtAudioPlayer::pull()
+{
+    QAudioDecoder *decoder = m_decoder;
+    bool took = false;
+    while (decoder && decoder == m_decoder && decoder->bufferAvailable()) {
+        // A single play takes the next block only while the samples ahead of
+        // the sink are short; the sink's reads bring it back here.
+        if (!m_repeat && m_format.isValid() && m_feed.ahead() >= m_format.bytesForDuration(kReadAheadUs))
+            break;
+        const QAudioBuffer buffer = decoder->read();
+        if (!buffer.isValid())
+            break;
+        took = true;
+        if (!m_format.isValid())
+            m_format = buffer.format();
+        if (buffer.format() == m_format)
+            m_feed.append(buffer.constData<char>(), buffer.byteCount());
+        if (m_repeat && m_feed.held() > m_format.bytesForDuration(kLongestRepeatedUs)) {
+            qCWarning(lcQtAudioPlayer) << "playback failed: a repeated file longer than"
+                                       << kLongestRepeatedUs / 1'000'000 << "s";
+            fail();
+            return;
+        }
+    }
+    if (decoder != m_decoder)
+        return;
+    // The stall counts only while the decoder owes the next block.
+    if (m_stall) {
+        if (decoder->bufferAvailable())
+            m_stall->stop();
+        else if (took || !m_stall->isActive())
+            m_stall->start();
+    }
+    if (took)
+        onSamplesAdded();
 }
 
 void QtAudioPlayer::onDecoded()
 {
     dropDecoder();
-    if (!m_format.isValid() || m_samples.isEmpty()) {
+    if (!m_format.isValid() || m_feed.total() == 0) {
         qCWarning(lcQtAudioPlayer) << "playback failed: the file holds no audio";
         fail();
         return;
@@ -172,7 +302,7 @@ void QtAudioPlayer::onDecoded()
         m_feed.setLooping(true);
     } else {
         const char silence = m_format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
-        m_samples.append(m_format.bytesForDuration(kTrailingSilenceUs), silence);
+        m_feed.appendFill(m_format.bytesForDuration(kTrailingSilenceUs), silence);
     }
     onSamplesAdded();
 }
@@ -243,8 +373,7 @@ void QtAudioPlayer::onSinkStateChanged(QAudio::State state)
             break;
         ++m_rounds;
         m_sink->stop();
-        m_feed.close();
-        m_samples.clear();
+        m_feed.reset(false);
         if (m_announced) {
             m_announced = false;
             emit stopped();
@@ -285,13 +414,15 @@ void QtAudioPlayer::stop()
     dropDecoder();
     if (m_sink && m_sink->state() != QAudio::StoppedState)
         m_sink->stop();
-    m_feed.close();
-    m_samples.clear();
+    m_feed.reset(false);
     if (m_announced) {
         m_announced = false;
         emit stopped();
     }
-    m_data.clear();
+    if (m_download) {
+        // Removed with the object.
+        delete m_download.data();
+    }
     if (m_reply) {
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;
@@ -359,6 +490,19 @@ void QtAudioPlayer::onDownloadError(QNetworkReply::NetworkError code)
     stop();
 }
 
+void QtAudioPlayer::onDownloadData()
+{
+    if (!m_reply || !m_download)
+        return;
+    const QByteArray bytes = m_reply->readAll();
+    if (m_download->write(bytes) != bytes.size()) {
+        qCWarning(lcQtAudioPlayer) << "playback failed: the download could not be written"
+                                   << m_download->errorString();
+        emit playbackFailed();
+        stop();
+    }
+}
+
 void QtAudioPlayer::onDownloadFinished(const QUrl &url)
 {
     if (!m_reply)
@@ -374,9 +518,20 @@ void QtAudioPlayer::onDownloadFinished(const QUrl &url)
         stop();
         return;
     }
-    m_data = reply->readAll();
-    qCDebug(lcQtAudioPlayer) << "Downloaded" << m_data.size() << "bytes, starting playback";
-    decode(url, m_data);
+    onDownloadData();
+    if (!m_download)
+        return;
+    QFile *file = m_download;
+    m_download = nullptr;
+    if (!file->flush()) {
+        qCWarning(lcQtAudioPlayer) << "playback failed: the download could not be written" << file->errorString();
+        delete file;
+        emit playbackFailed();
+        stop();
+        return;
+    }
+    qCDebug(lcQtAudioPlayer) << "Downloaded" << file->size() << "bytes, starting playback";
+    decode(url, file);
 }
 
 } // namespace util

@@ -4,14 +4,15 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QBuffer>
-#include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
 
 #include <optional>
+
+class QFile;
+class QTimer;
 
 #include "data/audio/audiodevice.h"
 #include "ui/audio/samplefeed.h"
@@ -39,20 +40,25 @@ signals:
     void playbackFailed();
 };
 
-// The player on Qt multimedia. Each play decodes the whole file into memory
-// and plays the samples through an audio sink of the player's own; the sink
-// stays from one play to the next while device and format stay the same.
-// A remote file is downloaded whole and played from memory when a proxy is
-// in force (the download honours it) and always over https, so that the
-// file arrives only over a checked certificate whatever the media backend
-// does. A repeated file starts again at its end, without stopped or started
+// The player on Qt multimedia. Each play decodes the file block by block as
+// the sink plays it, a little ahead of the sink, and plays the samples
+// through an audio sink of the player's own; the sink stays from one play to
+// the next while device and format stay the same. A voicemail or a call
+// recording can last hours: neither the file nor its samples are held whole.
+// A remote file is downloaded into a private temporary file and played from
+// there when a proxy is in force (the download honours it) and always over
+// https, so that the file arrives only over a checked certificate whatever
+// the media backend does. A WAVE file is checked before it plays: one whose
+// header is damaged or whose samples end before the header says fails at
+// once. A repeated file starts again at its end, without stopped or started
 // in between: the sink reads the samples round and round, so that one stream
 // of the sound server plays the whole repetition and the sound and silence
 // of a ringtone keep the file's cadence; a stream started anew for each
 // round can start seconds late on a busy machine, stretching the pause it
-// falls in. A repeated play queues more at the sound server than a
-// single one, so that a busy GUI thread, which feeds the sink, leaves no gap
-// in the ringing either.
+// falls in. A repeated file (a ringtone, a notification tone) is therefore
+// held whole, up to a length far beyond any tone. A repeated play queues
+// more at the sound server than a single one, so that a busy GUI thread,
+// which feeds the sink, leaves no gap in the ringing either.
 //
 // The sink is ours rather than a media player's because the media player of
 // Qt 6.4 deletes its sink when it stops, while the sound server may still
@@ -80,9 +86,19 @@ public:
     // The rounds of the current file handed to the sound server to their
     // end; for tests.
     int roundsPlayed() const { return m_rounds + m_feed.laps(); }
+    // The decoded samples held in memory, and the time the sink has played
+    // of the current file; for tests.
+    qint64 heldBytes() const { return m_feed.held(); }
+    qint64 playedUs() const;
 
 private:
-    void decode(const QUrl &url, const QByteArray &data);
+    // Decodes from the file (owned from here on), or lets the backend read
+    // the address itself when there is none.
+    void decode(const QUrl &url, QIODevice *file);
+    // Takes what the decoder has ready while the samples ahead of the sink
+    // are short of the read-ahead.
+    void pull();
+    void onDownloadData();
     void onDecoderError(QAudioDecoder::Error error);
     void onDecoded();
     void onSamplesAdded();
@@ -103,10 +119,10 @@ private:
     std::optional<QAudioDevice> m_device;
     QNetworkAccessManager m_network;
     QPointer<QNetworkReply> m_reply;
-    // The downloaded file; the decoder reads a copy of its own.
-    QByteArray m_data;
-    // The decoded samples, read by the sink.
-    QByteArray m_samples;
+    // The file the download goes to, until the decoder takes it.
+    QPointer<QFile> m_download;
+    // No progress of the decoder while it owes the next block.
+    QPointer<QTimer> m_stall;
     QAudioFormat m_format;
     SampleFeed m_feed;
     bool m_repeat = false;

@@ -7,9 +7,12 @@
 // proxied server an address Qt does not treat as loopback.
 #include <cmath>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtEndian>
 #include <QtTest>
 
@@ -75,6 +78,19 @@ QByteArray wavTone(int milliseconds, int rate = 48000)
     u32(pcm.size());
     wav.append(pcm);
     return wav;
+}
+
+// The process's resident memory.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
 }
 
 bool writeFile(const QString &path, const QByteArray &content)
@@ -223,6 +239,39 @@ private slots:
         QVERIFY(writeFile(m_www.filePath(QStringLiteral("short.wav")), wavTone(400)));
         QVERIFY(writeFile(m_www.filePath(QStringLiteral("long.wav")), wavTone(20000)));
         QVERIFY(writeFile(m_www.filePath(QStringLiteral("slow/long.wav")), wavTone(20000)));
+        QVERIFY(writeFile(m_www.filePath(QStringLiteral("cut.wav")), wavTone(2000).left(48000)));
+        // Two hours of 8 kHz 8-bit mono: 57.6 MB, a tone in the first
+        // second and silence after it.
+        {
+            const qint64 samples = 8000LL * 7200;
+            QByteArray wav;
+            auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
+            auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+            wav.append("RIFF");
+            u32(quint32(36 + samples));
+            wav.append("WAVEfmt ");
+            u32(16);
+            u16(1);
+            u16(1);
+            u32(8000);
+            u32(8000);
+            u16(1);
+            u16(8);
+            wav.append("data");
+            u32(quint32(samples));
+            QFile hours(m_www.filePath(QStringLiteral("hours.wav")));
+            QVERIFY(hours.open(QIODevice::WriteOnly));
+            QVERIFY(hours.write(wav) == wav.size());
+            QByteArray second(8000, Qt::Uninitialized);
+            for (int i = 0; i < second.size(); ++i)
+                second[i] = char(128 + int(100 * std::sin(2 * M_PI * 440 * i / 8000)));
+            QVERIFY(hours.write(second) == second.size());
+            const QByteArray silence(1 << 20, char(0x80));
+            for (qint64 left = samples - second.size(); left > 0; left -= silence.size())
+                QVERIFY(hours.write(silence.constData(), std::min<qint64>(left, silence.size())) > 0);
+            hours.close();
+            QCOMPARE(hours.size(), 44 + samples);
+        }
 
         const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"),
                                                                 {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
@@ -445,6 +494,7 @@ server.feature-flags = ("server.h2proto" => "disable")
         QTest::newRow("certificate of another CA")
                 << QStringLiteral("https://127.0.0.1:%1/short.wav").arg(m_untrustedPort);
         QTest::newRow("missing file") << QStringLiteral("https://127.0.0.1:%1/missing.wav").arg(m_port);
+        QTest::newRow("samples cut short") << QStringLiteral("https://127.0.0.1:%1/cut.wav").arg(m_port);
     }
 
     void downloadFailuresEndIdle()
@@ -475,6 +525,60 @@ server.feature-flags = ("server.h2proto" => "disable")
         QVERIFY(!player.isDownloading());
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
         QCOMPARE(failed.size(), 0);
+    }
+
+    void longFilesAreStreamed_data()
+    {
+        QTest::addColumn<bool>("downloaded");
+        QTest::newRow("from the disk") << false;
+        QTest::newRow("downloaded over https") << true;
+    }
+
+    // A file of hours plays as it is read: its samples are held a few
+    // seconds ahead of the sink (at 8 kHz, 8-bit mono 16 kB, with a block of
+    // the decoder's and the 64 kB let go in one piece), and the process does
+    // not grow by the file or its samples (57.6 MB each). A download goes to
+    // a private file (one without a name where the system allows) that goes
+    // with the play.
+    void longFilesAreStreamed()
+    {
+        QFETCH(bool, downloaded);
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        auto downloads = [&runtime] {
+            return QDir(runtime).entryList({QStringLiteral("vesmor-audio-*")}, QDir::Files);
+        };
+        QVERIFY(downloads().isEmpty());
+        util::QtAudioPlayer player;
+        QSignalSpy started(&player, &util::BaseAudioPlayer::started);
+        QSignalSpy failed(&player, &util::BaseAudioPlayer::playbackFailed);
+        const qint64 before = residentBytes();
+        QVERIFY(before > 0);
+        player.play(downloaded ? fileUrl(QStringLiteral("hours.wav")) : localFile(QStringLiteral("hours.wav")),
+                    m_output, false);
+        qint64 mostHeld = 0;
+        qint64 mostResident = 0;
+        QStringList shared;
+        auto playedTwoSeconds = [&] {
+            mostHeld = std::max(mostHeld, player.heldBytes());
+            mostResident = std::max(mostResident, residentBytes());
+            for (const QString &file : downloads()) {
+                if (QFileInfo(QDir(runtime).filePath(file)).permissions()
+                    != (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser))
+                    shared << file;
+            }
+            return player.playedUs() >= 2'000'000 || !failed.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(playedTwoSeconds(), 60000);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(started.size(), 1);
+        QVERIFY(player.isPlaying());
+        QVERIFY2(mostHeld <= 128 * 1024, qPrintable(QString::number(mostHeld)));
+        QVERIFY2(mostResident - before < 24 * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 MB more").arg((mostResident - before) / (1024 * 1024))));
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u',')));
+        player.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(downloads().isEmpty(), 10000);
+        QVERIFY(!player.isPlaying());
     }
 
     // --- record events, recording start and stop, recordings lists

@@ -1,13 +1,14 @@
 // The audio player on its own: its media backend is loaded only when
 // something is played (a client that plays no sound never maps it, though it
-// makes its players at start), and a file that is missing or that the
-// backend cannot read fails the play cleanly.
+// makes its players at start), and a file that is missing, damaged or that
+// the backend cannot read fails the play cleanly.
 #include <QAudioDevice>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QtEndian>
 
 #include "data/audio/audiodevice.h"
 #include "ui/audio/qtaudioplayer.h"
@@ -22,6 +23,21 @@ bool mediaBackendLoaded()
     if (!maps.open(QIODevice::ReadOnly))
         return true;
     return maps.readAll().contains("/plugins/multimedia/");
+}
+
+// A WAVE file of 16-bit mono samples at 8 kHz, with the sizes its header
+// states and the chunks in the order given.
+QByteArray wave(quint16 channels, int samples, bool formatFirst = true)
+{
+    auto u32 = [](quint32 v) { QByteArray b(4, Qt::Uninitialized); qToLittleEndian(v, b.data()); return b; };
+    auto u16 = [](quint16 v) { QByteArray b(2, Qt::Uninitialized); qToLittleEndian(v, b.data()); return b; };
+    const QByteArray format = "fmt " + u32(16) + u16(1) + u16(channels) + u32(8000) + u32(16000) + u16(2) + u16(16);
+    QByteArray pcm(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i)
+        pcm[2 * i + 1] = char(i % 64);
+    const QByteArray data = "data" + u32(quint32(pcm.size())) + pcm;
+    const QByteArray chunks = formatFirst ? format + data : data + format;
+    return "RIFF" + u32(quint32(4 + chunks.size())) + "WAVE" + chunks;
 }
 
 } // namespace
@@ -56,7 +72,7 @@ private slots:
         // A file the backend cannot read loads it, and fails the play: the
         // decoder reports nothing for such data, so the player gives up.
         QTemporaryDir dir;
-        QFile junk(dir.filePath(QStringLiteral("junk.wav")));
+        QFile junk(dir.filePath(QStringLiteral("junk.ogg")));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         QByteArray noise(8000, '\0');
         for (int i = 0; i < noise.size(); ++i)
@@ -72,6 +88,45 @@ private slots:
         player.play(QUrl::fromLocalFile(QStringLiteral("/nonexistent/other.wav")), device, true);
         QCOMPARE(failed.size(), 3);
         QVERIFY(!player.isPlaying());
+    }
+
+    void damagedWaveFilesFailAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray whole = wave(1, 16000);
+        QTest::newRow("samples cut short") << whole.left(whole.size() / 2);
+        QTest::newRow("cut inside the header") << whole.left(30);
+        QTest::newRow("samples before their format") << wave(1, 16000, false);
+        QTest::newRow("no channels") << wave(0, 16000);
+        QByteArray noise(8000, '\0');
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919) ^ (i >> 3));
+        QTest::newRow("no WAVE header") << noise;
+        QByteArray notWave = whole;
+        notWave.replace(8, 4, "AVI ");
+        QTest::newRow("a RIFF file of other content") << notWave;
+    }
+
+    // A WAVE file whose header is damaged, or whose samples end before the
+    // header says, fails in the play itself: nothing starts.
+    void damagedWaveFilesFailAtOnce()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("voicemail.wav")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const data::AudioDevicePtr device =
+                data::AudioDevicePtr::create(QAudioDevice(), QStringLiteral("speaker"), data::AudioDevice::Unknown);
+        util::QtAudioPlayer player;
+        QSignalSpy started(&player, &util::BaseAudioPlayer::started);
+        QSignalSpy failed(&player, &util::BaseAudioPlayer::playbackFailed);
+        player.play(QUrl::fromLocalFile(file.fileName()), device, false);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(player.heldBytes(), 0);
     }
 };
 
