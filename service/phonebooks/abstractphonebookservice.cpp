@@ -96,15 +96,16 @@ void AbstractPhonebookService::fetchPhonebook(int position, const QString &lette
     command->setOffset(position > kPageStepBack ? position - kPageStepBack : 0);
 
     auto *dispatcher = new IQDispatcher(m_connectionService, model);
-    m_pagesInFlight.insert(dispatcher);
-    const auto settled = [this, dispatcher] { m_pagesInFlight.remove(dispatcher); };
+    const quint64 serial = ++m_lastPageSerial;
+    m_pagesInFlight.insert(serial);
+    const auto settled = [this, serial] { m_pagesInFlight.remove(serial); };
     connect(dispatcher, &util::AbstractDispatcher::requestDone, this, settled);
     connect(dispatcher, &QObject::destroyed, this, settled);
     const QPointer<AbstractPhonebookService> self = this;
     dispatcher->addListener<vx::cmd::phonebook::PhonebookList>(
-            [self](const vx::cmd::phonebook::PhonebookList &answer) {
+            [self, serial](const vx::cmd::phonebook::PhonebookList &answer) {
                 if (self)
-                    self->onPhonebookList(answer);
+                    self->onPhonebookList(answer, serial);
             });
     const QPointer<data::VesmorPhonebookListModel> guarded = model;
     connect(dispatcher, &util::AbstractDispatcher::requestInProgress, this, [guarded] {
@@ -112,16 +113,25 @@ void AbstractPhonebookService::fetchPhonebook(int position, const QString &lette
             guarded->setState(data::AbstractPhonebookListModel::FetchingPhonebook);
     });
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
-            [this, guarded](const QString &reason, int code) {
+            [this, guarded, serial](const QString &reason, int code) {
                 qCWarning(lcPhonebookService).noquote().nospace()
                         << "Failed to fetch Phonebook. Code: " << code << " Reason: " << reason;
-                if (guarded && m_pagesInFlight.isEmpty())
-                    guarded->setState(data::AbstractPhonebookListModel::PhonebookIsReady);
+                if (guarded)
+                    settlePage(guarded, serial);
             });
     dispatcher->send(command, false);
 }
 
-void AbstractPhonebookService::onPhonebookList(const vx::cmd::phonebook::PhonebookList &answer)
+void AbstractPhonebookService::settlePage(data::VesmorPhonebookListModel *model, quint64 serial)
+{
+    for (const quint64 pending : std::as_const(m_pagesInFlight)) {
+        if (pending > serial)
+            return;
+    }
+    model->setState(data::AbstractPhonebookListModel::PhonebookIsReady);
+}
+
+void AbstractPhonebookService::onPhonebookList(const vx::cmd::phonebook::PhonebookList &answer, quint64 serial)
 {
     data::PhonebookWindow window;
     window.total = answer.total();
@@ -153,9 +163,9 @@ void AbstractPhonebookService::onPhonebookList(const vx::cmd::phonebook::Phonebo
     const QPointer<data::VesmorPhonebookListModel> guarded = model;
     // A page asked for later and still on its way keeps the model fetching:
     // its own answer makes it ready.
-    QTimer::singleShot(kReadyDelayMs, this, [this, guarded] {
-        if (guarded && m_pagesInFlight.isEmpty())
-            guarded->setState(data::AbstractPhonebookListModel::PhonebookIsReady);
+    QTimer::singleShot(kReadyDelayMs, this, [this, guarded, serial] {
+        if (guarded)
+            settlePage(guarded, serial);
     });
 }
 

@@ -61,8 +61,10 @@ public:
     util::ServiceRef<ConnectionService> connectionService() const { return m_connectionService; }
     data::AbstractPhonebook *phonebook() const;
 
-    // Takes a page answer over into the phonebook's model.
-    void onPhonebookList(const vx::cmd::phonebook::PhonebookList &answer);
+    // Takes a page answer over into the phonebook's model; `serial` is the
+    // number of the page request it answers (0: no request of this service,
+    // so the model is ready once no page is on its way).
+    void onPhonebookList(const vx::cmd::phonebook::PhonebookList &answer, quint64 serial = 0);
 
 public slots:
     virtual void onPhonebookEntryCreated(data::PhonebookEntryPtr phonebookEntry);
@@ -95,11 +97,17 @@ protected:
 
 private:
     void followFavourite(const data::PhonebookEntryPtr &entry);
+    // Marks the model ready unless a page was asked for after the request
+    // `serial` and is still on its way: that page's own answer or failure
+    // decides then. Earlier requests still out do not hold the listing: a
+    // page that is never answered cannot keep it loading.
+    void settlePage(data::VesmorPhonebookListModel *model, quint64 serial);
 
     util::ServiceRef<ConnectionService> m_connectionService;
-    // The listing requests still on their way: the model counts as ready
-    // only once every page asked for has come in or failed.
-    QSet<const QObject *> m_pagesInFlight;
+    // The numbers of the listing requests still on their way, in the order
+    // they were sent.
+    QSet<quint64> m_pagesInFlight;
+    quint64 m_lastPageSerial = 0;
 };
 
 } // namespace service

@@ -1,6 +1,8 @@
 // The phonebook services, the server phonebook search and the resolve
 // service's caller-ID road in a real client against the test server, which
 // keeps a company phonebook and private phonebooks and records every request.
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
@@ -369,6 +371,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(model->state(), AbstractPhonebookListModel::PhonebookIsReady, 10000);
         QCOMPARE(rows.count(), 2);
         QCOMPARE(model->window().offset, 0);
+    }
+
+    // Two page requests overlap and the earlier one is never answered (a
+    // lost answer, a server that dropped it): the later page makes the
+    // listing ready at once, not the earlier request's time-out. When the
+    // earlier page does come after all, it is the last word and the model
+    // stays ready.
+    void laterPageIsReadyWhileAnEarlierOneIsOut()
+    {
+        VesmorPhonebookListModel *model = companyModel();
+        fetchAndWait(model, 0);
+        m_client.server.setHoldPhonebookListings(true);
+        const auto release = qScopeGuard([this] {
+            m_client.server.setHoldPhonebookListings(false);
+            m_client.server.releasePhonebookAnswers();
+        });
+        emit model->doFetchFromPosition(100);
+        emit model->doFetchFromPosition(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.server.heldPhonebookAnswers(), 2, 10000);
+        QCOMPARE(model->state(), AbstractPhonebookListModel::FetchingPhonebook);
+
+        // Well inside the 30 s time-out of the request left out.
+        m_client.server.releasePhonebookAnswers(true, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(model->state(), AbstractPhonebookListModel::PhonebookIsReady, 10000);
+        QCOMPARE(model->window().offset, 0);
+        QCOMPARE(m_client.server.heldPhonebookAnswers(), 1);
+
+        QSignalSpy rows(model, &AbstractPhonebookListModel::entriesChanged);
+        m_client.server.releasePhonebookAnswers();
+        QTRY_COMPARE_WITH_TIMEOUT(rows.count(), 1, 10000);
+        QCOMPARE(model->window().offset, 70);
+        QTRY_COMPARE_WITH_TIMEOUT(model->state(), AbstractPhonebookListModel::PhonebookIsReady, 10000);
     }
 
     void saveAndDelete()
