@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QWebSocket>
 
 #include <algorithm>
@@ -70,15 +71,46 @@ ServerMessage page(int total, const Row &row, const vx::proto::legacy::GetPhoneb
     return reply;
 }
 
-// The records whose display name holds the query; all of them for an empty
-// query.
-QList<Record> searchHits(const QList<Record> &records, const QString &query)
+QString digitsOf(const std::string &text)
+{
+    QString digits;
+    for (const QChar c : QString::fromStdString(text)) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    }
+    return digits;
+}
+
+// A search finds an entry by any part of its names, its organisation or its
+// mail address, and by any run of digits of one of its numbers: "5550104"
+// finds "+49 30 5550104", as do "30 5550104" and "+49305550104".
+bool matches(const Record &record, const QString &query)
 {
     if (query.isEmpty())
-        return records;
+        return true;
+    for (const std::string *text : {&record.displayname(), &record.firstname(), &record.surname(),
+                                    &record.organisation(), &record.email()}) {
+        if (QString::fromStdString(*text).contains(query, Qt::CaseInsensitive))
+            return true;
+    }
+    // Only a query of a number's characters is looked for among the numbers.
+    static const QRegularExpression numberLike(QStringLiteral("^[0-9+()/ .-]+$"));
+    const QString digits = digitsOf(query.toStdString());
+    if (digits.isEmpty() || !numberLike.match(query).hasMatch())
+        return false;
+    for (const std::string *number : {&record.phone(), &record.mobile(), &record.homephone(), &record.fax()}) {
+        if (digitsOf(*number).contains(digits))
+            return true;
+    }
+    return false;
+}
+
+// The records the query finds; all of them for an empty query.
+QList<Record> searchHits(const QList<Record> &records, const QString &query)
+{
     QList<Record> hits;
     for (const Record &record : records) {
-        if (displayName(record).contains(query, Qt::CaseInsensitive))
+        if (matches(record, query))
             hits.append(record);
     }
     return hits;
@@ -240,13 +272,10 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
             const int total = companySize();
             for (int i = 0; i < total; ++i) {
                 const Record record = companyRow(i);
-                if (displayName(record).contains(query, Qt::CaseInsensitive))
+                if (matches(record, query))
                     hits.append(record);
             }
-            for (const Record &record : m_private.value(user)) {
-                if (displayName(record).contains(query, Qt::CaseInsensitive))
-                    hits.append(record);
-            }
+            hits.append(searchHits(m_private.value(user), query));
             return page(int(hits.size()), [&hits](int i) { return hits.at(i); }, request);
         }
         if (type == QLatin1String("identity")) {

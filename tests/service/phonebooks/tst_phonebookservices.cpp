@@ -764,6 +764,50 @@ private slots:
         QVERIFY(foreign->readOnly());
     }
 
+    // A search finds entries by their names and by the digits of their
+    // numbers, however the number is written in the entry or typed.
+    void searchFindsNumbersByTheirDigits_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("names");
+        const QStringList braun{QStringLiteral("Elektro Braun GmbH")};
+        QTest::newRow("tail of the office number") << "5550104" << braun;
+        QTest::newRow("number as listed") << "+49 30 5550104" << braun;
+        QTest::newRow("number without blanks") << "+49305550104" << braun;
+        QTest::newRow("part of the mobile number") << "171 5550" << braun;
+        QTest::newRow("fax number with a dash") << "5550-199" << braun;
+        QTest::newRow("home number in brackets") << "(030) 5550300" << braun;
+        QTest::newRow("part of the name") << "braun" << braun;
+        QTest::newRow("digits of no number") << "5550999" << QStringList();
+    }
+
+    void searchFindsNumbersByTheirDigits()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, names);
+        const QList<Record> before = m_client.server.privatePhonebook(account()->username());
+        const auto restore = qScopeGuard([this, before] {
+            m_client.server.setPrivatePhonebook(account()->username(), before);
+        });
+        Record braun = record(502, QStringLiteral("Elektro Braun GmbH"), QStringLiteral("+49 30 5550104"));
+        braun.set_mobile("+49 171 5550 200");
+        braun.set_fax("030 5550-199");
+        braun.set_homephone("030 5550300");
+        braun.set_phonebooktype("identity");
+        braun.set_phonebookname(account()->username().toStdString());
+        m_client.server.setPrivatePhonebook(account()->username(), before + QList<Record>{braun});
+
+        auto *backEnd = m_client.get<service::provider::VesmorPhonebookSearchProvider>().data();
+        QSignalSpy completed(backEnd, &service::provider::AbstractPhonebookSearchProvider::searchCompleted);
+        backEnd->search(query);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 10000);
+        QCOMPARE(sent(ClientMessage::kGetPhonebookRequest).first().getphonebookrequest().query(), query.toStdString());
+        QStringList found;
+        for (const data::PhonebookEntryPtr &entry : completed.at(0).at(1).value<QList<data::PhonebookEntryPtr>>())
+            found << entry->fullName();
+        QCOMPARE(found, names);
+    }
+
     void searchReportsOnceOnFailureAndSilence()
     {
         auto *backEnd = m_client.get<service::provider::VesmorPhonebookSearchProvider>().data();
