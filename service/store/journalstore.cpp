@@ -124,6 +124,11 @@ data::JournalEntryPtr JournalStore::entryByName(const QString &name)
                        QStringLiteral(":name"), name);
 }
 
+data::JournalEntryPtr JournalStore::messengerEntryByName(const QString &name)
+{
+    return singleEntry(WhatsappHead + QStringLiteral("WHERE name = :name LIMIT 1"), QStringLiteral(":name"), name);
+}
+
 // The chain is the folder of a record ("vxrs/<chain id>/<n>"): the look-up
 // matches that prefix and keeps the first row whose folder is the chain, so
 // a chain id never finds a row of a chain whose id merely contains it.

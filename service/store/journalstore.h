@@ -41,6 +41,9 @@ public:
     data::JournalEntryPtr entryByEventId(const QString &eventId);
     data::JournalEntryPtr entryByRecord(const QString &record);
     data::JournalEntryPtr entryByName(const QString &name);
+    // The messenger row of that name as the combined journal and its search
+    // list it; null when there is none.
+    data::JournalEntryPtr messengerEntryByName(const QString &name);
     data::JournalEntryPtr entryByChainId(const QString &chainId);
     // What a transcription of the record belongs to: the call's voicemail,
     // its recording, or neither (also for an unknown record).

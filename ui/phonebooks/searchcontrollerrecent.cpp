@@ -94,6 +94,11 @@ void SearchController::loadRecentResultList()
     const QJsonObject stored = m_settingsStore->jsonObject(kLastResultsKey);
     qCDebug(lcSearchController) << "Loading recent search results:" << stored.size() << "entries";
 
+    // Members whose object no store holds any more are dropped: they would
+    // take places of the ten and never show. The stores answer only while
+    // they are open.
+    const bool storesReady = account()->storeState() == data::Account::StoreReady;
+    QStringList gone;
     QList<data::ui::search::SearchResultPtr> collected;
     const QStringList keys = stored.keys();
     for (const QString &key : keys) {
@@ -107,6 +112,8 @@ void SearchController::loadRecentResultList()
         case SearchResult::ContactsResult:
             if (const data::RosterItemPtr item = account()->roster()->find(name))
                 collected << SearchResult::create(QVariant::fromValue(data::RosterItemQmlProxy(item)), type, time);
+            else if (storesReady)
+                gone << key;
             break;
         case SearchResult::PhonebookResult: {
             const int id = name.toInt(&ok, 10);
@@ -118,14 +125,30 @@ void SearchController::loadRecentResultList()
             if (data::ChatMessage *message = m_chatMessageStore->messageByName(name))
                 collected << SearchResult::create(
                         QVariant::fromValue(data::ChatMessageQmlProxy(data::ChatMessagePtr(message))), type, time);
+            else if (storesReady)
+                gone << key;
             break;
-        case SearchResult::JournalResult:
-            if (const data::JournalEntryPtr entry = m_journalStore->entryByName(name))
+        case SearchResult::JournalResult: {
+            // A journal hit is a call or a messenger conversation.
+            data::JournalEntryPtr entry = m_journalStore->entryByName(name);
+            if (!entry)
+                entry = m_journalStore->messengerEntryByName(name);
+            if (entry)
                 collected << SearchResult::create(QVariant::fromValue(data::JournalEntryQmlProxy(entry)), type, time);
+            else if (storesReady)
+                gone << key;
             break;
+        }
         default:
             break;
         }
+    }
+    if (!gone.isEmpty()) {
+        qCDebug(lcSearchController) << "Dropping" << gone.size() << "recent results that are no longer stored";
+        QJsonObject kept = stored;
+        for (const QString &key : std::as_const(gone))
+            kept.remove(key);
+        m_settingsStore->setJsonObject(kLastResultsKey, kept);
     }
     m_recentResults->appendResults(collected);
     m_recentProxy->resort();

@@ -23,6 +23,7 @@
 #include "service/settingsstore.h"
 #include "service/store/journalstore.h"
 #include "service/store/rolestore.h"
+#include "service/store/whatsappstore.h"
 #include "ui/phonebooks/phonebookcontroller.h"
 #include "ui/phonebooks/searchcontroller.h"
 #include "ui/uiloader.h"
@@ -106,6 +107,7 @@ private slots:
             m_client.add(new service::PrivatePhonebookService(), 80);
             m_client.add(new service::GlobalPhonebookService(), 80);
             m_client.add(new service::store::JournalStore(), 100);
+            m_client.add(new service::store::WhatsappStore(), 100);
             m_client.add(new service::ContactService(), 100);
             m_client.add(new service::provider::ChatSearchProvider(), 100);
             m_client.add(new service::provider::JournalSearchProvider(), 100);
@@ -275,20 +277,24 @@ private slots:
         QCOMPARE(added.value(QStringLiteral("type")).toInt(), int(SearchResult::ContactsResult));
     }
 
-    // The list is rebuilt from the roster, the stores and the server; members
-    // without an object stay stored but are not shown, and invalid phonebook
-    // ids send nothing.
+    // The list is rebuilt from the roster, the stores and the server;
+    // members whose object no store holds are dropped from the setting, a
+    // member of a kind this client does not know stays, and invalid
+    // phonebook ids send nothing.
     void loadRebuildsEveryKind()
     {
         QJsonObject object{{"1000", member(1, m_contactName)},
                            {"1001", member(2, QStringLiteral("42"))},
                            {"1002", member(3, m_chatEventId)},
                            {"1003", member(4, m_journalName)},
-                           {"1004", member(4, QStringLiteral("events/event-404"))},
                            {"1005", member(0, QStringLiteral("untyped"))},
                            {"1006", member(2, QStringLiteral("0"))},
                            {"1007", member(2, QStringLiteral("forty"))}};
-        QVERIFY(settings()->setJsonObject(kRecentKey, object));
+        QJsonObject stored = object;
+        stored.insert(QStringLiteral("1004"), member(4, QStringLiteral("events/event-404")));
+        stored.insert(QStringLiteral("1008"), member(1, QStringLiteral("users/user-404")));
+        stored.insert(QStringLiteral("1009"), member(3, QStringLiteral("events/event-405")));
+        QVERIFY(settings()->setJsonObject(kRecentKey, stored));
         m_controller->loadRecentResultList();
         QCOMPARE(shownTypes(), (QList<int>{1, 3, 4}));
         QTRY_COMPARE_WITH_TIMEOUT(shownTypes(), (QList<int>{1, 2, 3, 4}), 20000);
@@ -306,6 +312,41 @@ private slots:
         m_controller->resetRecentResultList();
         QVERIFY(!settings()->contains(kRecentKey));
         QCOMPARE(m_controller->recentResults()->rowCount(), 0);
+    }
+
+    // Journal hits are calls and messenger conversations: ten opened
+    // conversations fill the setting, and all of them come back as
+    // messenger entries and stay stored.
+    void messengerHitsComeBack()
+    {
+        auto messenger = m_client.get<service::store::WhatsappStore>();
+        QJsonObject object;
+        QList<data::WhatsappEntryPtr> rows;
+        for (int i = 0; i < 10; ++i) {
+            auto entry = data::WhatsappEntry::create();
+            entry->setName(QStringLiteral("whatsapp/recent-%1").arg(i));
+            entry->setWamid(QStringLiteral("wamid.recent-%1").arg(i));
+            entry->setSource(QStringLiteral("tel-49301/whatsapp"));
+            entry->setTarget(QStringLiteral("queues/queue-1"));
+            entry->setNumber(QStringLiteral("+49301"));
+            entry->setTime(QDateTime::fromSecsSinceEpoch(1700000000 + i));
+            entry->setBody(QStringLiteral(R"({"msg":"kiwi %1"})").arg(i));
+            rows << entry;
+            object.insert(QString::number(2000 + i), member(SearchResult::JournalResult, entry->name()));
+        }
+        QVERIFY(messenger->storeEntries(rows));
+        QVERIFY(settings()->setJsonObject(kRecentKey, object));
+        m_controller->loadRecentResultList();
+        QCOMPARE(shownTypes(), QList<int>(10, SearchResult::JournalResult));
+        auto *list = m_controller->recentResults();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const auto proxy = list->data(list->index(row, 0), data::ui::search::SearchResultList::ResultJournalEntryRole)
+                                       .value<data::JournalEntryQmlProxy>();
+            QVERIFY(proxy.item());
+            QCOMPARE(proxy.item()->sourceType, int(data::JournalEntry::Whatsapp));
+            QVERIFY(proxy.item()->name.startsWith(QLatin1String("whatsapp/recent-")));
+        }
+        QCOMPARE(settings()->jsonObject(kRecentKey), object);
     }
 
     void appendReloadsTheListLater()
