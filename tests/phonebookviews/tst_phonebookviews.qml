@@ -5,7 +5,8 @@ import "../../view/mainContent/phonebook" as Phonebook
 
 Item {
     id: root
-    width: 480
+    // Room for the details beside the list, as the main form lays them out.
+    width: 960
     height: 800
 
     Component { id: listComponent; Phonebook.PhonebookView { width: 480; height: 800 } }
@@ -32,7 +33,7 @@ Item {
 
         readonly property var company: [
             { id: 42, name: "Anna <b>Berg</b>", phone: "0301042", mail: "anna@example.com", organisation: "Kiwi" },
-            { id: 43, name: "Bernd Meier", phone: "0301043", mobile: "0171043", fax: "0301099" },
+            { id: 43, name: "Bernd Meier", phone: "0301043", mobile: "0171043", home: "+49301143", fax: "0301099" },
             { id: 44, name: "Mona Lisa", phone: "0301044", labels: [{ id: 7, name: "Region", value: "<b>North</b>" }] },
             { id: 45, name: "Account Row", phone: "0301045", type: "011account" }
         ]
@@ -353,6 +354,100 @@ Item {
             TestHelper.setMessengerEnabled(false)
         }
 
+        function cellNamed(list, name) { return cells(list).find(cell => cell.entry.fullName === name) }
+
+        // The entry opened by a click on its row (the main form's layout
+        // then loads the details): the header shows its avatar, the body its
+        // sections under their icons and its numbers formatted. Outside
+        // editing a click on a telephone number dials it on the selected
+        // device, on the fax number opens the fax file choice, on the mail
+        // address hands a mail link to the desktop; empty fields do nothing.
+        function test_detailsActions() {
+            TestHelper.setDeskPhone()
+            TestHelper.setPhonebooks([company[0], company[1]], [])
+            PhonebookController.currentPhonebookIdx = 0
+            const view = createTemporaryObject(listComponent, root)
+            const list = findNamed(view, "phonebookList")
+            waitUntil(() => view.phonebookState === "phonebookReady" && cells(list).length === 2,
+                      () => "ready with two rows: " + view.phonebookState + " [" + cellNames(list) + "]")
+            detailsSpy.clear()
+            mouseClick(findNamed(cellNamed(list, "Bernd Meier"), "phonebookCellName"))
+            tryCompare(detailsSpy, "count", 1)
+            const details = createTemporaryObject(detailsComponent, root, { x: 480 })
+            compare(details.entry.fullName, "Bernd Meier")
+
+            const avatar = findNamed(details, "detailsAvatar")
+            verify(avatar.visible && avatar.width > 0)
+            const title = findNamed(details, "detailsTitle")
+            // Before the name, once the header is laid out.
+            tryVerify(() => avatar.mapToItem(details, 0, 0).x + avatar.width <= title.mapToItem(details, 0, 0).x,
+                      20000)
+            const sections = [["personSpacer", "person"], ["phoneSpacer", "phone"], ["mailSpacer", "mail"],
+                              ["notesSpacer", "note"]]
+            let above = -1
+            for (const [name, icon] of sections) {
+                const spacer = findNamed(details, name)
+                verify(spacer.visible, name)
+                compare(findNamed(spacer, "spacerIcon").icon, icon)
+                verify(spacer.y > above, name + " below the section before")
+                above = spacer.y
+            }
+            compare(findNamed(findNamed(details, "labelsSpacer"), "spacerIcon").icon, "label")
+            verify(!findNamed(details, "labelsSpacer").visible)
+
+            const numbers = [
+                { field: "officeField", number: "0301043", dials: true },
+                // An international number is shown in groups, with its place.
+                { field: "homeField", number: "+49301143", dials: true, formatted: true },
+                { field: "mobileField", number: "0171043", dials: true },
+                { field: "faxField", number: "0301099", dials: false }
+            ]
+            for (const row of numbers) {
+                const value = findNamed(findNamed(details, row.field), "value")
+                const shown = TextConverter.canonicalizeAndFormatNumber(row.number)
+                compare(shown !== row.number, row.formatted === true, shown)
+                compare(value.text, shown)
+                compare(value.textToCopyToDialpad, row.number)
+                compare(value.tooltipText, (row.dials ? "Dial: %1" : "Send fax to: %1").arg(shown))
+                const dialled = TestHelper.dialledNumbers().length
+                mainForm.calls = []
+                mouseClick(value)
+                if (row.dials) {
+                    tryVerify(() => TestHelper.dialledNumbers().length === dialled + 1, 20000, row.field)
+                    compare(TestHelper.dialledNumbers()[dialled], row.number)
+                    TestHelper.endCalls()
+                    tryCompare(account.calls, "callsCount", 0, 20000)
+                } else {
+                    tryVerify(() => mainForm.calls.length === 1, 20000)
+                    compare(mainForm.calls[0], ["selectFaxFile", row.number])
+                }
+            }
+            compare(mainForm.calls.length, 1)
+
+            // Bernd has no mail address: nothing opens.
+            const mail = findNamed(findNamed(details, "mailField"), "value")
+            mouseClick(mail)
+            compare(TestHelper.openedUrls().length, 0)
+
+            // Anna's row opens her entry in the same view; her address is a
+            // link, her empty mobile number dials nothing.
+            mouseClick(findNamed(cellNamed(list, "Anna <b>Berg</b>"), "phonebookCellName"))
+            tryCompare(details.entry, "fullName", "Anna <b>Berg</b>")
+            compare(mail.text, "anna@example.com")
+            mouseClick(mail)
+            tryVerify(() => TestHelper.openedUrls().length === 1, 20000)
+            compare(TestHelper.openedUrls()[0], "mailto:anna@example.com")
+            const mobile = findNamed(findNamed(details, "mobileField"), "value")
+            compare(mobile.tooltipText, "")
+            mouseClick(mobile)
+            // A dial would have started its call at once.
+            compare(account.calls.callsCount, 0)
+
+            // While editing the numbers are fields to type in, not links.
+            details.edit()
+            verify(!findNamed(findNamed(details, "officeField"), "value").visible)
+        }
+
         function menuItemsOf(menu) {
             const items = {}
             for (let i = 0; i < menu.count; ++i)
@@ -368,7 +463,7 @@ Item {
             const details = createTemporaryObject(detailsComponent, root)
             const office = findNamed(findNamed(details, "officeField"), "value")
             verify(office.visible)
-            compare(office.text, "0301043")
+            compare(office.text, TextConverter.canonicalizeAndFormatNumber("0301043"))
             const items = menuItemsOf(findNamed(office, "contextMenu"))
             verify(items.transferItem !== undefined)
             verify(!items.transferItem.enabled)

@@ -153,6 +153,33 @@ Item {
             }
         }
 
+        // A messenger conversation among the journal hits opens in the
+        // messenger details, not in a call's, and once opened it comes back
+        // among the recent searches.
+        function test_messengerHitOpensAndComesBack() {
+            const name = TestHelper.addMessengerHit("Mango smoothie at noon")
+            const view = createTemporaryObject(searchComponent, root)
+            view.query = "mango"
+            const list = findNamed(view, "journalResultList")
+            // The last search's hits stay until this one has run.
+            const hit = () => {
+                const shown = rows(list, "JournalSearchResultCell")
+                return list.count === 1 && shown.length === 1 && shown[0].item
+                       && shown[0].item.journalEntry.name === name ? shown[0] : null
+            }
+            tryVerify(() => hit() !== null, 20000)
+            const row = hit()
+            mouseClick(row, row.width / 2, row.height / 2)
+            tryVerify(() => TestHelper.openedMessengerDetails().slice(-1)[0] === name, 20000)
+            compare(lastStored().type, 4)
+            compare(lastStored().name, name)
+
+            view.query = ""
+            const recent = findNamed(view, "recentList")
+            tryCompare(recent, "count", 1, 20000)
+            verify(findNamed(view, "clearRecentButton").visible)
+        }
+
         // A chat hit names who wrote to whom and when, above the text; a
         // journal hit shows its day as well as its time.
         function test_hitsShowTheirDayAndPeople() {

@@ -4,10 +4,12 @@
 // the journal and chat stores and the server's phonebooks.
 #include <memory>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -21,6 +23,8 @@
 #include "../service/store/journaltestfixture.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "contact.pb.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
 #include "data/chat/chatmessage.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
@@ -59,6 +63,7 @@
 #include "ui/vesmortheme.h"
 #include "ui/vxviewportmanager.h"
 #include "../support/headless.h"
+#include "../support/officedevices.h"
 #include "../support/toastlist.h"
 
 using vx::proto::message::ClientMessage;
@@ -66,7 +71,7 @@ using Record = vxtest::TestServer::PhonebookRecord;
 
 namespace {
 
-// {id, name, phone, mobile, mail, organisation, type, private}
+// {id, name, phone, mobile, home, fax, mail, organisation, type, labels, private}
 Record recordOf(const QVariantMap &fields, const QString &user)
 {
     Record r;
@@ -74,6 +79,7 @@ Record recordOf(const QVariantMap &fields, const QString &user)
     r.set_displayname(fields.value(QStringLiteral("name")).toString().toStdString());
     r.set_phone(fields.value(QStringLiteral("phone")).toString().toStdString());
     r.set_mobile(fields.value(QStringLiteral("mobile")).toString().toStdString());
+    r.set_homephone(fields.value(QStringLiteral("home")).toString().toStdString());
     r.set_fax(fields.value(QStringLiteral("fax")).toString().toStdString());
     r.set_email(fields.value(QStringLiteral("mail")).toString().toStdString());
     r.set_organisation(fields.value(QStringLiteral("organisation")).toString().toStdString());
@@ -120,6 +126,16 @@ public:
     }
 };
 
+// Where the messenger details open, in place of the messenger controller:
+// the names asked for.
+class MessengerOpener : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+    Q_INVOKABLE void doOpenDetails(const QString &name) { opened << name; }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -156,6 +172,11 @@ public slots:
         m_conversations = new ConversationOpener();
         m_conversations->setObjectName(QStringLiteral("ChatController"));
         m_conversations->setParent(m_client.registry);
+        m_messenger = new MessengerOpener();
+        m_messenger->setParent(m_client.registry);
+        // Mail links reach the desktop's handler through the program's own
+        // way out; the test stands in for the mail program.
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "noteOpenedUrl");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -180,6 +201,7 @@ public slots:
             m_announcements.insert(QString::fromLatin1(key), QString());
         root->setContextProperty(QStringLiteral("AnnouncementController"), &m_announcements);
         root->setContextProperty(QStringLiteral("ChatController"), m_conversations);
+        root->setContextProperty(QStringLiteral("WhatsappController"), m_messenger);
         // The roster's cell style, which contact hits follow.
         m_rosterStyle.insert(QStringLiteral("showDetails"), false);
         root->setContextProperty(QStringLiteral("RosterController"), &m_rosterStyle);
@@ -187,7 +209,11 @@ public slots:
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
 
-    void cleanupTestCase() { m_client.stop(); }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        m_client.stop();
+    }
 
 public:
     // The company phonebook and the user's private phonebook on the server,
@@ -264,6 +290,35 @@ public:
         return out;
     }
 
+    Q_INVOKABLE void noteOpenedUrl(const QUrl &url) { m_openedUrls << url.toString(); }
+    // The links handed to the desktop, oldest first.
+    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
+    // The messenger conversations opened, oldest first.
+    Q_INVOKABLE QStringList openedMessengerDetails() const { return m_messenger->opened; }
+
+    // A desk phone in the user's one location, selected for dialling.
+    Q_INVOKABLE void setDeskPhone()
+    {
+        vxtest::setOfficeDevices(account(),
+                                 {vxtest::phoneDevice(1, QStringLiteral("desk"),
+                                                      {QStringLiteral("offhook"), QStringLiteral("hold")})},
+                                 QStringLiteral("desk"));
+    }
+    // The numbers the server was asked to dial, oldest first.
+    Q_INVOKABLE QStringList dialledNumbers() const
+    {
+        QStringList out;
+        for (const ClientMessage &msg : m_client.server.receivedOfCase(ClientMessage::kDial))
+            out << QString::fromStdString(msg.dial().target());
+        return out;
+    }
+    // Ends every call, the one a dial starts too.
+    Q_INVOKABLE void endCalls()
+    {
+        for (const data::call::PhonecallPtr &call : account()->calls()->phonecalls())
+            call->finish(false);
+    }
+
     Q_INVOKABLE void setManager(bool manager)
     {
         auto info = account()->userInfo();
@@ -320,6 +375,22 @@ public:
                 {QStringLiteral("chatSender"), contactName},
                 {QStringLiteral("chatId"), stored ? stored->id() : qlonglong(-1)},
                 {QStringLiteral("journal"), fields.name}};
+    }
+
+    // A messenger conversation of the journal whose text holds `text`; its
+    // row's name.
+    Q_INVOKABLE QString addMessengerHit(const QString &text)
+    {
+        auto entry = data::WhatsappEntry::create();
+        entry->setName(QStringLiteral("whatsapp/hit-%1").arg(++m_next));
+        entry->setWamid(QStringLiteral("wamid.hit-%1").arg(m_next));
+        entry->setSource(QStringLiteral("tel-49301/whatsapp"));
+        entry->setTarget(QStringLiteral("queues/queue-1"));
+        entry->setNumber(QStringLiteral("+49301"));
+        entry->setTime(QDateTime::currentDateTimeUtc().addSecs(-30));
+        entry->setBody(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("msg"), text}}).toJson()));
+        m_client.get<service::store::WhatsappStore>()->storeEntries({entry});
+        return entry->name();
     }
 
     Q_INVOKABLE void setRosterDetails(bool detailed)
@@ -396,6 +467,8 @@ private:
     QQmlPropertyMap m_announcements;
     QQmlPropertyMap m_rosterStyle;
     ConversationOpener *m_conversations = nullptr;
+    MessengerOpener *m_messenger = nullptr;
+    QStringList m_openedUrls;
     int m_next = 0;
 };
 

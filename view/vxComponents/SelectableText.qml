@@ -26,6 +26,7 @@ Item {
     readonly property string elidedText: metrics.elidedText
     property int elide: Text.ElideRight
     readonly property real textWidth: metrics.advanceWidth + (elide === Text.ElideNone ? 0 : 11)
+    // The number behind a formatted text: what the dial pad and a transfer get.
     property string textToCopyToDialpad: text
     property bool copyIsCopyAll: false
     property var handleLinkActivated: function(link) { MainFormController.openUrlExternally(link) }
@@ -145,9 +146,9 @@ Item {
             onTriggered: {
                 const active = account.calls ? account.calls.activeCall : null
                 if (active && active.item)
-                    active.item.doTransfer(root.text)
+                    active.item.doTransfer(root.textToCopyToDialpad)
                 else if (active && active.doTransfer)
-                    active.doTransfer(root.text)
+                    active.doTransfer(root.textToCopyToDialpad)
             }
         }
     }

@@ -126,7 +126,9 @@ Rectangle {
             tooltipText: enabled ? qsTr("Send a Mail to: %1").arg(cell.entry.email) : ""
             onClicked: {
                 cell.actionClicked()
-                Qt.openUrlExternally("mailto:" + encodeURIComponent(cell.entry.email))
+                // Encoded but for the at sign: nothing in the address adds
+                // recipients or a subject to the link.
+                MainFormController.openUrlExternally("mailto:" + encodeURIComponent(cell.entry.email).replace(/%40/g, "@"))
             }
         }
         ImageButton {

@@ -38,6 +38,29 @@ Rectangle {
 
     function single(text) { return typeof TextConverter !== "undefined" ? TextConverter.toSingleLine(text) : text }
 
+    function format(number) {
+        return typeof TextConverter !== "undefined" ? TextConverter.canonicalizeAndFormatNumber(number) : number
+    }
+
+    // The number goes out on the account's selected device, with the entry
+    // as the call's party.
+    function dial(number) {
+        const device = account.devices.selectedDevice.item
+        if (device)
+            device.doDial(number, "", PhonebookController.selectedEntry)
+        else
+            ToastController.warningQml(details.objectName, qsTr("Dial failed, no device is selected"),
+                                       "dialFailedNoDevice")
+    }
+
+    function sendFax(number) { MainFormController.selectFaxFile(number) }
+
+    // The address is encoded whole but for its at sign, so that nothing in
+    // it can add recipients or a subject to the link.
+    function sendMail(address) {
+        MainFormController.openUrlExternally("mailto:" + encodeURIComponent(address).replace(/%40/g, "@"))
+    }
+
     function resetFields() {
         fullNameField.text = entry ? entry.fullName : ""
         firstNameField.text = entry ? entry.firstName : ""
@@ -215,6 +238,12 @@ Rectangle {
                 tooltipText: MainFormController.appState === "miniMode" ? qsTr("Back") : qsTr("Close")
                 onClicked: details.goBack()
             }
+            AvatarComponent {
+                objectName: "detailsAvatar"
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                contact: details.entry
+            }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
@@ -284,18 +313,13 @@ Rectangle {
                 width: flick.width - 24
                 spacing: 6
 
-                Text {
-                    objectName: "readOnlyNote"
-                    visible: details.manager && details.entry !== null && !details.ordinary
-                    text: qsTr("Phonebook entry cannot be changed")
-                    color: VesmorTheme.text2
-                }
-                Text {
-                    objectName: "sourceName"
-                    text: details.entry ? details.entry.sourceName : ""
-                    color: VesmorTheme.text2
+                PhonebookDetailsSpacer {
+                    objectName: "labelsSpacer"
+                    icon: "label"
+                    visible: labelsSection.visible
                 }
                 ColumnLayout {
+                    id: labelsSection
                     objectName: "labelsSection"
                     Layout.fillWidth: true
                     visible: details.withLabels
@@ -314,15 +338,70 @@ Rectangle {
                         visible: details.editing
                     }
                 }
-                DetailField { id: fullNameField; objectName: "fullNameField"; label: qsTr("Full Name"); editable: details.editing }
-                DetailField { id: firstNameField; objectName: "firstNameField"; label: qsTr("First Name"); editable: details.editing }
-                DetailField { id: lastNameField; objectName: "lastNameField"; label: qsTr("Last Name"); editable: details.editing }
-                DetailField { id: organisationField; objectName: "organisationField"; label: qsTr("Organisation"); editable: details.editing }
-                DetailField { id: officeField; objectName: "officeField"; telephone: true; label: qsTr("Office"); editable: details.editing && details.ordinary }
-                DetailField { id: homeField; objectName: "homeField"; telephone: true; label: qsTr("Home"); editable: details.editing }
-                DetailField { id: mobileField; objectName: "mobileField"; telephone: true; label: qsTr("Mobile"); editable: details.editing }
-                DetailField { id: faxField; objectName: "faxField"; label: qsTr("Fax"); editable: details.editing && details.ordinary }
-                DetailField { id: mailField; objectName: "mailField"; label: qsTr("Mail"); editable: details.editing && details.ordinary }
+
+                PhonebookDetailsSpacer { objectName: "personSpacer"; icon: "person" }
+                EditablePhonebookField { id: fullNameField; objectName: "fullNameField"; label: qsTr("Full Name"); editable: details.editing }
+                Text {
+                    objectName: "sourceName"
+                    text: details.entry ? details.entry.sourceName : ""
+                    color: VesmorTheme.text2
+                }
+                Text {
+                    objectName: "readOnlyNote"
+                    visible: details.manager && details.entry !== null && !details.ordinary
+                    text: qsTr("Phonebook entry cannot be changed")
+                    color: VesmorTheme.text2
+                }
+                EditablePhonebookField { id: firstNameField; objectName: "firstNameField"; label: qsTr("First Name"); editable: details.editing }
+                EditablePhonebookField { id: lastNameField; objectName: "lastNameField"; label: qsTr("Last Name"); editable: details.editing }
+                EditablePhonebookField { id: organisationField; objectName: "organisationField"; label: qsTr("Organisation"); editable: details.editing }
+
+                PhonebookDetailsSpacer { objectName: "phoneSpacer"; icon: "phone" }
+                EditablePhonebookField {
+                    id: officeField
+                    objectName: "officeField"
+                    label: qsTr("Office")
+                    telephone: true
+                    editable: details.editing && details.ordinary
+                    onActivated: details.dial(text)
+                }
+                EditablePhonebookField {
+                    id: homeField
+                    objectName: "homeField"
+                    label: qsTr("Home")
+                    telephone: true
+                    editable: details.editing
+                    onActivated: details.dial(text)
+                }
+                EditablePhonebookField {
+                    id: mobileField
+                    objectName: "mobileField"
+                    label: qsTr("Mobile")
+                    telephone: true
+                    editable: details.editing
+                    onActivated: details.dial(text)
+                }
+                EditablePhonebookField {
+                    id: faxField
+                    objectName: "faxField"
+                    label: qsTr("Fax")
+                    number: true
+                    editable: details.editing && details.ordinary
+                    tooltip: qsTr("Send fax to: %1")
+                    onActivated: details.sendFax(text)
+                }
+
+                PhonebookDetailsSpacer { objectName: "mailSpacer"; icon: "mail" }
+                EditablePhonebookField {
+                    id: mailField
+                    objectName: "mailField"
+                    label: qsTr("Mail")
+                    editable: details.editing && details.ordinary
+                    clickable: true
+                    onActivated: details.sendMail(text)
+                }
+
+                PhonebookDetailsSpacer { objectName: "notesSpacer"; icon: "note" }
                 Text { text: qsTr("Notes"); color: VesmorTheme.text2 }
                 TextArea {
                     id: notesField
@@ -388,15 +467,42 @@ Rectangle {
         }
     }
 
+    // An icon and a rule above each section of the body.
+    component PhonebookDetailsSpacer: RowLayout {
+        property alias icon: spacerIcon.icon
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        spacing: 6
+        MaterialIcon {
+            id: spacerIcon
+            objectName: "spacerIcon"
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+            color: VesmorTheme.text2
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: VesmorTheme.background2
+        }
+    }
+
     // A caption with its value: a text field while editable, else
-    // selectable text whose context menu, for telephone numbers, also
-    // transfers the running call to the number or sends it to the dial pad.
-    component DetailField: ColumnLayout {
+    // selectable text. Numbers are shown formatted and handed on raw;
+    // outside editing a click on a set value emits `activated`. The
+    // telephone numbers dial, and their context menu also transfers the
+    // running call to the number or sends it to the dial pad.
+    component EditablePhonebookField: ColumnLayout {
         id: field
         property string label: ""
         property alias text: input.text
         property bool editable: false
         property bool telephone: false
+        property bool number: telephone
+        property bool clickable: telephone || tooltip !== ""
+        // "%1" is the shown number.
+        property string tooltip: telephone ? qsTr("Dial: %1") : ""
+        signal activated()
         Layout.fillWidth: true
         spacing: 2
         Text { text: field.label; color: VesmorTheme.text2 }
@@ -411,7 +517,11 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             visible: !field.editable
-            text: input.text
+            text: field.number && input.text !== "" ? details.format(input.text) : input.text
+            textToCopyToDialpad: input.text
+            acceptLeftClick: field.clickable && input.text !== ""
+            tooltipText: field.tooltip !== "" && input.text !== "" ? field.tooltip.arg(text) : ""
+            onClickedOnText: field.activated()
             Component.onCompleted: {
                 if (field.telephone) {
                     addTransferEntry()
