@@ -321,31 +321,39 @@ Item {
             return [
                 { tag: "fax", button: "sendFax", signalName: "selectFaxFile", argument: "0301099" },
                 { tag: "messenger", button: "sendWhatsapp", signalName: "openPopup",
-                  argument: "vxComponents/SendWhatsappPopup.qml", number: "0171043" }
+                  argument: "vxComponents/SendWhatsappPopup.qml", number: "0171043" },
+                { tag: "mail", button: "sendMail", row: 0, url: "mailto:anna@example.com" }
             ]
         }
 
         // The fax button opens the fax file choice for the entry's fax
         // number; the messenger button, shown only with the messenger
-        // feature, opens the send popup for its mobile number. Entries
-        // without the number have the button disabled.
+        // feature, opens the send popup for its mobile number; the mail
+        // button hands a mail link to the desktop. Entries without the
+        // number or address have the button disabled.
         function test_cellActions(data) {
             TestHelper.setMessengerEnabled(false)
             const view = openList()
             const list = findNamed(view, "phonebookList")
-            const bernd = cells(list)[1]
-            compare(bernd.entry.fullName, "Bernd Meier")
+            const cell = cells(list)[data.row !== undefined ? data.row : 1]
+            compare(cell.entry.fullName, data.row === 0 ? "Anna <b>Berg</b>" : "Bernd Meier")
             if (data.number !== undefined) {
-                verify(!findNamed(bernd, data.button).visible)
+                verify(!findNamed(cell, data.button).visible)
                 TestHelper.setMessengerEnabled(true)
-                tryVerify(() => findNamed(bernd, data.button).visible, 20000)
+                tryVerify(() => findNamed(cell, data.button).visible, 20000)
             }
             verify(!findNamed(cells(list)[2], data.button).enabled)
             mainForm.calls = []
-            const button = findNamed(bernd, data.button)
+            const button = findNamed(cell, data.button)
             verify(button.enabled)
             waitForItemPolished(button.parent)
+            const urls = TestHelper.openedUrls().length
             mouseClick(button)
+            if (data.url !== undefined) {
+                tryVerify(() => TestHelper.openedUrls().length === urls + 1, 20000)
+                compare(TestHelper.openedUrls()[urls], data.url)
+                return
+            }
             tryVerify(() => mainForm.calls.length === 1, 20000)
             compare(mainForm.calls[0][0], data.signalName)
             compare(mainForm.calls[0][1], data.argument)
@@ -425,9 +433,10 @@ Item {
             compare(mainForm.calls.length, 1)
 
             // Bernd has no mail address: nothing opens.
+            const urls = TestHelper.openedUrls().length
             const mail = findNamed(findNamed(details, "mailField"), "value")
             mouseClick(mail)
-            compare(TestHelper.openedUrls().length, 0)
+            compare(TestHelper.openedUrls().length, urls)
 
             // Anna's row opens her entry in the same view; her address is a
             // link, her empty mobile number dials nothing.
@@ -435,8 +444,8 @@ Item {
             tryCompare(details.entry, "fullName", "Anna <b>Berg</b>")
             compare(mail.text, "anna@example.com")
             mouseClick(mail)
-            tryVerify(() => TestHelper.openedUrls().length === 1, 20000)
-            compare(TestHelper.openedUrls()[0], "mailto:anna@example.com")
+            tryVerify(() => TestHelper.openedUrls().length === urls + 1, 20000)
+            compare(TestHelper.openedUrls()[urls], "mailto:anna@example.com")
             const mobile = findNamed(findNamed(details, "mobileField"), "value")
             compare(mobile.tooltipText, "")
             mouseClick(mobile)

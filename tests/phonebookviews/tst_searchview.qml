@@ -104,7 +104,10 @@ Item {
 
             const sections = ["contactsSection", "phonebookSection", "journalSection", "chatsSection"]
                 .map(name => findNamed(results, name))
-            verify(sections.every(section => section.visible))
+            // A list may count its new rows a moment before it tells the
+            // bindings that follow it.
+            tryVerify(() => sections.every(section => section.visible), 20000,
+                      sections.map(section => section.objectName + " " + section.list.count).join(", "))
             for (let i = 1; i < sections.length; ++i)
                 verify(sections[i - 1].y < sections[i].y, "section " + i + " below the one before")
             compare(findNamed(results, "phonebookResultList").count, 1)
