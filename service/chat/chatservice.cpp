@@ -66,6 +66,12 @@ namespace {
 
 constexpr qint64 MaxFileSize = 104857600;
 int s_stallTimeoutMs = 60000;
+// Three times the time a request waits for its answer: a server that has
+// not stored a text by then is taken not to store that request any more.
+int s_resendHoldMs = 90000;
+// How far the client's and the server's clocks may be apart when an echo's
+// time is set against the time its request left.
+constexpr qint64 kClockSlackMs = 10000;
 
 QString newTemporaryId(const QUuid &uuid)
 {
@@ -134,18 +140,37 @@ public:
     // Requests in a row that got no answer (time-out or refused offline).
     int unanswered = 0;
 
-    // Queued texts sent whose answer never came: the server may have taken
-    // them, and a text request carries nothing the server could tell a
-    // second copy by. Such a text is not sent again until the event stream
-    // shows whether the server has it: its own echo (a text of ours to the
-    // same target with the same words) confirms it; a replay that reached
-    // its end in a later session without one shows it missing. Kept in the
-    // settings, so that a client ended meanwhile checks as well.
+    // Texts whose request went out without an answer: the server may have
+    // taken them, and a text request carries nothing the server could tell
+    // a second copy by. Such a text is held: it is not sent again while the
+    // server may still store the request before (the hold after its last
+    // request), nor before a replay in a later session has shown whether
+    // the server has it. An echo (a text of ours to the same target with
+    // the same words, dated from its first request to the end of the hold
+    // after its last one) settles it. A text that went out more than once
+    // stays noted once settled, until its window has closed, so that the
+    // server's second copy is not shown as another message. Kept in the
+    // settings, so that a client ended meanwhile holds it as well.
     struct UnconfirmedText
     {
         QString tmpId;
         QString target;
         QString body;
+        // Milliseconds since the epoch on the client's clock.
+        qint64 firstSentMs = 0;
+        qint64 lastSentMs = 0;
+        int sends = 0;
+        // Settled as this event; empty while held.
+        QString storedAs;
+        // Further copies the server may still hand out.
+        int copiesLeft = 0;
+
+        bool held() const { return storedAs.isEmpty(); }
+        // Whether an own text of that time may be the server's copy of this.
+        bool mayBeCopy(qint64 timeMs) const
+        {
+            return timeMs >= firstSentMs - kClockSlackMs && timeMs <= lastSentMs + s_resendHoldMs + kClockSlackMs;
+        }
     };
     QList<UnconfirmedText> unconfirmed;
     // The text whose request is on its way, not yet answered.
@@ -154,11 +179,13 @@ public:
 
     void loadUnconfirmed();
     void saveUnconfirmed();
-    bool isUnconfirmed(const QString &tmpId) const;
+    UnconfirmedText *findUnconfirmed(const QString &tmpId);
+    bool isHeld(const QString &tmpId) const;
     void forgetUnconfirmed(const QString &tmpId);
-    // The echo of a text that may be the server's copy of one of ours: that
-    // row is confirmed as the echo's event; true when one matched.
-    bool confirmByEcho(const QString &target, const QString &body, const QString &eventName);
+    // The server named the text's event in its answer.
+    void settleByAnswer(const ChatMessagePtr &message, const QString &eventName);
+    // Drops the settled texts whose last copy can no longer come.
+    void expireSettled();
 
     data::Account *account() const { return q->account(); }
     data::Conversation *conversation() const { return account()->conversation(); }
@@ -292,32 +319,58 @@ void ChatServicePrivate::loadUnconfirmed()
         return;
     const QJsonArray list =
             QJsonDocument::fromJson(settingsStore->value(kUnconfirmedTextsKey).toString().toUtf8()).array();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const QJsonValue &value : list) {
         const QJsonObject entry = value.toObject();
-        const QString id = entry.value(QStringLiteral("id")).toString();
-        if (!id.isEmpty())
-            unconfirmed.append({id, entry.value(QStringLiteral("target")).toString(),
-                                entry.value(QStringLiteral("body")).toString()});
+        UnconfirmedText text;
+        text.tmpId = entry.value(QStringLiteral("id")).toString();
+        if (text.tmpId.isEmpty())
+            continue;
+        text.target = entry.value(QStringLiteral("target")).toString();
+        text.body = entry.value(QStringLiteral("body")).toString();
+        // An entry without times: sent at some time before now.
+        text.firstSentMs = qint64(entry.value(QStringLiteral("first")).toDouble(0));
+        text.lastSentMs = qint64(entry.value(QStringLiteral("last")).toDouble(double(now)));
+        text.sends = qMax(1, entry.value(QStringLiteral("sends")).toInt(1));
+        text.storedAs = entry.value(QStringLiteral("storedAs")).toString();
+        text.copiesLeft = entry.value(QStringLiteral("copiesLeft")).toInt(0);
+        unconfirmed.append(text);
     }
 }
 
 void ChatServicePrivate::saveUnconfirmed()
 {
+    // A settled text of which no copy can come any more.
+    unconfirmed.removeIf([](const UnconfirmedText &text) { return !text.held() && text.copiesLeft <= 0; });
     if (!settingsStore)
         return;
     QJsonArray list;
     for (const UnconfirmedText &text : std::as_const(unconfirmed))
         list.append(QJsonObject{{QStringLiteral("id"), text.tmpId},
                                 {QStringLiteral("target"), text.target},
-                                {QStringLiteral("body"), text.body}});
+                                {QStringLiteral("body"), text.body},
+                                {QStringLiteral("first"), double(text.firstSentMs)},
+                                {QStringLiteral("last"), double(text.lastSentMs)},
+                                {QStringLiteral("sends"), text.sends},
+                                {QStringLiteral("storedAs"), text.storedAs},
+                                {QStringLiteral("copiesLeft"), text.copiesLeft}});
     settingsStore->setValue(kUnconfirmedTextsKey,
                             list.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
 }
 
-bool ChatServicePrivate::isUnconfirmed(const QString &tmpId) const
+ChatServicePrivate::UnconfirmedText *ChatServicePrivate::findUnconfirmed(const QString &tmpId)
+{
+    for (UnconfirmedText &text : unconfirmed) {
+        if (text.tmpId == tmpId)
+            return &text;
+    }
+    return nullptr;
+}
+
+bool ChatServicePrivate::isHeld(const QString &tmpId) const
 {
     return std::any_of(unconfirmed.cbegin(), unconfirmed.cend(),
-                       [&tmpId](const UnconfirmedText &text) { return text.tmpId == tmpId; });
+                       [&tmpId](const UnconfirmedText &text) { return text.tmpId == tmpId && text.held(); });
 }
 
 void ChatServicePrivate::forgetUnconfirmed(const QString &tmpId)
@@ -326,23 +379,75 @@ void ChatServicePrivate::forgetUnconfirmed(const QString &tmpId)
         saveUnconfirmed();
 }
 
-bool ChatServicePrivate::confirmByEcho(const QString &target, const QString &body, const QString &eventName)
+void ChatServicePrivate::settleByAnswer(const ChatMessagePtr &message, const QString &eventName)
 {
-    for (qsizetype i = 0; i < unconfirmed.size(); ++i) {
-        const UnconfirmedText text = unconfirmed.at(i);
-        if (text.target != target || text.body != body)
-            continue;
-        qCInfo(lcChatService) << "The server has the unanswered text" << text.tmpId << "as" << eventName;
-        auto row = ChatMessagePtr(new ChatMessage());
-        row->setEventId(text.tmpId);
-        row->setType(ChatMessage::OfflineMessage);
-        messageStore->confirmOfflineMessage(row, eventName);
-        unconfirmed.removeAt(i);
-        saveUnconfirmed();
-        return true;
+    UnconfirmedText *text = findUnconfirmed(message->eventId());
+    if (text && !text->held() && text->storedAs != eventName) {
+        // The echo of an earlier request settled it: the server stored
+        // this request as a second copy, which is not shown.
+        qCInfo(lcChatService) << "The server stored the text" << message->eventId() << "a second time, as"
+                              << eventName;
+        return;
     }
-    return false;
+    messageStore->confirmOfflineMessage(message, eventName);
+    if (!text)
+        return;
+    if (text->held()) {
+        text->storedAs = eventName;
+        text->copiesLeft = text->sends - 1;
+    }
+    saveUnconfirmed();
 }
+
+void ChatServicePrivate::expireSettled()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const auto closed = [now](const UnconfirmedText &text) {
+        return !text.held() && now > text.lastSentMs + s_resendHoldMs + kClockSlackMs;
+    };
+    if (unconfirmed.removeIf(closed) > 0)
+        saveUnconfirmed();
+}
+
+namespace {
+
+enum class Echo { Unrelated, Settles, Copy };
+
+// What an own text of the event stream is to the texts without answer, noted
+// in `texts`: the server's copy of a held one (which it settles, named in
+// `tmpId`), a further copy of a settled one, or none of them.
+Echo takeEcho(QList<ChatServicePrivate::UnconfirmedText> &texts, const QString &target, const QString &body,
+              qint64 timeMs, const QString &name, QString *tmpId)
+{
+    const auto matches = [&](const ChatServicePrivate::UnconfirmedText &text) {
+        return text.target == target && text.body == body && text.mayBeCopy(timeMs);
+    };
+    for (const auto &text : std::as_const(texts)) {
+        if (!text.held() && text.storedAs == name)
+            return Echo::Unrelated; // the copy it was settled as
+    }
+    // A further copy of a settled text first: taking it for the echo of a
+    // held text would leave that one unsent for good, while taking the
+    // echo of a held text for a copy only sends that text again after its
+    // hold.
+    for (auto &text : texts) {
+        if (!text.held() && text.copiesLeft > 0 && matches(text)) {
+            --text.copiesLeft;
+            return Echo::Copy;
+        }
+    }
+    for (auto &text : texts) {
+        if (text.held() && matches(text)) {
+            text.storedAs = name;
+            text.copiesLeft = text.sends - 1;
+            *tmpId = text.tmpId;
+            return Echo::Settles;
+        }
+    }
+    return Echo::Unrelated;
+}
+
+} // namespace
 
 ChatService::ChatService() : d(new ChatServicePrivate(this)) {}
 
@@ -357,6 +462,16 @@ ChatService::~ChatService()
 bool ChatService::isSending() const
 {
     return d->sending;
+}
+
+void ChatService::setResendHold(int ms)
+{
+    s_resendHoldMs = ms;
+}
+
+int ChatService::resendHold()
+{
+    return s_resendHoldMs;
 }
 
 int ChatService::retryDelayMs(int unanswered)
@@ -514,14 +629,11 @@ bool ChatService::onChatEvents(QList<Event> events)
     QSet<QString> deletedMessages;
     QStringList newReceived;
     QList<data::RosterItemPtr> activityChanged;
-    // Own texts, to be matched with texts that went unanswered.
-    struct Echo
-    {
-        QString target;
-        QString body;
-        QString name;
-    };
-    QList<Echo> echoes;
+    // Own texts set against the texts that went unanswered; taken over once
+    // the batch is stored.
+    QList<ChatServicePrivate::UnconfirmedText> unanswered = d->unconfirmed;
+    QList<std::pair<QString, QString>> settled; // temporary id, event
+    bool copiesTaken = false;
 
     for (const Event &event : std::as_const(events)) {
         const QString source = QString::fromStdString(event.source());
@@ -578,8 +690,20 @@ bool ChatService::onChatEvents(QList<Event> events)
             message->setSender(sender);
             message->setReceiver(receiver);
             message->setOutbound(outbound);
-            if (outbound && payload.has_chat_textmessage() && !d->unconfirmed.isEmpty())
-                echoes.append({target, message->body(), message->eventId()});
+            if (outbound && payload.has_chat_textmessage() && !unanswered.isEmpty()) {
+                QString tmpId;
+                const Echo echo = takeEcho(unanswered, target, message->body(),
+                                           event.has_update_time() ? message->time().toMSecsSinceEpoch() : -1,
+                                           message->eventId(), &tmpId);
+                if (echo == Echo::Settles) {
+                    settled.append({tmpId, message->eventId()});
+                } else if (echo == Echo::Copy) {
+                    qCInfo(lcChatService) << "Not showing" << message->eventId()
+                                          << ", the server's second copy of a text sent again";
+                    copiesTaken = true;
+                    continue;
+                }
+            }
             if (!outbound)
                 newReceived.append(message->eventId());
             messages.append(message);
@@ -615,14 +739,23 @@ bool ChatService::onChatEvents(QList<Event> events)
         qCWarning(lcChatService) << "Writing emoji reactions to DB failed";
         return false;
     }
-    bool confirmed = false;
-    for (const Echo &echo : std::as_const(echoes))
-        confirmed = d->confirmByEcho(echo.target, echo.body, echo.name) || confirmed;
-    if (confirmed) {
+    if (!settled.isEmpty() || copiesTaken) {
+        d->unconfirmed = unanswered;
+        d->saveUnconfirmed();
+    }
+    for (const auto &[tmpId, name] : std::as_const(settled)) {
+        qCInfo(lcChatService) << "The server has the unanswered text" << tmpId << "as" << name;
+        auto row = ChatMessagePtr(new ChatMessage());
+        row->setEventId(tmpId);
+        row->setType(ChatMessage::OfflineMessage);
+        d->messageStore->confirmOfflineMessage(row, name);
+    }
+    if (!settled.isEmpty()) {
         d->refreshTimer.start();
         // The text on its way is on the server: its answer is not waited
-        // for any longer (a late one changes nothing).
-        if (d->sending && !d->textInFlight.isEmpty() && !d->isUnconfirmed(d->textInFlight)) {
+        // for any longer (a late one changes nothing). Otherwise the queue
+        // goes on now when live, or after the replay.
+        if (d->sending && !d->textInFlight.isEmpty() && !d->isHeld(d->textInFlight)) {
             d->textInFlight.clear();
             d->answered(d->attempt);
         } else if (!d->sending && d->state() == data::Account::ConnectionFastForward) {
@@ -731,17 +864,12 @@ void ChatService::onFastForwardReceived()
     }
     refreshAvailableChatMessages(true, {}, true);
     sendSeenMarkersForOfflineReadConversations();
-    // The replay of this session is through and brought no echo of these:
-    // the server has no copy, they go again.
-    if (!d->unconfirmed.isEmpty()) {
-        qCInfo(lcChatService) << d->unconfirmed.size() << "unanswered text(s) not on the server, sending again";
-        // A text on its way now was sent after the replay: it stays.
-        const QString inFlight = d->textInFlight;
-        d->unconfirmed.removeIf([&inFlight](const auto &text) { return text.tmpId != inFlight; });
-        d->saveUnconfirmed();
-        if (!d->sending)
-            sendOldestOfflineChatMessage();
-    }
+    // The replay is through: it brought the echo of every held text the
+    // server had stored when it began. The queue goes on; a held text the
+    // server has no copy of goes again once its hold has passed.
+    d->expireSettled();
+    if (!d->sending)
+        sendOldestOfflineChatMessage();
 }
 
 // --- markers and typing -----------------------------------------------------
@@ -908,13 +1036,23 @@ void ChatService::sendOldestOfflineChatMessage()
             emit finishedOfflineMessageTransmission();
         return;
     }
-    if (message->type() == ChatMessage::OfflineMessage && d->isUnconfirmed(message->eventId())) {
+    if (message->type() == ChatMessage::OfflineMessage && d->isHeld(message->eventId())) {
         // Sent before without an answer: it waits for the replay, which
-        // runs once the queue is through while synchronising.
-        qCInfo(lcChatService) << "Holding the unanswered text" << message->eventId() << "until the replay";
-        if (state == data::Account::ConnectionSyncing)
-            emit finishedOfflineMessageTransmission();
-        return;
+        // runs once the queue is through while synchronising, and for the
+        // end of its hold; the rows after it wait with it.
+        const qint64 wait = d->findUnconfirmed(message->eventId())->lastSentMs + s_resendHoldMs
+                            - QDateTime::currentMSecsSinceEpoch();
+        if (state != data::Account::ConnectionFastForward || wait > 0) {
+            qCInfo(lcChatService) << "Holding the unanswered text" << message->eventId()
+                                  << "until the replay and the end of its hold";
+            if (state == data::Account::ConnectionSyncing)
+                emit finishedOfflineMessageTransmission();
+            else if (state == data::Account::ConnectionFastForward)
+                d->retryTimer.start(int(wait));
+            return;
+        }
+        qCInfo(lcChatService) << "The server has no copy of the unanswered text" << message->eventId()
+                              << ", sending it again";
     }
     qCDebug(lcChatService) << "Found oldest offline message to be sent:" << typeName(message->type());
     d->retryTimer.stop();
@@ -948,20 +1086,32 @@ void ChatServicePrivate::sendText(const ChatMessagePtr &message)
     request->set_target(message->receiverPtr() ? message->receiverPtr()->name().toStdString() : std::string());
     request->mutable_textmessage()->set_message(message->body().toStdString());
     // Noted before it leaves: from now on the server may have it.
-    if (!isUnconfirmed(message->eventId())) {
-        unconfirmed.append({message->eventId(), QString::fromStdString(request->target()), message->body()});
-        saveUnconfirmed();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    UnconfirmedText *text = findUnconfirmed(message->eventId());
+    if (!text) {
+        unconfirmed.append({message->eventId(), QString::fromStdString(request->target()), message->body(), now, now});
+        text = &unconfirmed.last();
     }
+    const qint64 sentBefore = text->lastSentMs;
+    text->lastSentMs = now;
+    ++text->sends;
+    saveUnconfirmed();
     textInFlight = message->eventId();
-    auto *dispatcher = this->dispatcher(q, which, [this, message, which](ServerMessageDispatcher *sent) {
-        if (!isUnconfirmed(message->eventId())) {
+    auto *dispatcher = this->dispatcher(q, which, [this, message, which, sentBefore](ServerMessageDispatcher *sent) {
+        if (!isHeld(message->eventId())) {
             // Its echo came meanwhile: the server has it.
             answered(which);
             return;
         }
         if (sent->requestId().isEmpty()) {
             // It never left: nothing to check, the usual back-off.
-            forgetUnconfirmed(message->eventId());
+            if (UnconfirmedText *text = findUnconfirmed(message->eventId()); text && text->sends > 1) {
+                --text->sends;
+                text->lastSentMs = sentBefore;
+                saveUnconfirmed();
+            } else {
+                forgetUnconfirmed(message->eventId());
+            }
             unansweredRequest(which);
             return;
         }
@@ -978,8 +1128,7 @@ void ChatServicePrivate::sendText(const ChatMessagePtr &message)
             std::function<void(const vx::proto::chat::SendMessageResponse &)>(
                     [this, dispatcher, message, which](const vx::proto::chat::SendMessageResponse &response) {
                         markAnswered(dispatcher);
-                        forgetUnconfirmed(message->eventId());
-                        messageStore->confirmOfflineMessage(message, QString::fromStdString(response.name()));
+                        settleByAnswer(message, QString::fromStdString(response.name()));
                         refreshTimer.start();
                         answered(which);
                     }));

@@ -45,6 +45,10 @@ public:
     // The wait before the queue tries again after that many unanswered
     // requests in a row: 1 s doubling up to 60 s.
     static int retryDelayMs(int unanswered);
+    // How long after its last request a text without answer may still be
+    // stored by the server: it is not sent again before.
+    static void setResendHold(int ms);
+    static int resendHold();
     // Time without transferred bytes after which an upload is given up.
     static void setStallTimeout(int ms);
     static int stallTimeout();

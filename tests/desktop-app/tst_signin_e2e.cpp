@@ -398,8 +398,9 @@ private slots:
 
     // A text written offline is stored at once and leaves after the
     // program was killed and started again; a text whose answer died with
-    // the program is sent again. Texts carry no key, so the server may see
-    // the second one twice, but the client keeps one row of each.
+    // the program is sent again once the server has shown no copy of it
+    // for as long as it might still store the request (90 s after it
+    // left). The client keeps one row of each.
     void chatTextsSurviveAKilledClient()
     {
         QVERIFY(m_running);
@@ -443,7 +444,7 @@ private slots:
         restartOnline();
         if (QTest::currentTestFailed())
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(chatRows(unansweredText), QStringList{QStringLiteral("events/sent-2 0")}, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(chatRows(unansweredText), QStringList{QStringLiteral("events/sent-2 0")}, 180000);
         QCOMPARE(m_chatTexts.size(), 3);
         QCOMPARE(m_chatTexts.last(), maria + QLatin1Char(' ') + unansweredText);
         QCOMPARE(chatRows(offlineText), QStringList{QStringLiteral("events/sent-1 0")});

@@ -447,6 +447,23 @@ public:
     // (GetAssetRequest: an address below "/download/") and deletes
     // (DeleteAssetRequest: logs the removal). Typing goes to onChatTyping.
     void setChatState(bool on) { m_chat.enabled = on; }
+    // How the chat state answers the next text requests, one way per request
+    // in turn; the requests after them are stored and answered at once.
+    enum class TextAnswer {
+        // Stored at once, answered after the delay.
+        Late,
+        // Stored at once and answered twice.
+        Twice,
+        // Neither stored nor answered: the server lost it.
+        Never,
+        // Stored after the delay and answered then, on the link that
+        // carried it if that still stands.
+        StoredLate,
+    };
+    void answerNextText(TextAnswer answer, int delayMs = 0) { m_chat.textAnswers.append({answer, delayMs}); }
+    // The user's texts in the log of the run (their events), oldest first:
+    // those of the client's requests and those of postChatText.
+    QList<vx::proto::event::Event> ownChatTexts() const;
     // Hears every chat event the user's requests logged, after the answer.
     void onChatEvent(std::function<void(const vx::proto::event::Event &)> listener)
     {
@@ -463,7 +480,9 @@ public:
     std::optional<vx::proto::event::Event> chatEvent(const QString &name) const;
     // What others do: a colleague's text, marker, reaction (logged) and
     // typing (live only).
-    QString postChatText(const QString &from, const QString &to, const QString &text);
+    // A text dated `atMs` (0: now); from the user, it is a text the user
+    // sent from another session.
+    QString postChatText(const QString &from, const QString &to, const QString &text, qint64 atMs = 0);
     void postChatMarker(const QString &from, const QString &to, bool seen);
     void postChatReaction(const QString &from, const QString &to, const QString &name, const QString &emoji);
     void postTyping(const QString &from, const QString &to);
@@ -821,7 +840,11 @@ private:
         std::function<void(const vx::proto::event::Event &)> onEvent;
         std::function<void(const QString &)> onTyping;
         QHash<QString, int> answering;
+        QList<QPair<TextAnswer, int>> textAnswers;
+        // The events of texts stored before their late answer, by request.
+        QHash<quint64, QString> lateNames;
     } m_chat;
+    void storeChatText(QWebSocket *socket, const vx::proto::message::ClientMessage &msg, bool answer, int answers);
     struct OwnContact
     {
         bool enabled = false;

@@ -91,7 +91,15 @@
 // call from 209 at colleague 208 for the user to pick up,
 // "voicemail 207 20" leaves a voicemail, "hangup" ends every call of the
 // user's from the other side. "drop" drops every client link without a
-// close handshake (a reset connection).
+// close handshake (a reset connection); "offline" drops them and takes no
+// new one until "online". With --stateful, "text-answer MODE [MS]" sets how
+// the next text the client sends is answered: "late" (stored at once,
+// answered after MS), "twice" (stored, answered twice), "never" (neither
+// stored nor answered), "stored-late" (stored and answered after MS);
+// "own-text TARGET SECONDS TEXT" logs a text of the user's to TARGET as if
+// sent from another session SECONDS before now; "own-texts" prints one line
+// "OWNTEXT <event> <target> <ms since the epoch> <text as a JSON string>"
+// per text of the user's in the log, then "OWNTEXTS <count>".
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -590,6 +598,41 @@ bool catchStopSignals()
     return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
 }
 
+// The chat commands of the console; false for another line.
+bool chatCommand(vxtest::TestServer &server, const QString &line)
+{
+    using TextAnswer = vxtest::TestServer::TextAnswer;
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.value(0) == QLatin1String("text-answer")) {
+        static const QHash<QString, TextAnswer> modes{{QStringLiteral("late"), TextAnswer::Late},
+                                                      {QStringLiteral("twice"), TextAnswer::Twice},
+                                                      {QStringLiteral("never"), TextAnswer::Never},
+                                                      {QStringLiteral("stored-late"), TextAnswer::StoredLate}};
+        if (!modes.contains(words.value(1)))
+            return false;
+        server.answerNextText(modes.value(words.value(1)), words.value(2).toInt());
+        return true;
+    }
+    if (words.value(0) == QLatin1String("own-text") && words.size() >= 4) {
+        const qint64 at = QDateTime::currentMSecsSinceEpoch() - words.value(2).toLongLong() * 1000;
+        server.postChatText(server.ownUserName(), words.value(1), words.mid(3).join(QLatin1Char(' ')), at);
+        return true;
+    }
+    if (line == QLatin1String("own-texts")) {
+        const auto texts = server.ownChatTexts();
+        QTextStream out(stdout);
+        for (const auto &event : texts) {
+            const QString text = QString::fromStdString(event.payload().chat_textmessage().message());
+            out << "OWNTEXT " << QString::fromStdString(event.name()) << ' ' << QString::fromStdString(event.target())
+                << ' ' << event.update_time().seconds() * 1000 + event.update_time().nanos() / 1000000 << ' '
+                << QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).chopped(1).mid(1) << '\n';
+        }
+        out << "OWNTEXTS " << texts.size() << Qt::endl;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -786,6 +829,12 @@ int main(int argc, char **argv)
             typed.remove(0, end + 1);
             if (line == QLatin1String("drop"))
                 server.dropConnections();
+            else if (line == QLatin1String("offline"))
+                server.stopListening();
+            else if (line == QLatin1String("online"))
+                server.listenAgain();
+            else if (chatCommand(server, line))
+                continue;
             else if (!line.isEmpty() && !server.telephone()->command(line))
                 QTextStream(stderr) << "test server: cannot carry out \"" << line << "\"" << Qt::endl;
         }

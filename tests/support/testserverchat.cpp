@@ -10,6 +10,7 @@
 
 #include "asset.pb.h"
 #include "chat.pb.h"
+#include "proto/timestamps.h"
 
 namespace vxtest {
 
@@ -82,6 +83,37 @@ void TestServer::answerAsColleague(const vx::proto::event::Event &event)
     });
 }
 
+// The text of a request into the log, which then reaches every session of
+// the user; `answers` times the answer naming its event, when asked to and
+// the link still stands.
+void TestServer::storeChatText(QWebSocket *socket, const ClientMessage &msg, bool answer, int answers)
+{
+    vx::proto::event::Event event;
+    event.set_source(ownUserName().toStdString());
+    event.set_name(QStringLiteral("events/event-%1").arg(logSize() + 1).toStdString());
+    event.set_target(msg.sendmessagerequest().target());
+    *event.mutable_payload()->mutable_chat_textmessage() = msg.sendmessagerequest().textmessage();
+    if (!answer)
+        m_chat.lateNames.insert(msg.id(), QString::fromStdString(event.name()));
+    ServerMessage reply;
+    reply.set_id(msg.id());
+    reply.mutable_sendmessageresponse()->set_name(event.name());
+    for (int i = 0; answer && socket && i < answers; ++i)
+        send(socket, reply);
+    appendChatEvent(event);
+}
+
+QList<vx::proto::event::Event> TestServer::ownChatTexts() const
+{
+    QList<vx::proto::event::Event> texts;
+    const std::string own = ownUserName().toStdString();
+    for (const auto &event : m_appended) {
+        if (event.source() == own && event.payload().has_chat_textmessage())
+            texts.append(event);
+    }
+    return texts;
+}
+
 QString TestServer::colleagueReply(const QString &text)
 {
     return QStringLiteral("Got it: \u201C%1\u201D").arg(text);
@@ -101,14 +133,38 @@ bool TestServer::answerChatState(QWebSocket *socket, const ClientMessage &msg)
             send(socket, reply);
             return true;
         }
-        // The answer names the text's event, which then reaches every
-        // session of the user.
-        event.set_name(QStringLiteral("events/event-%1").arg(logSize() + 1).toStdString());
-        event.set_target(request.target());
-        *event.mutable_payload()->mutable_chat_textmessage() = request.textmessage();
-        reply.mutable_sendmessageresponse()->set_name(event.name());
-        send(socket, reply);
-        appendChatEvent(event);
+        const auto [answer, delayMs] =
+                m_chat.textAnswers.isEmpty() ? qMakePair(TextAnswer::Late, 0) : m_chat.textAnswers.takeFirst();
+        switch (answer) {
+        case TextAnswer::Never:
+            return true;
+        case TextAnswer::Twice:
+            storeChatText(socket, msg, true, 2);
+            return true;
+        case TextAnswer::Late:
+        case TextAnswer::StoredLate:
+            if (delayMs <= 0) {
+                storeChatText(socket, msg, true, 1);
+                return true;
+            }
+            break;
+        }
+        const bool storeNow = answer == TextAnswer::Late;
+        if (storeNow)
+            storeChatText(socket, msg, false, 0);
+        QTimer::singleShot(delayMs, this, [this, target = QPointer<QWebSocket>(socket), msg, storeNow] {
+            if (storeNow) {
+                const QString name = m_chat.lateNames.take(msg.id());
+                if (!target)
+                    return;
+                ServerMessage late;
+                late.set_id(msg.id());
+                late.mutable_sendmessageresponse()->set_name(name.toStdString());
+                send(target, late);
+            } else {
+                storeChatText(target, msg, true, 1);
+            }
+        });
         return true;
     }
     case ClientMessage::kMessagesSeenEvent:
@@ -263,11 +319,13 @@ std::optional<QByteArray> TestServer::chatDownload(const QByteArray &path) const
     return it.value();
 }
 
-QString TestServer::postChatText(const QString &from, const QString &to, const QString &text)
+QString TestServer::postChatText(const QString &from, const QString &to, const QString &text, qint64 atMs)
 {
     vx::proto::event::Event event;
     event.set_source(from.toStdString());
     event.set_target(to.toStdString());
+    if (atMs > 0)
+        *event.mutable_update_time() = vx::proto::timestampFromMSecs(atMs);
     event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
     return appendEvent(event);
 }

@@ -106,7 +106,56 @@ class TstChatService : public QObject
     QStringList m_sentTexts;
     QStringList m_log;
 
+    // Texts of the user in the server's log by event number, with the time
+    // the server stored them; the other events are Maria's texts.
+    QHash<quint64, std::pair<QString, qint64>> m_ownCopies;
+
     data::Conversation *conversation() const { return m_client.account()->conversation(); }
+
+    void serveLog()
+    {
+        m_client.server.setEventGenerator([this](quint64 number, Event &event) {
+            const auto own = m_ownCopies.constFind(number);
+            if (own == m_ownCopies.cend()) {
+                fillText(event, number, Maria, Me, QStringLiteral("replayed %1").arg(number));
+                return;
+            }
+            fillText(event, number, Me, Maria, own->first);
+            *event.mutable_update_time() = vx::proto::timestampFromMSecs(own->second);
+        });
+    }
+
+    // The server stores a text of the user to Maria after every event the
+    // client has seen, dated `atMs` (now by default): it comes with the next
+    // replay and, with `live`, at once to the client.
+    QString storeOwnCopy(const QString &text, bool live, qint64 atMs = 0)
+    {
+        // After every event the client has seen.
+        const QString seen = m_client.get<service::SettingsStore>()->value(QStringLiteral("eventsEvent~lastCached")).toString();
+        m_next = qMax(m_next, seen.section(QLatin1Char('-'), -1).toULongLong());
+        const quint64 number = ++m_next;
+        m_ownCopies.insert(number, {text, atMs ? atMs : QDateTime::currentMSecsSinceEpoch()});
+        m_client.server.setEventCount(number);
+        if (live)
+            pushEvents({m_client.server.eventAt(number)});
+        return QStringLiteral("events/event-%1").arg(number);
+    }
+
+    // Back to the log of the start, once a test that stored own texts ends.
+    auto restoreLog()
+    {
+        return qScopeGuard([this, count = m_client.server.eventCount()] {
+            m_client.server.setHandler([this](const ClientMessage &msg) { return answer(msg); });
+            m_client.server.setEventCount(count);
+            m_ownCopies.clear();
+            service::ChatService::setResendHold(3000);
+        });
+    }
+
+    QStringList sentRowsOf(const QString &text)
+    {
+        return rows(QStringLiteral("content = '%1'").arg(text));
+    }
 
     QStringList rows(const QString &where)
     {
@@ -222,9 +271,7 @@ private slots:
         m_client.server.setEventCount(ReplayCount);
         // Live events and answers count on from 1000: the server knows them.
         m_client.server.setReportedLastKnown(QStringLiteral("events/event-1000000"));
-        m_client.server.setEventGenerator([](quint64 number, Event &event) {
-            fillText(event, number, Maria, Me, QStringLiteral("replayed %1").arg(number));
-        });
+        serveLog();
         m_client.server.setHandler([this](const ClientMessage &msg) { return answer(msg); });
         QVERIFY(m_client.start([this] {
             auto *roleStore = new service::store::RoleStore();
@@ -491,8 +538,10 @@ private slots:
         m_sentTexts.clear();
         m_log.clear();
         m_client.server.clearReceived();
-        // Withheld answers time out after 3 s.
+        // Withheld answers time out after 3 s; a text without answer goes
+        // again 3 s after its request.
         util::AbstractDispatcher::setTickInterval(100);
+        service::ChatService::setResendHold(3000);
         if (!isConnected(m_client.state()))
             QVERIFY(goOnline());
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 30000);
@@ -685,18 +734,24 @@ private slots:
         // The server's event log: the replay brings the texts it stored.
         const quint64 replayed = m_client.server.eventCount();
         quint64 storedAs = 0;
+        qint64 storedAtMs = 0;
+        // The server's copy of the text is dated when it was stored.
+        const auto echoOf = [&] {
+            Event event;
+            fillText(event, storedAs, Me, Maria, text);
+            *event.mutable_update_time() = vx::proto::timestampFromMSecs(storedAtMs);
+            return event;
+        };
         m_client.server.setEventGenerator([&](quint64 number, Event &event) {
             if (number == storedAs)
-                fillText(event, number, Me, Maria, text);
+                event = echoOf();
             else
                 fillText(event, number, Maria, Me, QStringLiteral("replayed %1").arg(number));
         });
         const auto restore = qScopeGuard([this, replayed] {
             m_client.server.setHandler([this](const ClientMessage &msg) { return answer(msg); });
             m_client.server.setEventCount(replayed);
-            m_client.server.setEventGenerator([](quint64 number, Event &event) {
-                fillText(event, number, Maria, Me, QStringLiteral("replayed %1").arg(number));
-            });
+            serveLog();
         });
         bool lose = echo == 2;
         m_client.server.setHandler([&, this](const ClientMessage &msg) -> std::optional<ServerMessage> {
@@ -710,13 +765,10 @@ private slots:
             ++stored;
             // After every event the client has seen, live ones included.
             storedAs = ++m_next;
+            storedAtMs = QDateTime::currentMSecsSinceEpoch();
             m_client.server.setEventCount(storedAs);
             if (echo == 0)
-                pushEvents({[&] {
-                    Event event;
-                    fillText(event, storedAs, Me, Maria, text);
-                    return event;
-                }()});
+                pushEvents({echoOf()});
             if (stored > 1 || echo == 2) { // the copy after a lost one is answered
                 ServerMessage reply;
                 reply.mutable_sendmessageresponse()->set_name(
@@ -743,6 +795,168 @@ private slots:
         QCOMPARE(rows(QStringLiteral("content = '%1'").arg(text)).size(), 1);
         QCOMPARE(rows(QStringLiteral("content = '%1'").arg(text)).value(0).section(QLatin1Char('|'), 0, 0),
                  QStringLiteral("events/event-%1").arg(storedAs));
+    }
+
+    // A text whose answer is lost is held until the server's log shows
+    // whether it has it; a text typed while the client reconnects queues
+    // behind it. Once the held one is settled by its echo, in the replay or
+    // live afterwards, the queued one goes too: each reaches the server
+    // once.
+    void aTextQueuedBehindAHeldOneLeavesOnceTheHeldOneIsSettled_data()
+    {
+        QTest::addColumn<bool>("echoLive"); // else in the replay
+        QTest::newRow("echo in the replay") << false;
+        QTest::newRow("echo live after the replay") << true;
+    }
+
+    void aTextQueuedBehindAHeldOneLeavesOnceTheHeldOneIsSettled()
+    {
+        QFETCH(bool, echoLive);
+        const auto restore = restoreLog();
+        // Long enough that only the echo can settle the held text.
+        service::ChatService::setResendHold(60000);
+        const QString held = QStringLiteral("held %1").arg(echoLive);
+        const QString queued = QStringLiteral("queued %1").arg(echoLive);
+        QHash<QString, QString> storedAs;
+        m_client.server.setHandler([&, this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kSendMessageRequest)
+                return answer(msg);
+            const QString text = QString::fromStdString(msg.sendmessagerequest().textmessage().message());
+            m_sentTexts << text;
+            if (text == held)
+                return std::nullopt; // stored below, the answer lost
+            storedAs.insert(text, storeOwnCopy(text, true));
+            ServerMessage reply;
+            reply.mutable_sendmessageresponse()->set_name(storedAs.value(text).toStdString());
+            return reply;
+        });
+
+        m_service->sendMessage(Maria, held);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.contains(held), 20000);
+        // The link the session gives up on cannot be replaced for now.
+        m_client.server.stopListening();
+        m_offline = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!isConnected(m_client.state()), 20000);
+        m_service->sendMessage(Maria, queued);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).size(), 2, 10000);
+        if (!echoLive)
+            storedAs.insert(held, storeOwnCopy(held, false));
+        QVERIFY(goOnline());
+        if (echoLive) {
+            // Back and caught up: both wait for the held one.
+            QVERIFY(rows(QStringLiteral("type = 0 AND content = '%1'").arg(held)).isEmpty());
+            QCOMPARE(m_sentTexts, QStringList{held});
+            storedAs.insert(held, storeOwnCopy(held, true));
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(sentRowsOf(queued),
+                                  QStringList{storedAs.value(queued) + QStringLiteral("|0|") + queued}, 30000);
+        QCOMPARE(sentRowsOf(held), QStringList{storedAs.value(held) + QStringLiteral("|0|") + held});
+        QCOMPARE(m_sentTexts, (QStringList{held, queued}));
+        QVERIFY(rows(QStringLiteral("type = 5")).isEmpty());
+    }
+
+    // A server that stores a text only after the client gave up waiting:
+    // the text is not sent again before the server could have stored it,
+    // so it is stored once. A text the server stores twice after all (once
+    // for each request) is shown once, whether the first copy comes after
+    // the answer to the second request or before it.
+    void aLateServerStoresTheTextOnceAndASecondCopyIsShownOnce_data()
+    {
+        QTest::addColumn<int>("firstCopy"); // 0 within the hold, 1 after the second answer, 2 before it
+        QTest::addColumn<int>("requests");
+        QTest::newRow("stored within the hold") << 0 << 1;
+        QTest::newRow("stored after the hold, after the second answer") << 1 << 2;
+        QTest::newRow("stored after the hold, before the second answer") << 2 << 2;
+    }
+
+    void aLateServerStoresTheTextOnceAndASecondCopyIsShownOnce()
+    {
+        QFETCH(int, firstCopy);
+        QFETCH(int, requests);
+        const auto restore = restoreLog();
+        service::ChatService::setResendHold(firstCopy == 0 ? 60000 : 3000);
+        const QString text = QStringLiteral("late %1").arg(firstCopy);
+        QStringList copies;
+        m_client.server.setHandler([&, this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kSendMessageRequest)
+                return answer(msg);
+            m_sentTexts << QString::fromStdString(msg.sendmessagerequest().textmessage().message());
+            if (m_sentTexts.size() == 1)
+                return std::nullopt; // stored late, never answered
+            if (firstCopy == 2)
+                copies << storeOwnCopy(text, true);
+            copies << storeOwnCopy(text, true);
+            ServerMessage reply;
+            reply.mutable_sendmessageresponse()->set_name(copies.last().toStdString());
+            return reply;
+        });
+
+        m_service->sendMessage(Maria, text);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.size() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!isConnected(m_client.state()), 20000);
+        QVERIFY(m_client.waitOnline(60000));
+        if (firstCopy == 0) {
+            // The replay of the next session has no copy yet: the text
+            // waits, and the server's late copy settles it.
+            QCOMPARE(sentRowsOf(text).value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("5"));
+            copies << storeOwnCopy(text, true);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_sentTexts.size(), 2, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 30000);
+            if (firstCopy == 1)
+                copies.prepend(storeOwnCopy(text, true));
+            QTRY_COMPARE_WITH_TIMEOUT(m_client.server.eventCount(), m_next, 10000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 30000);
+        // Every copy has reached the client; it shows one.
+        const QString last = QStringLiteral("events/event-%1").arg(m_next);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::SettingsStore>()
+                                         ->value(QStringLiteral("eventsEvent~lastCached"))
+                                         .toString() == last,
+                                 30000);
+        QCOMPARE(copies.size(), firstCopy == 0 ? 1 : 2);
+        const QStringList shown = sentRowsOf(text);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(copies.contains(shown.first().section(QLatin1Char('|'), 0, 0)), qPrintable(shown.first()));
+        QCOMPARE(shown.first().section(QLatin1Char('|'), 1, 1), QStringLiteral("0"));
+        QCOMPARE(m_sentTexts.size(), requests);
+    }
+
+    // A text of the user's from another machine with the same words, sent
+    // before this client's request left, is not the server's copy of it:
+    // the text that the server lost goes again and both are shown.
+    void aLookAlikeFromBeforeTheRequestDoesNotConfirmALostText()
+    {
+        const auto restore = restoreLog();
+        const QString text = QStringLiteral("ok");
+        QStringList copies;
+        m_client.server.setHandler([&, this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kSendMessageRequest)
+                return answer(msg);
+            m_sentTexts << QString::fromStdString(msg.sendmessagerequest().textmessage().message());
+            if (m_sentTexts.size() == 1)
+                return std::nullopt; // lost: neither stored nor answered
+            copies << storeOwnCopy(text, true);
+            ServerMessage reply;
+            reply.mutable_sendmessageresponse()->set_name(copies.last().toStdString());
+            return reply;
+        });
+        goOffline();
+        m_service->sendMessage(Maria, text);
+        // Sent from the other machine a minute before this client is back.
+        const QString other = storeOwnCopy(text, false, QDateTime::currentMSecsSinceEpoch() - 60000);
+        QVERIFY(goOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sentTexts.isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sentTexts.size(), 2, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 30000);
+        QStringList shown;
+        for (const QString &row : sentRowsOf(text))
+            shown << row.section(QLatin1Char('|'), 0, 1);
+        shown.sort();
+        QStringList expected{other + QStringLiteral("|0"), copies.value(0) + QStringLiteral("|0")};
+        expected.sort();
+        QCOMPARE(shown, expected);
     }
 
     void refusedTextIsDropped_data()
