@@ -13,6 +13,8 @@
 
 #include <linphone++/linphone.hh>
 
+#include <csignal>
+#include <unistd.h>
 #include <cstdio>
 #include <mutex>
 
@@ -236,6 +238,7 @@ bool SipPhones::startRegistrar(QString *error)
     m_registrar = std::make_unique<QProcess>();
     m_registrar->setStandardOutputFile(dir + QStringLiteral("/kamailio.log"));
     m_registrar->setProcessChannelMode(QProcess::MergedChannels);
+    m_registrar->setChildProcessModifier([] { ::setpgid(0, 0); });
     m_registrar->start(QStringLiteral("kamailio"),
                        {QStringLiteral("-f"), dir + QStringLiteral("/kamailio.cfg"), QStringLiteral("-DD"),
                         QStringLiteral("-E"), QStringLiteral("-m"), QStringLiteral("64"), QStringLiteral("-M"),
@@ -346,9 +349,17 @@ void SipPhones::stop()
     m_lines.clear();
     m_phones.clear();
     if (m_registrar) {
-        m_registrar->terminate();
+        // kamailio runs in a process group of its own: its main process
+        // ends its workers on SIGTERM, but not always those its workers
+        // started, which the group's SIGKILL ends afterwards.
+        const pid_t group = pid_t(m_registrar->processId());
+        if (group > 0)
+            ::kill(-group, SIGTERM);
         if (!m_registrar->waitForFinished(5000))
             m_registrar->kill();
+        m_registrar->waitForFinished(5000);
+        if (group > 0)
+            ::kill(-group, SIGKILL);
         m_registrar.reset();
     }
 }

@@ -385,7 +385,16 @@ private slots:
         QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_server.exitCode(), 0);
         // No process of the registrar is left (kamailio runs several).
-        QTRY_COMPARE_WITH_TIMEOUT(registrarProcesses(), QStringList(), 10000);
+        const auto describe = [&] {
+            QString text;
+            for (const QString &pid : registrarProcesses()) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+                if (stat.open(QIODevice::ReadOnly))
+                    text += QString::fromLatin1(stat.readAll().left(120)) + QLatin1Char('\n');
+            }
+            return text;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(registrarProcesses().isEmpty(), qPrintable(describe()), 10000);
         QVERIFY(::kill(registrar, 0) != 0);
         QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
