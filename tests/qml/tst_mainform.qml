@@ -185,13 +185,14 @@ Item {
                 { tag: "one line", message: "Copied to clipboard", lines: 1, shortened: false },
                 { tag: "two lines", message: sentence + "Sign in again after a restart.", lines: 2,
                   shortened: false },
-                { tag: "longer, shortened", message: sentence.repeat(6), lines: 2, shortened: true },
+                { tag: "longer, whole", message: sentence.repeat(4), lines: 0, shortened: false },
             ]
         }
 
-        // In the smallest window a message too long for one line takes two
-        // (longer ones are shortened there), the row grows with it and the
-        // pane still ends above the toasts.
+        // In the smallest window a message too long for one line takes the
+        // lines it needs (lines 0: more than two), never shortened so that
+        // its end can be read; the row grows with it and the pane still ends
+        // above the toasts.
         function test_toastMessageInTwoLinesWhenNarrow(data) {
             const initialized = account.environment.isInitialized
             account.environment.isInitialized = true
@@ -210,7 +211,10 @@ Item {
             if (data.lines === 2 && !data.shortened)
                 verify(label.implicitWidth > label.width && label.implicitWidth < 1.8 * label.width,
                        "the message fits two lines: " + label.implicitWidth + " at " + label.width)
-            tryCompare(label, "lineCount", data.lines, 5000)
+            if (data.lines > 0)
+                tryCompare(label, "lineCount", data.lines, 5000)
+            else
+                tryVerify(() => label.lineCount > 2, 5000, "more than two lines")
             compare(label.truncated, data.shortened)
             const bar = label.parent
             verify(bar.height >= label.contentHeight, bar.height + " < " + label.contentHeight)

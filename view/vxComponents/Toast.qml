@@ -23,8 +23,10 @@ Item {
     }
 
     width: parent ? parent.width : 0
-    // A second line where one is too narrow for the message (a small
-    // window); longer ones are shortened, the details popup shows them.
+    // A second line where one is too narrow for the message; longer ones
+    // are shortened, the details popup shows them. In the smallest window
+    // the message takes the lines it needs: shortened there, little of it
+    // could be read.
     height: label.lineCount > 1 ? Math.ceil(label.contentHeight) + 14 : 35
 
     Component.onCompleted: {
@@ -67,7 +69,7 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         wrapMode: Text.Wrap
-        maximumLineCount: 2
+        maximumLineCount: MainFormController.appState === "miniMode" ? 2147483647 : 2
         horizontalAlignment: MainFormController.appState !== "miniMode" && fitsCentred ? Text.AlignHCenter
                                                                                         : Text.AlignLeft
         color: Qt.colorEqual(background.color, VesmorTheme.highlightRed) ? VesmorTheme.text3 : VesmorTheme.darkGrey
