@@ -151,8 +151,12 @@ void RemoteControl::onDial(const vx::cmd::base::Dial &command)
     bool dialled = false;
     if (isForThisDevice(command.device())) {
         const QList<data::call::PhonecallPtr> calls = account()->calls()->phonecalls();
-        const bool hasTemporary = std::any_of(calls.cbegin(), calls.cend(),
-                                              [](const data::call::PhonecallPtr &call) { return call->isTemporaryCall(); });
+        const bool hasTemporary = m_phonecallService->hasPendingDial()
+                || std::any_of(calls.cbegin(), calls.cend(),
+                               [](const data::call::PhonecallPtr &call) { return call->isTemporaryCall(); });
+        // The INVITE leaves on the SIP thread while the call's views are
+        // built here.
+        dialled = !m_softphone->dial(command.target(), SipHeaders()).isNull();
         if (!hasTemporary) {
             const data::RosterItemPtr item = account()->roster()->findByPhoneNumber(command.target());
             const bool internal = item && !item->isPhonebookEntry();
@@ -160,7 +164,7 @@ void RemoteControl::onDial(const vx::cmd::base::Dial &command)
                     command.target(), command.device(), internal, item, true, false);
             m_phonecallService->addPhonecall(call);
         }
-        dialled = !m_softphone->dial(command.target(), SipHeaders()).isNull();
+        m_phonecallService->showPendingDial();
     }
     if (!dialled) {
         qCCritical(lcRemoteControl).noquote().nospace()

@@ -1,15 +1,17 @@
 // Softphone calls of the real program, one after another: vesmor_Client as
 // it ships, signed in to the in-process test server (the telephone system),
 // dials a colleague's phone on SIP twenty times. Measured per call: the
-// user's dial to the colleague's phone ringing (the INVITE reaching it),
-// and the colleague's answer to the call view showing the call connected;
+// user's dial to the colleague's phone ringing (the INVITE reaching it) and
+// to the dialled call listed in the window (its views built), and the
+// colleague's answer to the call view showing the call connected;
 // and the client's resident memory after each call. For comparison, the
 // same dial-to-ringing between two linphonec through the same registrar.
 //
 // Runs in a network namespace with loopback only (the SIP side has 443 and
 // 5061 of its own there), under an X server and a keyring of its own: it
 // starts itself again through tests/support/in-loopback-netns.sh,
-// with-keyring.sh and tests/ui/xvfb-session.sh.
+// with-keyring.sh and tests/ui/xvfb-session.sh. VX_BENCH_CLIENT_BUILD names
+// another build folder whose vesmor_Client runs instead (a tree before).
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -81,7 +83,9 @@ int main(int argc, char **argv)
         const QString source = QStringLiteral(VX_SOURCE_DIR);
         qputenv("VX_BENCH_INSIDE", "1");
         qputenv("VX_TEST_SOURCE_DIR", VX_SOURCE_DIR);
-        qputenv("VX_TEST_BINARY_DIR", VX_BINARY_DIR);
+        qputenv("VX_TEST_BINARY_DIR", qEnvironmentVariableIsSet("VX_BENCH_CLIENT_BUILD")
+                                              ? qgetenv("VX_BENCH_CLIENT_BUILD")
+                                              : QByteArray(VX_BINARY_DIR));
         const QByteArray netns = QFile::encodeName(source + QStringLiteral("/tests/support/in-loopback-netns.sh"));
         const QByteArray keyring = QFile::encodeName(source + QStringLiteral("/tests/service/auth/with-keyring.sh"));
         const QByteArray busConfig = QByteArray(VX_BINARY_DIR) + "/tests/service/auth/dbus-session.conf";
@@ -153,23 +157,29 @@ int main(int argc, char **argv)
 
     QList<double> dialToRinging;
     QList<double> answerToView;
+    QList<double> dialToListed;
     QList<qint64> resident;
     for (int call = 0; call < kCalls; ++call) {
         const int from = client->reports(QStringLiteral("call")).size();
+        const int fromDial = client->reports(QStringLiteral("dialling")).size();
         if (!client->command(QStringLiteral("dial 207")))
             return fail(QStringLiteral("call %1: no dial").arg(call + 1));
-        const auto dialled = client->waitFor(QStringLiteral("call"),
-                                             [](const QString &v) { return v.startsWith(QLatin1String("1 1 ")); },
-                                             30000, from);
+        // From the user's dial, as linphonec's is measured from its command.
+        const auto dialled = client->waitFor(QStringLiteral("dialling"), [](const QString &) { return true; }, 30000,
+                                             fromDial);
+        const auto shown = client->waitFor(QStringLiteral("call"),
+                                           [](const QString &v) { return v.startsWith(QLatin1String("1 1 ")); }, 30000,
+                                           from);
         const auto connected = client->waitFor(QStringLiteral("call"),
                                                [](const QString &v) { return v.startsWith(QLatin1String("1 0 ")); },
                                                30000, from);
-        if (!dialled || !connected)
+        if (!dialled || !shown || !connected)
             return fail(QStringLiteral("call %1 did not connect:\n%2").arg(call + 1).arg(QString::fromUtf8(client->tail())));
         const QString callId = phone->calls().isEmpty() ? QString() : phone->calls().last().channel;
         if (!rang.contains(callId) || !answered.contains(callId))
             return fail(QStringLiteral("call %1: the colleague's phone reported nothing").arg(call + 1));
         dialToRinging.append(double(rang.value(callId) - reportedAt(*dialled)));
+        dialToListed.append(double(reportedAt(*shown) - reportedAt(*dialled)));
         answerToView.append(double(reportedAt(*connected) - answered.value(callId)));
         if (!client->command(QStringLiteral("hangup"))
             || !client->waitFor(QStringLiteral("call"), [](const QString &v) { return v.startsWith(QLatin1String("0 -")); },
@@ -226,6 +236,9 @@ int main(int argc, char **argv)
     out << QStringLiteral("  dial to far end ringing:        median %1 ms, worst %2 ms\n")
                     .arg(median(dialToRinging), 0, 'f', 0)
                     .arg(worst(dialToRinging), 0, 'f', 0);
+    out << QStringLiteral("  dial to the call listed:        median %1 ms, worst %2 ms\n")
+                    .arg(median(dialToListed), 0, 'f', 0)
+                    .arg(worst(dialToListed), 0, 'f', 0);
     out << QStringLiteral("  linphonec to linphonec ringing: median %1 ms, worst %2 ms (same registrar)\n")
                     .arg(median(peerToPeer), 0, 'f', 0)
                     .arg(worst(peerToPeer), 0, 'f', 0);

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 #include "cmd/base/calleridupdate.h"
 #include "cmd/base/channelevent.h"
 #include "cmd/base/dial.h"
@@ -127,7 +129,21 @@ void PhonecallService::toast(const QString &message, const QString &tag)
 
 PhonecallPtr PhonecallService::temporaryCall() const
 {
+    if (hasPendingDial())
+        return m_pendingDial;
     return account()->calls()->phonecallById(-1);
+}
+
+bool PhonecallService::hasPendingDial() const
+{
+    return m_pendingDial && !m_pendingDial->isFinished();
+}
+
+void PhonecallService::showPendingDial()
+{
+    const PhonecallPtr call = std::exchange(m_pendingDial, {});
+    if (call && !call->isFinished())
+        addPhonecall(call);
 }
 
 PhonecallPtr PhonecallService::strongCall(Phonecall *phonecall) const
@@ -157,6 +173,8 @@ void PhonecallService::handleChannelEvent(const vx::cmd::base::ChannelEvent &eve
                                          << ", eventType: " << event.eventType() << ", device: " << event.device();
     if (event.eventType() == QLatin1String("postcall") && event.device().isEmpty())
         return;
+    // The events of a dial find its call listed.
+    showPendingDial();
     data::Account *account = this->account();
     PhonecallList *calls = account->calls();
     const PhonecallPtr call = calls->phonecallById(event.phonecallId());
@@ -747,9 +765,19 @@ void PhonecallService::onSendDial(QSharedPointer<vx::cmd::base::Dial> dial, Phon
             toast(tr("Dial failed. Reason: %1").arg(reason), reason.trimmed().toLower());
         failCall(call);
     });
-    addPhonecall(temporaryCall);
-    // The dispatcher owns the command it sends.
+    // The request leaves before the call's views are built. The dispatcher
+    // owns the command it sends.
     dispatcher->send(new vx::cmd::base::Dial(*dial), false);
+    // Refused at once (offline): its failure has ended it.
+    if (temporaryCall->isFinished())
+        return;
+    const data::DevicePtr device = temporaryCall->preferredDevice();
+    if (hasSoftphone() && device && device->isIntegratedSoftphone()) {
+        m_pendingDial = temporaryCall;
+        QTimer::singleShot(PendingDialShowMs, Qt::PreciseTimer, this, &PhonecallService::showPendingDial);
+        return;
+    }
+    addPhonecall(temporaryCall);
 }
 
 // --- call control

@@ -51,6 +51,14 @@ public:
     // Wires the call's requests to the call control and puts it at the front
     // of the account's call list.
     void addPhonecall(const data::call::PhonecallPtr &call);
+    // A dial on this client's own softphone comes back from the server as
+    // its command to the softphone: the dial's call is listed (and its views
+    // built) once the softphone has dialled, so that the INVITE leaves
+    // first, and at the latest PendingDialShowMs after the request left.
+    bool hasPendingDial() const;
+    // Lists the dial's call now, if it still waits.
+    void showPendingDial();
+    static constexpr int PendingDialShowMs = 16;
     // The first listed call whose channel on its preferred device is channel.
     data::call::PhonecallPtr findCallByChannel(const QString &channel) const;
 
@@ -136,6 +144,8 @@ private:
     util::ServiceRef<ConnectionService> m_connectionService;
     util::ServiceRef<ToastService> m_toastService;
     data::ContactPtr m_pendingDialParticipant;
+    // The dial's call not listed yet (see hasPendingDial()).
+    data::call::PhonecallPtr m_pendingDial;
     int m_temporaryCallTimeoutMs = TemporaryCallTimeoutMs;
 };
 

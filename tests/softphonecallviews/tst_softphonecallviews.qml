@@ -8,6 +8,18 @@ Item {
     width: 420
     height: 700
 
+    // The softphone's SIP calls when the first call was listed, while a
+    // case watches for it (-2 otherwise).
+    property int sipCallsWhenListed: -2
+
+    Connections {
+        target: account.calls
+        function onCallsCountChanged() {
+            if (root.sipCallsWhenListed === -1 && account.calls.callsCount > 0)
+                root.sipCallsWhenListed = TestHelper.sipCalls()
+        }
+    }
+
     Component { id: callViewComponent; CallView { width: root.width; height: root.height } }
     Component { id: errorArea; ToastArea { width: root.width; model: ToastController.errorToastProxyModel } }
 
@@ -133,7 +145,8 @@ Item {
 
         // A number dialled in the view goes to the server, which has the
         // softphone dial it; the call shows until the peer answers, runs,
-        // and ends when hung up in the view.
+        // and ends when hung up in the view. The softphone dials before the
+        // call's views are built.
         function test_outgoingCallDialledFromTheView() {
             const view = callView()
             const idleView = view.currentView
@@ -142,6 +155,7 @@ Item {
             const ended = TestHelper.peerLogged("LinphoneCallReleased")
             idleView.dialpad.phoneNumber = TestHelper.peerNumber()
             tryVerify(() => idleView.startButton.buttonEnabled, 10000)
+            root.sipCallsWhenListed = -1
             mouseClick(idleView.startButton)
             tryVerify(() => TestHelper.peerLogged("LinphoneCallIncomingReceived") > rung, 30000,
                       "the softphone did not dial the peer")
@@ -149,6 +163,8 @@ Item {
             verify(TestHelper.pbxLastOutbound())
             const id = TestHelper.pbxLastCallId()
             waitForView(view, "CallActive")
+            compare(root.sipCallsWhenListed, 1, "the call was listed before the softphone dialled")
+            root.sipCallsWhenListed = -2
             // The dial's temporary call became the server's call.
             tryVerify(() => TestHelper.listedCallId() === id, 20000, "listed: " + TestHelper.listedCallId())
             verify(!TestHelper.sipCallConnected())

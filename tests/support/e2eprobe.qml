@@ -118,6 +118,8 @@ Item {
             const device = account.devices.selectedDevice.item
             if (!device)
                 return false
+            // "E2E dialling started at <ms>": when the user's dial starts.
+            probe.report("dialling", "started at " + Date.now())
             device.doDial(command.substring(5))
             return true
         }
