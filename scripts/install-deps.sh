@@ -45,8 +45,8 @@ PACKAGES=(
   xdg-utils chromium
   # softphone: the SIP stack; tests: a TLS registrar, SIP peers, null audio devices
   liblinphone-dev linphone-cli kamailio kamailio-tls-modules pulseaudio pulseaudio-utils
-  # benchmarks: start-up measurement; CPU time of the build benchmark
-  libx11-dev libxdamage-dev time
+  # benchmarks: start-up measurement, real clicks (XTest); CPU time of the build benchmark
+  libx11-dev libxdamage-dev libxtst-dev time
   # USB hot-plug monitor; tests: USB devices and hidraw nodes on a umockdev testbed
   libusb-1.0-0-dev umockdev libumockdev-dev
   # fax: Ghostscript reads the watched PDFs; tests make their PDFs with ps2pdf

@@ -505,6 +505,39 @@ Item {
             tryVerify(() => !button.visible)
         }
 
+        // The emoji pane and a message's menu are made when first asked for
+        // (not with the view and each row), and then work as they did: a
+        // right click opens the message's menu, the emoji button the pane,
+        // whose emoji goes into the input.
+        function test_emojiPaneAndMessageMenuMadeOnFirstUse() {
+            const eventId = eventName()
+            TestHelper.addMessage(eventId, anna, me, "Menu on demand", 1)
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const chat = view.chatView
+            compare(chat.emojiPane, null)
+            const cell = findNamed(rowOf(view, eventId), "MessageChatCell")
+            verify(cell)
+            compare(cell.menu, null)
+            const bubble = findNamed(cell, "bubble")
+            mouseClick(bubble, bubble.width / 2, bubble.height / 2, Qt.RightButton)
+            verify(cell.menu !== null)
+            tryCompare(cell.menu, "opened", true, 5000)
+            verify(findNamed(cell.menu.contentItem, "copyItem").visible)
+            cell.menu.close()
+            tryCompare(cell.menu, "visible", false, 5000)
+
+            mouseClick(findNamed(chat, "emojiButton"))
+            verify(chat.emojiPaneOpen)
+            const grid = findNamed(chat.emojiPane, "emojiGrid")
+            tryVerify(() => grid.count > 0 && grid.itemAtIndex(0) !== null && grid.height > 0, 5000)
+            const emoji = grid.itemAtIndex(0).modelData
+            mouseClick(grid.itemAtIndex(0))
+            compare(chat.input.text, emoji)
+            mouseClick(findNamed(chat, "emojiButton"))
+            verify(!chat.emojiPaneOpen)
+        }
+
         // Who reacted: every reaction under "All", a tab per emoji, and the
         // delete button only on the account's own row, not on a colleague's
         // of the same full name.

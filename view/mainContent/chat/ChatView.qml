@@ -19,10 +19,13 @@ Rectangle {
     readonly property bool mobile: account.environment && account.environment.isMobile === true
     readonly property alias input: input
     readonly property alias chatList: chatList
-    readonly property alias emojiPane: emojiPane
+    // The emoji pane is made when first opened: most conversations are read
+    // and answered without it, and its grid of glyphs is a good part of the
+    // view's first opening.
+    readonly property var emojiPane: emojiPaneLoader.item
     readonly property alias typingLine: typingLine
     readonly property alias readTimer: readTimer
-    readonly property bool emojiPaneOpen: emojiPane.visible
+    readonly property bool emojiPaneOpen: emojiPaneLoader.visible && emojiPaneLoader.item !== null
     property bool restoringText: false
     // The modifiers of the last key pressed in the input.
     property int lastModifiers: Qt.NoModifier
@@ -103,14 +106,17 @@ Rectangle {
     }
 
     function openEmojiPane(message) {
-        emojiPane.reactionMessage = message || null
-        emojiPane.refreshRecent()
-        emojiPane.visible = true
+        emojiPaneLoader.active = true
+        const pane = emojiPaneLoader.item
+        pane.reactionMessage = message || null
+        pane.refreshRecent()
+        emojiPaneLoader.visible = true
     }
 
     function closeEmojiPane() {
-        emojiPane.visible = false
-        emojiPane.reactionMessage = null
+        emojiPaneLoader.visible = false
+        if (emojiPaneLoader.item)
+            emojiPaneLoader.item.reactionMessage = null
         if (!touch)
             input.forceActiveFocus()
     }
@@ -227,22 +233,26 @@ Rectangle {
             font.italic: true
         }
 
-        EmojiPane {
-            id: emojiPane
-            objectName: "emojiPane"
+        Loader {
+            id: emojiPaneLoader
+            objectName: "emojiPaneLoader"
             Layout.fillWidth: true
             Layout.preferredHeight: 300
             visible: false
-            onEmojiClicked: (emoji) => {
-                TextConverter.addToRecent(emoji)
-                input.insert(input.cursorPosition, emoji)
+            active: false
+            sourceComponent: EmojiPane {
+                objectName: "emojiPane"
+                onEmojiClicked: (emoji) => {
+                    TextConverter.addToRecent(emoji)
+                    input.insert(input.cursorPosition, emoji)
+                }
+                onReactionClicked: (message, emoji) => {
+                    TextConverter.addToRecent(emoji)
+                    ChatController.reactToMessage(message, emoji)
+                    view.closeEmojiPane()
+                }
+                Keys.onEscapePressed: view.closeEmojiPane()
             }
-            onReactionClicked: (message, emoji) => {
-                TextConverter.addToRecent(emoji)
-                ChatController.reactToMessage(message, emoji)
-                view.closeEmojiPane()
-            }
-            Keys.onEscapePressed: view.closeEmojiPane()
         }
 
         Text {

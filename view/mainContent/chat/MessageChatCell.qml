@@ -19,7 +19,9 @@ Item {
     readonly property real maxBubbleWidth: listWidth * 0.7
     readonly property bool desktop: !account.environment.isMobile
     readonly property alias text: chatText
-    readonly property alias menu: menu
+    // The message's menu, made when first opened: a conversation shows
+    // many messages and opens the menu of few.
+    property var menu: null
 
     implicitHeight: layout.implicitHeight + 8
 
@@ -30,6 +32,12 @@ Item {
             chatText.copy()
         else
             ClientController.copyTextToClipboard(chatText.converted ? chatText.converted.plainText : cell.message.body)
+    }
+
+    function openMenu() {
+        if (!menu)
+            menu = menuComponent.createObject(cell)
+        menu.popup()
     }
 
     function askDelete() {
@@ -113,11 +121,11 @@ Item {
 
             TapHandler {
                 acceptedButtons: Qt.RightButton
-                onTapped: menu.popup()
+                onTapped: cell.openMenu()
             }
             TapHandler {
                 enabled: !cell.desktop
-                onLongPressed: menu.popup()
+                onLongPressed: cell.openMenu()
             }
         }
 
@@ -136,48 +144,50 @@ Item {
         }
     }
 
-    Menu {
-        id: menu
-        objectName: "messageMenu"
-        Repeater {
-            model: cell.desktop || !cell.message ? [] : cell.message.quickReactionModel
-            MenuItem {
-                text: modelData
-                onTriggered: ChatController.reactToMessage(cell.message, modelData)
+    Component {
+        id: menuComponent
+        Menu {
+            objectName: "messageMenu"
+            Repeater {
+                model: cell.desktop || !cell.message ? [] : cell.message.quickReactionModel
+                MenuItem {
+                    text: modelData
+                    onTriggered: ChatController.reactToMessage(cell.message, modelData)
+                }
             }
-        }
-        MenuItem {
-            objectName: "moreEmojis"
-            visible: !cell.desktop && cell.message !== null && !cell.message.reactionsLimitReached
-            height: visible ? implicitHeight : 0
-            text: qsTr("More emojis.")
-            onTriggered: MainFormController.showEmojiReactionPane(cell.message)
-        }
-        MenuItem {
-            objectName: "copyItem"
-            text: qsTr("Copy")
-            onTriggered: cell.copy()
-        }
-        MenuItem {
-            objectName: "selectAllItem"
-            visible: cell.desktop
-            height: visible ? implicitHeight : 0
-            text: qsTr("Select all")
-            onTriggered: chatText.selectAll()
-        }
-        MenuItem {
-            objectName: "deleteItem"
-            visible: cell.outbound && cell.message !== null && cell.message.deletable
-            height: visible ? implicitHeight : 0
-            text: qsTr("Delete")
-            onTriggered: cell.askDelete()
-        }
-        MenuItem {
-            objectName: "addReactionItem"
-            visible: cell.desktop
-            height: visible ? implicitHeight : 0
-            text: qsTr("Add reaction")
-            onTriggered: MainFormController.showEmojiReactionPane(cell.message)
+            MenuItem {
+                objectName: "moreEmojis"
+                visible: !cell.desktop && cell.message !== null && !cell.message.reactionsLimitReached
+                height: visible ? implicitHeight : 0
+                text: qsTr("More emojis.")
+                onTriggered: MainFormController.showEmojiReactionPane(cell.message)
+            }
+            MenuItem {
+                objectName: "copyItem"
+                text: qsTr("Copy")
+                onTriggered: cell.copy()
+            }
+            MenuItem {
+                objectName: "selectAllItem"
+                visible: cell.desktop
+                height: visible ? implicitHeight : 0
+                text: qsTr("Select all")
+                onTriggered: chatText.selectAll()
+            }
+            MenuItem {
+                objectName: "deleteItem"
+                visible: cell.outbound && cell.message !== null && cell.message.deletable
+                height: visible ? implicitHeight : 0
+                text: qsTr("Delete")
+                onTriggered: cell.askDelete()
+            }
+            MenuItem {
+                objectName: "addReactionItem"
+                visible: cell.desktop
+                height: visible ? implicitHeight : 0
+                text: qsTr("Add reaction")
+                onTriggered: MainFormController.showEmojiReactionPane(cell.message)
+            }
         }
     }
 }
