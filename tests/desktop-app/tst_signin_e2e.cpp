@@ -1,5 +1,11 @@
 #include <algorithm>
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -167,6 +173,44 @@ class TstSignInE2e : public QObject
         QVERIFY2(m_e2e.screenshot(client, name, &error), qPrintable(error));
     }
 
+    // Whether the keyring's collection is locked, asked over its D-Bus
+    // interface.
+    static bool collectionLocked(const QString &collection)
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), collection,
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
+        return reply.type() != QDBusMessage::ReplyMessage || reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+    }
+
+    // The collection the keyring's "default" alias names; "/" for none.
+    static QString defaultCollection()
+    {
+        QDBusMessage read = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+                                                           QStringLiteral("/org/freedesktop/secrets"),
+                                                           QStringLiteral("org.freedesktop.Secret.Service"),
+                                                           QStringLiteral("ReadAlias"));
+        read << QStringLiteral("default");
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(read);
+        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).value<QDBusObjectPath>().path()
+                                                          : reply.errorMessage();
+    }
+
+    // The X window of the keyring's prompt with that title (any title when
+    // empty: a new keyring's prompt has none), or nothing.
+    static QString promptWindow(const QString &title = QString())
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      title.isEmpty() ? QStringLiteral("--class") : QStringLiteral("--name"),
+                      title.isEmpty() ? QStringLiteral("gcr-prompter") : title});
+        search.waitForFinished(5000);
+        return QString::fromUtf8(search.readAllStandardOutput()).trimmed();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -263,6 +307,65 @@ private slots:
         QCOMPARE(m_server.connectionCount(), 2);
     }
 
+    // The login keyring is locked when the program starts (as after a
+    // desktop login that did not unlock it): the keyring asks for its
+    // password in the desktop's prompt, and the program waits for that
+    // answer, however long the user takes, with its window working, then
+    // signs in with the stored token. It never shows the login pane.
+    void aLockedKeyringIsAskedToUnlockAndTheStoredTokenUsed()
+    {
+        QVERIFY(m_running);
+        QVERIFY(stop(*m_running));
+        m_running.reset();
+        const QString login = QStringLiteral("/org/freedesktop/secrets/collection/login");
+        QDBusMessage lock = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
+        lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(login)});
+        const QDBusMessage locked = QDBusConnection::sessionBus().call(lock);
+        QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
+        QVERIFY(collectionLocked(login));
+
+        // The desktop's prompter, on this session bus and display.
+        QProcess prompter;
+        prompter.setProcessChannelMode(QProcess::ForwardedChannels);
+        prompter.start(QStringLiteral("/usr/libexec/gcr-prompter"));
+        const auto endPrompter = qScopeGuard([&prompter] {
+            prompter.terminate();
+            prompter.waitForFinished(5000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                                         QStringLiteral("org.gnome.keyring.SystemPrompter")),
+                                 10000);
+
+        const int authorizations = m_signIn->authorizationCount();
+        m_running = startClient({});
+        Client &client = *m_running;
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = promptWindow(QStringLiteral("Unlock Login Keyring"))).isEmpty(), 60000);
+        // The user takes a while, longer than the program ever gave the
+        // keyring before: no login pane meanwhile, and the window goes on
+        // answering.
+        QVERIFY2(!client.waitFor(QStringLiteral("pane"), QStringLiteral("LoginPane"), 12000),
+                 "the login pane was shown while the keyring asked to be unlocked");
+        QVERIFY(client.command(QStringLiteral("toasts")));
+        const QStringList states = client.reports(QStringLiteral("state"));
+        QVERIFY(states.isEmpty() || !isOnline(states.last()));
+
+        // The password typed into the prompt, as the user would.
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                                    QStringLiteral("vx-test")}),
+                 0);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!collectionLocked(login), 20000);
+        QVERIFY2(client.waitFor(QStringLiteral("state"), &isOnline), client.tail().constData());
+        QVERIFY(client.waitFor(QStringLiteral("pane"), QStringLiteral("MainLayout")));
+        QVERIFY2(!client.reports(QStringLiteral("pane")).contains(QStringLiteral("LoginPane")),
+                 "the login pane was shown although a valid token was stored");
+        QCOMPARE(m_signIn->authorizationCount(), authorizations);
+    }
+
     // Left alone, the signed-in window draws no frame: no running animation,
     // no cursor blinking on in the field that has the focus from the start,
     // no binding that keeps changing. It is given time to settle (a loaded
@@ -342,6 +445,7 @@ private slots:
         QVERIFY(m_running);
         Client &client = *m_running;
         const int before = client.reports(QStringLiteral("state")).size();
+        const int connections = m_server.connectionCount();
         m_server.stopListening();
         m_signIn->stopListening();
         const auto offline = client.waitFor(
@@ -352,7 +456,8 @@ private slots:
         QVERIFY(m_signIn->listenAgain());
         const int after = client.reports(QStringLiteral("state")).size();
         QVERIFY2(client.waitFor(QStringLiteral("state"), &isOnline, 90000, after), client.tail().constData());
-        QCOMPARE(m_server.connectionCount(), 3);
+        // One connection more: the reconnect.
+        QCOMPARE(m_server.connectionCount(), connections + 1);
     }
 
     // A server away for more than a minute: the client goes on trying every
@@ -566,6 +671,67 @@ private slots:
         QVERIFY(chatRows(gone).isEmpty());
         QCOMPARE(sentId(kept), keptId);
         QFile::remove(filePath);
+    }
+
+    // The desktop has no keyring yet (last: it takes the others' away). The
+    // first sign-in's token goes to the keyring, which first asks for the
+    // new keyring's password; the program does not give the token up while
+    // the user takes a while, and the next start signs in with it.
+    void aFirstKeyringIsCreatedWhileTheTokenWaits()
+    {
+        if (m_running) {
+            QVERIFY(stop(*m_running));
+            m_running.reset();
+        }
+        QDBusMessage remove = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets/collection/login"),
+                QStringLiteral("org.freedesktop.Secret.Collection"), QStringLiteral("Delete"));
+        const QDBusMessage removed = QDBusConnection::sessionBus().call(remove);
+        QVERIFY2(removed.type() == QDBusMessage::ReplyMessage, qPrintable(removed.errorMessage()));
+        QCOMPARE(defaultCollection(), QStringLiteral("/"));
+
+        QProcess prompter;
+        prompter.setProcessChannelMode(QProcess::ForwardedChannels);
+        prompter.start(QStringLiteral("/usr/libexec/gcr-prompter"));
+        const auto endPrompter = qScopeGuard([&prompter] {
+            prompter.terminate();
+            prompter.waitForFinished(5000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                                         QStringLiteral("org.gnome.keyring.SystemPrompter")),
+                                 10000);
+
+        const QString userDir = m_e2e.newUserDir(QStringLiteral("first-keyring"));
+        auto client = m_e2e.startClient(userDir, {QStringLiteral("--server"), m_signIn->host()});
+        QString error;
+        QVERIFY2(m_e2e.clickSignIn(*client, &error), qPrintable(error));
+        QVERIFY2(vxtest::E2eDeployment::waitOnline(*client, &error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(!promptWindow().isEmpty(), 60000);
+        // Longer than the program ever gave the keyring: the token is not
+        // given up as one no keyring took.
+        const auto notStored = [](const QString &toast) { return toast.contains(QLatin1String("could not be stored")); };
+        QVERIFY2(!client->waitFor(QStringLiteral("toast"), notStored, 12000), "the token was given up");
+
+        for (const QStringList &keys : {QStringList{QStringLiteral("type"), QStringLiteral("--delay"),
+                                                    QStringLiteral("30"), QStringLiteral("vx-new")},
+                                        QStringList{QStringLiteral("key"), QStringLiteral("Tab")},
+                                        QStringList{QStringLiteral("type"), QStringLiteral("--delay"),
+                                                    QStringLiteral("30"), QStringLiteral("vx-new")},
+                                        QStringList{QStringLiteral("key"), QStringLiteral("Return")}})
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), keys), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(defaultCollection() != QLatin1String("/"), 20000);
+        QVERIFY(!client->waitFor(QStringLiteral("toast"), notStored, 2000));
+        QVERIFY(stop(*client));
+
+        // The next start has the token from the new keyring.
+        const int authorizations = m_signIn->authorizationCount();
+        auto again = m_e2e.restart(*client);
+        QVERIFY2(again->waitFor(QStringLiteral("state"), &isOnline), again->tail().constData());
+        QVERIFY(again->waitFor(QStringLiteral("pane"), QStringLiteral("MainLayout")));
+        QVERIFY2(!again->reports(QStringLiteral("pane")).contains(QStringLiteral("LoginPane")),
+                 "the token was not in the new keyring");
+        QCOMPARE(m_signIn->authorizationCount(), authorizations);
+        QVERIFY(stop(*again));
     }
 };
 
