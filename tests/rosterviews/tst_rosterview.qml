@@ -269,6 +269,35 @@ Item {
             TestHelper.setDarkTheme(false)
         }
 
+        function test_scrollBarLeavesThePhoneGlyphsFree_data() {
+            return [ { tag: "detailed", details: true }, { tag: "list", details: false } ]
+        }
+        // A list long enough to scroll: its scroll bar, shown while it
+        // scrolls, lies beside the rows' phone glyphs, never over them.
+        function test_scrollBarLeavesThePhoneGlyphsFree(data) {
+            TestHelper.clearRoster()
+            for (let i = 0; i < 40; ++i)
+                TestHelper.addUser("users/user-" + (100 + i), "Colleague " + (100 + i), 1, 3)
+            const view = createView(data.details)
+            const list = view.list
+            tryCompare(list, "count", 40)
+            tryVerify(() => list.contentHeight > list.height, 5000)
+            const bar = list.ScrollBar.vertical
+            list.flick(0, -1500)
+            tryVerify(() => bar.active, 5000)
+            let glyphs = 0
+            const rows = list.contentItem.children
+            for (let i = 0; i < rows.length; ++i) {
+                const dial = findNamed(rows[i], "cellDialButton")
+                if (!dial || !dial.visible || !rows[i].visible)
+                    continue
+                const right = dial.mapToItem(list, dial.width, 0).x
+                verify(right <= bar.x, "phone glyph ends at " + right + ", the scroll bar begins at " + bar.x)
+                ++glyphs
+            }
+            verify(glyphs > 3, glyphs + " glyphs")
+        }
+
         function test_sectionTitlesFollowTheFilter() {
             seedEveryKind()
             const view = createView(true)

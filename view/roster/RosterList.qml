@@ -12,6 +12,11 @@ VxListView {
     readonly property bool filtered: (RosterController.selectedPredicate !== "")
                                      || (RosterController.rosterProxyModel.filter !== "")
 
+    // The rows' width: the scroll bar lies over the list's right edge, so
+    // while the list can scroll the rows end left of it and the bar never
+    // covers their phone glyphs.
+    readonly property real rowWidth: contentHeight > height ? width - VesmorTheme.scrollbarWidth - 5 : width
+
     signal returnPressed()
     // Passed on to the roster list: the contact service asks again for the
     // items of the listed contacts.

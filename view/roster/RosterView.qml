@@ -37,10 +37,11 @@ FocusScope {
     Component {
         id: detailedList
         RosterList {
+            id: detailedRoster
             objectName: "rosterDetailedList"
             detailed: true
             delegate: RosterDetailedCell {
-                width: ListView.view ? ListView.view.width : 0
+                width: detailedRoster.rowWidth
                 rosterItemProxy: model.rosterItem
                 viewPortManager: RosterController.viewPortManager
             }
@@ -51,10 +52,11 @@ FocusScope {
     Component {
         id: plainList
         RosterList {
+            id: plainRoster
             objectName: "rosterPlainList"
             detailed: false
             delegate: RosterListCell {
-                width: ListView.view ? ListView.view.width : 0
+                width: plainRoster.rowWidth
                 rosterItemProxy: model.rosterItem
                 viewPortManager: RosterController.viewPortManager
             }
