@@ -10,8 +10,9 @@
 # start (median over the starts), the median and p90 of the later ones and
 # the resident memory before the first and after the last click, with the
 # load. BEFORE=<build folder> measures that tree's client too, run for run
-# in turn with this one (e.g. BEFORE=/work/main/build). Goal: first and p90
-# under 100 ms.
+# in turn with this one (e.g. BEFORE=/work/main/build); MEMORY=1 prints each
+# client's memory (bench/idle/memory.py) after its clicks; HOLD=<s> keeps it
+# that long on its display, for a look. Goal: first and p90 under 100 ms.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -95,6 +96,7 @@ one_run() { # tree name, build folder, run number
   DISPLAY=$display "$clickwatch" -p "$pid" -q 700 -F "${SPAN:-1.5}" -R "$region" ${SHOTS:+-S "$SHOTS-$tree-$3"} \
     "${points[@]}" >"$run/clicks.out"
   if [ -n "${VERBOSE:-}" ]; then grep -h 'CHATOPEN' "$run/client.out" >&2; fi
+  if [ -n "${MEMORY:-}" ]; then echo "$tree, start $3, after $count conversations:"; "$root/bench/idle/memory.py" "$pid" 8; fi
   if [ -n "${HOLD:-}" ]; then echo "HOLD display=$display pid=$pid" >&2; sleep "$HOLD"; fi
   kill "$pid" 2>/dev/null || true
   kill "$server" 2>/dev/null || true
@@ -125,10 +127,10 @@ for t in "${trees[@]}"; do
   later=$(awk -v t="$tree" '$1 == t && $2 > 1' "$work/clicks" | wc -l)
   over=$(awk -v t="$tree" '$1 == t && $2 > 1 && $3 >= 100' "$work/clicks" | wc -l)
   rss0=$(awk -v t="$tree" '$1 == t && $2 == 1 { print $5 }' "$work/clicks" | pick 0.5)
-  rssn=$(awk -v t="$tree" '$1 == t { last[$0] = $5 } $1 == t { n = $5 } END { print n }' "$work/clicks")
-  printf '%s (%s): first conversation %s ms (worst of %d starts %s), later ones median %s ms, p90 %s ms (%d of %d at 100 ms or more); from the press: %s / %s / %s ms; %s MiB resident after the first click\n' \
+  rssn=$(awk -v t="$tree" -v c="$count" '$1 == t && $2 == c { print $5 }' "$work/clicks" | pick 0.5)
+  printf '%s (%s): first conversation %s ms (worst of %d starts %s), later ones median %s ms, p90 %s ms (%d of %d at 100 ms or more); from the press: %s / %s / %s ms; %s MiB resident after the first click, %s MiB after the last\n' \
     "$tree" "${t#*:}" "$first" "$runs" "$firstworst" "$med" "$p90" "$over" "$later" "$firstp" "$medp" "$p90p" \
-    "$(awk -v k="$rss0" 'BEGIN { printf "%.1f", k / 1024 }')"
+    "$(awk -v k="$rss0" 'BEGIN { printf "%.1f", k / 1024 }')" "$(awk -v k="$rssn" 'BEGIN { printf "%.1f", k / 1024 }')"
   awk -v f="$first" -v p="$p90" 'BEGIN { printf "  goal: first and p90 under 100 ms: %s\n", (f < 100 && p < 100) ? "met" : "MISSED" }'
 done
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

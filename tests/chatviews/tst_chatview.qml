@@ -505,10 +505,10 @@ Item {
             tryVerify(() => !button.visible)
         }
 
-        // The emoji pane and a message's menu are made when first asked for
-        // (not with the view and each row), and then work as they did: a
-        // right click opens the message's menu, the emoji button the pane,
-        // whose emoji goes into the input.
+        // The emoji pane, a message's menu and the header's menu are made
+        // when first asked for (not with the view and each row), and then
+        // work as they did: a right click opens the message's menu, the
+        // emoji button the pane, whose emoji goes into the input.
         function test_emojiPaneAndMessageMenuMadeOnFirstUse() {
             const eventId = eventName()
             TestHelper.addMessage(eventId, anna, me, "Menu on demand", 1)
@@ -536,6 +536,15 @@ Item {
             compare(chat.input.text, emoji)
             mouseClick(findNamed(chat, "emojiButton"))
             verify(!chat.emojiPaneOpen)
+
+            const menuButton = findNamed(view.header, "menuButton")
+            compare(menuButton.menu, null)
+            mouseClick(menuButton)
+            verify(menuButton.menu !== null)
+            tryCompare(menuButton.menu, "opened", true, 5000)
+            verify(findNamed(menuButton.menu.contentItem, "userInfo").visible)
+            menuButton.menu.close()
+            tryCompare(menuButton.menu, "visible", false, 5000)
         }
 
         // Who reacted: every reaction under "All", a tab per emoji, and the

@@ -16,9 +16,16 @@ Item {
     readonly property bool showSender: message !== null && message.isGroupMessage && !outbound
     readonly property var senderContact: message ? message.sender.item : null
     readonly property alias preview: preview
-    readonly property alias menu: menu
+    // The file's menu, made when first opened.
+    property var menu: null
 
     implicitHeight: layout.implicitHeight + 8
+
+    function openMenu() {
+        if (!menu)
+            menu = menuComponent.createObject(cell)
+        menu.popup()
+    }
 
     function askDelete() {
         MainFormController.openRequest(qsTr("Delete file"), qsTr("Do you really want to continue?"), deleteCallback)
@@ -88,35 +95,37 @@ Item {
 
             TapHandler {
                 acceptedButtons: Qt.RightButton
-                onTapped: menu.popup()
+                onTapped: cell.openMenu()
             }
         }
     }
 
-    Menu {
-        id: menu
-        objectName: "fileMenu"
-        MenuItem {
-            objectName: "openFile"
-            text: cell.message && cell.message.fileIsAvailableOffline ? qsTr("Open file") : qsTr("Download and open file")
-            onTriggered: ClientController.doOpenFileForChatMessage(cell.message)
-        }
-        MenuItem {
-            objectName: "openFolder"
-            text: qsTr("Open folder")
-            onTriggered: ClientController.doOpenFolderForChatMessage(cell.message)
-        }
-        MenuItem {
-            objectName: "deleteFile"
-            visible: cell.outbound && cell.message !== null && cell.message.deletable
-            height: visible ? implicitHeight : 0
-            text: qsTr("Delete file")
-            onTriggered: cell.askDelete()
-        }
-        MenuItem {
-            objectName: "addReactionItem"
-            text: qsTr("Add reaction")
-            onTriggered: MainFormController.showEmojiReactionPane(cell.message)
+    Component {
+        id: menuComponent
+        Menu {
+            objectName: "fileMenu"
+            MenuItem {
+                objectName: "openFile"
+                text: cell.message && cell.message.fileIsAvailableOffline ? qsTr("Open file") : qsTr("Download and open file")
+                onTriggered: ClientController.doOpenFileForChatMessage(cell.message)
+            }
+            MenuItem {
+                objectName: "openFolder"
+                text: qsTr("Open folder")
+                onTriggered: ClientController.doOpenFolderForChatMessage(cell.message)
+            }
+            MenuItem {
+                objectName: "deleteFile"
+                visible: cell.outbound && cell.message !== null && cell.message.deletable
+                height: visible ? implicitHeight : 0
+                text: qsTr("Delete file")
+                onTriggered: cell.askDelete()
+            }
+            MenuItem {
+                objectName: "addReactionItem"
+                text: qsTr("Add reaction")
+                onTriggered: MainFormController.showEmojiReactionPane(cell.message)
+            }
         }
     }
 }

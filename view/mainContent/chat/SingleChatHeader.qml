@@ -76,18 +76,27 @@ Rectangle {
         }
 
         ImageButton {
+            id: menuButton
             objectName: "menuButton"
+            // Made when first opened.
+            property var menu: null
             iconName: "more_vert"
             tooltipText: qsTr("More")
             Layout.preferredWidth: 24
             Layout.preferredHeight: 24
-            onClicked: menu.popup()
-            Menu {
-                id: menu
-                objectName: "headerMenu"
-                MenuItem { objectName: "userInfo"; text: qsTr("User info"); onTriggered: MainFormController.openUserDetails(0) }
-                MenuItem { objectName: "chatImages"; text: qsTr("Chat images"); onTriggered: MainFormController.openUserDetails(1) }
-                MenuItem { objectName: "chatFiles"; text: qsTr("Chat files"); onTriggered: MainFormController.openUserDetails(2) }
+            onClicked: {
+                if (!menu)
+                    menu = headerMenu.createObject(menuButton)
+                menu.popup()
+            }
+            Component {
+                id: headerMenu
+                Menu {
+                    objectName: "headerMenu"
+                    MenuItem { objectName: "userInfo"; text: qsTr("User info"); onTriggered: MainFormController.openUserDetails(0) }
+                    MenuItem { objectName: "chatImages"; text: qsTr("Chat images"); onTriggered: MainFormController.openUserDetails(1) }
+                    MenuItem { objectName: "chatFiles"; text: qsTr("Chat files"); onTriggered: MainFormController.openUserDetails(2) }
+                }
             }
         }
 
