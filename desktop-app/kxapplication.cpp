@@ -251,6 +251,13 @@ void KxApplication::finishSetup()
         m_registry->account()->environment()->setHasTouchInput(true);
 }
 
+QStringList KxApplication::restartArguments(const QStringList &commandLine)
+{
+    // The program's own name is the process's argv[0]; repeating it would
+    // hand the copy a stray positional argument, one more with each restart.
+    return commandLine.mid(1);
+}
+
 void KxApplication::restart()
 {
     QCoreApplication::quit();
@@ -259,7 +266,7 @@ void KxApplication::restart()
         return;
     QProcess process;
     process.setProgram(args.first());
-    process.setArguments(args);
+    process.setArguments(restartArguments(args));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kRestartEnv), QString::number(QCoreApplication::applicationPid()));
     process.setProcessEnvironment(env);

@@ -35,6 +35,8 @@ public:
 
 public slots:
     void restart();
+    // The arguments a restarted copy gets from this process's command line.
+    static QStringList restartArguments(const QStringList &commandLine);
     void finishSetup();
     void onApplicationStateChanged(Qt::ApplicationState state);
 

@@ -38,6 +38,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(thrower.handled, 1, 20000);
     }
 
+    // A copy started by a restart gets the command line it was started
+    // with, however often the client restarts.
+    void restartKeepsTheCommandLine()
+    {
+        const QStringList commandLine{QStringLiteral("/opt/client/vesmor_Client"), QStringLiteral("--userDir"),
+                                      QStringLiteral("/home/u/dir"), QStringLiteral("--minimized")};
+        const QStringList once = KxApplication::restartArguments(commandLine);
+        QCOMPARE(once, commandLine.mid(1));
+        QStringList again{commandLine.first()};
+        again += once;
+        QCOMPARE(KxApplication::restartArguments(again), once);
+        QCOMPARE(KxApplication::restartArguments({commandLine.first()}), QStringList());
+    }
+
     void commandLineDeclaresTheProgramOptions()
     {
         QCommandLineParser parser;
