@@ -1599,6 +1599,8 @@ void ChatService::sendDeleteChatMessage(data::ChatMessage *chatMessage)
     }
     qCDebug(lcChatService) << "Delete offline message while not connected" << eventId;
     d->messageStore->deleteMessage(eventId);
+    // A copy the server may have of it comes as an own text like any other.
+    d->forgetUnconfirmed(eventId);
     d->refreshTimer.start();
 }
 
