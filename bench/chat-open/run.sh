@@ -127,7 +127,8 @@ for t in "${trees[@]}"; do
   later=$(awk -v t="$tree" '$1 == t && $2 > 1' "$work/clicks" | wc -l)
   over=$(awk -v t="$tree" '$1 == t && $2 > 1 && $3 >= 100' "$work/clicks" | wc -l)
   rss0=$(awk -v t="$tree" '$1 == t && $2 == 1 { print $5 }' "$work/clicks" | pick 0.5)
-  rssn=$(awk -v t="$tree" -v c="$count" '$1 == t && $2 == c { print $5 }' "$work/clicks" | pick 0.5)
+  lastc=$(awk -v t="$tree" '$1 == t && $2 > m { m = $2 } END { print m + 0 }' "$work/clicks")
+  rssn=$(awk -v t="$tree" -v c="$lastc" '$1 == t && $2 == c { print $5 }' "$work/clicks" | pick 0.5)
   printf '%s (%s): first conversation %s ms (worst of %d starts %s), later ones median %s ms, p90 %s ms (%d of %d at 100 ms or more); from the press: %s / %s / %s ms; %s MiB resident after the first click, %s MiB after the last\n' \
     "$tree" "${t#*:}" "$first" "$runs" "$firstworst" "$med" "$p90" "$over" "$later" "$firstp" "$medp" "$p90p" \
     "$(awk -v k="$rss0" 'BEGIN { printf "%.1f", k / 1024 }')" "$(awk -v k="$rssn" 'BEGIN { printf "%.1f", k / 1024 }')"
