@@ -4193,6 +4193,18 @@ PIN: %4</translation>
         <source>Create</source>
         <translation>Erstellen</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Wählen fehlgeschlagen, kein Gerät ausgewählt</translation>
+    </message>
+    <message>
+        <source>Send fax to: %1</source>
+        <translation>Fax senden an: %1</translation>
+    </message>
+    <message>
+        <source>Dial: %1</source>
+        <translation>Wählen: %1</translation>
+    </message>
 </context>
 <context>
     <name>PhonebookEntryCell</name>

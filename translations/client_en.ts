@@ -4193,6 +4193,18 @@ PIN: %4</translation>
         <source>Create</source>
         <translation>Create</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Dial failed, no device is selected</translation>
+    </message>
+    <message>
+        <source>Send fax to: %1</source>
+        <translation>Send fax to: %1</translation>
+    </message>
+    <message>
+        <source>Dial: %1</source>
+        <translation>Dial: %1</translation>
+    </message>
 </context>
 <context>
     <name>PhonebookEntryCell</name>

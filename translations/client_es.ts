@@ -4193,6 +4193,18 @@ PIN: %4</translation>
         <source>Create</source>
         <translation>Crear</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Error al marcar, ningún dispositivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Send fax to: %1</source>
+        <translation>Enviar fax a: %1</translation>
+    </message>
+    <message>
+        <source>Dial: %1</source>
+        <translation>Marcar: %1</translation>
+    </message>
 </context>
 <context>
     <name>PhonebookEntryCell</name>

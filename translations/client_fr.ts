@@ -4193,6 +4193,18 @@ PIN : %4</translation>
         <source>Create</source>
         <translation>Créer</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Échec de la numérotation, aucun appareil sélectionné</translation>
+    </message>
+    <message>
+        <source>Send fax to: %1</source>
+        <translation>Envoyer un fax à : %1</translation>
+    </message>
+    <message>
+        <source>Dial: %1</source>
+        <translation>Composer : %1</translation>
+    </message>
 </context>
 <context>
     <name>PhonebookEntryCell</name>

@@ -4193,6 +4193,18 @@ PIN: %4</translation>
         <source>Create</source>
         <translation>Crea</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Composizione non riuscita, nessun dispositivo selezionato</translation>
+    </message>
+    <message>
+        <source>Send fax to: %1</source>
+        <translation>Invia fax a: %1</translation>
+    </message>
+    <message>
+        <source>Dial: %1</source>
+        <translation>Componi: %1</translation>
+    </message>
 </context>
 <context>
     <name>PhonebookEntryCell</name>

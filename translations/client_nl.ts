@@ -4193,6 +4193,18 @@ PIN: %4</translation>
         <source>Create</source>
         <translation>Aanmaken</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Bellen mislukt, geen apparaat gekozen</translation>
+    </message>
+    <message>
+        <source>Send fax to: %1</source>
+        <translation>Fax verzenden naar: %1</translation>
+    </message>
+    <message>
+        <source>Dial: %1</source>
+        <translation>Bellen: %1</translation>
+    </message>
 </context>
 <context>
     <name>PhonebookEntryCell</name>

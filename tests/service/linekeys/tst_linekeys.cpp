@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "../connection/clientfixture.h"
 #include "data/linekeys/blfset.h"
 #include "data/linekeys/doorbell.h"
@@ -131,10 +133,17 @@ class TestLineKeys : public QObject
     {
         // The editor keeps showing the previous set until the answer
         // arrives, so wait for the set to be replaced, not merely present.
-        const qsizetype before = sent(ClientMessage::kGetBlfSetRequest).size();
+        // A load the case before sent may reach the server only now: count
+        // the requests for this device, and take the newest answer alone.
+        const auto requestsForDevice = [this, name = path(deviceId).toStdString()] {
+            const QList<ClientMessage> loads = sent(ClientMessage::kGetBlfSetRequest);
+            return std::count_if(loads.cbegin(), loads.cend(),
+                                 [&](const ClientMessage &m) { return m.getblfsetrequest().name() == name; });
+        };
+        const auto before = requestsForDevice();
         const QPointer<data::BlfSet> previous = m_controller->blfSet();
         m_controller->getBlfSetModelForDevice(deviceId);
-        QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kGetBlfSetRequest).size(), before + 1, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(requestsForDevice() > before, Wait);
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->blfSet() && m_controller->blfSet() != previous.data()
                                      && m_controller->saved(),
                                  Wait);
