@@ -29,34 +29,18 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "softphone/linphonecpeer.h"
-#include "e2eclient.h"
-#include "telephonesip.h"
-#include "telephonesystem.h"
+#include "calls-e2e/softphonebench.h"
 
 namespace {
 
-constexpr int kCalls = 20;
+using softphonebench::kCalls;
+using softphonebench::median;
+using softphonebench::reportedAt;
+using softphonebench::worst;
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    if (values.isEmpty())
-        return 0;
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
 
-double worst(const QList<double> &values)
-{
-    return values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend());
-}
 
-// The time in the probe's call report ("... at <ms since 1970>").
-qint64 reportedAt(const QString &report)
-{
-    return report.section(QStringLiteral(" at "), -1).toLongLong();
-}
+
 
 // The process's CPU time, user and system, in seconds.
 double cpuSeconds(qint64 pid)
@@ -83,62 +67,18 @@ int fail(const QString &why)
 
 int main(int argc, char **argv)
 {
-    // Once more inside the network namespace, the keyring's session and an
-    // X server of its own.
-    if (qEnvironmentVariable("VX_TEST_NETNS") != QLatin1String("1") && !qEnvironmentVariableIsSet("VX_BENCH_INSIDE")) {
-        const QString source = QStringLiteral(VX_SOURCE_DIR);
-        qputenv("VX_BENCH_INSIDE", "1");
-        qputenv("VX_TEST_SOURCE_DIR", VX_SOURCE_DIR);
-        qputenv("VX_TEST_BINARY_DIR", qEnvironmentVariableIsSet("VX_BENCH_CLIENT_BUILD")
-                                              ? qgetenv("VX_BENCH_CLIENT_BUILD")
-                                              : QByteArray(VX_BINARY_DIR));
-        const QByteArray netns = QFile::encodeName(source + QStringLiteral("/tests/support/in-loopback-netns.sh"));
-        const QByteArray keyring = QFile::encodeName(source + QStringLiteral("/tests/service/auth/with-keyring.sh"));
-        const QByteArray busConfig = QByteArray(VX_BINARY_DIR) + "/tests/service/auth/dbus-session.conf";
-        const QByteArray xvfb = QFile::encodeName(source + QStringLiteral("/tests/ui/xvfb-session.sh"));
-        const QByteArray self = QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath());
-        execl(netns.constData(), netns.constData(), keyring.constData(), busConfig.constData(), xvfb.constData(),
-              "--tray", self.constData(), static_cast<char *>(nullptr));
-        return fail(QStringLiteral("could not start itself in a network namespace"));
-    }
-    if (qEnvironmentVariable("VX_TEST_NETNS") != QLatin1String("1"))
-        return fail(QStringLiteral("no network namespace possible here (unshare -rmn refused)"));
+    QString error;
+    if (!softphonebench::insideItsNamespaces(argv, &error))
+        return fail(error);
     QGuiApplication app(argc, argv);
 
     vxtest::E2eDeployment e2e;
-    QString error;
-    if (!e2e.setUp(&error))
-        return fail(error);
-    e2e.signIn = std::make_unique<vxtest::SignInServer>(e2e.server);
-    if (!e2e.signIn->start(&error, 443))
-        return fail(error);
-    QFile::copy(e2e.caFile(), e2e.filePath(QStringLiteral("certs")) + QStringLiteral("/vx-test-ca.pem"));
-    const QString source = QStringLiteral(VX_SOURCE_DIR);
-    if (!e2e.server.loadContacts(source + QStringLiteral("/scripts/demo-contacts.json"), &error))
+    if (!softphonebench::setUpServer(e2e, &error))
         return fail(error);
     vxtest::TelephoneSystem *phone = e2e.server.telephone();
-    phone->setDirectory(e2e.server.contactRecords());
-    phone->addSoftphone(QStringLiteral("soft"), QStringLiteral("2"));
-    vx::proto::legacy::Phonedevice soft;
-    soft.set_id(2);
-    soft.set_name("soft");
-    soft.set_caption("Softphone");
-    soft.set_type("Integrated Softphone");
-    soft.set_peeruser("242");
-    soft.set_peerpass("secret");
-    soft.set_srtp(true);
-    for (const char *capability : {"dial", "offhook", "hold", "transfer", "conference", "dtmf", "mute"})
-        soft.add_capabilities(capability);
-    e2e.server.setUserDevices({soft});
 
     vxtest::SipPhones sip(*phone);
-    vxtest::SipPhones::Options options;
-    const QString certificates = e2e.server.certificateDir();
-    options.port = 5061;
-    options.certificate = certificates + QStringLiteral("/server.pem");
-    options.key = certificates + QStringLiteral("/server.key");
-    options.caFile = certificates + QStringLiteral("/ca.pem");
-    options.userSipName = QStringLiteral("242");
+    vxtest::SipPhones::Options options = softphonebench::registrarOptions(e2e);
     if (!sip.start(options, {QStringLiteral("207")}, &error))
         return fail(error);
 
@@ -188,41 +128,8 @@ int main(int argc, char **argv)
     // linphonec to linphonec through the same registrar: the caller's
     // command to the callee's report of the incoming call.
     QList<double> peerToPeer;
-    {
-        LinphonecPeer caller;
-        LinphonecPeer callee;
-        LinphonecPeer::Options a;
-        a.name = QStringLiteral("208");
-        a.registrarPort = sip.port();
-        a.caFile = options.caFile;
-        a.rtpPort = LinphonecPeer::freeRtpPort();
-        LinphonecPeer::Options b = a;
-        b.name = QStringLiteral("209");
-        b.rtpPort = LinphonecPeer::freeRtpPort();
-        b.autoAnswer = false;
-        if (!caller.start(a) || !callee.start(b))
-            return fail(QStringLiteral("the linphonec peers did not register"));
-        // Back to back: linphonec iterates at one pace whatever it does, and
-        // its network monitor takes the loopback-only namespace for no
-        // network after a few idle seconds.
-        for (int call = 0; call < kCalls; ++call) {
-            const int before = callee.countInLog(QStringLiteral("LinphoneCallIncomingReceived"));
-            QElapsedTimer timer;
-            timer.start();
-            caller.command(QStringLiteral("call sip:209@127.0.0.1"));
-            if (!QTest::qWaitFor([&] { return callee.countInLog(QStringLiteral("LinphoneCallIncomingReceived")) > before; },
-                                 10000))
-                return fail(QStringLiteral("linphonec call %1 did not ring:\n%2\n%3")
-                                    .arg(call + 1)
-                                    .arg(caller.logText().right(3000), callee.logText().right(3000)));
-            peerToPeer.append(double(timer.elapsed()));
-            const int released = caller.countInLog(QStringLiteral("LinphoneCallReleased"));
-            caller.command(QStringLiteral("terminate"));
-            if (!QTest::qWaitFor([&] { return caller.countInLog(QStringLiteral("LinphoneCallReleased")) > released; },
-                                 10000))
-                return fail(QStringLiteral("linphonec call %1 did not end").arg(call + 1));
-        }
-    }
+    if (!softphonebench::linphonecToLinphonec(sip.port(), options.caFile, &peerToPeer, &error))
+        return fail(error);
     client->stop();
     sip.stop();
     e2e.tearDown();
