@@ -196,6 +196,10 @@ void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bo
     }
     m_download = download;
     m_reply = m_network.get(QNetworkRequest(url));
+    // What arrives goes to the file as it comes; on a busy machine the
+    // network thread would otherwise hold whatever this thread has not
+    // taken yet, up to the whole file.
+    m_reply->setReadBufferSize(256 * 1024);
     connect(m_reply, &QNetworkReply::readyRead, this, &QtAudioPlayer::onDownloadData);
     connect(m_reply, &QNetworkReply::errorOccurred, this, &QtAudioPlayer::onDownloadError);
     connect(m_reply, &QNetworkReply::finished, this, [this, url] { onDownloadFinished(url); });
