@@ -573,8 +573,12 @@ server.feature-flags = ("server.h2proto" => "disable")
         QCOMPARE(started.size(), 1);
         QVERIFY(player.isPlaying());
         QVERIFY2(mostHeld <= 128 * 1024, qPrintable(QString::number(mostHeld)));
+#if !defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer's quarantine keeps freed memory resident
+        // (up to 256 MB), so only a plain build's growth says anything.
         QVERIFY2(mostResident - before < 24 * 1024 * 1024,
                  qPrintable(QStringLiteral("%1 MB more").arg((mostResident - before) / (1024 * 1024))));
+#endif
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u',')));
         player.stop();
         QTRY_VERIFY_WITH_TIMEOUT(downloads().isEmpty(), 10000);
