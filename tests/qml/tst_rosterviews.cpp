@@ -23,6 +23,7 @@
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/contact.h"
+#include "data/environment.h"
 #include "data/profiles/profile.h"
 #include "data/profiles/profileslist.h"
 #include "data/teams/teammembers.h"
@@ -271,6 +272,13 @@ public slots:
     {
         m_fixture->account()->setConnectionState(data::Account::ConnectionStateEnum(state));
     }
+
+    Q_INVOKABLE void setServerFeatureFlags(const QStringList &flags)
+    {
+        m_fixture->account()->environment()->setServerFeatureFlags(flags);
+    }
+
+    Q_INVOKABLE void setChatAllowed(bool allowed) { m_fixture->account()->environment()->setChatAllowed(allowed); }
 
     Q_INVOKABLE void setDarkTheme(bool dark)
     {

@@ -423,6 +423,59 @@ Item {
             compare(spy.count, 1)
         }
 
+        // The chat links share a pane too narrow for both at their own
+        // width (long translations): each link elides its text inside the
+        // header, and the header keeps its width, so that the status menu's
+        // chevron and the filter box stay whole in view.
+        function test_headerLinksElideInANarrowPane_data() {
+            return [
+                { tag: "wide", width: 420, elided: false, dark: false },
+                { tag: "narrow-light", width: 230, elided: true, dark: false },
+                { tag: "narrow-dark", width: 230, elided: true, dark: true },
+                { tag: "narrower", width: 190, elided: true, dark: false }
+            ]
+        }
+
+        function test_headerLinksElideInANarrowPane(data) {
+            seedEveryKind()
+            TestHelper.setServerFeatureFlags(["KX-18632_enable_whatsapp"])
+            TestHelper.setChatAllowed(true)
+            TestHelper.setDarkTheme(data.dark)
+            const view = createView(true)
+            view.width = data.width
+            const header = view.list.headerItem
+            tryVerify(function() { return findNamed(header, "newWhatsappChat") !== null })
+            waitForRendering(view)
+            const inside = function(name) {
+                const item = findNamed(header, name)
+                verify(item, name)
+                verify(item.visible, name)
+                const place = item.mapToItem(header, 0, 0)
+                verify(place.x >= 0 && place.x + item.width <= header.width + 0.5,
+                       name + " at " + place.x + " + " + item.width + " in " + header.width)
+                return item
+            }
+            compare(header.width, data.width)
+            // Each link shows its whole text or elides it; in the narrow
+            // panes one of them has to.
+            let elided = false
+            for (const name of ["newWhatsappChat", "newGroupChat"]) {
+                const link = inside(name)
+                const label = findNamed(link, "label")
+                verify(label.width <= link.width + 0.5, name)
+                verify(label.truncated || label.implicitWidth <= label.width + 0.5, name)
+                elided = elided || label.truncated
+            }
+            compare(elided, data.elided)
+            const chevron = inside("openProfileList")
+            verify(chevron.width >= 20, "chevron " + chevron.width)
+            inside("rosterFilterBox")
+            const image = grabImage(header)
+            image.save(TestHelper.outputDir() + "/roster-header-" + data.tag + ".png")
+            TestHelper.setServerFeatureFlags([])
+            TestHelper.setChatAllowed(false)
+        }
+
         // The header's client glyph, yellow while abandoned and green while
         // available, reads on the header (3:1, as a mark needs) in either
         // theme and after a switch.

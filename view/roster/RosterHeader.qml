@@ -137,13 +137,24 @@ Rectangle {
             }
         }
 
+        // The links take their own width where the row has it and share the
+        // row eliding their texts where it has not (long translations): a
+        // link kept at its own width made the row, and with it the whole
+        // header, wider than the pane, which cut the links without an
+        // ellipsis and pushed the status menu's chevron out of sight.
         RowLayout {
+            objectName: "chatLinks"
             Layout.fillWidth: true
+            Layout.minimumWidth: 0
             spacing: 12
             // Made only with the feature.
             Loader {
                 active: account.environment.featureFlagWhatsapp === true
                 visible: active
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.maximumWidth: item ? item.implicitWidth : 0
+                Layout.preferredWidth: item ? item.implicitWidth : 0
                 sourceComponent: LinkButton {
                     objectName: "newWhatsappChat"
                     leftPadding: 0
@@ -153,6 +164,9 @@ Rectangle {
             }
             LinkButton {
                 objectName: "newGroupChat"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.maximumWidth: implicitWidth
                 visible: account.environment.chatAllowed === true
                 leftPadding: 0
                 text: qsTr("New Group Chat")
