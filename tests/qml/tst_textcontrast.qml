@@ -29,6 +29,7 @@ Item {
 
     Component { id: settingsComponent; Settings.SettingsView { width: 1000; height: 700 } }
     Component { id: genericComponent; Components.GenericNotification { } }
+    Component { id: viewHeaderComponent; Components.ViewHeader { width: 400; showBackButton: true; showCloseButton: true } }
     Component { id: missedComponent; Call.MissedCallNotification { } }
     Component { id: conferenceComponent; Call.ConferenceCallNotification { } }
     Component { id: singleChatComponent; Chat.SingleChatNotification { } }
@@ -178,14 +179,21 @@ Item {
 
         // A bold title or a mark in an accent colour needs 3:1 on what it is
         // drawn on: the missed-call window's title, and the close mark of
-        // every toast bar (the success bar's green among them).
+        // every toast bar (the success bar's green among them). The marks
+        // that are a page's only way back or out (the settings page's close
+        // and menu marks, a view header's back and close marks) read as a
+        // text does, 4.5:1.
         function test_accentsReadOnWhatTheyAreDrawnOn_data() {
             const rows = []
-            for (const accent of ["missed-call title", "toast close marks"]) {
-                rows.push({ tag: accent + ", light", accent: accent, built: false, shown: false })
-                rows.push({ tag: accent + ", dark", accent: accent, built: true, shown: true })
-                rows.push({ tag: accent + ", switched to dark", accent: accent, built: false, shown: true })
-                rows.push({ tag: accent + ", switched to light", accent: accent, built: true, shown: false })
+            const accents = [{ name: "missed-call title", minimum: 3 }, { name: "toast close marks", minimum: 3 },
+                             { name: "settings header marks", minimum: 4.5 },
+                             { name: "view header marks", minimum: 4.5 }]
+            for (const accent of accents) {
+                const row = { accent: accent.name, minimum: accent.minimum }
+                rows.push(Object.assign({ tag: accent.name + ", light", built: false, shown: false }, row))
+                rows.push(Object.assign({ tag: accent.name + ", dark", built: true, shown: true }, row))
+                rows.push(Object.assign({ tag: accent.name + ", switched to dark", built: false, shown: true }, row))
+                rows.push(Object.assign({ tag: accent.name + ", switched to light", built: true, shown: false }, row))
             }
             return rows
         }
@@ -193,7 +201,15 @@ Item {
         function test_accentsReadOnWhatTheyAreDrawnOn(data) {
             TestHelper.setDarkTheme(data.built)
             let parts = []
-            if (data.accent === "missed-call title") {
+            if (data.accent === "settings header marks") {
+                const view = createTemporaryObject(settingsComponent, root, { width: 400 })
+                const header = findNamed(view, "settingsHeader")
+                tryVerify(() => findNamed(header, "menuButton").visible)
+                parts = [{ item: findNamed(header, "closeButton") }, { item: findNamed(header, "menuButton") }]
+            } else if (data.accent === "view header marks") {
+                const header = createTemporaryObject(viewHeaderComponent, root)
+                parts = [{ item: findNamed(header, "closeButton") }, { item: findNamed(header, "backButton") }]
+            } else if (data.accent === "missed-call title") {
                 const window = createTemporaryObject(missedComponent, root, {
                     journalEntryProxy: { item: { displayName: "Anna Berg", number: "+49 30 1234567",
                                                  voicemailEntry: false } } })
@@ -215,7 +231,7 @@ Item {
             }
             verify(parts.length > 0 && parts.every(part => LiveTheme.textCount(part.item) === 1))
             TestHelper.setDarkTheme(data.shown)
-            const wrong = LiveTheme.lowContrastSettled(parts, 3, VesmorTheme.background1, wait)
+            const wrong = LiveTheme.lowContrastSettled(parts, data.minimum, VesmorTheme.background1, wait)
             verify(wrong.length === 0, wrong.join("\n"))
         }
 

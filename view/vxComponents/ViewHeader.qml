@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import net.vesmor.theme
 // After QtQuick: this folder's plain-text Text, not QtQuick's.
 import "."
 
@@ -13,7 +14,10 @@ Rectangle {
     property string subTitle: ""
     property color titleColor: VesmorTheme.text1
     property color subTitleColor: VesmorTheme.text2
-    property color closeIconColor: VesmorTheme.highlightRed
+    // Lightened on the dark theme's near-black, where the plain red does
+    // not read.
+    property color closeIconColor: VesmorTheme.theme === Vesmor.Dark ? Qt.lighter(VesmorTheme.highlightRed, 1.4)
+                                                                     : VesmorTheme.highlightRed
     property alias backButton: backButton
     property alias closeButton: closeButton
     property int titleRightMargin: 0

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.vesmor.theme
 import "../../vxComponents"
 
 // The settings page: a header, the menu of sections (at the left when the
@@ -9,6 +10,12 @@ import "../../vxComponents"
 // "mainContent/settings/<Name>.qml" of its area and is shown once it exists.
 Rectangle {
     id: settingsView
+
+    // The header's and the drawer's marks (menu, back, close): the accent
+    // red, lightened on the dark theme's near-black, where the plain red
+    // does not read as the page's way back.
+    readonly property color markColor: VesmorTheme.theme === Vesmor.Dark ? Qt.lighter(VesmorTheme.highlightRed, 1.4)
+                                                                         : VesmorTheme.highlightRed
 
     readonly property int maxWidth: VesmorTheme.appNormalWidth + 200
     property alias sections: sectionsArea
@@ -199,7 +206,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: index === 0 && MainFormController.appState !== "expandedMode" && settingsView.menu.visible
                     iconName: "chevron_left"
-                    iconColor: VesmorTheme.highlightRed
+                    iconColor: settingsView.markColor
                     tooltipText: qsTr("Go back to settings")
                     onClicked: settingsView.menu.close()
                 }
@@ -242,7 +249,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: settingsView.leftButtonVisible
                 iconName: "menu"
-                iconColor: VesmorTheme.highlightRed
+                iconColor: settingsView.markColor
                 tooltipText: qsTr("Menu")
                 onClicked: menuDrawer.open()
             }
@@ -264,7 +271,7 @@ Rectangle {
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "keyboard_arrow_up"
-                iconColor: VesmorTheme.highlightRed
+                iconColor: settingsView.markColor
                 tooltipText: qsTr("Back")
                 onClicked: settingsView.closeSettings()
             }
