@@ -78,11 +78,15 @@ data::JournalEntryPtr JournalStore::singleEntry(const QString &sql, const QStrin
 {
     if (!database().isOpen())
         return {};
-    QSqlQuery query = prepareQuery(sql);
+    // The look-ups by event and record run per event of a replay: their
+    // statements (with the team join) are kept.
+    QSqlQuery &query = cachedQuery(sql);
     query.bindValue(placeholder, value);
-    if (!execQuery(query) || !query.next())
-        return {};
-    return data::JournalEntry::fromRecord(query.record(), account());
+    data::JournalEntryPtr entry;
+    if (execQuery(query) && query.next())
+        entry = data::JournalEntry::fromRecord(query.record(), account());
+    query.finish();
+    return entry;
 }
 
 data::JournalEntryPtr JournalStore::entryByEventId(const QString &eventId)
@@ -226,38 +230,19 @@ bool JournalStore::writeJournalEntry(const data::JournalEntryPtr &entry)
     QSqlQuery &query = cachedQuery(QStringLiteral(
         "INSERT OR IGNORE INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, "
         "displayName, number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, "
-        "labels, handled, annotatable, transcriptionMode) VALUES (:name, :source, :target, :time, :timeNanos, "
-        ":inbound, :duration, :connected, :displayName, :number, :prefix, :result, :resultDetails, :via, "
-        ":viaDetails, :cce, :recordId, :voicemailId, :record, :labels, :handled, :annotatable, "
-        ":transcriptionMode)"));
-    query.bindValue(QStringLiteral(":name"), entry->name);
-    query.bindValue(QStringLiteral(":source"), entry->source);
-    query.bindValue(QStringLiteral(":target"), entry->target);
-    query.bindValue(QStringLiteral(":time"), entry->timeSeconds());
-    query.bindValue(QStringLiteral(":timeNanos"), qint64(entry->timeNanos));
-    query.bindValue(QStringLiteral(":inbound"), entry->inbound);
-    query.bindValue(QStringLiteral(":duration"), qint64(entry->duration));
-    query.bindValue(QStringLiteral(":connected"), qint64(entry->connected));
-    query.bindValue(QStringLiteral(":displayName"), entry->displayName);
-    query.bindValue(QStringLiteral(":number"), entry->number);
-    query.bindValue(QStringLiteral(":prefix"), entry->prefix);
-    query.bindValue(QStringLiteral(":result"), qint64(entry->result));
-    query.bindValue(QStringLiteral(":resultDetails"), qint64(entry->resultDetails));
-    query.bindValue(QStringLiteral(":via"), qint64(entry->via));
-    query.bindValue(QStringLiteral(":viaDetails"), qint64(entry->viaDetails));
-    query.bindValue(QStringLiteral(":cce"), entry->callCompletedElsewhere);
-    query.bindValue(QStringLiteral(":recordId"), entry->recordId);
-    query.bindValue(QStringLiteral(":voicemailId"), entry->voicemailId);
-    query.bindValue(QStringLiteral(":record"), entry->record);
-    query.bindValue(QStringLiteral(":labels"), labelsDocument(*entry));
-    query.bindValue(QStringLiteral(":handled"), qint64(entry->handled()));
-    query.bindValue(QStringLiteral(":annotatable"), entry->annotatable());
-    query.bindValue(QStringLiteral(":transcriptionMode"), qint64(entry->transcriptionMode()));
-    if (!execQuery(query)) {
+        "labels, handled, annotatable, transcriptionMode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?)"));
+    const bool written = execBound(
+        query, {entry->name, entry->source, entry->target, entry->timeSeconds(), qint64(entry->timeNanos),
+                entry->inbound, qint64(entry->duration), qint64(entry->connected), entry->displayName, entry->number,
+                entry->prefix, qint64(entry->result), qint64(entry->resultDetails), qint64(entry->via),
+                qint64(entry->viaDetails), entry->callCompletedElsewhere, entry->recordId, entry->voicemailId,
+                entry->record, labelsDocument(*entry), qint64(entry->handled()), entry->annotatable(),
+                qint64(entry->transcriptionMode())});
+    if (!written) {
         qCCritical(lcJournalStore) << "writeJournalEntry failed" << entry->name;
         return false;
     }
-    query.finish();
     markSuccess(unit);
     return true;
 }
@@ -287,11 +272,8 @@ bool JournalStore::updateHandledByRecord(const QString &record, qint64 handled)
     if (record.isEmpty())
         return false;
     auto unit = transaction();
-    QSqlQuery query =
-        prepareQuery(QStringLiteral("UPDATE journal SET handled=:handled where record=:record AND annotatable = 1;"));
-    query.bindValue(QStringLiteral(":handled"), handled);
-    query.bindValue(QStringLiteral(":record"), record);
-    if (!execQuery(query)) {
+    QSqlQuery &query = cachedQuery(QStringLiteral("UPDATE journal SET handled = ? WHERE record = ? AND annotatable = 1;"));
+    if (!execBound(query, {handled, record})) {
         qCCritical(lcJournalStore) << "updateHandledByRecord failed";
         return false;
     }
@@ -304,10 +286,8 @@ bool JournalStore::updateHandledByEventId(const QString &name, qint64 handled)
     if (name.isEmpty())
         return false;
     auto unit = transaction();
-    QSqlQuery query = prepareQuery(QStringLiteral("UPDATE journal SET handled=:handled where name=:name;"));
-    query.bindValue(QStringLiteral(":handled"), handled);
-    query.bindValue(QStringLiteral(":name"), name);
-    if (!execQuery(query)) {
+    QSqlQuery &query = cachedQuery(QStringLiteral("UPDATE journal SET handled = ? WHERE name = ?;"));
+    if (!execBound(query, {handled, name})) {
         qCCritical(lcJournalStore) << "updateHandledByEventId failed";
         return false;
     }

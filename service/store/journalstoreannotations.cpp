@@ -215,20 +215,17 @@ bool JournalStore::updateTranscriptionByRecord(const QString &record, const QStr
     };
     // Every row of the call keeps its own notes and annotations; only the
     // segments are shared.
-    QSqlQuery &update = cachedQuery(QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name"));
+    QSqlQuery &update = cachedQuery(QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ?"));
     for (const auto &[name, text] : std::as_const(rows)) {
         QJsonObject document = storedDocument(text).value_or(QJsonObject());
         QJsonArray segments = document.value(TranscriptionsKey).toArray();
         mergeTranscriptionSegment(segments, segment);
         document.insert(TranscriptionsKey, segments);
-        update.bindValue(QStringLiteral(":annotations"), indented(document));
-        update.bindValue(QStringLiteral(":name"), name);
-        if (!execQuery(update)) {
+        if (!execBound(update, {indented(document), name})) {
             qCCritical(lcJournalStore) << "updateTranscriptionByRecord failed" << record;
             return false;
         }
     }
-    update.finish();
     markSuccess(unit);
     // Reading the whole entry back costs more than the write: only done
     // for a listener.

@@ -4,7 +4,10 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include "data/account.h"
 #include "data/resource.h"
@@ -46,6 +49,71 @@ std::optional<QJsonObject> withAppended(const QString &stored, const QString &me
         object.insert(journalsql::LastSymbolKey, symbol);
     return object;
 }
+
+// The connection's native handle, or null for a connection of another driver.
+sqlite3 *nativeHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// The SQL function "vx_with_read_mark(annotations)" of one mark of everything
+// before, registered on the connection while the mark's statement runs: the
+// stored document with the mark appended to its "annotations" member, in the
+// stored form. A text that is no JSON object (or none) becomes a document of
+// the mark alone. Direct use only, so no trigger or view can call it.
+class MarkFunction
+{
+public:
+    static constexpr const char *Name = "vx_with_read_mark";
+
+    MarkFunction(sqlite3 *db, const QJsonObject &mark) : m_db(db), m_mark(mark)
+    {
+        m_registered = sqlite3_create_function_v2(m_db, Name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                                  this, &MarkFunction::call, nullptr, nullptr, nullptr)
+                       == SQLITE_OK;
+    }
+    ~MarkFunction()
+    {
+        if (m_registered)
+            sqlite3_create_function_v2(m_db, Name, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+    MarkFunction(const MarkFunction &) = delete;
+    MarkFunction &operator=(const MarkFunction &) = delete;
+
+    bool registered() const { return m_registered; }
+
+private:
+    static void call(sqlite3_context *context, int, sqlite3_value **values)
+    {
+        const auto *self = static_cast<const MarkFunction *>(sqlite3_user_data(context));
+        QJsonObject object;
+        const int type = sqlite3_value_type(values[0]);
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+            // Texts (as UTF-8) and bytes alike, as the rows' reader takes them.
+            const auto *text = type == SQLITE_TEXT ? reinterpret_cast<const char *>(sqlite3_value_text(values[0]))
+                                                   : static_cast<const char *>(sqlite3_value_blob(values[0]));
+            const int size = sqlite3_value_bytes(values[0]);
+            if (text && size > 0) {
+                const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(text, size));
+                if (document.isObject())
+                    object = document.object();
+            }
+        }
+        QJsonArray array = object.value(journalsql::AnnotationsKey).toArray();
+        array.append(self->m_mark);
+        object.insert(journalsql::AnnotationsKey, array);
+        const QByteArray stored = serialised(object);
+        // Bytes, as the statements of this store bind their documents.
+        sqlite3_result_blob(context, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
+    }
+
+    sqlite3 *m_db;
+    QJsonObject m_mark;
+    bool m_registered = false;
+};
 
 } // namespace
 
@@ -111,9 +179,9 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
     auto unit = transaction();
     isWhatsapp = std::get<2>(rows.first());
     const QString update =
-        isWhatsapp ? QStringLiteral("UPDATE whatsapp SET content = :annotations WHERE name = :name;")
-        : byRecord ? QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name AND annotatable = 1;")
-                   : QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name;");
+        isWhatsapp ? QStringLiteral("UPDATE whatsapp SET content = ? WHERE name = ?;")
+        : byRecord ? QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ? AND annotatable = 1;")
+                   : QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ?;");
     QSqlQuery &query = cachedQuery(update);
     for (const auto &[name, stored, messenger] : std::as_const(rows)) {
         if (messenger != isWhatsapp)
@@ -121,12 +189,9 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
         const auto object = withAppended(stored, member, annotations);
         if (!object)
             continue; // not a JSON object: left as it is
-        query.bindValue(QStringLiteral(":annotations"), serialised(*object));
-        query.bindValue(QStringLiteral(":name"), name);
-        if (!execQuery(query))
+        if (!execBound(query, {serialised(*object), name}))
             return false;
     }
-    query.finish();
     markSuccess(unit);
     return true;
 }
@@ -195,43 +260,34 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
     if (!execQuery(handledOnly))
         return false;
 
-    // Journal rows with annotations get the mark appended to them one by
-    // one; all rows without any get the same text, in one statement.
+    // Every unread journal row up to the event gets the mark appended to its
+    // document in one statement: the document is changed in C++ by the
+    // connection's function of the mark (MarkFunction), row by row as SQLite
+    // updates them, so
+    // that each row keeps the stored form without being read out and
+    // written back one statement at a time.
     const QString journalCondition = upToCondition + QStringLiteral(" AND annotatable = 1");
-    const QString noAnnotations = QStringLiteral("(annotations IS NULL OR length(annotations) = 0)");
-    QSqlQuery journal = prepareQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE %1 AND NOT %2;")
-                                         .arg(journalCondition, noAnnotations));
+    QSqlDatabase db = database();
+    sqlite3 *handle = nativeHandle(db);
+    if (!handle) {
+        qCWarning(lcNoteStore) << "The read mark needs an SQLite connection";
+        unit->addFailure();
+        return false;
+    }
+    MarkFunction function(handle, mark);
+    if (!function.registered()) {
+        qCWarning(lcNoteStore) << "Could not register the read mark's function";
+        unit->addFailure();
+        return false;
+    }
+    QSqlQuery journal(db);
+    journal.prepare(QStringLiteral("UPDATE journal SET handled = :timestamp, annotations = %1(annotations) WHERE %2;")
+                        .arg(QLatin1String(MarkFunction::Name), journalCondition));
+    journal.bindValue(QStringLiteral(":timestamp"), handled);
     journal.bindValue(QStringLiteral(":eventId"), upTo);
     if (!execQuery(journal))
         return false;
-    QList<QPair<QString, QString>> journalRows;
-    while (journal.next())
-        journalRows.append({journal.value(0).toString(), journal.value(1).toString()});
     journal.finish();
-    QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET handled = :timestamp, annotations = "
-                                                   ":annotation WHERE name = :name AND annotatable = 1 AND "
-                                                   "handled <= 0;"));
-    for (const auto &[name, annotations] : std::as_const(journalRows)) {
-        const QJsonDocument document = QJsonDocument::fromJson(annotations.toUtf8());
-        QJsonObject object = document.isObject() ? document.object() : QJsonObject();
-        QJsonArray array = object.value(journalsql::AnnotationsKey).toArray();
-        array.append(mark);
-        object.insert(journalsql::AnnotationsKey, array);
-        update.bindValue(QStringLiteral(":timestamp"), handled);
-        update.bindValue(QStringLiteral(":annotation"), serialised(object));
-        update.bindValue(QStringLiteral(":name"), name);
-        if (!execQuery(update))
-            return false;
-    }
-    QSqlQuery unannotated = prepareQuery(QStringLiteral("UPDATE journal SET handled = :timestamp, annotations = "
-                                                        ":annotation WHERE %1 AND %2;")
-                                             .arg(journalCondition, noAnnotations));
-    unannotated.bindValue(QStringLiteral(":timestamp"), handled);
-    unannotated.bindValue(QStringLiteral(":annotation"),
-                          serialised(QJsonObject{{journalsql::AnnotationsKey, QJsonArray{mark}}}));
-    unannotated.bindValue(QStringLiteral(":eventId"), upTo);
-    if (!execQuery(unannotated))
-        return false;
     markSuccess(unit);
     return true;
 }
