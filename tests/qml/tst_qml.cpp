@@ -763,6 +763,11 @@ public slots:
             entry.phonedevice().setPaired(device.value(QStringLiteral("paired")).toBool());
             entry.phonedevice().setGsmOnly(device.value(QStringLiteral("gsmOnly")).toBool());
             entry.phonedevice().setGsmNumber(device.value(QStringLiteral("gsmNumber")).toString());
+            // The softphone registers with the credentials of its account.
+            if (device.value(QStringLiteral("sip")).toBool()) {
+                entry.phonedevice().setPeeruser(entry.phonedevice().name());
+                entry.phonedevice().setPeerpass(QStringLiteral("secret"));
+            }
             const QVariantList ring = device.value(QStringLiteral("ring"), QVariantList{20, 20, 20}).toList();
             entry.setTimeoutinternal(ring.value(0).toInt());
             entry.setTimeoutexternal(ring.value(1).toInt());

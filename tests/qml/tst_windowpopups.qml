@@ -105,20 +105,35 @@ Item {
         function userClick(target, what) {
             let place = ""
             let item = null
-            tryVerify(() => {
+            // Why the last look found it not yet clickable, for the failure.
+            let why = ""
+            const clickable = () => {
                 item = typeof target === "function" ? target() : target
                 reveal(item)
-                if (!isShown(item))
+                if (!isShown(item)) {
+                    why = item ? "not shown" : "not there"
                     return false
+                }
                 const at = item.mapToItem(scene(), item.width / 2, item.height / 2)
                 const top = mouseTargetAt(scene(), at.x, at.y)
-                if (!top || !related(item, top))
+                if (!top || !related(item, top)) {
+                    why = "covered by " + top
                     return false
+                }
                 const now = Math.round(at.x) + " " + Math.round(at.y)
                 const still = now === place
                 place = now
+                why = "moving"
                 return still
-            }, patience, (what || (item ? item.objectName : "")) + " can be clicked")
+            }
+            // As tryVerify, turning the event loop between looks, but saying
+            // why the item could not be clicked.
+            const deadline = Date.now() + patience
+            while (!clickable()) {
+                if (Date.now() > deadline)
+                    fail((what || (item ? item.objectName : "")) + " can be clicked: " + why)
+                wait(50)
+            }
             mousePress(item, item.width / 2, item.height / 2)
             mouseRelease(item, item.width / 2, item.height / 2)
         }
@@ -175,6 +190,12 @@ Item {
             form.requestActivate()
             tryVerify(() => form.active, patience)
             tryVerify(() => MainFormController.settingsLoaded, patience)
+        }
+
+        // A case that failed halfway leaves no popup over the next one.
+        function cleanup() {
+            if (form && form.popupOpen)
+                form.popup.item.close()
         }
 
         function cleanupTestCase() {
@@ -253,6 +274,120 @@ Item {
             ActionsController.restoreActions()
             compare(ActionsController.actions.size, 0, "the removal is stored")
             MainFormController.closeSettings()
+        }
+
+        function waitShown(name, within) {
+            let found = null
+            tryVerify(() => (found = shownNamed(name, within)) !== null, patience, name + " shows")
+            return found
+        }
+
+        // The popups the settings page opens, each by a click on its link or
+        // button in its section: the popup opens over the window with its
+        // content, the user works in it, and its own button closes it again.
+        function test_settingsPopupsOpenByClick_data() {
+            return [
+                { tag: "license terms", opener: "licenseLink", popup: "LicensePopup", close: "okButton" },
+                { tag: "change password", opener: "changePassword", popup: "ChangePasswordPopup",
+                  close: "closeButton" },
+                { tag: "own avatar", opener: "accountAvatar", popup: "AvatarPopup", close: "avatarPopupImage" },
+                { tag: "select location", opener: "selectLocationButton", popup: "selectLocationPopup",
+                  close: "closeButton" },
+                { tag: "follow me", opener: "followMeSettingsLink", popup: "followMeSettingsPopup",
+                  close: "closeButton" },
+                { tag: "advanced audio", opener: "advancedAudioLink", popup: "AdvancedAudioSettingsPopup",
+                  close: "closeButton" },
+                { tag: "pair the mobile app", opener: "myDevicePairButton", device: "mobile-new",
+                  popup: "PairingView", close: "cancelButton" },
+                { tag: "unpair the mobile app", opener: "myDevicePairButton", device: "mobile-paired",
+                  popup: "UnpairRequest", close: "yesButton" }
+            ]
+        }
+
+        // The user's phones of the settings' device rows: a desk phone, the
+        // softphone and two mobile apps, one of them paired.
+        readonly property var phones: [
+            { name: "desk", caption: "Desk phone" },
+            { name: "soft", caption: "Softphone", type: "Integrated Softphone", sip: true },
+            { name: "mobile-new", caption: "New mobile", type: "Integrated External Phone" },
+            { name: "mobile-paired", caption: "Paired mobile", type: "Integrated External Phone", paired: true }
+        ]
+
+        function opener(data) {
+            return findFirst(scene(), i => i.objectName === data.opener
+                             && (data.device === undefined || (i.parent && i.parent.device
+                                                               && i.parent.device.name === data.device)))
+        }
+
+        function test_settingsPopupsOpenByClick(data) {
+            const connection = account.connectionState
+            const canChangePassword = account.environment.canChangePassword
+            TestHelper.setConnectionState(10)
+            TestHelper.setPhoneStateType(1)
+            TestHelper.setLocations(phones, "")
+            TestHelper.setAllLocations(["Office", "Home office", "Branch"])
+            account.environment.canChangePassword = true
+            PairDeviceController.reset()
+            MainFormController.openSettings()
+
+            userClick(() => opener(data), data.opener)
+            const popup = openPopup(data.popup)
+            const content = popup.contentItem
+            verify(content.childrenRect.height > 0, "the popup shows its content")
+            switch (data.tag) {
+            case "license terms":
+                verify(waitShown("licenseText", content).text.length > 0)
+                break
+            case "change password":
+                // Two passwords that differ: the popup says so and stays.
+                userClick(waitShown("newPassword", content))
+                typeText("Secret123")
+                userClick(waitShown("confirmPassword", content))
+                typeText("Secret124")
+                clickNamed("changePasswordButton", content)
+                tryVerify(() => TestHelper.toastMessages().some(m => m.indexOf("Passwords do not match") >= 0),
+                          patience, "the mismatch is told: " + TestHelper.toastMessages())
+                verify(popup.visible)
+                break
+            case "own avatar":
+                verify(waitShown("avatarPopupImage", content).width > 100)
+                break
+            case "select location": {
+                const filter = waitShown("locationFilter", content)
+                tryVerify(() => filter.activeFocus, patience, "the filter takes the keys")
+                typeText("office")
+                const list = waitShown("locationList", content)
+                tryCompare(list, "count", 2, patience)
+                break
+            }
+            case "follow me":
+                waitShown("title", content)
+                break
+            case "advanced audio":
+                // The ringtones first, then the headsets' page by its tab.
+                waitShown("ringtoneChoice", content)
+                clickNamed("headsetTab", content)
+                waitShown("headsetPage", content)
+                break
+            case "pair the mobile app":
+                tryCompare(PairDeviceController, "requests", ["mobile-new"], patience)
+                PairDeviceController.answer("", 300)
+                tryCompare(waitShown("validText", content), "text", "Still 5:00 minutes valid", patience)
+                break
+            case "unpair the mobile app":
+                compare(waitShown("question", content).text, "Do you really want to unpair this device?")
+                break
+            }
+            pictures("settings-" + data.tag.replace(/ /g, "-"))
+            clickNamed(data.close, content)
+            tryVerify(() => !popup.visible, patience, "the popup closes")
+            verify(!form.popupOpen)
+            if (data.tag === "unpair the mobile app")
+                compare(PairDeviceController.unpaired, ["mobile-paired"])
+            TestHelper.clearToasts()
+            MainFormController.closeSettings()
+            account.environment.canChangePassword = canChangePassword
+            TestHelper.setConnectionState(connection)
         }
 
         // The debug mode's bar: its "Details" link opens the explanation,
