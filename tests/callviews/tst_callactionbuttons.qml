@@ -353,6 +353,62 @@ Item {
             buttons.actionsMenu.close()
         }
 
+        // The tooltip of a card's button, shown while the pointer rests on
+        // it, leaves the card's own lines (name, timer, number) and the
+        // other call's card readable: it shows below the button row, inside
+        // the card's own gap, or above it where the window has no room.
+        function test_buttonTooltipLeavesTheCardsInfoFree_data() {
+            return [
+                { tag: "held card, light", card: 2, button: "hold", text: "Unhold the call", dark: false },
+                { tag: "held card, dark", card: 2, button: "hold", text: "Unhold the call", dark: true },
+                { tag: "busy card's transfer", card: 1, button: "transfer", text: "Transfer call", dark: false },
+                { tag: "hang-up at the window's foot", named: "hangupButton", text: "Hang up 'Anna Berg'",
+                  dark: false, above: true }
+            ]
+        }
+
+        function test_buttonTooltipLeavesTheCardsInfoFree(data) {
+            TestHelper.setDarkTheme(data.dark)
+            const view = showCalls([{ id: 1, state: busy, device: "soft", name: "Anna Berg", number: "250" },
+                                    { id: 2, state: hold, device: "soft", name: "Bob Kern", number: "251" }],
+                                   "CallActive")
+            const row = rowOf(view, 2)
+            const button = data.named ? findAll(view.currentView, data.named, [])[0] : rowOf(view, data.card).button(data.button)
+            compare(button.tooltip, data.text)
+            waitForRendering(view)
+            mouseMove(button, button.width / 2, button.height / 2)
+            const tip = button.myTooltip
+            tryVerify(() => tip.opened, 5000)
+            compare(tip.contentItem.text, data.text)
+            const tipRect = button.mapToItem(view, tip.x, tip.y, tip.width, tip.height)
+            const overlaps = (item) => {
+                const r = item.mapToItem(view, 0, 0, item.width, item.height)
+                return r.x < tipRect.x + tipRect.width && tipRect.x < r.x + r.width
+                    && r.y < tipRect.y + tipRect.height && tipRect.y < r.y + r.height
+            }
+            const covered = []
+            for (const name of ["participantName", "participantDuration", "participantNumber"]) {
+                for (const item of findAll(view.currentView, name, [])) {
+                    if (item.visible && item.width > 0 && overlaps(item))
+                        covered.push(name + " \"" + item.text + "\"")
+                }
+            }
+            // Inside the window, below the button or, at the window's foot,
+            // above it.
+            verify(tipRect.y >= 0 && tipRect.y + tipRect.height <= view.height, JSON.stringify(tipRect))
+            const place = button.mapToItem(view, 0, 0, button.width, button.height)
+            if (data.above)
+                verify(tipRect.y + tipRect.height <= place.y, JSON.stringify(tipRect) + " " + JSON.stringify(place))
+            else
+                verify(tipRect.y >= place.y + place.height, JSON.stringify(tipRect) + " " + JSON.stringify(place))
+            waitForRendering(view)
+            verify(TestHelper.saveScreenshot(view, "call-button-tooltip-" + data.tag.replace(/[ ,']+/g, "-")))
+            verify(covered.length === 0, "the tooltip at " + JSON.stringify(tipRect) + " covers " + covered.join(", "))
+            mouseMove(view, 1, view.height - 1)
+            tryVerify(() => !tip.visible, 5000)
+            TestHelper.setDarkTheme(false)
+        }
+
         function test_screenshots() {
             TestHelper.setActions(["Crm:fe", "Wiki:e", "Ticket:e"])
             for (const dark of [false, true]) {
