@@ -22,6 +22,26 @@ Item {
         color: VesmorTheme.background1
     }
 
+    // Where the main window opens the popups the views ask the main form
+    // controller for: the document of the path, with the options given, over
+    // the views. Only for the tests that look at those popups.
+    property bool hostPopups: false
+    Loader {
+        id: popupHost
+        Connections {
+            target: MainFormController
+            function onOpenPopup(popupPath, options, callback) {
+                if (!root.hostPopups)
+                    return
+                popupHost.setSource("../../view/" + popupPath, options)
+                if (popupHost.item) {
+                    popupHost.item.parent = root
+                    popupHost.item.open()
+                }
+            }
+        }
+    }
+
     Component { id: conversationComponent; Chat.ConversationsView { width: 700; height: 700 } }
     Component { id: groupComponent; Group.GroupView { width: 700; height: 700 } }
     // The popups take the controls' style from the main form's window.
@@ -584,6 +604,102 @@ Item {
             }
             compare(own, 1)
             compare(shown, 1)
+        }
+
+        // The popups a message's row opens by a click, as the main window
+        // opens them: the quick reactions from the react button beside the
+        // bubble (their "more" button leads to the emoji pane for the
+        // message), who reacted from the reactions under it (closed by a
+        // press beside it).
+        function test_messagePopupsOpenByClick_data() {
+            return [
+                { tag: "quick reactions", popup: "QuickEmojiReactionPopup" },
+                { tag: "who reacted", popup: "EmojiReactionsDetailPopup" },
+                { tag: "media preview", popup: "ChatMediaPopup" }
+            ]
+        }
+
+        function test_messagePopupsOpenByClick(data) {
+            const eventId = eventName()
+            root.hostPopups = true
+            if (data.tag === "media preview") {
+                // The media list's picture: a right click opens its menu,
+                // whose "Preview" opens the picture with its name and buttons;
+                // its close button closes it.
+                TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "harbour.jpg",
+                                      "preview": TestHelper.previewPicture("teal"), "previewFileType": "jpg" }), 1, 3)
+                ChatController.openConversation(anna)
+                const media = createTemporaryObject(mediaComponent, root)
+                let cell = null
+                tryVerify(() => {
+                    const cells = media.list.contentItem.children
+                    for (let i = 0; i < cells.length; ++i) {
+                        if (cells[i].message && cells[i].message.eventId === eventId && cells[i].width > 0)
+                            cell = cells[i]
+                    }
+                    return cell !== null
+                }, 5000, "the picture shows")
+                mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton)
+                tryCompare(cell.menu, "opened", true, 5000)
+                const preview = findNamed(cell.menu.contentItem, "previewItem")
+                tryVerify(() => preview.visible && preview.width > 0, 5000)
+                mouseClick(preview)
+                tryVerify(() => popupHost.item !== null && popupHost.item.objectName === data.popup
+                          && popupHost.item.opened, 5000, data.popup + " opens")
+                const shown = popupHost.item
+                compare(shown.message, cell.message)
+                compare(findNamed(shown.contentItem, "popupFileName").text, "harbour.jpg")
+                mouseClick(findNamed(shown.contentItem, "closeButton"))
+                tryVerify(() => !shown.visible, 5000, "its close button closes it")
+                root.hostPopups = false
+                popupHost.source = ""
+                return
+            }
+            TestHelper.addMessage(eventId, anna, me, "Lunch at one?", 1)
+            verify(TestHelper.addReaction(eventId, anna, "\u{1F602}"))
+            const view = open(anna)
+            tryVerify(() => rowOf(view, eventId) !== null, 5000)
+            const row = rowOf(view, eventId)
+            if (data.tag === "quick reactions") {
+                const bubble = findNamed(row, "bubble")
+                const button = findNamed(row, "reactButton")
+                mouseMove(bubble, bubble.width / 2, bubble.height / 2)
+                tryVerify(() => button.visible, 5000)
+                mouseMove(button, button.width / 2, button.height / 2)
+                mouseClick(button)
+            } else {
+                const area = findNamed(row, "reactionsArea")
+                tryVerify(() => area.visible && area.width > 0, 5000)
+                mouseClick(area)
+            }
+            tryVerify(() => popupHost.item !== null && popupHost.item.objectName === data.popup
+                      && popupHost.item.opened, 5000, data.popup + " opens")
+            const popup = popupHost.item
+            compare(popup.message, row.message)
+            if (data.tag === "quick reactions") {
+                let choice = null
+                tryVerify(() => (choice = findNamed(popup.contentItem, "quickReaction0")) !== null
+                          && choice.visible && choice.width > 0 && choice.text !== "", 5000,
+                          "the quick reactions show")
+                const more = findNamed(popup.contentItem, "moreEmojis")
+                verify(more.visible)
+                mouseClick(more)
+                tryVerify(() => !popup.visible, 5000, "the popup closes")
+                tryVerify(() => view.chatView.emojiPaneOpen, 5000, "the emoji pane opens for the reaction")
+                compare(view.chatView.emojiPane.reactionMessage, row.message)
+                view.chatView.closeEmojiPane()
+            } else {
+                const list = findNamed(popup.contentItem, "reactionList")
+                tryCompare(list, "count", 1, 5000)
+                compare(findNamed(popup.contentItem, "allTab").text, "All 1")
+                // A press beside the popup closes it.
+                const outside = popup.contentItem.mapToItem(root, 0, 0)
+                verify(outside.y > 20, "room above the popup")
+                mouseClick(root, outside.x, outside.y - 10)
+                tryVerify(() => !popup.visible, 5000, "a press beside the popup closes it")
+            }
+            root.hostPopups = false
+            popupHost.source = ""
         }
 
         function test_quickReactions_data() {
