@@ -28,6 +28,26 @@ Item {
         }
     }
 
+    // Where the main window opens the popups the views ask the main form
+    // controller for: the document of the path, with the options given, over
+    // the views. Only for the tests that look at those popups.
+    property bool hostPopups: false
+    Loader {
+        id: popupHost
+        Connections {
+            target: MainFormController
+            function onOpenPopup(popupPath, options, callback) {
+                if (!root.hostPopups)
+                    return
+                popupHost.setSource("../../view/" + popupPath, options)
+                if (popupHost.item) {
+                    popupHost.item.parent = root
+                    popupHost.item.open()
+                }
+            }
+        }
+    }
+
     TestCase {
         id: test
         name: "RosterView"
@@ -835,6 +855,40 @@ Item {
             verify(!cellOf(view, "queues/queue-21").dropFiles([file]))
             compare(TestHelper.activeParticipant(), "groups/group-32")
             account.conversation.clearFileTransferInfos()
+        }
+
+        // A right click on a group's row opens its menu; "Mute Group" there
+        // opens the mute popup for the group, whose choice and button mute
+        // it for that time and close the popup.
+        function test_muteGroupByClicks() {
+            seedEveryKind()
+            const view = createView(true)
+            let cell = null
+            tryVerify(function() { return (cell = cellOf(view, "groups/group-32")) !== null }, 5000)
+            root.hostPopups = true
+            mouseClick(cell, 20, cell.height / 2, Qt.RightButton)
+            let entry = null
+            tryVerify(function() {
+                entry = findNamed(root.Overlay.overlay, "menuMute")
+                return entry !== null && entry.visible && entry.width > 0
+            }, 5000, "the row's menu opens")
+            compare(entry.text, "Mute Group")
+            waitForItemPolished(entry)
+            mouseClick(entry)
+            tryVerify(function() {
+                return popupHost.item !== null && popupHost.item.objectName === "MuteChatPopup" && popupHost.item.opened
+            }, 5000, "the mute popup opens")
+            const popup = popupHost.item
+            compare(popup.group, cell.item)
+            const mutes = createTemporaryObject(spyComponent, root, { target: cell.item, signalName: "doMute" })
+            mouseClick(findNamed(popup.contentItem, "muteChoice2"))
+            compare(popup.choice, 2)
+            mouseClick(findNamed(popup.contentItem, "muteButton"))
+            compare(mutes.count, 1)
+            compare(mutes.signalArguments[0][0], 2)
+            tryVerify(function() { return !popup.visible }, 5000, "the popup closes")
+            root.hostPopups = false
+            popupHost.source = ""
         }
 
         function test_groupMenuMutesAndUnmutes() {
