@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QSqlRecord>
 
+#include "dialdecision.h"
 #include "recordcolumns.h"
 #include "util/numbers.h"
 
@@ -127,6 +128,15 @@ void RosterItem::updateFromRecord(const QSqlRecord &record)
     setLastActivity(QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(columns.value(QStringLiteral("last_activity")), 0, util::Fraction::Truncate), Qt::UTC));
     setIsHidden(util::integerOf<qint64>(columns.value(QStringLiteral("hidden")), 0, util::Fraction::Truncate) != 0);
     setEventTime(util::integerOf<qint64>(columns.value(QStringLiteral("event_time")), 0, util::Fraction::Truncate));
+}
+
+QString RosterItem::dialAction(bool accountOffline, bool mobile, bool hasDevice) const
+{
+    DialSituation situation = dialSituationOf(*this);
+    situation.accountOffline = accountOffline;
+    situation.mobile = mobile;
+    situation.hasDevice = hasDevice;
+    return dialActionName(decideDial(situation));
 }
 
 } // namespace data

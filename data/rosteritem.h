@@ -62,6 +62,8 @@ public:
     Q_INVOKABLE bool isAiAgent() const { return inherits("data::AiAgent"); }
     Q_INVOKABLE bool isExtensionSwitch() const { return inherits("data::ExtensionSwitch"); }
     Q_INVOKABLE bool isGuest() const { return inherits("data::Guest"); }
+    // What a press on the entry's phone button does (see dialdecision.h).
+    Q_INVOKABLE QString dialAction(bool accountOffline, bool mobile, bool hasDevice) const;
 
 public slots:
     void updateFromRecord(const QSqlRecord &record) override;

@@ -150,20 +150,15 @@ void RemoteControl::onDial(const vx::cmd::base::Dial &command)
         return;
     bool dialled = false;
     if (isForThisDevice(command.device())) {
-        const QList<data::call::PhonecallPtr> calls = account()->calls()->phonecalls();
-        const bool hasTemporary = m_phonecallService->hasPendingDial()
-                || std::any_of(calls.cbegin(), calls.cend(),
-                               [](const data::call::PhonecallPtr &call) { return call->isTemporaryCall(); });
+        // A dial of this client made its call already; one from elsewhere
+        // gets its call here.
+        const bool hasTemporary = !m_phonecallService->temporaryCall().isNull();
         // The INVITE leaves on the SIP thread while the call's views are
         // built here.
         dialled = !m_softphone->dial(command.target(), SipHeaders()).isNull();
-        if (!hasTemporary) {
-            const data::RosterItemPtr item = account()->roster()->findByPhoneNumber(command.target());
-            const bool internal = item && !item->isPhonebookEntry();
-            const data::call::PhonecallPtr call = m_phonecallService->createTemporaryCall(
-                    command.target(), command.device(), internal, item, true, false);
-            m_phonecallService->addPhonecall(call);
-        }
+        if (!hasTemporary)
+            m_phonecallService->addPhonecall(
+                    m_phonecallService->createOutboundTemporaryCall(command.target(), command.device()));
         m_phonecallService->showPendingDial();
     }
     if (!dialled) {

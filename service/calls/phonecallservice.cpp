@@ -26,6 +26,7 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/contact.h"
+#include "data/dialdecision.h"
 #include "data/telephony/device.h"
 #include "data/telephony/devicelist.h"
 #include "data/environment.h"
@@ -499,11 +500,8 @@ void PhonecallService::adoptListedParticipant(const data::RosterItemPtr &item)
 
 void PhonecallService::dialRosterUser(const QSharedPointer<data::RosterUser> &user)
 {
-    const data::PhoneStatePtr state = user->phoneStatePtr();
-    const int type = state ? state->type() : data::PhoneState::Offline;
-    const bool reachable = type == data::PhoneState::Available
-                        || (type == data::PhoneState::Offline && state && !state->redirection().isEmpty());
-    if (reachable) {
+    // Reachable when its phone button would dial it.
+    if (data::decideDial(data::dialSituationOf(*user)) == data::DialAction::Dial) {
         if (user->phoneNumber().isEmpty())
             toast(tr("Dial failed, user doesn't have a valid phone number configured."), QString());
         else
@@ -582,12 +580,10 @@ bool PhonecallService::dialChecked(const QString &number, const QString &deviceN
 
     auto dial = QSharedPointer<vx::cmd::base::Dial>::create();
     dial->setDevice(deviceName.isEmpty() ? account()->devices()->selectedDeviceIdentifier() : deviceName);
-    const data::RosterItemPtr item = account()->roster()->findByPhoneNumber(number);
-    const bool internal = item && !item->isPhonebookEntry();
-    if (!internal)
-        dial->setPrefix(outboundPrefix(forceSetPrefix));
     dial->setTarget(number);
-    const PhonecallPtr call = createTemporaryCall(number, dial->device(), internal, item, true, false);
+    const PhonecallPtr call = createOutboundTemporaryCall(number, dial->device());
+    if (!call->internal())
+        dial->setPrefix(outboundPrefix(forceSetPrefix));
     emit doSendDial(dial, call);
     return true;
 }
@@ -689,6 +685,13 @@ void PhonecallService::fetchVCardAndDial(const QString &userBareJid)
         dial(user->phoneNumber(), QString(), QString());
     });
     timer->start(FetchVCardDialTimeoutMs);
+}
+
+PhonecallPtr PhonecallService::createOutboundTemporaryCall(const QString &number, const QString &device)
+{
+    const data::RosterItemPtr item = account()->roster()->findByPhoneNumber(number);
+    const bool internal = item && !item->isPhonebookEntry();
+    return createTemporaryCall(number, device, internal, item, true, false);
 }
 
 PhonecallPtr PhonecallService::createTemporaryCall(const QString &number, const QString &device, bool internal,

@@ -48,6 +48,12 @@ public:
     data::call::PhonecallPtr createTemporaryCall(const QString &number, const QString &device, bool internal,
                                                  const data::ContactPtr &participant, bool outbound,
                                                  bool fromPush);
+    // The temporary call of an outbound dial to number on device, named
+    // after the roster's entry of the number.
+    data::call::PhonecallPtr createOutboundTemporaryCall(const QString &number, const QString &device);
+    // The one temporary call (every dial path refuses while it exists), or
+    // none.
+    data::call::PhonecallPtr temporaryCall() const;
     // Wires the call's requests to the call control and puts it at the front
     // of the account's call list.
     void addPhonecall(const data::call::PhonecallPtr &call);
@@ -130,7 +136,6 @@ private:
     void replaceLabels(const data::call::PhonecallPtr &call, const vx::cmd::base::ChannelEvent &event) const;
     void resolvePreferredDevice(const data::call::PhonecallPtr &call, const QString &device) const;
     void updateCurrentDevice(const data::call::PhonecallPtr &call) const;
-    data::call::PhonecallPtr temporaryCall() const;
     data::call::PhonecallPtr strongCall(data::call::Phonecall *phonecall) const;
     data::DevicePtr deviceForJoiningHeldCall(data::call::Phonecall *phonecall, const QString &capability,
                                              const char *notBusy, const char *noCapability, const char *noHeldCall);

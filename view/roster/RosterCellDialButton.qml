@@ -53,44 +53,23 @@ ImageButton {
     function act() {
         if (!rosterItem || changeGuard.running)
             return
-        const desktopWithoutDevice = !mobile && selectedDevice === null
-        // 1. Offline account.
-        if (account.isOffline) {
-            if (desktopWithoutDevice)
-                noDevice()
-            else if (isPhonebookEntry)
-                dialPhonebookEntry()
-            else
-                rosterItem.doDial()
-            return
-        }
-        // 2. Busy, or offline without a redirection.
-        if (hasPhoneState && (phoneStateType === 3 || phoneStateType === 4 || (phoneStateType === 0 && !redirected))) {
-            if (!isDoorbell)
-                rosterItem.doCallback()
-            return
-        }
-        // 3. Desktop without a device.
-        if (desktopWithoutDevice && !(mobile && isPhonebookEntry)) {
+        switch (rosterItem.dialAction(account.isOffline, mobile, selectedDevice !== null)) {
+        case "noDevice":
             noDevice()
-            return
-        }
-        // 4. Phonebook entry.
-        if (isPhonebookEntry) {
-            if (selectedDevice)
-                dialPhonebookEntry()
-            return
-        }
-        // 5. Team, group or doorbell.
-        if (isTeam || isGroup || isDoorbell) {
+            break
+        case "dialFirstNumber":
+            dialPhonebookEntry()
+            break
+        case "dial":
             rosterItem.doDial()
-            return
-        }
-        // 6. User.
-        if (phoneStateType === 1 || (phoneStateType === 0 && redirected))
-            rosterItem.doDial()
-        else if (phoneStateType === 2)
+            break
+        case "callback":
+            rosterItem.doCallback()
+            break
+        case "pickup":
             pickup()
+            break
+        }
     }
 
     width: 30
