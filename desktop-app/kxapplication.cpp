@@ -29,6 +29,7 @@
 #include "service/connection/websocketconnectiontransport.h"
 #include "service/log/loggingservice.h"
 #include "service/platformservice.h"
+#include "desktop-app/heaptrim.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/contacts/autoawaycontroller.h"
@@ -204,6 +205,10 @@ void KxApplication::setup()
 
 void KxApplication::finishSetup()
 {
+    auto *heapTrim = new HeapTrim(this);
+    const auto mainForm = m_registry->get<ui::MainFormController>();
+    connect(mainForm.data(), &ui::MainFormController::currentViewChanged, heapTrim, &HeapTrim::pageChanged);
+    connect(mainForm.data(), &ui::MainFormController::settingsClosed, heapTrim, &HeapTrim::pageChanged);
     const auto settings = m_registry->get<service::SettingsStore>();
     const QString script =
         settings->resolveValue(QStringLiteral("script"), {}, QStringLiteral("SCRIPT"), QVariant()).toString();

@@ -3,7 +3,10 @@
 // window that has drawn text, a glyph and a control before, as the main
 // window has beside the pane), the longest frame while flicking from the top of the list to its end (each
 // frame timed from its update request to the swap), the longest gap between
-// two frames meanwhile, and the subscription sets the view port handed to
+// two frames meanwhile, the gaps over 17 ms while the list moves (a gap that
+// spans the benchmark's next flick from rest is the list standing still,
+// not a frame missed) with the five longest split into the stretch before
+// the frame's update request and the frame, and the subscription sets the view port handed to
 // the contact service per second. Beside each wall-clock figure it prints the GUI thread's CPU time
 // for the same span, which a loaded machine disturbs far less. Qt Quick and
 // the QML engine run with the program's settings (desktop-app/quickenvironment.h).
@@ -12,7 +15,9 @@
 // span's start and end, to cut a profile of the process to that span
 // (perf record -k CLOCK_MONOTONIC, then perf report --time start,end).
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -70,17 +75,49 @@ public:
                 longestFrame = std::max(longestFrame, double(now - m_started) / 1e6);
                 longestFrameCpu = std::max(longestFrameCpu, double(threadCpuNs() - m_startedCpu) / 1e6);
             }
-            if (m_lastSwap >= 0)
-                longestGap = std::max(longestGap, double(now - m_lastSwap) / 1e6);
+            if (m_lastSwap >= 0) {
+                const double gap = double(now - m_lastSwap) / 1e6;
+                longestGap = std::max(longestGap, gap);
+                if (m_started >= 0 && restarts == m_restartsAtLastSwap) {
+                    Gap g;
+                    g.gapMs = gap;
+                    g.beforeMs = double(m_started - m_lastSwap) / 1e6;
+                    g.beforeCpuMs = double(m_startedCpu - m_lastSwapCpu) / 1e6;
+                    g.frameMs = double(now - m_started) / 1e6;
+                    g.frameCpuMs = double(threadCpuNs() - m_startedCpu) / 1e6;
+                    g.endSeconds = monotonicSeconds();
+                    gaps.push_back(g);
+                }
+            }
             m_lastSwap = now;
+            m_lastSwapCpu = threadCpuNs();
+            m_restartsAtLastSwap = restarts;
             m_started = -1;
             ++frames;
         });
         m_clock.start();
     }
 
+    // One gap between two swaps: the stretch before the frame's update
+    // request (the event loop's other work, the update timer) and the
+    // frame itself, each with the GUI thread's CPU time.
+    struct Gap
+    {
+        double gapMs = 0;
+        double beforeMs = 0;
+        double beforeCpuMs = 0;
+        double frameMs = 0;
+        double frameCpuMs = 0;
+        double endSeconds = 0;
+    };
+
+    // Counted up by whoever starts a flick from rest: a gap that spans
+    // such a start is the list at rest, not a frame missed while it moves.
+    int restarts = 0;
+
     void reset()
     {
+        gaps.clear();
         longestFrame = 0;
         longestFrameCpu = 0;
         longestGap = 0;
@@ -92,6 +129,7 @@ public:
     double longestFrameCpu = 0;
     double longestGap = 0;
     int frames = 0;
+    std::vector<Gap> gaps;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -109,6 +147,8 @@ private:
     qint64 m_started = -1;
     qint64 m_startedCpu = 0;
     qint64 m_lastSwap = -1;
+    qint64 m_lastSwapCpu = 0;
+    int m_restartsAtLastSwap = 0;
 };
 
 } // namespace
@@ -250,12 +290,20 @@ int main(int argc, char **argv)
     int updates = 0;
     QObject::connect(manager, &ui::VxViewPortManager::subscriptionsUpdated, [&updates] { ++updates; });
     frames.reset();
+    double longestFlickCall = 0;
+    int flicks = 0;
     QElapsedTimer flicking;
     flicking.start();
     const qint64 flickingCpu = threadCpuNs();
     while (!list->property("atYEnd").toBool() && flicking.elapsed() < 300000) {
-        if (!list->property("moving").toBool())
+        if (!list->property("moving").toBool()) {
+            QElapsedTimer call;
+            call.start();
             QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -15000));
+            longestFlickCall = std::max(longestFlickCall, double(call.nsecsElapsed()) / 1e6);
+            ++flicks;
+            ++frames.restarts;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     waitFor([&] { return !list->property("moving").toBool(); }, 20000);
@@ -270,6 +318,24 @@ int main(int argc, char **argv)
     out << "longest frame while flicking: " << QString::number(frames.longestFrame, 'f', 1) << " ms ("
         << QString::number(frames.longestFrameCpu, 'f', 1) << " ms CPU) (goal: 16 ms)\n";
     out << "longest gap between frames: " << QString::number(frames.longestGap, 'f', 1) << " ms\n";
+    std::sort(frames.gaps.begin(), frames.gaps.end(),
+              [](const FrameTimer::Gap &a, const FrameTimer::Gap &b) { return a.gapMs > b.gapMs; });
+    const int over = int(std::count_if(frames.gaps.begin(), frames.gaps.end(),
+                                       [](const FrameTimer::Gap &g) { return g.gapMs > 17.0; }));
+    out << "flicks: " << flicks << ", the longest call of flick() " << QString::number(longestFlickCall, 'f', 1)
+        << " ms\n";
+    out << "gaps over 17 ms while the list moves: " << over << " of " << frames.gaps.size() << " (goal: none)\n";
+    for (size_t i = 0; i < std::min<size_t>(5, frames.gaps.size()); ++i) {
+        const FrameTimer::Gap &g = frames.gaps[i];
+        out << "  gap " << QString::number(g.gapMs, 'f', 1) << " ms: before the frame "
+            << QString::number(g.beforeMs, 'f', 1) << " ms (" << QString::number(g.beforeCpuMs, 'f', 1)
+            << " ms CPU), the frame " << QString::number(g.frameMs, 'f', 1) << " ms ("
+            << QString::number(g.frameCpuMs, 'f', 1) << " ms CPU)";
+        if (markSpan)
+            out << " span: " << QString::number(g.endSeconds - g.gapMs / 1e3, 'f', 6) << ","
+                << QString::number(g.endSeconds, 'f', 6);
+        out << "\n";
+    }
     out << "subscription updates: " << updates << " (" << QString::number(updates / seconds, 'f', 2)
         << " per second) (goal: 4 per second, one per 250 ms while rows come and go)\n";
     out << "reached the end: " << (list->property("atYEnd").toBool() ? "yes" : "no") << Qt::endl;

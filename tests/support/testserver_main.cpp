@@ -41,6 +41,9 @@
 //                     client has caught up with the event log two calls
 //                     run on it: an outside caller connected, a colleague
 //                     on hold
+//   --desk-phone      the user has a desk phone ("desk") and no call on it:
+//                     the user's calls ring the colleague, who answers
+//                     after a moment
 //   --profiles FILE   status profiles from FILE: {"profiles": [<Profile>]}
 //                     in the schema's JSON mapping; the full list is pushed
 //                     once the client has caught up and after every change,
@@ -454,6 +457,16 @@ void seedCalls(vxtest::TestServer &server, bool lineKeys)
     });
 }
 
+// The desk phone of --desk-phone, without calls.
+void addIdleDeskPhone(vxtest::TestServer &server, bool lineKeys)
+{
+    vx::proto::legacy::Phonedevice desk = deskPhone();
+    if (lineKeys)
+        desk.add_capabilities("blfset");
+    server.setUserDevices({desk});
+    server.telephone()->addDeskPhone(QStringLiteral("desk"), QStringLiteral("1"));
+}
+
 // The call of --media without --calls: the user's desk phone with one
 // connected call to a colleague, again on every later connection.
 constexpr quint64 kMediaCallId = 9101;
@@ -671,6 +684,7 @@ int main(int argc, char **argv)
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
     parser.addOption({QStringLiteral("calls"), QStringLiteral("a desk phone with two calls on it")});
+    parser.addOption({QStringLiteral("desk-phone"), QStringLiteral("a desk phone with no call on it")});
     parser.addOption({QStringLiteral("teams"), QStringLiteral("queues with agents, waiting calls and pause reasons"),
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("profiles"), QStringLiteral("status profiles"), QStringLiteral("file")});
@@ -765,6 +779,8 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(QStringLiteral("calls")))
         seedCalls(server, lineKeys);
+    else if (parser.isSet(QStringLiteral("desk-phone")))
+        addIdleDeskPhone(server, lineKeys);
     std::unique_ptr<vxtest::MediaRelay> media;
     if (parser.isSet(QStringLiteral("media"))) {
         const bool ownCall = !parser.isSet(QStringLiteral("calls"));
