@@ -116,3 +116,8 @@ bare
 client "signed in"
 CASE_ACTIONS=chat ALLOWED_PER_S=1 client "calls on the desk phone, chat open" --calls
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+# The working step: memory after three conversations, a call, the journal
+# and the settings (work.sh, also on its own; WORK=0 leaves it out).
+if [ "${WORK:-1}" != 0 ]; then
+  SKIP_BUILD=1 BUILD_DIR=$build "$root/bench/idle/work.sh"
+fi

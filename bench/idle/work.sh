@@ -2,7 +2,7 @@
 # Memory once the user works, the idle benchmark's working step: the client
 # signed in to the test server with the demo's data and a desk phone, on a
 # display of its own (Xvfb, Mesa's software OpenGL), with a private bus and
-# keyring. Real pointer clicks (XTest, bench/chat-open/clickwatch) open three
+# keyring (run by run.sh after its idle cases). Real pointer clicks (XTest, bench/chat-open/clickwatch) open three
 # colleagues' conversations from the roster, call a fourth colleague with the
 # roster's dial button (the colleague hangs up three seconds after the
 # answer, on the test server's command), open the
@@ -123,9 +123,9 @@ for i in $(seq "$runs"); do
 done
 for t in "${trees[@]}"; do
   tree=${t%%:*}
-  awk -v t="$tree" -v dir="${t#*:}" '$1 == t { v[++n] = $2 } END {
-      asort(v); m = v[int((n + 1) / 2)] / 1024
+  awk -v t="$tree" '$1 == t { print $2 }' "$work/rss" | sort -n | awk -v t="$tree" -v dir="${t#*:}" '{ v[++n] = $1 } END {
+      m = v[int((n + 1) / 2)] / 1024
       printf "%s (%s): median %.1f MiB resident after three conversations, a call, the journal and the settings (%.1f-%.1f over %d starts); goal at most 200 MiB: %s\n",
-        t, dir, m, v[1] / 1024, v[n] / 1024, n, (m <= 200 ? "met" : "MISSED") }' "$work/rss"
+        t, dir, m, v[1] / 1024, v[n] / 1024, n, (m <= 200 ? "met" : "MISSED") }'
 done
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
