@@ -69,7 +69,8 @@ class MarkFunction
 public:
     static constexpr const char *Name = "vx_with_read_mark";
 
-    MarkFunction(sqlite3 *db, const QJsonObject &mark) : m_db(db), m_mark(mark)
+    MarkFunction(sqlite3 *db, const QJsonObject &mark)
+        : m_db(db), m_mark(mark), m_markOnly(serialised(QJsonObject{{journalsql::AnnotationsKey, QJsonArray{mark}}}))
     {
         m_registered = sqlite3_create_function_v2(m_db, Name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
                                                   this, &MarkFunction::call, nullptr, nullptr, nullptr)
@@ -90,6 +91,7 @@ private:
     {
         const auto *self = static_cast<const MarkFunction *>(sqlite3_user_data(context));
         QJsonObject object;
+        bool found = false;
         const int type = sqlite3_value_type(values[0]);
         if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
             // Texts (as UTF-8) and bytes alike, as the rows' reader takes them.
@@ -98,9 +100,16 @@ private:
             const int size = sqlite3_value_bytes(values[0]);
             if (text && size > 0) {
                 const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(text, size));
-                if (document.isObject())
+                if (document.isObject()) {
                     object = document.object();
+                    found = true;
+                }
             }
+        }
+        if (!found) {
+            // Most rows of a large journal have no document yet.
+            sqlite3_result_blob(context, self->m_markOnly.constData(), int(self->m_markOnly.size()), SQLITE_STATIC);
+            return;
         }
         QJsonArray array = object.value(journalsql::AnnotationsKey).toArray();
         array.append(self->m_mark);
@@ -112,6 +121,8 @@ private:
 
     sqlite3 *m_db;
     QJsonObject m_mark;
+    // The document of a row without one: the mark alone.
+    QByteArray m_markOnly;
     bool m_registered = false;
 };
 

@@ -205,6 +205,44 @@ private slots:
         QCOMPARE(f->names("SELECT handled FROM journal ORDER BY name"),
                  QStringList({"1700000000", "1700000000", "1700000000", "1700000000", "0"}));
     }
+
+    // The mark keeps what the store wrote before it (documents stored as
+    // bytes as well as texts) and appends to each row's own document: a
+    // row's notes, an earlier mark and its symbol survive, and nothing of
+    // one row reaches another. A second mark finds no unread row left.
+    void markHandledUpToKeepsEarlierWrites()
+    {
+        write("events/event-1", "vxrs/e/1");
+        write("events/event-2", "vxrs/e/2");
+        write("events/event-3", "vxrs/e/3", R"({"annotations":[{"eventId":"old"}],"notes":[{"eventId":"t"}]})");
+        bool whatsapp = false;
+        QVERIFY(notes->appendNotes("events/event-1", {note("n1", JournalAnnotation::Clock)}, whatsapp));
+        QVERIFY(notes->appendNotes("events/event-2", {note("n2", JournalAnnotation::Note, "second")}, whatsapp));
+        QCOMPARE(column("SELECT typeof(annotations) FROM journal WHERE name = 'events/event-1'"), QStringLiteral("blob"));
+        QVERIFY(notes->markHandledUpTo("users/user-1", "events/event-3", QDateTime::fromSecsSinceEpoch(1700000000)));
+
+        const auto eventIds = [](const QJsonArray &array) {
+            QStringList ids;
+            for (const QJsonValue &value : array)
+                ids.append(value.toObject().value("eventId").toString());
+            return ids;
+        };
+        const QJsonObject first = journalObject("events/event-1");
+        QCOMPARE(eventIds(first.value("notes").toArray()), QStringList{"n1"});
+        QCOMPARE(first.value("last_symbol").toInt(), 3);
+        QCOMPARE(eventIds(first.value("annotations").toArray()), QStringList{"events/event-3"});
+        const QJsonObject second = journalObject("events/event-2");
+        QCOMPARE(eventIds(second.value("notes").toArray()), QStringList{"n2"});
+        QCOMPARE(second.value("notes").toArray().at(0).toObject().value("message").toString(), QStringLiteral("second"));
+        const QJsonObject third = journalObject("events/event-3");
+        QCOMPARE(eventIds(third.value("notes").toArray()), QStringList{"t"});
+        QCOMPARE(eventIds(third.value("annotations").toArray()), QStringList({"old", "events/event-3"}));
+
+        QVERIFY(notes->markHandledUpTo("users/user-1", "events/event-3", QDateTime::fromSecsSinceEpoch(1700000001)));
+        QCOMPARE(eventIds(journalObject("events/event-3").value("annotations").toArray()),
+                 QStringList({"old", "events/event-3"}));
+        QCOMPARE(f->names("SELECT DISTINCT handled FROM journal"), QStringList{"1700000000"});
+    }
 };
 
 QTEST_GUILESS_MAIN(TstNoteStore)
