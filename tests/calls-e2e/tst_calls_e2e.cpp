@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <sys/prctl.h>
+
 #include "e2eclient.h"
 #include "pulsedaemon.h"
 #include "telephonesip.h"
@@ -88,7 +90,11 @@ private slots:
         m_e2e.server.setFaxState(true);
         m_e2e.server.setFaxDevice("249");
 
-        m_client = m_e2e.signInNewClient("alice", &error);
+        // The program's output goes to a file, which the copy it restarts
+        // itself as writes on too (the language change's restart); the test
+        // adopts that copy, detached from the program, to end it.
+        QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        m_client = m_e2e.signInNewClient("alice", &error, vxtest::E2eDeployment::Output::OutputFile);
         QVERIFY2(m_client, qPrintable(error));
         // The softphone registered: its REGISTER reached the registrar.
         QTRY_VERIFY_WITH_TIMEOUT(m_sip->registrarLog().contains("SIP REGISTERED user=[242]"), 30000);
@@ -305,6 +311,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sent() && sent()->state == QStringLiteral("sent"), 30000);
         QCOMPARE(sent()->number, QStringLiteral("0301234567"));
         QVERIFY(m_client->reports("toast").mid(toasts).filter("Sending fax failed").isEmpty());
+    }
+
+    // The user picks German in the settings and presses the toast's
+    // "Restart": the program starts itself again and comes back signed in to
+    // the same session (no sign-in view, no new sign-in at the server), in
+    // German, with its roster, and its softphone registers again. Last, as
+    // the rows above run in English.
+    void languageChangeRestartsIntoTheSameSession()
+    {
+        const int authorizations = m_e2e.signIn->authorizationCount();
+        const QString registered = QStringLiteral("SIP REGISTERED user=[242]");
+        const int registrations = int(m_sip->registrarLog().count(registered));
+        for (const QString &step : QStringList{"click SettingsButton", "click menuItem_ClientSettings",
+                                               "click languageBox", "click language_de"})
+            QVERIFY2(m_client->command(step), qPrintable(step + "\n" + m_client->tail()));
+        const int states = int(m_client->reports("state").size());
+        const int panes = int(m_client->reports("pane").size());
+        // The program may end before it reports the click done.
+        m_client->command("click restartLink");
+        QVERIFY2(m_client->waitForRestartedCopy(60000) > 0, qPrintable(m_client->tail()));
+        QCOMPARE(m_client->process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_client->process.exitCode(), 0);
+        // The copy's probe reads the same command file: it starts empty.
+        QFile commands(m_client->commandFile);
+        QVERIFY(commands.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        commands.close();
+
+        QString error;
+        QVERIFY2(vxtest::E2eDeployment::waitOnline(*m_client, &error, 90000, states), qPrintable(error));
+        QVERIFY2(m_client->waitFor("pane", [](const QString &pane) { return pane == "MainLayout"; }, 30000, panes),
+                 qPrintable(m_client->tail()));
+        QVERIFY2(!m_client->reports("pane").mid(panes).contains("LoginPane"),
+                 qPrintable(m_client->reports("pane").mid(panes).join(' ')));
+        QCOMPARE(m_e2e.signIn->authorizationCount(), authorizations);
+        const auto drawn = [](const QString &shown) { return shown.startsWith("true "); };
+        QVERIFY(drawn(m_client->reportedWhen("drawn", drawn, "Maria Jensen", 30000)));
+        QVERIFY2(m_client->command("click SettingsButton"), qPrintable(m_client->tail()));
+        QVERIFY(drawn(m_client->reportedWhen("drawn", drawn, "Darstellung", 30000)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_sip->registrarLog().count(registered) > registrations, 30000);
     }
 
 private:

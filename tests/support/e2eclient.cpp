@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLockFile>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,12 +16,33 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/wait.h>
 
 namespace vxtest {
 
+E2eClient::~E2eClient()
+{
+    // A restarted copy left running by a failed test ends with the test.
+    if (m_restartedPid > 0 && ::kill(pid_t(m_restartedPid), 0) == 0) {
+        ::kill(pid_t(m_restartedPid), SIGKILL);
+        waitRestartedCopyEnded(m_restartedPid, 30000);
+    }
+}
+
+void E2eClient::readOutput()
+{
+    if (outputFile.isEmpty()) {
+        output += process.readAllStandardOutput();
+        return;
+    }
+    QFile file(outputFile);
+    if (file.open(QIODevice::ReadOnly) && file.size() > output.size() && file.seek(output.size()))
+        output += file.readAll();
+}
+
 QStringList E2eClient::reports(const QString &what)
 {
-    output += process.readAllStandardOutput();
+    readOutput();
     QStringList found;
     const QByteArray key = "E2E " + what.toUtf8() + ' ';
     for (const QByteArray &line : output.split('\n')) {
@@ -41,11 +63,11 @@ std::optional<QString> E2eClient::waitFor(const QString &what, const std::functi
             if (condition(value))
                 return value;
         }
-        if (process.state() == QProcess::NotRunning)
+        if (runningPid() == 0)
             break;
         QTest::qWait(50);
     }
-    if (process.state() == QProcess::NotRunning)
+    if (runningPid() == 0)
         qWarning().noquote() << "the program ended:"
                              << (process.exitStatus() == QProcess::CrashExit ? "crashed" : "exit code")
                              << process.exitCode();
@@ -92,7 +114,7 @@ QString E2eClient::reportedWhen(const QString &what, const std::function<bool(co
 
 QByteArray E2eClient::tail(int lines)
 {
-    output += process.readAllStandardOutput();
+    readOutput();
     const QList<QByteArray> all = output.split('\n');
     return all.mid(qMax(0, int(all.size()) - lines)).join('\n');
 }
@@ -103,10 +125,73 @@ QStringList E2eClient::window()
     return all.isEmpty() ? QStringList() : all.last().split(QLatin1Char(' '));
 }
 
+qint64 E2eClient::runningPid()
+{
+    if (process.state() != QProcess::NotRunning)
+        return process.processId();
+    if (m_restartedPid > 0 && ::kill(pid_t(m_restartedPid), 0) == 0) {
+        // Adopted by the test: a copy that ended is a zombie until reaped.
+        int status = 0;
+        if (::waitpid(pid_t(m_restartedPid), &status, WNOHANG) != pid_t(m_restartedPid))
+            return m_restartedPid;
+    }
+    return 0;
+}
+
+qint64 E2eClient::waitForRestartedCopy(int timeoutMs)
+{
+    const qint64 first = process.processId();
+    const bool found = QTest::qWaitFor(
+            [&] {
+                if (process.state() != QProcess::NotRunning)
+                    return false;
+                // The copy takes the user directory's lock once the first
+                // process has let go of it; the lock names its process.
+                QLockFile lock(QDir(userDir).filePath(QStringLiteral("client.lock")));
+                qint64 pid = 0;
+                QString host;
+                QString application;
+                if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0 || pid == first)
+                    return false;
+                if (::kill(pid_t(pid), 0) != 0)
+                    return false;
+                m_restartedPid = pid;
+                return true;
+            },
+            timeoutMs);
+    return found ? m_restartedPid : 0;
+}
+
+int E2eClient::waitRestartedCopyEnded(qint64 pid, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        int status = 0;
+        const pid_t reaped = ::waitpid(pid_t(pid), &status, WNOHANG);
+        if (reaped == pid_t(pid))
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        // Not the test's child (no adoption): gone once it cannot be
+        // signalled any more.
+        if (reaped < 0 && ::kill(pid_t(pid), 0) != 0)
+            return 0;
+        QTest::qWait(50);
+    }
+    return -1;
+}
+
 bool E2eClient::stop()
 {
-    if (process.state() == QProcess::NotRunning)
-        return false;
+    if (process.state() == QProcess::NotRunning) {
+        if (runningPid() == 0)
+            return false;
+        const qint64 pid = m_restartedPid;
+        ::kill(pid_t(pid), SIGTERM);
+        const int code = waitRestartedCopyEnded(pid, 60000);
+        readOutput();
+        m_restartedPid = 0;
+        return code == 0;
+    }
     ::kill(pid_t(process.processId()), SIGTERM);
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
@@ -345,7 +430,8 @@ void E2eDeployment::startProgram(QProcess &process, const QStringList &arguments
                           + arguments);
 }
 
-std::unique_ptr<E2eClient> E2eDeployment::startClient(const QString &userDir, const QStringList &arguments)
+std::unique_ptr<E2eClient> E2eDeployment::startClient(const QString &userDir, const QStringList &arguments,
+                                                      Output output)
 {
     auto client = std::make_unique<E2eClient>();
     client->userDir = userDir;
@@ -364,6 +450,12 @@ std::unique_ptr<E2eClient> E2eDeployment::startClient(const QString &userDir, co
     client->environment = environmentFor(userDir, probe);
     client->process.setProcessEnvironment(client->environment);
     client->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (output == Output::OutputFile) {
+        client->outputFile = QDir::cleanPath(userDir + QStringLiteral("/../") + QDir(userDir).dirName()
+                                             + QStringLiteral(".output"));
+        QFile::remove(client->outputFile);
+        client->process.setStandardOutputFile(client->outputFile, QIODevice::Append);
+    }
     startProgram(client->process, arguments);
     return client;
 }
@@ -407,9 +499,9 @@ bool E2eDeployment::waitOnline(E2eClient &client, QString *error, int timeoutMs,
     return true;
 }
 
-std::unique_ptr<E2eClient> E2eDeployment::signInNewClient(const QString &name, QString *error)
+std::unique_ptr<E2eClient> E2eDeployment::signInNewClient(const QString &name, QString *error, Output output)
 {
-    auto client = startClient(newUserDir(name), {QStringLiteral("--server"), signIn->host()});
+    auto client = startClient(newUserDir(name), {QStringLiteral("--server"), signIn->host()}, output);
     if (!clickSignIn(*client, error) || !waitOnline(*client, error))
         return nullptr;
     if (!client->waitFor(QStringLiteral("pane"), QStringLiteral("MainLayout"))) {

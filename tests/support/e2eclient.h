@@ -51,8 +51,15 @@ namespace vxtest {
 class E2eClient
 {
 public:
+    ~E2eClient();
+
     QProcess process;
     QByteArray output;
+    // Where the program writes its standard output when it is started with
+    // E2eDeployment::OutputFile: a file in the test's folder, which a copy
+    // the program starts of itself (its restart) inherits and writes on.
+    // Empty: the output is read from the process's pipe.
+    QString outputFile;
     // The client's user directory, its command file and environment.
     QString userDir;
     QString commandFile;
@@ -83,7 +90,16 @@ public:
     // The last window report: visible, active, visibility, geometry.
     QStringList window();
 
-    // Ends the program with SIGTERM; true when it ended cleanly (exit 0).
+    // The running program: the process the test started, or once that has
+    // ended, the copy it restarted itself as (the process that holds the
+    // user directory's lock now); 0 when neither runs.
+    qint64 runningPid();
+    // Waits until the program has restarted itself: the process the test
+    // started has ended and a new copy holds the user directory; its
+    // process id, 0 when none came within the time.
+    qint64 waitForRestartedCopy(int timeoutMs = 60000);
+    // Ends the program with SIGTERM (the copy it restarted itself as, if
+    // any); true when it ended cleanly (exit 0).
     bool stop();
     // Ends the program as a crash or a power cut would: no clean-up runs;
     // true once it is gone.
@@ -94,6 +110,14 @@ public:
     QStringList query(const QString &sql, const QVariantList &values = {}) const;
     // The stored settings (key, value).
     QHash<QString, QString> storedSettings() const;
+
+private:
+    void readOutput();
+    // Waits until the restarted copy is gone (reaped when the test is its
+    // parent by adoption); its exit code, or -1 when it did not end or
+    // ended by a signal.
+    int waitRestartedCopyEnded(qint64 pid, int timeoutMs);
+    qint64 m_restartedPid = 0;
 };
 
 class E2eDeployment
@@ -126,8 +150,13 @@ public:
 
     // A new, empty user directory (named after `name`) for a client.
     QString newUserDir(const QString &name);
+    // Where a client's standard output goes: the test's pipe, or a file in
+    // the test's folder that a copy the program restarts itself as writes
+    // on too.
+    enum class Output { Pipe, OutputFile };
     // Starts the program on the user directory with the arguments.
-    std::unique_ptr<E2eClient> startClient(const QString &userDir, const QStringList &arguments = {});
+    std::unique_ptr<E2eClient> startClient(const QString &userDir, const QStringList &arguments = {},
+                                           Output output = Output::Pipe);
     // Starts the program again on the client's stored details (a new process
     // in the same user directory).
     std::unique_ptr<E2eClient> restart(const E2eClient &previous, const QStringList &arguments = {});
@@ -139,7 +168,7 @@ public:
     // A first start on a fresh user directory through the login views: the
     // sign-in button clicked through X, until the client is online in the
     // main layout. Null with the reason on failure.
-    std::unique_ptr<E2eClient> signInNewClient(const QString &name, QString *error);
+    std::unique_ptr<E2eClient> signInNewClient(const QString &name, QString *error, Output output = Output::Pipe);
     // Clicks the login pane's sign-in button of a client started with
     // "--server".
     bool clickSignIn(E2eClient &client, QString *error);

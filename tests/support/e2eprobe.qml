@@ -679,6 +679,14 @@ Item {
         return true
     }
 
+    // "<text>": reports whether a shown item draws that text: "E2E drawn
+    // true|false <text>".
+    function reportDrawn(text) {
+        const item = probe.findFirst(probe.sceneRoot(), i => i.text === text && probe.isShown(i))
+        probe.report("drawn", (item !== null) + " " + text)
+        return true
+    }
+
     // Reports the texts of the toasts the window shows: "E2E toasts <JSON
     // list>".
     function reportToasts() {
@@ -797,6 +805,8 @@ Item {
             return probe.reportTeam(command.substring(5))
         if (command === "toasts")
             return probe.reportToasts()
+        if (command.startsWith("drawn "))
+            return probe.reportDrawn(command.substring(6))
         if (command.startsWith("choose-file "))
             return probe.chooseFile(command.substring(12))
         const callResult = probe.runCall(command)
