@@ -163,6 +163,12 @@ private slots:
                 << QStringList{"do device desk", "console ring 0301999 208",
                                "do click-roster users/user-8 cellDialButton Pickup", "view ^1 0 ",
                                "command pickup", "do hangup", "view ^0 -"};
+        // On the softphone the system has the softphone go off hook for the
+        // picked call, which comes from the caller's SIP phone.
+        QTest::newRow("pick up a colleague's ringing call on the softphone")
+                << QStringList{"do device soft", "console ring 209 208",
+                               "do click-roster users/user-8 cellDialButton Pickup", "view ^1 0 ", "command pickup",
+                               "far connected", "do hangup", "view ^0 -", "far ended"};
         // The doorbell has no SIP phone: the console's call rings the desk
         // phone, whose call view opens the door.
         QTest::newRow("the doorbell rung from the console, the door opened")

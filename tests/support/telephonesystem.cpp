@@ -637,6 +637,7 @@ vx::proto::message::ServerMessage TelephoneSystem::pickup(const vx::proto::legac
     if (isSoftphone(device)) {
         if (!m_sip || !m_sip->callUser(taken.caller.number))
             return failure(tr("%1 is not reachable").arg(taken.caller.number));
+        m_pendingSoftphonePickups.append(taken.caller.number);
         QTimer::singleShot(0, this, [this, taken] { endColleagueRinging(taken.eventId); });
         return success();
     }
@@ -985,8 +986,19 @@ void TelephoneSystem::sipRinging(const QString &callId, const QString &colleague
         return;
     if (outbound)
         m_pendingSoftphoneDials.removeOne(colleagueNumber);
+    const bool picked = !outbound && m_pendingSoftphonePickups.removeOne(colleagueNumber);
     Call &call = newCall(m_softphones.first(), callId, outbound, party(colleagueNumber));
+    call.picked = picked;
+    const QString device = call.device;
     setState(call, QStringLiteral("ringing"));
+    if (!picked)
+        return;
+    // A picked-up call is answered on the phone that took it: the system
+    // has the softphone go off hook, as it takes a desk phone's at once.
+    ServerMessage command;
+    command.mutable_offhook()->set_device(device.toStdString());
+    command.mutable_offhook()->set_channel(callId.toStdString());
+    QTimer::singleShot(0, this, [this, command] { forward(command); });
 }
 
 void TelephoneSystem::sipAnswered(const QString &callId)

@@ -313,6 +313,9 @@ private:
     QList<Pickup> m_pickups;
     // Softphone dials sent back to the client, waiting for their INVITE.
     QStringList m_pendingSoftphoneDials;
+    // Callers whose call the user picked up on the softphone: their call
+    // reaches it next, and the system takes it off hook there.
+    QStringList m_pendingSoftphonePickups;
     int m_answerDelay = 1500;
     qint64 m_nextCallId = 9201;
     quint64 m_nextCommandId = 60001;
