@@ -26,6 +26,7 @@
 //                            1 stopped)
 //   heard                    the user's speaker plays sound
 //   served <kind>            the sign-in server handed out such a file
+//   shown <object name>      the window shows an item of that name
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -71,6 +72,8 @@ private slots:
         m_phone->addDeskPhone("desk", "1");
         m_phone->addSoftphone("soft", "2");
         m_e2e.server.setUserDevices({device(1, "desk", "Desk phone", "sip", {}), softphone()});
+        // As in the demo, the user takes a second call while in one.
+        m_e2e.server.setCallWaiting(true);
         m_e2e.server.setVoicemailbox(m_phone->mailbox(), m_phone->user().name);
 
         m_sip = std::make_unique<vxtest::SipPhones>(*m_phone);
@@ -169,6 +172,10 @@ private slots:
                 << QStringList{"do device soft", "console ring 209 208",
                                "do click-roster users/user-8 cellDialButton Pickup", "view ^1 0 ", "command pickup",
                                "far connected", "do hangup", "view ^0 -", "far ended"};
+        // The doorbell's call waits beside a running desk phone call.
+        QTest::newRow("the doorbell rings during a desk phone call")
+                << QStringList{"do device desk", "do dial 208", "view ^1 0 Tom_Becker", "console call 903",
+                               "view ^2 ", "shown CallWaitingView", "console hangup", "view ^0 -"};
         // The doorbell has no SIP phone: the console's call rings the desk
         // phone, whose call view opens the door.
         QTest::newRow("the doorbell rung from the console, the door opened")
@@ -268,6 +275,10 @@ private slots:
                                           + "\n" + m_client->tail()));
             } else if (verb == "heard") {
                 QVERIFY2(speakerHearsSound(), qPrintable(step));
+            } else if (verb == "shown") {
+                const QString shown = m_client->reportedWhen(
+                        "shown", [&rest](const QString &value) { return value == rest + " true"; }, rest, 30000);
+                QVERIFY2(shown == rest + " true", qPrintable(step + "\n" + m_client->tail()));
             } else if (verb == "served") {
                 const auto served = [&] {
                     const QStringList downloads = m_phone->audioDownloads();

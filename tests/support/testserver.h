@@ -110,6 +110,13 @@ public:
 
     // --- session
     void setSessionResponse(const vx::proto::api::CreateSessionResponse &response);
+    // Whether the user allows a second call while one runs (the session's
+    // user record; set after setSessionResponse): without it the client
+    // leaves a second inbound call aside.
+    void setCallWaiting(bool allowed)
+    {
+        m_sessionResponse.mutable_user_info()->mutable_identity()->set_callwaiting(allowed);
+    }
     static vx::proto::api::CreateSessionResponse makeSessionResponse(int userId, const QStringList &roletypes,
                                                                      bool debug, const QString &features);
     // Off: createSessionRequest gets no answer (the client stays in HandShake).

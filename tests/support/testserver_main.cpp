@@ -415,6 +415,8 @@ std::unique_ptr<vxtest::SipPhones> startSip(vxtest::TestServer &server, const QC
     if (parser.isSet(QStringLiteral("line-keys")))
         desk.add_capabilities("blfset");
     server.setUserDevices({desk, softphone()});
+    // The user takes a second call (a colleague, the doorbell) while in one.
+    server.setCallWaiting(true);
     phone->addDeskPhone(QStringLiteral("desk"), QStringLiteral("1"));
     phone->addSoftphone(QStringLiteral("soft"), QStringLiteral("2"));
     QStringList colleagues;
