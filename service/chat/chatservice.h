@@ -27,9 +27,10 @@ namespace service {
 
 class ChatServicePrivate;
 
-// Chats of the user: stores the received chat traffic, sends what the user
-// writes through a queue of offline rows (one request at a time, oldest
-// first) and uploads shared files. The main window follows its automatic
+// Chats of the user: stores the received chat traffic, markers and typing
+// events; what the user writes goes through its outbox (a queue of offline
+// rows, one request at a time, oldest first) and shared files through its
+// uploads, both owned by the service. The main window follows its automatic
 // closing of the open conversation.
 class ChatService : public AbstractService
 {

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+#include "util/serviceref.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcChatService)
+
+namespace data {
+class Account;
+class ChatMessage;
+using ChatMessagePtr = QSharedPointer<ChatMessage>;
+} // namespace data
+
+namespace service {
+
+class ChatService;
+class ChatUploads;
+class ConnectionService;
+class ServerMessageDispatcher;
+class SettingsStore;
+class ToastService;
+namespace store {
+class ChatMessageStore;
+}
+
+// The chat service's outbox: the rows the user wrote (texts, deletions,
+// reactions, files) wait in the chat store as offline rows and leave one
+// request at a time, oldest first. A request without answer is tried again
+// after a back-off; a text whose answer is lost is held until the server's
+// log shows whether it has it. Owned by the chat service, which hands it the
+// own texts of the event stream.
+class ChatOutbox : public QObject
+{
+    Q_OBJECT
+public:
+    // Texts whose request went out without an answer: the server may have
+    // taken them, and a text request carries nothing the server could tell
+    // a second copy by. Such a text is held: it is not sent again while the
+    // server may still store the request before (the hold after its last
+    // request), nor before a replay in a later session has shown whether
+    // the server has it. An echo (a text of ours to the same target with
+    // the same words, dated from its first request to the end of the hold
+    // after its last one) settles it. A text that went out more than once
+    // stays noted once settled, until its window has closed, so that the
+    // server's second copy is not shown as another message. Kept in the
+    // settings, so that a client ended meanwhile holds it as well.
+    struct UnconfirmedText
+    {
+        QString tmpId;
+        QString target;
+        QString body;
+        // Milliseconds since the epoch on the client's clock.
+        qint64 firstSentMs = 0;
+        qint64 lastSentMs = 0;
+        int sends = 0;
+        // Settled as this event; empty while held.
+        QString storedAs;
+        // Further copies the server may still hand out.
+        int copiesLeft = 0;
+
+        bool held() const { return storedAs.isEmpty(); }
+        // Whether an own text of that time may be the server's copy of this.
+        bool mayBeCopy(qint64 timeMs) const;
+    };
+
+    enum class Echo { Unrelated, Settles, Copy };
+
+    // The own texts of one batch of events set against the texts that went
+    // unanswered; taken over by takeEchoes once the batch is stored.
+    class Echoes
+    {
+    public:
+        bool isEmpty() const { return m_texts.isEmpty(); }
+        // What an own text of the event stream is to the texts without
+        // answer: the server's copy of a held one (which it settles), a
+        // further copy of a settled one, or none of them.
+        Echo take(const QString &target, const QString &body, qint64 timeMs, const QString &name);
+
+    private:
+        friend class ChatOutbox;
+        QList<UnconfirmedText> m_texts;
+        QList<std::pair<QString, QString>> m_settled; // temporary id, event
+        bool m_copiesTaken = false;
+    };
+
+    explicit ChatOutbox(ChatService *service);
+    ~ChatOutbox() override;
+
+    // Takes the services of the chat service's registry.
+    void initialize(ChatUploads *uploads);
+
+    bool isSending() const { return m_sending; }
+    static int retryDelayMs(int unanswered);
+    static void setResendHold(int ms);
+    static int resendHold();
+
+    // Rows the user wrote; each goes out when its turn comes.
+    void sendMessage(const QString &target, const QString &messageBody);
+    void sendDeleteAsset(data::ChatMessage *chatMessage);
+    void sendDeleteChatMessage(data::ChatMessage *chatMessage);
+    void sendEmojiReaction(data::ChatMessage *chatMessage, const QString &emoji, bool remove);
+    void sendOldestOfflineChatMessage();
+
+    // A new connection is being made: a request without answer is not
+    // waited for any more.
+    void onConnecting();
+    // The replay is through.
+    void onReplayDone();
+    // The chat store is open: the texts without answer are read again and
+    // copies no row names are removed.
+    void onStoreReady();
+
+    Echoes echoes() const;
+    // After the batch the echoes came with is stored.
+    void takeEchoes(const Echoes &echoes);
+
+    // The steps of one request, for the uploads as well.
+    quint64 beginAttempt();
+    // Whether that attempt is the one in flight.
+    bool isCurrent(quint64 which) const { return which == m_attempt && m_sending; }
+    // An answer ended the attempt: the next row may go.
+    void answered(quint64 which);
+    // An upload of that attempt ended, done or failed.
+    void uploadEnded(quint64 which);
+    void resetUnanswered() { m_unanswered = 0; }
+    // `unanswered` replaces the usual back-off for a request without answer.
+    ServerMessageDispatcher *dispatcher(QObject *parent, quint64 which,
+                                        std::function<void(ServerMessageDispatcher *)> unanswered = {});
+    static void markAnswered(ServerMessageDispatcher *dispatcher);
+    // Removes a queued row with its temporary copy; other rows stay.
+    void removeOfflineRow(const data::ChatMessagePtr &message);
+    static void removeTemporaryCopy(const QString &path);
+    void warn(const QString &text, const QString &tag);
+    void succeed(const QString &text, const QString &tag);
+
+signals:
+    // The rows of the open conversation changed.
+    void rowsChanged();
+    void finishedOfflineMessageTransmission();
+
+private:
+    data::Account *account() const;
+    int state() const;
+    bool endAttempt(quint64 which);
+    void unansweredRequest(quint64 which);
+    void removeOrphanedCopies();
+
+    void loadUnconfirmed();
+    void saveUnconfirmed();
+    UnconfirmedText *findUnconfirmed(const QString &tmpId);
+    bool isHeld(const QString &tmpId) const;
+    void forgetUnconfirmed(const QString &tmpId);
+    // The server named the text's event in its answer.
+    void settleByAnswer(const data::ChatMessagePtr &message, const QString &eventName);
+    // Drops the settled texts whose last copy can no longer come.
+    void expireSettled();
+
+    void sendText(const data::ChatMessagePtr &message);
+    void sendDeleteAsset(const data::ChatMessagePtr &message);
+    void sendDeleteMessage(const data::ChatMessagePtr &message);
+    void sendReaction(const data::ChatMessagePtr &message);
+    void undoDeletion(const data::ChatMessagePtr &deleteRow);
+    // A refused deletion warns and brings the deleted row back.
+    void addDeletionFailure(ServerMessageDispatcher *dispatcher, const data::ChatMessagePtr &message, quint64 which,
+                            const char *request, const QString &text, const QString &tag);
+    data::ChatMessagePtr deleteRowFor(data::ChatMessage *message);
+
+    ChatService *m_service;
+    ChatUploads *m_uploads = nullptr;
+    util::ServiceRef<store::ChatMessageStore> m_messageStore;
+    util::ServiceRef<ConnectionService> m_connectionService;
+    util::ServiceRef<ToastService> m_toastService;
+    util::ServiceRef<SettingsStore> m_settingsStore;
+    // Runs the next queue step after an unanswered request.
+    QTimer m_retryTimer;
+    bool m_sending = false;
+    // Numbers the requests of the queue, so that a late outcome of an
+    // earlier attempt leaves the flag of a later one alone.
+    quint64 m_attempt = 0;
+    // Requests in a row that got no answer (time-out or refused offline).
+    int m_unanswered = 0;
+    QList<UnconfirmedText> m_unconfirmed;
+    // The text whose request is on its way, not yet answered.
+    QString m_textInFlight;
+};
+
+} // namespace service
