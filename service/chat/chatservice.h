@@ -40,6 +40,12 @@ public:
     ChatService();
     ~ChatService() override;
 
+    // The longest text the user may send, counted in UTF-16 code units as
+    // the views count a text: a character outside the basic plane (most
+    // emoji) counts two, a letter with a combining accent counts two.
+    static constexpr int MaxTextLength = 1500;
+    static bool fitsTextLength(const QString &text) { return text.size() <= MaxTextLength; }
+
     // Whether a queued row has been handed to the server and its answer is
     // awaited.
     bool isSending() const;

@@ -79,6 +79,16 @@ void ChatController::initController()
                 [this](const QString &group) { openConversation(group, -1); });
 }
 
+int ChatController::maxTextLength() const
+{
+    return service::ChatService::MaxTextLength;
+}
+
+bool ChatController::fitsTextLength(const QString &text) const
+{
+    return service::ChatService::fitsTextLength(text);
+}
+
 service::ChatService *ChatController::chatService() const
 {
     return registry()->get<service::ChatService>().data();

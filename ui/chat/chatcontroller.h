@@ -36,16 +36,16 @@ public:
     ChatController();
     ~ChatController() override;
 
-    // The longest text the views let the user send.
-    static constexpr int MaxTextLength = 1500;
     // How long after sending a text may still be deleted.
     static constexpr qint64 DeletableSeconds = 28800;
 
     QString lastConversation() const { return m_lastConversation; }
     void setLastConversation(const QString &name);
-    int maxTextLength() const { return MaxTextLength; }
+    // The chat service's length rule, for the views.
+    int maxTextLength() const;
     int unreadIndicatorIdx() const { return m_unreadIndicatorIdx; }
 
+    Q_INVOKABLE bool fitsTextLength(const QString &text) const;
     Q_INVOKABLE QString getColorForParticipant(const QString &participant);
     Q_INVOKABLE void openConversation(const QString &name, qlonglong id);
     Q_INVOKABLE void openConversation(const QString &name) { openConversation(name, -1); }

@@ -547,6 +547,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 30000);
     }
 
+    // The length rule the chat view asks before sending, at its edges; a
+    // text is counted as the view counts it, in UTF-16 code units.
+    void textLengthRuleAtItsEdges_data()
+    {
+        const QString emoji = QStringLiteral("\U0001F600"); // two code units
+        const QString accented = QStringLiteral("e\u0301"); // e and a combining acute
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("limit - 1") << QString(1499, QLatin1Char('a')) << true;
+        QTest::newRow("limit") << QString(1500, QLatin1Char('a')) << true;
+        QTest::newRow("limit + 1") << QString(1501, QLatin1Char('a')) << false;
+        QTest::newRow("emoji up to the limit") << emoji.repeated(750) << true;
+        QTest::newRow("an emoji over the limit by one unit") << QString(1499, QLatin1Char('a')) + emoji << false;
+        QTest::newRow("750 emoji and a letter") << emoji.repeated(750) + QLatin1Char('a') << false;
+        QTest::newRow("umlaut in one code unit") << QString(1500, QChar(0x00FC)) << true;
+        QTest::newRow("combining accents up to the limit") << accented.repeated(750) << true;
+        QTest::newRow("combining accents over the limit") << accented.repeated(750) + QLatin1Char('e') << false;
+    }
+
+    void textLengthRuleAtItsEdges()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        QCOMPARE(service::ChatService::MaxTextLength, 1500);
+        QCOMPARE(service::ChatService::fitsTextLength(text), fits);
+    }
+
     void liveBatchRefreshesOnceDropsTypistAndLeavesNoDeletedRow()
     {
         const auto maria = m_client.account()->roster()->find(Maria);

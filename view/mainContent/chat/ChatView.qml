@@ -94,7 +94,7 @@ Rectangle {
         const text = input.text.trim()
         if (text === "")
             return
-        if (text.length > maxTextLength) {
+        if (!ChatController.fitsTextLength(text)) {
             ToastController.warningQml(view.objectName,
                                        qsTr("Message text is too long, max %1 characters!").arg(maxTextLength),
                                        "MessageTooLong")
