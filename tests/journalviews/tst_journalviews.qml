@@ -6,6 +6,7 @@ import "../../view/roster" as Roster
 import "../../view/label" as Label
 import "../../view/call" as Call
 import "../../view/vxComponents" as Components
+import "../support/realpress.js" as RealPress
 
 Item {
     id: root
@@ -35,6 +36,7 @@ Item {
     SignalSpy { id: markAllSpy; target: JournalController; signalName: "markAllHandled" }
     SignalSpy { id: noteSpy; target: JournalController; signalName: "doSendJournalNote" }
     SignalSpy { id: removeLabelSpy; target: JournalController; signalName: "doRemoveJournalLabel" }
+    SignalSpy { id: addLabelSpy; target: JournalController; signalName: "doSendJournalLabel" }
 
     TestCase {
         id: test
@@ -120,6 +122,7 @@ Item {
             markAllSpy.clear()
             noteSpy.clear()
             removeLabelSpy.clear()
+            addLabelSpy.clear()
         }
 
         // The mode buttons switch the controller's mode; each shows its
@@ -649,6 +652,92 @@ Item {
             verify(popup.opened)
             popup.close()
             JournalController.onJournalDetailsClosed()
+        }
+
+        // A press and release in the middle of the item through the window,
+        // once it is shown, stands still and nothing lies over it.
+        function userClick(target, what) {
+            let why = ""
+            let place = ""
+            let item = null
+            const deadline = Date.now() + 20000
+            for (;;) {
+                item = typeof target === "function" ? target() : target
+                why = RealPress.whyNotClickable(root.Window.contentItem, item)
+                if (why === "") {
+                    const at = item.mapToItem(root.Window.contentItem, item.width / 2, item.height / 2)
+                    const now = Math.round(at.x) + " " + Math.round(at.y)
+                    if (now === place)
+                        break
+                    place = now
+                    why = "moving"
+                }
+                if (Date.now() > deadline)
+                    fail(what + " can be clicked: " + why)
+                wait(50)
+            }
+            mousePress(item, item.width / 2, item.height / 2)
+            mouseRelease(item, item.width / 2, item.height / 2)
+        }
+
+        function typeText(text) {
+            for (const character of text)
+                keyClick(character)
+        }
+
+        // The add-label popup opened by a click on the details' add button:
+        // Save without a label says so and stays; the user picks a label
+        // of the account's list, types its value and saves (the label is
+        // sent for the entry and the popup closes), or cancels (nothing is
+        // sent).
+        function test_addLabelPopupByClicks_data() {
+            return [
+                { tag: "saved", button: "saveButton", sent: true },
+                { tag: "cancelled", button: "cancelButton", sent: false },
+            ]
+        }
+
+        function test_addLabelPopupByClicks(data) {
+            // The popup is centred on the main window: here the test's.
+            const size = [MainFormController.width, MainFormController.height]
+            MainFormController.width = root.Window.width
+            MainFormController.height = root.Window.height
+            const name = TestHelper.addCall({})
+            JournalController.selectEntry(name)
+            const details = createTemporaryObject(detailsComponent, root)
+            tryVerify(function() { return details.journalEntry !== null }, 5000)
+            userClick(() => findNamed(details, "addLabelButton"), "the add-label button")
+            const popup = details.addLabelPopup
+            tryCompare(popup, "opened", true, 20000)
+            const content = popup.contentItem
+            userClick(() => findNamed(content, "saveButton"), "Save")
+            tryVerify(function() { return TestHelper.toastTags().indexOf("NoLabelSelected") >= 0 }, 20000)
+            verify(popup.opened, "the popup stays without a label")
+            const list = findNamed(content, "availableLabels")
+            tryCompare(list, "count", 2, 20000)
+            const choice = () => {
+                const rows = list.contentItem.children
+                for (let i = 0; i < rows.length; ++i) {
+                    if (rows[i].displayName === "Customer")
+                        return rows[i]
+                }
+                return null
+            }
+            userClick(choice, "the label Customer")
+            compare(popup.chosenLabel, "Customer")
+            verify(choice().highlighted)
+            userClick(() => findNamed(content, "labelValueField"), "the value field")
+            tryVerify(() => findNamed(content, "labelValueField").activeFocus, 20000)
+            typeText("gold")
+            compare(popup.valueField.text, "gold")
+            userClick(() => findNamed(content, data.button), data.button)
+            tryVerify(() => !popup.visible, 20000, "the popup closes")
+            compare(addLabelSpy.count, data.sent ? 1 : 0)
+            if (data.sent)
+                compare(Array.from(addLabelSpy.signalArguments[0]), [name, "Customer", "gold"])
+            JournalController.onJournalDetailsClosed()
+            MainFormController.width = size[0]
+            MainFormController.height = size[1]
         }
 
         // The labels of a stored entry by their source; in edit mode only

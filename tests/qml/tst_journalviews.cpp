@@ -344,6 +344,19 @@ public:
             audio->set_size(100);
             return answer;
         }
+        // The account's labels, for the add-label popup.
+        if (msg.msg_case() == vx::proto::message::ClientMessage::kFindAllLabels) {
+            vx::proto::message::ServerMessage answer;
+            int id = 1;
+            for (const char *label : {"Callback", "Customer"}) {
+                auto *each = answer.mutable_labellist()->add_labels();
+                each->set_id(id++);
+                each->set_displayname(label);
+                each->set_type("generic");
+                each->set_visible(true);
+            }
+            return answer;
+        }
         if (msg.msg_case() != vx::proto::message::ClientMessage::kFindChain)
             return std::nullopt;
         vx::proto::message::ServerMessage answer;

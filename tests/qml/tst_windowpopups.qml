@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
 import "../../view" as Views
+import "../support/realpress.js" as RealPress
 
 // Popups of the main window reached the way a user reaches them: a press and
 // a release of the left button through the window where the control is
-// drawn, after checking that nothing else lies on top there, and keys typed
-// into the focused field.
+// drawn, after checking that nothing else lies on top there (realpress.js),
+// and keys typed into the focused field.
 Item {
     id: root
     width: 400
@@ -62,44 +63,6 @@ Item {
             userClick(() => shownNamed(name, within), name)
         }
 
-        // The topmost item at the scene point that takes the mouse, as the
-        // window's delivery meets it first (see tests/support/e2eprobe.qml).
-        function mouseTargetAt(item, x, y) {
-            const list = item.children || []
-            const children = []
-            for (let index = 0; index < list.length; ++index)
-                children.push({ child: list[index], index: index })
-            children.sort((a, b) => (b.child.z - a.child.z) || (b.index - a.index))
-            for (const entry of children) {
-                const child = entry.child
-                if (!child.visible || child.opacity <= 0 || !child.enabled)
-                    continue
-                const local = child.mapFromItem(scene(), x, y)
-                if (child.clip && !child.contains(local))
-                    continue
-                const hit = mouseTargetAt(child, x, y)
-                if (hit)
-                    return hit
-                if (typeof child.pressed === "boolean" && child.acceptedButtons !== Qt.NoButton && child.contains(local))
-                    return child
-                if (String(item).startsWith("QQuickOverlay") && child.contains(local))
-                    return item
-            }
-            return null
-        }
-
-        function related(a, b) {
-            for (let each = b; each; each = each.parent) {
-                if (each === a)
-                    return true
-            }
-            for (let each = a; each; each = each.parent) {
-                if (each === b)
-                    return true
-            }
-            return false
-        }
-
         // Waits until the item is shown, stands still and is not covered,
         // then clicks its middle through the window.
         function userClick(target, what) {
@@ -110,16 +73,10 @@ Item {
             const clickable = () => {
                 item = typeof target === "function" ? target() : target
                 reveal(item)
-                if (!isShown(item)) {
-                    why = item ? "not shown" : "not there"
+                why = RealPress.whyNotClickable(scene(), item)
+                if (why !== "")
                     return false
-                }
                 const at = item.mapToItem(scene(), item.width / 2, item.height / 2)
-                const top = mouseTargetAt(scene(), at.x, at.y)
-                if (!top || !related(item, top)) {
-                    why = "covered by " + top
-                    return false
-                }
                 const now = Math.round(at.x) + " " + Math.round(at.y)
                 const still = now === place
                 place = now

@@ -1,0 +1,76 @@
+.pragma library
+
+// What a user's press meets, for the view tests that click as a user does
+// (see tests/support/e2eprobe.qml, whose real presses these follow): the
+// topmost item at a point of the window's scene that takes the mouse, and
+// whether an item can be clicked there now.
+
+// The topmost item under `item` at the scene point (x, y) that takes the
+// mouse (a mouse area or a button), as the window's delivery meets it
+// first; null when none does.
+function mouseTargetAt(scene, item, x, y) {
+    const list = item.children || []
+    const children = []
+    for (let index = 0; index < list.length; ++index)
+        children.push({ child: list[index], index: index })
+    children.sort((a, b) => (b.child.z - a.child.z) || (b.index - a.index))
+    for (const entry of children) {
+        const child = entry.child
+        if (!child.visible || child.opacity <= 0 || !child.enabled)
+            continue
+        const local = child.mapFromItem(scene, x, y)
+        if (child.clip && !child.contains(local))
+            continue
+        const hit = mouseTargetAt(scene, child, x, y)
+        if (hit)
+            return hit
+        if (typeof child.pressed === "boolean" && child.acceptedButtons !== Qt.NoButton && child.contains(local))
+            return child
+        // A popup, or the dimmed backdrop of a modal one, takes the click
+        // where it lies.
+        if (String(item).startsWith("QQuickOverlay") && child.contains(local))
+            return item
+    }
+    return null
+}
+
+// Whether one of the two items contains the other.
+function related(a, b) {
+    for (let each = b; each; each = each.parent) {
+        if (each === a)
+            return true
+    }
+    for (let each = a; each; each = each.parent) {
+        if (each === b)
+            return true
+    }
+    return false
+}
+
+// Whether the item and every item around it are visible.
+function shown(item) {
+    if (!item || !item.visible || item.opacity <= 0 || item.width <= 0 || item.height <= 0)
+        return false
+    for (let each = item; each; each = each.parent) {
+        if (!each.visible || each.opacity <= 0)
+            return false
+    }
+    return true
+}
+
+// Why a press in the middle of the item would not reach it now ("not
+// there", "not shown", "covered by …"), or "" when it would. `scene` is the
+// window's whole scene (its content item, with the popups over it).
+function whyNotClickable(scene, item) {
+    if (!item)
+        return "not there"
+    if (!shown(item))
+        return "not shown"
+    const at = item.mapToItem(scene, item.width / 2, item.height / 2)
+    if (at.x < 0 || at.y < 0 || at.x >= scene.width || at.y >= scene.height)
+        return "outside the window"
+    const top = mouseTargetAt(scene, scene, at.x, at.y)
+    if (!top || !related(item, top))
+        return "covered by " + top
+    return ""
+}
