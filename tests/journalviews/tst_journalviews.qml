@@ -657,27 +657,7 @@ Item {
         // A press and release in the middle of the item through the window,
         // once it is shown, stands still and nothing lies over it.
         function userClick(target, what) {
-            let why = ""
-            let place = ""
-            let item = null
-            const deadline = Date.now() + 20000
-            for (;;) {
-                item = typeof target === "function" ? target() : target
-                why = RealPress.whyNotClickable(root.Window.contentItem, item)
-                if (why === "") {
-                    const at = item.mapToItem(root.Window.contentItem, item.width / 2, item.height / 2)
-                    const now = Math.round(at.x) + " " + Math.round(at.y)
-                    if (now === place)
-                        break
-                    place = now
-                    why = "moving"
-                }
-                if (Date.now() > deadline)
-                    fail(what + " can be clicked: " + why)
-                wait(50)
-            }
-            mousePress(item, item.width / 2, item.height / 2)
-            mouseRelease(item, item.width / 2, item.height / 2)
+            RealPress.click(test, root.Window.contentItem, target, what)
         }
 
         function typeText(text) {

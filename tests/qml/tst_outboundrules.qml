@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "../../view/call" as Call
 import "../../view/vxComponents" as Components
+import "../support/realpress.js" as RealPress
 
 Item {
     id: root
@@ -12,6 +13,22 @@ Item {
     Component { id: callbackComponent; Components.OutboundCallbackPopup { } }
     Component { id: boxComponent; Call.OutboundRulesComboBox { width: 300 } }
     SignalSpy { id: morePicker; target: MainFormController; signalName: "openSelectOutboundRule" }
+
+    // Opens the picker the way the main window does when a view asks for
+    // it, over the views; only for the test that looks at it.
+    property bool hostPicker: false
+    Loader {
+        id: pickerHost
+        Connections {
+            target: MainFormController
+            enabled: root.hostPicker
+            function onOpenSelectOutboundRule() {
+                pickerHost.source = "../../view/call/SelectOutboundRulePopup.qml"
+                pickerHost.item.parent = root
+                pickerHost.item.open()
+            }
+        }
+    }
 
     TestCase {
         name: "OutboundRulePicker"
@@ -166,6 +183,7 @@ Item {
     }
 
     TestCase {
+        id: boxCase
         name: "OutboundRulesComboBox"
         when: windowShown
 
@@ -176,6 +194,12 @@ Item {
             for (let i = 0; i < children.length; ++i)
                 findAll(children[i], name, found)
             return found
+        }
+
+        // A case that failed halfway leaves no picker over the next one.
+        function cleanup() {
+            root.hostPicker = false
+            pickerHost.source = ""
         }
 
         function init() {
@@ -238,6 +262,36 @@ Item {
             compare(findAll(list, "moreOutboundRules", []).length, 1)
             box.popup.close()
             tryVerify(() => !box.popup.visible)
+        }
+
+        // The route box opened by a click, its "More..." clicked: the picker
+        // opens over the window; the user narrows the list by typing and
+        // clicks a route, which is chosen, and the picker closes.
+        function test_pickerOpensByClicksFromTheBox() {
+            root.hostPicker = true
+            const box = createTemporaryObject(boxComponent, root)
+            const scene = root.Window.contentItem
+            RealPress.click(boxCase, scene, box, "the route box")
+            tryVerify(() => box.popup.opened, 20000, "the route list opens")
+            compare(OutboundRuleController.opened, 1)
+            RealPress.click(boxCase, scene, () => findAll(box.popup.contentItem, "moreOutboundRules", [])[0], "More...")
+            tryVerify(() => !box.popup.visible, 20000, "the route list closes")
+            tryVerify(() => pickerHost.item && pickerHost.item.opened, 20000, "the picker opens")
+            const popup = pickerHost.item
+            const field = findAll(popup.contentItem, "outboundRuleFilter", [])[0]
+            RealPress.click(boxCase, scene, field, "the filter")
+            tryVerify(() => field.activeFocus, 20000, "the filter takes the keys")
+            for (const key of "sal")
+                keyClick(key)
+            const list = findAll(popup.contentItem, "outboundRuleList", [])[0]
+            tryCompare(list, "count", 1, 20000)
+            RealPress.click(boxCase, scene, () => findAll(list, "outboundRuleRow", []).find(row => row.visible
+                                                                                         && row.index === 0),
+                            "the Sales route")
+            compare(OutboundRuleController.chosen, ["queues/queue-3"])
+            tryVerify(() => !popup.visible, 20000, "the picker closes")
+            pickerHost.source = ""
+            root.hostPicker = false
         }
 
         function test_moreOpensThePicker() {

@@ -6,8 +6,8 @@
 // whether an item can be clicked there now.
 
 // The topmost item under `item` at the scene point (x, y) that takes the
-// mouse (a mouse area or a button), as the window's delivery meets it
-// first; null when none does.
+// mouse (a mouse area, a button or a text field), as the window's delivery
+// meets it first; null when none does.
 function mouseTargetAt(scene, item, x, y) {
     const list = item.children || []
     const children = []
@@ -25,6 +25,10 @@ function mouseTargetAt(scene, item, x, y) {
         if (hit)
             return hit
         if (typeof child.pressed === "boolean" && child.acceptedButtons !== Qt.NoButton && child.contains(local))
+            return child
+        // A text field takes the press that places its cursor.
+        if (typeof child.cursorPosition === "number" && typeof child.selectByMouse === "boolean"
+                && child.contains(local))
             return child
         // A popup, or the dimmed backdrop of a modal one, takes the click
         // where it lies.
@@ -70,7 +74,39 @@ function whyNotClickable(scene, item) {
     if (at.x < 0 || at.y < 0 || at.x >= scene.width || at.y >= scene.height)
         return "outside the window"
     const top = mouseTargetAt(scene, scene, at.x, at.y)
-    if (!top || !related(item, top))
-        return "covered by " + top
+    if (!top || !related(item, top)) {
+        let names = []
+        for (let each = top; each && names.length < 4; each = each.parent)
+            names.push(each.objectName || String(each))
+        return "covered by " + (top ? names.join(" in ") : "nothing that takes the press")
+    }
     return ""
+}
+
+// Clicks the item (or what `target()` gives) as a user does, for the test
+// case `test`: waits until a press in its middle would reach it and it
+// stands still, then presses and releases the left button there; fails with
+// the reason when it cannot within `patience` ms.
+function click(test, scene, target, what, patience) {
+    let why = ""
+    let place = ""
+    let item = null
+    const deadline = Date.now() + (patience || 20000)
+    for (;;) {
+        item = typeof target === "function" ? target() : target
+        why = whyNotClickable(scene, item)
+        if (why === "") {
+            const at = item.mapToItem(scene, item.width / 2, item.height / 2)
+            const now = Math.round(at.x) + " " + Math.round(at.y)
+            if (now === place)
+                break
+            place = now
+            why = "moving"
+        }
+        if (Date.now() > deadline)
+            test.fail(what + " can be clicked: " + why)
+        test.wait(50)
+    }
+    test.mousePress(item, item.width / 2, item.height / 2)
+    test.mouseRelease(item, item.width / 2, item.height / 2)
 }
