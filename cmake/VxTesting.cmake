@@ -502,11 +502,11 @@ function(vx_make_test_pch)
     <QSqlQuery> <QTcpServer> <QTcpSocket> <QTemporaryDir> <QTimer> <memory>
     [["message.pb.h"]] [["contact.pb.h"]] [["proto/metatypes.h"]]
     [["data/account.h"]] [["data/rosterlist.h"]] [["data/call/phonecalllist.h"]] [["data/call/phonecall.h"]]
-    [["data/contacts/rosteruser.h"]] [["data/telephony/devicelist.h"]] [["data/chat/group.h"]]
+    [["data/rosteruser.h"]] [["data/telephony/devicelist.h"]] [["data/chat/group.h"]]
     [["data/chat/conversation.h"]] [["cmd/xmppuser/userinfo.h"]] [["service/registry.h"]]
     [["service/connectionservice.h"]] [["service/storeservice.h"]] [["service/store/rolestore.h"]]
     [["service/calls/phonecallservice.h"]] [["service/contacts/contactservice.h"]] [["ui/toastmodel.h"]]
-    [["ui/text/textconverter.h"]] [["ui/uiloader.h"]] [["ui/mainformcontroller.h"]] [["testserver.h"]])
+    [["ui/textconverter.h"]] [["ui/uiloader.h"]] [["ui/mainformcontroller.h"]] [["testserver.h"]])
 endfunction()
 
 # Run at the end of the top folder, when every test and its settings are known.

@@ -15,7 +15,7 @@
 #include "data/call/pickupentry.h"
 #include "data/profiles/profileslist.h"
 #include "data/profiles/profileslistproxymodel.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/rosterlist.h"
 #include "data/journal/sqljournal.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "data/contacts/role.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "util/qmlshared.h"
 
 namespace util::ui {
@@ -87,7 +87,7 @@ class Account : public RosterUser
     Q_MOC_INCLUDE("util/ui/callback.h")
     Q_MOC_INCLUDE("data/chat/conversation.h")
     Q_MOC_INCLUDE("data/chat/filetransferlist.h")
-    Q_MOC_INCLUDE("data/journal/label.h")
+    Q_MOC_INCLUDE("data/label.h")
     Q_MOC_INCLUDE("data/journal/sqljournal.h")
     Q_MOC_INCLUDE("data/telephony/outboundrulelist.h")
     Q_PROPERTY(data::LocationList *locations READ locations CONSTANT)

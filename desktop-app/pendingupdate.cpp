@@ -10,7 +10,7 @@
 
 #include "service/platformservice.h"
 #include "service/settingsstore.h"
-#include "ui/desktop/platformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "util/updateverifier.h"
 
 // The program's start-up category; this step runs before logging is set up.

@@ -13,7 +13,7 @@
 #include "data/chat/chatmessage.h"
 #include "data/chat/group.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "fuzzsupport.h"
 
 namespace {

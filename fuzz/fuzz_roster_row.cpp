@@ -15,7 +15,7 @@
 #include "data/chat/group.h"
 #include "data/contacts/guest.h"
 #include "data/phonebooks/phonebookentry.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
 #include "fuzzsupport.h"
 

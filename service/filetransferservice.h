@@ -8,7 +8,7 @@
 
 #include "data/chat/group.h"
 #include "data/journal/journalentry.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 

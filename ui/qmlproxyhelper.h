@@ -9,7 +9,7 @@
 #include "data/chat/group.h"
 #include "data/phonebooks/phonebookentry.h"
 #include "data/rosteritem.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
 
 namespace util {

@@ -33,7 +33,7 @@
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"

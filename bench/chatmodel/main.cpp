@@ -19,7 +19,7 @@
 #include "data/chat/conversation.h"
 #include "data/environment.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/chat/mediaproxymodel.h"
 #include "data/chat/sqlmessagelistmodel.h"
 #include "service/registry.h"

@@ -25,11 +25,11 @@
 #include "uifixture.h"
 #include "viewbench.h"
 #include "data/chat/conversation.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/rosterlist.h"
 #include "data/chat/sqlmessagelistmodel.h"
 #include "ui/chat/chatcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 
 using benchsupport::waitFor;
 

@@ -13,7 +13,7 @@
 #include "data/account.h"
 #include "data/chat/chatmessage.h"
 #include "data/environment.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"

@@ -33,7 +33,7 @@
 #include "offlineteamservices.h"
 #include "team.pb.h"
 #include "ui/teams/teamcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/messenger/whatsappcontroller.h"
 #include "uifixture.h"
 #include "viewbench.h"

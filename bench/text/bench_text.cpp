@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "uifixture.h"
 #include "util/convertedchatmessage.h"
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "ui/desktop/platformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "ui/updates/vxhttpupdatedownloader.h"
 #include "updateservice.h"
 #include "updatesigning.h"

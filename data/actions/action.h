@@ -10,7 +10,7 @@
 
 #include "data/call/phonecall.h"
 #include "data/journal/journalentry.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 
 namespace data {
 

@@ -8,7 +8,7 @@
 
 #include "data/linekeys/doorbell.h"
 #include "data/chat/group.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/call/phonecallchain.h"
 #include "data/call/recordevent.h"
 #include "data/video/mediastream.h"

@@ -40,7 +40,7 @@ struct PhonecallPrivate;
 class Phonecall : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/journal/label.h")
+    Q_MOC_INCLUDE("data/label.h")
     Q_MOC_INCLUDE("data/call/phonecallchain.h")
     Q_MOC_INCLUDE("data/video/mediastream.h")
     Q_PROPERTY(qint64 id READ id NOTIFY idInitialized)

@@ -1,7 +1,7 @@
 #include "data/call/pickupentry.h"
 
 #include "data/account.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "util/threadparent.h"
 
 namespace data::pickup {

@@ -5,7 +5,7 @@
 #include <QSharedPointer>
 
 #include "data/contact.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "util/qmlshared.h"
 
 namespace data {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 
 namespace data {
 

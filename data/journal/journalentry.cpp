@@ -14,7 +14,7 @@
 #include <QUrl>
 
 #include "data/account.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/call/phonecallchain.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"

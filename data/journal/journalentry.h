@@ -30,7 +30,7 @@ class PhonecallChain;
 class JournalEntry : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/journal/label.h")
+    Q_MOC_INCLUDE("data/label.h")
     Q_MOC_INCLUDE("data/call/phonecallchain.h")
     Q_PROPERTY(int id READ id CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "cmd/phonebook/phonebookentry.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/resource.h"
 
 namespace data {

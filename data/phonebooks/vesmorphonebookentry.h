@@ -17,7 +17,7 @@ using VesmorPhonebookEntryPtr = QSharedPointer<VesmorPhonebookEntry>;
 class VesmorPhonebookEntry : public PhonebookEntry
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/journal/label.h")
+    Q_MOC_INCLUDE("data/label.h")
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(bool isPrivate READ isPrivate CONSTANT)
     Q_PROPERTY(data::LabelListModel *labelsModel READ labelsModel CONSTANT)

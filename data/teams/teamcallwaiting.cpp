@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "cmd/queue/queuecallentry.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/phonebooks/vesmorphonebookentry.h"
 #include "team.pb.h"
 

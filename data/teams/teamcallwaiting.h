@@ -27,7 +27,7 @@ namespace data::queue {
 class TeamCallWaiting : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/journal/label.h")
+    Q_MOC_INCLUDE("data/label.h")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString number READ number CONSTANT)
     Q_PROPERTY(QString caption READ caption CONSTANT)

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QWeakPointer>
 
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/teams/teampresence.h"
 
 namespace data::queue {

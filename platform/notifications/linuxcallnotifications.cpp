@@ -6,9 +6,9 @@
 #include "data/call/phonecalllist.h"
 #include "data/linekeys/doorbell.h"
 #include "data/chat/group.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/call/pickupentry.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "util/phonenumberutil.h"
 
 #include <QLoggingCategory>

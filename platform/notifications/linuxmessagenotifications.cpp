@@ -5,7 +5,7 @@
 #include "data/chat/conversation.h"
 #include "data/environment.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/messenger/whatsappentry.h"
 
 #include <QFileInfo>

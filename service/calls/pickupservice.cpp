@@ -9,7 +9,7 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/call/pickupentry.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"

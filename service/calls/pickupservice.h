@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 

@@ -2,7 +2,7 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/resource.h"
 #include "data/contacts/clientstate.h"
 #include "data/phonestate.h"

@@ -8,7 +8,7 @@
 #include "call.pb.h"
 #include "data/account.h"
 #include "data/chat/conversation.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/resource.h"
 #include "data/teams/teamentry.h"
 #include "data/teams/teampresence.h"

@@ -3,7 +3,7 @@
 #include "cmd/router/findalllabels.h"
 #include "cmd/router/labellist.h"
 #include "data/account.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "service/connectionservice.h"
 #include "service/registry.h"
 #include "util/cmd/commanddispatcher.h"

@@ -11,7 +11,7 @@
 
 #include "data/journal/journalannotation.h"
 #include "data/journal/journalentry.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/journal/journalfilteroptions.h"
 #include "service/eventservice.h"
 #include "service/store/abstractstore.h"

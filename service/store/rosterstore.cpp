@@ -23,7 +23,7 @@
 #include "data/resource.h"
 #include "data/teams/teamentry.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "service/registry.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/contactlistwriter.h"

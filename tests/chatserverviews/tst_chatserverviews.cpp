@@ -21,7 +21,7 @@
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/dialdecision.h"
 #include "data/linekeys/doorbell.h"
 #include "data/phonestate.h"

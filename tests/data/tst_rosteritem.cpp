@@ -24,7 +24,7 @@
 #include "data/recordcolumns.h"
 #include "data/contacts/role.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 
 using namespace data;
 

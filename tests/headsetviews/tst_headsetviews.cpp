@@ -10,7 +10,7 @@
 #include "../ui/uifixture.h"
 #include "headset/kuandobusylight.h"
 #include "platform/usbmonitor.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "usbtestbed.h"
 
 namespace {

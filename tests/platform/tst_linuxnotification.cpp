@@ -11,7 +11,7 @@
 #include "data/linekeys/doorbell.h"
 #include "data/chat/group.h"
 #include "data/call/pickupentry.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/messenger/whatsappentry.h"
 #include "platform/notifications/linuxcallnotifications.h"
 #include "platform/notifications/linuxmessagenotifications.h"

@@ -29,7 +29,7 @@
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"

@@ -16,7 +16,7 @@
 #include "data/call/pickupentry.h"
 #include "data/phonestate.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/messenger/whatsappentry.h"
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/connectionservice.h"

@@ -42,7 +42,7 @@
 #include "service/audio/voicemailservice.h"
 #include "ui/actions/actionscontroller.h"
 #include "ui/clientcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/teams/teamcontroller.h"

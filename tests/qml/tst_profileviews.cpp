@@ -20,7 +20,7 @@
 #include "data/teams/teamentry.h"
 #include "ui/profiles/profilecontroller.h"
 #include "ui/teams/teamcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/vesmortheme.h"
 #include "util/ui/callback.h"
 

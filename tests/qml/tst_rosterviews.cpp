@@ -51,7 +51,7 @@
 #include "ui/chat/chatcontroller.h"
 #include "ui/profiles/profilecontroller.h"
 #include "ui/teams/teamcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/video/videoformcontroller.h"
 #include "ui/vxviewportmanager.h"
 #include "ui/messenger/whatsappcontroller.h"

@@ -26,7 +26,7 @@
 #include "team.pb.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/teams/teamcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastmodel.h"
 #include "ui/vxviewportmanager.h"
 #include "ui/messenger/whatsappcontroller.h"

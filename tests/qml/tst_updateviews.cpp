@@ -12,7 +12,7 @@
 #include "data/toast.h"
 #include "service/connection/transportstatemachine.h"
 #include "ui/desktop/renderercontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastmodel.h"
 #include "ui/updates/updatecontroller.h"
 #include "ui/updates/vxhttpupdatedownloader.h"

@@ -40,7 +40,7 @@
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/contacts/rosterproxymodel.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/toastmodel.h"
 #include "ui/uiloader.h"

@@ -36,7 +36,7 @@
 #include "ui/mainformcontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/calls/softphonecontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"

@@ -7,7 +7,7 @@
 
 #include "cmd/location/locationlist.h"
 #include "data/chat/conversation.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
 #include "data/linekeys/doorbell.h"

@@ -9,7 +9,7 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/rosteritem.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "logcapture.h"
 #include "ui/toastmodel.h"
 #include "uifixture.h"

@@ -24,7 +24,7 @@
 #include "ui/desktop/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/video/mediastreamcontroller.h"
-#include "ui/desktop/platformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"

@@ -19,7 +19,7 @@
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
 #include "ui/mainformcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "util/random.h"
 #include "util/numbers.h"

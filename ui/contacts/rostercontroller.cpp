@@ -12,7 +12,7 @@
 #include "data/resource.h"
 #include "data/contacts/role.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/linekeys/extensionswitchlogmodel.h"
 #include "service/contacts/contactservice.h"
 #include "service/identityservice.h"

@@ -17,7 +17,7 @@
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "ui/desktop/platformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "util/random.h"
 
 Q_LOGGING_CATEGORY(lcAnnouncements, "controller.announcementController")

@@ -17,7 +17,7 @@
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
 #include "ui/clientcontroller.h"
-#include "ui/desktop/platformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "util/fileutil.h"
 
 Q_LOGGING_CATEGORY(lcSupportInfo, "service.SupportInformationController")

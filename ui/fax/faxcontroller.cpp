@@ -24,7 +24,7 @@
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"
 #include "service/toastservice.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "util/cmd/commandlistener.h"
 #include "util/serviceref.h"
 #include "util/ui/callback.h"

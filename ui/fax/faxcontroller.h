@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "ui/abstractcontroller.h"
 
 class QNetworkAccessManager;

@@ -16,7 +16,7 @@
 #include "ui/clientcontroller.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "util/fileutil.h"
 

@@ -10,7 +10,7 @@
 #include "data/call/pickupentry.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/messenger/whatsappentry.h"
 #include "service/connectionservice.h"
 #include "service/journal/journalservice.h"

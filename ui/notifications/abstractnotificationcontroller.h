@@ -8,7 +8,7 @@
 #include "data/chat/chatmessage.h"
 #include "data/journal/journalentry.h"
 #include "data/call/pickupentry.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/messenger/whatsappentry.h"
 #include "proto/metatypes.h"
 #include "rtc.pb.h"

@@ -18,7 +18,7 @@
 #include "data/journal/journalentry.h"
 #include "data/call/pickupentry.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "platform/notifications/linuxcallnotifications.h"
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/registry.h"

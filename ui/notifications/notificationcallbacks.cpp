@@ -3,7 +3,7 @@
 #include "data/account.h"
 #include "data/phonestate.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "service/contacts/contactservice.h"
 #include "service/registry.h"
 #include "ui/notifications/abstractnotificationcontroller.h"

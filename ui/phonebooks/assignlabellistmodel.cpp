@@ -1,6 +1,6 @@
 #include "assignlabellistmodel.h"
 
-#include "data/journal/label.h"
+#include "data/label.h"
 
 namespace ui {
 

@@ -15,7 +15,7 @@
 #include "service/settingsstore.h"
 #include "service/teams/teamservice.h"
 #include "team.pb.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/vxviewportmanager.h"
 
 Q_LOGGING_CATEGORY(lcTeamController, "controller.TeamController")

@@ -20,7 +20,7 @@
 #include "service/storeservice.h"
 #include "service/connection/transportstatemachine.h"
 #include "ui/mainformcontroller.h"
-#include "ui/desktop/platformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/updates/vxhttpupdatedownloader.h"
 #include "util/random.h"

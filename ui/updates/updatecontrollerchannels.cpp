@@ -13,7 +13,7 @@
 #include "service/platformservice.h"
 #include "service/storeservice.h"
 #include "ui/mainformcontroller.h"
-#include "ui/desktop/platformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/updates/updatecontroller.h"
 #include "ui/updates/vxhttpupdatedownloader.h"

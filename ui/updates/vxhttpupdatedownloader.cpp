@@ -10,7 +10,7 @@
 
 #include "service/platformservice.h"
 #include "service/settingsstore.h"
-#include "ui/desktop/platformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "ui/toastcontroller.h"
 #include "util/updatearchivewriter.h"
 #include "util/updateverifier.h"

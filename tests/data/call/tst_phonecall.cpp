@@ -9,7 +9,7 @@
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
 #include "data/chat/participantlistmodel.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/call/phonecallchain.h"
 #include "data/call/recordevent.h"
 #include "data/video/mediastream.h"

@@ -12,7 +12,7 @@
 #include "data/chat/groupparticipant.h"
 #include "data/chat/participantlistmodel.h"
 #include "data/chat/participantlistproxymodel.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 
 using data::GroupParticipant;
 using data::GroupParticipantPtr;

@@ -11,7 +11,7 @@
 #include "data/account.h"
 #include "data/chat/conversation.h"
 #include "data/chat/filetransferinfolistmodel.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "util/fileutil.h"
 
 using data::Conversation;

@@ -9,7 +9,7 @@
 
 #include "data/journal/journalannotation.h"
 #include "data/journal/journalentry.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/call/phonecallchain.h"
 
 using data::JournalAnnotation;

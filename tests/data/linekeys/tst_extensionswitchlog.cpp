@@ -11,7 +11,7 @@
 #include "data/account.h"
 #include "data/linekeys/extensionswitchlogentry.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/linekeys/extensionswitchlogmodel.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "data/account.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
 #include "data/messenger/whatsappjournal.h"
 #include "data/messenger/whatsappentry.h"

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "cmd/phonebook/phonebookentry.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/phonebooks/vesmorphonebookentry.h"
 #include "util/ui/callback.h"
 

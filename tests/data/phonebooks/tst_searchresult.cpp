@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "data/phonebooks/phonebookentry.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/phonebooks/searchresult.h"
 
 using data::ui::search::SearchResult;

@@ -9,7 +9,7 @@
 #include "data/teams/teammembers.h"
 #include "data/teams/teamwaitingcalls.h"
 #include "data/teams/teamwaitingcallsproxymodel.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
 #include "data/teams/teampresence.h"
 #include "team.pb.h"

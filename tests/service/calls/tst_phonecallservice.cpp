@@ -22,7 +22,7 @@
 #include "data/phonestate.h"
 #include "data/call/pickupentry.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
 #include "data/video/mediastream.h"
 #include "message.pb.h"

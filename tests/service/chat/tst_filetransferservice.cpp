@@ -19,7 +19,7 @@
 #include "data/chat/chatmessage.h"
 #include "data/rosterlist.h"
 #include "data/chat/conversation.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/audio/voicemailentry.h"
 #include "service/contacts/contactservice.h"
 #include "service/filetransferservice.h"

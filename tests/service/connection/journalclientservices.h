@@ -15,7 +15,7 @@
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/teams/teamcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/vesmortheme.h"
 #include "../../support/headless.h"
 

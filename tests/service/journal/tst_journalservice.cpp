@@ -7,7 +7,7 @@
 
 #include "../connection/clientfixture.h"
 #include "call.pb.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
 #include "data/teams/teampresence.h"

@@ -26,7 +26,7 @@
 #include "service/toastservice.h"
 #include "service/messenger/whatsappservice.h"
 #include "ui/journal/journalcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/messenger/whatsappcontroller.h"
 #include "util/fileutil.h"
 #include "../../support/headless.h"

@@ -16,7 +16,7 @@
 #include "data/phonebooks/phonebooklistmodel.h"
 #include "data/call/phonecallchain.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/phonebooks/vesmorphonebookentry.h"
 #include "message.pb.h"
 #include "service/phonebooks/phonebookservices.h"

@@ -12,7 +12,7 @@
 #include "data/phonebooks/phonebook.h"
 #include "data/phonebooks/phonebooklistmodel.h"
 #include "data/call/pickupentry.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "service/provider/abstractresolveprovider.h"
 #include "service/registry.h"
 #include "service/phonebooks/resolveservice.h"

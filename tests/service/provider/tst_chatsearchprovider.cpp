@@ -8,7 +8,7 @@
 #include "../store/storefixture.h"
 #include "data/chat/group.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "service/provider/chatsearchprovider.h"
 
 using data::ChatMessage;

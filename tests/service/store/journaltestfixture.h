@@ -8,7 +8,7 @@
 #include <QVariant>
 
 #include "data/journal/journalentry.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"

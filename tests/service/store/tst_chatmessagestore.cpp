@@ -17,7 +17,7 @@
 #include "data/chat/conversation.h"
 #include "data/chat/group.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "event.pb.h"
 #include "storefixture.h"
 

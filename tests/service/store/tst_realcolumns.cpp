@@ -7,7 +7,7 @@
 #include "data/chat/chatmessage.h"
 #include "data/chat/group.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "storefixture.h"
 
 using service::store::ChatMessageStore;

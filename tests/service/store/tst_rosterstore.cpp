@@ -21,7 +21,7 @@
 #include "data/teams/teamentry.h"
 #include "data/contacts/role.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "storefixture.h"
 
 using service::store::RoleStore;

@@ -26,7 +26,7 @@
 #include "data/call/recordevent.h"
 #include "data/audio/recordings.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "data/audio/voicemailentry.h"
 #include "../logcapture.h"
 #include "pulsedaemon.h"

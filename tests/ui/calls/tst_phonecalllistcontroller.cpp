@@ -5,7 +5,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/linekeys/doorbell.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "ui/calls/phonecalllistcontroller.h"
 #include "../uifixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "data/toast.h"
 #include "ui/clientcontroller.h"
-#include "ui/desktop/platformcontroller.h"
+#include "ui/platformcontroller.h"
 #include "ui/desktop/supportinformationcontroller.h"
 #include "ui/toastmodel.h"
 #include "../uifixture.h"

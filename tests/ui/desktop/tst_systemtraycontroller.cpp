@@ -8,7 +8,7 @@
 
 #include "../logcapture.h"
 #include "data/chat/conversation.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "ui/desktop/systemtraycontroller.h"
 #include "../uifixture.h"
 

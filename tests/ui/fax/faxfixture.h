@@ -10,7 +10,7 @@
 #include "../../service/connection/clientfixture.h"
 #include "service/toastservice.h"
 #include "ui/fax/faxcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"

@@ -30,7 +30,7 @@
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/teams/teamcontroller.h"
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "service/teams/teamservice.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"

@@ -22,7 +22,7 @@
 #include "data/call/pickupentry.h"
 #include "data/messenger/whatsappentry.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "ui/notifications/notificationcallbacks.h"
 #include "../logcapture.h"
 #include "notificationfixture.h"

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "data/journal/label.h"
+#include "data/label.h"
 #include "ui/phonebooks/assignlabellistmodel.h"
 
 using data::Label;

@@ -11,7 +11,7 @@
 #include "data/chat/chatmessage.h"
 #include "data/phonebooks/phonebook.h"
 #include "data/rosterlist.h"
-#include "data/contacts/rosteruser.h"
+#include "data/rosteruser.h"
 #include "legacy.pb.h"
 #include "service/contacts/contactservice.h"
 #include "service/phonebooks/phonebookservices.h"

@@ -8,7 +8,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 #include "ui/vesmortheme.h"
 
 namespace {

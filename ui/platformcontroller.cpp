@@ -1,4 +1,4 @@
-#include "platformcontroller.h"
+#include "ui/platformcontroller.h"
 
 #include <QCoreApplication>
 #include <QDir>

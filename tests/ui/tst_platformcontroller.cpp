@@ -5,8 +5,8 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "service/platformservice.h"
 #include "ui/clientcontroller.h"
-#include "ui/desktop/platformcontroller.h"
-#include "../uifixture.h"
+#include "ui/platformcontroller.h"
+#include "uifixture.h"
 
 using ui::PlatformController;
 

@@ -1,7 +1,7 @@
 // Chat-message conversion of the text converter: Markdown or linked HTML,
 // emoji-only detection and the width of the message bubble.
 
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 
 #include <QColor>
 #include <QFontMetrics>

@@ -11,8 +11,8 @@
 
 #include "data/chat/conversation.h"
 #include "ui/text/emojitables.h"
-#include "ui/text/textconverter.h"
-#include "../uifixture.h"
+#include "ui/textconverter.h"
+#include "uifixture.h"
 #include "util/convertedchatmessage.h"
 #include "util/fileutil.h"
 

@@ -6,7 +6,7 @@
 
 #include "call.pb.h"
 #include "cmd/router/labellist.h"
-#include "data/journal/label.h"
+#include "data/label.h"
 
 using data::Label;
 using data::LabelListModel;

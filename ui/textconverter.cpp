@@ -1,4 +1,4 @@
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 // Phone-number, duration and plain-text formatting of the text converter.
 
-#include "ui/text/textconverter.h"
+#include "ui/textconverter.h"
 
 #include <QLocale>
 #include <QRegularExpression>

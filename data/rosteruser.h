@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "clientstate.h"
+#include "data/contacts/clientstate.h"
 #include "data/phonestate.h"
 #include "data/profiles/profile.h"
 #include "data/rosteritem.h"

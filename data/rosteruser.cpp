@@ -1,4 +1,4 @@
-#include "rosteruser.h"
+#include "data/rosteruser.h"
 
 #include <QSignalBlocker>
 #include <QSqlRecord>

@@ -1,4 +1,4 @@
-#include "data/journal/label.h"
+#include "data/label.h"
 
 #include <algorithm>
 #include <limits>
