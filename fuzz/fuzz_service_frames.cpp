@@ -44,7 +44,7 @@
 #include "service/identityservice.h"
 #include "service/journal/journalcontrollerinterface.h"
 #include "service/journal/journalservice.h"
-#include "service/messenger/whatsappcontrollerinterface.h"
+#include "service/whatsappcontrollerinterface.h"
 #include "service/journal/noteservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"

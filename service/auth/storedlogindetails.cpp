@@ -1,12 +1,11 @@
-// The stored login details that the connection state machine restores when
-// it starts: an unexpired API token, or else the legacy login details.
+#include "service/auth/storedlogindetails.h"
+
 #include <QDateTime>
 
 #include "data/environment.h"
 #include "service/auth/oauthservice.h"
 #include "service/auth/secretstore.h"
 #include "service/settingsstore.h"
-#include "service/connection/transportstatemachine.h"
 #include "util/token/accesstokenclaims.h"
 #include "util/token/apitokenclaims.h"
 
@@ -21,23 +20,23 @@ QString settingText(SettingsStore &settings, const QString &key, const QString &
 
 } // namespace
 
-QString TransportStateMachine::defaultServerDomain()
+QString StoredLoginDetails::defaultServerDomain()
 {
     return OAuthService::defaultServerName();
 }
 
-bool TransportStateMachine::hasTokenCredentials(const data::Environment &environment)
+bool StoredLoginDetails::hasTokenCredentials(const data::Environment &environment)
 {
     return !environment.apiToken().isEmpty() || !environment.accessToken().isEmpty();
 }
 
-bool TransportStateMachine::hasCompleteLoginDetails(const data::Environment &environment)
+bool StoredLoginDetails::hasCompleteLoginDetails(const data::Environment &environment)
 {
     return !environment.loginDetailsUsername().isEmpty() && !environment.loginDetailsInstanceName().isEmpty()
             && !environment.loginDetailsServer().isEmpty() && !environment.loginDetailsPassword().isEmpty();
 }
 
-bool TransportStateMachine::loadLoginDetails(SettingsStore &settings, data::Environment &environment)
+bool StoredLoginDetails::load(SettingsStore &settings, data::Environment &environment)
 {
     const QString legacyServer = settingText(settings, QStringLiteral("loginDetails~server"), defaultServerDomain());
     environment.setLoginDetailsServer(settingText(settings, QStringLiteral("connection~server"), legacyServer));

@@ -17,6 +17,7 @@
 #include "service/identityservice.h"
 #include "service/auth/oauthservice.h"
 #include "service/auth/secretstore.h"
+#include "service/auth/storedlogindetails.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -44,8 +45,8 @@ bool LeavePermanentFailureStateTransition::eventTest(QEvent *event)
     if (!QSignalTransition::eventTest(event))
         return false;
     const data::Environment &environment = *account->environment();
-    return TransportStateMachine::hasTokenCredentials(environment)
-            || TransportStateMachine::hasCompleteLoginDetails(environment);
+    return StoredLoginDetails::hasTokenCredentials(environment)
+            || StoredLoginDetails::hasCompleteLoginDetails(environment);
 }
 
 namespace {
@@ -229,11 +230,11 @@ void TransportStateMachine::onInitialStateEntered()
     SecretStore::fetch(*settings, {SecretStore::apiTokenKey(), SecretStore::loginPasswordKey()}, this, [this] {
         auto settings = registry()->get<SettingsStore>();
         data::Environment &environment = *account()->environment();
-        if (loadLoginDetails(*settings, environment)) {
+        if (StoredLoginDetails::load(*settings, environment)) {
             emit enterConnectingState();
             return;
         }
-        onFailure(Failed{hasTokenCredentials(environment) ? Failed::CredentialsInvalid : Failed::NoCredentials, 0});
+        onFailure(Failed{StoredLoginDetails::hasTokenCredentials(environment) ? Failed::CredentialsInvalid : Failed::NoCredentials, 0});
     });
 }
 

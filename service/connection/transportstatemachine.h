@@ -15,13 +15,11 @@ class QStateMachine;
 
 namespace data {
 class Account;
-class Environment;
 } // namespace data
 
 namespace service {
 
 class ConnectionService;
-class SettingsStore;
 class ToastService;
 
 // Leaves FailureTemporary only once the server's retry time has passed.
@@ -60,13 +58,6 @@ class TransportStateMachine : public AbstractService
 public:
     TransportStateMachine();
     ~TransportStateMachine() override;
-
-    static bool loadLoginDetails(SettingsStore &settings, data::Environment &environment);
-    static bool hasTokenCredentials(const data::Environment &environment);
-    static bool hasCompleteLoginDetails(const data::Environment &environment);
-
-    // The server name used when no setting names one.
-    static QString defaultServerDomain();
 
     int lossCount() const;
 

@@ -21,7 +21,7 @@
 #include "service/store/journalstore.h"
 #include "service/store/notestore.h"
 #include "service/store/whatsappstore.h"
-#include "service/messenger/whatsappcontrollerinterface.h"
+#include "service/whatsappcontrollerinterface.h"
 
 namespace service {
 

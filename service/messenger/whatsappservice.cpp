@@ -28,7 +28,7 @@
 #include "service/servermessagedispatcher.h"
 #include "service/store/whatsappstore.h"
 #include "service/toastservice.h"
-#include "service/messenger/whatsappcontrollerinterface.h"
+#include "service/whatsappcontrollerinterface.h"
 
 Q_LOGGING_CATEGORY(lcWhatsappService, "service.WhatsappService")
 

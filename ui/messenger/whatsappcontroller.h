@@ -11,7 +11,7 @@
 #include "data/journal/notesymbollist.h"
 #include "data/messenger/whatsappjournal.h"
 #include "data/messenger/whatsapptemplate.h"
-#include "service/messenger/whatsappcontrollerinterface.h"
+#include "service/whatsappcontrollerinterface.h"
 #include "ui/abstractcontroller.h"
 #include "util/filetransferinfo.h"
 #include "util/serviceref.h"

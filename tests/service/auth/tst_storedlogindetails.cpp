@@ -4,10 +4,10 @@
 
 #include "authfixture.h"
 #include "service/auth/secretstore.h"
-#include "service/connection/transportstatemachine.h"
+#include "service/auth/storedlogindetails.h"
 #include "util/token/apitokenclaims.h"
 
-using service::TransportStateMachine;
+using service::StoredLoginDetails;
 
 namespace {
 
@@ -108,7 +108,7 @@ private slots:
         if (!password.isEmpty())
             QVERIFY(service::SecretStore::write(settings(), service::SecretStore::loginPasswordKey(), password));
 
-        QCOMPARE(TransportStateMachine::loadLoginDetails(settings(), *env()), result);
+        QCOMPARE(StoredLoginDetails::load(settings(), *env()), result);
         QCOMPARE(env()->loginDetailsUsername(), expectedUser);
         QCOMPARE(env()->loginDetailsInstanceName(), expectedInstance);
         QCOMPARE(env()->loginDetailsPassword(), expectedPassword);
@@ -121,7 +121,7 @@ private slots:
         // Earlier versions kept the token in the settings table as it is.
         const QString valid = token(3600, QStringLiteral("acme"));
         set(QStringLiteral("connection~apitoken"), valid);
-        QVERIFY(TransportStateMachine::loadLoginDetails(settings(), *env()));
+        QVERIFY(StoredLoginDetails::load(settings(), *env()));
         QCOMPARE(env()->apiToken().token(), valid);
     }
 
@@ -132,7 +132,7 @@ private slots:
         // Another block at the end: the zero terminator is no longer followed
         // by zero bytes only.
         set(QStringLiteral("loginDetails~password"), stored + stored.left(32));
-        QVERIFY(!TransportStateMachine::loadLoginDetails(settings(), *env()));
+        QVERIFY(!StoredLoginDetails::load(settings(), *env()));
         QCOMPARE(env()->loginDetailsPassword(), QString());
     }
 
@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("connection server") << "pbx.example" << "old.example" << "pbx.example";
         QTest::newRow("legacy server") << QString() << "old.example" << "old.example";
-        QTest::newRow("default") << QString() << QString() << TransportStateMachine::defaultServerDomain();
+        QTest::newRow("default") << QString() << QString() << StoredLoginDetails::defaultServerDomain();
     }
 
     void server()
@@ -153,7 +153,7 @@ private slots:
         QFETCH(QString, expected);
         set(QStringLiteral("connection~server"), connectionServer);
         set(QStringLiteral("loginDetails~server"), legacyServer);
-        TransportStateMachine::loadLoginDetails(settings(), *env());
+        StoredLoginDetails::load(settings(), *env());
         QCOMPARE(env()->loginDetailsServer(), expected);
     }
 };
