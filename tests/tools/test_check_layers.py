@@ -63,8 +63,8 @@ def write(root, relpath, text=""):
         f.write(text)
 
 
-def run(root):
-    result = subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
+def run(root, *options):
+    result = subprocess.run([sys.executable, CHECKER, *options, root], capture_output=True, text=True)
     return result.returncode, result.stdout.splitlines()
 
 
@@ -114,6 +114,50 @@ class CheckLayers(unittest.TestCase):
             self.assertEqual(code, 1)
             self.assertEqual([o.split(": includes")[0] for o in out],
                              ["util/dispatcher.cpp:2", "util/dispatcher.cpp:3", "service/ipcservice.cpp:1"])
+
+    def test_two_areas_of_one_layer_that_include_each_other_fail(self):
+        # (the tree's includes, pairs named, exit code)
+        cases = [
+            ({"data/call/phonecall.cpp": "data/journal/label.h", "data/journal/journalentry.cpp": "data/call/chain.h"},
+             ["areas data/call and data/journal include each other"], 1),
+            ({"service/auth/login.cpp": "service/connection/machine.h",
+              "service/connection/machine.cpp": "service/auth/oauth.h",
+              "service/journal/notes.cpp": "service/messenger/view.h",
+              "service/messenger/sender.cpp": "service/journal/journal.h"},
+             ["areas service/auth and service/connection include each other",
+              "areas service/journal and service/messenger include each other"], 1),
+            # One direction is a report only.
+            ({"service/connection/machine.cpp": "service/auth/oauth.h",
+              "service/connection/transport.cpp": "service/auth/proxy.h"}, [], 0),
+            # Between layers it is no pair: the ui area's include of a
+            # service area's private header is reported, the service
+            # area includes nothing of the ui layer's area.
+            ({"ui/journal/controller.cpp": "service/contacts/contacts_p.h",
+              "service/contacts/contacts.cpp": "service/journal/journal.h"}, [], 0),
+        ]
+        for includes, pairs, code in cases:
+            with self.subTest(includes=includes), tempfile.TemporaryDirectory() as root:
+                for including, header in includes.items():
+                    write(root, header)
+                    write(root, including, f'#include "{header}"\n')
+                got_code, out = run(root)
+                self.assertEqual(got_code, code, out)
+                self.assertEqual([o for o in out if "include each other" in o], pairs)
+                self.assertEqual(len([o for o in out if " includes " in o]), len(includes))
+
+    def test_more_includes_between_areas_than_the_limit_fail(self):
+        with tempfile.TemporaryDirectory() as root:
+            write(root, "ui/fax/pdffaxjob.h")
+            write(root, "ui/video/stream.h")
+            write(root, "ui/notifications/window.cpp", '#include "ui/fax/pdffaxjob.h"\n#include "ui/video/stream.h"\n')
+            for limit, code in [("2", 0), ("1", 1), ("0", 1)]:
+                with self.subTest(limit=limit):
+                    result = subprocess.run([sys.executable, CHECKER, "--max-between-areas", limit, root],
+                                            capture_output=True, text=True)
+                    self.assertEqual(result.returncode, code)
+                    self.assertEqual(len(result.stdout.splitlines()), 2)
+                    self.assertIn(f"2 include(s) between areas, at most {limit} allowed", result.stderr)
+                    self.assertEqual(f"more includes between areas than {limit}" in result.stderr, code == 1)
 
 
 if __name__ == "__main__":
