@@ -27,16 +27,6 @@ client_runs=0
 # The process's user and system time in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-# Waits until FILE has a line matching PATTERN (or the process ended).
-wait_line() { # file, pattern, pid, seconds
-  local end=$((SECONDS + $4))
-  while [ "$SECONDS" -lt "$end" ]; do
-    grep -q "$2" "$1" 2>/dev/null && return 0
-    kill -0 "$3" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 
 # The bare window: its frames are counted by the program itself.
 bare() {

@@ -23,44 +23,8 @@ if [ -z "${SKIP_BUILD:-}" ]; then
   "$root/scripts/install-deps.sh"
   "$root/scripts/build.sh" --target vesmor_Client vx_testserver_app
 fi
-mkdir -p "$build/bench/chat-open"
-clickwatch=$build/bench/chat-open/clickwatch
-if [ ! -x "$clickwatch" ] || [ "$root/bench/chat-open/clickwatch.c" -nt "$clickwatch" ]; then
-  gcc -O2 -o "$clickwatch" "$root/bench/chat-open/clickwatch.c" -lX11 -lXdamage -lXtst
-fi
 . "$root/bench/support/display-session.sh" "idle work"
-
-# Inside the run's bus and mount namespace: the test CA trusted, the keyring
-# unlocked (a keyring that asks for its password grabs the pointer), then
-# the client in this shell's place.
-cat >"$work/start.sh" <<'INNER'
-set -eu
-mount --bind "$1" /etc/ssl/certs
-printf "vx-bench" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-tries=0
-until dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
-      org.freedesktop.DBus.Properties.Get string:org.freedesktop.Secret.Service string:Collections \
-      2>/dev/null | grep -q collection/login; do
-  tries=$((tries + 1)); [ $tries -gt 100 ] && { echo "gnome-keyring did not come up" >&2; exit 1; }
-  sleep 0.1
-done
-echo $$ >"$2"
-shift 2
-exec "$@"
-INNER
-
-trees=("this:$build")
-[ -n "${BEFORE:-}" ] && trees=("before:$BEFORE" "${trees[@]}")
-
-wait_line() { # file, pattern, pid, seconds
-  local end=$((SECONDS + $4))
-  while [ "$SECONDS" -lt "$end" ]; do
-    grep -q "$2" "$1" 2>/dev/null && return 0
-    kill -0 "$3" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+. "$root/bench/support/client-session.sh" "idle work"
 
 # One start of the client of build folder $2; appends "<tree> <rss kB>" to
 # $work/rss and prints the breakdown.
@@ -68,28 +32,10 @@ one_run() { # tree name, build folder, run number
   local tree=$1 tbuild=$2 run=$work/$1-$3
   mkdir -p "$run/home" "$run/user" "$run/xdg" "$run/bin" "$run/certs"; chmod 700 "$run/xdg"
   mkfifo "$run/server.in"
-  "$build/tests/support/vx_testserver_app" --signin --desk-phone --chats "$root/scripts/demo-chats.json" \
-    --contacts "$root/scripts/demo-contacts.json" \
-    --phonebooks "$root/scripts/demo-phonebooks.json" --routes "$root/scripts/demo-routes.json" \
-    --teams "$root/scripts/demo-teams.json" --profiles "$root/scripts/demo-profiles.json" \
-    --journal-file "$root/scripts/demo-journal.json" \
-    --locations "$root/scripts/demo-locations.json" \
-    --messenger "$root/scripts/demo-messenger.json" \
-    --line-keys "$root/scripts/demo-linekeys.json" <"$run/server.in" >"$run/server.out" 2>"$run/server.err" &
-  local server=$!
-  exec 3>"$run/server.in"
-  pids+=("$server")
-  wait_line "$run/server.out" '^READY ' "$server" 60 || { echo "idle work: the test server did not start" >&2; exit 1; }
-  trust_test_server "$run"
+  start_demo_server "$run" --desk-phone
   sed -e "s/SETTLE_S \*/5 */" "$root/bench/idle/workprobe.qml" >"$run/probe.qml"
-  # shellcheck disable=SC2086
-  env ${ENV:-} HOME=$run/home XDG_RUNTIME_DIR=$run/xdg DISPLAY=$display VX_USERDIR="$run/user" PATH="$run/bin:$PATH" \
-    dbus-run-session -- unshare -rm sh "$work/start.sh" \
-    "$run/certs" "$run/pid" "$tbuild/desktop-app/vesmor_Client" --server "$host" --script "$run/probe.qml" \
-    >"$run/client.out" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -s "$run/pid" ] && break; sleep 0.1; done
-  local pid; pid=$(cat "$run/pid")
+  local pid
+  start_client "$run" "$tbuild" "$run/probe.qml"
   local step=1 point
   while :; do
     if ! wait_line "$run/client.out" "WORK point $step \|WORK finished" "$pid" 180; then

@@ -21,6 +21,18 @@ Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+# Waits until FILE has a line matching PATTERN; fails when the process ended
+# first or the seconds passed.
+wait_line() { # file, pattern, pid, seconds
+  local end=$((SECONDS + $4))
+  while [ "$SECONDS" -lt "$end" ]; do
+    grep -q "$2" "$1" 2>/dev/null && return 0
+    kill -0 "$3" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # After the test server of run folder $1 printed READY: sets host to its
 # sign-in address, puts its CA into $1/certs (a copy of the system's trust
 # store, mounted over it by the run) and an xdg-open into $1/bin that does

@@ -747,6 +747,27 @@ ChatMessagePtr ChatOutbox::deleteRowFor(data::ChatMessage *message)
     return row;
 }
 
+void ChatOutbox::queueDeletion(data::ChatMessage *message, const char *storeFailedLog, const QString &failure,
+                               const QString &tag)
+{
+    const QString eventId = message->eventId();
+    const ChatMessagePtr row = deleteRowFor(message);
+    if (!row) {
+        qCWarning(lcChatService) << "Can't build delete message event";
+        warn(failure, tag);
+        return;
+    }
+    const bool stored = m_messageStore->runInTransaction(
+            [&] { return m_messageStore->writeMessage({row}) && m_messageStore->deleteMessage(eventId); });
+    if (!stored) {
+        qCWarning(lcChatService) << storeFailedLog;
+        warn(failure, tag);
+        return;
+    }
+    emit rowsChanged();
+    sendOldestOfflineChatMessage();
+}
+
 void ChatOutbox::sendDeleteAsset(data::ChatMessage *chatMessage)
 {
     if (!chatMessage)
@@ -755,21 +776,8 @@ void ChatOutbox::sendDeleteAsset(data::ChatMessage *chatMessage)
     m_uploads->abort(eventId);
     if (chatMessage->type() != ChatMessage::OfflineFileAsset && chatMessage->type() != ChatMessage::SharedImageAsset) {
         qCDebug(lcChatService) << "Delete asset" << eventId;
-        const ChatMessagePtr row = deleteRowFor(chatMessage);
-        if (!row) {
-            qCWarning(lcChatService) << "Can't build delete message event";
-            warn(ChatService::tr("Can't delete file"), QStringLiteral("deleteFileFailed"));
-            return;
-        }
-        const bool stored = m_messageStore->runInTransaction(
-                [&] { return m_messageStore->writeMessage({row}) && m_messageStore->deleteMessage(eventId); });
-        if (!stored) {
-            qCWarning(lcChatService) << "Can't write offline delete asset to DB";
-            warn(ChatService::tr("Can't delete file"), QStringLiteral("deleteFileFailed"));
-            return;
-        }
-        emit rowsChanged();
-        sendOldestOfflineChatMessage();
+        queueDeletion(chatMessage, "Can't write offline delete asset to DB", ChatService::tr("Can't delete file"),
+                      QStringLiteral("deleteFileFailed"));
         return;
     }
     qCDebug(lcChatService) << "Delete offline asset while not connected" << eventId;
@@ -788,21 +796,8 @@ void ChatOutbox::sendDeleteChatMessage(data::ChatMessage *chatMessage)
     const QString eventId = chatMessage->eventId();
     if (chatMessage->type() != ChatMessage::OfflineMessage) {
         qCDebug(lcChatService) << "Delete message" << eventId;
-        const ChatMessagePtr row = deleteRowFor(chatMessage);
-        if (!row) {
-            qCWarning(lcChatService) << "Can't build delete message event";
-            warn(ChatService::tr("Can't delete message"), QStringLiteral("deleteMessageFailed"));
-            return;
-        }
-        const bool stored = m_messageStore->runInTransaction(
-                [&] { return m_messageStore->writeMessage({row}) && m_messageStore->deleteMessage(eventId); });
-        if (!stored) {
-            qCWarning(lcChatService) << "Can't write offline delete message to DB";
-            warn(ChatService::tr("Can't delete message"), QStringLiteral("deleteMessageFailed"));
-            return;
-        }
-        emit rowsChanged();
-        sendOldestOfflineChatMessage();
+        queueDeletion(chatMessage, "Can't write offline delete message to DB", ChatService::tr("Can't delete message"),
+                      QStringLiteral("deleteMessageFailed"));
         return;
     }
     qCDebug(lcChatService) << "Delete offline message while not connected" << eventId;

@@ -173,6 +173,11 @@ private:
     void addDeletionFailure(ServerMessageDispatcher *dispatcher, const data::ChatMessagePtr &message, quint64 which,
                             const char *request, const QString &text, const QString &tag);
     data::ChatMessagePtr deleteRowFor(data::ChatMessage *message);
+    // Stores the offline deletion of a sent message (in place of the
+    // message) and sends it when its turn comes; logs storeFailedLog when the
+    // row cannot be stored and warns with failure and tag when it fails.
+    void queueDeletion(data::ChatMessage *message, const char *storeFailedLog, const QString &failure,
+                       const QString &tag);
 
     ChatService *m_service;
     ChatUploads *m_uploads = nullptr;
