@@ -454,6 +454,9 @@ Item {
             verify(first !== null)
             lazy.open({ "title": "Choose" })
             verify(lazy.dialogObject !== first)
+            // The dialog it replaces closes: left open, it would lie over
+            // whatever the user opens next.
+            verify(!first.visible, "the replaced dialog is closed")
             compare(lazy.dialogObject.title, "Choose")
             spy.target = lazy
             spy.signalName = "accepted"

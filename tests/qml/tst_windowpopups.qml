@@ -151,6 +151,9 @@ Item {
 
         // A case that failed halfway leaves no popup over the next one.
         function cleanup() {
+            const lazy = form ? findFirst(scene(), i => i.dialogObject !== undefined && i.dialogObject !== null) : null
+            if (lazy)
+                lazy.close()
             if (form && form.popupOpen)
                 form.popup.item.close()
         }
@@ -344,6 +347,98 @@ Item {
             TestHelper.clearToasts()
             MainFormController.closeSettings()
             account.environment.canChangePassword = canChangePassword
+            TestHelper.setConnectionState(connection)
+        }
+
+        // The file and folder dialogs the settings open, each by a click on
+        // its button (`clicks`, in turn): the dialog shows in its starting
+        // folder (a key of the writable locations), its own "Cancel" closes
+        // it and what the choice would have set stays as it was.
+        function test_fileDialogsOpenByClick_data() {
+            return [
+                { tag: "action program", clicks: ["addActionButton", "addAppAction", "choosePath"], folder: "home" },
+                { tag: "action import", clicks: ["moreButton", "import"], folder: "downloads" },
+                { tag: "action export", clicks: ["moreButton", "export"], folder: "downloads" },
+                { tag: "avatar", clicks: ["chooseAvatar"], folder: "home" },
+                { tag: "ringtone", clicks: ["advancedAudioLink", "uploadButton"], folder: "home" },
+                { tag: "pdf watcher folder", clicks: ["changeFolderButton"], folder: "home" },
+                { tag: "video background", clicks: ["selectCustomBackground"], folder: "home" },
+                { tag: "log folder", clicks: ["supportInformationButton"], folder: "home" }
+            ]
+        }
+
+        // What the dialog's choice would change, to compare before and after.
+        function fileChoiceState() {
+            const ringtone = findFirst(scene(), i => i.objectName === "ringtoneChoice")
+            return JSON.stringify({
+                actions: ActionsController.actions.size,
+                appPath: ActionsController.selectedAction ? ActionsController.selectedAction.appPath : "",
+                popup: form.popupOpen ? form.popup.item.objectName : "",
+                ringtone: ringtone ? ringtone.ringtoneIndex : -1,
+                watched: PDFWatcherController.watchedFolder,
+                background: VideoFormController.customBackgroundImage,
+                downloads: ClientController.downloadFolder
+            })
+        }
+
+        // The dialog Qt Quick shows, by the list of its files or folders.
+        function shownFileDialog() {
+            return findFirst(scene(), i => (i.objectName === "fileDialogListView"
+                                            || i.objectName === "folderDialogListView") && isShown(i))
+        }
+
+        function test_fileDialogsOpenByClick(data) {
+            const connection = account.connectionState
+            const downloads = ClientController.downloadFolder
+            const advanced = ClientController.showAdvancedSettings
+            ClientController.showAdvancedSettings = true
+            TestHelper.setConnectionState(10)
+            TestHelper.setPhoneStateType(1)
+            TestHelper.setLocations(phones, "")
+            account.devices.selectDevice("soft")
+            TestHelper.setFaxNumber("+4930123456")
+            ClientController.downloadFolder = ""
+            PDFWatcherController.watchedFolder = ""
+            MainFormController.openSettings()
+
+            let before = ""
+            for (let step = 0; step < data.clicks.length; ++step) {
+                if (step === data.clicks.length - 1)
+                    before = fileChoiceState()
+                const name = data.clicks[step]
+                userClick(() => findFirst(scene(), i => i.objectName === name && i.visible), name)
+            }
+            let list = null
+            tryVerify(() => (list = shownFileDialog()) !== null, patience, "the dialog shows")
+            let lazy = null
+            tryVerify(() => (lazy = findFirst(scene(), i => i.dialogObject !== undefined && i.dialogObject !== null
+                                              && i.dialogObject.visible)) !== null, patience, "the dialog is open")
+            const shortcuts = UILoader.writableLocations()
+            verify(shortcuts[data.folder] !== undefined && String(shortcuts[data.folder]) !== "")
+            compare(String(lazy.dialogObject.currentFolder), String(shortcuts[data.folder]))
+            pictures("file-dialog-" + data.tag.replace(/ /g, "-"))
+
+            // The dialog's own "Cancel", the nearest to its list: the popup
+            // behind may have one of its own.
+            const isCancel = i => i.text === "Cancel" && typeof i.pressed === "boolean" && isShown(i)
+            let cancel = null
+            for (let each = list; each && !cancel; each = each.parent)
+                cancel = findFirst(each, isCancel)
+            verify(cancel !== null, "the dialog has its Cancel button")
+            userClick(cancel, "Cancel")
+            tryVerify(() => shownFileDialog() === null, patience, "the dialog closes")
+            tryVerify(() => lazy.dialogObject === null, patience, "the dialog is done")
+            compare(fileChoiceState(), before, "cancelling changes nothing")
+
+            if (form.popupOpen) {
+                const popup = form.popup.item
+                clickNamed("closeButton", popup.contentItem)
+                tryVerify(() => !popup.visible, patience, "the popup closes")
+            }
+            MainFormController.closeSettings()
+            ClientController.downloadFolder = downloads
+            ClientController.showAdvancedSettings = advanced
+            TestHelper.setFaxNumber("")
             TestHelper.setConnectionState(connection)
         }
 

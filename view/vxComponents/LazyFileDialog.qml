@@ -73,6 +73,10 @@ Item {
             if (!bar)
                 continue
             const popup = popups[i]
+            // Opened from a popup (the action editor, the audio settings),
+            // the dialog stands over it, not under it where no press
+            // reaches it.
+            popup.z = Vesmor.ZContextMenu
             popup.Universal.theme = Qt.binding(() => VesmorTheme.theme === Vesmor.Light ? Universal.Light
                                                                                        : Universal.Dark)
             popup.Universal.accent = Qt.binding(() => VesmorTheme.highlightRed)
@@ -109,6 +113,9 @@ Item {
         dialogObject = null
         dialog.accepted.disconnect(onDialogAccepted)
         dialog.rejected.disconnect(onDialogRejected)
+        // An open dialog destroyed as it is would leave its window behind.
+        if (dialog.visible)
+            dialog.close()
         dialog.destroy(delay)
     }
 
