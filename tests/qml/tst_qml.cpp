@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QQuickItem>
@@ -476,6 +477,9 @@ public slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         delete m_fixture;
+        // What the last views left to be deleted later (a canvas's painter
+        // and image) goes before the application does.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void noteOpenedUrl(const QUrl &url) { m_openedUrls.append(url.toString()); }
