@@ -45,11 +45,15 @@ void ProxyService::initialize()
     connect(account, &data::Account::storeStateChanged, this, [this, account] {
         if (account->storeState() != data::Account::StoreReady)
             return;
-        // Secrets left in the settings table by earlier versions go to the
-        // keyring before anyone reads them.
-        SecretStore::migrate(*registry()->get<SettingsStore>());
-        reloadProxySettings();
-        updateConfiguredProxy(true);
+        // The secrets are read ahead, and those that earlier versions left
+        // in the settings table move to the keyring. A locked keyring first
+        // asks the user to unlock it: the proxy waits for that answer,
+        // however long it takes, and the window goes on working meanwhile.
+        // The connection's own read answers after this one.
+        SecretStore::fetch(*registry()->get<SettingsStore>(), SecretStore::secretKeys(), this, [this] {
+            reloadProxySettings();
+            updateConfiguredProxy(true);
+        });
     });
     connect(environment, &data::Environment::loginDetailsServerChanged, this, [this] { detectProxy(true); });
     AbstractService::initialize();

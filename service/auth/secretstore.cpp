@@ -215,57 +215,97 @@ QString SecretStore::read(SettingsStore &settings, const QString &key)
     return value;
 }
 
+namespace {
+
+// One fetch at a time: a locked keyring asks the user once, and a fetch
+// started meanwhile answers after the earlier ones, in the order they were
+// asked (the proxy's details before the connection uses them).
+bool g_fetching = false;
+QList<std::function<void()>> g_waitingFetches;
+
+void fetchDone()
+{
+    g_fetching = false;
+    if (!g_waitingFetches.isEmpty())
+        g_waitingFetches.takeFirst()();
+}
+
+void fetchNext(QPointer<SettingsStore> store, QStringList open, QPointer<QObject> guard, std::function<void()> done)
+{
+    if (!store || !guard) {
+        fetchDone();
+        return;
+    }
+    while (!open.isEmpty() && store->keptForThisRun(open.first()))
+        open.removeFirst();
+    if (open.isEmpty()) {
+        // Queued on the application, so that the next fetch goes on even
+        // when this one's context is gone meanwhile.
+        QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [guard, done = std::move(done)] {
+                    fetchDone();
+                    if (guard)
+                        done();
+                },
+                Qt::QueuedConnection);
+        return;
+    }
+    // One key after the other: the first read may wait for the user to
+    // unlock the keyring, after which the others are answered at once.
+    const QString key = open.takeFirst();
+    auto *job = new QKeychain::ReadPasswordJob(kKeychainService);
+    job->setKey(keychainKey(key));
+    startJob<QKeychain::ReadPasswordJob>(job, [store, guard, key, open, done](QKeychain::ReadPasswordJob *answer) {
+        if (store) {
+            const QString stored = tableValue(*store, key);
+            if (answer->error() == QKeychain::NoError) {
+                // An older copy in the table goes (its removal also drops
+                // what is held, so that comes after it).
+                if (!stored.isEmpty())
+                    store->remove(key);
+                store->keepForThisRun(key, answer->textData());
+            } else {
+                // Nothing in the keyring, or a keyring that refused (its
+                // prompt dismissed): what the table holds is the best value.
+                if (answer->error() != QKeychain::EntryNotFound)
+                    qCWarning(lcSecretStore) << "keyring read failed for" << key << ":" << answer->errorString();
+                const QString value = decodeSettingsValue(key, stored);
+                store->keepForThisRun(key, value);
+                if (answer->error() == QKeychain::EntryNotFound && !value.isEmpty()) {
+                    startWrite(store, key, value, [store, key, value] {
+                        qCInfo(lcSecretStore) << "moved" << key << "from the settings to the keyring";
+                        if (store) {
+                            store->remove(key);
+                            store->keepForThisRun(key, value);
+                        }
+                    });
+                }
+            }
+        }
+        fetchNext(store, open, guard, done);
+    });
+}
+
+} // namespace
+
 void SecretStore::fetch(SettingsStore &settings, const QStringList &keys, QObject *context, std::function<void()> done)
 {
     if (!keyringAvailable()) {
         done();
         return;
     }
-    QStringList open;
-    for (const QString &key : keys) {
-        if (!settings.keptForThisRun(key))
-            open.append(key);
-    }
-    if (open.isEmpty()) {
-        QMetaObject::invokeMethod(context, std::move(done), Qt::QueuedConnection);
-        return;
-    }
-    // One key after the other: the first read may wait for the user to
-    // unlock the keyring, after which the others are answered at once.
-    const QString key = open.takeFirst();
     QPointer<SettingsStore> store = &settings;
     QPointer<QObject> guard = context;
-    auto *job = new QKeychain::ReadPasswordJob(kKeychainService);
-    job->setKey(keychainKey(key));
-    startJob<QKeychain::ReadPasswordJob>(job, [store, guard, key, open, done](QKeychain::ReadPasswordJob *answer) {
-        if (!store || !guard)
-            return;
-        const QString stored = tableValue(*store, key);
-        if (answer->error() == QKeychain::NoError) {
-            // An older copy in the table goes (its removal also drops what
-            // is held, so that comes after it).
-            if (!stored.isEmpty())
-                store->remove(key);
-            store->keepForThisRun(key, answer->textData());
-        } else {
-            // Nothing in the keyring, or a keyring that refused (its prompt
-            // dismissed): what the table holds is the best value.
-            if (answer->error() != QKeychain::EntryNotFound)
-                qCWarning(lcSecretStore) << "keyring read failed for" << key << ":" << answer->errorString();
-            const QString value = decodeSettingsValue(key, stored);
-            store->keepForThisRun(key, value);
-            if (answer->error() == QKeychain::EntryNotFound && !value.isEmpty()) {
-                startWrite(store, key, value, [store, key, value] {
-                    qCInfo(lcSecretStore) << "moved" << key << "from the settings to the keyring";
-                    if (store) {
-                        store->remove(key);
-                        store->keepForThisRun(key, value);
-                    }
-                });
-            }
-        }
-        fetch(*store, open, guard, done);
-    });
+    if (g_fetching) {
+        g_waitingFetches.append([store, keys, guard, done = std::move(done)] {
+            g_fetching = true;
+            fetchNext(store, keys, guard, done);
+        });
+        return;
+    }
+    g_fetching = true;
+    fetchNext(store, keys, guard, std::move(done));
 }
 
 bool SecretStore::write(SettingsStore &settings, const QString &key, const QString &value)
@@ -287,16 +327,6 @@ bool SecretStore::write(SettingsStore &settings, const QString &key, const QStri
     else
         warnNotStoredOnce(settings);
     return true;
-}
-
-void SecretStore::migrate(SettingsStore &settings)
-{
-    if (!keyringAvailable())
-        return;
-    for (const QString &key : secretKeys()) {
-        if (!tableValue(settings, key).isEmpty())
-            read(settings, key);
-    }
 }
 
 QString SecretStore::encodeStoredPassword(const QString &password)

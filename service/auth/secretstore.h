@@ -43,18 +43,17 @@ public:
     static QString read(SettingsStore &settings, const QString &key);
     // Reads the keys from the keyring and holds what it answers for this run
     // (what the settings table holds where the keyring has nothing or
-    // refuses), so that read() then answers at once; `done` runs afterwards,
-    // on the event loop, unless `context` is gone. Without a keyring it runs
-    // at once, before fetch() returns.
+    // refuses), so that read() then answers at once. A value found only in
+    // the table is moved into the keyring. `done` runs afterwards,
+    // on the event loop, unless `context` is gone. Fetches answer one after
+    // the other, in the order they were started. Without a keyring `done`
+    // runs at once, before fetch() returns.
     static void fetch(SettingsStore &settings, const QStringList &keys, QObject *context,
                       std::function<void()> done);
     // An empty value removes the secret from every place. Any other value is
     // held for this run at once and handed to the keyring; one no keyring
     // takes is kept for this run only (with a one-time toast).
     static bool write(SettingsStore &settings, const QString &key, const QString &value);
-    // Moves every secret found in the settings table into the keyring, when
-    // one is available.
-    static void migrate(SettingsStore &settings);
 
     // Whether a Secret Service runs on, or can be started by, the session bus.
     static bool keyringAvailable();

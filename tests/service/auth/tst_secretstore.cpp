@@ -1,3 +1,8 @@
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -5,6 +10,7 @@
 #include <qt6keychain/keychain.h>
 
 #include "authfixture.h"
+#include "service/auth/proxyservice.h"
 #include "service/auth/secretstore.h"
 #include "service/toastservice.h"
 #include "util/crypto.h"
@@ -50,6 +56,29 @@ class TstSecretStore : public QObject
         if (!done.wait(5000) || job.error() != QKeychain::NoError)
             return QString();
         return job.textData();
+    }
+
+    // Whether the keyring's collection is locked, asked over its D-Bus
+    // interface.
+    static bool collectionLocked(const QString &collection)
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), collection,
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
+        return reply.type() != QDBusMessage::ReplyMessage
+               || reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+    }
+
+    // The X window of the keyring's prompt with that title, or nothing.
+    static QString promptWindow(const QString &title)
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+        search.waitForFinished(5000);
+        return QString::fromUtf8(search.readAllStandardOutput()).trimmed();
     }
 
 private slots:
@@ -186,15 +215,86 @@ private slots:
         QVERIFY(settings.setString(key, SecretStore::encodeStoredPassword(QStringLiteral("legacy"))));
         // A token that earlier versions kept in clear.
         QVERIFY(settings.setString(SecretStore::apiTokenKey(), QStringLiteral("hdr.payload.sig")));
-        SecretStore::migrate(settings);
+        bool fetched = false;
+        QObject context;
+        SecretStore::fetch(settings, SecretStore::secretKeys(), &context, [&fetched] { fetched = true; });
+        QTRY_VERIFY(fetched);
         QCOMPARE(SecretStore::read(settings, key), QStringLiteral("legacy"));
         QCOMPARE(SecretStore::read(settings, SecretStore::apiTokenKey()), QStringLiteral("hdr.payload.sig"));
-        QCOMPARE(AuthFixture::tableValue(key).isNull(), m_keyring);
-        QCOMPARE(AuthFixture::tableValue(SecretStore::apiTokenKey()).isNull(), m_keyring);
+        // The table's copies go once the keyring has stored them.
+        QTRY_COMPARE(AuthFixture::tableValue(key).isNull(), m_keyring);
+        QTRY_COMPARE(AuthFixture::tableValue(SecretStore::apiTokenKey()).isNull(), m_keyring);
         if (m_keyring)
             QCOMPARE(keyringValue(key), QStringLiteral("legacy"));
         QVERIFY(SecretStore::write(settings, key, QString()));
         QVERIFY(SecretStore::write(settings, SecretStore::apiTokenKey(), QString()));
+    }
+
+    // The login keyring is locked when the program starts; the user unlocks
+    // it in the desktop's prompt after a while, longer than the keyring was
+    // ever given. The proxy password stored in the keyring still reaches the
+    // proxy details, and the login password an earlier version left in the
+    // settings table still moves to the keyring. Runs alone, with the
+    // desktop's prompter on its own display (VX_KEYRING_PROMPT=1).
+    void aLockedKeyringUnlockedLateKeepsTheProxyPasswordAndTheMovedLogin()
+    {
+        if (qEnvironmentVariable("VX_KEYRING_PROMPT") != QLatin1String("1"))
+            QSKIP("only with the keyring's prompter on a display");
+        service::SettingsStore &settings = m_fixture->settings();
+        const QString proxyKey = SecretStore::proxyPasswordKey();
+        const QString loginKey = SecretStore::loginPasswordKey();
+        QVERIFY(SecretStore::write(settings, proxyKey, QStringLiteral("pr0xy-late")));
+        QTRY_COMPARE(keyringValue(proxyKey), QStringLiteral("pr0xy-late"));
+        QVERIFY(settings.setString(loginKey, SecretStore::encodeStoredPassword(QStringLiteral("legacy-late"))));
+        QVERIFY(settings.setString(QStringLiteral("proxyDetails~server"), QStringLiteral("proxy.example")));
+        // The program ends here; the next start finds the keyring locked.
+        delete m_fixture;
+        m_fixture = nullptr;
+
+        const QString login = QStringLiteral("/org/freedesktop/secrets/collection/login");
+        QDBusMessage lock = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
+        lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(login)});
+        const QDBusMessage locked = QDBusConnection::sessionBus().call(lock);
+        QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
+        QVERIFY(collectionLocked(login));
+
+        QProcess prompter;
+        prompter.setProcessChannelMode(QProcess::ForwardedChannels);
+        prompter.start(QStringLiteral("/usr/libexec/gcr-prompter"));
+        const auto endPrompter = qScopeGuard([&prompter] {
+            prompter.terminate();
+            prompter.waitForFinished(5000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                                         QStringLiteral("org.gnome.keyring.SystemPrompter")),
+                                 10000);
+
+        m_fixture = new AuthFixture(m_dir.path());
+        m_fixture->add(new service::ProxyService(), 60);
+        m_fixture->start();
+        data::Environment *environment = m_fixture->environment();
+        QTRY_VERIFY_WITH_TIMEOUT(!promptWindow(QStringLiteral("Unlock Login Keyring")).isEmpty(), 60000);
+        // The user takes a while: the proxy details wait for the answer.
+        QElapsedTimer asked;
+        asked.start();
+        QVERIFY(!QTest::qWaitFor([&] { return !environment->proxyDetailsServer().isEmpty(); }, 10000));
+        QVERIFY(asked.elapsed() > SecretStore::keyringTimeout());
+
+        // The password typed into the prompt, as the user would.
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                                    QStringLiteral("vx-test")}),
+                 0);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!collectionLocked(login), 20000);
+
+        QTRY_COMPARE_WITH_TIMEOUT(environment->proxyDetailsPassword(), QStringLiteral("pr0xy-late"), 20000);
+        QCOMPARE(environment->proxyDetailsServer(), QStringLiteral("proxy.example"));
+        QTRY_VERIFY_WITH_TIMEOUT(AuthFixture::tableValue(loginKey).isNull(), 20000);
+        QCOMPARE(keyringValue(loginKey), QStringLiteral("legacy-late"));
+        QCOMPARE(SecretStore::read(m_fixture->settings(), loginKey), QStringLiteral("legacy-late"));
     }
 };
 
