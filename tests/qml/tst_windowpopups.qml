@@ -76,7 +76,8 @@ Item {
                 why = RealPress.whyNotClickable(scene(), item)
                 if (why !== "")
                     return false
-                const at = item.mapToItem(scene(), item.width / 2, item.height / 2)
+                const point = RealPress.pressPoint(item)
+                const at = item.mapToItem(scene(), point.x, point.y)
                 const now = Math.round(at.x) + " " + Math.round(at.y)
                 const still = now === place
                 place = now
@@ -91,8 +92,9 @@ Item {
                     fail((what || (item ? item.objectName : "")) + " can be clicked: " + why)
                 wait(50)
             }
-            mousePress(item, item.width / 2, item.height / 2)
-            mouseRelease(item, item.width / 2, item.height / 2)
+            const point = RealPress.pressPoint(item)
+            mousePress(item, point.x, point.y)
+            mouseRelease(item, point.x, point.y)
         }
 
         // Scrolls the settings so that an item in them is in sight, as a

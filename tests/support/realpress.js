@@ -30,6 +30,9 @@ function mouseTargetAt(scene, item, x, y) {
         if (typeof child.cursorPosition === "number" && typeof child.selectByMouse === "boolean"
                 && child.contains(local))
             return child
+        // A text takes the press on a link it draws there.
+        if (typeof child.linkAt === "function" && child.contains(local) && child.linkAt(local.x, local.y) !== "")
+            return child
         // A popup, or the dimmed backdrop of a modal one, takes the click
         // where it lies.
         if (String(item).startsWith("QQuickOverlay") && child.contains(local))
@@ -66,11 +69,36 @@ function shown(item) {
 // there", "not shown", "covered by …"), or "" when it would. `scene` is the
 // window's whole scene (its content item, with the popups over it).
 function whyNotClickable(scene, item) {
+    return whyNotClickableAt(scene, item, item ? pressPoint(item) : null)
+}
+
+// The point of the item a user presses, in its own coordinates: for a text
+// that draws a link the first place where its link (`href`, or any) is
+// drawn, otherwise the middle; null when the text lacks the link asked for.
+function pressPoint(item, href) {
+    if (typeof item.linkAt === "function") {
+        for (let y = 1; y < item.height; y += 3) {
+            for (let x = 1; x < item.width; x += 3) {
+                const link = item.linkAt(x, y)
+                if (link !== "" && (href === undefined || link === href))
+                    return Qt.point(x, y)
+            }
+        }
+        if (href !== undefined)
+            return null
+    }
+    return Qt.point(item.width / 2, item.height / 2)
+}
+
+// As whyNotClickable, for a press at the item's point `point`.
+function whyNotClickableAt(scene, item, point) {
     if (!item)
         return "not there"
     if (!shown(item))
         return "not shown"
-    const at = item.mapToItem(scene, item.width / 2, item.height / 2)
+    if (!point)
+        return "its link is not drawn"
+    const at = item.mapToItem(scene, point.x, point.y)
     if (at.x < 0 || at.y < 0 || at.x >= scene.width || at.y >= scene.height)
         return "outside the window"
     const top = mouseTargetAt(scene, scene, at.x, at.y)
@@ -96,7 +124,8 @@ function click(test, scene, target, what, patience) {
         item = typeof target === "function" ? target() : target
         why = whyNotClickable(scene, item)
         if (why === "") {
-            const at = item.mapToItem(scene, item.width / 2, item.height / 2)
+            const point = pressPoint(item)
+            const at = item.mapToItem(scene, point.x, point.y)
             const now = Math.round(at.x) + " " + Math.round(at.y)
             if (now === place)
                 break
@@ -107,6 +136,7 @@ function click(test, scene, target, what, patience) {
             test.fail(what + " can be clicked: " + why)
         test.wait(50)
     }
-    test.mousePress(item, item.width / 2, item.height / 2)
-    test.mouseRelease(item, item.width / 2, item.height / 2)
+    const point = pressPoint(item)
+    test.mousePress(item, point.x, point.y)
+    test.mouseRelease(item, point.x, point.y)
 }

@@ -4,6 +4,7 @@ import "../../view/mainContent/settings" as Settings
 import "../../view/call" as Call
 import "../../view/menu" as Menu
 import "../../view/vxComponents" as Components
+import "../support/realpress.js" as RealPress
 
 Item {
     id: root
@@ -248,6 +249,26 @@ Item {
             compare(opened.popups.length, 1)
             compare(opened.popups[0][0], "call/FollowMeInfoPopup.qml")
             compare(opened.popups[0][1].title, "Device Info")
+        }
+
+        // The line opens the details by a click; in them the "settings" link
+        // inside their text, pressed where it is drawn, closes them and opens
+        // the device settings.
+        function test_followMeInfoLeadsToTheDeviceSettings() {
+            TestHelper.setLocations([{ name: "desk", caption: "Desk", ring: [-20, -20, -20] }], "")
+            opened.clear()
+            const info = createTemporaryObject(followMeInfoComponent, root)
+            RealPress.click(this, root.Window.contentItem, info, "the follow-me line")
+            compare(opened.popups.length, 1)
+            compare(opened.popups[0][0], "call/FollowMeInfoPopup.qml")
+            const popup = createTemporaryObject(followMeInfoPopupComponent, root, opened.popups[0][1])
+            popup.open()
+            tryVerify(() => popup.opened)
+            compare(findNamed(popup.contentItem, "followMeInfoState").text, "You can not be called.")
+            RealPress.click(this, root.Window.contentItem, findNamed(popup.contentItem, "followMeInfoSettings"),
+                            "the settings link")
+            tryVerify(() => !popup.visible)
+            compare(opened.settings, ["myDevices"])
         }
 
         function contrast(a, b) {
