@@ -63,7 +63,8 @@ private slots:
         trim.pageChanged(); // a second change restarts the delay
         since.restart();
         QTRY_VERIFY_WITH_TIMEOUT(residentKiB() < before - 32 * 1024, HeapTrim::kDelayMs + 10000);
-        QVERIFY2(since.elapsed() >= HeapTrim::kDelayMs - 50, qPrintable(QString::number(since.elapsed())));
+        // The delay's timer is a coarse one, which Qt fires up to 5 % early.
+        QVERIFY2(since.elapsed() >= HeapTrim::kDelayMs * 95 / 100 - 50, qPrintable(QString::number(since.elapsed())));
         for (char *block : kept)
             free(block);
     }
