@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "e2eclient.h"
+#include "keyringprompt.h"
 
 // The real program as a new user meets it: vesmor_Client started as a
 // process of its own on a fresh user directory, signing in through the login
@@ -173,18 +174,6 @@ class TstSignInE2e : public QObject
         QVERIFY2(m_e2e.screenshot(client, name, &error), qPrintable(error));
     }
 
-    // Whether the keyring's collection is locked, asked over its D-Bus
-    // interface.
-    static bool collectionLocked(const QString &collection)
-    {
-        QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), collection,
-                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("Get"));
-        get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
-        const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
-        return reply.type() != QDBusMessage::ReplyMessage || reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
-    }
-
     // The collection the keyring's "default" alias names; "/" for none.
     static QString defaultCollection()
     {
@@ -196,19 +185,6 @@ class TstSignInE2e : public QObject
         const QDBusMessage reply = QDBusConnection::sessionBus().call(read);
         return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).value<QDBusObjectPath>().path()
                                                           : reply.errorMessage();
-    }
-
-    // The X window of the keyring's prompt with that title (any title when
-    // empty: a new keyring's prompt has none), or nothing.
-    static QString promptWindow(const QString &title = QString())
-    {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      title.isEmpty() ? QStringLiteral("--class") : QStringLiteral("--name"),
-                      title.isEmpty() ? QStringLiteral("gcr-prompter") : title});
-        search.waitForFinished(5000);
-        return QString::fromUtf8(search.readAllStandardOutput()).trimmed();
     }
 
 private slots:
@@ -317,32 +293,19 @@ private slots:
         QVERIFY(m_running);
         QVERIFY(stop(*m_running));
         m_running.reset();
-        const QString login = QStringLiteral("/org/freedesktop/secrets/collection/login");
-        QDBusMessage lock = QDBusMessage::createMethodCall(
-                QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-                QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
-        lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(login)});
-        const QDBusMessage locked = QDBusConnection::sessionBus().call(lock);
-        QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
-        QVERIFY(collectionLocked(login));
-
+        const QString login = vxtest::keyring::loginCollection();
+        QString error;
+        QVERIFY2(vxtest::keyring::lockCollection(login, &error), qPrintable(error));
         // The desktop's prompter, on this session bus and display.
-        QProcess prompter;
-        prompter.setProcessChannelMode(QProcess::ForwardedChannels);
-        prompter.start(QStringLiteral("/usr/libexec/gcr-prompter"));
-        const auto endPrompter = qScopeGuard([&prompter] {
-            prompter.terminate();
-            prompter.waitForFinished(5000);
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                                         QStringLiteral("org.gnome.keyring.SystemPrompter")),
-                                 10000);
+        vxtest::keyring::Prompter prompter;
+        QVERIFY(prompter.waitRegistered());
 
         const int authorizations = m_signIn->authorizationCount();
         m_running = startClient({});
         Client &client = *m_running;
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = promptWindow(QStringLiteral("Unlock Login Keyring"))).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = vxtest::keyring::promptWindow(QStringLiteral("Unlock Login Keyring"))).isEmpty(),
+                                 60000);
         // The user takes a while, longer than the program ever gave the
         // keyring before: no login pane meanwhile, and the window goes on
         // answering.
@@ -353,12 +316,8 @@ private slots:
         QVERIFY(states.isEmpty() || !isOnline(states.last()));
 
         // The password typed into the prompt, as the user would.
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
-                                    QStringLiteral("vx-test")}),
-                 0);
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!collectionLocked(login), 20000);
+        QVERIFY(vxtest::keyring::answerPrompt({QStringLiteral("vx-test")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!vxtest::keyring::collectionLocked(login), 20000);
         QVERIFY2(client.waitFor(QStringLiteral("state"), &isOnline), client.tail().constData());
         QVERIFY(client.waitFor(QStringLiteral("pane"), QStringLiteral("MainLayout")));
         QVERIFY2(!client.reports(QStringLiteral("pane")).contains(QStringLiteral("LoginPane")),
@@ -690,35 +649,21 @@ private slots:
         QVERIFY2(removed.type() == QDBusMessage::ReplyMessage, qPrintable(removed.errorMessage()));
         QCOMPARE(defaultCollection(), QStringLiteral("/"));
 
-        QProcess prompter;
-        prompter.setProcessChannelMode(QProcess::ForwardedChannels);
-        prompter.start(QStringLiteral("/usr/libexec/gcr-prompter"));
-        const auto endPrompter = qScopeGuard([&prompter] {
-            prompter.terminate();
-            prompter.waitForFinished(5000);
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                                         QStringLiteral("org.gnome.keyring.SystemPrompter")),
-                                 10000);
+        vxtest::keyring::Prompter prompter;
+        QVERIFY(prompter.waitRegistered());
 
         const QString userDir = m_e2e.newUserDir(QStringLiteral("first-keyring"));
         auto client = m_e2e.startClient(userDir, {QStringLiteral("--server"), m_signIn->host()});
         QString error;
         QVERIFY2(m_e2e.clickSignIn(*client, &error), qPrintable(error));
         QVERIFY2(vxtest::E2eDeployment::waitOnline(*client, &error), qPrintable(error));
-        QTRY_VERIFY_WITH_TIMEOUT(!promptWindow().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vxtest::keyring::promptWindow().isEmpty(), 60000);
         // Longer than the program ever gave the keyring: the token is not
         // given up as one no keyring took.
         const auto notStored = [](const QString &toast) { return toast.contains(QLatin1String("could not be stored")); };
         QVERIFY2(!client->waitFor(QStringLiteral("toast"), notStored, 12000), "the token was given up");
 
-        for (const QStringList &keys : {QStringList{QStringLiteral("type"), QStringLiteral("--delay"),
-                                                    QStringLiteral("30"), QStringLiteral("vx-new")},
-                                        QStringList{QStringLiteral("key"), QStringLiteral("Tab")},
-                                        QStringList{QStringLiteral("type"), QStringLiteral("--delay"),
-                                                    QStringLiteral("30"), QStringLiteral("vx-new")},
-                                        QStringList{QStringLiteral("key"), QStringLiteral("Return")}})
-            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), keys), 0);
+        QVERIFY(vxtest::keyring::answerPrompt({QStringLiteral("vx-new"), QStringLiteral("vx-new")}));
         QTRY_VERIFY_WITH_TIMEOUT(defaultCollection() != QLatin1String("/"), 20000);
         QVERIFY(!client->waitFor(QStringLiteral("toast"), notStored, 2000));
         QVERIFY(stop(*client));

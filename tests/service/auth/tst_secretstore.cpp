@@ -10,6 +10,7 @@
 #include <qt6keychain/keychain.h>
 
 #include "authfixture.h"
+#include "keyringprompt.h"
 #include "service/auth/proxyservice.h"
 #include "service/auth/secretstore.h"
 #include "service/toastservice.h"
@@ -56,29 +57,6 @@ class TstSecretStore : public QObject
         if (!done.wait(5000) || job.error() != QKeychain::NoError)
             return QString();
         return job.textData();
-    }
-
-    // Whether the keyring's collection is locked, asked over its D-Bus
-    // interface.
-    static bool collectionLocked(const QString &collection)
-    {
-        QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), collection,
-                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("Get"));
-        get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
-        const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
-        return reply.type() != QDBusMessage::ReplyMessage
-               || reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
-    }
-
-    // The X window of the keyring's prompt with that title, or nothing.
-    static QString promptWindow(const QString &title)
-    {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
-        search.waitForFinished(5000);
-        return QString::fromUtf8(search.readAllStandardOutput()).trimmed();
     }
 
 private slots:
@@ -251,31 +229,16 @@ private slots:
         delete m_fixture;
         m_fixture = nullptr;
 
-        const QString login = QStringLiteral("/org/freedesktop/secrets/collection/login");
-        QDBusMessage lock = QDBusMessage::createMethodCall(
-                QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-                QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
-        lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(login)});
-        const QDBusMessage locked = QDBusConnection::sessionBus().call(lock);
-        QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
-        QVERIFY(collectionLocked(login));
-
-        QProcess prompter;
-        prompter.setProcessChannelMode(QProcess::ForwardedChannels);
-        prompter.start(QStringLiteral("/usr/libexec/gcr-prompter"));
-        const auto endPrompter = qScopeGuard([&prompter] {
-            prompter.terminate();
-            prompter.waitForFinished(5000);
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                                         QStringLiteral("org.gnome.keyring.SystemPrompter")),
-                                 10000);
+        QString error;
+        QVERIFY2(vxtest::keyring::lockCollection(vxtest::keyring::loginCollection(), &error), qPrintable(error));
+        vxtest::keyring::Prompter prompter;
+        QVERIFY(prompter.waitRegistered());
 
         m_fixture = new AuthFixture(m_dir.path());
         m_fixture->add(new service::ProxyService(), 60);
         m_fixture->start();
         data::Environment *environment = m_fixture->environment();
-        QTRY_VERIFY_WITH_TIMEOUT(!promptWindow(QStringLiteral("Unlock Login Keyring")).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vxtest::keyring::promptWindow(QStringLiteral("Unlock Login Keyring")).isEmpty(), 60000);
         // The user takes a while: the proxy details wait for the answer.
         QElapsedTimer asked;
         asked.start();
@@ -283,12 +246,8 @@ private slots:
         QVERIFY(asked.elapsed() > SecretStore::keyringTimeout());
 
         // The password typed into the prompt, as the user would.
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
-                                    QStringLiteral("vx-test")}),
-                 0);
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!collectionLocked(login), 20000);
+        QVERIFY(vxtest::keyring::answerPrompt({QStringLiteral("vx-test")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!vxtest::keyring::collectionLocked(vxtest::keyring::loginCollection()), 20000);
 
         QTRY_COMPARE_WITH_TIMEOUT(environment->proxyDetailsPassword(), QStringLiteral("pr0xy-late"), 20000);
         QCOMPARE(environment->proxyDetailsServer(), QStringLiteral("proxy.example"));
