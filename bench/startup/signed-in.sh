@@ -29,14 +29,7 @@ cat >"$work/starts.sh" <<'INNER'
 set -eu
 run=$1; client=$2; host=$3
 mount --bind "$run/certs" /etc/ssl/certs
-printf "vx-bench" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-tries=0
-until dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
-      org.freedesktop.DBus.Properties.Get string:org.freedesktop.Secret.Service string:Collections \
-      2>/dev/null | grep -q collection/login; do
-  tries=$((tries + 1)); [ $tries -gt 100 ] && { echo "gnome-keyring did not come up" >&2; exit 1; }
-  sleep 0.1
-done
+sh "$VX_BENCH_SUPPORT/keyring-up.sh"
 wait_line() { # file, pattern, pid, seconds
   end=$(( $(date +%s) + $4 ))
   while [ "$(date +%s)" -lt "$end" ]; do
@@ -92,7 +85,7 @@ for i in $(seq "$runs"); do
   cp "$root/bench/startup/signedinprobe.qml" "$run/probe.qml"
   line=$(HOME=$run/home XDG_DATA_HOME=$run/home/.local/share XDG_RUNTIME_DIR=$run/xdg DISPLAY=$display \
     VX_USERDIR="$run/user" PATH="$run/bin:$PATH" \
-    dbus-run-session "${bus_args[@]}" -- unshare -rm sh "$work/starts.sh" "$run" "$build/desktop-app/vesmor_Client" "$host" \
+    VX_BENCH_SUPPORT="$root/bench/support" dbus-run-session "${bus_args[@]}" -- unshare -rm sh "$work/starts.sh" "$run" "$build/desktop-app/vesmor_Client" "$host" \
     2>"$run/starts.err" | grep '^RESULT' || true)
   kill "$server" 2>/dev/null || true
   if [ -z "$line" ]; then

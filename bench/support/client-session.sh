@@ -17,14 +17,7 @@ fi
 cat >"$work/start.sh" <<'INNER'
 set -eu
 mount --bind "$1" /etc/ssl/certs
-printf "vx-bench" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-tries=0
-until dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
-      org.freedesktop.DBus.Properties.Get string:org.freedesktop.Secret.Service string:Collections \
-      2>/dev/null | grep -q collection/login; do
-  tries=$((tries + 1)); [ $tries -gt 100 ] && { echo "gnome-keyring did not come up" >&2; exit 1; }
-  sleep 0.1
-done
+sh "$VX_BENCH_SUPPORT/keyring-up.sh"
 echo $$ >"$2"
 shift 2
 exec "$@"
@@ -67,7 +60,7 @@ start_client() {
   local run=$1 tbuild=$2 probe=$3
   # shellcheck disable=SC2086
   env ${ENV:-} HOME=$run/home XDG_RUNTIME_DIR=$run/xdg DISPLAY=$display VX_USERDIR="$run/user" PATH="$run/bin:$PATH" \
-    dbus-run-session -- unshare -rm sh "$work/start.sh" \
+    VX_BENCH_SUPPORT="$root/bench/support" dbus-run-session -- unshare -rm sh "$work/start.sh" \
     "$run/certs" "$run/pid" "$tbuild/desktop-app/vesmor_Client" --server "$host" --script "$probe" \
     >"$run/client.out" 2>&1 &
   pids+=($!)
