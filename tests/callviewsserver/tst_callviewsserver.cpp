@@ -1,7 +1,8 @@
 // The call column under Xvfb on a client signed in to the test server: calls
 // arrive as the server's channel events, and what the buttons ask reaches the
 // server, which answers the way a PBX does (the accepted call turns busy, a
-// held one held, a hung-up one ends).
+// held one held, a hung-up one ends). The journal controller and services
+// are the client's own, so that a call's note reaches the server's journal.
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -12,6 +13,8 @@
 #include <QtQuickTest>
 
 #include "../service/connection/clientfixture.h"
+#include "../service/connection/journalclientservices.h"
+#include "call.pb.h"
 #include "contact.pb.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
@@ -22,6 +25,7 @@
 #include "service/calls/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "ui/actions/actionscontroller.h"
+#include "ui/journal/journalcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
@@ -34,13 +38,6 @@
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
-
-namespace {
-
-using HeadlessClientController = vxtest::Headless<ui::ClientController>;
-using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
-
-} // namespace
 
 class Setup : public QObject
 {
@@ -59,15 +56,13 @@ public slots:
         m_session = vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString());
         serveSession(true);
         m_client.server.setHandler([this](const ClientMessage &msg) { return answerCallControl(msg); });
+        // Notes on the calls' journal entries are kept and logged.
+        m_client.server.setJournalState(true);
         const bool started = m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::ToastController(), 21);
-            m_client.add(new service::store::RoleStore(), 100);
-            m_client.add(new service::PhonecallService(), 100);
-            m_client.add(new ui::VesmorTheme(), 100);
-            m_client.add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
-            m_client.add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
-            m_client.add(new ui::TextConverter(), 90);
+            vxtest::addJournalServices(m_client);
+            m_client.add(new ui::JournalController(), 100);
             m_client.add(new ui::PhonecallListController(), 100);
             m_client.add(new ui::ActionsController(), 100);
         });
@@ -85,6 +80,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         publishCallColumn(engine, m_client, &m_standIn, this);
+        engine->rootContext()->setContextProperty(QStringLiteral("JournalController"),
+                                                  m_client.get<ui::JournalController>().data());
     }
 
     void cleanupTestCase() { m_client.stop(); }
@@ -227,6 +224,37 @@ public:
         return m_catcher.serverPort();
     }
     Q_INVOKABLE QStringList caughtRequests() const { return m_caught; }
+
+    // The journal entry of the call of that id, as the server logs it when
+    // the call's chain ends (inbound from the number); its event name.
+    Q_INVOKABLE QString postJournalEntry(qint64 id, const QString &number)
+    {
+        vx::proto::call::JournalEntry entry;
+        entry.set_inbound(true);
+        entry.set_result(vx::proto::call::RESULT_HANGUP);
+        entry.set_number(number.toStdString());
+        entry.set_duration(30);
+        entry.set_annotatable(true);
+        entry.set_record(QStringLiteral("vxrs/chain-%1/1").arg(id).toStdString());
+        return m_client.server.postJournalEntry(entry, QStringLiteral("trunks/trunk-1"));
+    }
+    // Whether the client stored the journal entry of that event.
+    Q_INVOKABLE bool hasJournalEntry(const QString &eventName) const
+    {
+        return !m_client.get<service::store::JournalStore>()->entryByName(eventName).isNull();
+    }
+    // The notes the server's journal accepted, in order: "<event> <symbol>
+    // <text>", the symbol by its wire name.
+    Q_INVOKABLE QStringList journalNotes() const
+    {
+        QStringList notes;
+        for (const vx::proto::call::JournalNote &note : m_client.server.journalNotes())
+            notes.append(QStringLiteral("%1 %2 %3").arg(QString::fromStdString(note.event_name()),
+                                                         QString::fromStdString(
+                                                                 vx::proto::call::JournalNote::Symbol_Name(note.symbol())),
+                                                         QString::fromStdString(note.message().message())));
+        return notes;
+    }
 
 private:
     data::Account *account() const { return m_client.account(); }

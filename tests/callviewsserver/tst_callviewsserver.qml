@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "../../view/call"
+import "../support/realpress.js" as RealPress
 
 Item {
     id: root
@@ -197,6 +198,108 @@ Item {
             control.source = "http://127.0.0.1:" + port + "/control.png"
             tryVerify(() => TestHelper.caughtRequests().length > 0, 10000)
             compare(TestHelper.caughtRequests(), ["GET /control.png HTTP/1.1"])
+        }
+
+        // A press and release in the middle of the item through the window,
+        // once it is shown, stands still and nothing lies over it.
+        function userClick(target, what) {
+            RealPress.click(test, root.Window.contentItem, target, what)
+        }
+
+        function typeText(text) {
+            for (const character of text)
+                keyClick(character)
+        }
+
+        // The call's note popup, once its loader in the call column made it
+        // and it is open.
+        function openNotePopup(view) {
+            let popup = null
+            const find = (item) => {
+                if (!item)
+                    return null
+                if (item.item && item.item.objectName === "EditNotePopup")
+                    return item.item
+                const children = item.children || []
+                for (let i = 0; i < children.length; ++i) {
+                    const found = find(children[i])
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            tryVerify(() => (popup = find(view)) !== null && popup.opened, 20000, "the note popup opens")
+            return popup
+        }
+
+        // The note of a running call: the card's "notes" button opens the
+        // popup, which names the caller as the server wrote the name; the
+        // user types the note, picks its symbol and saves. The note reaches
+        // the server's journal on the call's entry, at once when the entry
+        // is stored already, otherwise as soon as it arrives; until then
+        // the popup shows it again for the same call.
+        function test_callNoteByClicks_data() {
+            return [
+                { tag: "entry arrives after the call", id: 331, entryFirst: false },
+                { tag: "entry stored already", id: 332, entryFirst: true },
+            ]
+        }
+
+        function test_callNoteByClicks(data) {
+            const caller = "Anna <b>Berg</b>"
+            const before = TestHelper.journalNotes().length
+            const view = callView()
+            TestHelper.pushEvent({ id: data.id, type: "ringing", name: caller, number: "0301234" })
+            const incoming = waitForView(view, "IncomingCall")
+            userClick(incoming.acceptButton, "accept")
+            const running = waitForView(view, "CallActive")
+            let entry = ""
+            if (data.entryFirst) {
+                entry = TestHelper.postJournalEntry(data.id, "0301234")
+                tryVerify(() => TestHelper.hasJournalEntry(entry), 20000, "the entry is stored")
+            }
+            userClick(() => findNamed(running, "notesButton"), "notes")
+            let popup = openNotePopup(view)
+            const intro = findNamed(popup.contentItem, "noteIntro")
+            compare(intro.text, "Add a note to a call with " + caller)
+            compare(intro.textFormat, Text.PlainText)
+            userClick(() => findNamed(popup.contentItem, "callNoteInput"), "the note field")
+            tryVerify(() => popup.noteInput.activeFocus, 20000, "the note field takes the keys")
+            typeText("Call back <tomorrow>")
+            compare(popup.noteInput.text, "Call back <tomorrow>")
+
+            const box = popup.symbolBox
+            userClick(box, "the symbol box")
+            tryVerify(() => box.popup.opened, 20000, "the symbols show")
+            const clock = () => {
+                const rows = box.popup.contentItem.contentItem ? box.popup.contentItem.contentItem.children : []
+                for (let i = 0; i < rows.length; ++i) {
+                    if (rows[i].model !== undefined && rows[i].model.name === "Clock")
+                        return rows[i]
+                }
+                return null
+            }
+            userClick(clock, "the clock symbol")
+            tryVerify(() => !box.popup.visible, 20000, "the symbols close")
+            compare(box.currentSymbol, 3)
+            userClick(() => findNamed(popup.contentItem, "saveCallNoteButton"), "Save")
+            tryVerify(() => !popup.visible, 20000, "the popup closes")
+
+            if (!data.entryFirst) {
+                // Kept for the call: the popup shows it again.
+                userClick(() => findNamed(running, "notesButton"), "notes")
+                popup = openNotePopup(view)
+                compare(popup.noteInput.text, "Call back <tomorrow>")
+                compare(popup.symbolBox.currentSymbol, 3)
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => !popup.visible, 20000, "Escape closes the popup")
+                compare(TestHelper.journalNotes().length, before, "nothing sent without an entry")
+                verify(TestHelper.endAllCalls())
+                entry = TestHelper.postJournalEntry(data.id, "0301234")
+            }
+            const onEntry = () => TestHelper.journalNotes().filter(note => note.startsWith(entry + " "))
+            tryVerify(() => onEntry().length > 0, 20000, "the note reaches the server")
+            compare(onEntry(), [entry + " CLOCK Call back <tomorrow>"])
         }
     }
 }
