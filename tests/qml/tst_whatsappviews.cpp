@@ -348,6 +348,45 @@ public:
         return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
     }
 
+    // The server's templates, answered when a view asks for them: each
+    // caption with the id "tpl-<caption>", a body whose markup is text
+    // ("Hello <b>{{1}}</b>," and, on the next line, "order {{2}}") and the
+    // example "Anna" for the first key.
+    Q_INVOKABLE void serveTemplates(const QStringList &captions)
+    {
+        QList<vx::proto::whatsapp::Template> templates;
+        for (const QString &caption : captions) {
+            vx::proto::whatsapp::Template each;
+            each.set_id(QStringLiteral("tpl-%1").arg(caption).toStdString());
+            each.set_caption(caption.toStdString());
+            each.set_body("Hello <b>{{1}}</b>,\norder {{2}}");
+            each.set_state(vx::proto::whatsapp::Template::STATE_APPROVED);
+            each.set_language("de");
+            auto *first = each.add_placeholders();
+            first->set_key("1");
+            first->set_example("Anna");
+            each.add_placeholders()->set_key("2");
+            templates.append(each);
+        }
+        m_client.server.setMessengerTemplates(templates);
+    }
+
+    // The templated messages the server received, in order: "<target>
+    // <template id> <key>=<value> ...".
+    Q_INVOKABLE QStringList templateRequests() const
+    {
+        QStringList sent;
+        for (const auto &msg :
+             m_client.server.receivedOfCase(vx::proto::message::ClientMessage::kSendTemplatedMessageRequest)) {
+            const auto &request = msg.sendtemplatedmessagerequest();
+            QStringList fields{QString::fromStdString(request.target()), QString::fromStdString(request.template_id())};
+            for (const auto &value : request.placeholder_values())
+                fields.append(QString::fromStdString(value.key()) + u'=' + QString::fromStdString(value.value()));
+            sent.append(fields.join(u' '));
+        }
+        return sent;
+    }
+
     Q_INVOKABLE QStringList downloading() const
     {
         const QSet<QString> names = controller()->downloadsInProgress();

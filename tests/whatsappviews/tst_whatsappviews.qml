@@ -5,6 +5,7 @@ import "../../view/mainContent/journal" as Journal
 import "../../view/mainContent/chat" as Chat
 import "../../view/vxComponents" as Vx
 import "../../view/roster" as Roster
+import "../support/realpress.js" as RealPress
 
 Item {
     id: root
@@ -14,6 +15,26 @@ Item {
     Component { id: detailsComponent; Journal.WhatsappDetails { width: 600; height: 800 } }
     Component { id: popupComponent; Vx.SendWhatsappPopup { } }
     Component { id: teamViewComponent; Roster.TeamView { width: 600; height: 800 } }
+
+    // Where the main window opens the popups the views ask the main form
+    // controller for: the document of the path, with the options given, over
+    // the views. Only for the tests that look at those popups.
+    property bool hostPopups: false
+    Loader {
+        id: popupHost
+        Connections {
+            target: MainFormController
+            function onOpenPopup(popupPath, options, callback) {
+                if (!root.hostPopups)
+                    return
+                popupHost.setSource("../../view/" + popupPath, options)
+                if (popupHost.item) {
+                    popupHost.item.parent = root
+                    popupHost.item.open()
+                }
+            }
+        }
+    }
 
     SignalSpy { id: scrollSpy; target: WhatsappController; signalName: "scrollToMessage" }
 
@@ -342,6 +363,91 @@ Item {
             const view = createTemporaryObject(detailsComponent, root)
             verify(!view.embedded)
             verify(!findNamed(view, "whatsappCloseButton").visible)
+        }
+
+        // A press and release in the middle of the item (at its link, for a
+        // text that draws one) through the window, once it is shown, stands
+        // still and nothing lies over it.
+        function userClick(target, what) {
+            RealPress.click(test, root.Window.contentItem, target, what)
+        }
+
+        function typeText(text) {
+            for (const character of text)
+                keyClick(character)
+        }
+
+        // The row of an open combo box's list that shows the text.
+        function comboRow(box, text) {
+            const list = box.popup.contentItem
+            const rows = list && list.contentItem ? list.contentItem.children : []
+            for (let i = 0; i < rows.length; ++i) {
+                if (rows[i].text === text)
+                    return rows[i]
+            }
+            return null
+        }
+
+        // The template link in a delivery error, clicked where it is drawn,
+        // opens the template popup for the line's number; the user picks
+        // the team and a template the server offers, sees its text as the
+        // server wrote it, fills the empty value and sends: the server
+        // receives that template for the number with both values, and the
+        // popup closes.
+        function test_templatePopupByClicks() {
+            TestHelper.serveTemplates(["Welcome", "Reminder"])
+            const number = "+4930" + Date.now()
+            const name = TestHelper.addMessage({ "number": number, "isErrorMsg": true,
+                                                 "msg": "Please use a [template](do:openTemplateEditor) to start." })
+            const view = createTemporaryObject(detailsComponent, root)
+            TestHelper.selectEntry(name)
+            tryCompare(view.list, "count", 1, 10000)
+            root.hostPopups = true
+            userClick(() => findAllNamed(view.list.contentItem, "whatsappBody", [])[0], "the template link")
+            tryVerify(() => popupHost.item !== null && popupHost.item.objectName === "WhatsappPopup"
+                      && popupHost.item.opened, 20000, "the template popup opens")
+            const popup = popupHost.item
+            const content = popup.contentItem
+            compare(findNamed(content, "numberField").text, number)
+
+            const teams = findNamed(content, "teamBox")
+            userClick(teams, "the team box")
+            tryVerify(() => teams.popup.opened, 20000, "the teams show")
+            userClick(() => comboRow(teams, "Support <b>team</b>"), "the team")
+            tryVerify(() => !teams.popup.visible, 20000, "the teams close")
+            compare(WhatsappController.selectedTeam, "queues/queue-5")
+            userClick(() => findNamed(content, "continueButton"), "Continue")
+
+            const templates = findNamed(content, "templateBox")
+            tryCompare(templates, "count", 2, 20000)
+            userClick(templates, "the template box")
+            tryVerify(() => templates.popup.opened, 20000, "the templates show")
+            userClick(() => comboRow(templates, "Reminder"), "the template Reminder")
+            tryVerify(() => !templates.popup.visible, 20000, "the templates close")
+            tryCompare(WhatsappController.selectedTemplate.item, "caption", "Reminder", 20000)
+            const preview = findNamed(content, "templatePreview")
+            compare(preview.text, "Hello &lt;b&gt;{{1}}&lt;/b&gt;,<br>order {{2}}")
+            userClick(() => findNamed(content, "customiseButton"), "Continue")
+
+            const fields = findAllNamed(content, "placeholderField", [])
+            compare(fields.length, 2)
+            compare(fields[0].text, "Anna")
+            const send = findNamed(content, "sendTemplateButton")
+            verify(!send.enabled, "a value is missing")
+            userClick(fields[1], "the second value")
+            tryVerify(() => fields[1].activeFocus, 20000, "the field takes the keys")
+            typeText("<42>")
+            tryVerify(() => send.enabled, 20000, "every value is given")
+            compare(findNamed(content, "filledPreview").text,
+                    "Hello &lt;b&gt;<b>Anna</b>&lt;/b&gt;,<br>order <b>&lt;42&gt;</b>")
+            const before = TestHelper.templateRequests().length
+            userClick(send, "Send")
+            tryVerify(() => !popup.visible, 20000, "the popup closes")
+            tryVerify(() => TestHelper.templateRequests().length > before, 20000, "the server receives the message")
+            compare(TestHelper.templateRequests()[before],
+                    "queues/queue-5/whatsapp/tel-00" + number.slice(1) + " tpl-Reminder 1=Anna 2=<42>")
+            root.hostPopups = false
+            popupHost.source = ""
         }
     }
 }
