@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "calls-e2e/softphonebench.h"
+#include "tests/support/residentmemory.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ using softphonebench::worst;
 
 
 
-
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
 
 
 int fail(const QString &why)
@@ -129,7 +118,7 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("call %1: the system still has it").arg(call + 1));
         // Let the program settle (freed call objects, finished timers).
         QTest::qWait(1000);
-        resident.append(residentKiB(client->process.processId()));
+        resident.append(vxtest::residentKiB(client->process.processId()));
     }
 
     // linphonec to linphonec through the same registrar: dial to ringing.

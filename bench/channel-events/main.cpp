@@ -34,6 +34,7 @@
 #include "service/connectionservice.h"
 #include "service/calls/phonecallservice.h"
 #include "../../tests/support/systemtruststore.h"
+#include "tests/support/residentmemory.h"
 
 using data::call::PhonecallPtr;
 using vx::proto::message::ServerMessage;
@@ -41,18 +42,6 @@ using vx::proto::message::ServerMessage;
 namespace {
 
 constexpr int Cycles = 1000;
-
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 // Sleeps between events (a 5 ms tick wakes it), so that the client
 // thread's processor time is the client's work only.
@@ -269,10 +258,10 @@ int main(int argc, char **argv)
     // A warm-up round, so that the memory compares steady states.
     if (!run(1, false))
         return 1;
-    const qint64 before = residentKiB();
+    const qint64 before = vxtest::residentKiB();
     if (!run(100001, true))
         return 1;
-    const qint64 after = residentKiB();
+    const qint64 after = vxtest::residentKiB();
     out << "resident memory: " << before << " KiB before, " << after << " KiB after (" << (after - before)
         << " KiB)" << Qt::endl;
     client.stop();

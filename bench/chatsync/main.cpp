@@ -30,24 +30,13 @@
 #include "testcertificates.h"
 #include "util/filetransferinfo.h"
 #include "../../tests/support/systemtruststore.h"
+#include "tests/support/residentmemory.h"
 
 namespace {
 
 // An argument replaces the number of events.
 quint64 EventCount = 50000;
 constexpr qint64 FileSize = 104857600;
-
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
 
 // lighttpd over TLS on 127.0.0.1 with a script that takes any body.
 bool startWebServer(const QString &dir, QProcess &lighttpd, quint16 *port, QTextStream &out)
@@ -151,7 +140,7 @@ int main(int argc, char **argv)
             file.write(block);
     }
 
-    const qint64 memoryBefore = residentKiB();
+    const qint64 memoryBefore = vxtest::residentKiB();
     vxtest::ClientFixture client;
     bool contactsInitialized = false;
     if (!client.startClient(server.apiToken(), [&] {
@@ -244,7 +233,7 @@ int main(int argc, char **argv)
     });
     const int rc = app.exec();
     probe.stop();
-    const qint64 memoryAfter = residentKiB();
+    const qint64 memoryAfter = vxtest::residentKiB();
     client.stop();
     server.stop();
     lighttpd.kill();

@@ -26,6 +26,7 @@
 #include "service/store/migrationmanager.h"
 #include "storebench.h"
 #include "ui/journal/journalcontroller.h"
+#include "tests/support/residentmemory.h"
 
 using benchsupport::medianMs;
 
@@ -78,19 +79,6 @@ bool fill(QSqlDatabase &db)
             return false;
     }
     return db.commit();
-}
-
-// Resident memory in KiB.
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
 }
 
 // Builds the entries of rows [0, count) as the list's delegates do.
@@ -171,10 +159,10 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     };
     scroll();
-    const qint64 afterFirst = residentKiB();
+    const qint64 afterFirst = vxtest::residentKiB();
     for (int i = 0; i < 10; ++i)
         scroll();
-    const qint64 afterTen = residentKiB();
+    const qint64 afterTen = vxtest::residentKiB();
     std::printf("memory: %lld KiB after one scroll through %d rows, %lld KiB after ten more: growth %.2f MiB "
                 "(goal < 2 MiB)\n",
                 afterFirst, model.rowCount(), afterTen, double(afterTen - afterFirst) / 1024.0);

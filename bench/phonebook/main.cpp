@@ -23,6 +23,7 @@
 #include "service/connectionservice.h"
 #include "service/phonebooks/phonebookservices.h"
 #include "../../tests/support/systemtruststore.h"
+#include "tests/support/residentmemory.h"
 
 using data::AbstractPhonebookListModel;
 using vx::proto::message::ClientMessage;
@@ -32,18 +33,6 @@ namespace {
 constexpr int LargeBook = 100000;
 constexpr int SmallBook = 1000;
 constexpr int ViewRows = 25;
-
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 vxtest::TestServer::PhonebookRecord row(int i)
 {
@@ -166,11 +155,11 @@ int main(int argc, char **argv)
         return figures;
     };
 
-    const qint64 before = residentKiB();
+    const qint64 before = vxtest::residentKiB();
     const ScrollFigures small = scroll(SmallBook);
-    const qint64 afterSmall = residentKiB();
+    const qint64 afterSmall = vxtest::residentKiB();
     const ScrollFigures large = scroll(LargeBook);
-    const qint64 afterLarge = residentKiB();
+    const qint64 afterLarge = vxtest::residentKiB();
 
     auto report = [&out](const char *label, const ScrollFigures &f) {
         QList<double> ms = f.pageMs;

@@ -36,19 +36,9 @@
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "tests/support/residentmemory.h"
 
 namespace {
-
-double rssMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 template<typename Predicate>
 bool waitUntil(Predicate predicate, int timeoutMs)
@@ -168,7 +158,7 @@ int main(int argc, char **argv)
     pause(2000);
 
     data::call::PhonecallList *list = client.account()->calls();
-    const double before = rssMiB();
+    const double before = vxtest::residentKiB() / 1024.0;
     double afterFirst = 0, afterLast = 0;
     QList<double> perCall;
     QElapsedTimer clock;
@@ -193,13 +183,13 @@ int main(int argc, char **argv)
         }
         if (i == 1 || i == calls) {
             pause(2000);
-            (i == 1 ? afterFirst : afterLast) = rssMiB();
+            (i == 1 ? afterFirst : afterLast) = vxtest::residentKiB() / 1024.0;
         }
-        perCall << rssMiB();
+        perCall << vxtest::residentKiB() / 1024.0;
     }
     const double seconds = clock.elapsed() / 1000.0;
     pause(30000);
-    const double settled = rssMiB();
+    const double settled = vxtest::residentKiB() / 1024.0;
 
     // Least squares over calls 2..n.
     double sx = 0, sy = 0, sxx = 0, sxy = 0;

@@ -20,22 +20,11 @@
 #include "updatesigning.h"
 #include "util/updateverifier.h"
 #include "../../tests/support/systemtruststore.h"
+#include "tests/support/residentmemory.h"
 
 namespace {
 
 constexpr qint64 kArchiveSize = 200LL * 1000 * 1000;
-
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
 
 qint64 threadCpuUs()
 {
@@ -110,7 +99,7 @@ int main(int argc, char **argv)
     qint64 longestCpuTurnUs = 0;
     qint64 longestCpuTurnAt = 0;
     qint64 turnCpuStart = 0;
-    const qint64 baseline = residentKiB();
+    const qint64 baseline = vxtest::residentKiB();
     qint64 peak = baseline;
     QTimer probe;
     probe.setInterval(1);
@@ -129,7 +118,7 @@ int main(int argc, char **argv)
         }
         turnCpuStart = cpu;
         turn.restart();
-        peak = qMax(peak, residentKiB());
+        peak = qMax(peak, vxtest::residentKiB());
     });
 
     QString outcome;

@@ -4,20 +4,9 @@
 #include <vector>
 
 #include "desktop-app/heaptrim.h"
+#include "residentmemory.h"
 
 namespace {
-
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -53,7 +42,7 @@ private slots:
             }
         });
         page.join();
-        const qint64 before = residentKiB();
+        const qint64 before = vxtest::residentKiB();
 
         HeapTrim trim;
         QElapsedTimer since;
@@ -62,7 +51,7 @@ private slots:
         QTest::qWait(HeapTrim::kDelayMs / 3);
         trim.pageChanged(); // a second change restarts the delay
         since.restart();
-        QTRY_VERIFY_WITH_TIMEOUT(residentKiB() < before - 32 * 1024, HeapTrim::kDelayMs + 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(vxtest::residentKiB() < before - 32 * 1024, HeapTrim::kDelayMs + 10000);
         // The delay's timer is a coarse one, which Qt fires up to 5 % early.
         QVERIFY2(since.elapsed() >= HeapTrim::kDelayMs * 95 / 100 - 50, qPrintable(QString::number(since.elapsed())));
         for (char *block : kept)

@@ -39,6 +39,7 @@
 #include "ui/audio/qtaudioplayer.h"
 #include "ui/audio/vxaudioplayer.h"
 #include "../../support/headless.h"
+#include "residentmemory.h"
 
 using data::AudioEntry;
 using data::VoicemailEntry;
@@ -78,19 +79,6 @@ QByteArray wavTone(int milliseconds, int rate = 48000)
     u32(pcm.size());
     wav.append(pcm);
     return wav;
-}
-
-// The process's resident memory.
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
 }
 
 bool writeFile(const QString &path, const QByteArray &content)
@@ -551,7 +539,7 @@ server.feature-flags = ("server.h2proto" => "disable")
         util::QtAudioPlayer player;
         QSignalSpy started(&player, &util::BaseAudioPlayer::started);
         QSignalSpy failed(&player, &util::BaseAudioPlayer::playbackFailed);
-        const qint64 before = residentBytes();
+        const qint64 before = vxtest::residentKiB() * 1024;
         QVERIFY(before > 0);
         player.play(downloaded ? fileUrl(QStringLiteral("hours.wav")) : localFile(QStringLiteral("hours.wav")),
                     m_output, false);
@@ -560,7 +548,7 @@ server.feature-flags = ("server.h2proto" => "disable")
         QStringList shared;
         auto playedTwoSeconds = [&] {
             mostHeld = std::max(mostHeld, player.heldBytes());
-            mostResident = std::max(mostResident, residentBytes());
+            mostResident = std::max(mostResident, vxtest::residentKiB() * 1024);
             for (const QString &file : downloads()) {
                 if (QFileInfo(QDir(runtime).filePath(file)).permissions()
                     != (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser))
