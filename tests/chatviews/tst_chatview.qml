@@ -610,11 +610,12 @@ Item {
         // opens them: the quick reactions from the react button beside the
         // bubble (their "more" button leads to the emoji pane for the
         // message), who reacted from the reactions under it (closed by a
-        // press beside it).
+        // press beside it, or by Escape).
         function test_messagePopupsOpenByClick_data() {
             return [
                 { tag: "quick reactions", popup: "QuickEmojiReactionPopup" },
                 { tag: "who reacted", popup: "EmojiReactionsDetailPopup" },
+                { tag: "who reacted, escape", popup: "EmojiReactionsDetailPopup", escape: true },
                 { tag: "media preview", popup: "ChatMediaPopup" }
             ]
         }
@@ -692,6 +693,13 @@ Item {
                 const list = findNamed(popup.contentItem, "reactionList")
                 tryCompare(list, "count", 1, 5000)
                 compare(findNamed(popup.contentItem, "allTab").text, "All 1")
+                if (data.escape) {
+                    keyClick(Qt.Key_Escape)
+                    tryVerify(() => !popup.visible, 5000, "Escape closes the popup")
+                    root.hostPopups = false
+                    popupHost.source = ""
+                    return
+                }
                 // A press beside the popup closes it.
                 const outside = popup.contentItem.mapToItem(root, 0, 0)
                 verify(outside.y > 20, "room above the popup")

@@ -22,6 +22,8 @@ Popup {
     }
 
     bodyHeight: 360
+    // Takes the keys when it opens, so that Escape closes it.
+    focus: true
 
     Connections {
         target: popup.message
