@@ -2,20 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.vesmor.callback 1.0
+import "../../vesmor"
+import "../vxComponents"
 
 // Lets the user choose a new password. The identity service checks the
 // length and reports the server's verdict with toasts; the popup closes on
 // success and stays open otherwise.
-Popup {
+FullsizePopup {
     id: popup
     objectName: "ChangePasswordPopup"
-    parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : implicitWidth
-    height: parent ? parent.height : implicitHeight
-    modal: true
     closePolicy: Popup.CloseOnEscape
+    // Takes the keys when it opens: Escape closes it, the first field
+    // takes the typing.
+    focus: true
 
     onClosed: {
         newPassword.text = ""
@@ -35,54 +34,63 @@ Popup {
         account.doChangePassword(newPassword.text, changeCallback)
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 12
+    contentItem: ColumnLayout {
+        spacing: 10
 
-        RowLayout {
+        ViewHeader {
+            objectName: "header"
             Layout.fillWidth: true
-            Label {
-                objectName: "viewHeaderTitle"
+            title: qsTr("Change password")
+            showCloseButton: true
+            radius: popup.miniMode ? 0 : 10
+            onCloseButtonClicked: popup.close()
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            spacing: 10
+
+            Text {
+                objectName: "passwordRules"
                 Layout.fillWidth: true
-                text: qsTr("Change password")
-                font.bold: true
-                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: VesmorTheme.text2
+                text: qsTr("The password needs to have minimum 8 characters, including at least one lowercase, one uppercase character and one digit.")
             }
-            ToolButton {
-                objectName: "closeButton"
-                text: "\u2715"
-                onClicked: popup.close()
+            Text {
+                color: VesmorTheme.text1
+                text: qsTr("New password")
+            }
+            TextField {
+                id: newPassword
+                objectName: "newPassword"
+                Layout.fillWidth: true
+                echoMode: TextInput.Password
+                focus: true
+                onAccepted: confirmPassword.forceActiveFocus()
+            }
+            Text {
+                color: VesmorTheme.text1
+                text: qsTr("Confirm password")
+            }
+            TextField {
+                id: confirmPassword
+                objectName: "confirmPassword"
+                Layout.fillWidth: true
+                echoMode: TextInput.Password
+                onAccepted: popup.submit()
+            }
+            Button {
+                objectName: "changePasswordButton"
+                Layout.fillWidth: true
+                highlighted: true
+                text: qsTr("Change Password")
+                onClicked: popup.submit()
             }
         }
 
-        Label {
-            Layout.fillWidth: true
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: qsTr("The password needs to have minimum 8 characters, including at least one lowercase, one uppercase character and one digit.")
-        }
-        Label { text: qsTr("New password"); textFormat: Text.PlainText }
-        TextField {
-            id: newPassword
-            objectName: "newPassword"
-            Layout.fillWidth: true
-            echoMode: TextInput.Password
-        }
-        Label { text: qsTr("Confirm password"); textFormat: Text.PlainText }
-        TextField {
-            id: confirmPassword
-            objectName: "confirmPassword"
-            Layout.fillWidth: true
-            echoMode: TextInput.Password
-            onAccepted: popup.submit()
-        }
-        Button {
-            objectName: "changePasswordButton"
-            Layout.fillWidth: true
-            highlighted: true
-            text: qsTr("Change Password")
-            onClicked: popup.submit()
-        }
         Item { Layout.fillHeight: true }
     }
 }

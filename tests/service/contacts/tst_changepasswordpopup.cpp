@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "data/account.h"
+#include "ui/mainformcontroller.h"
+#include "ui/vesmortheme.h"
 #include "util/ui/callback.h"
 
 namespace {
@@ -31,6 +33,9 @@ class TstChangePasswordPopup : public QObject
 
     data::AccountPtr m_account;
     ToastRecorder m_toasts;
+    // The window's theme and size the popup is drawn in.
+    std::unique_ptr<ui::VesmorTheme> m_theme;
+    std::unique_ptr<ui::MainFormController> m_mainForm;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QObject *m_popup = nullptr;
     QStringList m_requests;
@@ -49,6 +54,7 @@ private slots:
     void initTestCase()
     {
         qmlRegisterType<util::ui::Callback>("net.vesmor.callback", 1, 0, "Callback");
+        ui::VesmorTheme::registerQmlType();
     }
 
     void init()
@@ -61,8 +67,14 @@ private slots:
                     m_requests << password;
                     m_callback = callback;
                 });
+        m_theme = std::make_unique<ui::VesmorTheme>();
+        m_mainForm = std::make_unique<ui::MainFormController>();
+        m_mainForm->setWidth(400);
+        m_mainForm->setHeight(600);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->rootContext()->setContextProperty(QStringLiteral("account"), m_account.data());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("VesmorTheme"), m_theme.get());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("MainFormController"), m_mainForm.get());
         m_engine->rootContext()->setContextProperty(QStringLiteral("ToastController"), &m_toasts);
         m_engine->loadData(R"(
 import QtQuick
@@ -82,6 +94,8 @@ ApplicationWindow {
     void cleanup()
     {
         m_engine.reset();
+        m_mainForm.reset();
+        m_theme.reset();
         m_account.reset();
     }
 
