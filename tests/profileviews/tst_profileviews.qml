@@ -1,13 +1,19 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtTest
+import net.vesmor.theme
 import "../../view/mainContent/settings" as Settings
 import "../../view/roster" as Roster
+import "../support/realpress.js" as RealPress
 
 Item {
     id: root
     width: 1000
     height: 800
+    // As the main form, whose window the popups take the controls' style
+    // from.
+    Universal.theme: VesmorTheme.theme === Vesmor.Light ? Universal.Light : Universal.Dark
 
     Component { id: settingsComponent; Settings.ProfileSettings { width: 700 } }
     Component { id: editorComponent; Settings.ConfigureProfile { parent: root } }
@@ -27,6 +33,32 @@ Item {
         target: MainFormController
         function onOpenPopup(path, options, callback) {
             popupSpy.signalArguments = popupSpy.signalArguments.concat([[path, options, callback]])
+        }
+    }
+
+    // Where the main window opens the popups the views ask the main form
+    // controller for: the one before is closed, the document of the path
+    // loaded with the options given and opened over the views. Only for the
+    // tests that go through those popups.
+    property bool hostPopups: false
+    Loader {
+        id: popupHost
+        Connections {
+            target: MainFormController
+            function onOpenPopup(path, options, callback) {
+                if (!root.hostPopups)
+                    return
+                if (popupHost.item)
+                    popupHost.item.close()
+                if (options)
+                    popupHost.setSource("../../view/" + path, options)
+                else
+                    popupHost.setSource("../../view/" + path)
+                if (popupHost.item) {
+                    popupHost.item.parent = root
+                    popupHost.item.open()
+                }
+            }
         }
     }
 
@@ -75,6 +107,48 @@ Item {
             return editor
         }
 
+        // A press and release where the item is drawn, through the window,
+        // once it is shown, stands still and nothing lies over it.
+        function userClick(target, what) {
+            RealPress.click(test, root.Window.contentItem, target, what)
+        }
+
+        function typeText(text) {
+            for (const character of text)
+                keyClick(character)
+        }
+
+        // The popup the window shows now, once it is the one named and open.
+        function shownPopup(name) {
+            tryVerify(() => popupHost.item !== null && popupHost.item.objectName === name && popupHost.item.opened,
+                      20000, name + " opens")
+            return popupHost.item
+        }
+
+        // The delegate of a list whose property `key` is `value`, scrolled
+        // into sight as a user scrolls.
+        function rowWhere(list, test) {
+            for (let i = 0; i < list.count; ++i) {
+                list.positionViewAtIndex(i, ListView.Contain)
+                const rows = list.contentItem.children
+                for (let r = 0; r < rows.length; ++r) {
+                    if (rows[r].modelData !== undefined && rows[r].index === i && test(rows[r].modelData))
+                        return rows[r]
+                }
+            }
+            return null
+        }
+
+        // The window in both themes, into the build's screenshots folder.
+        function pictures(name) {
+            for (const dark of [false, true]) {
+                TestHelper.setDarkTheme(dark)
+                waitForRendering(root)
+                grabImage(root).save(TestHelper.outputDir() + "/" + name + (dark ? "-dark" : "-light") + ".png")
+            }
+            TestHelper.setDarkTheme(false)
+        }
+
         function init() {
             TestHelper.setConnectionState(10)
             TestHelper.setCanEditProfiles(true)
@@ -109,6 +183,87 @@ Item {
             verify(!findNamed(page, "addProfile").visible)
             verify(findNamed(page, "profilesBlocked").visible)
             compare(findNamed(page, "profilesBlocked").text, "Profiles are only available if the client is online")
+        }
+
+        // The editors as the user goes through them in the window, each
+        // opened by a click on what the one before shows: the profile's
+        // edit button opens its editor (once the service sent the profile);
+        // "Add action" opens the kinds of action, whose close button leads
+        // back and whose row opens the new action's editor, saved into the
+        // list; "Add trigger" opens the kinds of trigger, the time trigger's
+        // editor takes a typed time and a day and is saved into the list;
+        // Save sends the profile and closes the editor once it is stored.
+        function test_editorsOpenedAndUsedByClicks() {
+            TestHelper.setProfiles(["users/user-7/profiles/profile-1=Lunch"])
+            const page = createTemporaryObject(settingsComponent, root)
+            root.hostPopups = true
+            userClick(() => findNamed(findAll(page, "profileRow", [])[0], "editProfile"), "the edit button")
+            compare(TestHelper.requests(), ["edit users/user-7/profiles/profile-1"])
+            TestHelper.receiveProfile("users/user-7/profiles/profile-1", "Lunch")
+            let editor = shownPopup("ConfigureProfile")
+            compare(findNamed(editor.contentItem, "profileNameField").text, "Lunch")
+            pictures("profile-editor")
+
+            userClick(() => findNamed(editor.contentItem, "actionsTab"), "the actions tab")
+            tryCompare(ProfileController, "currentTab", 1)
+            userClick(() => findNamed(editor.contentItem, "addEnterAction"), "Add action")
+            let picker = shownPopup("SelectProfileActionType")
+            compare(picker.activateAction, true)
+            const kinds = findNamed(picker.contentItem, "actionTemplates")
+            tryCompare(kinds, "count", ProfileController.actionTemplates().length, 20000)
+            pictures("profile-action-types")
+            userClick(() => findNamed(picker.contentItem, "closeButton"), "the pickers close button")
+            editor = shownPopup("ConfigureProfile")
+            compare(ProfileController.currentTab, 1, "back on the actions")
+
+            userClick(() => findNamed(editor.contentItem, "addEnterAction"), "Add action")
+            picker = shownPopup("SelectProfileActionType")
+            const unsetLocation = () => findNamed(rowWhere(findNamed(picker.contentItem, "actionTemplates"),
+                                                           kind => kind.plainClassName() === "UnsetLocationAction"),
+                                                  "createAction")
+            userClick(unsetLocation, "the kind Unset location")
+            const actionEditor = shownPopup("ConfigureProfileAction")
+            compare(findNamed(actionEditor.contentItem, "actionTitle").text,
+                    ProfileController.selectedProfileAction.title)
+            compare(ProfileController.selectedProfileAction.plainClassName(), "UnsetLocationAction")
+            tryCompare(findNamed(actionEditor.contentItem, "kindEditor"), "status", Loader.Ready, 20000)
+            userClick(() => findNamed(actionEditor.contentItem, "saveButton"), "the actions Save")
+            editor = shownPopup("ConfigureProfile")
+            const enterList = findNamed(findNamed(editor.contentItem, "enterActions"), "actionList")
+            tryCompare(enterList, "count", 2, 20000)
+            verify(ProfileController.profileEdited)
+
+            userClick(() => findNamed(editor.contentItem, "triggersTab"), "the triggers tab")
+            userClick(() => findNamed(editor.contentItem, "addTrigger"), "Add trigger")
+            picker = shownPopup("SelectProfileTriggerType")
+            const timeKind = () => findNamed(rowWhere(findNamed(picker.contentItem, "triggerTemplates"),
+                                                      kind => kind.plainClassName() === "ProfileTimeTrigger"),
+                                             "createTrigger")
+            userClick(timeKind, "the kind time trigger")
+            const triggerEditor = shownPopup("ConfigureProfileTimeTrigger")
+            const field = findNamed(triggerEditor.contentItem, "timeField")
+            userClick(field, "the time field")
+            tryVerify(() => field.activeFocus, 20000)
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            typeText("10:15")
+            tryCompare(ProfileController.selectedProfileTrigger, "hour", 10, 20000)
+            compare(ProfileController.selectedProfileTrigger.minute, 15)
+            userClick(() => findNamed(triggerEditor.contentItem, "friday"), "Fri")
+            verify(ProfileController.selectedProfileTrigger.friday)
+            pictures("profile-time-trigger")
+            userClick(() => findNamed(triggerEditor.contentItem, "saveButton"), "the triggers Save")
+            editor = shownPopup("ConfigureProfile")
+            compare(ProfileController.currentTab, 2, "back on the triggers")
+            const triggers = findNamed(editor.contentItem, "triggerListView")
+            tryCompare(triggers, "count", 2, 20000)
+
+            userClick(() => findNamed(editor.contentItem, "saveButton"), "the profiles Save")
+            compare(TestHelper.requests(), ["edit users/user-7/profiles/profile-1", "update Lunch"])
+            TestHelper.answer(true)
+            tryVerify(() => !editor.visible, 20000, "the editor closes once stored")
+            root.hostPopups = false
+            popupHost.source = ""
         }
 
         function test_statusColoursFollowALiveThemeSwitch_data() {
