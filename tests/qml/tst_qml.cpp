@@ -37,6 +37,7 @@
 #include "ui/desktop/supportinformationcontroller.h"
 #include "ui/shortcutcontroller.h"
 #include "ui/textconverter.h"
+#include "ui/uirequestcontroller.h"
 #include "ui/fax/pdffaxjob.h"
 #include "ui/toastmodel.h"
 #include "data/toast.h"
@@ -450,6 +451,9 @@ public slots:
         }
         root->setContextProperty(QStringLiteral("account"), m_fixture->account());
         root->setContextProperty(QStringLiteral("ShortcutController"), m_shortcuts);
+        // Not started: the tests send its requests and answers themselves,
+        // as the connection does.
+        root->setContextProperty(QStringLiteral("UIRequestController"), &m_uiRequests);
         root->setContextProperty(QStringLiteral("TestHelper"), this);
         root->setContextProperty(QStringLiteral("PairDeviceController"), &m_pairing);
         root->setContextProperty(QStringLiteral("SoftphoneController"), &m_softphone);
@@ -883,6 +887,7 @@ private:
     QTemporaryDir m_dir;
     UiFixture *m_fixture = nullptr;
     ui::ShortcutController *m_shortcuts = nullptr;
+    ui::UIRequestController m_uiRequests;
     bool m_shortcutsStarted = false;
     ui::log::LoggingController *m_loggingController = nullptr;
 };

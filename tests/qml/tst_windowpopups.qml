@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "../../view" as Views
 import "../support/realpress.js" as RealPress
+import "../support/livetheme.js" as LiveTheme
 
 // Popups of the main window reached the way a user reaches them: a press and
 // a release of the left button through the window where the control is
@@ -301,6 +302,10 @@ Item {
                 verify(waitShown("licenseText", content).text.length > 0)
                 break
             case "change password":
+                // A full-size popup under a view header of its name, the
+                // first field taking the keys.
+                compare(waitShown("title", waitShown("header", content)).text, "Change password")
+                tryVerify(() => waitShown("newPassword", content).activeFocus, patience, "the first field has the keys")
                 // Two passwords that differ: the popup says so and stays.
                 userClick(waitShown("newPassword", content))
                 typeText("Secret123")
@@ -441,6 +446,147 @@ Item {
             ClientController.downloadFolder = downloads
             ClientController.showAdvancedSettings = advanced
             TestHelper.setFaxNumber("")
+            TestHelper.setConnectionState(connection)
+        }
+
+        // While a request that locks the window is pending, the locking
+        // pane lies over it: a click meant for a link reaches the pane, not
+        // the link, and darkens the window with "Loading ..."; once the
+        // answer came the pane is gone and the same click opens the link's
+        // popup.
+        function test_lockingPaneHoldsClicksUntilTheAnswer() {
+            MainFormController.openSettings()
+            const link = () => findFirst(scene(), i => i.objectName === "licenseLink")
+            // Scrolled into sight as a user scrolls.
+            for (const deadline = Date.now() + patience; ; wait(50)) {
+                reveal(link())
+                const why = RealPress.whyNotClickable(scene(), link())
+                if (why === "")
+                    break
+                if (Date.now() > deadline)
+                    fail("the link can be clicked: " + why)
+            }
+            UIRequestController.sendingRequest("lock-1")
+            // Drawn clear at first: only the running bar shows, yet the pane
+            // takes the presses.
+            const pane = () => findFirst(scene(), i => i.objectName === "lockingMouseArea" && i.visible && i.enabled)
+            tryVerify(() => pane() !== null, patience, "the pane lies over the window")
+            tryVerify(() => RealPress.whyNotClickable(scene(), link()).indexOf("lockingMouseArea") >= 0, patience,
+                      "the pane lies over the link: " + RealPress.whyNotClickable(scene(), link()))
+            const area = pane()
+            const at = link().mapToItem(area, link().width / 2, link().height / 2)
+            mouseClick(area, at.x, at.y)
+            const loading = findFirst(area.parent.parent, i => i.text === "Loading ...")
+            tryVerify(() => area.parent.opacity >= 0.5, patience, "the window darkens")
+            verify(!form.popupOpen, "the link was not reached")
+            // "Loading ..." is drawn whole, not through the half-clear cover,
+            // and reads on what lies under it in either theme.
+            const drawnOpacity = item => {
+                let opacity = 1
+                for (let each = item; each; each = each.parent)
+                    opacity *= each.opacity
+                return opacity
+            }
+            tryVerify(() => drawnOpacity(loading) > 0.99, patience,
+                      "Loading ... is drawn whole: " + drawnOpacity(loading))
+            for (const dark of [false, true]) {
+                TestHelper.setDarkTheme(dark)
+                const ratio = LiveTheme.contrast(loading.color, LiveTheme.backgroundOf(loading, VesmorTheme.background1))
+                verify(ratio >= 4.5, (dark ? "dark" : "light") + ": Loading ... reads (" + ratio.toFixed(2) + ")")
+            }
+            TestHelper.setDarkTheme(false)
+            pictures("locking-pane")
+            UIRequestController.receivedResponse("lock-1")
+            tryVerify(() => pane() === null, patience, "the pane goes")
+            userClick(link, "the licence link")
+            const popup = openPopup("LicensePopup")
+            clickNamed("okButton", popup.contentItem)
+            tryVerify(() => !popup.visible, patience, "the popup closes")
+            MainFormController.closeSettings()
+        }
+
+        // The toasts that have details, each opened by a click on the bar
+        // (or its "Show more"), as the toast area shows it: the details
+        // popup names the toast's kind in its header and shows the message
+        // as it is, with what the user can do there; its own button closes
+        // it, or what it leads to does.
+        function test_toastDetailsOpenByClick_data() {
+            return [
+                { tag: "error", type: 3, message: "Upload of <b>q3.pdf</b> failed", title: "Error" },
+                { tag: "restart", restart: true, message: "Restart the client to use the new language",
+                  title: "Info", shows: "restartButton" },
+                { tag: "remote desktop", type: 1, message: "Running in remote desktop mode",
+                  path: "vxComponents/RdpModeInfoToast.qml", toastTag: "RdpModeInfoToast", title: "Info" },
+                { tag: "softphone unregistered", type: 3, message: "The softphone lost its connection",
+                  path: "vxComponents/SoftphoneUnregisteredToast.qml", toastTag: "SoftphoneUnregistered",
+                  title: "Error", use: "softphoneReconnectButton" },
+                { tag: "invalid selected device", type: 2, message: "The selected device cannot be used",
+                  path: "vxComponents/InvalidSelectedDeviceToast.qml", toastTag: "InvalidSelectedDevice",
+                  opener: "invalidSelectedDeviceShowMore", title: "Warning",
+                  use: "invalidSelectedDeviceOpenSettings" }
+            ]
+        }
+
+        function test_toastDetailsOpenByClick(data) {
+            const initialized = account.environment.isInitialized
+            account.environment.isInitialized = true
+            const connection = account.connectionState
+            TestHelper.setConnectionState(10)
+            TestHelper.clearToasts()
+            if (data.restart)
+                TestHelper.addRestartToast(data.message)
+            else if (data.path)
+                TestHelper.raiseCustom(data.type, data.message, data.path, data.toastTag)
+            else
+                TestHelper.raise(data.type, data.message, -1)
+            // The bar of the message: its own mouse area takes the click.
+            const bar = () => {
+                const text = findFirst(scene(), i => i.objectName === "toastText" && i.text === data.message
+                                       && isShown(i))
+                return text ? text.parent : null
+            }
+            if (data.opener)
+                userClick(() => findFirst(bar(), i => i.objectName === data.opener && isShown(i)), data.opener)
+            else
+                userClick(bar, "the toast")
+            let popup = null
+            tryVerify(() => (popup = form.popupOpen ? form.popup.item : null) !== null && popup.opened,
+                      patience, "the details open")
+            const content = popup.contentItem
+            compare(waitShown("toastPopupTitle", content).text, data.title)
+            if (!data.opener) {
+                const message = waitShown("toastPopupMessage", content)
+                compare(message.text, data.message)
+                compare(message.textFormat, Text.PlainText)
+            }
+            if (data.shows)
+                waitShown(data.shows, content)
+            pictures("toast-details-" + data.tag.replace(/ /g, "-"))
+            switch (data.tag) {
+            case "softphone unregistered": {
+                // "Answer incoming calls here" asks for the registration; once
+                // registered the details close.
+                const checks = SoftphoneController.checks
+                clickNamed(data.use, content)
+                tryCompare(SoftphoneController, "checks", checks + 1, patience)
+                SoftphoneController.report(true, true, false)
+                tryVerify(() => !popup.visible, patience, "the details close once registered")
+                SoftphoneController.report(false, false, false)
+                break
+            }
+            case "invalid selected device":
+                clickNamed(data.use, content)
+                tryVerify(() => !popup.visible, patience, "the details close")
+                tryVerify(() => form.settingsOpen, patience, "the settings open")
+                MainFormController.closeSettings()
+                break
+            default:
+                userClick(popup.closeButton, "the close button")
+                tryVerify(() => !popup.visible, patience, "the details close")
+            }
+            verify(!form.popupOpen)
+            TestHelper.clearToasts()
+            account.environment.isInitialized = initialized
             TestHelper.setConnectionState(connection)
         }
 

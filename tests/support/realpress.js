@@ -16,7 +16,9 @@ function mouseTargetAt(scene, item, x, y) {
     children.sort((a, b) => (b.child.z - a.child.z) || (b.index - a.index))
     for (const entry of children) {
         const child = entry.child
-        if (!child.visible || child.opacity <= 0 || !child.enabled)
+        // A clear item still takes presses, as the window delivers them;
+        // a hidden or disabled one does not.
+        if (!child.visible || !child.enabled)
             continue
         const local = child.mapFromItem(scene, x, y)
         if (child.clip && !child.contains(local))

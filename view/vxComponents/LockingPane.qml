@@ -37,23 +37,27 @@ Popup {
                 PropertyChanges { target: mouseArea; enabled: false }
                 PropertyChanges { target: progress; opacity: 0 }
                 PropertyChanges { target: cover; opacity: 0 }
+                PropertyChanges { target: loadingBadge; opacity: 0 }
             },
             State {
                 name: "locked"
                 PropertyChanges { target: mouseArea; enabled: true }
                 PropertyChanges { target: progress; opacity: 1 }
                 PropertyChanges { target: cover; opacity: 0 }
+                PropertyChanges { target: loadingBadge; opacity: 0 }
             },
             State {
                 name: "dark"
                 PropertyChanges { target: mouseArea; enabled: true }
                 PropertyChanges { target: progress; opacity: 1 }
                 PropertyChanges { target: cover; opacity: 0.5 }
+                PropertyChanges { target: loadingBadge; opacity: 1 }
             }
         ]
         transitions: Transition {
             NumberAnimation { target: progress; property: "opacity"; duration: 50 }
             NumberAnimation { target: cover; property: "opacity"; duration: 1000 }
+            NumberAnimation { target: loadingBadge; property: "opacity"; duration: 1000 }
         }
 
         Rectangle {
@@ -61,18 +65,32 @@ Popup {
             anchors.fill: parent
             color: "black"
 
-            Text {
-                anchors.centerIn: parent
-                text: qsTr("Loading ...")
-                color: VesmorTheme.text1
-            }
-
             MouseArea {
                 id: mouseArea
                 objectName: "lockingMouseArea"
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
                 onClicked: if (inner.state === "locked") inner.state = "dark"
+            }
+        }
+
+        // Over the darkened window, not through it: drawn whole on the
+        // window's own colour, it reads in either theme.
+        Rectangle {
+            id: loadingBadge
+            objectName: "loadingBadge"
+            anchors.centerIn: parent
+            width: loadingText.implicitWidth + 30
+            height: loadingText.implicitHeight + 16
+            radius: 5
+            color: VesmorTheme.background1
+
+            Text {
+                id: loadingText
+                objectName: "loadingText"
+                anchors.centerIn: parent
+                text: qsTr("Loading ...")
+                color: VesmorTheme.text1
             }
         }
 
