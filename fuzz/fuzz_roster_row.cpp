@@ -14,7 +14,7 @@
 #include "data/linekeys/extensionswitch.h"
 #include "data/chat/group.h"
 #include "data/contacts/guest.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
 #include "fuzzsupport.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "data/account.h"
-#include "data/connection/connectionstates.h"
+#include "data/connectionstates.h"
 #include "data/environment.h"
 #include "data/resource.h"
 #include "service/chat/chatservice.h"

@@ -7,7 +7,7 @@
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
 #include "data/chat/group.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/rosteritem.h"
 #include "data/rosteruser.h"
 #include "data/teams/teamentry.h"

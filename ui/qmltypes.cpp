@@ -30,7 +30,7 @@
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
 #include "data/phonebooks/phonebook.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/phonebooks/phonebooklistmodel.h"
 #include "data/call/pickupentry.h"
 #include "data/phonebooks/searchresult.h"

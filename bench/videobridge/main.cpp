@@ -31,7 +31,7 @@
 #include <mutex>
 
 #include "clientfixture.h"
-#include "data/video/mediastream.h"
+#include "data/mediastream.h"
 #include "service/video/bowserservice.h"
 #include "service/connectionservice.h"
 #include "ui/video/mediastreamcontroller.h"

@@ -11,7 +11,7 @@
 #include "data/label.h"
 #include "data/call/phonecallchain.h"
 #include "data/call/recordevent.h"
-#include "data/video/mediastream.h"
+#include "data/mediastream.h"
 #include "util/phonenumberutil.h"
 
 Q_LOGGING_CATEGORY(lcPhonecall, "data.Phonecall")

@@ -9,7 +9,7 @@
 
 #include "data/contact.h"
 #include "data/telephony/device.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "util/qmlshared.h"
 
 namespace data {
@@ -42,7 +42,7 @@ class Phonecall : public QObject
     Q_OBJECT
     Q_MOC_INCLUDE("data/label.h")
     Q_MOC_INCLUDE("data/call/phonecallchain.h")
-    Q_MOC_INCLUDE("data/video/mediastream.h")
+    Q_MOC_INCLUDE("data/mediastream.h")
     Q_PROPERTY(qint64 id READ id NOTIFY idInitialized)
     Q_PROPERTY(bool isTemporaryCall READ isTemporaryCall NOTIFY idInitialized)
     Q_PROPERTY(bool isFromPush READ isFromPush NOTIFY isFromPushChanged)

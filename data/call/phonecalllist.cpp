@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "data/account.h"
-#include "data/connection/connectionstates.h"
+#include "data/connectionstates.h"
 
 Q_LOGGING_CATEGORY(lcPhonecallList, "data.PhonecallList")
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "data/video/mediastream.h"
+#include "data/mediastream.h"
 #include "data/rosteritem.h"
 #include "util/qmlshared.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "data/contact.h"
-#include "data/video/mediastream.h"
+#include "data/mediastream.h"
 #include "util/qmlshared.h"
 
 namespace data {

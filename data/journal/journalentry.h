@@ -8,7 +8,7 @@
 
 #include "data/contact.h"
 #include "data/journal/journalannotation.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/audio/recordings.h"
 #include "data/audio/voicemailentry.h"
 #include "util/phonenumberutil.h"

@@ -3,7 +3,7 @@
 #include <QAbstractListModel>
 #include <QObject>
 
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 
 namespace data {
 

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QMultiMap>
 
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 
 namespace data {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 
 namespace vx::cmd::phonebook {
 class PhonebookEntry;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "util/qmlshared.h"
 
 namespace vx::cmd::location {

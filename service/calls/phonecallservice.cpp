@@ -38,7 +38,7 @@
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
-#include "data/video/mediastream.h"
+#include "data/mediastream.h"
 #include "service/connectionservice.h"
 #include "service/identityservice.h"
 #include "service/iqdispatcher.h"

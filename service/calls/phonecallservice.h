@@ -5,7 +5,7 @@
 
 #include "data/call/phonecall.h"
 #include "data/telephony/outboundrule.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/rosteritem.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"

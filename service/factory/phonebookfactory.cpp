@@ -2,7 +2,7 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/resource.h"
 
 namespace service::factory {

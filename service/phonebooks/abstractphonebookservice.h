@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QString>
 
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/phonebooks/phonebooklistmodel.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"

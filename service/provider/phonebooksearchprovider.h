@@ -6,7 +6,7 @@
 #include <QMap>
 #include <QSortFilterProxyModel>
 
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "service/abstractservice.h"
 
 namespace service::provider {

@@ -17,7 +17,7 @@
 #include "data/chat/groupparticipant.h"
 #include "data/contacts/guest.h"
 #include "data/chat/participantlistmodel.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/phonestate.h"
 #include "data/recordcolumns.h"
 #include "data/resource.h"

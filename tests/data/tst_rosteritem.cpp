@@ -20,7 +20,7 @@
 #include "data/linekeys/extensionswitch.h"
 #include "data/chat/group.h"
 #include "data/contacts/guest.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/recordcolumns.h"
 #include "data/contacts/role.h"
 #include "data/rosterlist.h"

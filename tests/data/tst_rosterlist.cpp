@@ -8,7 +8,7 @@
 #include "data/linekeys/extensionswitch.h"
 #include "data/chat/group.h"
 #include "data/contacts/guest.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/teams/teamentry.h"
 #include "data/rosterlist.h"
 

@@ -11,7 +11,7 @@
 
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/video/mediastream.h"
+#include "data/mediastream.h"
 #include "platform/linuxdesktophooks.h"
 #include "platform/usbmonitor.h"
 #include "service/audio/deviceservice.h"

@@ -38,7 +38,7 @@
 #include "data/linekeys/extensionswitchlogentry.h"
 #include "service/store/extensionswitchstore.h"
 #include "data/chat/group.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
 #include "data/toast.h"

@@ -6,7 +6,7 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/contacts/clientstate.h"
-#include "data/connection/connectionstates.h"
+#include "data/connectionstates.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"

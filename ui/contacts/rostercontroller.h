@@ -14,7 +14,7 @@
 #include "data/chat/group.h"
 #include "data/rosteritem.h"
 #include "data/teams/teamentry.h"
-#include "data/video/mediastream.h"
+#include "data/mediastream.h"
 #include "ui/abstractcontroller.h"
 #include "ui/contacts/rosterproxymodel.h"
 #include "util/serviceref.h"

@@ -15,7 +15,7 @@
 #include "cmd/faxserver/newjobinfo.h"
 #include "cmd/faxserver/requestjobinfo.h"
 #include "data/account.h"
-#include "data/connection/connectionstates.h"
+#include "data/connectionstates.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
 #include "data/rosterlist.h"

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "data/account.h"
-#include "data/connection/connectionstates.h"
+#include "data/connectionstates.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/fax/faxcontroller.h"

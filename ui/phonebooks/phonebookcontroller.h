@@ -7,7 +7,7 @@
 
 #include "cmd/phonebook/phonebookentry.h"
 #include "cmd/phonebook/phonebooklist.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "ui/abstractcontroller.h"
 #include "ui/phonebooks/phonebookfilterresultlist.h"
 #include "util/serviceref.h"

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QSortFilterProxyModel>
 
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 
 // Phonebook entries found by a filter search, in the order they arrived,
 // with the state of the search that fills them.

@@ -11,7 +11,7 @@
 #include <QUuid>
 
 #include "data/account.h"
-#include "data/connection/connectionstates.h"
+#include "data/connectionstates.h"
 #include "data/environment.h"
 #include "data/toast.h"
 #include "service/platformservice.h"

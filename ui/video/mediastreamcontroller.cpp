@@ -9,7 +9,7 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/connection/connectionstates.h"
+#include "data/connectionstates.h"
 #include "data/contact.h"
 #include "data/environment.h"
 #include "data/chat/group.h"

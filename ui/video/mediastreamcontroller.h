@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "bowser.pb.h"
-#include "data/video/mediastream.h"
+#include "data/mediastream.h"
 #include "rtc.pb.h"
 #include "ui/abstractcontroller.h"
 

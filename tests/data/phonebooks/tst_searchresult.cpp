@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/rosteruser.h"
 #include "data/phonebooks/searchresult.h"
 

@@ -15,7 +15,7 @@
 #include "data/linekeys/extensionswitch.h"
 #include "data/chat/group.h"
 #include "data/contacts/guest.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/phonestate.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"

@@ -16,7 +16,7 @@
 #include "data/chat/groupparticipant.h"
 #include "data/contacts/guest.h"
 #include "data/chat/participantlistmodel.h"
-#include "data/phonebooks/phonebookentry.h"
+#include "data/phonebookentry.h"
 #include "data/phonestate.h"
 #include "data/teams/teamentry.h"
 #include "data/contacts/role.h"

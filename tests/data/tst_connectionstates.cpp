@@ -4,7 +4,7 @@
 // link. A state moved between the sets changes all of them at once.
 #include <QtTest>
 
-#include "data/connection/connectionstates.h"
+#include "data/connectionstates.h"
 
 using data::Account;
 

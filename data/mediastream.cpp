@@ -1,4 +1,4 @@
-#include "data/video/mediastream.h"
+#include "data/mediastream.h"
 
 #include <QLoggingCategory>
 
