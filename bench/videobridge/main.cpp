@@ -271,7 +271,7 @@ int main(int argc, char **argv)
     if (!nodeApp.start(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(bowser->wsPort()).arg(appToken),
                        QStringLiteral("http://127.0.0.1:%1").arg(bowser->httpPort()))
         || !waitFor([&] { return bowser->hasAppConnection(); })) {
-        out << "the Node app did not connect (is tests/service/bowser/app/node_modules installed?)" << Qt::endl;
+        out << "the Node app did not connect (is tests/service/video/app/node_modules installed?)" << Qt::endl;
         return 1;
     }
 

@@ -13,7 +13,7 @@
 
 #include <QUrlQuery>
 
-#include "../../service/bowser/nodeapp.h"
+#include "../../service/video/nodeapp.h"
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"

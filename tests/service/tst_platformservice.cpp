@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "service/platformservice.h"
-#include "uifixture.h"
+#include "../ui/uifixture.h"
 
 using service::PlatformService;
 

@@ -196,7 +196,7 @@ private:
         if (actual.isEmpty())
             actual = transcript();
         const QString path = qEnvironmentVariable("VX_TEST_SOURCE_DIR")
-                             + QStringLiteral("/tests/service/bowser/transcripts/%1.txt").arg(name);
+                             + QStringLiteral("/tests/service/video/transcripts/%1.txt").arg(name);
         if (qEnvironmentVariableIntValue("VX_WRITE_TRANSCRIPTS") == 1) {
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -2,7 +2,7 @@
 // dbusmock's notification daemon on a private session bus records each
 // "Notify" and "CloseNotification" and sends "ActionInvoked" on request.
 
-#include "notificationmock.h"
+#include "../notificationmock.h"
 
 #include "data/account.h"
 #include "data/call/phonecall.h"

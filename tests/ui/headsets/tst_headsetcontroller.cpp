@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "../ui/uifixture.h"
+#include "../uifixture.h"
 #include "data/toast.h"
 #include "headset/jabraheadset.h"
 #include "headset/kuandobusylight.h"
 #include "headset/supportedheadsets.h"
-#include "headsettestsupport.h"
+#include "../../headset/headsettestsupport.h"
 #include "platform/usbmonitor.h"
 #include "ui/headsets/headsetcontroller.h"
 #include "ui/audio/linuxaudiocontroller.h"

@@ -9,10 +9,10 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-#include "../connection/clientfixture.h"
+#include "../../service/connection/clientfixture.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
-#include "nodeapp.h"
+#include "../../service/video/nodeapp.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "message.pb.h"

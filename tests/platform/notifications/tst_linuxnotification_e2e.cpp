@@ -3,11 +3,11 @@
 // daemon on a private session bus sends the user's clicks, and the commands
 // they cause are those the server receives.
 
-#include "../support/headless.h"
+#include "../../support/headless.h"
 #include "clientfixture.h"
 #include "message.pb.h"
 #include "proto/timestamps.h"
-#include "notificationmock.h"
+#include "../notificationmock.h"
 
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"

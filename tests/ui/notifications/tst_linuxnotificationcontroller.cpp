@@ -2,10 +2,10 @@
 // client database, with python3-dbusmock's notification daemon on a private
 // session bus as the desktop's notification service.
 
-#include "notificationmock.h"
+#include "../../platform/notificationmock.h"
 
-#include "../support/headless.h"
-#include "../ui/uifixture.h"
+#include "../../support/headless.h"
+#include "../uifixture.h"
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"

@@ -14,7 +14,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "../connection/clientfixture.h"
+#include "connection/clientfixture.h"
 #include "asset.pb.h"
 #include "data/chat/chatmessage.h"
 #include "data/rosterlist.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "service/store/migrationmanager.h"
-#include "storefixture.h"
-#include "storetestutil.h"
+#include "store/storefixture.h"
+#include "store/storetestutil.h"
 
 using data::Account;
 using service::StoreService;

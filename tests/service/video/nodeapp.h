@@ -32,7 +32,7 @@ public:
 
     static QString appDir()
     {
-        return qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/tests/service/bowser/app");
+        return qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/tests/service/video/app");
     }
 
     // Qt's own web channel client, copied out of the library's resources.

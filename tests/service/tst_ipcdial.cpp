@@ -13,7 +13,7 @@
 #include "data/telephony/locationlist.h"
 #include "service/ipcservice.h"
 #include "service/calls/phonecallservice.h"
-#include "../connection/clientfixture.h"
+#include "connection/clientfixture.h"
 #include "telephonesystem.h"
 
 namespace {

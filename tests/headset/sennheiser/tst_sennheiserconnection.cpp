@@ -36,7 +36,7 @@ public:
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"),
-                        QStringList{qEnvironmentVariable("VX_TEST_SOURCE_DIR") + "/tests/headset/vendorapppeer.py"}
+                        QStringList{qEnvironmentVariable("VX_TEST_SOURCE_DIR") + "/tests/headset/sennheiser/vendorapppeer.py"}
                             + args);
     }
     ~Peer()
