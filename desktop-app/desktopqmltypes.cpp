@@ -6,7 +6,7 @@
 #include "headset/abstractheadset.h"
 #include "headset/supportedheadsets.h"
 #include "ui/audio/desktopaudiocontroller.h"
-#include "ui/fax/pdffaxjob.h"
+#include "ui/pdffaxjob.h"
 #include "ui/desktop/renderercontroller.h"
 
 void registerDesktopQmlTypes()

@@ -40,6 +40,7 @@
 #include "ui/notifications/linuxnotificationcontroller.h"
 #include "ui/desktop/renderercontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/clientnotificationareas.h"
 #include "ui/notifications/notificationcontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
 #include "ui/shortcutcontroller.h"
@@ -161,6 +162,7 @@ void KxApplication::createDesktopServices()
     auto *transport = new service::WebSocketConnectionTransport(m_registry);
     add(new service::ConnectionService(transport), 90);
     add(new service::log::LoggingService(), 1);
+    add(new ui::ClientNotificationAreas(), 85);
     add(new ui::NotificationController(), 100);
     add(new ui::RendererController(), 30);
     add(new ui::ShortcutController(), 130);

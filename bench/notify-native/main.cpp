@@ -35,6 +35,7 @@
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/video/mediastreamcontroller.h"
+#include "ui/clientnotificationareas.h"
 #include "ui/notifications/notificationcontroller.h"
 #include "ui/notifications/linuxnotificationcontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
@@ -121,6 +122,7 @@ int main(int argc, char **argv)
         addHeadless<ui::RosterController>(client, 120);
         addHeadless<ui::PhonecallListController>(client, 100);
         addHeadless<ui::PDFWatcherController>(client, 100);
+        add(new ui::ClientNotificationAreas(), 85);
         add(new ui::NotificationController(), 100);
         add(new ui::LinuxNotificationController(), 90);
     });

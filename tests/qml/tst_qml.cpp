@@ -38,7 +38,7 @@
 #include "ui/shortcutcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/uirequestcontroller.h"
-#include "ui/fax/pdffaxjob.h"
+#include "ui/pdffaxjob.h"
 #include "ui/toastmodel.h"
 #include "data/toast.h"
 #include "util/ui/callback.h"

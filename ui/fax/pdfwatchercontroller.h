@@ -7,7 +7,7 @@
 
 #include "ui/abstractcontroller.h"
 #include "ui/fax/ghostscriptworker.h"
-#include "ui/fax/pdffaxjob.h"
+#include "ui/pdffaxjob.h"
 #include "util/serviceref.h"
 
 namespace service {

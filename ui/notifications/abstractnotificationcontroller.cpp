@@ -16,6 +16,7 @@
 #include "service/journal/journalservice.h"
 #include "service/registry.h"
 #include "service/messenger/whatsappservice.h"
+#include "ui/notificationareas.h"
 #include "ui/notifications/notificationcallbacks.h"
 
 namespace ui {
@@ -49,6 +50,7 @@ NotificationCallbacks *AbstractNotificationController::callbacks() const
 void AbstractNotificationController::initController()
 {
     registerNotificationMetaTypes();
+    m_areas = registry()->implementation<NotificationAreas>();
     callbacks()->addController(this);
     // Registered for the life of the process: the listener never drops a
     // handler, and the controller outlives the connection service's traffic.

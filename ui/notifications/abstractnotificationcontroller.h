@@ -13,6 +13,7 @@
 #include "proto/metatypes.h"
 #include "rtc.pb.h"
 #include "ui/abstractcontroller.h"
+#include "util/serviceref.h"
 
 
 namespace data {
@@ -21,6 +22,7 @@ class Group;
 
 namespace ui {
 
+class NotificationAreas;
 class NotificationCallbacks;
 
 // Base of the two notification controllers. While a controller is active the
@@ -79,11 +81,16 @@ protected:
     QSharedPointer<data::Group> groupOfStartedCall(const vx::proto::rtc::GroupCallStartedEvent &msg,
                                                    QString *initiatorPath) const;
 
+    // The client's other areas: the tone, what the user looks at, where a
+    // click leads. Found at initController.
+    NotificationAreas *areas() const { return m_areas.data(); }
+
     // Connections of the active state; subclasses append theirs in their
     // activate and lose them in the base deactivate.
     void keepConnection(const QMetaObject::Connection &connection) { m_connections.append(connection); }
 
 private:
+    util::ServiceRef<NotificationAreas> m_areas;
     QList<QMetaObject::Connection> m_connections;
     bool m_active = false;
 };

@@ -1,15 +1,13 @@
 #include "ui/notifications/desktopnotificationcontroller.h"
 
-#include "service/registry.h"
-#include "ui/fax/pdfwatchercontroller.h"
+#include "ui/notificationareas.h"
 
 namespace ui {
 
 void DesktopNotificationController::activate()
 {
     AbstractNotificationController::activate();
-    const auto watcher = registry()->get<PDFWatcherController>();
-    keepConnection(connect(watcher.data(), &PDFWatcherController::newPdfFaxJob, this,
+    keepConnection(connect(areas(), &NotificationAreas::newPdfFaxJob, this,
                            &DesktopNotificationController::onNewPdfFaxJob));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/notifications/abstractnotificationcontroller.h"
-#include "ui/fax/pdffaxjob.h"
+#include "ui/pdffaxjob.h"
 
 namespace ui {
 

@@ -15,20 +15,15 @@
 #include "data/resource.h"
 #include "data/messenger/whatsappentry.h"
 #include "platform/notifications/linuxmessagenotifications.h"
+#include "service/journal/journalcontrollerinterface.h"
 #include "service/journal/journalservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "ui/chat/chatcontroller.h"
-#include "ui/audio/desktopaudiocontroller.h"
-#include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/notifications/notificationcontroller.h"
+#include "ui/notificationareas.h"
 #include "ui/notifications/linuxpdfjobnotification.h"
-#include "ui/contacts/rostercontroller.h"
-#include "ui/contacts/rosterproxymodel.h"
-#include "ui/desktop/systemtraycontroller.h"
+#include "ui/notifications/notificationcontroller.h"
 #include "ui/uiloader.h"
-#include "ui/messenger/whatsappcontroller.h"
 
 Q_LOGGING_CATEGORY(lcLinuxNotificationController, "ui.LinuxNotificationController")
 
@@ -73,14 +68,8 @@ void LinuxNotificationController::initController()
     DesktopNotificationController::initController();
     service::Registry *registry = this->registry();
     m_mainFormController = registry->get<MainFormController>();
-    m_chatController = registry->get<ChatController>();
-    m_journalController = registry->get<JournalController>();
-    m_rosterController = registry->get<RosterController>();
-    m_systemTrayController = registry->get<SystemTrayController>();
-    m_audioController = registry->get<DesktopAudioController>();
     m_notificationController = registry->get<NotificationController>();
     m_journalService = registry->get<service::JournalService>();
-    m_whatsappController = registry->get<WhatsappController>();
     m_waitingCallWatched = false;
 
     connect(m_notificationController.data(), &NotificationController::nativeEnabledChanged, this,
@@ -92,8 +81,8 @@ void LinuxNotificationController::initController()
     // These only close, and stay connected while the controller is inactive.
     connect(m_journalService.data(), &service::JournalService::markHandled, this,
             [this](const QString &record) { closeByTag(QStringLiteral("missedCall~%1").arg(record)); });
-    connect(m_journalController.data(), &JournalController::markAllHandled, this,
-            [this] { closeMissedCallNotifications(); });
+    connect(registry->implementation<service::JournalControllerInterface>().data(),
+            &service::JournalControllerInterface::markAllHandled, this, [this] { closeMissedCallNotifications(); });
     if (data::Account *account = this->account()) {
         connect(account->conversation(), &data::Conversation::doMarkAllRead, this,
                 [this](const QString &name) { closeChatNotifications(name); });
@@ -277,7 +266,7 @@ void LinuxNotificationController::onNewChatMessage(data::ChatMessagePtr msg, boo
     if (!msg || isActive || !m_notificationController->messagesEnabled() || m_notificationController->isSuppressed())
         return;
     if (m_notificationController->messagetoneEnabled())
-        m_audioController->playNotificationSound();
+        areas()->playNotificationSound();
     alertMainWindow();
     if (!m_iconDirectory)
         return;
@@ -298,7 +287,7 @@ void LinuxNotificationController::onNewChatMessage(data::ChatMessagePtr msg, boo
         [this](const QString &participantName) {
             emit m_mainFormController->showMainForm();
             m_mainFormController->openMainLayout(QString());
-            m_chatController->openConversation(participantName, -1);
+            areas()->openConversation(participantName);
         },
         Qt::SingleShotConnection);
 }
@@ -308,7 +297,7 @@ void LinuxNotificationController::onNewChatMessages(int messages, int chats)
     if (!m_notificationController->messagesEnabled())
         return;
     if (m_notificationController->messagetoneEnabled())
-        m_audioController->playNotificationSound();
+        areas()->playNotificationSound();
     alertMainWindow();
     if (!m_iconDirectory)
         return;
@@ -317,9 +306,7 @@ void LinuxNotificationController::onNewChatMessages(int messages, int chats)
         m_iconDirectory->path(), QStringLiteral("newChatMessages"), tr("New chat messages"), QString(),
         QStringList{body});
     connect(notification.data(), &LinuxTextNotification::doRequestActive, this, [this] {
-        m_systemTrayController->openMainLayout();
-        m_rosterController->rosterProxyModel()->setFilter(QString());
-        m_rosterController->setSelectedPredicate(QStringLiteral("messages:unread"));
+        areas()->showUnreadMessages();
     });
     showNotification(notification);
 }
@@ -328,9 +315,7 @@ void LinuxNotificationController::onWhatsappMessage(data::WhatsappEntryPtr entry
 {
     if (!entry)
         return;
-    const data::WhatsappEntryPtr selected = m_whatsappController->selectedEntry();
-    if (selected && m_whatsappController->isDetailsShown() && selected->number() == entry->number()
-        && m_whatsappController->autoScroll())
+    if (areas()->showsMessengerConversation(entry->number()))
         return;
     if (entry->displayName().isEmpty())
         return;
@@ -341,7 +326,7 @@ void LinuxNotificationController::onWhatsappMessage(data::WhatsappEntryPtr entry
     if (m_notificationController->isSuppressed())
         return;
     if (m_notificationController->messagetoneEnabled())
-        m_audioController->playNotificationSound();
+        areas()->playNotificationSound();
     if (!m_notificationController->whatsappNotificationEnabled() || !m_iconDirectory)
         return;
     alertMainWindow();
@@ -352,7 +337,7 @@ void LinuxNotificationController::onWhatsappMessage(data::WhatsappEntryPtr entry
         notification.data(), qOverload<const QString &>(&LinuxWhatsappNotification::doRequestActive), this,
         [this](const QString &name) {
             emit m_mainFormController->showMainForm();
-            m_whatsappController->selectEntry(name);
+            areas()->selectMessengerEntry(name);
             emit m_mainFormController->openWhatsappDetails();
         },
         Qt::SingleShotConnection);

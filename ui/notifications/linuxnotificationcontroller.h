@@ -16,15 +16,9 @@ class JournalService;
 
 namespace ui {
 
-class ChatController;
-class DesktopAudioController;
-class JournalController;
 class LinuxNotification;
 class MainFormController;
 class NotificationController;
-class RosterController;
-class SystemTrayController;
-class WhatsappController;
 
 // Turns the client's events into notifications of the desktop's notification
 // service while "notifications~nativeEnabled" is on. Files every open
@@ -105,13 +99,7 @@ private:
     QHash<QString, QList<QSharedPointer<LinuxNotification>>> m_notifications;
     QSharedPointer<NotificationController> m_notificationController;
     QSharedPointer<MainFormController> m_mainFormController;
-    QSharedPointer<ChatController> m_chatController;
-    QSharedPointer<JournalController> m_journalController;
     QSharedPointer<service::JournalService> m_journalService;
-    QSharedPointer<RosterController> m_rosterController;
-    QSharedPointer<DesktopAudioController> m_audioController;
-    QSharedPointer<SystemTrayController> m_systemTrayController;
-    QSharedPointer<WhatsappController> m_whatsappController;
     std::unique_ptr<QTemporaryDir> m_iconDirectory;
     bool m_waitingCallWatched = false;
 };

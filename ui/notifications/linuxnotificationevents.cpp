@@ -23,14 +23,10 @@
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
-#include "ui/chat/chatcontroller.h"
-#include "ui/audio/desktopaudiocontroller.h"
-#include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/notificationareas.h"
 #include "ui/notifications/notificationcallbacks.h"
 #include "ui/notifications/notificationcontroller.h"
-#include "ui/desktop/systemtraycontroller.h"
-#include "ui/video/videoformcontroller.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcLinuxNotificationController)
 
@@ -154,10 +150,10 @@ void LinuxNotificationController::showCallNotification(const PhonecallPtr &call)
 
     auto notification = QSharedPointer<LinuxCallNotification>::create(m_iconDirectory->path(), call, account());
     connect(notification.data(), &LinuxCallNotification::doRequestActive, this,
-            [this] { m_systemTrayController->openMainLayout(); });
+            [this] { areas()->openMainLayout(); });
     connect(notification.data(), &LinuxCallNotification::doOpenDoorbellVideo, this,
             [this](const QString &name, const QString &url) {
-                registry()->get<VideoFormController>()->openDoorbellVideo(name, url);
+                areas()->openDoorbellVideo(name, url);
             });
     showNotification(notification);
 }
@@ -253,7 +249,7 @@ void LinuxNotificationController::onJournalEntryAdded(data::JournalEntryPtr entr
     auto notification = QSharedPointer<LinuxTextNotification>::create(m_iconDirectory->path(), tag, tr("Missed call"),
                                                                        entry->name, QStringList{body});
     connect(notification.data(), &LinuxTextNotification::doRequestActive, this, [this, entry] {
-        m_journalController->doOpenDetails(entry->name, QStringLiteral("JournalDetailsView"), false);
+        areas()->openJournalDetails(entry->name);
     });
     showNotification(notification);
 }
@@ -302,7 +298,7 @@ void LinuxNotificationController::showCallback(const data::RosterUserPtr &user)
             [this](const QString &participantName) {
                 emit m_mainFormController->showMainForm();
                 m_mainFormController->openMainLayout(QString());
-                m_chatController->openConversation(participantName, -1);
+                areas()->openConversation(participantName);
             });
     showNotification(notification);
 }
@@ -331,7 +327,7 @@ void LinuxNotificationController::onGroupCallStarted(vx::proto::rtc::GroupCallSt
     auto notification = QSharedPointer<LinuxGroupCallNotification>::create(m_iconDirectory->path(), group,
                                                                             starterName, nullptr, account);
     connect(notification.data(), &LinuxGroupCallNotification::openGroupConversationRequested, this,
-            [this](const QString &groupName) { m_chatController->openConversation(groupName, -1); });
+            [this](const QString &groupName) { areas()->openConversation(groupName); });
     const QString tag = notification->tag();
     LinuxNotification *context = notification.data();
     const QPointer<data::Group> guard(group.data());
@@ -349,7 +345,7 @@ void LinuxNotificationController::onGroupCallStarted(vx::proto::rtc::GroupCallSt
         });
     }
     if (m_notificationController->messagetoneEnabled())
-        m_audioController->playNotificationSound();
+        areas()->playNotificationSound();
     showNotification(notification);
 }
 

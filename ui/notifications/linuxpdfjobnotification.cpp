@@ -1,6 +1,6 @@
 #include "linuxpdfjobnotification.h"
 
-#include "ui/fax/pdffaxjob.h"
+#include "ui/pdffaxjob.h"
 
 #include <QLoggingCategory>
 

@@ -15,10 +15,8 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
-#include "ui/audio/desktopaudiocontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/video/mediastreamcontroller.h"
-#include "ui/messenger/whatsappcontroller.h"
+#include "ui/notificationareas.h"
 
 Q_LOGGING_CATEGORY(lcNotificationController, "ui.NotificationController")
 
@@ -79,11 +77,8 @@ void NotificationController::initController()
 
     m_settings = registry()->get<service::SettingsStore>();
     m_contactService = registry()->get<service::ContactService>();
-    m_mediaStreamController = registry()->get<mediastream::MediaStreamController>();
     m_mainFormController = registry()->get<MainFormController>();
-    m_whatsappController = registry()->get<WhatsappController>();
     m_toastService = registry()->get<service::ToastService>();
-    m_audioController = registry()->get<DesktopAudioController>();
 
     data::Account *account = this->account();
     connect(account, &data::Account::storeStateChanged, this, [this, account] {
@@ -235,8 +230,7 @@ bool NotificationController::isSuppressed() const
 {
     if (m_notificationsSuppressedGroup && account()->calls()->hasGroupCall())
         return true;
-    return m_notificationsSuppressedScreenshare && m_mediaStreamController
-        && m_mediaStreamController->screenStream() != nullptr;
+    return m_notificationsSuppressedScreenshare && areas() && areas()->isSharingScreen();
 }
 
 int NotificationController::messagesCloseTimeout() const

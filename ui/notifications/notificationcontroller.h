@@ -17,12 +17,7 @@ class ToastService;
 
 namespace ui {
 
-class DesktopAudioController;
 class MainFormController;
-class WhatsappController;
-namespace mediastream {
-class MediaStreamController;
-}
 
 // The client's own notification windows: opens one frameless window per
 // notification from a QML component, stacks them from the bottom-right
@@ -181,11 +176,8 @@ private:
 
     util::ServiceRef<service::SettingsStore> m_settings;
     util::ServiceRef<service::ContactService> m_contactService;
-    util::ServiceRef<mediastream::MediaStreamController> m_mediaStreamController;
     util::ServiceRef<MainFormController> m_mainFormController;
-    util::ServiceRef<WhatsappController> m_whatsappController;
     util::ServiceRef<service::ToastService> m_toastService;
-    util::ServiceRef<DesktopAudioController> m_audioController;
 
     int m_rows = 1;
     int m_columns = 1;

@@ -22,17 +22,11 @@
 #include "data/messenger/whatsappentry.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
-#include "ui/chat/chatcontroller.h"
-#include "ui/audio/desktopaudiocontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/notificationareas.h"
 #include "ui/notifications/notificationcallbacks.h"
 #include "ui/notifications/notificationcontroller.h"
-#include "ui/calls/phonecalllistcontroller.h"
-#include "ui/contacts/rostercontroller.h"
-#include "ui/contacts/rosterproxymodel.h"
-#include "ui/desktop/systemtraycontroller.h"
 #include "ui/uiloader.h"
-#include "ui/messenger/whatsappcontroller.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcNotificationController)
 
@@ -50,8 +44,8 @@ void NotificationController::alertMainWindow()
 
 void NotificationController::playTone()
 {
-    if (m_audioController)
-        m_audioController->playNotificationSound();
+    if (areas())
+        areas()->playNotificationSound();
 }
 
 void NotificationController::onNewChatMessage(data::ChatMessagePtr msg, bool isActive)
@@ -92,16 +86,13 @@ void NotificationController::onNewChatMessages(int messages, int chats)
 
 void NotificationController::onShowUnreadMessages()
 {
-    registry()->get<SystemTrayController>()->openMainLayout();
-    const auto roster = registry()->get<RosterController>();
-    roster->rosterProxyModel()->setFilter(QString());
-    roster->setSelectedPredicate(QStringLiteral("messages:unread"));
+    areas()->showUnreadMessages();
     closeNotificationById(kChatSummaryId);
 }
 
 void NotificationController::onOpenConversation(const QString &target)
 {
-    registry()->get<ChatController>()->openConversation(target, -1);
+    areas()->openConversation(target);
 }
 
 void NotificationController::onNewPhonecall(data::call::PhonecallPtr phonecall)
@@ -142,7 +133,7 @@ void NotificationController::onNewPhonecall(data::call::PhonecallPtr phonecall)
     };
     if (phonecall->isDoorbellCall()) {
         const data::ContactPtr participant = phonecall->participant();
-        registry()->get<PhonecallListController>()->setSelectedDoorbell(participant ? participant->name() : QString());
+        areas()->selectDoorbell(participant ? participant->name() : QString());
         openNotification(QStringLiteral("view/call/DoorbellNotification.qml"), properties);
     } else {
         openNotification(QStringLiteral("view/call/CallNotification.qml"), properties);
@@ -302,12 +293,8 @@ void NotificationController::onWhatsappMessage(data::WhatsappEntryPtr entry)
 {
     if (!entry)
         return;
-    if (m_whatsappController) {
-        const data::WhatsappEntryPtr selected = m_whatsappController->selectedEntry();
-        if (selected && m_whatsappController->isDetailsShown() && selected->number() == entry->number()
-            && m_whatsappController->autoScroll())
-            return;
-    }
+    if (areas() && areas()->showsMessengerConversation(entry->number()))
+        return;
     if (entry->displayName().isEmpty() || !m_whatsappNotificationEnabled || isSuppressed())
         return;
     if (data::resource::canonicalPath(entry->source()) == account()->name())

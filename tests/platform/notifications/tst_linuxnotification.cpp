@@ -16,7 +16,7 @@
 #include "platform/notifications/linuxcallnotifications.h"
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "ui/notifications/linuxpdfjobnotification.h"
-#include "ui/fax/pdffaxjob.h"
+#include "ui/pdffaxjob.h"
 
 #include <QFile>
 #include <QImage>

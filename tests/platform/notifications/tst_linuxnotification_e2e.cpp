@@ -23,6 +23,7 @@
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/video/mediastreamcontroller.h"
+#include "ui/clientnotificationareas.h"
 #include "ui/notifications/notificationcontroller.h"
 #include "ui/notifications/linuxnotificationcontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
@@ -118,6 +119,7 @@ private slots:
             addHeadless<ui::RosterController>(120);
             addHeadless<ui::PhonecallListController>(100);
             addHeadless<ui::PDFWatcherController>(100);
+            add(new ui::ClientNotificationAreas(), 85);
             add(new ui::NotificationController(), 100);
             add(new ui::LinuxNotificationController(), 90);
         }));

@@ -36,6 +36,7 @@
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/video/mediastreamcontroller.h"
+#include "ui/clientnotificationareas.h"
 #include "ui/notifications/notificationcontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
@@ -146,6 +147,7 @@ public:
             addHeadless<ui::RosterController>(120);
             addHeadless<ui::PhonecallListController>(100);
             addHeadless<ui::PDFWatcherController>(100);
+            add(new ui::ClientNotificationAreas(), 85);
             controller = add(new ui::NotificationController(), 100);
         });
         if (!started) {

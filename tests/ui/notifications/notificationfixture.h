@@ -18,6 +18,7 @@
 #include "service/connection/websocketconnectiontransport.h"
 #include "service/messenger/whatsappservice.h"
 #include "ui/chat/chatcontroller.h"
+#include "ui/clientnotificationareas.h"
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/fax/faxcontroller.h"
 #include "ui/notifications/notificationcontroller.h"
@@ -57,6 +58,7 @@ public:
         ui.add(static_cast<::ui::PhonecallListController *>(new Headless<::ui::PhonecallListController>()), 100);
         ui.add(static_cast<::ui::ChatController *>(new Headless<::ui::ChatController>()), 100);
         ui.add(new ::ui::SystemTrayController(), 100);
+        ui.add(new ::ui::ClientNotificationAreas(), 85);
         controller = ui.add(new ::ui::NotificationController(), 100);
     }
 

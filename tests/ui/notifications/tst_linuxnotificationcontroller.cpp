@@ -28,10 +28,11 @@
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/notifications/notificationcallbacks.h"
+#include "ui/clientnotificationareas.h"
 #include "ui/notifications/notificationcontroller.h"
 #include "ui/notifications/linuxnotificationcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/fax/pdffaxjob.h"
+#include "ui/pdffaxjob.h"
 #include "ui/fax/pdfwatchercontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
@@ -154,6 +155,7 @@ private slots:
             static_cast<ui::PhonecallListController *>(new vxtest::Headless<ui::PhonecallListController>()), 100);
         m_fixture->addLate(static_cast<ui::PDFWatcherController *>(new vxtest::Headless<ui::PDFWatcherController>()),
                            100);
+        m_fixture->addLate(new ui::ClientNotificationAreas(), 85);
         m_fixture->addLate(new ui::NotificationController(), 100);
         m_fixture->addLate(new ui::LinuxNotificationController(), 90);
         QVERIFY(windows()->nativeAvailable());

@@ -11,6 +11,7 @@
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/video/mediastreamcontroller.h"
+#include "ui/clientnotificationareas.h"
 #include "ui/notifications/notificationcontroller.h"
 #include "ui/fax/ghostscriptworker.h"
 #include "ui/fax/pdfwatchercontroller.h"
@@ -70,6 +71,7 @@ private slots:
             add(static_cast<service::WhatsappService *>(new Headless<service::WhatsappService>()), 100);
             add(static_cast<ui::WhatsappController *>(new Headless<ui::WhatsappController>()), 100);
             add(static_cast<ui::DesktopAudioController *>(new Headless<ui::DesktopAudioController>()), 100);
+            add(new ui::ClientNotificationAreas(), 85);
             m_controller = new ui::NotificationController();
             add(m_controller, 110);
         }));

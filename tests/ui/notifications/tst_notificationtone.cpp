@@ -15,6 +15,7 @@
 #include "ui/chat/chatcontroller.h"
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/fax/faxcontroller.h"
+#include "ui/clientnotificationareas.h"
 #include "ui/notifications/notificationcontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
@@ -68,6 +69,7 @@ private slots:
         ui.addLate(static_cast<ui::PhonecallListController *>(new Headless<ui::PhonecallListController>()), 100);
         ui.addLate(static_cast<ui::ChatController *>(new Headless<ui::ChatController>()), 100);
         ui.addLate(new ui::SystemTrayController(), 100);
+        ui.addLate(new ui::ClientNotificationAreas(), 85);
         m_controller = ui.addLate(new ui::NotificationController(), 100);
         QVERIFY(m_controller->isActive());
 

@@ -1,4 +1,4 @@
-#include "ui/fax/pdffaxjob.h"
+#include "ui/pdffaxjob.h"
 
 #include <QTimer>
 
