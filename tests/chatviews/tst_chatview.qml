@@ -4,6 +4,7 @@ import QtQuick.Controls.Universal
 import QtTest
 import net.vesmor.theme
 import "../support/livetheme.js" as LiveTheme
+import "../support/realpress.js" as RealPress
 import "../../view/mainContent/chat" as Chat
 import "../../view/mainContent/group" as Group
 import "../../view/roster" as Roster
@@ -36,6 +37,8 @@ Item {
                 popupHost.setSource("../../view/" + popupPath, options)
                 if (popupHost.item) {
                     popupHost.item.parent = root
+                    // The main window gives its popups the controls' theme.
+                    popupHost.item.Universal.theme = Qt.binding(() => root.Universal.theme)
                     popupHost.item.open()
                 }
             }
@@ -51,6 +54,7 @@ Item {
     }
     Component { id: quickComponent; Chat.QuickEmojiReactionPopup { parent: root } }
     Component { id: mediaComponent; Chat.ChatMediaList { width: 600; height: 600 } }
+    Component { id: fileListComponent; Chat.ChatFileList { width: 600; height: 600 } }
     Component { id: groupDetailsComponent; Group.GroupDetailsView { width: 700; height: 700 } }
     Component {
         id: muteComponent
@@ -616,42 +620,80 @@ Item {
                 { tag: "quick reactions", popup: "QuickEmojiReactionPopup" },
                 { tag: "who reacted", popup: "EmojiReactionsDetailPopup" },
                 { tag: "who reacted, escape", popup: "EmojiReactionsDetailPopup", escape: true },
-                { tag: "media preview", popup: "ChatMediaPopup" }
+                { tag: "media preview", popup: "ChatMediaPopup", asset: true, picture: true, dark: false, name: "harbour.jpg",
+                  title: "MEDIA PREVIEW", question: "You are about to delete media harbour.jpg" },
+                { tag: "file preview", popup: "ChatFilePopup", asset: true, picture: false, dark: true,
+                  name: "<b>plan</b> & 'notes'.pdf", title: "FILE PREVIEW",
+                  question: "You are about to delete file <b>plan</b> & 'notes'.pdf" }
             ]
+        }
+
+        // A press and release in the middle of the item through the window,
+        // once it is shown, stands still and nothing lies over it.
+        function userClick(target, what) {
+            RealPress.click(test, root.Window.contentItem, target, what)
         }
 
         function test_messagePopupsOpenByClick(data) {
             const eventId = eventName()
             root.hostPopups = true
-            if (data.tag === "media preview") {
-                // The media list's picture: a right click opens its menu,
-                // whose "Preview" opens the picture with its name and buttons;
-                // its close button closes it.
-                TestHelper.addMessage(eventId, anna, me, JSON.stringify({ "displayName": "harbour.jpg",
-                                      "preview": TestHelper.previewPicture("teal"), "previewFileType": "jpg" }), 1, 3)
+            if (data.asset) {
+                // The media or file list's entry: its menu (a right click, or
+                // the file's menu button) has "Preview", which opens the file
+                // with its name as the sender wrote it and its buttons.
+                const saved = String(TestHelper.writeText(data.picture ? "harbour.jpg" : "plan.pdf", "agenda"))
+                const body = { "displayName": data.name, "localFile": decodeURIComponent(saved.replace("file://", "")) }
+                if (data.picture) {
+                    body.preview = TestHelper.previewPicture("teal")
+                    body.previewFileType = "jpg"
+                }
+                TestHelper.resetRecords()
+                TestHelper.setDarkTheme(data.dark)
+                TestHelper.addMessage(eventId, me, anna, JSON.stringify(body), 1, 3)
                 ChatController.openConversation(anna)
-                const media = createTemporaryObject(mediaComponent, root)
+                const lists = createTemporaryObject(data.picture ? mediaComponent : fileListComponent, root)
                 let cell = null
                 tryVerify(() => {
-                    const cells = media.list.contentItem.children
+                    const cells = lists.list.contentItem.children
                     for (let i = 0; i < cells.length; ++i) {
                         if (cells[i].message && cells[i].message.eventId === eventId && cells[i].width > 0)
                             cell = cells[i]
                     }
                     return cell !== null
-                }, 5000, "the picture shows")
-                mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton)
+                }, 5000, "the entry shows")
+                if (data.picture)
+                    mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton)
+                else
+                    userClick(findNamed(cell, "menuButton"), "the menu button")
                 tryCompare(cell.menu, "opened", true, 5000)
                 const preview = findNamed(cell.menu.contentItem, "previewItem")
                 tryVerify(() => preview.visible && preview.width > 0, 5000)
-                mouseClick(preview)
+                userClick(preview, "Preview")
                 tryVerify(() => popupHost.item !== null && popupHost.item.objectName === data.popup
                           && popupHost.item.opened, 5000, data.popup + " opens")
                 const shown = popupHost.item
                 compare(shown.message, cell.message)
-                compare(findNamed(shown.contentItem, "popupFileName").text, "harbour.jpg")
-                mouseClick(findNamed(shown.contentItem, "closeButton"))
+                compare(findNamed(shown.contentItem, "title").text, data.title)
+                compare(findNamed(shown.contentItem, "popupFileName").text, data.name)
+                waitForRendering(shown.contentItem)
+                grabImage(root).save(TestHelper.outputDir() + "/" + data.popup + (data.dark ? "-dark" : "-light") + ".png")
+                // Before deleting it, the popup asks with the name as written.
+                userClick(findNamed(shown.contentItem, "deleteButton"), "delete")
+                const confirm = shown.confirm
+                tryVerify(() => confirm.visible, 5000, "the delete button asks first")
+                const question = findNamed(confirm, "question")
+                verify(question.textFormat !== Text.PlainText)
+                const plain = question.text.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+                                           .replace(/&quot;/g, "\"").replace(/&#39;/g, "'").replace(/&amp;/g, "&")
+                compare(plain, data.question)
+                userClick(findNamed(confirm, "noButton"), "No")
+                tryVerify(() => !confirm.visible, 5000, "No keeps the file")
+                verify(shown.visible)
+                userClick(findNamed(shown.contentItem, "openButton"), "open")
+                tryCompare(TestHelper, "openedUrls", [saved], 5000)
+                userClick(findNamed(shown.contentItem, "closeButton"), "close")
                 tryVerify(() => !shown.visible, 5000, "its close button closes it")
+                TestHelper.setDarkTheme(false)
                 root.hostPopups = false
                 popupHost.source = ""
                 return
