@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import "../../view/mainContent/settings" as Settings
 import "../../view/vxComponents" as Components
+import "../support/realpress.js" as RealPress
 
 Item {
     id: root
@@ -15,6 +16,27 @@ Item {
     Component {
         id: infiniteArea
         Components.ToastArea { width: root.width; model: ToastController.infiniteToastProxyModel }
+    }
+
+    // Where the main window opens the popups the views ask the main form
+    // controller for, over the views. Only for the tests that go through it.
+    property bool hostPopups: false
+    Loader {
+        id: popupHost
+        Connections {
+            target: MainFormController
+            function onOpenPopup(path, options, callback) {
+                if (!root.hostPopups)
+                    return
+                if (popupHost.item)
+                    popupHost.item.close()
+                popupHost.setSource("../../view/" + path)
+                if (popupHost.item) {
+                    popupHost.item.parent = root
+                    popupHost.item.open()
+                }
+            }
+        }
     }
 
     TestCase {
@@ -145,6 +167,79 @@ Item {
             }
             TestHelper.setOnline(false)
             VesmorTheme.theme = 0
+        }
+
+        // The channel popup as the user reaches it: the About section's
+        // link opens it, and what is clicked there takes effect. Switching
+        // to beta takes the channel once the server knows it, and the link
+        // then leads back to stable; a custom name is typed, an unknown one
+        // is reported and the popup stays, its Cancel leads back and the
+        // header's close button closes it; back to stable shows the
+        // resetting state.
+        function test_channelPopupByClicks_data() {
+            return [
+                { tag: "to beta", channel: "cloud", link: "Switch to beta" },
+                { tag: "custom channel", channel: "cloud", link: "Switch to beta", custom: "<b>special</b>" },
+                { tag: "to stable", channel: "beta", link: "Go back to stable" }
+            ]
+        }
+
+        function test_channelPopupByClicks(data) {
+            if (!TestHelper.canChangeSystem())
+                skip("needs a mount namespace of its own (tests/support/in-mountns.sh)")
+            verify(TestHelper.setSupportedSystem(true))
+            TestHelper.setOnline(true)
+            UpdateController.channel = data.channel
+            const about = createTemporaryObject(aboutComponent, root)
+            root.hostPopups = true
+            const scene = root.Window.contentItem
+            const link = findNamed(about, "switchChannelLink")
+            compare(link.text, data.link)
+            RealPress.click(test, scene, link, data.link)
+            tryVerify(() => popupHost.item !== null && popupHost.item.opened, 20000, "the popup opens")
+            const popup = popupHost.item
+            compare(popup.objectName, "SelectUpdateChannel")
+            const t = texts(popup)
+            switch (data.tag) {
+            case "to beta":
+                RealPress.click(test, scene, t.confirm, "Yes, switch to beta")
+                TestHelper.answerChannel(true, "beta")
+                tryVerify(() => !popup.visible, 20000, "the popup closes")
+                compare(UpdateController.channel, "beta")
+                compare(findNamed(about, "channel").text, "beta")
+                compare(link.text, "Go back to stable")
+                break
+            case "custom channel":
+                RealPress.click(test, scene, t.link, "another channel")
+                tryVerify(() => t.field.visible, 20000)
+                RealPress.click(test, scene, t.field, "the channel field")
+                tryVerify(() => t.field.activeFocus, 20000)
+                for (const character of data.custom)
+                    keyClick(character)
+                compare(t.field.text, data.custom)
+                RealPress.click(test, scene, t.confirm, "Yes, enable Channel")
+                tryVerify(() => TestHelper.toastMessages().indexOf("|Update Channel \"special\" does not exist") >= 0,
+                          20000, JSON.stringify(TestHelper.toastMessages()))
+                verify(popup.opened, "the popup stays")
+                RealPress.click(test, scene, t.other, "Cancel")
+                tryCompare(popup, "mode", "toBeta")
+                RealPress.click(test, scene, findNamed(findNamed(popup.contentItem, "header"), "closeButton"),
+                                "the close button")
+                tryVerify(() => !popup.visible, 20000, "the popup closes")
+                compare(UpdateController.channel, "cloud")
+                break
+            case "to stable":
+                RealPress.click(test, scene, t.confirm, "Yes, switch to stable")
+                tryCompare(popup, "mode", "resetting")
+                compare(findNamed(popup.contentItem, "header").title, "Resetting to stable")
+                verify(!t.confirm.visible)
+                popup.close()
+                break
+            }
+            TestHelper.setOnline(false)
+            root.hostPopups = false
+            popupHost.source = ""
+            verify(TestHelper.setSupportedSystem(false))
         }
 
         // An existing channel is taken, stored and checked at once.
