@@ -19,7 +19,9 @@
 #include "cmd/base/role.h"
 #include "cmd/queue/queuememberstate.h"
 #include "cmd/xmppuser/userinfo.h"
+#include "cmd/location/deviceentry.h"
 #include "data/linekeys/blfset.h"
+#include "data/telephony/device.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/contact.h"
@@ -396,6 +398,19 @@ public slots:
     // Hands the editor a set of keys described as maps with "name",
     // "permission" (KeyPermission), "type" (KeyType), "label" and "value",
     // as the answer to its newest request.
+    // A desk phone of the user whose line keys can be configured, for a
+    // device row of the settings.
+    Q_INVOKABLE QVariant lineKeyPhone(int id, const QString &caption)
+    {
+        vx::cmd::location::DeviceEntry entry;
+        entry.phonedevice().setId(id);
+        entry.phonedevice().setCaption(caption);
+        entry.phonedevice().setCapabilities({QStringLiteral("blfset")});
+        auto device = QSharedPointer<data::Device>::create(entry, nullptr);
+        m_devices << device;
+        return QVariant::fromValue(data::DeviceQmlProxy(device));
+    }
+
     Q_INVOKABLE void setBlfKeys(const QVariantList &keys, int setPermission)
     {
         auto *set = new data::BlfSet();
@@ -411,7 +426,10 @@ public slots:
             key->setKeyValue(map.value(QStringLiteral("value")).toString());
             set->blfSetModel()->insertKeyDefinition(key, -1);
         }
-        m_blfSetController->onBlfSetReceived(set, m_blfSetController->selectedDeviceId(), 0);
+        // The answer to the request the editor waits for, as the service
+        // hands it on.
+        m_blfSetController->onBlfSetReceived(set, m_blfSetController->selectedDeviceId(),
+                                             m_blfSetController->pendingRequest());
     }
 
     Q_INVOKABLE void setDoorbellMedia(const QString &name, const QString &imageUrl, const QString &videoUrl,
@@ -618,6 +636,7 @@ private:
     UiFixture *m_fixture = nullptr;
     RecentLocations m_locations;
     ui::BlfSetController *m_blfSetController = nullptr;
+    QList<QSharedPointer<data::Device>> m_devices;
     QStringList m_openedVideos;
     QProcess m_lighttpd;
     quint16 m_lighttpdPort = 0;

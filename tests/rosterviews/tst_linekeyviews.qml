@@ -5,6 +5,7 @@ import QtMultimedia
 import "../../view/roster" as Roster
 import "../../view/mainContent/settings" as Settings
 import "../../view/vxComponents" as Components
+import "../support/realpress.js" as RealPress
 
 // The line-key editor, the doorbell details and the extension switch
 // details on the roster views' harness.
@@ -20,6 +21,35 @@ Item {
     Component { id: cropComponent; Roster.CropAvatarImagePopup { } }
     Component { id: spyComponent; SignalSpy { } }
     Component { id: requestComponent; Components.RequestPopup { parent: root; width: 400; height: 250 } }
+    Component { id: deviceRowComponent; Settings.MyDeviceItem { width: 600 } }
+
+    // Where the main window opens the popups the views ask the main form
+    // controller for: the one before is closed, the document of the path
+    // opened over the views with the options and callback given. Only for
+    // the tests that go through those popups.
+    property bool hostPopups: false
+    Loader {
+        id: popupHost
+        Connections {
+            target: MainFormController
+            function onOpenPopup(path, options, callback) {
+                if (!root.hostPopups)
+                    return
+                if (popupHost.item)
+                    popupHost.item.close()
+                if (options)
+                    popupHost.setSource("../../view/" + path, options)
+                else
+                    popupHost.setSource("../../view/" + path)
+                if (!popupHost.item)
+                    return
+                popupHost.item.parent = root
+                if (callback)
+                    popupHost.item.callback = callback
+                popupHost.item.open()
+            }
+        }
+    }
 
     // The popups opened, with their options and callbacks (a SignalSpy
     // would take the signal's one-argument form).
@@ -159,6 +189,115 @@ Item {
             TestHelper.removeCall(callId)
             tryVerify(() => !blocked.visible, 5000)
             compare(controls(), all(true))
+        }
+
+        // The line-key editor as the user reaches it: "Configure BLF" on the
+        // desk phone's row opens it with the phone's keys once they arrive;
+        // a label typed into a key marks the set as changed and "Discard
+        // changes" takes it back; "Select" opens the roster chooser over the
+        // editor, whose row fills the contact key; "Reset to default" asks
+        // in the window's request popup, whose "No" brings the editor back
+        // as it was; the header's close button closes it.
+        // The window in both themes, into the build's screenshots folder.
+        function pictures(name) {
+            for (const dark of [false, true]) {
+                TestHelper.setDarkTheme(dark)
+                waitForRendering(root)
+                grabImage(root).save(TestHelper.outputDir() + "/" + name + (dark ? "-dark" : "-light") + ".png")
+            }
+            TestHelper.setDarkTheme(false)
+        }
+
+        function test_editorByClicks() {
+            // The popups take the main window's size: here the test's.
+            const size = [MainFormController.width, MainFormController.height]
+            MainFormController.width = root.Window.width
+            MainFormController.height = root.Window.height
+            TestHelper.clearRoster()
+            TestHelper.addUser("users/user-71", "Greta Chooser", 1, 3)
+            const row = createTemporaryObject(deviceRowComponent, root, { deviceProxy: TestHelper.lineKeyPhone(7, "Desk phone") })
+            root.hostPopups = true
+            const scene = root.Window.contentItem
+            const click = (target, what) => RealPress.click(test, scene, target, what)
+            click(findNamed(row, "myDeviceBlfButton"), "Configure BLF")
+            compare(BlfSetController.selectedDeviceId, "7")
+            // The phone's keys, as the server sends them.
+            const phoneKeys = [
+                { name: "Line Key 1", permission: readWrite, type: urlKey, label: "Wiki", value: "https://wiki" },
+                { name: "Line Key 2", permission: readWrite, type: contactKey, label: "", value: "" }
+            ]
+            TestHelper.setBlfKeys(phoneKeys, 2)
+            const shown = name => {
+                tryVerify(() => popupHost.item !== null && String(popupHost.source).endsWith("/" + name + ".qml")
+                          && popupHost.item.opened, 20000, name + " opens")
+                return popupHost.item
+            }
+            let editor = shown("ConfigureBlf")
+            const key = index => findNamed(editor.contentItem, "blfKey" + index)
+            tryVerify(() => key(1) !== null, 20000, "the keys show")
+            pictures("configureblf-window")
+            const model = BlfSetController.blfSet.blfSetModel
+            const label = findNamed(key(0), "keyLabel")
+            click(label, "the first key's label")
+            tryVerify(() => label.activeFocus, 20000)
+            keyClick(Qt.Key_End)
+            for (const character of " pages")
+                keyClick(character)
+            compare(model.data(model.index(0, 0), 256).keyLabel, "Wiki pages")
+            const unsaved = findNamed(editor.contentItem, "unsavedText")
+            tryVerify(() => unsaved.visible, 20000, "the change is marked")
+            // The set is fetched again.
+            click(findNamed(editor.contentItem, "discardLink"), "Discard changes")
+            TestHelper.setBlfKeys(phoneKeys, 2)
+            tryVerify(() => !unsaved.visible, 20000)
+            tryVerify(() => key(1) !== null, 20000, "the keys show again")
+            tryCompare(BlfSetController.blfSet.blfSetModel.data(BlfSetController.blfSet.blfSetModel.index(0, 0), 256),
+                       "keyLabel", "Wiki", 20000)
+
+            // Scrolled to the second key, as a user scrolls.
+            findNamed(editor.contentItem, "blfKeyList").positionViewAtIndex(1, ListView.Contain)
+            click(() => findNamed(key(1), "selectRosterItem"), "Select")
+            const chooser = editor.rosterChooser
+            tryVerify(() => chooser.opened, 20000, "the chooser opens")
+            const list = findNamed(chooser.contentItem, "rosterItemList")
+            const greta = () => {
+                for (let i = 0; i < list.contentItem.children.length; ++i) {
+                    const child = list.contentItem.children[i]
+                    if (child.objectName === "rosterItemRow" && child.rosterItem && child.rosterItem.item
+                        && child.rosterItem.item.name === "users/user-71" && child.height > 0)
+                        return child
+                }
+                return null
+            }
+            tryVerify(() => greta() !== null, 20000, "the roster shows")
+            // It stands where the editor stands, as the window's full-size
+            // popups do, not offset inside the editor.
+            const place = popup => {
+                const at = popup.background.mapToItem(scene, 0, 0)
+                return [Math.round(at.x), Math.round(at.y), Math.round(popup.width), Math.round(popup.height)]
+            }
+            compare(place(chooser), place(editor))
+            pictures("configureblf-chooser")
+            click(greta, "Greta's row")
+            tryVerify(() => !chooser.opened, 20000, "the chooser closes")
+            const chosen = BlfSetController.blfSet.blfSetModel
+            compare(chosen.data(chosen.index(1, 0), 256).keyValue, "users/user-71")
+            compare(findNamed(key(1), "keyRosterItem").text, "Greta Chooser")
+
+            click(findNamed(editor.contentItem, "resetBlfLink"), "Reset to default")
+            const request = shown("RequestPopup")
+            compare(request.title, "Really reset phone BLF?")
+            click(() => findNamed(request.contentItem, "noButton"), "No")
+            editor = shown("ConfigureBlf")
+            tryVerify(() => key(1) !== null && findNamed(key(1), "keyRosterItem").text === "Greta Chooser", 20000,
+                      "the keys as they were")
+            click(() => findNamed(findNamed(editor.contentItem, "configureBlfHeader"), "closeButton"), "the close button")
+            tryVerify(() => !editor.visible, 20000, "the editor closes")
+            root.hostPopups = false
+            popupHost.source = ""
+            BlfSetController.cancel()
+            MainFormController.width = size[0]
+            MainFormController.height = size[1]
         }
 
         // The reset is confirmed in the window's request popup; the editor

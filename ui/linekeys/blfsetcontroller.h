@@ -43,6 +43,8 @@ public:
     data::BlfSet *blfSet() const { return m_blfSet; }
     util::ui::Callback *resetBlfCallback() const { return m_resetBlfCallback; }
     QString selectedDeviceId() const { return m_selectedDeviceId; }
+    // The number of the request whose set the editor waits for; 0 for none.
+    int pendingRequest() const { return m_pendingRequest; }
     void setSelectedDeviceId(const QString &deviceId);
     QString selectedDeviceName() const;
     int adminBlfSetKeyDefinitionsCount() const;

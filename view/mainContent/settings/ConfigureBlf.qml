@@ -314,8 +314,11 @@ FullsizePopup {
                 scrollTimer.restart()
             }
         }
+        // Over the window as every full-size popup, not offset inside the
+        // editor's content.
         SelectBlfRosterItem {
             id: rosterChooser
+            parent: Overlay.overlay
         }
         Timer {
             id: scrollTimer
