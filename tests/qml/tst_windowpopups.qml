@@ -357,6 +357,53 @@ Item {
             TestHelper.setConnectionState(connection)
         }
 
+        // The advanced audio settings' headset and busylight pages, each
+        // reached by a click on its tab, as the softphone's user does: the
+        // vendor's box offers "Auto" and "Ignore", and the choice clicked in
+        // its list reaches the vendor (and back).
+        function test_headsetPanesByClick_data() {
+            return [
+                { tag: "headset", tab: "headsetTab", page: "headsetPage", within: "headset_jabra", vendor: "jabra" },
+                { tag: "busylight", tab: "kuandoTab", page: "kuandoPage", vendor: "kuando" }
+            ]
+        }
+
+        function test_headsetPanesByClick(data) {
+            const connection = account.connectionState
+            TestHelper.setConnectionState(10)
+            TestHelper.setPhoneStateType(1)
+            TestHelper.setLocations(phones, "")
+            account.devices.selectDevice("soft")
+            const vendor = HeadsetController[data.vendor]
+            vendor.enabledState = 0
+            MainFormController.openSettings()
+            // Scrolled to as a user scrolls.
+            userClick(() => findFirst(scene(), i => i.objectName === "advancedAudioLink"), "Advanced audio settings")
+            const popup = openPopup("AdvancedAudioSettingsPopup")
+            const content = popup.contentItem
+            clickNamed(data.tab, content)
+            const page = waitShown(data.page, content)
+            const area = data.within ? waitShown(data.within, page) : page
+            const box = () => findFirst(area, i => i.model !== undefined && i.popup !== undefined && i.count === 2
+                                        && isShown(i))
+            tryVerify(() => box() !== null, patience, "the vendor's box shows")
+            compare(box().currentText, "Auto")
+            pictures("headset-pane-" + data.tag)
+            for (const [choice, state] of [["Ignore", 1], ["Auto", 0]]) {
+                userClick(box, "the vendor's box")
+                tryVerify(() => box().popup.opened, patience, "its list opens")
+                userClick(() => findFirst(box().popup.contentItem, i => i.text === choice && typeof i.pressed === "boolean"
+                                          && isShown(i)), choice)
+                tryCompare(vendor, "enabledState", state, patience)
+                tryVerify(() => !box().popup.visible, patience, "its list closes")
+                compare(box().currentText, choice)
+            }
+            clickNamed("closeButton", content)
+            tryVerify(() => !popup.visible, patience, "the popup closes")
+            MainFormController.closeSettings()
+            TestHelper.setConnectionState(connection)
+        }
+
         // The file and folder dialogs the settings open, each by a click on
         // its button (`clicks`, in turn): the dialog shows in its starting
         // folder (a key of the writable locations), its own "Cancel" closes
