@@ -209,6 +209,8 @@ Item {
         }
 
         function test_editorByClicks() {
+            // Every popup on the way lays itself out once.
+            failOnWarning(/Polish loop/)
             // The popups take the main window's size: here the test's.
             const size = [MainFormController.width, MainFormController.height]
             MainFormController.width = root.Window.width
@@ -287,6 +289,7 @@ Item {
             click(findNamed(editor.contentItem, "resetBlfLink"), "Reset to default")
             const request = shown("RequestPopup")
             compare(request.title, "Really reset phone BLF?")
+            pictures("configureblf-reset-request")
             click(() => findNamed(request.contentItem, "noButton"), "No")
             editor = shown("ConfigureBlf")
             tryVerify(() => key(1) !== null && findNamed(key(1), "keyRosterItem").text === "Greta Chooser", 20000,

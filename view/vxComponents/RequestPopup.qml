@@ -53,9 +53,13 @@ Popup {
                 Layout.fillWidth: true
                 Layout.margins: 10
                 spacing: 30
+                // Two equal halves of the row, shared out by the layout
+                // itself: a width read from the row it lies in would lay the
+                // row out again and again.
                 Button {
                     objectName: "noButton"
-                    Layout.preferredWidth: buttons.width / 2 - 20
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     text: popup.no
                     onClicked: {
                         popup.close()
@@ -65,7 +69,8 @@ Popup {
                 }
                 Button {
                     objectName: "yesButton"
-                    Layout.preferredWidth: buttons.width / 2 - 20
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     text: popup.yes
                     onClicked: {
                         popup.close()
