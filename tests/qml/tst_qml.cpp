@@ -507,6 +507,19 @@ public slots:
             lcQmlTest(), static_cast<data::ui::Toast::ToastType>(type), message, -1, qmlPath, tag, {}, true);
     }
 
+    // The countdown toast of a fax job of the watched folder, as the folder's
+    // watcher raises it.
+    Q_INVOKABLE void raiseFaxToast(QObject *job)
+    {
+        auto *faxJob = qobject_cast<ui::PDFFaxJob *>(job);
+        if (!faxJob)
+            return;
+        m_fixture->get<ui::ToastController>()->addCustomToast(
+            lcQmlTest(), data::ui::Toast::Info, QStringLiteral("Send fax '%1' to '%2'").arg(faxJob->jobId(), faxJob->faxNumber()),
+            -1, QStringLiteral("vxComponents/SendFaxToast.qml"), QStringLiteral("SendFaxToast"),
+            {{QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject *>(job)}}, false);
+    }
+
     // The new-sound-device offer as the desktop audio controller raises it,
     // its answers counted as "yes" and "no".
     // Replaces the account's outbound rules: rows of [rule name, full name,

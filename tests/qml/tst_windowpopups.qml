@@ -14,6 +14,7 @@ Item {
     height: 300
 
     Component { id: formComponent; Views.MainForm { } }
+    SignalSpy { id: abortSpy; signalName: "doAbortAutoSend" }
 
     TestCase {
         name: "WindowPopups"
@@ -567,6 +568,8 @@ Item {
                 { tag: "softphone unregistered", type: 3, message: "The softphone lost its connection",
                   path: "vxComponents/SoftphoneUnregisteredToast.qml", toastTag: "SoftphoneUnregistered",
                   title: "Error", use: "softphoneReconnectButton" },
+                { tag: "fax countdown", fax: true, messageStart: "Automatically send fax scan-7 to +4930123456 in ",
+                  title: "Info", use: "abortButton" },
                 { tag: "invalid selected device", type: 2, message: "The selected device cannot be used",
                   path: "vxComponents/InvalidSelectedDeviceToast.qml", toastTag: "InvalidSelectedDevice",
                   opener: "invalidSelectedDeviceShowMore", title: "Warning",
@@ -580,15 +583,27 @@ Item {
             const connection = account.connectionState
             TestHelper.setConnectionState(10)
             TestHelper.clearToasts()
+            let job = null
+            if (data.fax) {
+                job = TestHelper.startFaxJob("scan-7", "+4930123456", 60)
+                abortSpy.target = job
+                abortSpy.clear()
+                TestHelper.raiseFaxToast(job)
+            }
             if (data.restart)
                 TestHelper.addRestartToast(data.message)
+            else if (data.fax)
+                ; // raised above
             else if (data.path)
                 TestHelper.raiseCustom(data.type, data.message, data.path, data.toastTag)
             else
                 TestHelper.raise(data.type, data.message, -1)
             // The bar of the message: its own mouse area takes the click.
             const bar = () => {
-                const text = findFirst(scene(), i => i.objectName === "toastText" && i.text === data.message
+                // The fax countdown's text counts down as it shows.
+                const text = findFirst(scene(), i => i.objectName === "toastText"
+                                       && (data.messageStart ? i.text.startsWith(data.messageStart)
+                                                             : i.text === data.message)
                                        && isShown(i))
                 return text ? text.parent : null
             }
@@ -603,7 +618,10 @@ Item {
             compare(waitShown("toastPopupTitle", content).text, data.title)
             if (!data.opener) {
                 const message = waitShown("toastPopupMessage", content)
-                compare(message.text, data.message)
+                if (data.messageStart)
+                    verify(message.text.startsWith(data.messageStart), message.text)
+                else
+                    compare(message.text, data.message)
                 compare(message.textFormat, Text.PlainText)
             }
             if (data.shows)
@@ -621,6 +639,12 @@ Item {
                 SoftphoneController.report(false, false, false)
                 break
             }
+            case "fax countdown":
+                // "Abort" stops the job's countdown and closes the details.
+                clickNamed(data.use, content)
+                tryCompare(abortSpy, "count", 1, patience)
+                tryVerify(() => !popup.visible, patience, "the details close")
+                break
             case "invalid selected device":
                 clickNamed(data.use, content)
                 tryVerify(() => !popup.visible, patience, "the details close")
