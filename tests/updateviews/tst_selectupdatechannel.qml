@@ -36,6 +36,21 @@ Item {
                     popupHost.item.open()
                 }
             }
+            // A toast's details, with the toast and the toast's options.
+            function onOpenToastDetails(toast, options) {
+                if (!root.hostPopups)
+                    return
+                const properties = { "toast": toast }
+                for (const key in options) {
+                    if (key !== "detailsPopupPath")
+                        properties[key] = options[key]
+                }
+                popupHost.setSource("../../view/" + options["detailsPopupPath"], properties)
+                if (popupHost.item) {
+                    popupHost.item.parent = root
+                    popupHost.item.open()
+                }
+            }
         }
     }
 
@@ -299,6 +314,27 @@ Item {
             const expected = data.checks ? ["UpdateInfo|Checking for Updates..."] : []
             tryVerify(() => JSON.stringify(TestHelper.toastMessages()) === JSON.stringify(expected), 5000,
                       JSON.stringify(TestHelper.toastMessages()))
+        }
+
+        // A click on the failed check's toast opens its details, which say
+        // what failed; their "Retry" checks again and closes them.
+        function test_retryToastDetailsByClick() {
+            const area = createTemporaryObject(infiniteArea, root)
+            UpdateController.onError(true)
+            tryVerify(() => area.itemAtIndex(0) !== null && area.itemAtIndex(0).item !== null, 20000)
+            const bar = area.itemAtIndex(0).item
+            root.hostPopups = true
+            RealPress.click(test, root.Window.contentItem, bar, "the toast")
+            tryVerify(() => popupHost.item !== null && popupHost.item.opened, 20000, "the details open")
+            const popup = popupHost.item
+            compare(findNamed(popup.contentItem, "toastPopupMessage").text, bar.text)
+            const retry = findNamed(popup.contentItem, "retryButton")
+            RealPress.click(test, root.Window.contentItem, retry, "Retry")
+            tryVerify(() => !popup.visible, 20000, "the details close")
+            tryVerify(() => JSON.stringify(TestHelper.toastMessages()) === JSON.stringify(["UpdateInfo|Checking for Updates..."]),
+                      20000, JSON.stringify(TestHelper.toastMessages()))
+            root.hostPopups = false
+            popupHost.source = ""
         }
 
         // The build's own facts; the update controls only where updates
