@@ -736,6 +736,12 @@ Item {
                 tryCompare(list, "count", 1, 5000)
                 compare(findNamed(popup.contentItem, "allTab").text, "All 1")
                 if (data.escape) {
+                    for (const dark of [false, true]) {
+                        TestHelper.setDarkTheme(dark)
+                        waitForRendering(popup.contentItem)
+                        grabImage(root).save(TestHelper.outputDir() + "/" + data.popup + (dark ? "-dark" : "-light") + ".png")
+                    }
+                    TestHelper.setDarkTheme(false)
                     keyClick(Qt.Key_Escape)
                     tryVerify(() => !popup.visible, 5000, "Escape closes the popup")
                     root.hostPopups = false
