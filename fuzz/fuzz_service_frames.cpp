@@ -10,7 +10,12 @@
 // next input again meets a synchronised client. Each input is a frame: raw
 // bytes half of the time; otherwise a well-formed message of a case the
 // input picks, or a batch of events of payload cases the input picks, filled
-// field by field.
+// field by field. A raw frame that parses is mutated along the schema three
+// times in four (framemutator.h), half of the time starting from a frame
+// that reached a handler of the category the mutation picks, and two frames
+// of events cross over event by event, so that a seed's frame reaches the
+// stores with its numbers at the edges and its names referring to each
+// other.
 //
 // With VX_FUZZ_REACH set the target first replays one event of each
 // category and ends the run (exit status 1) unless each reached its handler
@@ -18,11 +23,13 @@
 // writes those frames there as seeds.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <array>
 #include <cstdio>
@@ -32,6 +39,7 @@
 #include "data/account.h"
 #include "data/chat/filetransferinfolistmodel.h"
 #include "data/environment.h"
+#include "framemutator.h"
 #include "fuzzsupport.h"
 #include "messagefill.h"
 #include "service/connection/abstractconnectiontransport.h"
@@ -171,6 +179,7 @@ void synchronise(Client *c)
 {
     using Request = vx::proto::message::ClientMessage;
     data::Account *account = c->registry->account().data();
+    const quint64 askedBefore = c->transport->lastIdOf(Request::kGetEventsRequest);
     account->setConnectionState(data::Account::ConnectionDisconnected);
     settle();
     account->setName(QString::fromLatin1(Own));
@@ -185,6 +194,13 @@ void synchronise(Client *c)
     folder->add_contactitems()->set_contact("users/user-7");
     c->transport->receive(list);
     settle();
+    // The list is written on a thread of its own, and the event request
+    // follows the outbox's run after it: the answer goes to that request.
+    const QDeadlineTimer deadline(5000);
+    while (c->transport->lastIdOf(Request::kGetEventsRequest) == askedBefore && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::yieldCurrentThread();
+    }
     vx::proto::message::ServerMessage events;
     events.set_id(c->transport->lastIdOf(Request::kGetEventsRequest));
     events.mutable_geteventsresponse()->set_last_known_event("events/event-1");
@@ -365,7 +381,10 @@ void feed(Client *c, const vx::proto::message::ServerMessage &msg)
     c->transport->receive(msg);
     settle();
     data::Account *account = c->registry->account().data();
-    if (c->resynchronised || account->currentConnectionState() != data::Account::ConnectionFastForward)
+    // A client whose event stream is not past its fast forward (a sign-in
+    // that a frame interrupted) drops every later event: it signs in again.
+    if (c->resynchronised || account->currentConnectionState() != data::Account::ConnectionFastForward
+        || !c->registry->get<service::EventService>()->fastForwardEventReceived())
         synchronise(c);
 }
 
@@ -391,6 +410,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             c->transport->receiveUnparsable(QString());
             return 0;
         }
+        // A frame of events goes to the mutator's pool under each category
+        // whose handler it reached.
+        if (msg.has_eventsevent()) {
+            const auto before = c->reach->counts;
+            feed(c, msg);
+            for (int category = 1; category < vxfuzz::FramePool::Categories; ++category) {
+                if (c->reach->counts[size_t(category)] > before[size_t(category)])
+                    vxfuzz::FramePool::add(category, msg);
+            }
+            return 0;
+        }
     } else {
         if (in.ConsumeBool())
             fillEvents(&msg, in);
@@ -402,4 +432,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     feed(c, msg);
     return 0;
+}
+
+namespace {
+
+// A raw frame as the target reads it: the frame's bytes, then the byte read
+// first, odd.
+bool parseRaw(const uint8_t *data, size_t size, vx::proto::message::ServerMessage *msg)
+{
+    return size > 0 && (data[size - 1] & 1) && msg->ParseFromArray(data, int(size - 1));
+}
+
+size_t writeRaw(const vx::proto::message::ServerMessage &msg, uint8_t *out, size_t maxSize)
+{
+    const size_t size = msg.ByteSizeLong();
+    if (size + 1 > maxSize)
+        return 0;
+    msg.SerializeWithCachedSizesToArray(out);
+    out[size] = 1;
+    return size + 1;
+}
+
+} // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned seed)
+{
+    vxfuzz::FrameMutator mutator(seed);
+    vx::proto::message::ServerMessage msg;
+    // Three raw frames in four along the schema; one other input in four
+    // becomes a pooled frame, mutated.
+    const bool raw = parseRaw(data, size, &msg);
+    if (raw ? mutator.below(4) != 0 : mutator.below(4) == 0) {
+        if (mutator.mutate(&msg, !raw)) {
+            if (const size_t written = writeRaw(msg, data, maxSize))
+                return written;
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
+
+extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t *data1, size_t size1, const uint8_t *data2, size_t size2,
+                                            uint8_t *out, size_t maxOutSize, unsigned seed)
+{
+    vx::proto::message::ServerMessage a, b, crossed;
+    vxfuzz::FrameMutator mutator(seed);
+    if (!parseRaw(data1, size1, &a) || !parseRaw(data2, size2, &b) || !mutator.crossOver(a, b, &crossed))
+        return 0;
+    return writeRaw(crossed, out, maxOutSize);
 }
