@@ -16,8 +16,11 @@
 #include "service/journal/journalservice.h"
 #include "service/registry.h"
 #include "service/messenger/whatsappservice.h"
+#include "ui/mainformcontroller.h"
 #include "ui/notificationareas.h"
 #include "ui/notifications/notificationcallbacks.h"
+#include "ui/notifications/notificationcontroller.h"
+#include "ui/notifications/notificationevents.h"
 
 namespace ui {
 
@@ -108,6 +111,12 @@ void AbstractNotificationController::deactivate()
 }
 
 void AbstractNotificationController::onActiveCallChanged() {}
+
+NotificationEvents AbstractNotificationController::events() const
+{
+    return NotificationEvents(*registry()->get<NotificationController>(), areas(), account(),
+                              registry()->get<MainFormController>().data());
+}
 
 QSharedPointer<data::Group>
 AbstractNotificationController::groupOfStartedCall(const vx::proto::rtc::GroupCallStartedEvent &msg,

@@ -24,6 +24,7 @@ namespace ui {
 
 class NotificationAreas;
 class NotificationCallbacks;
+class NotificationEvents;
 
 // Base of the two notification controllers. While a controller is active the
 // account's models and services are wired to its notification slots; exactly
@@ -84,6 +85,9 @@ protected:
     // The client's other areas: the tone, what the user looks at, where a
     // click leads. Found at initController.
     NotificationAreas *areas() const { return m_areas.data(); }
+    // Which events become notifications now, by the settings of the
+    // window controller; both controllers ask it.
+    NotificationEvents events() const;
 
     // Connections of the active state; subclasses append theirs in their
     // activate and lose them in the base deactivate.

@@ -23,6 +23,7 @@
 #include "ui/notificationareas.h"
 #include "ui/notifications/linuxpdfjobnotification.h"
 #include "ui/notifications/notificationcontroller.h"
+#include "ui/notifications/notificationevents.h"
 #include "ui/uiloader.h"
 
 Q_LOGGING_CATEGORY(lcLinuxNotificationController, "ui.LinuxNotificationController")
@@ -263,7 +264,7 @@ void LinuxNotificationController::closeChatNotifications(const QString &particip
 
 void LinuxNotificationController::onNewChatMessage(data::ChatMessagePtr msg, bool isActive)
 {
-    if (!msg || isActive || !m_notificationController->messagesEnabled() || m_notificationController->isSuppressed())
+    if (!events().showsChatMessage(msg, isActive))
         return;
     if (m_notificationController->messagetoneEnabled())
         areas()->playNotificationSound();
@@ -294,7 +295,7 @@ void LinuxNotificationController::onNewChatMessage(data::ChatMessagePtr msg, boo
 
 void LinuxNotificationController::onNewChatMessages(int messages, int chats)
 {
-    if (!m_notificationController->messagesEnabled())
+    if (!events().isEnabled(NotificationEvents::ChatSummary))
         return;
     if (m_notificationController->messagetoneEnabled())
         areas()->playNotificationSound();
@@ -313,21 +314,16 @@ void LinuxNotificationController::onNewChatMessages(int messages, int chats)
 
 void LinuxNotificationController::onWhatsappMessage(data::WhatsappEntryPtr entry)
 {
-    if (!entry)
-        return;
-    if (areas()->showsMessengerConversation(entry->number()))
-        return;
-    if (entry->displayName().isEmpty())
-        return;
-    if (data::resource::canonicalPath(entry->source()) == account()->name())
+    const NotificationEvents events = this->events();
+    if (!events.concernsUser(entry))
         return;
     // Held back like the windows: outside text must not appear on a shared
     // screen, and the tone would announce it.
-    if (m_notificationController->isSuppressed())
+    if (events.isHeldBack(NotificationEvents::MessengerMessage))
         return;
     if (m_notificationController->messagetoneEnabled())
         areas()->playNotificationSound();
-    if (!m_notificationController->whatsappNotificationEnabled() || !m_iconDirectory)
+    if (!events.isEnabled(NotificationEvents::MessengerMessage) || !m_iconDirectory)
         return;
     alertMainWindow();
     auto notification =
@@ -351,7 +347,7 @@ void LinuxNotificationController::onWhatsappMessages(QList<data::WhatsappEntryPt
 
 void LinuxNotificationController::onNewPdfFaxJob(ui::PDFFaxJobPtr job)
 {
-    if (!job || m_mainFormController->mainFormActive() || !m_iconDirectory)
+    if (!job || !events().showsFaxJob() || !m_iconDirectory)
         return;
     auto notification = QSharedPointer<LinuxPdfJobNotification>::create(m_iconDirectory->path(), job);
     showNotification(notification);

@@ -27,6 +27,7 @@
 #include "ui/notificationareas.h"
 #include "ui/notifications/notificationcallbacks.h"
 #include "ui/notifications/notificationcontroller.h"
+#include "ui/notifications/notificationevents.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcLinuxNotificationController)
 
@@ -136,9 +137,9 @@ void LinuxNotificationController::showCallNotification(const PhonecallPtr &call)
     if (call->inConference())
         return;
     // The user's choice holds here as for the windows.
-    const int setting = m_notificationController->callNotificationIndex();
-    if (setting == NotificationController::Off
-        || (setting == NotificationController::DuringRingingOnly && call->state() != Phonecall::Ringing))
+    if (!events().isEnabled(NotificationEvents::Call)
+        || (m_notificationController->callNotificationIndex() == NotificationController::DuringRingingOnly
+            && call->state() != Phonecall::Ringing))
         return;
     if (!copyThemeIcons(kCallIcons, 64)) {
         qCWarning(lcLinuxNotificationController) << "Can't display call notification, moving resource files failed";
@@ -177,7 +178,7 @@ void LinuxNotificationController::onActiveCallChanged()
         m_waitingCallWatched = true;
         watchCall(waiting);
     }
-    if (m_notificationController->callNotificationIndex() == NotificationController::Off || count == 0 || !current) {
+    if (!events().isEnabled(NotificationEvents::Call) || count == 0 || !current) {
         if (!current && !waiting)
             closeCallNotifications();
         return;
@@ -193,9 +194,7 @@ void LinuxNotificationController::onActiveCallChanged()
 void LinuxNotificationController::onNewConferenceCall()
 {
     const PhonecallPtr current = account()->calls()->activeCallOnDevice(QString());
-    const int setting = m_notificationController->callNotificationIndex();
-    if (!current || !m_iconDirectory || setting == NotificationController::DuringRingingOnly
-        || setting == NotificationController::Off)
+    if (!current || !m_iconDirectory || !events().isEnabled(NotificationEvents::ConferenceCall))
         return;
     if (!copyThemeIcons({QStringLiteral("material_call"), QStringLiteral("material_call_end")}, 64)) {
         qCWarning(lcLinuxNotificationController) << "Can't display call notification, moving resource files failed";
@@ -210,18 +209,10 @@ void LinuxNotificationController::onNewConferenceCall()
 
 void LinuxNotificationController::onJournalEntryAdded(data::JournalEntryPtr entry, bool newEntry)
 {
-    if (!entry || !newEntry || !m_iconDirectory)
-        return;
-    using Missed = NotificationController::MissedCallNotificationType;
-    const auto setting = Missed(m_notificationController->missedCallNotificationIndex());
-    if (setting == Missed::Off || m_notificationController->isSuppressed())
+    if (!m_iconDirectory || !events().showsMissedCall(entry, newEntry))
         return;
     const bool voicemail = entry->voicemailEntry() != nullptr;
-    if (entry->type() != data::JournalEntry::InboundFailed && !voicemail)
-        return;
     const bool team = entry->isTeamJournalEntry();
-    if ((team && setting == Missed::DirectCallsOnly) || (!team && setting == Missed::TeamCallsOnly))
-        return;
 
     QStringList icons{QStringLiteral("material_call")};
     if (voicemail)
@@ -258,8 +249,7 @@ void LinuxNotificationController::onJournalEntryAdded(data::JournalEntryPtr entr
 
 void LinuxNotificationController::onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> entry)
 {
-    if (!entry || !m_iconDirectory || !m_notificationController->pickupNotificationEnabled()
-        || m_notificationController->isSuppressed())
+    if (!entry || !m_iconDirectory || !events().isShown(NotificationEvents::Pickup))
         return;
     copyThemeIcon(LinuxNotification::PlaceholderIcon, 64);
     const data::ContactPtr caller = entry->source();
@@ -307,7 +297,7 @@ void LinuxNotificationController::showCallback(const data::RosterUserPtr &user)
 
 void LinuxNotificationController::onGroupCallStarted(vx::proto::rtc::GroupCallStartedEvent msg)
 {
-    if (!m_notificationController->groupCallNotificationEnabled() || !m_iconDirectory)
+    if (!events().isEnabled(NotificationEvents::GroupCall) || !m_iconDirectory)
         return;
     QString path;
     const data::GroupPtr group = groupOfStartedCall(msg, &path);
