@@ -87,9 +87,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    QList<int> sinkModules{-1};
     for (int i = 0; i < 20; ++i) {
         const QString sink = QStringLiteral("bench_out%1").arg(i);
-        if (pulse.addSink(sink, QStringLiteral("Bench Out %1").arg(i), QStringLiteral("Bench Card %1").arg(i)) < 0
+        const int module =
+            pulse.addSink(sink, QStringLiteral("Bench Out %1").arg(i), QStringLiteral("Bench Card %1").arg(i));
+        sinkModules << module;
+        if (module < 0
             || pulse.addSource(QStringLiteral("bench_in%1").arg(i), sink, QStringLiteral("Bench In %1").arg(i),
                                QStringLiteral("Bench Card %1").arg(i))
                     < 0) {
@@ -103,6 +107,9 @@ int main(int argc, char **argv)
     // thread in real time. VX_BENCH_RUNNING_DEVICES=1 keeps all 40 running.
     const bool running = qEnvironmentVariableIntValue("VX_BENCH_RUNNING_DEVICES") == 1;
     if (!running) {
+        // The daemon keeps every sink it makes running; a desktop's are not.
+        for (const int module : sinkModules)
+            pulse.letIdle(module);
         const auto allSuspended = [&pulse] {
             for (const char *kind : {"sinks", "sources"}) {
                 const auto [code, list] = pulse.pactl({QStringLiteral("list"), QStringLiteral("short"),

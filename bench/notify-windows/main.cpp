@@ -97,6 +97,10 @@ int main(int argc, char **argv)
     // The test servers' CAs reach the client through the system trust
     // store, shown in a mount namespace of the benchmark's own.
     vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
+    // No session bus, as in the tests: without one the secret store keeps
+    // the server's token for the run at once, where a bus without a keyring
+    // would hold the sign-in until its calls time out.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(vx_resources);
     app.setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));

@@ -13,4 +13,8 @@ if [ -z "${SKIP_BUILD:-}" ]; then
   "$root/scripts/build.sh" --target "$target"
 fi
 export QSG_RENDER_LOOP=basic
+# No session bus, as in the tests: a client that signs in keeps the server's
+# token for the run at once, where a bus without a keyring would hold the
+# sign-in until its calls time out.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 exec "$root/tests/ui/xvfb-session.sh" "$build/bench/$folder/$target" "$@"

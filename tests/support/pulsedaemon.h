@@ -159,6 +159,19 @@ public:
                      QStringLiteral("source_properties='%1'").arg(properties)});
     }
 
+    // Stops recording the monitor of the module's sink (-1: the start-up
+    // script's), so that the sink can go idle and be suspended where the
+    // server suspends idle devices, as a desktop's does.
+    void letIdle(int module)
+    {
+        const auto keeper = m_keepers.find(module);
+        if (keeper == m_keepers.end())
+            return;
+        keeper->second->kill();
+        keeper->second->waitForFinished(10000);
+        m_keepers.erase(keeper);
+    }
+
     bool unload(int module)
     {
         m_keepers.erase(module);
