@@ -11,6 +11,7 @@
 #include <QStringListModel>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -104,6 +105,9 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+        // The file dialogs start in the user's home: the test's own folder,
+        // where it puts the files the user picks.
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
         m_fixture = new UiFixture(m_dir.path());
         m_fixture->add(new ui::TextConverter(), 90);
         m_fixture->add(new ui::ChatController(), 100);
@@ -368,6 +372,32 @@ public slots:
             file.write(text.toUtf8());
         return QUrl::fromLocalFile(path);
     }
+
+    // A picture of that size whose left half is red and right half blue,
+    // in the test's folder, as a file URL.
+    Q_INVOKABLE QUrl writeHalvesImage(const QString &fileName, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter(&image).fillRect(width / 2, 0, width - width / 2, height, Qt::blue);
+        const QString path = m_dir.filePath(fileName);
+        image.save(path, "PNG");
+        return QUrl::fromLocalFile(path);
+    }
+
+    // The colour of picture bytes at a point given as fractions of its size.
+    Q_INVOKABLE QString colourAt(const QByteArray &bytes, qreal x, qreal y) const
+    {
+        const QImage image = QImage::fromData(bytes);
+        if (image.isNull())
+            return QString();
+        return image.pixelColor(qMin(image.width() - 1, int(x * image.width())),
+                                qMin(image.height() - 1, int(y * image.height())))
+                .name();
+    }
+
+    // The user's home, where the file dialogs start.
+    Q_INVOKABLE QUrl home() const { return QUrl::fromLocalFile(QDir::homePath()); }
 
     // "<width>x<height> <format>" of picture bytes.
     Q_INVOKABLE QString imageInfo(const QByteArray &bytes) const

@@ -5,6 +5,7 @@ import "../../view/roster" as Roster
 import "../../view/mainContent/settings" as Settings
 import "../../view/vxComponents" as Components
 import "../../view/mainContent/chat" as Chat
+import "../support/realpress.js" as RealPress
 
 Item {
     id: root
@@ -17,6 +18,20 @@ Item {
     Component { id: spyComponent; SignalSpy { } }
     Component { id: detailsComponent; Chat.UserDetailsView { width: 700; height: 600 } }
     Component { id: selectableComponent; Components.SelectableText { width: 300; height: 20 } }
+
+    // Where the main window opens the popups the views ask the main form
+    // controller for: the document of the path, with the options given.
+    Loader {
+        id: popupHost
+        Connections {
+            target: MainFormController
+            function onOpenPopup(popupPath, options, callback) {
+                popupHost.setSource("../../view/" + popupPath, options)
+                if (popupHost.item)
+                    popupHost.item.open()
+            }
+        }
+    }
 
     TestCase {
         id: test
@@ -76,6 +91,88 @@ Item {
             compare(TestHelper.imageInfo(changes.signalArguments[0][0]), "512x512 jpeg")
             tryVerify(function() { return !popup.visible }, 5000)
             verify(!popup.selection.visible)
+        }
+
+        // A press and release in the middle of the item through the window,
+        // once it is shown, stands still and nothing lies over it.
+        function userClick(target, what) {
+            RealPress.click(test, root.Window.contentItem, target, what)
+        }
+
+        // The first shown item under the tree whose property has that value.
+        function findBy(item, property, value) {
+            if (!item)
+                return null
+            if (item[property] === value && item.visible)
+                return item
+            const children = item.children !== undefined ? item.children : []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findBy(children[i], property, value)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The own avatar from the account settings, by clicks: "Choose..."
+        // opens the file dialog in the user's home, where the picture is
+        // picked and opened; the crop popup shows it with the square in the
+        // middle, the square is dragged to the right half and OK gives the
+        // account that half as its avatar (Cancel gives it none).
+        function test_ownAvatarChosenAndCropped_data() {
+            return [
+                { tag: "cropped, light", dark: false, button: "cropOk", changes: 1 },
+                { tag: "cancelled, dark", dark: true, button: "cropCancel", changes: 0 },
+            ]
+        }
+
+        function test_ownAvatarChosenAndCropped(data) {
+            TestHelper.setDarkTheme(data.dark)
+            const picture = String(TestHelper.writeHalvesImage("harbour.png", 400, 200))
+            const view = createTemporaryObject(accountComponent, root)
+            const changes = createTemporaryObject(spyComponent, root,
+                                                  { target: account.proxy.item, signalName: "doChangeAvatar" })
+            popupHost.source = ""
+            userClick(findNamed(view, "chooseAvatar"), "Choose...")
+            const chooser = findNamed(view, "avatarFileDialog")
+            tryVerify(() => chooser.dialogObject !== null, 5000, "the file dialog opens")
+            compare(String(chooser.dialogObject.currentFolder), String(TestHelper.home()))
+            compare(String(TestHelper.home()) + "/harbour.png", picture, "the home is the test's folder")
+            const overlay = root.Overlay.overlay
+            let list = null
+            tryVerify(() => (list = findNamed(overlay, "fileDialogListView")) !== null && list.count > 0, 5000)
+            let file = null
+            tryVerify(() => (file = findBy(list.contentItem, "fileName", "harbour.png")) !== null, 5000,
+                      "the picture is listed")
+            userClick(file, "the picture")
+            userClick(() => findBy(overlay, "text", "Open"), "Open")
+            tryVerify(() => popupHost.item !== null && popupHost.item.objectName === "CropAvatarPopup"
+                      && popupHost.item.opened, 5000, "the crop popup opens")
+            const popup = popupHost.item
+            tryCompare(popup.shownImage, "status", Image.Ready, 10000)
+            const selection = popup.selection
+            compare(popup.shownImage.width, 300)
+            compare(selection.width, 150)
+            compare(selection.x, 75)
+            // Dragged as far right as it goes.
+            mouseDrag(selection, selection.width / 2, selection.height / 2, 200, 0)
+            tryCompare(selection, "x", 150, 5000)
+            waitForRendering(popup.contentItem)
+            grabImage(root).save(TestHelper.outputDir() + "/crop-avatar-" + (data.dark ? "dark" : "light") + ".png")
+            userClick(findNamed(popup.contentItem, data.button), data.button)
+            tryVerify(() => !popup.visible, 5000, "the popup closes")
+            compare(changes.count, data.changes)
+            if (data.changes > 0) {
+                const avatar = changes.signalArguments[0][0]
+                compare(TestHelper.imageInfo(avatar), "200x200 jpeg")
+                // The right half of the picture only, square: blue throughout.
+                for (const x of [0.05, 0.5, 0.95]) {
+                    const colour = TestHelper.colourAt(avatar, x, 0.5)
+                    verify(parseInt(colour.substr(5, 2), 16) > 200 && parseInt(colour.substr(1, 2), 16) < 60,
+                           "at " + x + ": " + colour)
+                }
+            }
+            TestHelper.setDarkTheme(false)
         }
 
         function test_cropOfAPortraitIsTwoHundredHigh() {
