@@ -2,7 +2,9 @@
 // arrive as the server's channel events, and what the buttons ask reaches the
 // server, which answers the way a PBX does (the accepted call turns busy, a
 // held one held, a hung-up one ends). The journal controller and services
-// are the client's own, so that a call's note reaches the server's journal.
+// are the client's own, so that a call's note reaches the server's journal,
+// and so are the outbound routing's service and controller, so that a
+// journal entry is called back under the route the server offers.
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,11 +26,13 @@
 #include "message.pb.h"
 #include "service/calls/phonecallservice.h"
 #include "service/store/rolestore.h"
+#include "service/telephony/outboundservice.h"
 #include "ui/actions/actionscontroller.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
+#include "ui/telephony/outboundrulecontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
@@ -38,6 +42,19 @@
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
+
+namespace {
+
+vx::proto::call::OutboundRoute route(const char *name, const char *display, const char *prefix)
+{
+    vx::proto::call::OutboundRoute route;
+    route.set_name(name);
+    route.set_display_name(display);
+    route.set_prefix(prefix);
+    return route;
+}
+
+} // namespace
 
 class Setup : public QObject
 {
@@ -50,7 +67,10 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
-        m_client.server.setContacts(vx::proto::contact::ContactList(), {});
+        // No colleagues; the list names the user, as the server's does.
+        vx::proto::contact::ContactList contacts;
+        contacts.mutable_me()->set_contact("contacts/user-42");
+        m_client.server.setContacts(contacts, {});
         // The user's integrated softphone and call waiting come with the
         // session, so that a reconnect on a loaded machine keeps them.
         m_session = vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString());
@@ -58,6 +78,9 @@ public slots:
         m_client.server.setHandler([this](const ClientMessage &msg) { return answerCallControl(msg); });
         // Notes on the calls' journal entries are kept and logged.
         m_client.server.setJournalState(true);
+        // The user may call out as the team Sales or over the main trunk.
+        m_client.server.setOutboundRoutes({route("queues/queue-3/outboundroute", "Sales", "81"),
+                                           route("trunks/trunk-1", "Main trunk", "0")});
         const bool started = m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::ToastController(), 21);
@@ -65,6 +88,10 @@ public slots:
             m_client.add(new ui::JournalController(), 100);
             m_client.add(new ui::PhonecallListController(), 100);
             m_client.add(new ui::ActionsController(), 100);
+            m_client.add(new service::OutboundService(), 100);
+            m_client.add(static_cast<ui::OutboundRuleController *>(
+                                 new vxtest::HeadlessController<ui::OutboundRuleController>()),
+                         100);
         });
         if (!started)
             qFatal("the test client did not start");
@@ -82,6 +109,8 @@ public slots:
         publishCallColumn(engine, m_client, &m_standIn, this);
         engine->rootContext()->setContextProperty(QStringLiteral("JournalController"),
                                                   m_client.get<ui::JournalController>().data());
+        engine->rootContext()->setContextProperty(QStringLiteral("OutboundRuleController"),
+                                                  m_client.get<ui::OutboundRuleController>().data());
     }
 
     void cleanupTestCase() { m_client.stop(); }
@@ -182,6 +211,11 @@ public:
             case ClientMessage::kHangup:
                 seen.append(QStringLiteral("hangup ") + QString::fromStdString(msg.hangup().phonecall()));
                 break;
+            case ClientMessage::kDial:
+                seen.append(QStringLiteral("dial %1 prefix %2")
+                                    .arg(QString::fromStdString(msg.dial().target()),
+                                         QString::fromStdString(msg.dial().prefix())));
+                break;
             default:
                 break;
             }
@@ -238,6 +272,41 @@ public:
         entry.set_record(QStringLiteral("vxrs/chain-%1/1").arg(id).toStdString());
         return m_client.server.postJournalEntry(entry, QStringLiteral("trunks/trunk-1"));
     }
+    Q_INVOKABLE void setDarkTheme(bool dark)
+    {
+        m_client.get<ui::VesmorTheme>()->setTheme(dark ? ui::VesmorTheme::Dark : ui::VesmorTheme::Light);
+    }
+
+    // Where the test's screenshots go.
+    Q_INVOKABLE QString outputDir() const
+    {
+        const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        return dir;
+    }
+
+    // The stored journal entry of that event, as a view is given it.
+    Q_INVOKABLE QVariant journalEntry(const QString &eventName) const
+    {
+        return QVariant::fromValue(
+                data::JournalEntryQmlProxy(m_client.get<service::store::JournalStore>()->entryByName(eventName)));
+    }
+
+    // Calls out as that route from now on, as the route picker asks it;
+    // the team's queue is in the roster as the user's team. True once the
+    // server's change event selected it.
+    Q_INVOKABLE bool callAs(const QString &route)
+    {
+        if (route.startsWith(QLatin1String("queues/")) && !account()->roster()->find(route)) {
+            auto team = data::RosterUser::create(route);
+            team->setFullName(QStringLiteral("Sales"));
+            account()->roster()->addItem(team);
+        }
+        const auto controller = m_client.get<ui::OutboundRuleController>();
+        controller->tryToSetRoute(route);
+        return QTest::qWaitFor([&] { return controller->activeRoute() == route; }, 20000);
+    }
+
     // Whether the client stored the journal entry of that event.
     Q_INVOKABLE bool hasJournalEntry(const QString &eventName) const
     {
@@ -282,6 +351,19 @@ private:
         qint64 id = -1;
         const char *type = nullptr;
         switch (msg.msg_case()) {
+        case ClientMessage::kDial: {
+            const qint64 call = 400 + m_dials++;
+            const QString number = QString::fromStdString(msg.dial().target());
+            QTimer::singleShot(0, this, [this, call, number] {
+                pushEvent({{QStringLiteral("id"), call},
+                           {QStringLiteral("type"), QStringLiteral("ringing")},
+                           {QStringLiteral("outbound"), true},
+                           {QStringLiteral("number"), number}});
+            });
+            ServerMessage answer;
+            answer.mutable_success();
+            return answer;
+        }
         case ClientMessage::kOffhook:
             id = QString::fromStdString(msg.offhook().channel()).section(u'-', -1).toLongLong();
             type = "busy";
@@ -312,6 +394,7 @@ private:
     vx::proto::api::CreateSessionResponse m_session;
     ControllerStandIn m_standIn;
     QHash<qint64, bool> m_outbound;
+    int m_dials = 0;
     QTcpServer m_catcher;
     QStringList m_caught;
 };

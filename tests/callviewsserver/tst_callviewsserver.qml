@@ -1,18 +1,43 @@
 import QtQuick
+import QtQuick.Controls.Universal
 import QtTest
+import net.vesmor.theme
 import "../../view/call"
+import "../../view/mainContent/journal"
 import "../support/realpress.js" as RealPress
 
 Item {
     id: root
     width: 420
     height: 700
+    // As the main form.
+    Universal.theme: VesmorTheme.theme === Vesmor.Light ? Universal.Light : Universal.Dark
 
     readonly property int busy: 0
     readonly property int ringing: 1
     readonly property int hold: 2
 
     Component { id: callViewComponent; CallView { width: root.width; height: root.height } }
+    Component { id: journalCellComponent; JournalCell { width: root.width } }
+
+    // Where the main window opens the popups the controllers ask the main
+    // form controller for: the document of the path, with the options
+    // given, over the views.
+    Loader {
+        id: popupHost
+        Connections {
+            target: MainFormController
+            function onOpenPopup(popupPath, options, callback) {
+                popupHost.setSource("../../view/" + popupPath, options)
+                if (popupHost.item) {
+                    popupHost.item.parent = root
+                    // The main window gives its popups the controls' theme.
+                    popupHost.item.Universal.theme = Qt.binding(() => root.Universal.theme)
+                    popupHost.item.open()
+                }
+            }
+        }
+    }
 
     TestCase {
         id: test
@@ -50,7 +75,17 @@ Item {
             tryVerify(() => !MainFormController.callButtonsBlocked, 5000)
         }
 
+        // The main form's width before a case made it the window's.
+        property int formWidth: -1
+
         function cleanup() {
+            if (popupHost.item)
+                popupHost.item.close()
+            popupHost.source = ""
+            if (formWidth >= 0)
+                MainFormController.width = formWidth
+            formWidth = -1
+            TestHelper.setDarkTheme(false)
             TestHelper.endAllCalls()
         }
 
@@ -300,6 +335,65 @@ Item {
             const onEntry = () => TestHelper.journalNotes().filter(note => note.startsWith(entry + " "))
             tryVerify(() => onEntry().length > 0, 20000, "the note reaches the server")
             compare(onEntry(), [entry + " CLOCK Call back <tomorrow>"])
+        }
+
+        // A journal entry called back while the user calls out as a team:
+        // the entry's call button opens the route choice as the main window
+        // opens it, with the routes the server offers and the team's route
+        // preset; the user picks the main trunk and starts the call, which
+        // the server receives for the entry's number under the trunk's
+        // prefix. The popup's close button dials nothing.
+        function test_callBackUnderAnotherRoute_data() {
+            return [
+                { tag: "main trunk", id: 341, route: "Main trunk", dark: false, requests: ["dial 0301299 prefix 0"] },
+                { tag: "closed, dark", id: 342, route: "", dark: true, requests: [] },
+            ]
+        }
+
+        function test_callBackUnderAnotherRoute(data) {
+            verify(TestHelper.callAs("queues/queue-3"), "the team's route is not selected")
+            // The main form is as wide as the window, as in the program.
+            formWidth = MainFormController.width
+            MainFormController.width = root.width
+            TestHelper.setDarkTheme(data.dark)
+            const event = TestHelper.postJournalEntry(data.id, "0301299")
+            tryVerify(() => TestHelper.hasJournalEntry(event), 20000, "the entry is stored")
+            const cell = createTemporaryObject(journalCellComponent, root, { journalEntryProxy: TestHelper.journalEntry(event) })
+            popupHost.source = ""
+            userClick(findNamed(cell, "callButton"), "call back")
+            tryVerify(() => popupHost.item !== null && popupHost.item.opened, 20000, "the route choice opens")
+            const popup = popupHost.item
+            compare(popup.objectName, "outboundCallbackPopup")
+            compare(findNamed(popup.contentItem, "callbackExplanation").text,
+                    "You try to call 0301299 as Sales. Originally you accepted the call as yourself. "
+                    + "Please select the identity or trunk you would like to use to call out.")
+            const box = findNamed(popup.contentItem, "callbackRouteBox")
+            tryVerify(() => box.count >= 2, 20000, "the server's routes are offered")
+            tryCompare(box, "currentText", "Sales", 20000)
+            waitForRendering(popup.contentItem)
+            grabImage(root).save(TestHelper.outputDir() + "/callback-popup-" + (data.dark ? "dark" : "light") + ".png")
+            if (data.route === "") {
+                userClick(() => findNamed(popup.contentItem, "closeButton"), "close")
+                tryVerify(() => !popup.visible, 20000, "the popup closes")
+                compare(TestHelper.requests().filter(r => r.startsWith("dial")), data.requests)
+                return
+            }
+            userClick(box, "the route box")
+            tryVerify(() => box.popup.opened, 20000, "the routes show")
+            const choice = () => {
+                const rows = box.popup.contentItem.contentItem ? box.popup.contentItem.contentItem.children : []
+                for (let i = 0; i < rows.length; ++i) {
+                    if (rows[i].text === data.route)
+                        return rows[i]
+                }
+                return null
+            }
+            userClick(choice, data.route)
+            tryCompare(box, "currentText", data.route, 20000)
+            userClick(() => findNamed(popup.contentItem, "callbackCallButton"), "call")
+            tryVerify(() => !popup.visible, 20000, "the popup closes")
+            tryVerify(() => TestHelper.requests().some(r => r.startsWith("dial")), 20000, "the server is asked to dial")
+            compare(TestHelper.requests().filter(r => r.startsWith("dial")), data.requests)
         }
     }
 }
