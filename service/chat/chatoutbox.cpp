@@ -313,21 +313,37 @@ void ChatOutbox::takeEchoes(const Echoes &echoes)
 
 // --- the texts without answer -----------------------------------------------
 
+// The list a client of an earlier version kept in the settings: read once
+// into the chat store, then dropped.
 const QString kUnconfirmedTextsKey = QStringLiteral("chat~unconfirmedTexts");
 
 void ChatOutbox::loadUnconfirmed()
 {
     m_unconfirmed.clear();
+    if (!m_messageStore)
+        return;
+    const QList<store::ChatMessageStore::UnconfirmedText> rows = m_messageStore->unconfirmedTexts();
+    for (const auto &row : rows)
+        m_unconfirmed.append({row.tmpId, row.target, row.body, row.firstSentMs, row.lastSentMs, row.sends,
+                              row.storedAs, row.copiesLeft});
+    importSettingsList();
+}
+
+void ChatOutbox::importSettingsList()
+{
     if (!m_settingsStore)
         return;
-    const QJsonArray list =
-            QJsonDocument::fromJson(m_settingsStore->value(kUnconfirmedTextsKey).toString().toUtf8()).array();
+    const QString stored = m_settingsStore->value(kUnconfirmedTextsKey).toString();
+    if (stored.isEmpty())
+        return;
+    const QJsonArray list = QJsonDocument::fromJson(stored.toUtf8()).array();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const QJsonValue &value : list) {
         const QJsonObject entry = value.toObject();
         UnconfirmedText text;
         text.tmpId = entry.value(QStringLiteral("id")).toString();
-        if (text.tmpId.isEmpty())
+        // A text the chat store knows already keeps what it has there.
+        if (text.tmpId.isEmpty() || findUnconfirmed(text.tmpId))
             continue;
         text.target = entry.value(QStringLiteral("target")).toString();
         text.body = entry.value(QStringLiteral("body")).toString();
@@ -339,26 +355,25 @@ void ChatOutbox::loadUnconfirmed()
         text.copiesLeft = entry.value(QStringLiteral("copiesLeft")).toInt(0);
         m_unconfirmed.append(text);
     }
+    // The list goes only once the chat store holds its texts.
+    if (saveUnconfirmed()) {
+        qCInfo(lcChatService) << "Moved" << list.size() << "texts without answer from the settings to the chat store";
+        m_settingsStore->remove(kUnconfirmedTextsKey);
+    }
 }
 
-void ChatOutbox::saveUnconfirmed()
+bool ChatOutbox::saveUnconfirmed()
 {
     // A settled text of which no copy can come any more.
     m_unconfirmed.removeIf([](const UnconfirmedText &text) { return !text.held() && text.copiesLeft <= 0; });
-    if (!m_settingsStore)
-        return;
-    QJsonArray list;
+    if (!m_messageStore)
+        return false;
+    QList<store::ChatMessageStore::UnconfirmedText> rows;
+    rows.reserve(m_unconfirmed.size());
     for (const UnconfirmedText &text : std::as_const(m_unconfirmed))
-        list.append(QJsonObject{{QStringLiteral("id"), text.tmpId},
-                                {QStringLiteral("target"), text.target},
-                                {QStringLiteral("body"), text.body},
-                                {QStringLiteral("first"), double(text.firstSentMs)},
-                                {QStringLiteral("last"), double(text.lastSentMs)},
-                                {QStringLiteral("sends"), text.sends},
-                                {QStringLiteral("storedAs"), text.storedAs},
-                                {QStringLiteral("copiesLeft"), text.copiesLeft}});
-    m_settingsStore->setValue(kUnconfirmedTextsKey,
-                            list.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        rows.append({text.tmpId, text.target, text.body, text.firstSentMs, text.lastSentMs, text.sends, text.storedAs,
+                     text.copiesLeft});
+    return m_messageStore->setUnconfirmedTexts(rows);
 }
 
 ChatOutbox::UnconfirmedText *ChatOutbox::findUnconfirmed(const QString &tmpId)

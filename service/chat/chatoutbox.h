@@ -52,7 +52,8 @@ public:
     // after its last one) settles it. A text that went out more than once
     // stays noted once settled, until its window has closed, so that the
     // server's second copy is not shown as another message. Kept in the
-    // settings, so that a client ended meanwhile holds it as well.
+    // chat store (and nowhere else), so that a client ended meanwhile holds
+    // it as well.
     struct UnconfirmedText
     {
         QString tmpId;
@@ -155,7 +156,10 @@ private:
     void removeOrphanedCopies();
 
     void loadUnconfirmed();
-    void saveUnconfirmed();
+    // Reads the list an earlier version kept in the settings into the chat
+    // store and drops it.
+    void importSettingsList();
+    bool saveUnconfirmed();
     UnconfirmedText *findUnconfirmed(const QString &tmpId);
     bool isHeld(const QString &tmpId) const;
     void forgetUnconfirmed(const QString &tmpId);

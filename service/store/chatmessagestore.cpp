@@ -310,6 +310,54 @@ bool ChatMessageStore::restorePendingRows()
     return markSuccess(unit);
 }
 
+QList<ChatMessageStore::UnconfirmedText> ChatMessageStore::unconfirmedTexts()
+{
+    QList<UnconfirmedText> texts;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT event_id, target, body, first_sent, last_sent, sends, stored_as, copies_left FROM unconfirmedtext"
+        " ORDER BY rowid"));
+    if (!execQuery(query))
+        return texts;
+    while (query.next()) {
+        UnconfirmedText text;
+        text.tmpId = query.value(0).toString();
+        text.target = query.value(1).toString();
+        text.body = query.value(2).toString();
+        text.firstSentMs = query.value(3).toLongLong();
+        text.lastSentMs = query.value(4).toLongLong();
+        text.sends = query.value(5).toInt();
+        text.storedAs = query.value(6).toString();
+        text.copiesLeft = query.value(7).toInt();
+        texts.append(text);
+    }
+    return texts;
+}
+
+bool ChatMessageStore::setUnconfirmedTexts(const QList<UnconfirmedText> &texts)
+{
+    auto unit = transaction();
+    QSqlQuery clear = prepareQuery(QStringLiteral("DELETE FROM unconfirmedtext"));
+    if (!execQuery(clear))
+        return false;
+    for (const UnconfirmedText &text : texts) {
+        QSqlQuery insert = prepareQuery(QStringLiteral(
+            "INSERT OR REPLACE INTO unconfirmedtext(event_id, target, body, first_sent, last_sent, sends, stored_as,"
+            " copies_left) VALUES (:event_id, :target, :body, :first, :last, :sends, coalesce(:stored_as, ''),"
+            " :copies_left)"));
+        insert.bindValue(QStringLiteral(":event_id"), text.tmpId);
+        insert.bindValue(QStringLiteral(":target"), text.target);
+        insert.bindValue(QStringLiteral(":body"), text.body);
+        insert.bindValue(QStringLiteral(":first"), text.firstSentMs);
+        insert.bindValue(QStringLiteral(":last"), text.lastSentMs);
+        insert.bindValue(QStringLiteral(":sends"), text.sends);
+        insert.bindValue(QStringLiteral(":stored_as"), text.storedAs);
+        insert.bindValue(QStringLiteral(":copies_left"), text.copiesLeft);
+        if (!execQuery(insert))
+            return false;
+    }
+    return markSuccess(unit);
+}
+
 QStringList ChatMessageStore::temporaryFiles()
 {
     QStringList files;

@@ -106,6 +106,24 @@ public:
     // The temporary copies that queued file rows name.
     QStringList temporaryFiles();
 
+    // A text whose request went out without an answer, with the times of
+    // its requests (milliseconds since the epoch) and, once the server's
+    // copy came, the event it is stored as.
+    struct UnconfirmedText
+    {
+        QString tmpId;
+        QString target;
+        QString body;
+        qint64 firstSentMs = 0;
+        qint64 lastSentMs = 0;
+        int sends = 0;
+        QString storedAs;
+        int copiesLeft = 0;
+    };
+    QList<UnconfirmedText> unconfirmedTexts();
+    // Replaces the texts without answer with these.
+    bool setUnconfirmedTexts(const QList<UnconfirmedText> &texts);
+
     // The LIKE pattern that finds the text anywhere, its own wildcards and
     // escape character taken literally (used with ESCAPE '\').
     static QString containsPattern(const QString &text);

@@ -42,6 +42,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
         {920, pendingChatTable920},
         {930, journalSearchUpdateTriggers930},
         {950, whatsappConversationIndex950},
+        {960, unconfirmedTextTable960},
     };
 }
 

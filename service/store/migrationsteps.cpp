@@ -613,4 +613,22 @@ int pendingChatTable920(MigrationContext &context)
                : 1;
 }
 
+// Chat texts whose request went out without an answer, by the temporary id
+// of their row, with the times of their requests; not a cache table, so it
+// outlives a resynchronisation as the rows in pendingchat do.
+int unconfirmedTextTable960(MigrationContext &context)
+{
+    return execSql(context.db, QStringLiteral("CREATE TABLE IF NOT EXISTS unconfirmedtext ("
+                                              " event_id TEXT PRIMARY KEY,"
+                                              " target TEXT NOT NULL,"
+                                              " body TEXT NOT NULL,"
+                                              " first_sent INTEGER NOT NULL,"
+                                              " last_sent INTEGER NOT NULL,"
+                                              " sends INTEGER NOT NULL,"
+                                              " stored_as TEXT NOT NULL DEFAULT '',"
+                                              " copies_left INTEGER NOT NULL DEFAULT 0)"))
+               ? 0
+               : 1;
+}
+
 } // namespace vx::migration::steps

@@ -23,6 +23,7 @@ int journalAnnotations330(MigrationContext &context);
 int journalLabelsObject340(MigrationContext &context);
 int whatsappTable360(MigrationContext &context);
 int pendingChatTable920(MigrationContext &context);
+int unconfirmedTextTable960(MigrationContext &context);
 int voicemailTranscriptions370(MigrationContext &context);
 int queryIndexes380(MigrationContext &context);
 

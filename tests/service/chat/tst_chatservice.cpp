@@ -987,6 +987,82 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // A client of an earlier version kept its texts without answer as a
+    // list in the settings. The chat store's first opening takes the list
+    // over and drops it, and its text stays held: it reaches the server
+    // once, whether the replay brings the server's copy (which settles it)
+    // or the server lost it (it goes once more after its hold). A later
+    // opening finds no list and sends nothing again.
+    void anUnconfirmedTextOfTheSettingsListReachesTheServerOnce_data()
+    {
+        QTest::addColumn<bool>("serverHasIt");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("the server has it") << true << 0;
+        QTest::newRow("the server lost it") << false << 1;
+    }
+
+    void anUnconfirmedTextOfTheSettingsListReachesTheServerOnce()
+    {
+        QFETCH(bool, serverHasIt);
+        QFETCH(int, requests);
+        const auto restore = restoreLog();
+        // Long enough that only the server's copy settles a text sent a
+        // second ago; the lost one went out before its hold.
+        service::ChatService::setResendHold(60000);
+        const QString text = QStringLiteral("from the old list %1").arg(serverHasIt);
+        goOffline();
+        m_service->sendMessage(Maria, text);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 5 AND content = '%1'").arg(text)).size(), 1, 10000);
+        const QString tmpId = sentRowsOf(text).value(0).section(QLatin1Char('|'), 0, 0);
+        const qint64 sentMs = QDateTime::currentMSecsSinceEpoch() - (serverHasIt ? 1000 : 61000);
+        const QJsonArray list{QJsonObject{{QStringLiteral("id"), tmpId},
+                                          {QStringLiteral("target"), Maria},
+                                          {QStringLiteral("body"), text},
+                                          {QStringLiteral("first"), double(sentMs)},
+                                          {QStringLiteral("last"), double(sentMs)},
+                                          {QStringLiteral("sends"), 1}}};
+        auto settings = m_client.get<service::SettingsStore>();
+        const QString key = QStringLiteral("chat~unconfirmedTexts");
+        QVERIFY(settings->setValue(key, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
+        // The chat store opens again, as at the start of the client.
+        emit m_client.account()->storeStateChanged();
+
+        QCOMPARE(settings->value(key).toString(), QString());
+        {
+            QSqlQuery kept(m_db);
+            kept.prepare(QStringLiteral("SELECT target, body, last_sent, sends, stored_as FROM unconfirmedtext"
+                                        " WHERE event_id = ?"));
+            kept.addBindValue(tmpId);
+            QVERIFY(kept.exec());
+            QVERIFY(kept.next());
+            QCOMPARE(kept.value(0).toString(), Maria);
+            QCOMPARE(kept.value(1).toString(), text);
+            QCOMPARE(kept.value(2).toLongLong(), sentMs);
+            QCOMPARE(kept.value(3).toInt(), 1);
+            QCOMPARE(kept.value(4).toString(), QString());
+        }
+
+        QString storedAs;
+        if (serverHasIt) // stored before the earlier client ended
+            storedAs = storeOwnCopy(text, false, sentMs + 500);
+        QVERIFY(goOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 30000);
+        const QStringList shown = sentRowsOf(text);
+        QCOMPARE(shown.size(), 1);
+        if (serverHasIt)
+            QCOMPARE(shown.first(), storedAs + QStringLiteral("|0|") + text);
+        else
+            QVERIFY2(shown.first().startsWith(QStringLiteral("events/event-")), qPrintable(shown.first()));
+        QCOMPARE(m_sentTexts.count(text), requests);
+        // A second opening finds no list to take over and keeps the store's.
+        emit m_client.account()->storeStateChanged();
+        QCOMPARE(settings->value(key).toString(), QString());
+        m_service->sendOldestOfflineChatMessage();
+        QVERIFY(rows(QStringLiteral("type = 5")).isEmpty());
+        QCOMPARE(m_sentTexts.count(text), requests);
+    }
+
     void refusedTextIsDropped_data()
     {
         QTest::addColumn<QString>("failure");
@@ -1004,13 +1080,14 @@ private slots:
         auto toastService = m_client.get<service::ToastService>();
         auto connection = connect(toastService.data(), &service::ToastService::warning, this,
                                   [&toasts](const QLoggingCategory &, const QString &message) { toasts << message; });
+        // Also when a check fails: a later toast would write into the gone list.
+        const auto disconnectToasts = qScopeGuard([&connection] { disconnect(connection); });
         if (failure != QLatin1String("forbidden"))
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("sendMessageRequest failed:"));
         m_service->sendMessage(Maria, QStringLiteral("refused ") + failure);
         QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList{toast}, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("content = 'refused %1'").arg(failure)).isEmpty(), 10000);
-        disconnect(connection);
     }
 
     void textToNoRosterItemIsRefusedUnstored()

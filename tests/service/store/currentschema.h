@@ -28,6 +28,10 @@ inline QMap<QString, QStringList> currentColumns()
                                           "receiving_event_id|TEXT|1||0", "reaction|TEXT|1||0"};
     t[QStringLiteral("pendingchat")] = {"event_id|TEXT|0||1", "sender|TEXT|1||0", "receiver|TEXT|1||0",
                                         "content|TEXT|1||0", "tmstmp|INTEGER|1||0", "type|INTEGER|1||0"};
+    t[QStringLiteral("unconfirmedtext")] = {"event_id|TEXT|0||1",       "target|TEXT|1||0",
+                                            "body|TEXT|1||0",           "first_sent|INTEGER|1||0",
+                                            "last_sent|INTEGER|1||0",   "sends|INTEGER|1||0",
+                                            "stored_as|TEXT|1|''|0",    "copies_left|INTEGER|1|0|0"};
     t[QStringLiteral("groupparticipant")] = {"id|INTEGER|0||1", "name|TEXT|1||0", "participant_id|INTEGER|1||0",
                                              "group_id|INTEGER|1||0", "pin|TEXT|0||0"};
     t[QStringLiteral("roster")] = {
@@ -116,6 +120,7 @@ inline QMap<QString, QStringList> currentIndexes()
                                           "sqlite_autoindex_emojireaction_1|1|pk|event_id",
                                           "sqlite_autoindex_emojireaction_2|1|u|sender_id,receiving_event_id,reaction"};
     t[QStringLiteral("pendingchat")] = {"sqlite_autoindex_pendingchat_1|1|pk|event_id"};
+    t[QStringLiteral("unconfirmedtext")] = {"sqlite_autoindex_unconfirmedtext_1|1|pk|event_id"};
     t[QStringLiteral("groupparticipant")] = {"sqlite_autoindex_groupparticipant_1|1|u|id",
                                              "sqlite_autoindex_groupparticipant_2|1|u|participant_id,group_id"};
     t[QStringLiteral("roster")] = {"sqlite_autoindex_roster_1|1|u|name"};
