@@ -139,7 +139,7 @@ test('the app\'s address leaves nothing to other pages and ports', { skip: !host
   const seen = [];
   let appUrl = '';
   const foreign = http.createServer((req, res) => {
-    seen.push(req.headers);
+    seen.push({ url: req.url, cookie: req.headers.cookie });
     res.writeHead(200, { 'Content-Type': 'text/html' });
     res.end(req.url === '/frame'
       ? `<!doctype html><title>frame</title><iframe id="app" src="${appUrl.replaceAll('&', '&amp;')}"></iframe>`
@@ -157,7 +157,8 @@ test('the app\'s address leaves nothing to other pages and ports', { skip: !host
 
     assert.deepEqual(await context.cookies(), []);
     await opener.goto(foreignBase + '/');
-    assert.equal(seen.length, 1);
+    // The browser may also ask for the page's icon, whenever it likes.
+    assert.deepEqual(seen.filter((r) => r.url !== '/favicon.ico').map((r) => r.url), ['/']);
     assert.equal(seen[0].cookie, undefined);
 
     // The frame gets no app: the browser refuses to show it.
@@ -166,7 +167,7 @@ test('the app\'s address leaves nothing to other pages and ports', { skip: !host
     await frame.waitForLoadState('load');
     const shown = await frame.evaluate(() => !!document.querySelector('#app')).catch(() => false);
     assert.equal(shown, false, 'the app shows inside another page');
-    assert.ok(seen.every((headers) => headers.cookie === undefined));
+    assert.ok(seen.every((r) => r.cookie === undefined));
 
     const closed = new Promise((resolve) => page.once('close', resolve));
     await page.reload().catch(() => {});
