@@ -10,16 +10,19 @@
 #include "../ui/uifixture.h"
 #include "headset/kuandobusylight.h"
 #include "platform/usbmonitor.h"
+#include "ui/headsets/headsetcontroller.h"
 #include "ui/textconverter.h"
 #include "usbtestbed.h"
 
 namespace {
 
+// The platform's USB monitor: reports the vendors the test plugs in.
 class IdleNativeMonitor : public service::AbstractNativeUsbMonitor
 {
 public:
     bool start() override { return true; }
     bool stop() override { return true; }
+    void report(const QSet<uint16_t> &vendors) { emit devicesChanged(vendors); }
 };
 
 } // namespace
@@ -42,7 +45,15 @@ public slots:
             QStringLiteral("It's not possible to create AbstractHeadset instance from QML"));
         m_fixture = new UiFixture(m_dir.path());
         m_fixture->add(new ui::TextConverter(), 90);
-        m_fixture->add(new service::UsbMonitor(std::make_unique<IdleNativeMonitor>()), 100);
+        auto native = std::make_unique<IdleNativeMonitor>();
+        m_usbNative = native.get();
+        m_fixture->add(new service::UsbMonitor(std::move(native)), 100);
+        // The window's headset controller with its own busylight, for the
+        // toast a newly plugged busylight raises; the other vendors stay out.
+        qputenv("VX_HEADSET_SUPPORT_DISABLED", "1");
+        service::UsbMonitor::setRefreshDelay(100);
+        ui::HeadsetController::setPresenceCheckDelay(100);
+        m_fixture->add(new ui::HeadsetController(), 120);
         m_fixture->start();
         m_fixture->get<ui::MainFormController>()->setWidth(1000);
         m_fixture->get<ui::MainFormController>()->setHeight(800);
@@ -57,7 +68,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController", "TextConverter"}) {
+                                 "PlatformController", "TextConverter", "HeadsetController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -69,6 +80,12 @@ public slots:
     {
         delete m_control;
         delete m_fixture;
+    }
+
+    // The platform reports a busylight plugged in (or none).
+    Q_INVOKABLE void plugBusylight(bool plugged)
+    {
+        m_usbNative->report(plugged ? QSet<uint16_t>{0x27BB} : QSet<uint16_t>{});
     }
 
     Q_INVOKABLE void enable() { m_busylight->enable(); }
@@ -100,6 +117,7 @@ private:
     UiFixture *m_fixture = nullptr;
     std::unique_ptr<vxtest::UsbTestbed> m_testbed;
     vxtest::HeadsetControlStub *m_control = nullptr;
+    IdleNativeMonitor *m_usbNative = nullptr;
     ui::headset::KuandoBusylight *m_busylight = nullptr;
 };
 

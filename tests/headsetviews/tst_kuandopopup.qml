@@ -5,6 +5,8 @@ import QtTest
 import net.vesmor.theme
 import "../support/livetheme.js" as LiveTheme
 import "../../view/mainContent/headset" as Headset
+import "../../view/vxComponents" as Components
+import "../support/realpress.js" as RealPress
 
 Item {
     id: root
@@ -23,8 +25,34 @@ Item {
         Headset.KuandoPopup { parent: root; Universal.theme: root.Universal.theme }
     }
     SignalSpy { id: headsetSpy }
+    Component {
+        id: toastAreaComponent
+        Components.ToastArea { y: root.height - height; width: root.width; model: ToastController.infiniteToastProxyModel }
+    }
+
+    // Where the main window opens the popups the views ask the main form
+    // controller for. Only for the tests that go through it.
+    property bool hostPopups: false
+    Loader {
+        id: popupHost
+        Connections {
+            target: MainFormController
+            function onOpenPopup(path, options, callback) {
+                if (!root.hostPopups)
+                    return
+                if (popupHost.item)
+                    popupHost.item.close()
+                popupHost.setSource("../../view/" + path, options)
+                if (popupHost.item) {
+                    popupHost.item.parent = root
+                    popupHost.item.open()
+                }
+            }
+        }
+    }
 
     TestCase {
+        id: test
         name: "KuandoPopup"
         when: windowShown
 
@@ -88,7 +116,48 @@ Item {
             verify(wrong.length === 0, wrong.join("\n"))
         }
 
-        // The test button plays the chosen tone on the busylight and stops
+        // A busylight plugged in for the first time raises its toast; its
+        // "Configure", clicked, enables the window's busylight and opens its
+        // popup, whose test button plays the tone on the light and stops it.
+        // "Ignore" in the audio settings then lets it go.
+        function test_plugInToastConfiguresByClick() {
+            const area = createTemporaryObject(toastAreaComponent, root)
+            const light = HeadsetController.kuando
+            root.hostPopups = true
+            TestHelper.plugBusylight(true)
+            let configure = null
+            tryVerify(() => {
+                for (let i = 0; i < area.count; ++i) {
+                    const bar = area.itemAtIndex(i) ? area.itemAtIndex(i).item : null
+                    if (bar && bar.text === "New Kuando Busylight detected")
+                        configure = findNamed(bar, "configureButton")
+                }
+                return configure !== null
+            }, 20000, "the toast shows")
+            RealPress.click(test, root.Window.contentItem, configure, "Configure")
+            tryVerify(() => popupHost.item !== null && popupHost.item.opened, 20000, "the popup opens")
+            const popup = popupHost.item
+            compare(popup.headset, light)
+            tryCompare(light, "enabled", true, 20000)
+            tryCompare(popup, "contentState", "enablingIsDone", 20000)
+            const button = findNamed(popup.contentItem, "kuandoTestButton")
+            waitForItemPolished(button.parent)
+            RealPress.click(test, root.Window.contentItem, button, "Play")
+            tryVerify(() => light.ringtonePlaying, 20000, "the tone plays")
+            compare(TestHelper.lastCommand(), "ring(1,2)")
+            RealPress.click(test, root.Window.contentItem, button, "Stop")
+            tryVerify(() => !light.ringtonePlaying, 20000, "the tone stops")
+            compare(TestHelper.lastCommand(), "green")
+            popup.close()
+            light.enabledState = 1
+            tryCompare(light, "enabled", false, 20000)
+            compare(TestHelper.setting("headset~10171"), "ignore")
+            TestHelper.plugBusylight(false)
+            root.hostPopups = false
+            popupHost.source = ""
+        }
+
+
         // it; closing the popup while it plays stops it too.
         function test_playsAndStopsTheTestTone() {
             TestHelper.enable()
