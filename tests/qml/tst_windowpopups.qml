@@ -344,6 +344,13 @@ Item {
                 break
             case "unpair the mobile app":
                 compare(waitShown("question", content).text, "Do you really want to unpair this device?")
+                // Both answers show their text, side by side.
+                for (const name of ["noButton", "yesButton"]) {
+                    const button = waitShown(name, content)
+                    tryVerify(() => button.width >= button.contentItem.implicitWidth + button.leftPadding
+                              && button.width > content.width / 3, patience,
+                              name + " shows its text: " + button.width + " wide")
+                }
                 break
             }
             pictures("settings-" + data.tag.replace(/ /g, "-"))

@@ -45,15 +45,20 @@ Popup {
                 Layout.fillWidth: true
                 Layout.margins: 10
                 spacing: 30
+                // Two equal halves of the row, shared out by the layout
+                // itself: a width read from the row it lies in would lay the
+                // row out again and again and leave the buttons empty.
                 Button {
                     objectName: "noButton"
-                    Layout.preferredWidth: buttons.width / 2 - 20
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     text: qsTr("No")
                     onClicked: popup.close()
                 }
                 Button {
                     objectName: "yesButton"
-                    Layout.preferredWidth: buttons.width / 2 - 20
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     text: qsTr("Yes")
                     onClicked: {
                         if (popup.deviceName === "")
