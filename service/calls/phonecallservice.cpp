@@ -42,7 +42,7 @@
 #include "service/connectionservice.h"
 #include "service/identityservice.h"
 #include "service/iqdispatcher.h"
-#include "service/telephony/outboundrulecontrollerinterface.h"
+#include "service/outboundrulecontrollerinterface.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
 #include "util/cmd/commandlistener.h"

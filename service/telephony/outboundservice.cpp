@@ -13,7 +13,7 @@
 #include "data/rosterlist.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
-#include "service/telephony/outboundrulecontrollerinterface.h"
+#include "service/outboundrulecontrollerinterface.h"
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"
 #include "service/settingsstore.h"

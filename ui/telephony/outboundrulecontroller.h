@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "data/journal/journalentry.h"
-#include "service/telephony/outboundrulecontrollerinterface.h"
+#include "service/outboundrulecontrollerinterface.h"
 #include "util/serviceref.h"
 
 namespace service {

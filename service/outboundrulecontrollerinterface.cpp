@@ -1,4 +1,4 @@
-#include "service/telephony/outboundrulecontrollerinterface.h"
+#include "service/outboundrulecontrollerinterface.h"
 
 #include "util/ui/callback.h"
 
