@@ -7,7 +7,7 @@
 #include "data/telephony/outboundrule.h"
 #include "data/phonebookentry.h"
 #include "data/rosteritem.h"
-#include "service/abstractservice.h"
+#include "service/callparticipantinterface.h"
 #include "util/serviceref.h"
 
 namespace vx::cmd::base {
@@ -32,7 +32,7 @@ class ToastService;
 // all of the user's devices and turns every call action of the user into a
 // legacy command. The answers to the commands only complete their requests
 // or report failures; the calls change by the channel events that follow.
-class PhonecallService : public AbstractService
+class PhonecallService : public CallParticipantInterface
 {
     Q_OBJECT
 public:
@@ -69,9 +69,9 @@ public:
     data::call::PhonecallPtr findCallByChannel(const QString &channel) const;
 
     // The caller's name on the server for the call's current channel.
-    void sendCallerIdUpdate(const data::call::PhonecallPtr &call, const QString &name);
-    void applyPhonebookEntry(const data::call::PhonecallPtr &call, const data::PhonebookEntryPtr &entry);
-    void refreshParticipantAvatar(const data::call::PhonecallPtr &call);
+    void sendCallerIdUpdate(const data::call::PhonecallPtr &call, const QString &name) override;
+    void applyPhonebookEntry(const data::call::PhonecallPtr &call, const data::PhonebookEntryPtr &entry) override;
+    void refreshParticipantAvatar(const data::call::PhonecallPtr &call) override;
 
     void handleChannelEvent(const vx::cmd::base::ChannelEvent &event);
 

@@ -15,7 +15,7 @@
 #include "data/call/phonecallchain.h"
 #include "data/rosterlist.h"
 #include "data/phonebooks/vesmorphonebookentry.h"
-#include "service/calls/phonecallservice.h"
+#include "service/callparticipantinterface.h"
 #include "service/registry.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
@@ -372,8 +372,8 @@ void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(Phonebo
         qCDebug(lcPhonebookService) << "Update name of running phonecall" << call->callChain()->id();
         if (const data::ContactPtr participant = call->participant())
             participant->setFullName(vesmor->fullName());
-        if (registry()->contains<PhonecallService>())
-            registry()->get<PhonecallService>()->sendCallerIdUpdate(call, vesmor->fullName());
+        if (registry()->containsImplementation<CallParticipantInterface>())
+            registry()->implementation<CallParticipantInterface>()->sendCallerIdUpdate(call, vesmor->fullName());
     }
 
     auto *dispatcher = new IQDispatcher(m_connectionService, running ? static_cast<QObject *>(call.data()) : this);
@@ -388,9 +388,9 @@ void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(Phonebo
                 const data::call::PhonecallPtr strongCall = weakCall.toStrongRef();
                 if (!running || !strongCall)
                     return;
-                if (!registry()->contains<PhonecallService>())
+                if (!registry()->containsImplementation<CallParticipantInterface>())
                     return;
-                const auto calls = registry()->get<PhonecallService>();
+                const auto calls = registry()->implementation<CallParticipantInterface>();
                 calls->refreshParticipantAvatar(strongCall);
                 if (!update)
                     calls->applyPhonebookEntry(strongCall, strong);

@@ -10,7 +10,7 @@
 #include "data/journal/journalentry.h"
 #include "data/call/pickupentry.h"
 #include "data/rosteritem.h"
-#include "service/calls/phonecallservice.h"
+#include "service/callparticipantinterface.h"
 #include "service/connectionservice.h"
 #include "service/identityservice.h"
 #include "service/provider/abstractresolveprovider.h"
@@ -152,9 +152,9 @@ void ResolveService::applyToCall(const data::call::PhonecallPtr &call, const Res
 
     if (!call->isTeamCall()) {
         const data::ContactPtr participant = call->participant();
-        if (registry()->contains<PhonecallService>())
-            registry()->get<PhonecallService>()->sendCallerIdUpdate(call, participant ? participant->fullName()
-                                                                                      : QString());
+        if (registry()->containsImplementation<CallParticipantInterface>())
+            registry()->implementation<CallParticipantInterface>()->sendCallerIdUpdate(
+                    call, participant ? participant->fullName() : QString());
         return;
     }
     // A team call names its caller on the server only once it is answered
@@ -171,8 +171,8 @@ void ResolveService::applyToCall(const data::call::PhonecallPtr &call, const Res
         watch->deleteLater();
         QObject::disconnect(current.data(), &data::call::Phonecall::stateChanged, watch, nullptr);
         const data::ContactPtr participant = current->participant();
-        if (self->registry()->contains<PhonecallService>())
-            self->registry()->get<PhonecallService>()->sendCallerIdUpdate(
+        if (self->registry()->containsImplementation<CallParticipantInterface>())
+            self->registry()->implementation<CallParticipantInterface>()->sendCallerIdUpdate(
                     current, participant ? participant->fullName() : QString());
     });
 }
