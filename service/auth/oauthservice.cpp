@@ -12,6 +12,7 @@
 #include "service/auth/proxyservice.h"
 #include "service/registry.h"
 #include "service/auth/secretstore.h"
+#include "service/auth/storedlogindetails.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
 #include "util/token/accesstokenclaims.h"
@@ -71,6 +72,30 @@ QString OAuthService::loginHost(const QString &serverName)
 QUrl OAuthService::discoveryUrl(const QString &loginHost)
 {
     return QUrl(QStringLiteral("https://%1/auth/realms/vesmor/.well-known/openid-configuration").arg(loginHost));
+}
+
+void OAuthService::restoreLoginDetails(QObject *context, std::function<void(bool suffice)> done)
+{
+    auto settings = registry()->get<SettingsStore>();
+    const QPointer<OAuthService> self = this;
+    SecretStore::fetch(*settings, {SecretStore::apiTokenKey(), SecretStore::loginPasswordKey()}, context,
+                       [self, done = std::move(done)] {
+                           if (!self)
+                               return;
+                           auto settings = self->registry()->get<SettingsStore>();
+                           done(StoredLoginDetails::load(*settings, *self->account()->environment()));
+                       });
+}
+
+bool OAuthService::hasTokenCredentials(const data::Environment &environment) const
+{
+    return StoredLoginDetails::hasTokenCredentials(environment);
+}
+
+bool OAuthService::hasCredentials(const data::Environment &environment) const
+{
+    return StoredLoginDetails::hasTokenCredentials(environment)
+            || StoredLoginDetails::hasCompleteLoginDetails(environment);
 }
 
 void OAuthService::setPromptLogin(bool prompt)

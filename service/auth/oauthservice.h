@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "service/abstractservice.h"
+#include "service/signininterface.h"
 #include "util/serviceref.h"
 
 class QNetworkReply;
@@ -23,8 +23,9 @@ class ToastService;
 // authorization-code flow answered by a local listener, and the instances the
 // access token grants. authDone tells the connection to go on; the login
 // views let the user choose among several instances or show why the sign-in
-// cannot go on. Also keeps the current API token stored.
-class OAuthService : public AbstractService
+// cannot go on. Also keeps the current API token stored, and restores the
+// stored login details for the connection.
+class OAuthService : public SignInInterface
 {
     Q_OBJECT
 public:
@@ -47,6 +48,10 @@ public:
     static QString defaultServerName();
     static QUrl discoveryUrl(const QString &loginHost);
 
+    void restoreLoginDetails(QObject *context, std::function<void(bool suffice)> done) override;
+    bool hasTokenCredentials(const data::Environment &environment) const override;
+    bool hasCredentials(const data::Environment &environment) const override;
+
 public slots:
     void configure() override;
     void initialize() override;
@@ -56,7 +61,6 @@ public slots:
 signals:
     void oAuthActiveChanged();
     void showInstanceChooser();
-    void authDone();
     void authNoInstance();
     void envInvalid();
     void promptLoginChanged();

@@ -15,12 +15,9 @@
 #include "service/connectionservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
-#include "service/auth/oauthservice.h"
-#include "service/auth/secretstore.h"
-#include "service/auth/storedlogindetails.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
-#include "service/settingsstore.h"
+#include "service/signininterface.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
 #include "service/connection/websocketconnectiontransport.h"
@@ -44,9 +41,7 @@ bool LeavePermanentFailureStateTransition::eventTest(QEvent *event)
 {
     if (!QSignalTransition::eventTest(event))
         return false;
-    const data::Environment &environment = *account->environment();
-    return StoredLoginDetails::hasTokenCredentials(environment)
-            || StoredLoginDetails::hasCompleteLoginDetails(environment);
+    return signIn && signIn->hasCredentials(*account->environment());
 }
 
 namespace {
@@ -57,6 +52,7 @@ struct TransportStateMachinePrivate
 {
     util::ServiceRef<ToastService> toastService;
     util::ServiceRef<ConnectionService> connectionService;
+    util::ServiceRef<SignInInterface> signIn;
     QPointer<QStateMachine> stateMachine;
     QPointer<LeaveTemporaryFailureStateTransition> leaveTemporaryTransition;
     QTimer offlineToastTimer;
@@ -101,6 +97,7 @@ void TransportStateMachine::initialize()
     AbstractService::initialize();
     d->toastService = registry()->get<ToastService>();
     d->connectionService = registry()->get<ConnectionService>();
+    d->signIn = registry()->implementation<SignInInterface>();
 
     if (auto *transport = qobject_cast<WebSocketConnectionTransport *>(d->connectionService->transport())) {
         connect(transport, &WebSocketConnectionTransport::failed, this, &TransportStateMachine::onFailure);
@@ -122,8 +119,7 @@ void TransportStateMachine::initialize()
         if (registry()->get<EventService>()->fastForwardEventReceived())
             emit enterFastForwardState();
     });
-    auto oauthService = registry()->get<OAuthService>();
-    connect(oauthService.data(), &OAuthService::authDone, this, &TransportStateMachine::enterConnectingState);
+    connect(d->signIn.data(), &SignInInterface::authDone, this, &TransportStateMachine::enterConnectingState);
     auto storeService = registry()->get<StoreService>();
     connect(storeService.data(), &StoreService::databaseReset, this,
             [this] { onFailure(Failed{Failed::NoCredentials, 0}); });
@@ -204,6 +200,7 @@ void TransportStateMachine::initialize()
 
     auto *leavePermanent = new LeavePermanentFailureStateTransition(this, &TransportStateMachine::enterConnectingState);
     leavePermanent->account = registry()->account().data();
+    leavePermanent->signIn = d->signIn.data();
     leavePermanent->setTargetState(connecting);
     failurePermanent->addTransition(leavePermanent);
 
@@ -223,18 +220,16 @@ void TransportStateMachine::onFailure(Failed failed)
 void TransportStateMachine::onInitialStateEntered()
 {
     setConnectionState(data::Account::ConnectionInitial);
-    auto settings = registry()->get<SettingsStore>();
     // A locked keyring first asks the user to unlock it: the decision waits
     // for that answer, however long it takes, and the window goes on
     // working meanwhile. Without a keyring it is taken at once.
-    SecretStore::fetch(*settings, {SecretStore::apiTokenKey(), SecretStore::loginPasswordKey()}, this, [this] {
-        auto settings = registry()->get<SettingsStore>();
-        data::Environment &environment = *account()->environment();
-        if (StoredLoginDetails::load(*settings, environment)) {
+    d->signIn->restoreLoginDetails(this, [this](bool suffice) {
+        if (suffice) {
             emit enterConnectingState();
             return;
         }
-        onFailure(Failed{StoredLoginDetails::hasTokenCredentials(environment) ? Failed::CredentialsInvalid : Failed::NoCredentials, 0});
+        const bool token = d->signIn->hasTokenCredentials(*account()->environment());
+        onFailure(Failed{token ? Failed::CredentialsInvalid : Failed::NoCredentials, 0});
     });
 }
 

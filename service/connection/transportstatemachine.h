@@ -20,6 +20,7 @@ class Account;
 namespace service {
 
 class ConnectionService;
+class SignInInterface;
 class ToastService;
 
 // Leaves FailureTemporary only once the server's retry time has passed.
@@ -41,6 +42,7 @@ class LeavePermanentFailureStateTransition : public QSignalTransition
 public:
     using QSignalTransition::QSignalTransition;
     data::Account *account = nullptr;
+    SignInInterface *signIn = nullptr;
 
 protected:
     bool eventTest(QEvent *event) override;
