@@ -96,6 +96,9 @@ private:
     QString folder(int which);
     void setFolder(int which, const QString &folder);
     void openFileOrParentFolder(const QUrl &fileUrl);
+    // Fetches the file of a chat message that is not on disk, then runs
+    // reopen on the message again.
+    void downloadForChatMessage(data::ChatMessage *msg, void (ClientController::*reopen)(data::ChatMessage *));
     void installTranslation();
     void startCleanUp();
 

@@ -9,7 +9,9 @@
 
 #include "data/chat/chatmessage.h"
 #include "data/toast.h"
+#include "service/filetransferservice.h"
 #include "service/registry.h"
+#include "ui/chat/chatcontroller.h"
 #include "ui/toastcontroller.h"
 #include "util/fileutil.h"
 
@@ -70,7 +72,7 @@ void ClientController::doOpenFileForChatMessage(data::ChatMessage *msg)
         doOpenFile(QUrl::fromLocalFile(file));
         return;
     }
-    qCDebug(lcClientController) << "File of message" << msg->eventId() << "is not on disk";
+    downloadForChatMessage(msg, &ClientController::doOpenFileForChatMessage);
 }
 
 void ClientController::doOpenFolderForChatMessage(data::ChatMessage *msg)
@@ -82,7 +84,25 @@ void ClientController::doOpenFolderForChatMessage(data::ChatMessage *msg)
         doOpenFolder(QUrl(file));
         return;
     }
-    qCDebug(lcClientController) << "File of message" << msg->eventId() << "is not on disk";
+    downloadForChatMessage(msg, &ClientController::doOpenFolderForChatMessage);
+}
+
+void ClientController::downloadForChatMessage(data::ChatMessage *msg, void (ClientController::*reopen)(data::ChatMessage *))
+{
+    const QPointer<data::ChatMessage> message(msg);
+    registry()->get<ChatController>()->downloadFileAsset(msg, true);
+    // The service fetches a message's file once at a time; every request
+    // waits for the file of its own message and then runs again on it. The
+    // context ends the wait; it stays while the download has not arrived.
+    auto *context = new QObject(this);
+    connect(registry()->get<service::FileTransferService>().data(), &service::FileTransferService::openFile, context,
+            [this, context, message, reopen](const QString &file, const QString &eventId) {
+                if (!message || message->eventId() != eventId)
+                    return;
+                context->deleteLater();
+                message->setLocalFile(file);
+                (this->*reopen)(message);
+            });
 }
 
 void ClientController::onOpenFile(const QString &file, const QString &eventId)

@@ -2,6 +2,7 @@
 // download address of an asset (or refuses it, or stays silent), TLS
 // lighttpd on 127.0.0.1 serves the files, a script that stops sending and
 // one that announces no length.
+#include <QDesktopServices>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -22,6 +23,9 @@
 #include "data/rosteruser.h"
 #include "data/audio/voicemailentry.h"
 #include "service/contacts/contactservice.h"
+#include "ui/chat/chatcontroller.h"
+#include "ui/clientcontroller.h"
+#include "headless.h"
 #include "service/filetransferservice.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
@@ -41,6 +45,16 @@ namespace {
 
 const QString Me = QStringLiteral("users/user-42");
 const QString Maria = QStringLiteral("users/user-7");
+
+// Receives what the client controller opens with the desktop's handler.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
 
 struct Download
 {
@@ -69,6 +83,8 @@ class TstFileTransferService : public QObject
     // Display names of the files the client asked to upload (all refused).
     QStringList m_uploads;
     quint64 m_next = 5000;
+    ui::ClientController *m_clientController = nullptr;
+    OpenedUrls m_opened;
 
     std::optional<ServerMessage> answer(const ClientMessage &msg)
     {
@@ -222,6 +238,11 @@ private slots:
                     [&contactsInitialized] { contactsInitialized = true; });
             m_service = new service::FileTransferService();
             add(m_service);
+            // The chat's open buttons: they ask for a missing file and open
+            // it once it is there.
+            m_clientController = new vxtest::Headless<ui::ClientController>();
+            add(m_clientController);
+            add(static_cast<ui::ChatController *>(new vxtest::Headless<ui::ChatController>()));
         }));
         QTRY_VERIFY_WITH_TIMEOUT(contactsInitialized && m_client.isOnline(), 60000);
         // Chat rows name their sender in the roster.
@@ -234,6 +255,7 @@ private slots:
                 [this](const QString &file, const QString &eventId) { m_downloads.append({eventId, file, true}); });
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                 [this](const QLoggingCategory &, const QString &message) { m_toasts << message; });
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
     }
 
     void init()
@@ -257,6 +279,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         m_lighttpd.kill();
         m_lighttpd.waitForFinished();
         m_client.stop();
@@ -363,6 +386,73 @@ private slots:
         QVERIFY(m_service->pendingDownloads().isEmpty());
         QTest::qWait(200);
         QVERIFY(m_client.server.receivedOfCase(ClientMessage::kGetAssetRequest).isEmpty());
+    }
+
+    // A chat message whose file is no longer on disk: opening its file or
+    // its folder fetches the file once, to be opened, and opens it when it
+    // arrives for that message; a file for another message leaves it
+    // waiting, and a message gone meanwhile opens nothing.
+    void chatMessageFileIsFetchedOnceThenOpened_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("messageGone");
+        QTest::newRow("file") << false << false;
+        QTest::newRow("folder") << true << false;
+        QTest::newRow("file, message gone") << false << true;
+        QTest::newRow("folder, message gone") << true << true;
+    }
+
+    void chatMessageFileIsFetchedOnceThenOpened()
+    {
+        QFETCH(bool, folder);
+        QFETCH(bool, messageGone);
+        auto *store = m_client.get<service::store::ChatMessageStore>().data();
+        const QString eventId = pushFileAsset(QStringLiteral("agenda.pdf"));
+        std::unique_ptr<data::ChatMessage> message;
+        QTRY_VERIFY_WITH_TIMEOUT((message.reset(store->messageByName(eventId)), message != nullptr), 20000);
+        writeServed(QStringLiteral("e/agenda.pdf"), 1 << 16);
+        m_assets.insert(eventId, QStringLiteral("e/agenda.pdf"));
+        // Downloaded once and deleted since.
+        message->setLocalFile(QDir(m_folder->path()).filePath(QStringLiteral("deleted.pdf")));
+        m_opened.urls.clear();
+
+        if (folder)
+            m_clientController->doOpenFolderForChatMessage(message.get());
+        else
+            m_clientController->doOpenFileForChatMessage(message.get());
+        QCOMPARE(m_service->pendingDownloads(), QStringList{eventId});
+        // Another message's file is not this one's.
+        const QString other = QDir(m_folder->path()).filePath(QStringLiteral("other.pdf"));
+        emit m_service->openFile(other, QStringLiteral("events/event-1"));
+        QVERIFY(m_opened.urls.isEmpty());
+        m_downloads.clear();
+        if (messageGone)
+            message.reset();
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 1, 30000);
+        QCOMPARE(assetRequests(eventId), 1);
+        const Download download = m_downloads.first();
+        QCOMPARE(download.eventId, eventId);
+        QVERIFY(download.open);
+        QCOMPARE(download.file, QDir(m_folder->path()).filePath(QStringLiteral("agenda.pdf")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->pendingDownloads().isEmpty(), 10000);
+        if (messageGone) {
+            QVERIFY(m_opened.urls.isEmpty());
+            return;
+        }
+        const QUrl opened = folder ? QUrl::fromLocalFile(m_folder->path()) : QUrl::fromLocalFile(download.file);
+        QCOMPARE(m_opened.urls, QList<QUrl>{opened});
+        QCOMPARE(message->localFile(), download.file);
+
+        // Now on disk: opened at once, nothing fetched.
+        m_opened.urls.clear();
+        if (folder)
+            m_clientController->doOpenFolderForChatMessage(message.get());
+        else
+            m_clientController->doOpenFileForChatMessage(message.get());
+        QCOMPARE(m_opened.urls, QList<QUrl>{opened});
+        QVERIFY(m_service->pendingDownloads().isEmpty());
+        QCOMPARE(assetRequests(eventId), 1);
     }
 
     // Every way a download can fail ends it: a toast, progress 0, no name
