@@ -27,8 +27,7 @@ struct Registration
 };
 
 // A benchmark's main() takes the program's arguments or none.
-template<typename Function>
-int callMain(Function main, int argc, char **argv)
+template<typename Function> int callMain(Function main, int argc, char **argv)
 {
     if constexpr (std::is_invocable_v<Function, int, char **>)
         return main(argc, argv);
@@ -41,29 +40,29 @@ int callMain(Function main, int argc, char **argv)
 #define VX_BENCH_CONCAT_(a, b) a##b
 #define VX_BENCH_CONCAT(a, b) VX_BENCH_CONCAT_(a, b)
 
-#define VX_BENCH_REGISTER(unit, program)                                                                       \
-    static const ::vx::bench::Registration unit##Registration(program, [](int argc, char **argv) {             \
-        return ::vx::bench::callMain(&unit::vx_bench_main, argc, argv);                                        \
-    });
+#define VX_BENCH_REGISTER(unit, program)                                                                               \
+    static const ::vx::bench::Registration unit##Registration(                                                         \
+            program, [](int argc, char **argv) { return ::vx::bench::callMain(&unit::vx_bench_main, argc, argv); });
 
 // Q_DECLARE_METATYPE inside a benchmark's namespace: Qt's specialisation must
 // be made at file scope (as for the combined tests, tests/support/combinedtest.h).
-#define VX_BENCH_UNIT_METATYPE(unit, TYPE)                                                                     \
-    }                                                                                                          \
-    }                                                                                                          \
-    namespace unit##_metatypes {                                                                               \
-    using namespace unit;                                                                                      \
-    using VX_BENCH_CONCAT(MetaType, __LINE__) = TYPE;                                                          \
-    }                                                                                                          \
-    Q_DECLARE_METATYPE_IMPL(unit##_metatypes::VX_BENCH_CONCAT(MetaType, __LINE__))                             \
-    namespace unit {                                                                                           \
+#define VX_BENCH_UNIT_METATYPE(unit, TYPE)                                                                             \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    namespace unit##_metatypes                                                                                         \
+    {                                                                                                                  \
+        using namespace unit;                                                                                          \
+        using VX_BENCH_CONCAT(MetaType, __LINE__) = TYPE;                                                              \
+    }                                                                                                                  \
+    Q_DECLARE_METATYPE_IMPL(unit##_metatypes::VX_BENCH_CONCAT(MetaType, __LINE__))                                     \
+    namespace unit {                                                                                                   \
     namespace {
 
 // Q_INIT_RESOURCE declares the resource's initialiser in the scope it is used
 // in, which inside a benchmark's namespace is not the initialiser's.
 int qInitResources_vx_resources();
 #undef Q_INIT_RESOURCE
-#define Q_INIT_RESOURCE(name)                                                                                  \
-    do {                                                                                                       \
-        ::qInitResources_##name();                                                                             \
+#define Q_INIT_RESOURCE(name)                                                                                          \
+    do {                                                                                                               \
+        ::qInitResources_##name();                                                                                     \
     } while (false)

@@ -4,11 +4,7 @@ Q_LOGGING_CATEGORY(lcProtoCommand, "proto.Command")
 
 namespace vx::cmd {
 
-Command::Command(const QString &commandNamespace, const QString &name)
-    : m_namespace(commandNamespace)
-    , m_name(name)
-{
-}
+Command::Command(const QString &commandNamespace, const QString &name) : m_namespace(commandNamespace), m_name(name) {}
 
 Command::~Command() = default;
 
@@ -26,7 +22,7 @@ bool Command::toProto(vx::proto::message::ClientMessage *message) const
 {
     Q_UNUSED(message);
     qCCritical(lcProtoCommand).noquote()
-        << QStringLiteral("legacy proto conversion not implemented for \"%1::%2\"").arg(m_namespace, m_name);
+            << QStringLiteral("legacy proto conversion not implemented for \"%1::%2\"").arg(m_namespace, m_name);
     return true;
 }
 
@@ -35,10 +31,8 @@ bool Command::toBool(const QString &text)
     return text.toLower() == QLatin1String("true");
 }
 
-ExpandoCommand::ExpandoCommand(const QString &commandNamespace, const QString &name)
-    : Command(commandNamespace, name)
-{
-}
+ExpandoCommand::ExpandoCommand(const QString &commandNamespace, const QString &name) : Command(commandNamespace, name)
+{}
 
 int toInt32(const QString &text)
 {

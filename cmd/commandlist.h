@@ -7,14 +7,10 @@
 namespace vx::cmd {
 
 // A command that holds an ordered list of element commands by value.
-template<typename T>
-class CommandList : public Command
+template<typename T> class CommandList : public Command
 {
 public:
-    CommandList(const QString &commandNamespace, const QString &name)
-        : Command(commandNamespace, name)
-    {
-    }
+    CommandList(const QString &commandNamespace, const QString &name) : Command(commandNamespace, name) {}
 
     QList<T> &list() { return m_list; }
     const QList<T> &list() const { return m_list; }

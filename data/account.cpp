@@ -5,19 +5,19 @@
 
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
-#include "data/chat/conversation.h"
-#include "data/telephony/devicelist.h"
-#include "data/environment.h"
-#include "data/chat/filetransferlist.h"
-#include "data/telephony/locationlist.h"
-#include "data/telephony/outboundrulelist.h"
-#include "data/phonebooks/phonebook.h"
 #include "data/call/pickupentry.h"
+#include "data/chat/conversation.h"
+#include "data/chat/filetransferlist.h"
+#include "data/environment.h"
+#include "data/journal/sqljournal.h"
+#include "data/label.h"
+#include "data/phonebooks/phonebook.h"
 #include "data/profiles/profileslist.h"
 #include "data/profiles/profileslistproxymodel.h"
-#include "data/label.h"
 #include "data/rosterlist.h"
-#include "data/journal/sqljournal.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/locationlist.h"
+#include "data/telephony/outboundrulelist.h"
 
 namespace data {
 
@@ -70,7 +70,7 @@ AccountPtr Account::create()
 bool Account::isOnline() const
 {
     return m_connectionState == ConnectionSyncing || m_connectionState == ConnectionFastForward
-        || m_connectionState == ConnectionLoss;
+           || m_connectionState == ConnectionLoss;
 }
 
 void Account::setConnectionState(const ConnectionStateEnum &state)

@@ -46,7 +46,7 @@ class LabelListModel;
 namespace profile {
 class ProfilesList;
 class ProfilesListProxyModel;
-}
+} // namespace profile
 
 class Account;
 using AccountPtr = QSharedPointer<Account>;
@@ -104,8 +104,8 @@ class Account : public RosterUser
     Q_PROPERTY(data::OutboundRuleListProxyModel *outboundRuleListProxyModel READ outboundRuleListProxyModel CONSTANT)
     Q_PROPERTY(data::OnlyTrunksProxyModel *outboundRuleListRedirectionProxyModel READ
                        outboundRuleListRedirectionProxyModel CONSTANT)
-    Q_PROPERTY(data::LimitedRowsProxyModel *outboundRuleListThreeProxyModel READ outboundRuleListThreeProxyModel
-                       CONSTANT)
+    Q_PROPERTY(
+            data::LimitedRowsProxyModel *outboundRuleListThreeProxyModel READ outboundRuleListThreeProxyModel CONSTANT)
     Q_PROPERTY(QString groupExternalNumber READ groupExternalNumber CONSTANT)
     Q_PROPERTY(QString externalFqdn READ externalFqdn CONSTANT)
     Q_PROPERTY(StoreState storeState READ storeState NOTIFY storeStateChanged)

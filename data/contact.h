@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <memory>
+
 #include "util/qmlshared.h"
 
 class QSqlRecord;
@@ -108,7 +109,9 @@ public slots:
     virtual void updateFromRecord(const QSqlRecord &record);
 
 protected:
-    enum class LeftUnmarkedForQml { Tag };
+    enum class LeftUnmarkedForQml {
+        Tag
+    };
     // Without telling QML that C++ owns the contact (see above).
     Contact(const QString &name, LeftUnmarkedForQml);
 

@@ -50,12 +50,18 @@ DialAction decideDial(const DialSituation &s)
 QString dialActionName(DialAction action)
 {
     switch (action) {
-    case DialAction::None: return QStringLiteral("none");
-    case DialAction::NoDevice: return QStringLiteral("noDevice");
-    case DialAction::Dial: return QStringLiteral("dial");
-    case DialAction::DialFirstNumber: return QStringLiteral("dialFirstNumber");
-    case DialAction::Callback: return QStringLiteral("callback");
-    case DialAction::Pickup: return QStringLiteral("pickup");
+    case DialAction::None:
+        return QStringLiteral("none");
+    case DialAction::NoDevice:
+        return QStringLiteral("noDevice");
+    case DialAction::Dial:
+        return QStringLiteral("dial");
+    case DialAction::DialFirstNumber:
+        return QStringLiteral("dialFirstNumber");
+    case DialAction::Callback:
+        return QStringLiteral("callback");
+    case DialAction::Pickup:
+        return QStringLiteral("pickup");
     }
     return QStringLiteral("none");
 }

@@ -24,11 +24,12 @@ QSet<QString> flagSet(const QStringList &flags)
 } // namespace
 
 Environment::Environment(QObject *parent)
-    : QObject(parent),
-      m_instancesList(new AccessTokenInstancesListModel(this)),
+    : QObject(parent), m_instancesList(new AccessTokenInstancesListModel(this)),
       m_instancesProxy(new AccessTokenInstancesProxyModel(this))
 {
-    m_amPm = QLocale::system().dateTimeFormat(QLocale::LongFormat).contains(QLatin1StringView("AP"), Qt::CaseInsensitive);
+    m_amPm = QLocale::system()
+                     .dateTimeFormat(QLocale::LongFormat)
+                     .contains(QLatin1StringView("AP"), Qt::CaseInsensitive);
     m_instancesProxy->setSourceModel(m_instancesList);
 }
 

@@ -28,25 +28,36 @@ class Environment : public QObject
     Q_PROPERTY(bool desktopHandsfreeAvailable READ desktopHandsfreeAvailable NOTIFY isRdpModeChanged)
     Q_PROPERTY(bool qrCodeScannerSupported READ qrCodeScannerSupported CONSTANT)
     Q_PROPERTY(bool debugMode READ debugMode NOTIFY debugModeChanged)
-    Q_PROPERTY(bool clientSideDebugMode READ clientSideDebugMode WRITE setClientSideDebugMode NOTIFY clientSideDebugModeChanged)
+    Q_PROPERTY(bool clientSideDebugMode READ clientSideDebugMode WRITE setClientSideDebugMode NOTIFY
+                       clientSideDebugModeChanged)
     Q_PROPERTY(bool serverSideDebugMode READ serverSideDebugMode NOTIFY serverSideDebugModeChanged)
     Q_PROPERTY(bool featureFlagBlurBg READ featureFlagBlurBg NOTIFY featureFlagsChanged)
     Q_PROPERTY(bool featureFlagRegisterless READ featureFlagRegisterless NOTIFY featureFlagsChanged)
     Q_PROPERTY(bool featureFlagMarkdown READ featureFlagMarkdown NOTIFY featureFlagsChanged)
     Q_PROPERTY(bool featureFlagWhatsapp READ featureFlagWhatsapp NOTIFY featureFlagsChanged)
-    Q_PROPERTY(QString loginDetailsUsername READ loginDetailsUsername WRITE setLoginDetailsUsername NOTIFY loginDetailsUsernameChanged)
-    Q_PROPERTY(QString loginDetailsPassword READ loginDetailsPassword WRITE setLoginDetailsPassword NOTIFY loginDetailsPasswordChanged)
-    Q_PROPERTY(QString loginDetailsServer READ loginDetailsServer WRITE setLoginDetailsServer NOTIFY loginDetailsServerChanged)
-    Q_PROPERTY(QString loginDetailsInstanceName READ loginDetailsInstanceName WRITE setLoginDetailsInstanceName NOTIFY loginDetailsInstanceNameChanged)
-    Q_PROPERTY(QString loginDetailsDeviceId READ loginDetailsDeviceId WRITE setLoginDetailsDeviceId NOTIFY loginDetailsDeviceIdChanged)
+    Q_PROPERTY(QString loginDetailsUsername READ loginDetailsUsername WRITE setLoginDetailsUsername NOTIFY
+                       loginDetailsUsernameChanged)
+    Q_PROPERTY(QString loginDetailsPassword READ loginDetailsPassword WRITE setLoginDetailsPassword NOTIFY
+                       loginDetailsPasswordChanged)
+    Q_PROPERTY(QString loginDetailsServer READ loginDetailsServer WRITE setLoginDetailsServer NOTIFY
+                       loginDetailsServerChanged)
+    Q_PROPERTY(QString loginDetailsInstanceName READ loginDetailsInstanceName WRITE setLoginDetailsInstanceName NOTIFY
+                       loginDetailsInstanceNameChanged)
+    Q_PROPERTY(QString loginDetailsDeviceId READ loginDetailsDeviceId WRITE setLoginDetailsDeviceId NOTIFY
+                       loginDetailsDeviceIdChanged)
     Q_PROPERTY(QString proxyDetailsUser READ proxyDetailsUser WRITE setProxyDetailsUser NOTIFY proxyDetailsChanged)
-    Q_PROPERTY(QString proxyDetailsPassword READ proxyDetailsPassword WRITE setProxyDetailsPassword NOTIFY proxyDetailsChanged)
-    Q_PROPERTY(QString proxyDetailsServer READ proxyDetailsServer WRITE setProxyDetailsServer NOTIFY proxyDetailsChanged)
+    Q_PROPERTY(QString proxyDetailsPassword READ proxyDetailsPassword WRITE setProxyDetailsPassword NOTIFY
+                       proxyDetailsChanged)
+    Q_PROPERTY(
+            QString proxyDetailsServer READ proxyDetailsServer WRITE setProxyDetailsServer NOTIFY proxyDetailsChanged)
     Q_PROPERTY(ushort proxyDetailsPort READ proxyDetailsPort WRITE setProxyDetailsPort NOTIFY proxyDetailsChanged)
-    Q_PROPERTY(QString connectionResource READ connectionResource WRITE setConnectionResource NOTIFY connectionResourceChanged)
-    Q_PROPERTY(QString currentServerAddress READ currentServerAddress WRITE setCurrentServerAddress NOTIFY currentServerAddressChanged)
+    Q_PROPERTY(QString connectionResource READ connectionResource WRITE setConnectionResource NOTIFY
+                       connectionResourceChanged)
+    Q_PROPERTY(QString currentServerAddress READ currentServerAddress WRITE setCurrentServerAddress NOTIFY
+                       currentServerAddressChanged)
     Q_PROPERTY(int instancesCount READ instancesCount NOTIFY accessTokenChanged)
-    Q_PROPERTY(data::AccessTokenInstancesProxyModel *accessTokenInstances READ accessTokenInstances NOTIFY accessTokenChanged)
+    Q_PROPERTY(data::AccessTokenInstancesProxyModel *accessTokenInstances READ accessTokenInstances NOTIFY
+                       accessTokenChanged)
     Q_PROPERTY(bool isInitialized READ isInitialized WRITE setIsInitialized NOTIFY isInitializedChanged)
     Q_PROPERTY(bool isRdpMode READ isRdpMode WRITE setIsRdpMode NOTIFY isRdpModeChanged)
     Q_PROPERTY(bool canChangePassword READ canChangePassword WRITE setCanChangePassword NOTIFY canChangePasswordChanged)
@@ -57,25 +68,36 @@ class Environment : public QObject
     Q_PROPERTY(bool hasGSM READ hasGSM WRITE setHasGSM NOTIFY hasGSMChanged)
     Q_PROPERTY(bool hasCameraPermission READ hasCameraPermission NOTIFY hasCameraPermissionChanged)
     Q_PROPERTY(bool hasMicrophonePermission READ hasMicrophonePermission NOTIFY hasMicrophonePermissionChanged)
-    Q_PROPERTY(bool hardwareAccelerationEnabled READ hardwareAccelerationEnabled NOTIFY hardwareAccelerationEnabledChanged)
+    Q_PROPERTY(
+            bool hardwareAccelerationEnabled READ hardwareAccelerationEnabled NOTIFY hardwareAccelerationEnabledChanged)
     Q_PROPERTY(bool toolTipsEnabled READ toolTipsEnabled NOTIFY toolTipsEnabledChanged)
     Q_PROPERTY(bool systemThemeAvailable READ systemThemeAvailable NOTIFY systemThemeAvailableChanged)
     Q_PROPERTY(bool isQueueStateEnabled READ isQueueStateEnabled NOTIFY isQueueStateEnabledChanged)
     Q_PROPERTY(bool datevControllerAvailable READ datevControllerAvailable NOTIFY datevControllerAvailableChanged)
     Q_PROPERTY(bool dialControllerAvailable READ dialControllerAvailable NOTIFY dialControllerAvailableChanged)
-    Q_PROPERTY(bool systemTrayControllerAvailable READ systemTrayControllerAvailable NOTIFY systemTrayControllerAvailableChanged)
-    Q_PROPERTY(bool shortcutControllerAvailable READ shortcutControllerAvailable NOTIFY shortcutControllerAvailableChanged)
-    Q_PROPERTY(bool androidPhonebookControllerAvailable READ androidPhonebookControllerAvailable NOTIFY androidPhonebookControllerAvailableChanged)
-    Q_PROPERTY(bool macContactControllerAvailable READ macContactControllerAvailable NOTIFY macContactControllerAvailableChanged)
+    Q_PROPERTY(bool systemTrayControllerAvailable READ systemTrayControllerAvailable NOTIFY
+                       systemTrayControllerAvailableChanged)
+    Q_PROPERTY(
+            bool shortcutControllerAvailable READ shortcutControllerAvailable NOTIFY shortcutControllerAvailableChanged)
+    Q_PROPERTY(bool androidPhonebookControllerAvailable READ androidPhonebookControllerAvailable NOTIFY
+                       androidPhonebookControllerAvailableChanged)
+    Q_PROPERTY(bool macContactControllerAvailable READ macContactControllerAvailable NOTIFY
+                       macContactControllerAvailableChanged)
     Q_PROPERTY(bool outlookControllerAvailable READ outlookControllerAvailable NOTIFY outlookControllerAvailableChanged)
-    Q_PROPERTY(bool rendererControllerAvailable READ rendererControllerAvailable NOTIFY rendererControllerAvailableChanged)
+    Q_PROPERTY(
+            bool rendererControllerAvailable READ rendererControllerAvailable NOTIFY rendererControllerAvailableChanged)
     Q_PROPERTY(bool winDialControllerAvailable READ winDialControllerAvailable NOTIFY winDialControllerAvailableChanged)
-    Q_PROPERTY(bool winPlatformControllerAvailable READ winPlatformControllerAvailable NOTIFY winPlatformControllerAvailableChanged)
-    Q_PROPERTY(bool macPlatformControllerAvailable READ macPlatformControllerAvailable NOTIFY macPlatformControllerAvailableChanged)
+    Q_PROPERTY(bool winPlatformControllerAvailable READ winPlatformControllerAvailable NOTIFY
+                       winPlatformControllerAvailableChanged)
+    Q_PROPERTY(bool macPlatformControllerAvailable READ macPlatformControllerAvailable NOTIFY
+                       macPlatformControllerAvailableChanged)
     Q_PROPERTY(bool updateControllerAvailable READ updateControllerAvailable NOTIFY updateControllerAvailableChanged)
-    Q_PROPERTY(bool iOSPlatformControllerAvailable READ iOSPlatformControllerAvailable NOTIFY iOSPlatformControllerAvailableChanged)
-    Q_PROPERTY(bool mobileAudioControllerAvailable READ mobileAudioControllerAvailable NOTIFY mobileAudioControllerAvailableChanged)
-    Q_PROPERTY(bool desktopAudioControllerAvailable READ desktopAudioControllerAvailable NOTIFY desktopAudioControllerAvailableChanged)
+    Q_PROPERTY(bool iOSPlatformControllerAvailable READ iOSPlatformControllerAvailable NOTIFY
+                       iOSPlatformControllerAvailableChanged)
+    Q_PROPERTY(bool mobileAudioControllerAvailable READ mobileAudioControllerAvailable NOTIFY
+                       mobileAudioControllerAvailableChanged)
+    Q_PROPERTY(bool desktopAudioControllerAvailable READ desktopAudioControllerAvailable NOTIFY
+                       desktopAudioControllerAvailableChanged)
     Q_PROPERTY(bool videoAvailable READ videoAvailable NOTIFY videoAvailableChanged)
     Q_PROPERTY(bool amPm READ amPm NOTIFY amPmChanged)
     Q_PROPERTY(QString amText READ amText CONSTANT)

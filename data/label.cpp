@@ -95,7 +95,7 @@ void Label::setSource(Source source)
 QString Label::placeholder() const
 {
     return QStringLiteral("${KXC_%1-%2}")
-        .arg(m_type == 1 ? QStringLiteral("LABEL") : QStringLiteral("SKILL"), QString::number(m_id));
+            .arg(m_type == 1 ? QStringLiteral("LABEL") : QStringLiteral("SKILL"), QString::number(m_id));
 }
 
 // --- LabelListProxyModel ---------------------------------------------------------
@@ -160,7 +160,7 @@ LabelListModel::LabelListModel(const LabelListModel &other) : LabelListModel(oth
 {
     for (const LabelPtr &label : other.m_labels) {
         m_labels.append(
-            Label::create(label->name(), label->displayName(), label->value(), label->type(), label->visible()));
+                Label::create(label->name(), label->displayName(), label->value(), label->type(), label->visible()));
     }
     sortByDisplayName();
     emit refreshed();

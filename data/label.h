@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
+
 #include "util/qmlshared.h"
 
 namespace vx::proto::call {
@@ -15,7 +16,7 @@ class Label;
 namespace vx::cmd::router {
 class Label;
 class LabelList;
-}
+} // namespace vx::cmd::router
 
 namespace data {
 
@@ -34,14 +35,18 @@ class Label : public QObject
     Q_PROPERTY(bool visible READ visible NOTIFY valueChanged)
 
 public:
-    enum Source { CallFlow = 0, Ai = 1, User = 2 };
+    enum Source {
+        CallFlow = 0,
+        Ai = 1,
+        User = 2
+    };
     Q_ENUM(Source)
 
     static QSharedPointer<Label> create(const vx::proto::call::Label &label);
     static QSharedPointer<Label> create(const vx::cmd::router::Label &label);
     // From the fields of a stored label.
-    static QSharedPointer<Label> create(const QString &name, const QString &displayName, const QString &value,
-                                        int type, bool visible);
+    static QSharedPointer<Label> create(const QString &name, const QString &displayName, const QString &value, int type,
+                                        bool visible);
     // A label set by a user or an AI agent, without id or name.
     static QSharedPointer<Label> create(const QString &displayName, const QString &value, Source source);
 
@@ -133,7 +138,12 @@ class LabelListModel : public QAbstractListModel
     Q_PROPERTY(data::LabelListProxyModel *visibleLabels READ visibleLabels CONSTANT)
 
 public:
-    enum Role { LabelRole = Qt::UserRole + 1, LabelPtrRole, DisplayNameRole, ValueRole };
+    enum Role {
+        LabelRole = Qt::UserRole + 1,
+        LabelPtrRole,
+        DisplayNameRole,
+        ValueRole
+    };
 
     explicit LabelListModel(QObject *parent = nullptr);
     LabelListModel(const vx::cmd::router::LabelList &labels, QObject *parent);

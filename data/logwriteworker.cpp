@@ -10,8 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include "util/privatefiles.h"
 #include "util/numbers.h"
+#include "util/privatefiles.h"
 
 Q_LOGGING_CATEGORY(lcLogWriter, "LogWriteWorker")
 
@@ -26,18 +26,17 @@ QDebug operator<<(QDebug debug, const LogDbConfig &config)
 namespace data {
 
 const QString LogWriteWorker::kCreateLog = QStringLiteral(
-    "CREATE TABLE log(rowid INTEGER PRIMARY KEY AUTOINCREMENT, "
-    "timestamp INTEGER default (strftime('%s', 'now')), level INTEGER, app TEXT, pid TEXT, tid TEXT, "
-    "category TEXT, message TEXT)");
+        "CREATE TABLE log(rowid INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "timestamp INTEGER default (strftime('%s', 'now')), level INTEGER, app TEXT, pid TEXT, tid TEXT, "
+        "category TEXT, message TEXT)");
 const QString LogWriteWorker::kCreateSettings = QStringLiteral("CREATE TABLE log_settings(key TEXT, value INTEGER)");
-const QString LogWriteWorker::kInsertDefaults = QStringLiteral(
-    "INSERT OR IGNORE INTO log_settings(key, value) VALUES('p~lastTransmitRowid', 0), "
-    "('se~lastTransmitRowid', 0), ('ne~lastTransmitRowid', 0), ('log~lastVacuum', 0);");
+const QString LogWriteWorker::kInsertDefaults =
+        QStringLiteral("INSERT OR IGNORE INTO log_settings(key, value) VALUES('p~lastTransmitRowid', 0), "
+                       "('se~lastTransmitRowid', 0), ('ne~lastTransmitRowid', 0), ('log~lastVacuum', 0);");
 
 namespace {
-const QString kInsert = QStringLiteral(
-    "INSERT OR IGNORE INTO log(timestamp, level, app, pid, tid, category, message) "
-    "VALUES (:timestamp, :level, :app, :pid, :tid, :category, :message);");
+const QString kInsert = QStringLiteral("INSERT OR IGNORE INTO log(timestamp, level, app, pid, tid, category, message) "
+                                       "VALUES (:timestamp, :level, :app, :pid, :tid, :category, :message);");
 const QString kWriterConnection = QStringLiteral("mainLogRW");
 
 void bindRecord(QSqlQuery &query, const LogRecord &r)
@@ -207,7 +206,7 @@ LogWriteWorker::Health LogWriteWorker::cleanup(QSqlDatabase &db)
     }
     QSqlQuery retention(db);
     retention.prepare(QStringLiteral(
-        "DELETE FROM log WHERE rowid NOT IN (SELECT rowid FROM log ORDER BY rowid DESC LIMIT 100000);"));
+            "DELETE FROM log WHERE rowid NOT IN (SELECT rowid FROM log ORDER BY rowid DESC LIMIT 100000);"));
     if (!execLogged(retention)) {
         // Usually a concurrent reader; the next clean-up tries again.
         qCCritical(lcLogWriter) << "Could not delete old log entries";
@@ -215,7 +214,8 @@ LogWriteWorker::Health LogWriteWorker::cleanup(QSqlDatabase &db)
     }
     qCDebug(lcLogWriter) << "Cleanup log database, rows affected:" << retention.numRowsAffected();
 
-    const qint64 lastVacuum = util::integerOf<qint64>(readSetting(db, QStringLiteral("log~lastVacuum"), 0), 0, util::Fraction::Truncate);
+    const qint64 lastVacuum =
+            util::integerOf<qint64>(readSetting(db, QStringLiteral("log~lastVacuum"), 0), 0, util::Fraction::Truncate);
     const qint64 limit = QDateTime::currentDateTimeUtc().addMonths(-1).toSecsSinceEpoch();
     if (lastVacuum >= limit)
         return Health::Ok;
@@ -252,8 +252,7 @@ void LogWriteWorker::initDatabases(QList<LogDbConfig> configs, bool recreate)
             bool logOk = false;
             bool settingsOk = false;
             createTable(db, QStringLiteral("log"), kCreateLog, &logOk);
-            const bool settingsCreated =
-                createTable(db, QStringLiteral("log_settings"), kCreateSettings, &settingsOk);
+            const bool settingsCreated = createTable(db, QStringLiteral("log_settings"), kCreateSettings, &settingsOk);
             if (settingsCreated && settingsOk && !execStatement(db, kInsertDefaults))
                 qCCritical(lcLogWriter) << "Unable to insert default values into 'log_settings', error:"
                                         << db.lastError();

@@ -77,8 +77,8 @@ public:
     static const QString kInsertDefaults;
 
 public slots:
-    void writeLog(const QString &appName, const QString &pid, const QString &tid, quint64 timestamp,
-                  QtMsgType level, const QString &category, const QString &message);
+    void writeLog(const QString &appName, const QString &pid, const QString &tid, quint64 timestamp, QtMsgType level,
+                  const QString &category, const QString &message);
     void setLastSentRowId(qint64 rowid, const QString &logDbKey);
     void resetDatabase();
     bool cleanupRows(QSqlDatabase &db);
@@ -89,7 +89,11 @@ signals:
     void databaseInitialized();
 
 private:
-    enum class Health { Ok, Retry, Broken };
+    enum class Health {
+        Ok,
+        Retry,
+        Broken
+    };
     Health cleanup(QSqlDatabase &db);
     static bool isDatabaseFile(QSqlDatabase &db);
 

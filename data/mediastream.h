@@ -45,9 +45,8 @@ public:
 
     ~MediaStream() override;
 
-    static MediaStreamPtr create(const vx::proto::rtc::Media &media, const QString &parentId,
-                                 const QString &mediaName, const QString &participantName, StreamTypeEnum type,
-                                 Account *account);
+    static MediaStreamPtr create(const vx::proto::rtc::Media &media, const QString &parentId, const QString &mediaName,
+                                 const QString &participantName, StreamTypeEnum type, Account *account);
     // Another participant's publication: no media name of its own yet.
     static MediaStreamPtr createForPublisher(const vx::proto::rtc::Media &media, const QString &parentId,
                                              const QString &publisherName, const QString &participantName,

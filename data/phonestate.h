@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+
 #include "util/qmlshared.h"
 
 namespace data {

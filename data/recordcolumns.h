@@ -45,11 +45,9 @@ class RecordColumns
 
 public:
     explicit RecordColumns(const QSqlRecord &record)
-        : m_record(record)
-        , m_layout(pinned().record == &record ? pinned().layout : layoutOf(record))
-        , m_query(pinned().record == &record ? pinned().query : nullptr)
-    {
-    }
+        : m_record(record), m_layout(pinned().record == &record ? pinned().layout : layoutOf(record)),
+          m_query(pinned().record == &record ? pinned().query : nullptr)
+    {}
 
     // The value of the first column whose name equals name regardless of
     // case; an invalid value when there is none.
@@ -76,10 +74,7 @@ public:
     class Rows
     {
     public:
-        explicit Rows(const QSqlRecord &queryRecord)
-            : m_layout(layoutOf(queryRecord))
-        {
-        }
+        explicit Rows(const QSqlRecord &queryRecord) : m_layout(layoutOf(queryRecord)) {}
 
     private:
         friend class RecordColumns;
@@ -96,8 +91,7 @@ public:
     class RowScope
     {
     public:
-        RowScope(const QSqlRecord &record, const Rows &rows, const QSqlQuery *query = nullptr)
-            : m_previous(pinned())
+        RowScope(const QSqlRecord &record, const Rows &rows, const QSqlQuery *query = nullptr) : m_previous(pinned())
         {
             pinned() = {&record, rows.m_layout, query};
         }

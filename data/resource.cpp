@@ -108,15 +108,42 @@ int intIdOf(const QString &path)
     return ok ? id : 0;
 }
 
-bool isUser(const QString &path) { return kindStartsWith(path, QLatin1StringView("user-")); }
-bool isExtensionSwitch(const QString &path) { return kindStartsWith(path, QLatin1StringView("extensionswitch-")); }
-bool isGroup(const QString &path) { return kindStartsWith(path, QLatin1StringView("group-")); }
-bool isRole(const QString &path) { return kindStartsWith(path, QLatin1StringView("role-")); }
-bool isQueue(const QString &path) { return kindStartsWith(path, QLatin1StringView("queue-")); }
-bool isParticipant(const QString &path) { return kindStartsWith(path, QLatin1StringView("participant-")); }
-bool isDoorbell(const QString &path) { return kindStartsWith(path, QLatin1StringView("doorbell-")); }
-bool isPhonebook(const QString &path) { return kindStartsWith(path, QLatin1StringView("phonebook-")); }
-bool isAiAgent(const QString &path) { return kindStartsWith(path, QLatin1StringView("aiagent-")); }
+bool isUser(const QString &path)
+{
+    return kindStartsWith(path, QLatin1StringView("user-"));
+}
+bool isExtensionSwitch(const QString &path)
+{
+    return kindStartsWith(path, QLatin1StringView("extensionswitch-"));
+}
+bool isGroup(const QString &path)
+{
+    return kindStartsWith(path, QLatin1StringView("group-"));
+}
+bool isRole(const QString &path)
+{
+    return kindStartsWith(path, QLatin1StringView("role-"));
+}
+bool isQueue(const QString &path)
+{
+    return kindStartsWith(path, QLatin1StringView("queue-"));
+}
+bool isParticipant(const QString &path)
+{
+    return kindStartsWith(path, QLatin1StringView("participant-"));
+}
+bool isDoorbell(const QString &path)
+{
+    return kindStartsWith(path, QLatin1StringView("doorbell-"));
+}
+bool isPhonebook(const QString &path)
+{
+    return kindStartsWith(path, QLatin1StringView("phonebook-"));
+}
+bool isAiAgent(const QString &path)
+{
+    return kindStartsWith(path, QLatin1StringView("aiagent-"));
+}
 
 QString canonicalPath(const QString &path)
 {

@@ -125,7 +125,9 @@ void RosterItem::updateFromRecord(const QSqlRecord &record)
     // 0 or no value means no activity and reads as the epoch. Held in UTC,
     // as the store's other activity reads give it: readers compare instants,
     // and a UTC time costs neither a zone look-up nor an allocation.
-    setLastActivity(QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(columns.value(QStringLiteral("last_activity")), 0, util::Fraction::Truncate), Qt::UTC));
+    setLastActivity(QDateTime::fromMSecsSinceEpoch(
+            util::integerOf<qint64>(columns.value(QStringLiteral("last_activity")), 0, util::Fraction::Truncate),
+            Qt::UTC));
     setIsHidden(util::integerOf<qint64>(columns.value(QStringLiteral("hidden")), 0, util::Fraction::Truncate) != 0);
     setEventTime(util::integerOf<qint64>(columns.value(QStringLiteral("event_time")), 0, util::Fraction::Truncate));
 }

@@ -48,11 +48,11 @@ QVariant RosterList::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> RosterList::roleNames() const
 {
     return {
-        {RosterItemRole, QByteArrayLiteral("rosterItem")},
-        {SharedRosterItemRole, QByteArrayLiteral("sharedRosterItem")},
-        {IsFavoriteRole, QByteArrayLiteral("isFavorite")},
-        {NameRole, QByteArrayLiteral("name")},
-        {FullNameRole, QByteArrayLiteral("fullName")},
+            {RosterItemRole, QByteArrayLiteral("rosterItem")},
+            {SharedRosterItemRole, QByteArrayLiteral("sharedRosterItem")},
+            {IsFavoriteRole, QByteArrayLiteral("isFavorite")},
+            {NameRole, QByteArrayLiteral("name")},
+            {FullNameRole, QByteArrayLiteral("fullName")},
     };
 }
 

@@ -6,11 +6,11 @@
 #include <QSet>
 #include <QStringList>
 
+#include "data/chat/group.h"
 #include "data/contacts/aiagent.h"
+#include "data/contacts/guest.h"
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
-#include "data/chat/group.h"
-#include "data/contacts/guest.h"
 #include "data/phonebookentry.h"
 #include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
@@ -63,7 +63,10 @@ public:
     // Whether the items handed to addItems still need their change signals
     // connected to the list, or had watchItem called ahead (a large set built
     // over several event-loop turns connects them as it builds them).
-    enum class Watching { Connect, Connected };
+    enum class Watching {
+        Connect,
+        Connected
+    };
 
     void addItem(const RosterItemPtr &item);
     // addItem for several at once: the new ones in one insertion, announced

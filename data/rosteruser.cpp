@@ -174,7 +174,8 @@ void RosterUser::updateFromRecord(const QSqlRecord &record)
     setStatusIcon(storedEnum(columns.value(QStringLiteral("status_icon")), profile::Profile::StatusIcon(0)));
     setStatusColor(storedEnum(columns.value(QStringLiteral("status_color")), profile::Profile::StatusColor(0)));
     setProfileDisplayName(columns.value(QStringLiteral("profile_displayName")).toString());
-    setPublishIcon(util::integerOf<qint64>(columns.value(QStringLiteral("publish_icon")), 0, util::Fraction::Truncate) != 0);
+    setPublishIcon(util::integerOf<qint64>(columns.value(QStringLiteral("publish_icon")), 0, util::Fraction::Truncate)
+                   != 0);
 }
 
 } // namespace data

@@ -15,8 +15,7 @@ namespace data {
 // Anything else — no value, text that is no whole number, a fraction, or a
 // number the enum does not name — gives no value: values from the database
 // or the server are never cast into an enum unchecked.
-template <typename Enum>
-std::optional<Enum> storedEnumValue(const QVariant &value)
+template<typename Enum> std::optional<Enum> storedEnumValue(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
         return std::nullopt;
@@ -31,8 +30,7 @@ std::optional<Enum> storedEnumValue(const QVariant &value)
 }
 
 // The same with a stand-in for no value.
-template <typename Enum>
-Enum storedEnum(const QVariant &value, Enum absent)
+template<typename Enum> Enum storedEnum(const QVariant &value, Enum absent)
 {
     return storedEnumValue<Enum>(value).value_or(absent);
 }

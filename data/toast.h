@@ -35,8 +35,8 @@ public:
     };
     Q_ENUM(ToastType)
 
-    Toast(const QString &tag, const QString &message, int interval, int type,
-          const QVariantMap &options, QObject *parent = nullptr);
+    Toast(const QString &tag, const QString &message, int interval, int type, const QVariantMap &options,
+          QObject *parent = nullptr);
 
     QUuid id() const { return m_id; }
     QString tag() const { return m_tag; }

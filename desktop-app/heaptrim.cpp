@@ -10,9 +10,7 @@ HeapTrim::HeapTrim(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDelayMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        QThreadPool::globalInstance()->start([] { trimNow(); });
-    });
+    connect(&m_timer, &QTimer::timeout, this, [this] { QThreadPool::globalInstance()->start([] { trimNow(); }); });
 }
 
 bool HeapTrim::trimNow()

@@ -19,38 +19,37 @@
 #include <unistd.h>
 
 #include "compositionroot.h"
-#include "desktopqmltypes.h"
 #include "data/account.h"
 #include "data/environment.h"
+#include "desktop-app/heaptrim.h"
+#include "desktopqmltypes.h"
 #include "platform/usbmonitor.h"
+#include "service/connection/websocketconnectiontransport.h"
 #include "service/connectionservice.h"
 #include "service/desktop/httpservice.h"
 #include "service/ipcservice.h"
-#include "service/connection/websocketconnectiontransport.h"
 #include "service/log/loggingservice.h"
 #include "service/platformservice.h"
-#include "desktop-app/heaptrim.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "ui/contacts/autoawaycontroller.h"
 #include "ui/audio/desktopaudiocontroller.h"
-#include "ui/headsets/headsetcontroller.h"
 #include "ui/audio/linuxaudiocontroller.h"
-#include "ui/desktop/linuxplatformcontroller.h"
-#include "ui/notifications/linuxnotificationcontroller.h"
-#include "ui/desktop/renderercontroller.h"
-#include "ui/mainformcontroller.h"
 #include "ui/clientnotificationareas.h"
-#include "ui/notifications/notificationcontroller.h"
-#include "ui/fax/pdfwatchercontroller.h"
-#include "ui/shortcutcontroller.h"
+#include "ui/contacts/autoawaycontroller.h"
+#include "ui/desktop/linuxplatformcontroller.h"
+#include "ui/desktop/renderercontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
-#include "ui/updates/updatecontroller.h"
+#include "ui/fax/pdfwatchercontroller.h"
+#include "ui/headsets/headsetcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/notifications/linuxnotificationcontroller.h"
+#include "ui/notifications/notificationcontroller.h"
+#include "ui/shortcutcontroller.h"
 #include "ui/uiloader.h"
+#include "ui/updates/updatecontroller.h"
 #include "ui/vesmortheme.h"
 
 Q_LOGGING_CATEGORY(lcApp, "KxApplication")
-
 
 namespace {
 
@@ -65,8 +64,7 @@ void quitOnSignal(int signal)
 
 } // namespace
 
-KxApplication::KxApplication(int &argc, char **argv)
-    : QApplication(argc, argv), m_registry(new service::Registry())
+KxApplication::KxApplication(int &argc, char **argv) : QApplication(argc, argv), m_registry(new service::Registry())
 {
     connect(this, &QGuiApplication::applicationStateChanged, this, &KxApplication::onApplicationStateChanged);
 }
@@ -113,13 +111,13 @@ void KxApplication::installSignalHandlers(const QList<int> &quitSignals, const Q
         auto *notifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, qApp);
         connect(notifier, &QSocketNotifier::activated, qApp, [] {
             char buffer[16];
-            while (::read(s_signalPipe[0], buffer, sizeof buffer) > 0) {
-            }
+            while (::read(s_signalPipe[0], buffer, sizeof buffer) > 0) {}
             QCoreApplication::quit();
         });
     }
     for (int sig : quitSignals) {
-        struct sigaction action {};
+        struct sigaction action
+        {};
         action.sa_handler = quitOnSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
@@ -130,18 +128,22 @@ void KxApplication::installSignalHandlers(const QList<int> &quitSignals, const Q
 void KxApplication::addCommandLineOptions(QCommandLineParser &parser)
 {
     parser.addHelpOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("exec"),
+                                        QStringLiteral("Execute a command instead of starting a client instance. "
+                                                       "Example: --exec dial,*104 (Calls your own Voicemailbox)")));
     parser.addOption(QCommandLineOption(
-        QStringLiteral("exec"),
-        QStringLiteral("Execute a command instead of starting a client instance. Example: --exec dial,*104 (Calls your own Voicemailbox)")));
-    parser.addOption(QCommandLineOption(QStringLiteral("noUpdate"),
-                                        QStringLiteral("Disable automatic update. Via Environment: Set VX_NO_UPDATE to any value.")));
-    parser.addOption(QCommandLineOption(QStringLiteral("forceTouchMode"), QStringLiteral("Show UI like touchscreen is enabled")));
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("logcat"),
-        QStringLiteral("Writes the entire client log to stdout. Optionally takes a path to a sqlite database. If not, the default of 'current user dir' is used.")));
-    QCommandLineOption script(QStringLiteral("script"),
-                              QStringLiteral("load QML File for scripting on Startup. Via Environment: set VX_SCRIPT to desired value"),
-                              QStringLiteral("script"));
+            QStringLiteral("noUpdate"),
+            QStringLiteral("Disable automatic update. Via Environment: Set VX_NO_UPDATE to any value.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("forceTouchMode"),
+                                        QStringLiteral("Show UI like touchscreen is enabled")));
+    parser.addOption(
+            QCommandLineOption(QStringLiteral("logcat"),
+                               QStringLiteral("Writes the entire client log to stdout. Optionally takes a path to a "
+                                              "sqlite database. If not, the default of 'current user dir' is used.")));
+    QCommandLineOption script(
+            QStringLiteral("script"),
+            QStringLiteral("load QML File for scripting on Startup. Via Environment: set VX_SCRIPT to desired value"),
+            QStringLiteral("script"));
     script.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(script);
     QCommandLineOption crash(QStringLiteral("crash"), QStringLiteral("Crash the client after 10s"));
@@ -192,8 +194,8 @@ void KxApplication::setup()
     setProperty("RESOURCE_PATH", QStringLiteral(":"));
     setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));
     setProperty("CLIENTINFO_APPLICATION", QStringLiteral("desktop"));
-    setProperty("CLIENTINFO_OS", QStringLiteral("Linux ") + QSysInfo::productType() + QLatin1Char(' ')
-                                     + QSysInfo::productVersion());
+    setProperty("CLIENTINFO_OS",
+                QStringLiteral("Linux ") + QSysInfo::productType() + QLatin1Char(' ') + QSysInfo::productVersion());
     setProperty("CLIENTINFO_OS_USER", qgetenv("USER"));
 
     connect(m_registry, &service::Registry::initialized, this, &KxApplication::finishSetup);
@@ -213,7 +215,7 @@ void KxApplication::finishSetup()
     connect(mainForm.data(), &ui::MainFormController::settingsClosed, heapTrim, &HeapTrim::pageChanged);
     const auto settings = m_registry->get<service::SettingsStore>();
     const QString script =
-        settings->resolveValue(QStringLiteral("script"), {}, QStringLiteral("SCRIPT"), QVariant()).toString();
+            settings->resolveValue(QStringLiteral("script"), {}, QStringLiteral("SCRIPT"), QVariant()).toString();
     const auto loader = m_registry->get<ui::UILoader>();
     QQmlContext *context = loader->rootContext();
     if (!script.isEmpty() && QFile::exists(script))
@@ -245,12 +247,12 @@ void KxApplication::finishSetup()
     service::UsbMonitor *usbMonitor = m_registry->get<service::UsbMonitor>().data();
     auto *once = new QObject(usbMonitor);
     connect(
-        loader.data(), &ui::UILoader::windowOpened, once,
-        [usbMonitor, once] {
-            usbMonitor->setWindowOpened(true);
-            once->deleteLater();
-        },
-        Qt::QueuedConnection);
+            loader.data(), &ui::UILoader::windowOpened, once,
+            [usbMonitor, once] {
+                usbMonitor->setWindowOpened(true);
+                once->deleteLater();
+            },
+            Qt::QueuedConnection);
 
     loader->startQmlMain();
     setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.svg")));

@@ -3,8 +3,6 @@
 #include <QLoggingCategory>
 #include <QThread>
 
-#include <google/protobuf/stubs/common.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <google/protobuf/stubs/common.h>
 
 #include "kxapplication.h"
 #include "pendingupdate.h"
@@ -45,7 +45,8 @@ void setFontconfigPath()
         return;
     }
     *slash = '\0';
-    struct stat info {};
+    struct stat info
+    {};
     if (::stat(path, &info) != 0 || !S_ISDIR(info.st_mode))
         return;
     static char buffer[1100];
@@ -82,7 +83,10 @@ int main(int argc, char *argv[])
     setQuickEnvironment();
 
     errno = 0;
-    const struct rlimit limits {1024, 1024};
+    const struct rlimit limits
+    {
+        1024, 1024
+    };
     if (::setrlimit(RLIMIT_NOFILE, &limits) != 0) {
         const int error = errno;
         qCWarning(lcMain) << "could not set rlimits. Error:" << Qt::hex << error << std::strerror(error);

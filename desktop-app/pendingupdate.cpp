@@ -38,10 +38,9 @@ bool startInstallationScript(const QString &archive, const QString &appDir)
                                       QStringLiteral("-C"), scriptDir.path(), QStringLiteral("--"), kScriptMember});
     const bool ran = tar.waitForStarted(-1) && tar.waitForFinished(-1);
     if (!ran || tar.exitStatus() != QProcess::NormalExit || tar.exitCode() != 0) {
-        qCWarning(lcPendingUpdate).noquote()
-            << "Automatic update cancelled!"
-            << "Could not execute tar command. Old client version will be startet..\n"
-                   + QString::fromLocal8Bit(tar.readAllStandardError());
+        qCWarning(lcPendingUpdate).noquote() << "Automatic update cancelled!"
+                                             << "Could not execute tar command. Old client version will be startet..\n"
+                                                        + QString::fromLocal8Bit(tar.readAllStandardError());
         QDir(scriptDir.path()).removeRecursively();
         return false;
     }
@@ -72,7 +71,7 @@ bool installPendingUpdate(const QList<QByteArray> &trustedKeys)
     }
 
     const QStringList archives =
-        userDir.entryList({QStringLiteral("vesmor*tar.bz2")}, QDir::Files | QDir::NoDotAndDotDot);
+            userDir.entryList({QStringLiteral("vesmor*tar.bz2")}, QDir::Files | QDir::NoDotAndDotDot);
     if (!hasMarker) {
         // Left over from earlier runs, with their signatures.
         for (const QString &name : archives) {
@@ -91,23 +90,23 @@ bool installPendingUpdate(const QList<QByteArray> &trustedKeys)
         util::UpdateManifest manifest;
         if (!appDir.isDir() || !appDir.isWritable()) {
             qCWarning(lcPendingUpdate)
-                << "Automatic update cancelled!"
-                << "We don't have write access to the app directory. Old client version will be startet.\n";
+                    << "Automatic update cancelled!"
+                    << "We don't have write access to the app directory. Old client version will be startet.\n";
         } else if (QFileInfo(archive).size() <= 0) {
             qCWarning(lcPendingUpdate) << "Update Error"
                                        << "The update file is missing or empty.\nAutomatic update was cancelled.";
         } else if (util::UpdateVerifier verifier(trustedKeys);
                    !verifier.verifyFile(archive, archive + QStringLiteral(".sig"), &manifest, &why)) {
             qCWarning(lcPendingUpdate).noquote()
-                << "Automatic update cancelled!"
-                << "The update archive could not be verified (" + why + "). Old client version will be started.";
+                    << "Automatic update cancelled!"
+                    << "The update archive could not be verified (" + why + "). Old client version will be started.";
         } else if (ui::PlatformController::parseVersion(manifest.version)
                    <= ui::PlatformController::parseVersion(service::PlatformService::getClientVersion())) {
             // Signed once, it is still not installed over a newer build.
             qCWarning(lcPendingUpdate).noquote()
-                << "Automatic update cancelled!"
-                << "The update archive's signed version " + manifest.version
-                       + " is not above the running one. Old client version will be started.";
+                    << "Automatic update cancelled!"
+                    << "The update archive's signed version " + manifest.version
+                               + " is not above the running one. Old client version will be started.";
         } else {
             result = startInstallationScript(archive, appDir.absoluteFilePath());
         }

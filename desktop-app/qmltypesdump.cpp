@@ -17,9 +17,9 @@
 #include <QSet>
 #include <QTextStream>
 
-#include <private/qqmlmetatype_p.h>
-
 #include <cstdio>
+
+#include <private/qqmlmetatype_p.h>
 
 #include "desktopqmltypes.h"
 #include "ui/qmltypes.h"
@@ -85,7 +85,7 @@ public:
         // Objects by reference, gadgets by value, namespaces only for their
         // enums.
         const bool object = meta->inherits(&QObject::staticMetaObject);
-        const QString semantics = object ? QStringLiteral("reference")
+        const QString semantics = object                                             ? QStringLiteral("reference")
                                   : QMetaType::fromName(meta->className()).isValid() ? QStringLiteral("value")
                                                                                      : QStringLiteral("none");
         line(1, QStringLiteral("Component {"));
@@ -102,7 +102,8 @@ public:
             for (const QString &name : exports)
                 names << quoted(name);
             line(2, QStringLiteral("exports: [") + names.join(QStringLiteral(", ")) + QLatin1Char(']'));
-            line(2, QStringLiteral("exportMetaObjectRevisions: [") + revisions.join(QStringLiteral(", ")) + QLatin1Char(']'));
+            line(2, QStringLiteral("exportMetaObjectRevisions: [") + revisions.join(QStringLiteral(", "))
+                            + QLatin1Char(']'));
             if (!creatable)
                 line(2, QStringLiteral("isCreatable: false"));
             if (singleton)
@@ -232,9 +233,9 @@ int main(int argc, char *argv[])
             continue;
         Export &entry = modules[type.module()][type.metaObject()];
         entry.names << QStringLiteral("%1/%2 %3.%4")
-                           .arg(type.module(), type.elementName())
-                           .arg(type.version().majorVersion())
-                           .arg(type.version().minorVersion());
+                               .arg(type.module(), type.elementName())
+                               .arg(type.version().majorVersion())
+                               .arg(type.version().minorVersion());
         entry.creatable = entry.creatable && type.isCreatable();
         entry.singleton = entry.singleton || type.isSingleton();
     }
@@ -246,7 +247,8 @@ int main(int argc, char *argv[])
             return 1;
         QFile qmldir(out.filePath(path + QStringLiteral("/qmldir")));
         QFile types(out.filePath(path + QStringLiteral("/types.qmltypes")));
-        if (!qmldir.open(QIODevice::WriteOnly | QIODevice::Truncate) || !types.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!qmldir.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || !types.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 1;
         QTextStream(&qmldir) << "module " << module.key() << "\ntypeinfo types.qmltypes\n"
                              << "depends QtQml\ndepends QtQml.Models\ndepends QtQuick\n";
@@ -260,7 +262,8 @@ int main(int argc, char *argv[])
         });
 
         QTextStream stream(&types);
-        stream << "import QtQuick.tooling 1.2\n\n// Written by vx_qmltypes from the program's registrations.\n\nModule {\n";
+        stream << "import QtQuick.tooling 1.2\n\n// Written by vx_qmltypes from the program's registrations.\n\nModule "
+                  "{\n";
         Writer writer(stream);
         for (const QMetaObject *meta : order) {
             const Export entry = module->value(meta);

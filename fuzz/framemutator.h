@@ -10,11 +10,6 @@
 // dropped; two frames of events cross over event by event. The frame is then
 // encoded again.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -22,6 +17,10 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
 #include "messagefill.h"
 
@@ -155,11 +154,7 @@ private:
         Message *element = nullptr; // that element, when it is a message
     };
 
-    template <typename T>
-    const T &pick(const std::vector<T> &from)
-    {
-        return from.at(below(from.size()));
-    }
+    template<typename T> const T &pick(const std::vector<T> &from) { return from.at(below(from.size())); }
 
     // Texts of the frames mutated so far, a name a later frame may refer
     // to (the record of a journal entry in a transcription).
@@ -183,8 +178,9 @@ private:
 
     static bool isNumber(const FieldDescriptor *field)
     {
-        return field->cpp_type() != FieldDescriptor::CPPTYPE_STRING && field->cpp_type() != FieldDescriptor::CPPTYPE_BOOL
-                && field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE;
+        return field->cpp_type() != FieldDescriptor::CPPTYPE_STRING
+               && field->cpp_type() != FieldDescriptor::CPPTYPE_BOOL
+               && field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE;
     }
 
     // Every field of every message of the tree: the set scalars (and each
@@ -215,8 +211,8 @@ private:
                     }
                     continue;
                 }
-                Message *child = repeated ? r->MutableRepeatedMessage(message, field, n)
-                                          : r->MutableMessage(message, field);
+                Message *child =
+                        repeated ? r->MutableRepeatedMessage(message, field, n) : r->MutableMessage(message, field);
                 if (repeated)
                     m_elements.push_back({message, field, n, child});
                 collect(child, depth + 1);
@@ -227,8 +223,7 @@ private:
     // The edges of the field's type and of the types a client converts it
     // to (a double holds integers up to 2^53 exactly), or an edge a little
     // inside.
-    template <typename T>
-    T edge()
+    template<typename T> T edge()
     {
         using L = std::numeric_limits<T>;
         const T edges[] = {L::max(),
@@ -247,8 +242,7 @@ private:
         return below(2) == 0 ? T(L::max() - step) : T(L::min() + step);
     }
 
-    template <typename T>
-    T numberNear(T present)
+    template<typename T> T numberNear(T present)
     {
         switch (below(4)) {
         case 0:
@@ -308,12 +302,12 @@ private:
         const int i = slot.index;
         const bool repeated = i >= 0;
         switch (f->cpp_type()) {
-#define VX_FUZZ_NUMBER(CPP, TYPE, NAME)                                                                             \
-    case FieldDescriptor::CPP: {                                                                                   \
-        const TYPE value = atEdge ? edge<TYPE>()                                                                   \
+#define VX_FUZZ_NUMBER(CPP, TYPE, NAME)                                                                                \
+    case FieldDescriptor::CPP: {                                                                                       \
+        const TYPE value = atEdge ? edge<TYPE>()                                                                       \
                                   : numberNear<TYPE>(repeated ? r->GetRepeated##NAME(*m, f, i) : r->Get##NAME(*m, f)); \
-        repeated ? r->SetRepeated##NAME(m, f, i, value) : r->Set##NAME(m, f, value);                                \
-        break;                                                                                                     \
+        repeated ? r->SetRepeated##NAME(m, f, i, value) : r->Set##NAME(m, f, value);                                   \
+        break;                                                                                                         \
     }
             VX_FUZZ_NUMBER(CPPTYPE_INT32, int32_t, Int32)
             VX_FUZZ_NUMBER(CPPTYPE_INT64, int64_t, Int64)
@@ -329,8 +323,8 @@ private:
         case FieldDescriptor::CPPTYPE_ENUM: {
             // Open enums carry any number; a named value half of the time.
             const auto *type = f->enum_type();
-            const int value = below(2) == 0 ? type->value(int(below(size_t(type->value_count()))))->number()
-                                            : edge<int32_t>();
+            const int value =
+                    below(2) == 0 ? type->value(int(below(size_t(type->value_count()))))->number() : edge<int32_t>();
             if (f->file()->syntax() != google::protobuf::FileDescriptor::SYNTAX_PROTO3
                 && !type->FindValueByNumber(value))
                 break;
@@ -384,7 +378,7 @@ private:
                         changed = toEdges(repeated ? r->MutableRepeatedMessage(message, field, n)
                                                    : r->MutableMessage(message, field),
                                           depth + 1)
-                                || changed;
+                                  || changed;
                 } else if (isNumber(field)) {
                     setNumber({message, field, repeated ? n : -1}, true);
                     changed = true;

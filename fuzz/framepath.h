@@ -14,8 +14,8 @@
 #include "event.pb.h"
 #include "message.pb.h"
 #include "proto/timestamps.h"
-#include "service/eventservice.h"
 #include "service/connection/protocollog.h"
+#include "service/eventservice.h"
 
 namespace vxfuzz {
 

@@ -2,12 +2,12 @@
 // the row's own columns (type, times, event names of the read markers) and
 // the JSON it keeps beside them (file details, participant events,
 // reactions). A damaged or foreign database can hold anything there.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <QSqlField>
 #include <QSqlRecord>
 
 #include <memory>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "data/account.h"
 #include "data/chat/chatmessage.h"
@@ -96,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     add(record, "outbound", number(in));
     add(record, "id", number(in));
     add(record, "type", in.ConsumeBool() ? QVariant(in.ConsumeIntegralInRange<int>(0, 12)) : number(in));
-    add(record, "event_id", in.ConsumeBool() ? QStringLiteral("events/event-%1").arg(in.ConsumeIntegral<qint64>())
-                                             : text(in, 64));
+    add(record, "event_id",
+        in.ConsumeBool() ? QStringLiteral("events/event-%1").arg(in.ConsumeIntegral<qint64>()) : text(in, 64));
     add(record, "tmstmp", number(in));
     add(record, "result", number(in));
     add(record, "sender", participant(in));

@@ -2,11 +2,10 @@
 // envelope that carries a legacy record and is parsed as that record, so
 // every record reaches its command's conversion; the command is then written
 // back into a client envelope as the client would send it.
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <google/protobuf/descriptor.h>
-
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+#include <google/protobuf/descriptor.h>
 
 #include "cmd/commandfactory.h"
 #include "fuzzsupport.h"

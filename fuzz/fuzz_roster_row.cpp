@@ -2,18 +2,18 @@
 // of item (user, group, team, phonebook entry, guest, extension switch,
 // doorbell, AI agent) filled from the row's columns. A damaged or foreign
 // database can hold anything there, of any SQLite type.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <QMetaProperty>
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include "data/account.h"
+#include "data/chat/group.h"
 #include "data/contacts/aiagent.h"
+#include "data/contacts/guest.h"
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
-#include "data/chat/group.h"
-#include "data/contacts/guest.h"
 #include "data/phonebookentry.h"
 #include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
@@ -22,12 +22,40 @@
 namespace {
 
 const char *const Columns[] = {
-    "display_name", "avatar", "extension", "fax_number", "mobile_number", "home_number", "email", "name",
-    "favorite", "username", "last_activity", "hidden", "event_time", "location_name", "activity_description",
-    "phone_state", "redirection", "client_state", "status_text", "status_icon", "status_color",
-    "profile_displayName", "publish_icon", "muted", "description", "group_uuid", "group_pin", "group_type",
-    "public_group_url", "has_waba", "switch_state", "doorbell_image_url", "doorbell_video_url",
-    "doorbell_can_open_door",
+        "display_name",
+        "avatar",
+        "extension",
+        "fax_number",
+        "mobile_number",
+        "home_number",
+        "email",
+        "name",
+        "favorite",
+        "username",
+        "last_activity",
+        "hidden",
+        "event_time",
+        "location_name",
+        "activity_description",
+        "phone_state",
+        "redirection",
+        "client_state",
+        "status_text",
+        "status_icon",
+        "status_color",
+        "profile_displayName",
+        "publish_icon",
+        "muted",
+        "description",
+        "group_uuid",
+        "group_pin",
+        "group_type",
+        "public_group_url",
+        "has_waba",
+        "switch_state",
+        "doorbell_image_url",
+        "doorbell_video_url",
+        "doorbell_can_open_door",
 };
 
 // Made once and never destroyed: the objects the thread's default parent

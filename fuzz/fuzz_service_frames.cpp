@@ -21,8 +21,6 @@
 // category and ends the run (exit status 1) unless each reached its handler
 // and the journal entry its table; with VX_FUZZ_WRITE_SEEDS=<folder> it also
 // writes those frames there as seeds.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -36,24 +34,26 @@
 #include <cstdlib>
 #include <utility>
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include "data/account.h"
 #include "data/chat/filetransferinfolistmodel.h"
 #include "data/environment.h"
 #include "framemutator.h"
 #include "fuzzsupport.h"
 #include "messagefill.h"
-#include "service/connection/abstractconnectiontransport.h"
 #include "service/chat/chatservice.h"
+#include "service/chat/groupservice.h"
+#include "service/connection/abstractconnectiontransport.h"
 #include "service/connectionservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/eventservice.h"
-#include "service/linekeys/extensionswitchservice.h"
-#include "service/chat/groupservice.h"
 #include "service/identityservice.h"
 #include "service/journal/journalcontrollerinterface.h"
 #include "service/journal/journalservice.h"
-#include "service/whatsappcontrollerinterface.h"
 #include "service/journal/noteservice.h"
+#include "service/linekeys/extensionswitchservice.h"
+#include "service/messenger/whatsappservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
@@ -66,7 +66,7 @@
 #include "service/storeservice.h"
 #include "service/teams/teamservice.h"
 #include "service/toastservice.h"
-#include "service/messenger/whatsappservice.h"
+#include "service/whatsappcontrollerinterface.h"
 
 namespace {
 
@@ -149,11 +149,7 @@ class Reach : public QObject
 {
 public:
     std::array<int, 17> counts{};
-    template<int Category>
-    void take(QList<vx::proto::event::Event> &events)
-    {
-        counts[Category] += int(events.size());
-    }
+    template<int Category> void take(QList<vx::proto::event::Event> &events) { counts[Category] += int(events.size()); }
 };
 
 struct Client
@@ -213,15 +209,13 @@ void synchronise(Client *c)
     c->resynchronised = false;
 }
 
-template<int Category>
-void probe(Client *c)
+template<int Category> void probe(Client *c)
 {
     c->registry->get<service::EventService>()->subscribe(c->reach, &Reach::take<Category>,
                                                          service::EventService::GroupedPayload(Category));
 }
 
-template<int... Categories>
-void probeAll(Client *c, std::integer_sequence<int, Categories...>)
+template<int... Categories> void probeAll(Client *c, std::integer_sequence<int, Categories...>)
 {
     (probe<Categories + 1>(c), ...);
 }
@@ -313,31 +307,34 @@ struct Sample
 };
 
 const Sample samples[] = {
-    {"chat-text", 1, [](auto *p) { p->mutable_chat_textmessage()->set_message("hello"); }},
-    {"participant-added", 2, [](auto *p) { p->mutable_chat_participantadded()->mutable_participant()->set_contact("users/user-7"); }},
-    {"participant-updated", 3, [](auto *p) { p->mutable_chat_participantupdated()->mutable_participant()->set_contact("users/user-7"); }},
-    {"participant-deleted", 4, [](auto *p) { p->mutable_chat_participantdeleted()->set_name("users/user-7"); }},
-    {"contact-deleted", 5, [](auto *p) { p->mutable_contact_deletedcontact(); }},
-    {"messages-seen", 6, [](auto *p) { p->mutable_chat_messagesseen(); }},
-    {"journal-entry", 8,
-     [](auto *p) {
-         auto *entry = p->mutable_call_journalentry();
-         entry->set_number("+49301234");
-         entry->set_record("records/record-1");
-         entry->set_annotatable(true);
-     }},
-    {"whatsapp-entry", 9, [](auto *p) { p->mutable_whatsapp_whatsappentry(); }},
-    {"journal-annotation", 10, [](auto *p) { p->mutable_call_journalannotation()->set_record("records/record-1"); }},
-    {"journal-note", 11, [](auto *p) { p->mutable_call_journalnote()->set_event_name("events/event-8"); }},
-    {"transcription", 12,
-     [](auto *p) {
-         auto *record = p->mutable_call_transcriptionrecord();
-         record->set_record("records/record-1");
-         record->set_transcription("hello");
-     }},
-    {"agent-added", 13, [](auto *p) { p->mutable_team_agentadded(); }},
-    {"agent-deleted", 14, [](auto *p) { p->mutable_team_agentdeleted(); }},
-    {"extension-switch-log", 15, [](auto *p) { p->mutable_telephony_extensionswitchlog(); }},
+        {"chat-text", 1, [](auto *p) { p->mutable_chat_textmessage()->set_message("hello"); }},
+        {"participant-added", 2,
+         [](auto *p) { p->mutable_chat_participantadded()->mutable_participant()->set_contact("users/user-7"); }},
+        {"participant-updated", 3,
+         [](auto *p) { p->mutable_chat_participantupdated()->mutable_participant()->set_contact("users/user-7"); }},
+        {"participant-deleted", 4, [](auto *p) { p->mutable_chat_participantdeleted()->set_name("users/user-7"); }},
+        {"contact-deleted", 5, [](auto *p) { p->mutable_contact_deletedcontact(); }},
+        {"messages-seen", 6, [](auto *p) { p->mutable_chat_messagesseen(); }},
+        {"journal-entry", 8,
+         [](auto *p) {
+             auto *entry = p->mutable_call_journalentry();
+             entry->set_number("+49301234");
+             entry->set_record("records/record-1");
+             entry->set_annotatable(true);
+         }},
+        {"whatsapp-entry", 9, [](auto *p) { p->mutable_whatsapp_whatsappentry(); }},
+        {"journal-annotation", 10,
+         [](auto *p) { p->mutable_call_journalannotation()->set_record("records/record-1"); }},
+        {"journal-note", 11, [](auto *p) { p->mutable_call_journalnote()->set_event_name("events/event-8"); }},
+        {"transcription", 12,
+         [](auto *p) {
+             auto *record = p->mutable_call_transcriptionrecord();
+             record->set_record("records/record-1");
+             record->set_transcription("hello");
+         }},
+        {"agent-added", 13, [](auto *p) { p->mutable_team_agentadded(); }},
+        {"agent-deleted", 14, [](auto *p) { p->mutable_team_agentdeleted(); }},
+        {"extension-switch-log", 15, [](auto *p) { p->mutable_telephony_extensionswitchlog(); }},
 };
 
 void feed(Client *c, const vx::proto::message::ServerMessage &msg);
@@ -363,14 +360,15 @@ void checkReach(Client *c)
         fprintf(stderr, "reach: %s %s\n", sample.name, reached ? "reached" : "NOT REACHED");
         if (!seeds.isEmpty()) {
             // A raw frame: the bytes, then the flag byte the input reads last.
-            QFile file(QDir(QString::fromLocal8Bit(seeds)).filePath(QStringLiteral("event-%1.bin").arg(QLatin1String(sample.name))));
+            QFile file(QDir(QString::fromLocal8Bit(seeds))
+                               .filePath(QStringLiteral("event-%1.bin").arg(QLatin1String(sample.name))));
             VX_FUZZ_CHECK(file.open(QIODevice::WriteOnly));
             file.write(QByteArray::fromStdString(msg.SerializeAsString()) + '\x01');
         }
     }
     QSqlQuery query(c->registry->get<service::StoreService>()->database());
     const bool stored = query.exec(QStringLiteral("SELECT count(*) FROM journal WHERE number = '+49301234'"))
-        && query.next() && query.value(0).toInt() == 1;
+                        && query.next() && query.value(0).toInt() == 1;
     fprintf(stderr, "reach: journal row %s\n", stored ? "stored" : "NOT STORED");
     if (!reachedAll || !stored)
         std::exit(1);

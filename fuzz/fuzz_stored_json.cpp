@@ -2,10 +2,10 @@
 // and the JSON documents it keeps beside them (annotations with notes and
 // transcription records, labels, the messenger content). A damaged or
 // foreign database can hold anything there.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <QSqlField>
 #include <QSqlRecord>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "data/journal/journalannotation.h"
 #include "data/journal/journalentry.h"

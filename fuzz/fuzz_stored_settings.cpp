@@ -5,13 +5,13 @@
 // from the server is merged. Half of the inputs are taken as the file's raw
 // text; the other half build a document whose values are numbers at the
 // edges of every integer type, where a conversion to an integer overflows.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <limits>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "data/actions/action.h"
 #include "fuzzsupport.h"
@@ -19,15 +19,28 @@
 
 namespace {
 
-const char *const kActionKeys[] = {"type", "name", "icon", "internal", "external", "team", "callStateModeIdx",
-                                   "callDirectionIdx", "enabled", "favorite", "timestamp", "action"};
+const char *const kActionKeys[] = {
+        "type",    "name",     "icon",      "internal", "external", "team", "callStateModeIdx", "callDirectionIdx",
+        "enabled", "favorite", "timestamp", "action"};
 const char *const kSegmentKeys[] = {"record", "segmentIndex", "transcription", "timeStamp", "author", "result", "type"};
 
 double edgeNumber(FuzzedDataProvider &in)
 {
-    static const double edges[] = {0.0, -0.0, 1.0, -1.0, 0.5, 1e20, -1e20, 9223372036854775807.0,
-                                   -9223372036854775808.0, 2147483648.0, -2147483649.0, 4294967296.0,
-                                   1e308, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    static const double edges[] = {0.0,
+                                   -0.0,
+                                   1.0,
+                                   -1.0,
+                                   0.5,
+                                   1e20,
+                                   -1e20,
+                                   9223372036854775807.0,
+                                   -9223372036854775808.0,
+                                   2147483648.0,
+                                   -2147483649.0,
+                                   4294967296.0,
+                                   1e308,
+                                   std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN()};
     if (in.ConsumeBool())
         return edges[in.ConsumeIntegralInRange<size_t>(0, std::size(edges) - 1)];
     return in.ConsumeFloatingPoint<double>();
@@ -40,8 +53,9 @@ QJsonObject object(FuzzedDataProvider &in, const char *const *keys, size_t keyCo
     QJsonObject result;
     const int members = in.ConsumeIntegralInRange<int>(0, 12);
     for (int i = 0; i < members && in.remaining_bytes() > 0; ++i) {
-        const QString key = in.ConsumeBool() ? QString::fromLatin1(keys[in.ConsumeIntegralInRange<size_t>(0, keyCount - 1)])
-                                             : QString::fromStdString(in.ConsumeRandomLengthString(12));
+        const QString key = in.ConsumeBool()
+                                    ? QString::fromLatin1(keys[in.ConsumeIntegralInRange<size_t>(0, keyCount - 1)])
+                                    : QString::fromStdString(in.ConsumeRandomLengthString(12));
         result.insert(key, value(in, depth + 1));
     }
     return result;

@@ -52,12 +52,12 @@ inline QString textOf(const uint8_t *data, size_t size)
 
 // A property that must hold on every input: a violation ends the run like
 // a crash, with the input kept as the finding.
-#define VX_FUZZ_CHECK(condition)                                                                                  \
-    do {                                                                                                           \
-        if (!(condition)) {                                                                                        \
-            fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__);                          \
-            std::abort();                                                                                          \
-        }                                                                                                          \
+#define VX_FUZZ_CHECK(condition)                                                                                       \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__);                             \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 
 } // namespace vxfuzz

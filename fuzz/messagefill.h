@@ -4,14 +4,13 @@
 // values a server could send (numbers at the edges, enum numbers the schema
 // does not name, odd text, nested and repeated messages).
 
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-
 #include <iterator>
 #include <limits>
 #include <string>
+
+#include <fuzzer/FuzzedDataProvider.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
 #include "message.pb.h"
 
@@ -23,8 +22,7 @@ using google::protobuf::Reflection;
 
 inline constexpr int MaxDepth = 5;
 
-template <typename T>
-T number(FuzzedDataProvider &in)
+template<typename T> T number(FuzzedDataProvider &in)
 {
     // Edges first: they are where conversions overflow.
     switch (in.ConsumeIntegralInRange<int>(0, 7)) {
@@ -45,8 +43,15 @@ T number(FuzzedDataProvider &in)
 
 inline std::string text(FuzzedDataProvider &in)
 {
-    static const char *const shapes[] = {"users/user-1", "events/event-18446744073709551615", "groups/group-5/participants/user-2",
-                                         "labels/label-2147483648", "https://user:secret@host:99999/p", "", "-", "a-", "0"};
+    static const char *const shapes[] = {"users/user-1",
+                                         "events/event-18446744073709551615",
+                                         "groups/group-5/participants/user-2",
+                                         "labels/label-2147483648",
+                                         "https://user:secret@host:99999/p",
+                                         "",
+                                         "-",
+                                         "a-",
+                                         "0"};
     if (in.ConsumeBool())
         return shapes[in.ConsumeIntegralInRange<size_t>(0, std::size(shapes) - 1)];
     return in.ConsumeRandomLengthString(48);
@@ -88,9 +93,10 @@ inline void setOne(Message *message, const FieldDescriptor *field, FuzzedDataPro
         // Open enums carry any number; a named value half of the time.
         const auto *type = field->enum_type();
         const int value = in.ConsumeBool() && type->value_count() > 0
-                ? type->value(in.ConsumeIntegralInRange<int>(0, type->value_count() - 1))->number()
-                : number<int32_t>(in);
-        if (field->file()->syntax() != google::protobuf::FileDescriptor::SYNTAX_PROTO3 && !type->FindValueByNumber(value))
+                                  ? type->value(in.ConsumeIntegralInRange<int>(0, type->value_count() - 1))->number()
+                                  : number<int32_t>(in);
+        if (field->file()->syntax() != google::protobuf::FileDescriptor::SYNTAX_PROTO3
+            && !type->FindValueByNumber(value))
             break;
         repeated ? r->AddEnumValue(message, field, value) : r->SetEnumValue(message, field, value);
         break;
@@ -118,7 +124,6 @@ inline void fill(Message *message, FuzzedDataProvider &in, int depth)
             setOne(message, field, in, depth);
     }
 }
-
 
 // One case of the envelope, filled; its id from the input. False when the
 // schema has no cases.

@@ -23,11 +23,23 @@ JabraHeadset *currentVendor = nullptr;
 int s_syncDelayMs = JabraHeadset::SyncDelayMs;
 
 const char *const kInputNames[] = {
-    "Undefined",  "OffHook",  "Mute",       "Flash",         "Redial",    "Key0",           "Key1",
-    "Key2",       "Key3",     "Key4",       "Key5",          "Key6",      "Key7",           "Key8",
-    "Key9",       "KeyStar",  "KeyPound",   "KeyClear",      "Unknown",   "SpeedDial",      "VoiceMail",
-    "LineBusy",   "RejectCall", "OutOfRange", "PseudoOffHook", "Button1", "Button2",        "Button3",
-    "VolumeUp",   "VolumeDown", "FireAlarm", "JackConnection", "QDConnection", "HeadsetConnection",
+        "Undefined",     "OffHook",
+        "Mute",          "Flash",
+        "Redial",        "Key0",
+        "Key1",          "Key2",
+        "Key3",          "Key4",
+        "Key5",          "Key6",
+        "Key7",          "Key8",
+        "Key9",          "KeyStar",
+        "KeyPound",      "KeyClear",
+        "Unknown",       "SpeedDial",
+        "VoiceMail",     "LineBusy",
+        "RejectCall",    "OutOfRange",
+        "PseudoOffHook", "Button1",
+        "Button2",       "Button3",
+        "VolumeUp",      "VolumeDown",
+        "FireAlarm",     "JackConnection",
+        "QDConnection",  "HeadsetConnection",
 };
 
 const char *boolText(bool value)
@@ -92,9 +104,7 @@ void JabraCallbacks::jabra_deviceRemoved(unsigned short deviceId)
     post([deviceId](JabraHeadset *vendor) { vendor->removeDevice(deviceId); });
 }
 
-void JabraCallbacks::jabra_buttonInDataRawHid(unsigned short, unsigned short, unsigned short, bool)
-{
-}
+void JabraCallbacks::jabra_buttonInDataRawHid(unsigned short, unsigned short, unsigned short, bool) {}
 
 void JabraCallbacks::jabra_buttonInDataTranslated(unsigned short deviceId, Jabra_HidInput translatedInData,
                                                   bool buttonInData)
@@ -112,8 +122,7 @@ QString JabraCallbacks::hidInputName(int input)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(input);
 }
 
-JabraHeadset::JabraHeadset(HeadsetControl *controller)
-    : AbstractHeadset(controller)
+JabraHeadset::JabraHeadset(HeadsetControl *controller) : AbstractHeadset(controller)
 {
     qRegisterMetaType<QSharedPointer<ui::headset::JabraAsyncAction>>();
     m_stateTimer.setSingleShot(true);
@@ -178,10 +187,10 @@ void JabraHeadset::initializeSdk()
         return;
     }
     JabraCallbacks::setVendor(this);
-    const bool running = Jabra_InitializeV2(
-        &JabraCallbacks::jabra_firstScanForDevicesDone, &JabraCallbacks::jabra_deviceAttached,
-        &JabraCallbacks::jabra_deviceRemoved, &JabraCallbacks::jabra_buttonInDataRawHid,
-        &JabraCallbacks::jabra_buttonInDataTranslated, false, nullptr);
+    const bool running =
+            Jabra_InitializeV2(&JabraCallbacks::jabra_firstScanForDevicesDone, &JabraCallbacks::jabra_deviceAttached,
+                               &JabraCallbacks::jabra_deviceRemoved, &JabraCallbacks::jabra_buttonInDataRawHid,
+                               &JabraCallbacks::jabra_buttonInDataTranslated, false, nullptr);
     if (!running) {
         qCWarning(lcJabra) << "Could not initialize jabra support!";
         emit enablingFailed(tr("Enabling Jabra headset failed."), QString());
@@ -349,7 +358,8 @@ void JabraHeadset::syncState()
         break;
     }
 
-    struct StateSlot {
+    struct StateSlot
+    {
         bool (*supported)(unsigned short);
         int (*set)(unsigned short, bool);
         bool DeviceRecord::*flag;
@@ -357,10 +367,10 @@ void JabraHeadset::syncState()
         bool target;
     };
     const StateSlot states[] = {
-        {&Jabra_IsRingerSupported, &Jabra_SetRinger, &DeviceRecord::ringer, "isRinging=", ringer},
-        {&Jabra_IsHoldSupported, &Jabra_SetHold, &DeviceRecord::hold, "isHold=", hold},
-        {&Jabra_IsOffHookSupported, &Jabra_SetOffHook, &DeviceRecord::offHook, "isOffhook=", offHook},
-        {&Jabra_IsMuteSupported, &Jabra_SetMute, &DeviceRecord::mute, "isMute=", mute},
+            {&Jabra_IsRingerSupported, &Jabra_SetRinger, &DeviceRecord::ringer, "isRinging=", ringer},
+            {&Jabra_IsHoldSupported, &Jabra_SetHold, &DeviceRecord::hold, "isHold=", hold},
+            {&Jabra_IsOffHookSupported, &Jabra_SetOffHook, &DeviceRecord::offHook, "isOffhook=", offHook},
+            {&Jabra_IsMuteSupported, &Jabra_SetMute, &DeviceRecord::mute, "isMute=", mute},
     };
 
     for (DeviceRecord &device : m_devices) {
@@ -384,8 +394,7 @@ void JabraHeadset::syncState()
             if (!slot.supported(device.id) || device.*slot.flag == slot.target)
                 continue;
             device.*slot.flag = slot.target;
-            qCDebug(lcJabra).noquote() << QStringLiteral("JabraHeadset setState ") + slot.name
-                    + boolText(slot.target);
+            qCDebug(lcJabra).noquote() << QStringLiteral("JabraHeadset setState ") + slot.name + boolText(slot.target);
             slot.set(device.id, slot.target);
         }
     }

@@ -5,10 +5,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <jabra.h>
 
 #include "headset/abstractheadset.h"
-
-#include <jabra.h>
 
 namespace ui::headset {
 
@@ -56,7 +55,8 @@ class JabraHeadset : public AbstractHeadset
 {
     Q_OBJECT
 public:
-    struct DeviceRecord {
+    struct DeviceRecord
+    {
         quint16 id = 0;
         bool isDongle = false;
         QString name;

@@ -35,8 +35,7 @@ using data::call::Phonecall;
 
 KuandoBusylight::KuandoBusylight(HeadsetControl *controller)
     : KuandoBusylight(controller, std::make_unique<kuando::KuandoLinuxNative>())
-{
-}
+{}
 
 KuandoBusylight::KuandoBusylight(HeadsetControl *controller, std::unique_ptr<kuando::AbstractKuandoNative> native)
     : AbstractHeadset(controller), m_native(std::move(native))

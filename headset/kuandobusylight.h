@@ -2,6 +2,7 @@
 
 #include <QSharedPointer>
 #include <QTimer>
+
 #include <memory>
 
 #include "headset/abstractheadset.h"
@@ -33,7 +34,7 @@ class KuandoBusylight : public AbstractHeadset
     Q_OBJECT
     Q_PROPERTY(int ringtoneIndex READ ringtoneIndex WRITE setRingtoneIndex NOTIFY ringtoneIndexChanged)
     Q_PROPERTY(int ringtoneVolumeIndex READ ringtoneVolumeIndex WRITE setRingtoneVolumeIndex NOTIFY
-                   ringtoneVolumeIndexChanged)
+                       ringtoneVolumeIndexChanged)
     Q_PROPERTY(bool ringtonePlaying READ ringtonePlaying NOTIFY ringtonePlayingChanged)
 
 public:

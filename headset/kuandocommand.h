@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
+
 #include <cstdint>
 
 namespace kuando {

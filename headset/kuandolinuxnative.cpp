@@ -13,10 +13,7 @@ const QString kName = QStringLiteral("Kuando Busylight");
 const QString kHidrawClass = QStringLiteral("/sys/class/hidraw/");
 } // namespace
 
-KuandoLinuxNative::KuandoLinuxNative()
-    : m_deviceIdExpression(QStringLiteral("^.*:(.*):(.*)\\..*$"))
-{
-}
+KuandoLinuxNative::KuandoLinuxNative() : m_deviceIdExpression(QStringLiteral("^.*:(.*):(.*)\\..*$")) {}
 
 KuandoLinuxNative::~KuandoLinuxNative() = default;
 
@@ -111,10 +108,9 @@ void KuandoLinuxNative::sendCommand(const KuandoCommand &command)
         const qint64 written = node.write(report);
         const bool flushed = node.flush();
         if (written != report.size() || !flushed) {
-            warnOnce(path, written < 0 || !flushed ? node.errorString()
-                                                   : QStringLiteral("only %1 of %2 bytes taken")
-                                                         .arg(written)
-                                                         .arg(report.size()));
+            warnOnce(path, written < 0 || !flushed
+                                   ? node.errorString()
+                                   : QStringLiteral("only %1 of %2 bytes taken").arg(written).arg(report.size()));
         } else {
             m_failingPaths.remove(path);
         }

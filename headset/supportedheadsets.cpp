@@ -4,10 +4,7 @@
 
 namespace ui::headset {
 
-SupportedHeadsets::SupportedHeadsets(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+SupportedHeadsets::SupportedHeadsets(QObject *parent) : QAbstractListModel(parent) {}
 
 int SupportedHeadsets::rowCount(const QModelIndex &parent) const
 {

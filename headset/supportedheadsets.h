@@ -15,7 +15,9 @@ class SupportedHeadsets : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { HeadsetRole = Qt::UserRole };
+    enum Role {
+        HeadsetRole = Qt::UserRole
+    };
 
     explicit SupportedHeadsets(QObject *parent = nullptr);
 

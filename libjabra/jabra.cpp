@@ -3,8 +3,6 @@
 // no real device, so it starts only where a test has switched the
 // simulation on; anywhere else starting it fails, as a missing SDK would.
 
-#include "jabra_sim.h"
-
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -15,15 +13,19 @@
 #include <thread>
 #include <vector>
 
+#include "jabra_sim.h"
+
 namespace {
 
-struct Device {
+struct Device
+{
     std::string name;
     bool isDongle = false;
     int supported = 0;
 };
 
-struct Callbacks {
+struct Callbacks
+{
     Jabra_FirstScanForDevicesDoneFunc firstScanDone = nullptr;
     Jabra_DeviceAttachedFunc attached = nullptr;
     Jabra_DeviceRemovedFunc removed = nullptr;
@@ -219,7 +221,7 @@ bool Jabra_InitializeV2(Jabra_FirstScanForDevicesDoneFunc firstScanForDevicesDon
                         Jabra_ButtonInDataTranslatedFunc buttonInDataTranslated, bool, void *)
 {
     return library().initialize(
-        {firstScanForDevicesDone, deviceAttached, deviceRemoved, buttonInDataRawHid, buttonInDataTranslated});
+            {firstScanForDevicesDone, deviceAttached, deviceRemoved, buttonInDataRawHid, buttonInDataTranslated});
 }
 
 int Jabra_SetHidWorkingState(unsigned short deviceID, int state)
@@ -227,28 +229,52 @@ int Jabra_SetHidWorkingState(unsigned short deviceID, int state)
     return library().record(deviceID, JabraSim_CallWorkingState, state);
 }
 
-bool Jabra_IsRingerSupported(unsigned short deviceID) { return library().supports(deviceID, JabraSim_Ringer); }
-bool Jabra_IsHoldSupported(unsigned short deviceID) { return library().supports(deviceID, JabraSim_Hold); }
-bool Jabra_IsOffHookSupported(unsigned short deviceID) { return library().supports(deviceID, JabraSim_OffHook); }
-bool Jabra_IsMuteSupported(unsigned short deviceID) { return library().supports(deviceID, JabraSim_Mute); }
+bool Jabra_IsRingerSupported(unsigned short deviceID)
+{
+    return library().supports(deviceID, JabraSim_Ringer);
+}
+bool Jabra_IsHoldSupported(unsigned short deviceID)
+{
+    return library().supports(deviceID, JabraSim_Hold);
+}
+bool Jabra_IsOffHookSupported(unsigned short deviceID)
+{
+    return library().supports(deviceID, JabraSim_OffHook);
+}
+bool Jabra_IsMuteSupported(unsigned short deviceID)
+{
+    return library().supports(deviceID, JabraSim_Mute);
+}
 
 int Jabra_SetRinger(unsigned short deviceID, bool ringer)
 {
     return library().record(deviceID, JabraSim_CallSetRinger, ringer);
 }
-int Jabra_SetHold(unsigned short deviceID, bool hold) { return library().record(deviceID, JabraSim_CallSetHold, hold); }
+int Jabra_SetHold(unsigned short deviceID, bool hold)
+{
+    return library().record(deviceID, JabraSim_CallSetHold, hold);
+}
 int Jabra_SetOffHook(unsigned short deviceID, bool offHook)
 {
     return library().record(deviceID, JabraSim_CallSetOffHook, offHook);
 }
-int Jabra_SetMute(unsigned short deviceID, bool mute) { return library().record(deviceID, JabraSim_CallSetMute, mute); }
+int Jabra_SetMute(unsigned short deviceID, bool mute)
+{
+    return library().record(deviceID, JabraSim_CallSetMute, mute);
+}
 
 void JabraSim_AttachDevice(unsigned short deviceID, const char *name, bool isDongle, int supportedStates)
 {
     library().attach(deviceID, name, isDongle, supportedStates);
 }
-void JabraSim_RemoveDevice(unsigned short deviceID) { library().remove(deviceID); }
-void JabraSim_FirstScanDone(void) { library().firstScanDone(); }
+void JabraSim_RemoveDevice(unsigned short deviceID)
+{
+    library().remove(deviceID);
+}
+void JabraSim_FirstScanDone(void)
+{
+    library().firstScanDone();
+}
 void JabraSim_Press(unsigned short deviceID, Jabra_HidInput input, bool data)
 {
     library().press(deviceID, input, data);
@@ -268,7 +294,10 @@ int JabraSim_InitializeCount(void)
     std::lock_guard lock(library().mutex);
     return library().initializeCount;
 }
-void JabraSim_WaitIdle(void) { library().waitIdle(); }
+void JabraSim_WaitIdle(void)
+{
+    library().waitIdle();
+}
 
 size_t JabraSim_RecordCount(void)
 {

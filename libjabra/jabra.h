@@ -44,7 +44,8 @@ typedef enum Jabra_HidInput {
 
 // Description of an attached device. deviceName points into the library's
 // memory and is valid only while the attach callback runs.
-typedef struct _DeviceInfo {
+typedef struct _DeviceInfo
+{
     unsigned short deviceID;
     const char *deviceName;
     bool isDongle;
@@ -53,10 +54,10 @@ typedef struct _DeviceInfo {
 typedef void (*Jabra_FirstScanForDevicesDoneFunc)(void);
 typedef void (*Jabra_DeviceAttachedFunc)(Jabra_DeviceInfo deviceInfo);
 typedef void (*Jabra_DeviceRemovedFunc)(unsigned short deviceID);
-typedef void (*Jabra_ButtonInDataRawHidFunc)(unsigned short deviceID, unsigned short usagePage,
-                                             unsigned short usage, bool buttonInData);
+typedef void (*Jabra_ButtonInDataRawHidFunc)(unsigned short deviceID, unsigned short usagePage, unsigned short usage,
+                                             bool buttonInData);
 typedef void (*Jabra_ButtonInDataTranslatedFunc)(unsigned short deviceID, Jabra_HidInput translatedInData,
-                                                bool buttonInData);
+                                                 bool buttonInData);
 
 // Starts the library. Returns true when it runs (the stand-in: only with the
 // simulation switched on); from then on devices present and coming later

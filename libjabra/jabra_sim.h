@@ -3,9 +3,9 @@
 // benchmarks only: attaches and removes devices, presses buttons and records
 // what the client sends to each device.
 
-#include "jabra.h"
-
 #include <stddef.h>
+
+#include "jabra.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -27,9 +27,10 @@ enum JabraSim_Call {
     JabraSim_CallSetMute = 4
 };
 
-typedef struct JabraSim_Record {
+typedef struct JabraSim_Record
+{
     unsigned short deviceID;
-    int call;  // JabraSim_Call
+    int call; // JabraSim_Call
     int value; // the working state, or 0/1 for a setter
 } JabraSim_Record;
 
@@ -39,8 +40,7 @@ typedef struct JabraSim_Record {
 JABRA_API void JabraSim_EnableSimulation(bool enabled);
 // Adds a device; reported at once while the library runs, else when it starts.
 // supportedStates is a mask of JabraSim_State.
-JABRA_API void JabraSim_AttachDevice(unsigned short deviceID, const char *name, bool isDongle,
-                                     int supportedStates);
+JABRA_API void JabraSim_AttachDevice(unsigned short deviceID, const char *name, bool isDongle, int supportedStates);
 JABRA_API void JabraSim_RemoveDevice(unsigned short deviceID);
 // Reports that the first scan for devices has ended.
 JABRA_API void JabraSim_FirstScanDone(void);

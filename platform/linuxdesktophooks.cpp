@@ -79,8 +79,8 @@ void LinuxDesktopHooks::unInhibitScreenSaver()
     }
     const uint cookie = m_inhibitCookie.toUInt();
     for (const QString &service : m_screenSaverServices) {
-        QDBusMessage call = QDBusMessage::createMethodCall(service, screenSaverPath(service), service,
-                                                           QStringLiteral("UnInhibit"));
+        QDBusMessage call =
+                QDBusMessage::createMethodCall(service, screenSaverPath(service), service, QStringLiteral("UnInhibit"));
         call << cookie;
         session.call(call);
     }

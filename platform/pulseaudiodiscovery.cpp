@@ -45,11 +45,12 @@ void onSink(pa_context *, const pa_sink_info *info, int eol, void *userdata)
     if (!info)
         return;
     if (info->n_formats > 0) {
-        qCDebug(lcPulseDiscovery).noquote() << "PASINK: " << "name=" << info->name << "monitor_source:"
-                                            << info->monitor_source << "monitor_source_name:"
-                                            << info->monitor_source_name << "n_ports:" << info->n_ports
-                                            << "n_formats:" << info->n_formats << "card:" << info->card
-                                            << "is_hw:" << ((info->flags & PA_SINK_HARDWARE) ? "true" : "false");
+        qCDebug(lcPulseDiscovery).noquote()
+                << "PASINK: "
+                << "name=" << info->name << "monitor_source:" << info->monitor_source
+                << "monitor_source_name:" << info->monitor_source_name << "n_ports:" << info->n_ports
+                << "n_formats:" << info->n_formats << "card:" << info->card
+                << "is_hw:" << ((info->flags & PA_SINK_HARDWARE) ? "true" : "false");
     }
     insert(state, info->name, info->description, info->proplist, true);
 }
@@ -63,10 +64,11 @@ void onSource(pa_context *, const pa_source_info *info, int eol, void *userdata)
     }
     if (!info || info->n_formats == 0 || info->monitor_of_sink != PA_INVALID_INDEX)
         return;
-    qCDebug(lcPulseDiscovery).noquote() << "PASOURCE: " << "name=" << info->name << "monitor_source:"
-                                        << info->monitor_of_sink << "monitor_source_name:"
-                                        << info->monitor_of_sink_name << "n_ports:" << info->n_ports
-                                        << "n_formats:" << info->n_formats << "card:" << info->card
+    qCDebug(lcPulseDiscovery).noquote() << "PASOURCE: "
+                                        << "name=" << info->name << "monitor_source:" << info->monitor_of_sink
+                                        << "monitor_source_name:" << info->monitor_of_sink_name
+                                        << "n_ports:" << info->n_ports << "n_formats:" << info->n_formats
+                                        << "card:" << info->card
                                         << "is_hw:" << ((info->flags & PA_SOURCE_HARDWARE) ? "true" : "false");
     insert(state, info->name, info->description, info->proplist, false);
 }
@@ -139,7 +141,8 @@ PulseaudioDiscovery discoverPulseaudioDevices(int timeoutMs)
         result.error = QStringLiteral("PulseAudio context error");
     } else {
         result.devices = state.devices;
-        qCDebug(lcPulseDiscovery) << "Discovered all Pulseaudio devices" << "ndevs=" << result.devices.size();
+        qCDebug(lcPulseDiscovery) << "Discovered all Pulseaudio devices"
+                                  << "ndevs=" << result.devices.size();
     }
     for (pa_operation *operation : {sinks, sources}) {
         if (!operation)

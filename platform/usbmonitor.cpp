@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+
 #include <libusb.h>
 
 #include "data/account.h"
@@ -44,10 +45,11 @@ void UsbEventWorker::run()
     } else {
         libusb_hotplug_callback_handle handle = 0;
         const int registered = libusb_hotplug_register_callback(
-            m_context,
-            static_cast<libusb_hotplug_event>(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
-            LIBUSB_HOTPLUG_ENUMERATE, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
-            &hotplugCallback, this, &handle);
+                m_context,
+                static_cast<libusb_hotplug_event>(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED
+                                                  | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
+                LIBUSB_HOTPLUG_ENUMERATE, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
+                &hotplugCallback, this, &handle);
         if (registered != 0) {
             qCWarning(lcUsbWorker) << "Failed to register usb hotplug callback";
             QThread::currentThread()->quit();
@@ -163,7 +165,7 @@ void LinuxUsbMonitor::scanVendors()
             libusb_free_device_list(list, 1);
     }
     QMetaObject::invokeMethod(
-        this, [this, vendors] { emit devicesChanged(vendors); }, Qt::QueuedConnection);
+            this, [this, vendors] { emit devicesChanged(vendors); }, Qt::QueuedConnection);
 }
 
 UsbMonitor::UsbMonitor() : UsbMonitor(std::make_unique<LinuxUsbMonitor>()) {}

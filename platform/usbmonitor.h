@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QThread>
 #include <QTimer>
+
 #include <cstdint>
 #include <memory>
 

@@ -1,15 +1,14 @@
 #include "proto/envelope.h"
 
-#include "message.pb.h"
-
 #include <google/protobuf/descriptor.h>
+
+#include "message.pb.h"
 
 namespace vx::proto {
 
 namespace {
 
-const google::protobuf::FieldDescriptor *msgMember(const google::protobuf::Descriptor *envelope,
-                                                   int caseNumber)
+const google::protobuf::FieldDescriptor *msgMember(const google::protobuf::Descriptor *envelope, int caseNumber)
 {
     if (!envelope || caseNumber <= 0)
         return nullptr;

@@ -5,13 +5,13 @@
 namespace google::protobuf {
 class Message;
 class Descriptor;
-}
+} // namespace google::protobuf
 
 namespace vx::proto {
 namespace message {
 class ClientMessage;
 class ServerMessage;
-}
+} // namespace message
 
 // Helpers for the two envelopes (and any other message with a oneof `msg`).
 // The case of an envelope is the field number of its set `msg` member; a member

@@ -12,7 +12,7 @@ bool fromJson(const QByteArray &json, google::protobuf::Message *out, QString *e
     google::protobuf::util::JsonParseOptions options;
     options.ignore_unknown_fields = true;
     const auto status = google::protobuf::util::JsonStringToMessage(
-        google::protobuf::StringPiece(json.constData(), size_t(json.size())), out, options);
+            google::protobuf::StringPiece(json.constData(), size_t(json.size())), out, options);
     if (!status.ok() && error) {
         const auto text = status.message();
         *error = QString::fromUtf8(text.data(), qsizetype(text.size()));

@@ -4,6 +4,9 @@
 // queued connections; a queued delivery carries its own copy. Include this
 // header where such a signal is declared or connected.
 
+#include <QList>
+#include <QMetaType>
+
 #include "adapter.pb.h"
 #include "api.pb.h"
 #include "bowser.pb.h"
@@ -11,9 +14,6 @@
 #include "event.pb.h"
 #include "message.pb.h"
 #include "rtc.pb.h"
-
-#include <QList>
-#include <QMetaType>
 
 Q_DECLARE_METATYPE(vx::proto::message::ServerMessage)
 Q_DECLARE_METATYPE(vx::proto::message::ClientMessage)

@@ -1,13 +1,13 @@
 #include "proto/redaction.h"
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-
 #include <QHash>
 #include <QJsonDocument>
 #include <QUrl>
 
 #include <memory>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
 namespace vx::proto {
 
@@ -17,11 +17,11 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
 enum class Mask {
-    Text,           // "<<TEXT Length: %1>>", length in UTF-8 bytes
-    Fixed,          // a fixed marker
-    ApiToken,       // keep the token without its signature
+    Text, // "<<TEXT Length: %1>>", length in UTF-8 bytes
+    Fixed, // a fixed marker
+    ApiToken, // keep the token without its signature
     UrlCredentials, // user information of a URL
-    UrlQuery,       // user information and query of a URL
+    UrlQuery, // user information and query of a URL
 };
 
 struct FieldRule
@@ -37,47 +37,46 @@ using Rules = QHash<QByteArray, QList<FieldRule>>;
 const Rules &rules()
 {
     static const Rules table = {
-        {"vx.proto.asset.FileAsset", {{"description", Mask::Text}}},
-        {"vx.proto.chat.TextMessage", {{"message", Mask::Text}}},
-        {"vx.proto.call.TranscriptionRecord", {{"transcription", Mask::Text}}},
-        {"vx.proto.legacy.Phonedevice",
-         {{"peeruser", Mask::Fixed, "<<PEERUSER>>"}, {"peerpass", Mask::Fixed, "<<PEERPASS>>"}}},
-        {"vx.proto.user.GetPinResponse", {{"pin", Mask::Fixed, "<<PIN>>"}}},
-        {"vx.proto.user.ChangePinRequest", {{"pin", Mask::Fixed, "<<PIN>>"}}},
-        {"vx.proto.legacy.UserEntry", {{"pin", Mask::Fixed, "<<PIN>>"}}},
-        {"vx.proto.user.ChangePasswordRequest", {{"password", Mask::Fixed, "<<PASSWORD>>"}}},
-        {"vx.proto.legacy.StartPairingResponse",
-         {{"password", Mask::Fixed, "<<PASSWORD>>"}, {"qrcode", Mask::Fixed, "<<QRCODE>>"}}},
-        {"vx.proto.login.FinishMobilePairingRequest", {{"credential", Mask::Fixed, "<<PASSWORD>>"}}},
-        {"vx.proto.login.FinishMobilePairingResponse", {{"local_token", Mask::Fixed, "<<TOKEN>>"}}},
-        {"vx.proto.legacy.PushInfo",
-         {{"token", Mask::Fixed, "<<TOKEN>>"}, {"secret", Mask::Fixed, "<<SECRET>>"}}},
-        {"vx.proto.rtc.IceServer", {{"credential", Mask::Fixed, "<<PASSWORD>>"}}},
-        {"vx.proto.api.ApiTokenRefreshEvent", {{"api_token", Mask::ApiToken}}},
-        {"vx.proto.auth.AuthResponseV3", {{"api_token", Mask::ApiToken}}},
-        {"vx.proto.session.BecomeSessionEvent", {{"api_token", Mask::ApiToken}}},
-        {"vx.proto.chat.Group", {{"pin", Mask::Fixed, "<<PIN>>"}}},
-        {"vx.proto.chat.Participant", {{"pin", Mask::Fixed, "<<PIN>>"}}},
-        {"vx.proto.contact.Contact.GroupContact",
-         {{"pin", Mask::Fixed, "<<PIN>>"}, {"publicUrl", Mask::Fixed, "<<URL>>"}}},
-        {"vx.proto.call.AiConversationRecord.Content", {{"text", Mask::Text}}},
-        {"vx.proto.user.AssumeRoleResponse", {{"url", Mask::Fixed, "<<URL>>"}}},
-        // Template texts and the values put into them: an authentication
-        // template carries a one-time code as a placeholder value.
-        {"vx.proto.whatsapp.TemplatedMessage", {{"template_body", Mask::Text}}},
-        {"vx.proto.whatsapp.TemplatePlaceholderValue", {{"value", Mask::Text}}},
-        {"vx.proto.whatsapp.Template", {{"body", Mask::Text}}},
-        {"vx.proto.whatsapp.Template.Placeholder", {{"example", Mask::Text}}},
-        // Doorbell and relay URLs point at devices on the user's network and
-        // often carry their credentials in the query.
-        {"vx.proto.telephony.Doorbell", {{"image_url", Mask::UrlQuery}, {"video_url", Mask::UrlQuery}}},
-        {"vx.proto.contact.Contact.DoorbellContact",
-         {{"image_url", Mask::UrlQuery}, {"video_url", Mask::UrlQuery}}},
-        {"vx.proto.telephony.BlfSet.KeyDefinition.UrlKey", {{"url", Mask::UrlCredentials}}},
-        {"vx.proto.http.Request", {{"url", Mask::UrlQuery}}},
-        {"vx.proto.asset.CreateAssetResponse", {{"url", Mask::UrlQuery}}},
-        {"vx.proto.asset.GetAssetResponse", {{"url", Mask::UrlQuery}}},
-        {"vx.proto.datev.UploadSddPhonebookRequest", {{"target_url", Mask::UrlQuery}}},
+            {"vx.proto.asset.FileAsset", {{"description", Mask::Text}}},
+            {"vx.proto.chat.TextMessage", {{"message", Mask::Text}}},
+            {"vx.proto.call.TranscriptionRecord", {{"transcription", Mask::Text}}},
+            {"vx.proto.legacy.Phonedevice",
+             {{"peeruser", Mask::Fixed, "<<PEERUSER>>"}, {"peerpass", Mask::Fixed, "<<PEERPASS>>"}}},
+            {"vx.proto.user.GetPinResponse", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+            {"vx.proto.user.ChangePinRequest", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+            {"vx.proto.legacy.UserEntry", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+            {"vx.proto.user.ChangePasswordRequest", {{"password", Mask::Fixed, "<<PASSWORD>>"}}},
+            {"vx.proto.legacy.StartPairingResponse",
+             {{"password", Mask::Fixed, "<<PASSWORD>>"}, {"qrcode", Mask::Fixed, "<<QRCODE>>"}}},
+            {"vx.proto.login.FinishMobilePairingRequest", {{"credential", Mask::Fixed, "<<PASSWORD>>"}}},
+            {"vx.proto.login.FinishMobilePairingResponse", {{"local_token", Mask::Fixed, "<<TOKEN>>"}}},
+            {"vx.proto.legacy.PushInfo", {{"token", Mask::Fixed, "<<TOKEN>>"}, {"secret", Mask::Fixed, "<<SECRET>>"}}},
+            {"vx.proto.rtc.IceServer", {{"credential", Mask::Fixed, "<<PASSWORD>>"}}},
+            {"vx.proto.api.ApiTokenRefreshEvent", {{"api_token", Mask::ApiToken}}},
+            {"vx.proto.auth.AuthResponseV3", {{"api_token", Mask::ApiToken}}},
+            {"vx.proto.session.BecomeSessionEvent", {{"api_token", Mask::ApiToken}}},
+            {"vx.proto.chat.Group", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+            {"vx.proto.chat.Participant", {{"pin", Mask::Fixed, "<<PIN>>"}}},
+            {"vx.proto.contact.Contact.GroupContact",
+             {{"pin", Mask::Fixed, "<<PIN>>"}, {"publicUrl", Mask::Fixed, "<<URL>>"}}},
+            {"vx.proto.call.AiConversationRecord.Content", {{"text", Mask::Text}}},
+            {"vx.proto.user.AssumeRoleResponse", {{"url", Mask::Fixed, "<<URL>>"}}},
+            // Template texts and the values put into them: an authentication
+            // template carries a one-time code as a placeholder value.
+            {"vx.proto.whatsapp.TemplatedMessage", {{"template_body", Mask::Text}}},
+            {"vx.proto.whatsapp.TemplatePlaceholderValue", {{"value", Mask::Text}}},
+            {"vx.proto.whatsapp.Template", {{"body", Mask::Text}}},
+            {"vx.proto.whatsapp.Template.Placeholder", {{"example", Mask::Text}}},
+            // Doorbell and relay URLs point at devices on the user's network and
+            // often carry their credentials in the query.
+            {"vx.proto.telephony.Doorbell", {{"image_url", Mask::UrlQuery}, {"video_url", Mask::UrlQuery}}},
+            {"vx.proto.contact.Contact.DoorbellContact",
+             {{"image_url", Mask::UrlQuery}, {"video_url", Mask::UrlQuery}}},
+            {"vx.proto.telephony.BlfSet.KeyDefinition.UrlKey", {{"url", Mask::UrlCredentials}}},
+            {"vx.proto.http.Request", {{"url", Mask::UrlQuery}}},
+            {"vx.proto.asset.CreateAssetResponse", {{"url", Mask::UrlQuery}}},
+            {"vx.proto.asset.GetAssetResponse", {{"url", Mask::UrlQuery}}},
+            {"vx.proto.datev.UploadSddPhonebookRequest", {{"target_url", Mask::UrlQuery}}},
     };
     return table;
 }
@@ -197,15 +196,13 @@ void redactMessage(Message &msg)
                     const std::string value = reflection->GetRepeatedString(msg, field, i);
                     if (value.size() > 10)
                         reflection->SetRepeatedString(
-                            &msg, field, i,
-                            QStringLiteral("<<BYTES Length: %1>>").arg(value.size()).toStdString());
+                                &msg, field, i, QStringLiteral("<<BYTES Length: %1>>").arg(value.size()).toStdString());
                 }
             } else {
                 const std::string value = reflection->GetString(msg, field);
                 if (value.size() > 10)
-                    reflection->SetString(
-                        &msg, field,
-                        QStringLiteral("<<BYTES Length: %1>>").arg(value.size()).toStdString());
+                    reflection->SetString(&msg, field,
+                                          QStringLiteral("<<BYTES Length: %1>>").arg(value.size()).toStdString());
             }
         } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
             if (field->is_repeated()) {
@@ -287,8 +284,8 @@ bool isBase64UrlText(QStringView part)
 {
     for (const QChar c : part) {
         const char16_t u = c.unicode();
-        const bool allowed = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-'
-                || u == '_';
+        const bool allowed =
+                (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '_';
         if (!allowed)
             return false;
     }
@@ -300,9 +297,9 @@ bool isEncodedJsonObject(QStringView part)
 {
     if (part.isEmpty() || !isBase64UrlText(part))
         return false;
-    const auto decoded = QByteArray::fromBase64Encoding(
-            part.toLatin1(),
-            QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(part.toLatin1(),
+                                                        QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals
+                                                                | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return false;
     QJsonParseError error;
@@ -316,7 +313,7 @@ bool isJsonWebToken(const QString &token)
 {
     const QList<QStringView> parts = QStringView(token).split(u'.');
     return parts.size() == 3 && isEncodedJsonObject(parts.at(0)) && isEncodedJsonObject(parts.at(1))
-            && isBase64UrlText(parts.at(2));
+           && isBase64UrlText(parts.at(2));
 }
 
 QString redactApiToken(const QString &token)

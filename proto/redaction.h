@@ -17,8 +17,7 @@ namespace vx::proto {
 void redactMessage(google::protobuf::Message &msg);
 
 // A masked copy of `msg`, leaving `msg` unchanged.
-template<typename T>
-T redactedCopy(const T &msg)
+template<typename T> T redactedCopy(const T &msg)
 {
     T copy(msg);
     redactMessage(copy);

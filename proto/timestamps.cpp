@@ -1,10 +1,10 @@
 #include "proto/timestamps.h"
 
-#include <google/protobuf/timestamp.pb.h>
-#include <google/protobuf/util/time_util.h>
-
 #include <QDateTime>
 #include <QTimeZone>
+
+#include <google/protobuf/timestamp.pb.h>
+#include <google/protobuf/util/time_util.h>
 
 namespace vx::proto {
 

@@ -35,8 +35,14 @@ void AbstractDynamicService::initialize()
 void AbstractDynamicService::initService() {}
 void AbstractDynamicService::activate() {}
 void AbstractDynamicService::deactivate() {}
-QString AbstractDynamicService::enablingFeatureFlag() { return {}; }
-QString AbstractDynamicService::disablingFeatureFlag() { return {}; }
+QString AbstractDynamicService::enablingFeatureFlag()
+{
+    return {};
+}
+QString AbstractDynamicService::disablingFeatureFlag()
+{
+    return {};
+}
 
 void AbstractDynamicService::onFeatureFlagsChanged()
 {

@@ -7,11 +7,11 @@
 
 #include "data/account.h"
 #include "data/environment.h"
+#include "service/connection/websocketconnectiontransport.h"
 #include "service/eventservice.h"
 #include "service/iqdispatcher.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "service/connection/websocketconnectiontransport.h"
 
 Q_LOGGING_CATEGORY(lcConnectionService, "service.ConnectionService")
 
@@ -20,8 +20,7 @@ namespace service {
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
-ConnectionService::ConnectionService(AbstractConnectionTransport *transport)
-    : m_transport(transport)
+ConnectionService::ConnectionService(AbstractConnectionTransport *transport) : m_transport(transport)
 {
     if (!transport)
         return;
@@ -78,8 +77,9 @@ void ConnectionService::initialize()
 
 void ConnectionService::configure()
 {
-    QCommandLineOption option(QStringLiteral("logMessages"),
-                              QStringLiteral("Log complete Messages. Via Environment: Set VX_LOG_MESSAGES to any value."));
+    QCommandLineOption option(
+            QStringLiteral("logMessages"),
+            QStringLiteral("Log complete Messages. Via Environment: Set VX_LOG_MESSAGES to any value."));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     SettingsStore::commandLineParser().addOption(option);
 }
@@ -104,7 +104,8 @@ void ConnectionService::reportStalledSession(const QString &reason)
 void ConnectionService::updateLogMessages()
 {
     const bool debugMode = account()->environment()->debugMode();
-    if (m_settingsStore && m_settingsStore->isSet(QStringLiteral("logMessages"), QString(), QStringLiteral("LOG_MESSAGES")))
+    if (m_settingsStore
+        && m_settingsStore->isSet(QStringLiteral("logMessages"), QString(), QStringLiteral("LOG_MESSAGES")))
         m_logMessages = true;
     else
         m_logMessages = debugMode;
@@ -162,7 +163,7 @@ void ConnectionService::sendResponse(const vx::cmd::Command &request, vx::cmd::C
     // under one of our own request ids; refuse it instead.
     const QString &idText = request.id();
     bool ok = !idText.isEmpty()
-            && std::all_of(idText.cbegin(), idText.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+              && std::all_of(idText.cbegin(), idText.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     const quint64 id = ok ? idText.toULongLong(&ok, 10) : 0;
     if (!ok || id == 0) {
         qCWarning(lcConnectionService).noquote()

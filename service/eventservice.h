@@ -67,12 +67,10 @@ public:
     EventService();
     ~EventService() override;
 
-    template<typename Owner, typename Method>
-    void subscribe(Owner *owner, Method method, const GroupedPayload &payload)
+    template<typename Owner, typename Method> void subscribe(Owner *owner, Method method, const GroupedPayload &payload)
     {
-        m_subscribers.append(Subscriber{payload, [owner, method](QList<vx::proto::event::Event> events) {
-                                            (owner->*method)(events);
-                                        }});
+        m_subscribers.append(Subscriber{
+                payload, [owner, method](QList<vx::proto::event::Event> events) { (owner->*method)(events); }});
     }
 
     static GroupedPayload categoryOf(int payloadCase);

@@ -18,13 +18,13 @@
 #include "base.pb.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/account.h"
+#include "data/audio/record.h"
+#include "data/audio/voicemailentry.h"
+#include "data/call/phonecallchain.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/environment.h"
-#include "data/call/phonecallchain.h"
-#include "data/audio/record.h"
 #include "data/rosterlist.h"
-#include "data/audio/voicemailentry.h"
 #include "message.pb.h"
 #include "service/chat/chatservice.h"
 #include "service/connectionservice.h"
@@ -194,9 +194,8 @@ void FileTransferService::connectAudioEntry(data::AudioEntry *entry)
 QString FileTransferService::assetPathForAudioEntry(data::AudioEntry *entry) const
 {
     if (auto *voicemail = qobject_cast<data::VoicemailEntry *>(entry)) {
-        const QString mailbox = !voicemail->mailbox().isNull()
-                ? voicemail->mailbox()
-                : account()->userInfo().voicemailbox().mailbox();
+        const QString mailbox =
+                !voicemail->mailbox().isNull() ? voicemail->mailbox() : account()->userInfo().voicemailbox().mailbox();
         return QStringLiteral("voicemail/%1/%2").arg(mailbox, voicemail->id());
     }
     if (auto *record = qobject_cast<data::recording::Record *>(entry))
@@ -335,8 +334,8 @@ void FileTransferService::saveDownload(QNetworkReply *reply, const QString &file
         return;
     }
     if (!QFileInfo(folder).isDir()) {
-        const QString text = tr("Failed to download file, the configured target folder \"%1\" does not exist!")
-                                     .arg(folder);
+        const QString text =
+                tr("Failed to download file, the configured target folder \"%1\" does not exist!").arg(folder);
         qCCritical(lcFileTransferService).noquote() << text;
         emit m_toastService->warning(lcFileTransferService(), text, kDownloadFolderMissing, 5000);
         return;
@@ -370,7 +369,8 @@ void FileTransferService::saveDownload(QNetworkReply *reply, const QString &file
         qCDebug(lcFileTransferService).noquote() << "I/O error: no file could be created in" << folder;
     }
     if (!saved || !QFileInfo::exists(path)) {
-        emit m_toastService->warning(lcFileTransferService(), tr("Download failed.", "downloadFailed"), QString(), 5000);
+        emit m_toastService->warning(lcFileTransferService(), tr("Download failed.", "downloadFailed"), QString(),
+                                     5000);
         return;
     }
     if (openDirectly)

@@ -1,8 +1,5 @@
 #include "service/identityservice.h"
 
-#include "service/contacts/initialsavatar.h"
-#include "service/contacts/ownaccountactions.h"
-
 #include <QCommandLineOption>
 #include <QLoggingCategory>
 
@@ -13,6 +10,8 @@
 #include "data/account.h"
 #include "data/environment.h"
 #include "service/connectionservice.h"
+#include "service/contacts/initialsavatar.h"
+#include "service/contacts/ownaccountactions.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/store/rosterstore.h"
@@ -152,8 +151,8 @@ void IdentityService::onMessage(const vx::proto::api::CreateSessionResponse &msg
 
     rosterStore->loadContact(account);
     account->setUserInfo(record);
-    account->setBareJid(QStringLiteral("%1@%2").arg(environment->loginDetailsUsername(),
-                                                     environment->loginDetailsInstanceName()));
+    account->setBareJid(
+            QStringLiteral("%1@%2").arg(environment->loginDetailsUsername(), environment->loginDetailsInstanceName()));
     account->setUsername(record.name());
     rosterStore->insertUser(registry()->account());
 
@@ -178,7 +177,8 @@ void IdentityService::onMessage(const vx::proto::session::ClientChangeEvents &ms
     qCDebug(lcIdentityService) << "Received" << msg.events_size() << "ClientChangeEvent(s).";
     for (const auto &event : msg.events()) {
         qCDebug(lcIdentityService).nospace()
-                << "ClientChangeEvent:" << " client_identifier:" << QString::fromStdString(event.client_identifier())
+                << "ClientChangeEvent:"
+                << " client_identifier:" << QString::fromStdString(event.client_identifier())
                 << " client_version:" << QString::fromStdString(event.client_version())
                 << " client_features_csv:" << QString::fromStdString(event.client_features_csv())
                 << " workstation:" << QString::fromStdString(event.workstation())

@@ -51,7 +51,8 @@ constexpr qsizetype kMaxSocketPath = sizeof(sockaddr_un::sun_path) - 1;
 // directory may be reached through one; the folder under /tmp may not).
 bool isPrivateDirectory(const QByteArray &path, bool followLinks)
 {
-    struct stat info {};
+    struct stat info
+    {};
     const int found = followLinks ? ::stat(path.constData(), &info) : ::lstat(path.constData(), &info);
     return found == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
@@ -93,9 +94,11 @@ QString linkDirectory(qsizetype nameLength)
 // running copy's: nothing is handed to it.
 bool isPrivateSocket(const QString &path, QString *problem)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-        *problem = QStringLiteral("no running copy listens at %1 (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        *problem = QStringLiteral("no running copy listens at %1 (%2)")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (!S_ISSOCK(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
@@ -107,10 +110,11 @@ bool isPrivateSocket(const QString &path, QString *problem)
 
 bool peerIsThisUser(const QLocalSocket *socket)
 {
-    struct ucred credentials {};
+    struct ucred credentials
+    {};
     socklen_t length = sizeof credentials;
     return ::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
-            && credentials.uid == ::getuid();
+           && credentials.uid == ::getuid();
 }
 
 QByteArray encodeRequest(IpcService::IpcOperation operation, const QString &number)
@@ -184,8 +188,7 @@ bool IpcService::isDialString(const QString &number)
     return dialString.match(number).hasMatch();
 }
 
-IpcService::IpcService()
-    : m_server(new QLocalServer(this)), m_timer(new QTimer(this))
+IpcService::IpcService() : m_server(new QLocalServer(this)), m_timer(new QTimer(this))
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_timer->setInterval(1000);
@@ -196,8 +199,7 @@ IpcService::~IpcService() = default;
 
 bool IpcService::putDial(const QString &rawNumber)
 {
-    const QString number =
-        QString::fromUtf8(QByteArray::fromPercentEncoding(rawNumber.toLocal8Bit())).trimmed();
+    const QString number = QString::fromUtf8(QByteArray::fromPercentEncoding(rawNumber.toLocal8Bit())).trimmed();
     if (number.size() > kMaxNumberLength) {
         qCWarning(lcIpc) << "Will not dial, string to long";
         return false;
@@ -222,9 +224,9 @@ int IpcService::runExecCommand()
 {
     QCommandLineParser parser;
     const QCommandLineOption exec(
-        {QStringLiteral("exec"), QStringLiteral("execArg")},
-        QCoreApplication::translate("main", "execute a command in a already running vesmor client"),
-        QCoreApplication::translate("main", "arguments, eg dial,*100"));
+            {QStringLiteral("exec"), QStringLiteral("execArg")},
+            QCoreApplication::translate("main", "execute a command in a already running vesmor client"),
+            QCoreApplication::translate("main", "arguments, eg dial,*100"));
     parser.addOption(exec);
     parser.parse(QCoreApplication::arguments());
     const QStringList parts = parser.value(exec).split(QLatin1Char(','));
@@ -354,8 +356,8 @@ void IpcService::carryOut()
     if (operation == IpcDial) {
         // The call goes out from the selected device; without one the
         // request is dropped.
-        const data::DevicePtr device = account()->devices() ? account()->devices()->selectedDevicePtr()
-                                                             : data::DevicePtr();
+        const data::DevicePtr device =
+                account()->devices() ? account()->devices()->selectedDevicePtr() : data::DevicePtr();
         if (device) {
             qCDebug(lcIpc) << "IPC Dial";
             emit dialRequested(number);

@@ -23,7 +23,11 @@ class IpcService : public AbstractService
 {
     Q_OBJECT
 public:
-    enum IpcOperation : qint32 { IpcNone = 0, IpcDial = 1, IpcActivate = 2 };
+    enum IpcOperation : qint32 {
+        IpcNone = 0,
+        IpcDial = 1,
+        IpcActivate = 2
+    };
     Q_ENUM(IpcOperation)
 
     // A request on the socket: the number as UCS-4 code points (zero after

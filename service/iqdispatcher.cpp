@@ -29,10 +29,9 @@ bool maySend(data::Account::ConnectionStateEnum state)
 
 IQDispatcher::IQDispatcher(const util::ServiceRef<ConnectionService> &connectionService, QObject *parent)
     : util::AbstractDispatcher([connectionService] { return ConnectionService::isOffline(connectionService.data()); },
-                               parent)
-    , m_connectionService(connectionService)
-{
-}
+                               parent),
+      m_connectionService(connectionService)
+{}
 
 IQDispatcher::~IQDispatcher() = default;
 
@@ -78,8 +77,7 @@ void IQDispatcher::sendCommand(const CommandPtr &command, bool lockUi)
         return;
     }
 
-    connect(service.data(), &ConnectionService::serverMessageReceived, this,
-            &IQDispatcher::onHandlePossibleFailure);
+    connect(service.data(), &ConnectionService::serverMessageReceived, this, &IQDispatcher::onHandlePossibleFailure);
     connect(service.data(), &ConnectionService::commandReceived, this, &IQDispatcher::onHandle);
     connect(service.data(), &ConnectionService::unparsableMessageReceived, this, &IQDispatcher::onUnparsableMessage);
 

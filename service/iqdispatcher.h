@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "util/serviceref.h"
 #include "cmd/command.h"
 #include "message.pb.h"
 #include "proto/metatypes.h"
 #include "util/abstractdispatcher.h"
 #include "util/cmd/commanddispatcher.h"
 #include "util/cmd/commandlistener.h"
+#include "util/serviceref.h"
 
 namespace service {
 
@@ -30,8 +30,7 @@ public:
     IQDispatcher(const util::ServiceRef<ConnectionService> &connectionService, QObject *parent = nullptr);
     ~IQDispatcher() override;
 
-    template<typename T>
-    void addListener(std::function<void(const T &)> handler = {})
+    template<typename T> void addListener(std::function<void(const T &)> handler = {})
     {
         m_commandDispatcher.addListener(new util::cmd::CommandListener<T>(std::move(handler)));
     }

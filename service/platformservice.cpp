@@ -1,10 +1,5 @@
 #include "platformservice.h"
 
-#include <sys/resource.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -14,6 +9,10 @@
 #include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QSysInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/resource.h>
 
 #include "data/account.h"
 #include "data/environment.h"
@@ -35,9 +34,8 @@ const QString kRdpModeKey = QStringLiteral("client~rdpMode");
 // whose names look like secrets are replaced, never written out.
 bool looksSecret(const QString &name)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("pass|secret|token|key|pin|credential|auth|iv$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("pass|secret|token|key|pin|credential|auth|iv$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     return pattern.match(name).hasMatch();
 }
 
@@ -100,21 +98,22 @@ QString PlatformService::getSystemInformation(bool singleLine)
     text += QStringLiteral("OS: ") + QSysInfo::prettyProductName() + sep;
     text += QStringLiteral("Hostname: ") + QSysInfo::machineHostName() + sep;
     text += QStringLiteral("Type: ") + QSysInfo::productType() + QLatin1Char(' ') + QSysInfo::productVersion()
-        + QLatin1Char(' ') + QSysInfo::currentCpuArchitecture() + sep;
+            + QLatin1Char(' ') + QSysInfo::currentCpuArchitecture() + sep;
     text += QStringLiteral("Kernel: ") + QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion() + sep;
     text += QStringLiteral("InstallationId: ") + SettingsStore::installationId().toString() + sep;
     text += QStringLiteral("QtQuick Backend: ") + backendName(getGraphicsApi()) + sep;
 
     unsigned long long soft = 0;
     unsigned long long hard = 0;
-    struct rlimit limit {};
+    struct rlimit limit
+    {};
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
         soft = limit.rlim_cur;
         hard = limit.rlim_max;
     } else {
         const int error = errno;
-        qCWarning(platformCategory).noquote() << "could not retrieve rlimits. Error:"
-                                              << QString::number(error, 16) << QString::fromLocal8Bit(strerror(error));
+        qCWarning(platformCategory).noquote() << "could not retrieve rlimits. Error:" << QString::number(error, 16)
+                                              << QString::fromLocal8Bit(strerror(error));
     }
     text += QStringLiteral("FD Limits. soft: %1, hard: %2\r\n").arg(soft).arg(hard);
 
@@ -141,8 +140,7 @@ QString PlatformService::getEnvironmentInformation(bool singleLine)
     for (const QString &name : names) {
         const QStringList values = parser.values(name);
         const QString value = values.isEmpty() ? QString() : values.constLast();
-        text += QStringLiteral("%1: %2").arg(name, value.isEmpty() ? QStringLiteral("true") : shown(name, value))
-            + sep;
+        text += QStringLiteral("%1: %2").arg(name, value.isEmpty() ? QStringLiteral("true") : shown(name, value)) + sep;
     }
 
     const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
@@ -150,9 +148,9 @@ QString PlatformService::getEnvironmentInformation(bool singleLine)
     text += QStringLiteral("Proxy is used: %1").arg(proxyUsed ? QStringLiteral("true") : QStringLiteral("false")) + sep;
     if (proxyUsed) {
         text += QStringLiteral("Proxy server: %1, Proxy port: %2, Proxy user: %3, Proxy with password: %4")
-                    .arg(proxy.hostName(), QString::number(proxy.port()), proxy.user(),
-                         proxy.password().isEmpty() ? QStringLiteral("false") : QStringLiteral("true"))
-            + sep;
+                        .arg(proxy.hostName(), QString::number(proxy.port()), proxy.user(),
+                             proxy.password().isEmpty() ? QStringLiteral("false") : QStringLiteral("true"))
+                + sep;
     }
     text += QStringLiteral("user profile path: %1").arg(SettingsStore::userDirectory().absolutePath());
     return text;
@@ -177,12 +175,11 @@ void PlatformService::configure()
     registry()->get<SettingsStore>();
     QCommandLineParser &parser = SettingsStore::commandLineParser();
     parser.addOption(QCommandLineOption(
-        kRdpOption,
-        QStringLiteral("Disable all video and/or audio functionality on this client instance. "
-                       "Via Environment: Set VX_RDP to any value")));
+            kRdpOption, QStringLiteral("Disable all video and/or audio functionality on this client instance. "
+                                       "Via Environment: Set VX_RDP to any value")));
     parser.addOption(QCommandLineOption(
-        kDisableVideoOption,
-        QStringLiteral("Completely disable video support. Via Environment: Set VX_DISABLE_VIDEO to any value")));
+            kDisableVideoOption,
+            QStringLiteral("Completely disable video support. Via Environment: Set VX_DISABLE_VIDEO to any value")));
 }
 
 void PlatformService::initialize()
@@ -193,7 +190,7 @@ void PlatformService::initialize()
     });
     auto settings = registry()->get<SettingsStore>();
     const bool videoOff = settings->isSet(kDisableVideoOption, QString(), QStringLiteral("DISABLE_VIDEO"))
-        || account()->environment()->isRdpMode();
+                          || account()->environment()->isRdpMode();
     account()->environment()->setVideoAvailable(!videoOff);
 }
 
@@ -203,15 +200,14 @@ void PlatformService::onStoreReady()
     bool rdpMode = settings->isSet(kRdpOption, QString(), QStringLiteral("RDP"));
     if (!rdpMode)
         rdpMode = settings->value(kRdpModeKey, isRdpSession() ? QStringLiteral("1") : QStringLiteral("0")).toString()
-            == QLatin1String("1");
+                  == QLatin1String("1");
     data::Environment *environment = account()->environment();
     environment->setIsRdpMode(rdpMode);
     if (m_rdpModeStored)
         return;
     m_rdpModeStored = true;
-    connect(environment, &data::Environment::isRdpModeChanged, this, [this, environment] {
-        registry()->get<SettingsStore>()->setBool(kRdpModeKey, environment->isRdpMode());
-    });
+    connect(environment, &data::Environment::isRdpModeChanged, this,
+            [this, environment] { registry()->get<SettingsStore>()->setBool(kRdpModeKey, environment->isRdpMode()); });
 }
 
 void PlatformService::onQmlMainStarted()

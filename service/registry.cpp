@@ -51,9 +51,8 @@ QList<QSharedPointer<AbstractService>> Registry::sortedServices() const
     list.reserve(m_services.size());
     for (auto it = m_services.cbegin(); it != m_services.cend(); ++it)
         list.append(it.value().staticCast<AbstractService>());
-    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
-        return a->priority() < b->priority();
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto &a, const auto &b) { return a->priority() < b->priority(); });
     return list;
 }
 
@@ -90,7 +89,7 @@ void Registry::stop()
     emit stopping();
     const auto services = sortedServices();
     for (auto it = services.crbegin(); it != services.crend(); ++it) {
-        emit (*it)->stopping();
+        emit(*it)->stopping();
         (*it)->stop();
     }
 }

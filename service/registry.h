@@ -25,15 +25,13 @@ public:
 
     QSharedPointer<data::Account> account() const { return m_account; }
 
-    template<typename T>
-    void add(T *object)
+    template<typename T> void add(T *object)
     {
         const QString name = QString::fromUtf8(T::staticMetaObject.className());
         addObject(name, object);
     }
 
-    template<typename T>
-    QSharedPointer<T> get() const
+    template<typename T> QSharedPointer<T> get() const
     {
         const char *className = T::staticMetaObject.className();
         const auto it = m_services.constFind(QString::fromUtf8(className));
@@ -43,8 +41,7 @@ public:
     }
 
     // Whether an object of class T was added; for optional neighbours.
-    template<typename T>
-    bool contains() const
+    template<typename T> bool contains() const
     {
         return m_services.contains(QString::fromUtf8(T::staticMetaObject.className()));
     }
@@ -53,8 +50,7 @@ public:
     // class a lower layer declares for something a higher layer provides
     // (the store asks for the journal view's quick filter without knowing
     // the view's controller).
-    template<typename T>
-    QSharedPointer<T> implementation() const
+    template<typename T> QSharedPointer<T> implementation() const
     {
         const char *className = T::staticMetaObject.className();
         for (const auto &object : m_services) {
@@ -66,8 +62,7 @@ public:
 
     // Whether some object implements the interface T; for optional
     // neighbours known only by their interface.
-    template<typename T>
-    bool containsImplementation() const
+    template<typename T> bool containsImplementation() const
     {
         const char *className = T::staticMetaObject.className();
         for (const auto &object : m_services) {

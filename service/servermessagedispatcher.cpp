@@ -4,8 +4,8 @@
 
 #include "data/account.h"
 #include "proto/envelope.h"
-#include "service/connectionservice.h"
 #include "service/connection/protocollog.h"
+#include "service/connectionservice.h"
 
 Q_LOGGING_CATEGORY(lcServerMessageDispatcher, "util.ServerMessageDispatcher")
 
@@ -17,10 +17,9 @@ using vx::proto::message::ServerMessage;
 ServerMessageDispatcher::ServerMessageDispatcher(const util::ServiceRef<ConnectionService> &connectionService,
                                                  QObject *parent)
     : util::AbstractDispatcher([connectionService] { return ConnectionService::isOffline(connectionService.data()); },
-                               parent)
-    , m_connectionService(connectionService)
-{
-}
+                               parent),
+      m_connectionService(connectionService)
+{}
 
 ServerMessageDispatcher::~ServerMessageDispatcher() = default;
 

@@ -2,10 +2,7 @@
 
 namespace vx::proto {
 
-ServerMessageListener::ServerMessageListener(QObject *parent)
-    : QObject(parent)
-{
-}
+ServerMessageListener::ServerMessageListener(QObject *parent) : QObject(parent) {}
 
 ServerMessageListener::~ServerMessageListener() = default;
 
@@ -37,9 +34,8 @@ const google::protobuf::Message &ServerMessageListener::payloadOf(const message:
 void ServerMessageListener::addListener(message::ServerMessage::MsgCase msgCase,
                                         const std::function<void(const google::protobuf::MessageLite &)> &handler)
 {
-    m_handlers[int(msgCase)].append([handler](unsigned long, const google::protobuf::MessageLite &member) {
-        handler(member);
-    });
+    m_handlers[int(msgCase)].append(
+            [handler](unsigned long, const google::protobuf::MessageLite &member) { handler(member); });
 }
 
 void ServerMessageListener::addServerRequestListener(message::ServerMessage::MsgCase msgCase, const Handler &handler)

@@ -51,8 +51,7 @@ public:
     }
 
     // The owner must outlive the listener.
-    template<typename T, typename Owner>
-    void addListener(message::ServerMessage::MsgCase msgCase, Owner *owner)
+    template<typename T, typename Owner> void addListener(message::ServerMessage::MsgCase msgCase, Owner *owner)
     {
         addListener(msgCase, [owner](const google::protobuf::MessageLite &member) {
             owner->onMessage(static_cast<const T &>(member));

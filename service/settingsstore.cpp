@@ -1,29 +1,27 @@
 #include "settingsstore.h"
 
-#include "util/crypto.h"
-#include "util/privatefiles.h"
-
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLockFile>
-
-#include <utility>
 #include <QLoggingCategory>
-#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <cstdlib>
+#include <utility>
 
 #include "data/account.h"
 #include "data/environment.h"
 #include "service/registry.h"
-#include "service/storeservice.h"
 #include "service/store/storetransaction.h"
+#include "service/storeservice.h"
+#include "util/crypto.h"
+#include "util/privatefiles.h"
 
 Q_LOGGING_CATEGORY(lcSettings, "service.SettingsStore")
 
@@ -164,9 +162,9 @@ QDir SettingsStore::userDirectory()
 
     s.environment = QProcessEnvironment::systemEnvironment();
     const QCommandLineOption userDirOption(
-        QStringLiteral("userDir"),
-        QStringLiteral("Set user directory. Via Environment: Set VX_USERDIR to desired value"),
-        QStringLiteral("userDir"));
+            QStringLiteral("userDir"),
+            QStringLiteral("Set user directory. Via Environment: Set VX_USERDIR to desired value"),
+            QStringLiteral("userDir"));
     s.parser.addOption(userDirOption);
     s.parser.parse(QCoreApplication::arguments());
 
@@ -293,17 +291,19 @@ QUuid SettingsStore::installationId()
 void SettingsStore::configure()
 {
     userDirectory();
+    commandLineParser().addOption(
+            QCommandLineOption(QStringLiteral("debugMode"),
+                               QStringLiteral("Debug Mode. Via Environment: Set VX_DEBUGMODE to any value.")));
     commandLineParser().addOption(QCommandLineOption(
-        QStringLiteral("debugMode"), QStringLiteral("Debug Mode. Via Environment: Set VX_DEBUGMODE to any value.")));
-    commandLineParser().addOption(QCommandLineOption(
-        QStringLiteral("cryptoKeyPhrase"),
-        QStringLiteral("Key phrase of stored passwords. Via Environment: set VX_CRYPTO_KEY_PHRASE to desired value"),
-        QStringLiteral("phrase")));
-    commandLineParser().addOption(QCommandLineOption(
-        QStringLiteral("cryptoIv"),
-        QStringLiteral("Initialisation vector of stored passwords, 32 hexadecimal digits. "
-                       "Via Environment: set VX_CRYPTO_IV to desired value"),
-        QStringLiteral("iv")));
+            QStringLiteral("cryptoKeyPhrase"),
+            QStringLiteral(
+                    "Key phrase of stored passwords. Via Environment: set VX_CRYPTO_KEY_PHRASE to desired value"),
+            QStringLiteral("phrase")));
+    commandLineParser().addOption(
+            QCommandLineOption(QStringLiteral("cryptoIv"),
+                               QStringLiteral("Initialisation vector of stored passwords, 32 hexadecimal digits. "
+                                              "Via Environment: set VX_CRYPTO_IV to desired value"),
+                               QStringLiteral("iv")));
 }
 
 void SettingsStore::initialize()
@@ -331,17 +331,17 @@ void SettingsStore::warnAboutSecretOptions(const QCommandLineParser &parser)
 {
     // Option name and the variable (without its prefix) that replaces it.
     static const std::pair<const char *, const char *> secretOptions[] = {
-        {"proxyPassword", "PROXYPASSWORD"},
-        {"cryptoKeyPhrase", "CRYPTO_KEY_PHRASE"},
+            {"proxyPassword", "PROXYPASSWORD"},
+            {"cryptoKeyPhrase", "CRYPTO_KEY_PHRASE"},
     };
     const QStringList given = parser.optionNames();
     for (const auto &[option, variable] : secretOptions) {
         if (!given.contains(QLatin1String(option)))
             continue;
         qCWarning(lcSettings).noquote()
-            << QStringLiteral("The option --%1 is readable by other local users in the process list; "
-                              "set the variable %2 instead")
-                   .arg(QLatin1String(option), envKey(QLatin1String(variable)));
+                << QStringLiteral("The option --%1 is readable by other local users in the process list; "
+                                  "set the variable %2 instead")
+                           .arg(QLatin1String(option), envKey(QLatin1String(variable)));
     }
 }
 
@@ -349,10 +349,10 @@ void SettingsStore::applyCipherParameters()
 {
     const QString phrase = resolveValue(QStringLiteral("cryptoKeyPhrase"), QStringLiteral("crypto~keyPhrase"),
                                         QStringLiteral("CRYPTO_KEY_PHRASE"), QString())
+                                   .toString();
+    const QString iv = resolveValue(QStringLiteral("cryptoIv"), QStringLiteral("crypto~iv"),
+                                    QStringLiteral("CRYPTO_IV"), QString())
                                .toString();
-    const QString iv =
-        resolveValue(QStringLiteral("cryptoIv"), QStringLiteral("crypto~iv"), QStringLiteral("CRYPTO_IV"), QString())
-            .toString();
     if (phrase.isEmpty() && iv.isEmpty())
         return;
     util::crypto::setCipherParameters(phrase.isEmpty() ? util::crypto::keyPhrase() : phrase,
@@ -420,7 +420,8 @@ QVariant SettingsStore::lastUpdated(const QString &key)
     QSqlQuery query = prepareQuery(QStringLiteral("SELECT updated FROM settings WHERE key=(:key)"));
     query.bindValue(QStringLiteral(":key"), key);
     if (!execQuery(query)) {
-        qCCritical(lcSettings).noquote() << "Can't query updated for key " + key + ", error:" << query.lastError().text();
+        qCCritical(lcSettings).noquote() << "Can't query updated for key " + key + ", error:"
+                                         << query.lastError().text();
         return {};
     }
     if (query.next())
@@ -526,7 +527,7 @@ QVariantMap SettingsStore::groupVariantValues(const QString &group, const QVaria
     const QString prefix = group + QLatin1Char('~');
     // Prefix match by substring: LIKE would fold case and treat "_" as a wildcard.
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT value, key FROM settings WHERE substr(key, 1, length(:keyPref)) = :keyPref;"));
+            QStringLiteral("SELECT value, key FROM settings WHERE substr(key, 1, length(:keyPref)) = :keyPref;"));
     query.bindValue(QStringLiteral(":keyPref"), prefix);
     QVariantMap result;
     if (!execQuery(query)) {
@@ -563,9 +564,10 @@ bool SettingsStore::setValue(const QString &key, const QVariant &value)
     const auto tx = transaction();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QSqlQuery query = prepareQuery(
-        contains(key)
-            ? QStringLiteral("UPDATE settings SET value=(:value), updated=(:updated) WHERE key=(:key);")
-            : QStringLiteral("INSERT OR IGNORE INTO settings (key, value, updated) values(:key, :value, :updated);"));
+            contains(key)
+                    ? QStringLiteral("UPDATE settings SET value=(:value), updated=(:updated) WHERE key=(:key);")
+                    : QStringLiteral(
+                            "INSERT OR IGNORE INTO settings (key, value, updated) values(:key, :value, :updated);"));
     query.bindValue(QStringLiteral(":key"), key);
     query.bindValue(QStringLiteral(":value"), value);
     query.bindValue(QStringLiteral(":updated"), now);
@@ -632,7 +634,8 @@ std::optional<QString> SettingsStore::keptForThisRun(const QString &key) const
 bool SettingsStore::remove(const QString &key)
 {
     const bool group = key.endsWith(QLatin1Char('~'));
-    m_keptForThisRun.removeIf([&](const auto &entry) { return group ? entry.key().startsWith(key) : entry.key() == key; });
+    m_keptForThisRun.removeIf(
+            [&](const auto &entry) { return group ? entry.key().startsWith(key) : entry.key() == key; });
     if (!isOpen())
         return false;
     QSqlQuery query(database());
@@ -673,17 +676,18 @@ bool SettingsStore::setIntegers(const QMap<QString, qint64> &values)
 
 bool SettingsStore::clearCacheTables()
 {
-    static const char *const tables[] = {"chatmarker", "chatmessage", "groupparticipant", "roster",
+    static const char *const tables[] = {"chatmarker", "chatmessage",     "groupparticipant", "roster",
                                          "journal",    "extensionswitch", "whatsapp"};
     // The tables and the event position go together: a position that
     // survives emptied tables would never fetch their rows again.
     const auto tx = transaction();
     // What the user sent and the server has not answered yet outlives the
     // cache: it waits by roster names until the roster is rebuilt.
-    QSqlQuery keep = prepareQuery(QStringLiteral(
-        "INSERT OR REPLACE INTO pendingchat(event_id, sender, receiver, content, tmstmp, type)"
-        " SELECT c.event_id, s.name, r.name, c.content, c.tmstmp, c.type FROM chatmessage c"
-        " JOIN roster s ON s.id = c.sender_id JOIN roster r ON r.id = c.receiver_id WHERE c.type IN (5, 6, 7, 10, 12)"));
+    QSqlQuery keep = prepareQuery(
+            QStringLiteral("INSERT OR REPLACE INTO pendingchat(event_id, sender, receiver, content, tmstmp, type)"
+                           " SELECT c.event_id, s.name, r.name, c.content, c.tmstmp, c.type FROM chatmessage c"
+                           " JOIN roster s ON s.id = c.sender_id JOIN roster r ON r.id = c.receiver_id WHERE c.type IN "
+                           "(5, 6, 7, 10, 12)"));
     if (!execQuery(keep))
         return false;
     for (const char *table : tables) {

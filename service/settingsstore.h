@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QCommandLineParser>
 #include <QDir>
 #include <QHash>
@@ -13,6 +11,8 @@
 #include <QStringList>
 #include <QUuid>
 #include <QVariant>
+
+#include <optional>
 
 #include "service/store/abstractstore.h"
 #include "util/serviceref.h"
@@ -57,8 +57,8 @@ public:
     QString cacheValue(const QString &key, const QString &defaultValue = {});
 
     bool isSet(const QString &option, const QString &key, const QString &envName);
-    QVariant resolve(const QString &option, const QString &key, const QString &envName,
-                     const QVariant &defaultValue, const QVariant &emptyOptionDefault);
+    QVariant resolve(const QString &option, const QString &key, const QString &envName, const QVariant &defaultValue,
+                     const QVariant &emptyOptionDefault);
     QVariant resolveValue(const QString &option, const QString &key, const QString &envName,
                           const QVariant &defaultValue)
     {

@@ -15,9 +15,9 @@
 #include "service/settingsstore.h"
 #include "service/store/migrationutil.h"
 #include "service/store/walcheckpointer.h"
+#include "util/numbers.h"
 #include "util/privatefiles.h"
 #include "util/random.h"
-#include "util/numbers.h"
 
 #ifndef VX_HOSTED_SERVICE_DOMAIN
 #define VX_HOSTED_SERVICE_DOMAIN ""
@@ -52,10 +52,10 @@ bool isLoginKey(const QString &key)
 {
     static const QStringList groups{QStringLiteral("loginDetails~"), QStringLiteral("proxyDetails~")};
     static const QStringList keys{
-        QStringLiteral("connection~server"),       QStringLiteral("connection~instanceName"),
-        QStringLiteral("connection~applianceId"),  QStringLiteral("connection~identity"),
-        QStringLiteral("connection~apitoken"),     QStringLiteral("connection~useProxy"),
-        QStringLiteral("client~installationId"),
+            QStringLiteral("connection~server"),      QStringLiteral("connection~instanceName"),
+            QStringLiteral("connection~applianceId"), QStringLiteral("connection~identity"),
+            QStringLiteral("connection~apitoken"),    QStringLiteral("connection~useProxy"),
+            QStringLiteral("client~installationId"),
     };
     for (const QString &group : groups) {
         if (key.startsWith(group))
@@ -108,7 +108,8 @@ void StoreService::initialize()
         const auto connection = registry()->get<ConnectionService>();
         connect(connection.data(), &ConnectionService::resynchronize, this, &StoreService::clearCacheTables);
     } else {
-        qCWarning(lcStoreService) << "No connection service: the cached server data is not cleared on resynchronisation";
+        qCWarning(lcStoreService)
+                << "No connection service: the cached server data is not cleared on resynchronisation";
     }
 
     m_databasePath = account()->environment()->clientDbPath();
@@ -149,16 +150,16 @@ void StoreService::openDatabase()
         }
         configureConnection();
         const bool resolvedDebugMode =
-            m_settings
-                ->resolve(QStringLiteral("debugMode"), DebugModeKey, QStringLiteral("DEBUGMODE"), false, true)
-                .toBool();
+                m_settings->resolve(QStringLiteral("debugMode"), DebugModeKey, QStringLiteral("DEBUGMODE"), false, true)
+                        .toBool();
         applyDebugMode(resolvedDebugMode);
         auto *environment = account()->environment();
         environment->setServerSideDebugMode(m_settings->value(ServerDebugModeKey, false).toBool());
         qCInfo(lcStoreService).noquote().nospace()
-            << "Opened database: " << m_databasePath << ", debugMode: " << (environment->debugMode() ? "true" : "false")
-            << " (serverSide: " << (environment->serverSideDebugMode() ? "true" : "false")
-            << ", clientSide: " << (resolvedDebugMode ? "true" : "false") << ")";
+                << "Opened database: " << m_databasePath
+                << ", debugMode: " << (environment->debugMode() ? "true" : "false")
+                << " (serverSide: " << (environment->serverSideDebugMode() ? "true" : "false")
+                << ", clientSide: " << (resolvedDebugMode ? "true" : "false") << ")";
     } else {
         qCCritical(lcStoreService) << "Unable to open database file:" << m_databasePath
                                    << "error:" << m_database.lastError().text();
@@ -180,12 +181,13 @@ void StoreService::openDatabase()
     const QVersionNumber running = vx::migration::parseVersion(clientVersion());
     const QVersionNumber stored = vx::migration::parseVersion(storedVersion);
     qCDebug(lcStoreService).noquote().nospace()
-        << "Check versions, clientVersion: " << clientVersion() << ", dbVersion: " << storedVersion;
+            << "Check versions, clientVersion: " << clientVersion() << ", dbVersion: " << storedVersion;
 
     setStoreState(data::Account::StoreMigrating);
 
     if (!(running > stored)) {
-        const qint64 lastVacuum = util::integerOf<qint64>(m_settings->value(LastVacuumKey, 0), 0, util::Fraction::Truncate);
+        const qint64 lastVacuum =
+                util::integerOf<qint64>(m_settings->value(LastVacuumKey, 0), 0, util::Fraction::Truncate);
         if (lastVacuum < oneMonthAgo()) {
             vacuum();
             m_settings->setInteger(LastVacuumKey, QDateTime::currentSecsSinceEpoch());
@@ -203,7 +205,8 @@ void StoreService::applyDebugMode(bool resolvedDebugMode)
 {
     auto *environment = account()->environment();
     if (m_settings->value(DebugModeKey, false).toBool()) {
-        const qint64 updated = util::integerOf<qint64>(m_settings->lastUpdated(DebugModeKey), 0, util::Fraction::Truncate);
+        const qint64 updated =
+                util::integerOf<qint64>(m_settings->lastUpdated(DebugModeKey), 0, util::Fraction::Truncate);
         if (updated < oneMonthAgo()) {
             environment->setClientSideDebugMode(false);
             m_settings->setBool(DebugModeKey, false);
@@ -249,7 +252,7 @@ void StoreService::reset(ResetKind kind)
 {
     qCInfo(lcStoreService) << "Resetting local database";
     const QList<QPair<QString, QVariant>> login =
-        kind == ResetKind::MoveAside ? readLoginRows() : QList<QPair<QString, QVariant>>();
+            kind == ResetKind::MoveAside ? readLoginRows() : QList<QPair<QString, QVariant>>();
     closeDatabase();
     if (!removeDatabaseFiles(kind)) {
         // The old file is still in place: building on it would only fail
@@ -328,7 +331,7 @@ bool StoreService::removeDatabaseFiles(ResetKind kind)
         // Kept for inspection; the fresh file is built in its place. A
         // journal beside it belongs to it and goes with it.
         const QString aside = m_databasePath + QStringLiteral(".broken-")
-            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+                              + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
         if (!QFile::rename(m_databasePath, aside)) {
             qCCritical(lcStoreService) << "Could not move the database aside to" << aside << ", keeping it";
             return false;

@@ -3,9 +3,9 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
-#include <QVariant>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -57,7 +57,10 @@ signals:
     void databaseReset();
 
 private:
-    enum class ResetKind { Delete, MoveAside };
+    enum class ResetKind {
+        Delete,
+        MoveAside
+    };
 
     void openDatabase();
     // Settings of each connection to client.db, made after every open.

@@ -33,8 +33,8 @@ ToastService::ToastService()
                 keep(t, [=, this] { emit critical(*cat, m, t, i, p); });
             });
     connect(this, &ToastService::addCustomToast, this,
-            [this](const QLoggingCategory &c, Type type, const QString &m, int i, const QString &q,
-                   const QString &t, bool p) {
+            [this](const QLoggingCategory &c, Type type, const QString &m, int i, const QString &q, const QString &t,
+                   bool p) {
                 const QLoggingCategory *cat = &c;
                 keep(t, [=, this] { emit addCustomToast(*cat, type, m, i, q, t, p); });
             });

@@ -32,20 +32,19 @@ public:
     int pendingCount() const { return m_pending.size(); }
 
 signals:
-    void success(const QLoggingCategory &loggingCategory, const QString &message,
-                 const QString &tag = QString(), int interval = 5000);
-    void info(const QLoggingCategory &loggingCategory, const QString &message,
-              const QString &tag = QString(), int interval = 5000);
-    void warning(const QLoggingCategory &loggingCategory, const QString &message,
-                 const QString &tag = QString(), int interval = 5000);
-    void error(const QLoggingCategory &loggingCategory, const QString &message,
-               const QString &tag = QString(), int interval = -1, bool persistent = false);
-    void critical(const QLoggingCategory &loggingCategory, const QString &message,
-                  const QString &tag = QString(), int interval = -1, bool persistent = false);
+    void success(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+                 int interval = 5000);
+    void info(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+              int interval = 5000);
+    void warning(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+                 int interval = 5000);
+    void error(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+               int interval = -1, bool persistent = false);
+    void critical(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+                  int interval = -1, bool persistent = false);
     void addCustomToast(const QLoggingCategory &loggingCategory, data::ui::Toast::ToastType type,
-                        const QString &message, int interval = 5000,
-                        const QString &qmlPath = QString(), const QString &tag = QString(),
-                        bool persistent = false);
+                        const QString &message, int interval = 5000, const QString &qmlPath = QString(),
+                        const QString &tag = QString(), bool persistent = false);
     void removeByTag(const QString &tag);
 
 private:

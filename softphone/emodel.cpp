@@ -41,8 +41,8 @@ EModelResult computeEModel(const EModelInput &in)
     r.Pre = in.Pr + 10 * std::log10(1 + std::pow(10, (10 - r.LSTR) / 10));
     r.Nor = in.RLR - 121 + r.Pre + 0.008 * std::pow(r.Pre - 35, 2);
     r.No = 10
-            * std::log10(std::pow(10, in.Nc / 10) + std::pow(10, r.Nos / 10) + std::pow(10, r.Nor / 10)
-                         + std::pow(10, r.Nfo / 10));
+           * std::log10(std::pow(10, in.Nc / 10) + std::pow(10, r.Nos / 10) + std::pow(10, r.Nor / 10)
+                        + std::pow(10, r.Nfo / 10));
     r.Ro = 15 - 1.5 * (in.SLR + r.No);
     double gOver9;
     if (in.qdu < 1) {
@@ -75,8 +75,9 @@ EModelResult computeEModel(const EModelInput &in)
     } else {
         r.Xd = std::log10(Ta / 100) / std::log10(2);
         r.Idd = Ta <= 100 ? 0
-                          : 25 * (std::pow(1 + std::pow(r.Xd, 6), 1.0 / 6) - 3 * std::pow(1 + std::pow(r.Xd / 3, 6), 1.0 / 6)
-                                  + 2);
+                          : 25
+                                    * (std::pow(1 + std::pow(r.Xd, 6), 1.0 / 6)
+                                       - 3 * std::pow(1 + std::pow(r.Xd / 3, 6), 1.0 / 6) + 2);
     }
     r.TERV = in.TELR - 40 * std::log10((1 + T / 10) / (1 + T / 150)) + 6 * std::exp(-0.3 * T * T);
     r.TERVs = r.TERV + r.Ist / 2;

@@ -32,9 +32,9 @@ void KxAccount::onRegState(bool active, int statusCode, const QString &statusTex
     const bool registered = active && statusCode == 200;
     const int retryAfter = registered ? 0 : retryAfterSeconds(retryAfterHeader);
     qCInfo(lcKxAccount).nospace().noquote()
-            << "Sip registration changed, regIsActive: " << (active ? "true" : "false") << ", regStatus: "
-            << statusCode << ", regStatusText: " << statusText << ", isRegistered: "
-            << (registered ? "true" : "false") << ", Retry-After: " << retryAfter;
+            << "Sip registration changed, regIsActive: " << (active ? "true" : "false") << ", regStatus: " << statusCode
+            << ", regStatusText: " << statusText << ", isRegistered: " << (registered ? "true" : "false")
+            << ", Retry-After: " << retryAfter;
     m_registered = registered;
     // The softphone may drop this account before the report arrives; the
     // report then goes nowhere.

@@ -248,9 +248,8 @@ void KxCall::conferenceWith(const KxCall &active)
     m_onHold = false;
     QPointer<KxCall> self(this);
     postCallJob([id, activeId](SipStack &stack, QString *error) { return stack.conferenceCalls(id, activeId, error); },
-                "Throws error when try to create conference", [self](const QString &error) {
-                    self->onHoldRefused(false, error);
-                });
+                "Throws error when try to create conference",
+                [self](const QString &error) { self->onHoldRefused(false, error); });
     report(getCallState(), getLastStatusCode());
 }
 

@@ -21,15 +21,15 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
-#include "service/connectionservice.h"
+#include "data/telephony/devicelist.h"
 #include "service/calls/phonecallservice.h"
+#include "service/connection/websocketconnectiontransport.h"
+#include "service/connectionservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
-#include "service/connection/websocketconnectiontransport.h"
 #include "softphone/kxaccount.h"
 #include "softphone/kxsoftphone_p.h"
 #include "softphone/sipstackmodule.h"
@@ -42,7 +42,11 @@ namespace vx {
 
 namespace {
 
-enum class StackState { Down, Starting, Up };
+enum class StackState {
+    Down,
+    Starting,
+    Up
+};
 
 // One SIP stack and one SIP thread per process, whichever service object
 // drives them.
@@ -59,7 +63,7 @@ const char *boolText(bool value)
 bool isOnline(data::Account::ConnectionStateEnum state)
 {
     return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward
-        || state == data::Account::ConnectionLoss;
+           || state == data::Account::ConnectionLoss;
 }
 
 // The authorities the SIP server is verified against: those every other TLS
@@ -188,14 +192,14 @@ void KxSoftphone::initialize()
                     self->onCommand(reg);
             }));
 
-    d->callWavFile = d->settingsStore->resolveValue(QStringLiteral("callWavFile"), QString(),
-                                                    QStringLiteral("CALLWAVFILE"), QString())
-                             .toString();
-    d->sipDebugLogging = d->settingsStore->isSet(QStringLiteral("sipDebugLogging"), QString(),
-                                                 QStringLiteral("SIP_DEBUG_LOGGING"));
+    d->callWavFile =
+            d->settingsStore
+                    ->resolveValue(QStringLiteral("callWavFile"), QString(), QStringLiteral("CALLWAVFILE"), QString())
+                    .toString();
+    d->sipDebugLogging =
+            d->settingsStore->isSet(QStringLiteral("sipDebugLogging"), QString(), QStringLiteral("SIP_DEBUG_LOGGING"));
 
-    connect(account->environment(), &data::Environment::debugModeChanged, this,
-            &KxSoftphone::reinitializeSipAccount);
+    connect(account->environment(), &data::Environment::debugModeChanged, this, &KxSoftphone::reinitializeSipAccount);
     connect(account, &data::Account::clearData, this, [this] { stopPjSip(false); });
 
     // A dial that failed ends with the busy tone; a call marked for loss
@@ -312,8 +316,8 @@ void KxSoftphone::initPjsip()
 
     d->dataDirectory = std::make_unique<QTemporaryDir>();
     SipStackSettings settings;
-    settings.userAgentName = QStringLiteral("%1@%2").arg(account()->userInfo().name(),
-                                                         environment->loginDetailsInstanceName());
+    settings.userAgentName =
+            QStringLiteral("%1@%2").arg(account()->userInfo().name(), environment->loginDetailsInstanceName());
     settings.userAgentVersion = service::SettingsStore::installationId().toString(QUuid::Id128);
     settings.debugLogging = debugLogging;
     d->hdAudio = d->settingsStore->value(QStringLiteral("kxsoftphone~HdAudio"), true).toBool();
@@ -432,8 +436,8 @@ bool KxSoftphone::initSipAccount()
 
         SipAccountSettings settings;
         QHostAddress literal;
-        const bool ipv6Literal = literal.setAddress(serverAddress)
-                && literal.protocol() == QAbstractSocket::IPv6Protocol;
+        const bool ipv6Literal =
+                literal.setAddress(serverAddress) && literal.protocol() == QAbstractSocket::IPv6Protocol;
         settings.registrarUri = ipv6Literal ? QStringLiteral("sip:[%1]").arg(serverAddress)
                                             : QStringLiteral("sip:%1").arg(serverAddress);
         settings.proxy = QStringLiteral("%1;transport=tls").arg(settings.registrarUri);
@@ -524,7 +528,8 @@ bool KxSoftphone::registerSoftphone(bool newRegisterState)
         if (status == SipStack::Success)
             return;
         QMetaObject::invokeMethod(
-                this, [this, newRegisterState, status, error] { onRegistrationRefused(newRegisterState, status, error); },
+                this,
+                [this, newRegisterState, status, error] { onRegistrationRefused(newRegisterState, status, error); },
                 Qt::QueuedConnection);
     });
     return true;

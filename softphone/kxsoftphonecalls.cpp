@@ -1,5 +1,3 @@
-#include "softphone/kxsoftphone.h"
-
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -11,6 +9,7 @@
 #include "data/environment.h"
 #include "service/platformservice.h"
 #include "service/storeservice.h"
+#include "softphone/kxsoftphone.h"
 #include "softphone/kxsoftphone_p.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcKxSoftphone)

@@ -72,7 +72,7 @@ QByteArray KxTonePlayer::toneWav(const ToneSequence &tones, int minimumMs)
     while (data.size() < minimumBytes || data.isEmpty())
         data.append(period);
     return "RIFF" + le32(quint32(36 + data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(SampleRate)
-            + le32(SampleRate * 2) + le16(2) + le16(16) + "data" + le32(quint32(data.size())) + data;
+           + le32(SampleRate * 2) + le16(2) + le16(16) + "data" + le32(quint32(data.size())) + data;
 }
 
 QString KxTonePlayer::fileFor(const QString &name) const
@@ -89,9 +89,10 @@ void KxTonePlayer::initToneGenerator()
 {
     if (m_created)
         return;
-    const QList<QPair<QString, ToneSequence>> files{{QStringLiteral("ringback"), m_ringbackTones.value(m_locale)},
-                                                    {QStringLiteral("busy"), m_busyTones.value(m_locale)},
-                                                    {QStringLiteral("callwaiting"), m_callWaitingTones.value(m_locale)}};
+    const QList<QPair<QString, ToneSequence>> files{
+            {QStringLiteral("ringback"), m_ringbackTones.value(m_locale)},
+            {QStringLiteral("busy"), m_busyTones.value(m_locale)},
+            {QStringLiteral("callwaiting"), m_callWaitingTones.value(m_locale)}};
     for (const auto &[name, tones] : files) {
         QFile file(fileFor(name));
         const QByteArray wav = toneWav(tones, 30000);

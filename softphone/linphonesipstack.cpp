@@ -1,5 +1,4 @@
 #include "softphone/linphonesipstack.h"
-#include "softphone/sipstackmodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,22 +6,22 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
-#include <linphone/core.h>
-#include <linphone/logging.h>
-#include <linphone/player.h>
-
-#include <bctoolbox/list.h>
-#include <ortp/rtp.h>
-
 #include <algorithm>
-#include <limits>
 #include <cctype>
-
 #include <dirent.h>
+#include <limits>
 #include <netinet/in.h>
 #include <netinet/ip.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+
+#include <bctoolbox/list.h>
+#include <linphone/core.h>
+#include <linphone/logging.h>
+#include <linphone/player.h>
+#include <ortp/rtp.h>
+
+#include "softphone/sipstackmodule.h"
 
 Q_LOGGING_CATEGORY(lcLinphoneStack, "service.KxSoftphone")
 
@@ -118,8 +117,8 @@ void writeLog(LinphoneLoggingService *, const char *, LinphoneLogLevel level, co
 void onAccountRegistrationStateChanged(LinphoneCore *core, LinphoneAccount *account, LinphoneRegistrationState state,
                                        const char *)
 {
-    auto *stack = static_cast<LinphoneSipStack *>(
-            linphone_core_cbs_get_user_data(linphone_core_get_current_callbacks(core)));
+    auto *stack =
+            static_cast<LinphoneSipStack *>(linphone_core_cbs_get_user_data(linphone_core_get_current_callbacks(core)));
     if (!stack)
         return;
     switch (state) {
@@ -177,8 +176,7 @@ bool isSafeHeader(const QByteArray &name, const QString &value)
     for (char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && !tokenExtra.contains(c))
             return false;
-    return !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n'))
-        && !value.contains(QChar(0));
+    return !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')) && !value.contains(QChar(0));
 }
 
 QByteArray utf8(const QString &text)
@@ -186,7 +184,11 @@ QByteArray utf8(const QString &text)
     return text.toUtf8();
 }
 
-enum DtmfReadiness { DtmfSend, DtmfWait, DtmfRefused };
+enum DtmfReadiness {
+    DtmfSend,
+    DtmfWait,
+    DtmfRefused
+};
 
 // Whether a touch tone can go out on the call now: its audio stream sends
 // (the call runs, or early media), or it will once a change under way
@@ -252,9 +254,9 @@ bool LinphoneSipStack::start(const SipStackSettings &settings, QString *error)
     }();
     Q_UNUSED(logWriterInstalled)
     const unsigned int mask = settings.debugLogging
-            ? (LinphoneLogLevelDebug | LinphoneLogLevelTrace | LinphoneLogLevelMessage | LinphoneLogLevelWarning
-               | LinphoneLogLevelError | LinphoneLogLevelFatal)
-            : LinphoneLogLevelFatal;
+                                      ? (LinphoneLogLevelDebug | LinphoneLogLevelTrace | LinphoneLogLevelMessage
+                                         | LinphoneLogLevelWarning | LinphoneLogLevelError | LinphoneLogLevelFatal)
+                                      : LinphoneLogLevelFatal;
     linphone_logging_service_set_log_level_mask(linphone_logging_service_get(), mask);
 
     if (settings.dataDirectory.isEmpty()) {
@@ -425,7 +427,7 @@ int LinphoneSipStack::iterate()
         const bool settled = std::none_of(m_calls.begin(), m_calls.end(), [](const auto &entry) {
             const LinphoneCallState state = linphone_call_get_state(entry.second->call);
             return state == LinphoneCallStateUpdating || state == LinphoneCallStatePausing
-                || state == LinphoneCallStateResuming;
+                   || state == LinphoneCallStateResuming;
         });
         if (held == m_calls.end() || held->second->ended || !conference) {
             m_pendingConferenceCall = -1;
@@ -441,7 +443,7 @@ int LinphoneSipStack::iterate()
         linphone_player_start(m_tonePlayer);
     }
     const bool registering = (m_account && linphone_account_get_state(m_account) == LinphoneRegistrationProgress)
-            || m_pendingConferenceCall >= 0;
+                             || m_pendingConferenceCall >= 0;
     const bool idle = m_calls.empty() && !registering && !m_tonePlayer && m_busyUntil.hasExpired();
     if (idle != m_idle) {
         m_idle = idle;
@@ -460,8 +462,8 @@ QList<int> LinphoneSipStack::trafficSockets()
         return {};
     // Looked for again when one found is gone (its number may since serve
     // another socket), and now and then for one that came beside them.
-    const bool gone = std::any_of(m_trafficSockets.cbegin(), m_trafficSockets.cend(),
-                                  [](int fd) { return !isSipSocket(fd); });
+    const bool gone =
+            std::any_of(m_trafficSockets.cbegin(), m_trafficSockets.cend(), [](int fd) { return !isSipSocket(fd); });
     if (gone || m_socketScanDue.hasExpired()) {
         const QList<int> found = findSipSockets();
         if (found != m_trafficSockets)
@@ -509,7 +511,8 @@ void LinphoneSipStack::applyCodecPriorities(bool hdAudio)
     add(pcma, true);
     add(g722, hdAudio);
     if (opus)
-        linphone_payload_type_set_recv_fmtp(opus, "maxplaybackrate=24000; sprop-maxcapturerate=24000; stereo=0; sprop-stereo=0");
+        linphone_payload_type_set_recv_fmtp(
+                opus, "maxplaybackrate=24000; sprop-maxcapturerate=24000; stereo=0; sprop-stereo=0");
     ordered = bctbx_list_concat(ordered, rest);
     linphone_core_set_audio_payload_types(m_core, ordered);
     bctbx_list_free(ordered);
@@ -636,8 +639,8 @@ void LinphoneSipStack::reportRegistration(LinphoneAccount *account, bool active,
     const LinphoneErrorInfo *info = linphone_account_get_error_info(account);
     int status = info ? linphone_error_info_get_protocol_code(info) : 0;
     QString text = info && linphone_error_info_get_phrase(info)
-            ? QString::fromUtf8(linphone_error_info_get_phrase(info))
-            : QString();
+                           ? QString::fromUtf8(linphone_error_info_get_phrase(info))
+                           : QString();
     if (active || (status == 0 && linphone_account_get_state(account) == LinphoneRegistrationCleared)) {
         status = 200;
         text = QStringLiteral("OK");
@@ -791,7 +794,7 @@ void LinphoneSipStack::onCallStateChanged(LinphoneCall *call, int state)
     // The far end answered the hold or resume with an error: the library
     // takes the call back to where it was.
     const bool holdRefused = entry->state == LinphoneCallStatePausing
-            && (state == LinphoneCallStateStreamsRunning || state == LinphoneCallStatePausedByRemote);
+                             && (state == LinphoneCallStateStreamsRunning || state == LinphoneCallStatePausedByRemote);
     const bool resumeRefused = entry->state == LinphoneCallStateResuming && state == LinphoneCallStatePaused;
     entry->state = state;
 

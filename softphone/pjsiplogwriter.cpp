@@ -13,8 +13,7 @@ namespace {
 // The SIP stack's channel announces each message it writes or reads.
 const QRegularExpression &sipDumpPattern()
 {
-    static const QRegularExpression pattern(
-            QStringLiteral("message sent to \\[|received \\[?\\d+\\]? new bytes from"));
+    static const QRegularExpression pattern(QStringLiteral("message sent to \\[|received \\[?\\d+\\]? new bytes from"));
     return pattern;
 }
 

@@ -12,7 +12,14 @@ class PjSipLogWriter
 {
 public:
     // The stack's levels, least severe first.
-    enum Level { Debug, Trace, Message, Warning, Error, Fatal };
+    enum Level {
+        Debug,
+        Trace,
+        Message,
+        Warning,
+        Error,
+        Fatal
+    };
 
     void write(Level level, const QByteArray &message) const;
 

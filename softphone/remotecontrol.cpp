@@ -15,8 +15,8 @@
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
 #include "data/rosterlist.h"
-#include "service/connectionservice.h"
 #include "service/calls/phonecallservice.h"
+#include "service/connectionservice.h"
 #include "service/registry.h"
 #include "softphone/kxsoftphone.h"
 #include "util/cmd/commandlistener.h"
@@ -40,30 +40,33 @@ void RemoteControl::initialize()
     // guarded.
     util::cmd::CommandDispatcher &dispatcher = m_connectionService->commandDispatcher();
     QPointer<RemoteControl> self(this);
-    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::base::Dial>([self](const vx::cmd::base::Dial &command) {
-        if (self)
-            self->onDial(command);
-    }));
-    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Hold>([self](const vx::cmd::phone::Hold &command) {
-        if (self)
-            self->onHold(command);
-    }));
+    dispatcher.addListener(
+            new util::cmd::CommandListener<vx::cmd::base::Dial>([self](const vx::cmd::base::Dial &command) {
+                if (self)
+                    self->onDial(command);
+            }));
+    dispatcher.addListener(
+            new util::cmd::CommandListener<vx::cmd::phone::Hold>([self](const vx::cmd::phone::Hold &command) {
+                if (self)
+                    self->onHold(command);
+            }));
     dispatcher.addListener(
             new util::cmd::CommandListener<vx::cmd::phone::Offhook>([self](const vx::cmd::phone::Offhook &command) {
                 if (self)
                     self->onOffhook(command);
             }));
-    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Dtmf>([self](const vx::cmd::phone::Dtmf &command) {
-        if (self)
-            self->onDtmf(command);
-    }));
+    dispatcher.addListener(
+            new util::cmd::CommandListener<vx::cmd::phone::Dtmf>([self](const vx::cmd::phone::Dtmf &command) {
+                if (self)
+                    self->onDtmf(command);
+            }));
     dispatcher.addListener(
             new util::cmd::CommandListener<vx::cmd::phone::Transfer>([self](const vx::cmd::phone::Transfer &command) {
                 if (self)
                     self->onTransfer(command);
             }));
-    dispatcher.addListener(
-            new util::cmd::CommandListener<vx::cmd::phone::Conference>([self](const vx::cmd::phone::Conference &command) {
+    dispatcher.addListener(new util::cmd::CommandListener<vx::cmd::phone::Conference>(
+            [self](const vx::cmd::phone::Conference &command) {
                 if (self)
                     self->onConference(command);
             }));
@@ -75,7 +78,8 @@ bool RemoteControl::isForThisDevice(const QString &device) const
 {
     const KxSoftphoneConfig config = m_softphone->configuration();
     if (device.isEmpty() || (config.deviceId.isEmpty() && config.deviceName.isEmpty())) {
-        qCWarning(lcRemoteControl) << "Either matched device or softphone configuration is empty, can't determine device";
+        qCWarning(lcRemoteControl)
+                << "Either matched device or softphone configuration is empty, can't determine device";
         return false;
     }
     if (!config.deviceId.isEmpty() && config.deviceId == device)

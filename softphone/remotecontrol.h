@@ -17,11 +17,11 @@ class Offhook;
 class Dtmf;
 class Transfer;
 class Conference;
-}
+} // namespace vx::cmd::phone
 namespace service {
 class ConnectionService;
 class PhonecallService;
-}
+} // namespace service
 
 namespace vx {
 

@@ -148,7 +148,8 @@ public:
     // The end of a REGISTER transaction (or of one the stack gave up on):
     // whether the registration is active, the final status, its phrase and
     // the Retry-After header as received ("Retry-After: 120"), or empty.
-    virtual void onRegState(bool active, int statusCode, const QString &statusText, const QString &retryAfterHeader) = 0;
+    virtual void onRegState(bool active, int statusCode, const QString &statusText,
+                            const QString &retryAfterHeader) = 0;
     // A new incoming INVITE with the id the stack gave it; the handler
     // receives every report on the call, this one's Incoming state first.
     // A handler without a sink declines the call.

@@ -23,7 +23,7 @@ QString modulePath()
     if (!dladdr(reinterpret_cast<void *>(&linphoneSipStackFactory), &info) || !info.dli_fname)
         return QStringLiteral(VX_SIPSTACK_MODULE);
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QLatin1Char('/')
-            + QStringLiteral(VX_SIPSTACK_MODULE);
+           + QStringLiteral(VX_SIPSTACK_MODULE);
 }
 
 CreateStack loadModule()

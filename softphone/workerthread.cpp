@@ -5,15 +5,13 @@
 #include <QMutex>
 
 #include <algorithm>
-#include <limits>
-
 #include <atomic>
-#include <vector>
-
 #include <cerrno>
+#include <limits>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vx {
 
@@ -34,8 +32,7 @@ struct WorkerThread::Private
     void wake() const
     {
         const quint64 one = 1;
-        while (::write(wakeUp, &one, sizeof one) < 0 && errno == EINTR) {
-        }
+        while (::write(wakeUp, &one, sizeof one) < 0 && errno == EINTR) {}
     }
     // Waits until something is posted, the deadline passes or (watch true)
     // one of the sockets has data; true for the last.
@@ -55,8 +52,7 @@ bool WorkerThread::Private::wait(const QDeadlineTimer &due, bool watch)
         return false;
     if (fds.front().revents & POLLIN) {
         quint64 count = 0;
-        while (::read(wakeUp, &count, sizeof count) < 0 && errno == EINTR) {
-        }
+        while (::read(wakeUp, &count, sizeof count) < 0 && errno == EINTR) {}
     }
     return std::any_of(fds.cbegin() + 1, fds.cend(), [](const pollfd &fd) { return fd.revents != 0; });
 }

@@ -15,11 +15,11 @@
 #include <QUuid>
 
 #include "data/account.h"
+#include "data/chat/conversation.h"
 #include "data/environment.h"
+#include "service/connection/transportstatemachine.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "service/connection/transportstatemachine.h"
-#include "data/chat/conversation.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/desktop/cleanupworker.h"
 #include "ui/mainformcontroller.h"
@@ -32,7 +32,12 @@ namespace ui {
 
 namespace {
 
-enum Folder { DownloadFolder, FaxFolder, UploadFolder, FolderCount };
+enum Folder {
+    DownloadFolder,
+    FaxFolder,
+    UploadFolder,
+    FolderCount
+};
 
 const char *const kFolderKeys[FolderCount] = {"client~downloadFolder", "client~faxFolder",
                                               "client~filetransferUploadFolder"};
@@ -109,8 +114,7 @@ void ClientController::initController()
     });
 
     const QString systemLanguage = languageFor(QLocale::system().uiLanguages());
-    d->currentLanguage =
-        d->settings->resolveValue(QString(), kLanguageKey, QString(), systemLanguage).toString();
+    d->currentLanguage = d->settings->resolveValue(QString(), kLanguageKey, QString(), systemLanguage).toString();
     qApp->setProperty("VX_LANGUAGE", d->currentLanguage);
     installTranslation();
 
@@ -123,9 +127,8 @@ void ClientController::initController()
         }
     });
 
-    connect(acc->environment(), &data::Environment::isInitializedChanged, this, [this] {
-        d->settings->setBool(kIsInitializedKey, account()->environment()->isInitialized());
-    });
+    connect(acc->environment(), &data::Environment::isInitializedChanged, this,
+            [this] { d->settings->setBool(kIsInitializedKey, account()->environment()->isInitialized()); });
 }
 
 void ClientController::installTranslation()
@@ -143,10 +146,10 @@ void ClientController::installTranslation()
 void ClientController::onConnecting()
 {
     d->folders[DownloadFolder] =
-        d->settings
-            ->value(QLatin1String(kFolderKeys[DownloadFolder]),
-                    fileUrlText(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)))
-            .toString();
+            d->settings
+                    ->value(QLatin1String(kFolderKeys[DownloadFolder]),
+                            fileUrlText(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)))
+                    .toString();
     const QString home = fileUrlText(QDir::homePath());
     d->folders[FaxFolder] = d->settings->value(QLatin1String(kFolderKeys[FaxFolder]), home).toString();
     d->folders[UploadFolder] = d->settings->value(QLatin1String(kFolderKeys[UploadFolder]), home).toString();
@@ -272,7 +275,7 @@ QString ClientController::createUuid() const
 QUrl ClientController::createFeedbackUrl() const
 {
     QUrl url(d->currentLanguage == QLatin1String("de") ? QStringLiteral(VX_FEEDBACK_URL_DE)
-                                                        : QStringLiteral(VX_FEEDBACK_URL));
+                                                       : QStringLiteral(VX_FEEDBACK_URL));
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("clientid"),
                        service::SettingsStore::installationId().toString(QUuid::WithBraces));
@@ -354,9 +357,8 @@ void ClientController::startFileTransferForFileOpenedWith(const QString &target)
         d->textOpenedWith.clear();
         return;
     }
-    registry()->get<ToastController>()->warning(lcClientController(),
-                                                tr("Something went wrong, no files/text were given to send."),
-                                                QString(), 5000);
+    registry()->get<ToastController>()->warning(
+            lcClientController(), tr("Something went wrong, no files/text were given to send."), QString(), 5000);
 }
 
 } // namespace ui

@@ -27,13 +27,13 @@ class ClientController : public AbstractController
     Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY currentLanguageChanged)
     Q_PROPERTY(QString downloadFolder READ downloadFolder WRITE setDownloadFolder NOTIFY configurationChanged)
     Q_PROPERTY(QString faxFolder READ faxFolder WRITE setFaxFolder NOTIFY configurationChanged)
-    Q_PROPERTY(QString filetransferUploadFolder READ filetransferUploadFolder WRITE setFiletransferUploadFolder
-                   NOTIFY configurationChanged)
+    Q_PROPERTY(QString filetransferUploadFolder READ filetransferUploadFolder WRITE setFiletransferUploadFolder NOTIFY
+                       configurationChanged)
     Q_PROPERTY(QString displayDownloadFolder READ displayDownloadFolder NOTIFY configurationChanged)
-    Q_PROPERTY(bool showAdvancedSettings READ showAdvancedSettings WRITE setShowAdvancedSettings
-                   NOTIFY showAdvancedSettingsChanged)
-    Q_PROPERTY(bool scrollInertiaReduced READ scrollInertiaReduced WRITE setScrollInertiaReduced
-                   NOTIFY scrollInertiaReducedChanged)
+    Q_PROPERTY(bool showAdvancedSettings READ showAdvancedSettings WRITE setShowAdvancedSettings NOTIFY
+                       showAdvancedSettingsChanged)
+    Q_PROPERTY(bool scrollInertiaReduced READ scrollInertiaReduced WRITE setScrollInertiaReduced NOTIFY
+                       scrollInertiaReducedChanged)
     Q_PROPERTY(QString licenseText READ licenseText CONSTANT)
 public:
     ClientController();

@@ -1,12 +1,11 @@
 // The file actions of the client controller: opening files and folders with
 // the desktop's handlers, and the toast that reports a finished download.
-#include "clientcontroller.h"
-
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include "clientcontroller.h"
 #include "data/chat/chatmessage.h"
 #include "data/toast.h"
 #include "service/filetransferservice.h"
@@ -87,7 +86,8 @@ void ClientController::doOpenFolderForChatMessage(data::ChatMessage *msg)
     downloadForChatMessage(msg, &ClientController::doOpenFolderForChatMessage);
 }
 
-void ClientController::downloadForChatMessage(data::ChatMessage *msg, void (ClientController::*reopen)(data::ChatMessage *))
+void ClientController::downloadForChatMessage(data::ChatMessage *msg,
+                                              void (ClientController::*reopen)(data::ChatMessage *))
 {
     const QPointer<data::ChatMessage> message(msg);
     registry()->get<ChatController>()->downloadFileAsset(msg, true);
@@ -122,10 +122,10 @@ void ClientController::onFileDownloaded(const QString &file, const QString &even
         return;
     }
     // One toast per file: a second download of the same path replaces it.
-    registry()->get<ToastController>()->addCustomToast(lcClientController(), data::ui::Toast::Success,
-                                                      tr("Saved file %1").arg(QFileInfo(file).fileName()), -1,
-                                                      QStringLiteral("vxComponents/FileToast.qml"), QStringLiteral("downloadedFile") + file,
-                                                      {{QStringLiteral("fileUrl"), QStringLiteral("file:%1").arg(file)}}, false);
+    registry()->get<ToastController>()->addCustomToast(
+            lcClientController(), data::ui::Toast::Success, tr("Saved file %1").arg(QFileInfo(file).fileName()), -1,
+            QStringLiteral("vxComponents/FileToast.qml"), QStringLiteral("downloadedFile") + file,
+            {{QStringLiteral("fileUrl"), QStringLiteral("file:%1").arg(file)}}, false);
 }
 
 } // namespace ui

@@ -9,9 +9,7 @@
 namespace ui {
 
 CursorBlinkTimeout::CursorBlinkTimeout(int timeoutMs, QObject *parent)
-    : QObject(parent)
-    , m_timeoutMs(timeoutMs)
-    , m_flashTime(QGuiApplication::styleHints()->cursorFlashTime())
+    : QObject(parent), m_timeoutMs(timeoutMs), m_flashTime(QGuiApplication::styleHints()->cursorFlashTime())
 {
     if (m_flashTime <= 0)
         return;

@@ -12,16 +12,16 @@
 #include <QWindow>
 
 #include "data/account.h"
-#include "data/chat/conversation.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/devicelist.h"
+#include "data/chat/conversation.h"
 #include "data/environment.h"
+#include "data/telephony/devicelist.h"
 #include "service/chat/chatservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "ui/environmentflags.h"
 #include "ui/contacts/rostercontroller.h"
+#include "ui/environmentflags.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
@@ -107,8 +107,8 @@ void MainFormController::configure()
 {
     registry()->get<service::SettingsStore>();
     service::SettingsStore::commandLineParser().addOption(QCommandLineOption(
-        QStringLiteral("minimized"),
-        QStringLiteral("Do not open the main window on startup. Via Environment: Set VX_MINIMIZED to any value")));
+            QStringLiteral("minimized"),
+            QStringLiteral("Do not open the main window on startup. Via Environment: Set VX_MINIMIZED to any value")));
 }
 
 void MainFormController::stop() {}
@@ -342,11 +342,11 @@ void MainFormController::onSavePosition()
 {
     const qint64 index = QGuiApplication::screens().indexOf(m_activeScreen.data());
     m_settings->setIntegers({
-        {kHeightKey, m_height},
-        {kWidthKey, m_width},
-        {kYKey, m_yPosition},
-        {kXKey, m_xPosition},
-        {kScreenKey, index},
+            {kHeightKey, m_height},
+            {kWidthKey, m_width},
+            {kYKey, m_yPosition},
+            {kXKey, m_xPosition},
+            {kScreenKey, index},
     });
 }
 
@@ -477,12 +477,9 @@ void MainFormController::setCurrentView(const QString &view)
     if (view == m_currentView)
         return;
     m_currentView = view;
-    static const QStringList topLevel = {kRosterView,
-                                         QStringLiteral("JournalView"),
-                                         QStringLiteral("PhonebookView"),
-                                         QStringLiteral("CallView"),
-                                         kStartView,
-                                         QStringLiteral("TeamView")};
+    static const QStringList topLevel = {
+            kRosterView, QStringLiteral("JournalView"), QStringLiteral("PhonebookView"), QStringLiteral("CallView"),
+            kStartView,  QStringLiteral("TeamView")};
     if (topLevel.contains(view))
         resetHistoryStack();
     pushToHistoryStack(view);
@@ -538,11 +535,8 @@ void MainFormController::goBack()
     }
     static const QStringList chatViews = {QStringLiteral("ConversationsView"), QStringLiteral("GroupView"),
                                           QStringLiteral("CreateGroupView")};
-    const bool noParticipant = [this] {
-        return !conversation()->activeParticipant();
-    }();
-    if (!(chatViews.contains(target) && noParticipant)
-        && target != QLatin1String("SelectFileTransferTargetView")) {
+    const bool noParticipant = [this] { return !conversation()->activeParticipant(); }();
+    if (!(chatViews.contains(target) && noParticipant) && target != QLatin1String("SelectFileTransferTargetView")) {
         emit openView(target, QString());
         return;
     }
@@ -558,9 +552,9 @@ void MainFormController::onChatViewActiveChanged()
     data::Conversation *conv = conversation();
     if (!chatViews.contains(m_currentView))
         conv->closeConversation();
-    const bool active = (m_currentView == QLatin1String("ConversationsView")
-                         || m_currentView == QLatin1String("GroupView"))
-                        && m_mainFormActive;
+    const bool active =
+            (m_currentView == QLatin1String("ConversationsView") || m_currentView == QLatin1String("GroupView"))
+            && m_mainFormActive;
     conv->setChatViewActive(active);
 }
 
@@ -686,8 +680,8 @@ void MainFormController::openRosterEntry(const QString &name)
     qCDebug(lcMainForm).noquote() << "Open roster entry: " + name;
     const QString last = name.section(QLatin1Char('/'), -1);
     if (last.startsWith(QLatin1String("user-")) || last.startsWith(QLatin1String("group-"))) {
-        QMetaObject::invokeMethod(controllerNamed("ChatController"), "openConversation",
-                                  Q_ARG(QString, name), Q_ARG(qlonglong, -1));
+        QMetaObject::invokeMethod(controllerNamed("ChatController"), "openConversation", Q_ARG(QString, name),
+                                  Q_ARG(qlonglong, -1));
     } else if (last.startsWith(QLatin1String("queue-"))) {
         QMetaObject::invokeMethod(controllerNamed("TeamController"), "selectTeam", Q_ARG(QString, name));
         controllerNamed("WhatsappController")->setProperty("selectedTeam", name);

@@ -55,7 +55,8 @@ class MainFormController : public AbstractController, public service::MainWindow
     Q_PROPERTY(bool landscape READ landscape NOTIFY sizeChanged)
     Q_PROPERTY(QString layout READ layout WRITE setLayout NOTIFY layoutChanged)
     Q_PROPERTY(bool settingsLoaded READ settingsLoaded WRITE setSettingsLoaded NOTIFY settingsLoadedChanged)
-    Q_PROPERTY(bool cameraSelectionVisible READ cameraSelectionVisible WRITE setCameraSelectionVisible NOTIFY cameraSelectionVisibleChanged)
+    Q_PROPERTY(bool cameraSelectionVisible READ cameraSelectionVisible WRITE setCameraSelectionVisible NOTIFY
+                       cameraSelectionVisibleChanged)
     Q_PROPERTY(bool keyboardVisible READ keyboardVisible WRITE setKeyboardVisible NOTIFY keyboardVisibleChanged)
     Q_PROPERTY(int footerHeight READ footerHeight NOTIFY footerHeightChanged)
     Q_PROPERTY(bool callButtonsBlocked READ callButtonsBlocked NOTIFY callButtonsBlockedChanged)
@@ -219,8 +220,7 @@ signals:
     void openSelectOutboundRule();
     void openConfigureHandsfreePopup();
     void openAdvancedAudioSettingsPopup();
-    void openPopup(const QString &popupPath, const QVariantMap &options = QVariantMap(),
-                   QObject *callback = nullptr);
+    void openPopup(const QString &popupPath, const QVariantMap &options = QVariantMap(), QObject *callback = nullptr);
     void loadLoginPane();
     void loadWrongCredentials();
     void loadClientInitializationPane();

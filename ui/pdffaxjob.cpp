@@ -21,10 +21,8 @@ public:
     QString jobTitle;
 };
 
-PDFFaxJob::PDFFaxJob(const QString &jobId, const QString &fileName, QObject *parent, bool autoSend,
-                     int autoSendTimeout)
-    : QObject(parent)
-    , d(new PDFFaxJobPrivate)
+PDFFaxJob::PDFFaxJob(const QString &jobId, const QString &fileName, QObject *parent, bool autoSend, int autoSendTimeout)
+    : QObject(parent), d(new PDFFaxJobPrivate)
 {
     d->jobId = jobId;
     d->fileName = fileName;
@@ -34,14 +32,38 @@ PDFFaxJob::PDFFaxJob(const QString &jobId, const QString &fileName, QObject *par
 
 PDFFaxJob::~PDFFaxJob() = default;
 
-QString PDFFaxJob::jobId() const { return d->jobId; }
-QString PDFFaxJob::fileName() const { return d->fileName; }
-bool PDFFaxJob::autoSend() const { return d->autoSend; }
-int PDFFaxJob::autoSendTimeout() const { return d->autoSendTimeout; }
-QString PDFFaxJob::faxNumber() const { return d->faxNumber; }
-QString PDFFaxJob::jobTitle() const { return d->jobTitle; }
-void PDFFaxJob::setFaxNumber(const QString &faxNumber) { d->faxNumber = faxNumber; }
-void PDFFaxJob::setJobTitle(const QString &jobTitle) { d->jobTitle = jobTitle; }
+QString PDFFaxJob::jobId() const
+{
+    return d->jobId;
+}
+QString PDFFaxJob::fileName() const
+{
+    return d->fileName;
+}
+bool PDFFaxJob::autoSend() const
+{
+    return d->autoSend;
+}
+int PDFFaxJob::autoSendTimeout() const
+{
+    return d->autoSendTimeout;
+}
+QString PDFFaxJob::faxNumber() const
+{
+    return d->faxNumber;
+}
+QString PDFFaxJob::jobTitle() const
+{
+    return d->jobTitle;
+}
+void PDFFaxJob::setFaxNumber(const QString &faxNumber)
+{
+    d->faxNumber = faxNumber;
+}
+void PDFFaxJob::setJobTitle(const QString &jobTitle)
+{
+    d->jobTitle = jobTitle;
+}
 
 void PDFFaxJob::startAutoSendTimer()
 {

@@ -70,9 +70,10 @@ QString PlatformController::userAgent(const QString &version) const
     const QString appliance = account()->userInfo().appliance();
     // One pass: a per-cent sign inside a value is not substituted again.
     return QStringLiteral("vesmor_Client / %1 (%2 %3 %4) %5 %6 %7")
-        .arg(version, QStringLiteral("linux"), normalizedOsVersion(QSysInfo::productVersion()),
-             QSysInfo::currentCpuArchitecture(), service::SettingsStore::installationId().toString(QUuid::WithBraces),
-             appliance, client->currentLanguage());
+            .arg(version, QStringLiteral("linux"), normalizedOsVersion(QSysInfo::productVersion()),
+                 QSysInfo::currentCpuArchitecture(),
+                 service::SettingsStore::installationId().toString(QUuid::WithBraces), appliance,
+                 client->currentLanguage());
 }
 
 QVersionNumber PlatformController::parseVersion(const QString &text)

@@ -3,10 +3,10 @@
 #include <QObject>
 
 #include "data/account.h"
+#include "data/chat/group.h"
 #include "data/contact.h"
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
-#include "data/chat/group.h"
 #include "data/phonebookentry.h"
 #include "data/rosteritem.h"
 #include "data/rosteruser.h"

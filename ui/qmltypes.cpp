@@ -3,75 +3,75 @@
 #include <QQmlEngine>
 #include <QQmlListProperty>
 
-#include "ui/qmlproxyhelper.h"
-#include "data/journal/journalannotation.h"
-#include "data/journal/journalentry.h"
-#include "data/messenger/whatsappentry.h"
-#include "data/messenger/whatsapptemplate.h"
-#include "data/label.h"
-#include "data/journal/journalfiltermodel.h"
-#include "data/journal/sqljournal.h"
 #include "data/account.h"
-#include "data/audio/audioentry.h"
-#include "data/audio/voicemailentry.h"
-#include "data/linekeys/keydefinition.h"
 #include "data/actions/actioniconlist.h"
 #include "data/actions/appaction.h"
 #include "data/actions/urlaction.h"
-#include "data/contacts/aiagent.h"
-#include "data/contacts/clientstate.h"
+#include "data/audio/audioentry.h"
+#include "data/audio/voicemailentry.h"
 #include "data/call/phonecall.h"
-#include "data/call/phonecalllist.h"
-#include "data/contact.h"
-#include "data/telephony/device.h"
-#include "data/linekeys/blfset.h"
-#include "data/telephony/devicelistmodel.h"
-#include "data/telephony/dynamiclocation.h"
-#include "data/linekeys/doorbell.h"
-#include "data/linekeys/extensionswitch.h"
-#include "data/phonebooks/phonebook.h"
-#include "data/phonebookentry.h"
-#include "data/phonebooks/phonebooklistmodel.h"
-#include "data/call/pickupentry.h"
-#include "data/phonebooks/searchresult.h"
-#include "data/phonebooks/vesmorphonebookentry.h"
 #include "data/call/phonecallchain.h"
+#include "data/call/phonecalllist.h"
 #include "data/call/phonecallrecord.h"
+#include "data/call/pickupentry.h"
+#include "data/call/recordevent.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/chat/filetransfer.h"
 #include "data/chat/filetransferlist.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
-#include "data/contacts/guest.h"
+#include "data/chat/mediaproxymodel.h"
 #include "data/chat/participantlistmodel.h"
 #include "data/chat/participantlistproxymodel.h"
-#include "data/chat/mediaproxymodel.h"
-#include "data/phonestate.h"
-#include "data/call/recordevent.h"
-#include "data/rosterlist.h"
-#include "data/rosteritem.h"
-#include "data/telephony/outboundrulelist.h"
-#include "data/rosteruser.h"
-#include "data/teams/teamcallwaiting.h"
-#include "data/teams/teammembers.h"
-#include "data/teams/teamwaitingcalls.h"
-#include "data/teams/teamentry.h"
-#include "data/teams/teampresence.h"
+#include "data/contact.h"
+#include "data/contacts/aiagent.h"
+#include "data/contacts/clientstate.h"
+#include "data/contacts/guest.h"
+#include "data/journal/journalannotation.h"
+#include "data/journal/journalentry.h"
+#include "data/journal/journalfiltermodel.h"
+#include "data/journal/sqljournal.h"
 #include "data/journal/teamsqljournal.h"
-#include "data/toast.h"
-#include "ui/calls/phonecalllistproxymodel.h"
-#include "ui/phonebooks/phonebookfilterresultlist.h"
-#include "ui/phonebooks/searchcontroller.h"
+#include "data/label.h"
+#include "data/linekeys/blfset.h"
+#include "data/linekeys/doorbell.h"
+#include "data/linekeys/extensionswitch.h"
+#include "data/linekeys/keydefinition.h"
+#include "data/messenger/whatsappentry.h"
+#include "data/messenger/whatsapptemplate.h"
+#include "data/phonebookentry.h"
+#include "data/phonebooks/phonebook.h"
+#include "data/phonebooks/phonebooklistmodel.h"
+#include "data/phonebooks/searchresult.h"
+#include "data/phonebooks/vesmorphonebookentry.h"
+#include "data/phonestate.h"
 #include "data/profiles/abstractprofileaction.h"
 #include "data/profiles/profile.h"
 #include "data/profiles/profiletimetrigger.h"
 #include "data/profiles/statuslists.h"
-#include "ui/phonebooks/assignlabellistmodel.h"
+#include "data/rosteritem.h"
+#include "data/rosterlist.h"
+#include "data/rosteruser.h"
+#include "data/teams/teamcallwaiting.h"
+#include "data/teams/teamentry.h"
+#include "data/teams/teammembers.h"
+#include "data/teams/teampresence.h"
+#include "data/teams/teamwaitingcalls.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelistmodel.h"
+#include "data/telephony/dynamiclocation.h"
+#include "data/telephony/outboundrulelist.h"
+#include "data/toast.h"
+#include "ui/calls/phonecalllistproxymodel.h"
 #include "ui/chat/assignuserlistmodel.h"
 #include "ui/contacts/rosterproxymodel.h"
-#include "ui/teams/teamdetailsproxymodel.h"
 #include "ui/journal/journalcontroller.h"
+#include "ui/phonebooks/assignlabellistmodel.h"
+#include "ui/phonebooks/phonebookfilterresultlist.h"
+#include "ui/phonebooks/searchcontroller.h"
+#include "ui/qmlproxyhelper.h"
+#include "ui/teams/teamdetailsproxymodel.h"
 #include "ui/toastproxymodel.h"
 #include "util/ui/callback.h"
 
@@ -82,21 +82,18 @@ namespace {
 constexpr int kMajor = 1;
 constexpr int kMinor = 0;
 
-template<typename T>
-void objectList()
+template<typename T> void objectList()
 {
     qRegisterMetaType<QQmlListProperty<T>>();
 }
 
-template<typename T>
-void creatable(const char *uri, const char *name)
+template<typename T> void creatable(const char *uri, const char *name)
 {
     qmlRegisterType<T>(uri, kMajor, kMinor, name);
     objectList<T>();
 }
 
-template<typename T>
-void uncreatable(const char *uri, const char *name, const QString &reason)
+template<typename T> void uncreatable(const char *uri, const char *name, const QString &reason)
 {
     qmlRegisterUncreatableType<T>(uri, kMajor, kMinor, name, reason);
     objectList<T>();
@@ -120,8 +117,7 @@ QString cantCreate(const char *name, const char *end = " from QML")
 
 // Value wrappers travel by value in properties and signals; QML reads their
 // one property item.
-template<typename T>
-void valueType()
+template<typename T> void valueType()
 {
     qRegisterMetaType<T>();
     qRegisterMetaType<QList<T>>();
@@ -139,10 +135,9 @@ void valueType()
 // this build uses its enum.
 void registerQmlTypes()
 {
-    qmlRegisterSingletonType<util::QmlProxyHelper>("net.vesmor.qmlProxy", kMajor, kMinor, "QmlProxyHelper",
-                                                   [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                       return new util::QmlProxyHelper();
-                                                   });
+    qmlRegisterSingletonType<util::QmlProxyHelper>(
+            "net.vesmor.qmlProxy", kMajor, kMinor, "QmlProxyHelper",
+            [](QQmlEngine *, QJSEngine *) -> QObject * { return new util::QmlProxyHelper(); });
     uncreatable<data::Account>("net.vesmor.account", "StoreState", QStringLiteral("This is an enum"));
     uncreatable<data::Account>("net.vesmor.account", "Account", cantCreate("Account"));
     creatable<TeamDetailsProxyModel>("net.vesmor.teamDetailsProxyModel", "TeamDetailsProxyModel");
@@ -161,13 +156,11 @@ void registerQmlTypes()
     qmlRegisterType<data::Contact>("net.vesmor.contact", kMajor, kMinor, "Contact");
     objectList<data::Contact>();
     valueType<data::ContactQmlProxy>();
-    uncreatable<data::AbstractPhonebookListModel>("net.vesmor.abstractPhonebookListModel",
-                                                  "AbstractPhonebookListModel",
+    uncreatable<data::AbstractPhonebookListModel>("net.vesmor.abstractPhonebookListModel", "AbstractPhonebookListModel",
                                                   notPossible("AbstractPhonebookListModel"));
     uncreatable<PhonebookFilterResultList>("net.vesmor.phonebookFilterResultList", "PhonebookFilterResultList",
                                            notPossible("PhonebookFilterResultList"));
-    uncreatable<data::DeviceListModel>("net.vesmor.deviceListModel", "DeviceListModel",
-                                       notPossible("DeviceListModel"));
+    uncreatable<data::DeviceListModel>("net.vesmor.deviceListModel", "DeviceListModel", notPossible("DeviceListModel"));
 
     uncreatable<data::Label>("net.vesmor.label", "Label", notPossible("Label"));
     uncreatable<data::LabelListModel>("net.vesmor.labelListModel", "LabelListModel", notPossible("LabelListModel"));
@@ -238,14 +231,14 @@ void registerQmlTypes()
     uncreatable<data::Device>("net.vesmor.device", "Device", cantCreate("Device", " instance"));
     valueType<data::DeviceQmlProxy>();
     qRegisterMetaType<data::call::Phonecall::PhoneStateType>("data::call::Phonecall::PhoneStateType");
-    creatable<data::ui::search::SearchResultProxyModel>("net.vesmor.searchResultProxyModel",
-                                                        "SearchResultProxyModel");
+    creatable<data::ui::search::SearchResultProxyModel>("net.vesmor.searchResultProxyModel", "SearchResultProxyModel");
     uncreatable<data::ui::search::SearchResult>("net.vesmor.searchResult", "SearchResult",
                                                 QStringLiteral("Can't create SearchResult Instance from QML"));
     qRegisterMetaType<data::ui::search::SearchResult::ResultType>("ui::search::SearchResult::ResultType");
     uncreatable<ui::SearchController>("net.vesmor.searchFilterType", "FilterType", cantCreate("FilterType"));
     qRegisterMetaType<ui::SearchController::FilterType>("ui::SearchController::FilterType");
-    uncreatable<ui::FilterComboModel>("net.vesmor.filterComboModel", "FilterComboModel", notPossible("FilterComboModel"));
+    uncreatable<ui::FilterComboModel>("net.vesmor.filterComboModel", "FilterComboModel",
+                                      notPossible("FilterComboModel"));
     uncreatable<data::OutboundRule>("net.vesmor.outboundRule", "OutboundRule",
                                     cantCreate("OutboundRule", " instance from QML"));
     uncreatable<data::OutboundRuleList>("net.vesmor.outboundRuleList", "OutboundRuleList",
@@ -264,7 +257,8 @@ void registerQmlTypes()
     valueType<data::ui::ToastQmlProxy>();
     uncreatable<RosterProxyModel>("net.vesmor.rosterProxyModel", "RosterProxyModel", cantCreate("RosterProxyModel"));
 
-    uncreatable<data::RosterUser>("net.vesmor.rosterUser", "RosterUser", cantCreate("RosterUser", " from QML, use account"));
+    uncreatable<data::RosterUser>("net.vesmor.rosterUser", "RosterUser",
+                                  cantCreate("RosterUser", " from QML, use account"));
     uncreatable<data::RosterItem>("net.vesmor.rosterItem", "RosterItem",
                                   QStringLiteral("RosterItem is an abstract class and not creatable"));
     valueType<data::RosterItemQmlProxy>();
@@ -279,7 +273,8 @@ void registerQmlTypes()
     uncreatable<data::TeamEntry>("net.vesmor.teamEntry", "TeamEntry", notPossibleInstanceOf("TeamEntry"));
     valueType<data::TeamEntryQmlProxy>();
     uncreatable<data::TeamPresence>("net.vesmor.teamPresence", "TeamPresence", notPossibleInstanceOf("TeamPresence"));
-    uncreatable<data::queue::TeamMembers>("net.vesmor.teamMembers", "TeamMembers", notPossibleInstanceOf("TeamMembers"));
+    uncreatable<data::queue::TeamMembers>("net.vesmor.teamMembers", "TeamMembers",
+                                          notPossibleInstanceOf("TeamMembers"));
     uncreatable<data::queue::TeamMember>("net.vesmor.teamMember", "TeamMember", notPossibleInstanceOf("TeamMember"));
     uncreatable<data::queue::TeamCallWaiting>("net.vesmor.teamCallWaiting", "TeamCallWaiting",
                                               notPossibleInstanceOf("TeamCallWaiting"));
@@ -313,8 +308,8 @@ void registerQmlTypes()
                                               cantCreate("ActionIconList"));
 
     uncreatable<data::ExtensionSwitch>(
-        "net.vesmor.extensionSwitch", "ExtensionSwitch",
-        QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
+            "net.vesmor.extensionSwitch", "ExtensionSwitch",
+            QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
     valueType<data::ExtensionSwitchQmlProxy>();
     uncreatable<data::BlfSet>("net.vesmor.blfSet", "BlfSet",
                               QStringLiteral("A BlfSet can't be created from QML, use BlfSetController instead"));
@@ -324,14 +319,15 @@ void registerQmlTypes()
                                 QStringLiteral("A doorbell can't be created from QML, use RosterController instead"));
     valueType<data::DoorbellQmlProxy>();
 
-    uncreatable<data::profile::Profile>("net.vesmor.profile", "Profile",
-                                        QStringLiteral("A profile can't be created from QML, use ProfileController instead"));
+    uncreatable<data::profile::Profile>(
+            "net.vesmor.profile", "Profile",
+            QStringLiteral("A profile can't be created from QML, use ProfileController instead"));
     uncreatable<data::profile::AbstractProfileAction>(
-        "net.vesmor.profileAction", "AbstractProfileAction",
-        QStringLiteral("A profile action can't be created from QML, use ProfileController instead"));
+            "net.vesmor.profileAction", "AbstractProfileAction",
+            QStringLiteral("A profile action can't be created from QML, use ProfileController instead"));
     uncreatable<data::profile::ProfileTimeTrigger>(
-        "net.vesmor.profileTimeTrigger", "ProfileTimeTrigger",
-        QStringLiteral("A profile time trigger can't be created from QML, use ProfileController instead"));
+            "net.vesmor.profileTimeTrigger", "ProfileTimeTrigger",
+            QStringLiteral("A profile time trigger can't be created from QML, use ProfileController instead"));
     qRegisterMetaType<data::profile::Profile::StatusColor>("StatusColor");
     qRegisterMetaType<data::profile::Profile::StatusIcon>("StatusIcon");
     qmlRegisterUncreatableType<data::profile::StatusColorList>("net.vesmor.statusColorList", kMajor, kMinor,

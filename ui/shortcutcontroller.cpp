@@ -27,19 +27,19 @@ struct Entry
 
 // Property order; the defaults are constant for the life of the process.
 constexpr Entry kEntries[ShortcutController::ShortcutCount] = {
-    {"clickToDial", "Ctrl+Shift+D", true},
-    {"appMini", "Ctrl+1", false},
-    {"appNormal", "Ctrl+2", false},
-    {"appExpanded", "Ctrl+3", false},
-    {"dial", "Ctrl+D", false},
-    {"closeCurrentConversation", "Ctrl+W", false},
-    {"openRoster", "Alt+H", false},
-    {"openJournal", "Alt+J", false},
-    {"openPhonebook", "Alt+T", false},
-    {"openStart", "Ctrl+F", false},
-    {"openSettings", "Alt+S", false},
-    {"smartOffhook", "Ctrl+Alt+P", true},
-    {"showWindow", "Ctrl+Alt+S", true},
+        {"clickToDial", "Ctrl+Shift+D", true},
+        {"appMini", "Ctrl+1", false},
+        {"appNormal", "Ctrl+2", false},
+        {"appExpanded", "Ctrl+3", false},
+        {"dial", "Ctrl+D", false},
+        {"closeCurrentConversation", "Ctrl+W", false},
+        {"openRoster", "Alt+H", false},
+        {"openJournal", "Alt+J", false},
+        {"openPhonebook", "Alt+T", false},
+        {"openStart", "Ctrl+F", false},
+        {"openSettings", "Alt+S", false},
+        {"smartOffhook", "Ctrl+Alt+P", true},
+        {"showWindow", "Ctrl+Alt+S", true},
 };
 
 const QString kDisabled = QStringLiteral("disabled");
@@ -110,16 +110,16 @@ void ShortcutController::updateGlobalRegistration(int shortcut)
 void ShortcutController::checkConflicts()
 {
     const std::pair<QString, int> entries[] = {
-        {tr("Switch to Mini Mode"), AppMini},
-        {tr("Switch to Normal Mode"), AppNormal},
-        {tr("Switch to Expanded"), AppExpanded},
-        {tr("Dial"), Dial},
-        {tr("Close Current Conversation"), CloseCurrentConversation},
-        {tr("Open Roster"), OpenRoster},
-        {tr("Open Journal"), OpenJournal},
-        {tr("Open Phonebook"), OpenPhonebook},
-        {tr("Open Start"), OpenStart},
-        {tr("Open Settings"), OpenSettings},
+            {tr("Switch to Mini Mode"), AppMini},
+            {tr("Switch to Normal Mode"), AppNormal},
+            {tr("Switch to Expanded"), AppExpanded},
+            {tr("Dial"), Dial},
+            {tr("Close Current Conversation"), CloseCurrentConversation},
+            {tr("Open Roster"), OpenRoster},
+            {tr("Open Journal"), OpenJournal},
+            {tr("Open Phonebook"), OpenPhonebook},
+            {tr("Open Start"), OpenStart},
+            {tr("Open Settings"), OpenSettings},
     };
     for (const auto &[nameA, a] : entries) {
         for (const auto &[nameB, b] : entries) {
@@ -131,8 +131,8 @@ void ShortcutController::checkConflicts()
                 continue;
             if (seqA == seqB && !seqA.isEmpty()) {
                 emit m_toastService->warning(lcShortcutController(),
-                                             tr("Shortcut \"%1\" conflicts with \"%2\"").arg(nameA, nameB),
-                                             QString(), 5000);
+                                             tr("Shortcut \"%1\" conflicts with \"%2\"").arg(nameA, nameB), QString(),
+                                             5000);
                 return;
             }
         }
@@ -155,8 +155,7 @@ void ShortcutController::resetAll()
 {
     m_settings->remove(kPrefix);
     onConnecting();
-    emit m_toastService->success(lcShortcutController(), tr("Shortcuts have been reset to default"), QString(),
-                                 5000);
+    emit m_toastService->success(lcShortcutController(), tr("Shortcuts have been reset to default"), QString(), 5000);
 }
 
 } // namespace ui

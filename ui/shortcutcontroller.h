@@ -2,6 +2,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+
 #include <array>
 
 #include "ui/abstractcontroller.h"
@@ -11,7 +12,7 @@ namespace service {
 class PlatformService;
 class SettingsStore;
 class ToastService;
-}
+} // namespace service
 
 namespace ui {
 
@@ -32,7 +33,8 @@ class ShortcutController : public AbstractController
     Q_PROPERTY(QString appExpandedDefault READ appExpandedDefault CONSTANT)
     Q_PROPERTY(QString dial READ dial WRITE setDial NOTIFY dialChanged)
     Q_PROPERTY(QString dialDefault READ dialDefault CONSTANT)
-    Q_PROPERTY(QString closeCurrentConversation READ closeCurrentConversation WRITE setCloseCurrentConversation NOTIFY closeCurrentConversationChanged)
+    Q_PROPERTY(QString closeCurrentConversation READ closeCurrentConversation WRITE setCloseCurrentConversation NOTIFY
+                       closeCurrentConversationChanged)
     Q_PROPERTY(QString closeCurrentConversationDefault READ closeCurrentConversationDefault CONSTANT)
     Q_PROPERTY(QString openRoster READ openRoster WRITE setOpenRoster NOTIFY openRosterChanged)
     Q_PROPERTY(QString openRosterDefault READ openRosterDefault CONSTANT)

@@ -53,23 +53,45 @@ QStringList TextConverter::recentEmojis() const
     return registry()->get<service::SettingsStore>()->stringList(recentEmojisKey);
 }
 
-QStringList TextConverter::peopleEmojis() const { return page("Smileys & People"); }
-QStringList TextConverter::animalEmojis() const { return page("Animals & Nature"); }
-QStringList TextConverter::foodEmojis() const { return page("Food & Drink"); }
-QStringList TextConverter::placesEmojis() const { return page("Travel & Places"); }
-QStringList TextConverter::activitiesEmojis() const { return page("Activities"); }
-QStringList TextConverter::objectsEmojis() const { return page("Objects"); }
-QStringList TextConverter::symbolsEmojis() const { return page("Symbols"); }
-QStringList TextConverter::flagsEmojis() const { return page("Flags"); }
+QStringList TextConverter::peopleEmojis() const
+{
+    return page("Smileys & People");
+}
+QStringList TextConverter::animalEmojis() const
+{
+    return page("Animals & Nature");
+}
+QStringList TextConverter::foodEmojis() const
+{
+    return page("Food & Drink");
+}
+QStringList TextConverter::placesEmojis() const
+{
+    return page("Travel & Places");
+}
+QStringList TextConverter::activitiesEmojis() const
+{
+    return page("Activities");
+}
+QStringList TextConverter::objectsEmojis() const
+{
+    return page("Objects");
+}
+QStringList TextConverter::symbolsEmojis() const
+{
+    return page("Symbols");
+}
+QStringList TextConverter::flagsEmojis() const
+{
+    return page("Flags");
+}
 
 QStringList TextConverter::getEmojiVariants(const QString &emoji) const
 {
     return emojiVariants.value(emoji);
 }
 
-void TextConverter::stop()
-{
-}
+void TextConverter::stop() {}
 
 void TextConverter::initController()
 {

@@ -1,8 +1,6 @@
 // Chat-message conversion of the text converter: Markdown or linked HTML,
 // emoji-only detection and the width of the message bubble.
 
-#include "ui/textconverter.h"
-
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -16,6 +14,7 @@
 #include "data/account.h"
 #include "data/environment.h"
 #include "ui/text/emojitables.h"
+#include "ui/textconverter.h"
 #include "ui/vesmortheme.h"
 #include "util/convertedchatmessage.h"
 #include "util/fileutil.h"
@@ -62,9 +61,25 @@ QString neutralizeReceivedMarkdown(const QString &text)
 bool isMarkdownSensitive(char16_t c)
 {
     switch (c) {
-    case u'*': case u'_': case u'`': case u'~': case u'[': case u']': case u'<': case u'>':
-    case u'&': case u'\\': case u'|': case u'#': case u'@':
-    case 0x2028: case 0x2029: case 0xFDD0: case 0xFDD1: case 0xFEFF: case 0xFFFC:
+    case u'*':
+    case u'_':
+    case u'`':
+    case u'~':
+    case u'[':
+    case u']':
+    case u'<':
+    case u'>':
+    case u'&':
+    case u'\\':
+    case u'|':
+    case u'#':
+    case u'@':
+    case 0x2028:
+    case 0x2029:
+    case 0xFDD0:
+    case 0xFDD1:
+    case 0xFEFF:
+    case 0xFFFC:
         return true;
     default:
         return c < 0x20 || (c >= 0x7F && c <= 0x9F);
@@ -150,8 +165,7 @@ void imagesToLinks(QTextDocument &document, const QString &linkColor)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.isValid() && fragment.charFormat().isImageFormat())
-                images.append({fragment.position(), fragment.length(),
-                               fragment.charFormat().toImageFormat().name()});
+                images.append({fragment.position(), fragment.length(), fragment.charFormat().toImageFormat().name()});
         }
     }
     for (auto it = images.crbegin(); it != images.crend(); ++it) {

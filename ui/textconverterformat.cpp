@@ -1,12 +1,11 @@
 // Phone-number, duration and plain-text formatting of the text converter.
 
-#include "ui/textconverter.h"
-
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextDocument>
 
 #include "data/journal/journalentry.h"
+#include "ui/textconverter.h"
 
 namespace ui {
 namespace {

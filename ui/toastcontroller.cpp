@@ -21,11 +21,8 @@ const QString kRestartTag = QStringLiteral("RestartToast");
 }
 
 ToastController::ToastController()
-    : m_model(new ToastModel(this))
-    , m_critical(new ToastProxyModel(this))
-    , m_error(new ToastProxyModel(this))
-    , m_info(new ToastProxyModel(this))
-    , m_infinite(new ToastProxyModel(this))
+    : m_model(new ToastModel(this)), m_critical(new ToastProxyModel(this)), m_error(new ToastProxyModel(this)),
+      m_info(new ToastProxyModel(this)), m_infinite(new ToastProxyModel(this))
 {}
 
 ToastController::~ToastController() = default;
@@ -53,10 +50,10 @@ void ToastController::initController()
     m_toastService = registry()->get<service::ToastService>();
 
     const std::pair<ToastProxyModel *, ToastProxyModel::FilterMode> proxies[] = {
-        {m_critical, ToastProxyModel::Critical},
-        {m_error, ToastProxyModel::Error},
-        {m_info, ToastProxyModel::Info},
-        {m_infinite, ToastProxyModel::Infinite},
+            {m_critical, ToastProxyModel::Critical},
+            {m_error, ToastProxyModel::Error},
+            {m_info, ToastProxyModel::Info},
+            {m_infinite, ToastProxyModel::Infinite},
     };
     for (const auto &[proxy, mode] : proxies) {
         proxy->setSourceModel(m_model);
@@ -77,10 +74,11 @@ void ToastController::initController()
     connect(service, &service::ToastService::error, this,
             qOverload<const QLoggingCategory &, const QString &, const QString &, int, bool>(&ToastController::error));
     connect(service, &service::ToastService::critical, this,
-            qOverload<const QLoggingCategory &, const QString &, const QString &, int, bool>(&ToastController::critical));
+            qOverload<const QLoggingCategory &, const QString &, const QString &, int, bool>(
+                    &ToastController::critical));
     connect(service, &service::ToastService::addCustomToast, this,
-            [this](const QLoggingCategory &category, Toast::ToastType type, const QString &message,
-                   int interval, const QString &qmlPath, const QString &tag, bool persistent) {
+            [this](const QLoggingCategory &category, Toast::ToastType type, const QString &message, int interval,
+                   const QString &qmlPath, const QString &tag, bool persistent) {
                 addCustomToast(category, type, message, interval, qmlPath, tag, QVariantMap(), persistent);
             });
     connect(service, &service::ToastService::removeByTag, this, &ToastController::removeByTag);
@@ -89,8 +87,8 @@ void ToastController::initController()
 
 void ToastController::onCouldNotSendFiles(const QStringList &unsendableFiles)
 {
-    warning(lcToastController(), tr("Can not send %1").arg(unsendableFiles.join(QStringLiteral(", "))),
-            QString(), 5000);
+    warning(lcToastController(), tr("Can not send %1").arg(unsendableFiles.join(QStringLiteral(", "))), QString(),
+            5000);
 }
 
 void ToastController::success(const QLoggingCategory &c, const QString &m, const QString &t, int i)
@@ -143,9 +141,8 @@ void ToastController::criticalQml(const QString &o, const QString &m, const QStr
     addToast(lcToastController(), Toast::Critical, m, i, t, {}, false, o);
 }
 
-void ToastController::addToast(const QLoggingCategory &category, int type, const QString &message,
-                               int interval, const QString &tag, const QVariantMap &options,
-                               bool persistent, const QString &caller)
+void ToastController::addToast(const QLoggingCategory &category, int type, const QString &message, int interval,
+                               const QString &tag, const QVariantMap &options, bool persistent, const QString &caller)
 {
     if (!tag.isEmpty())
         removeByTag(tag);
@@ -158,9 +155,9 @@ void ToastController::addToast(const QLoggingCategory &category, int type, const
     m_model->insertToast(toast);
 }
 
-void ToastController::addCustomToast(const QLoggingCategory &category, Toast::ToastType type,
-                                     const QString &message, int interval, const QString &qmlPath,
-                                     const QString &tag, const QVariantMap &options, bool persistent)
+void ToastController::addCustomToast(const QLoggingCategory &category, Toast::ToastType type, const QString &message,
+                                     int interval, const QString &qmlPath, const QString &tag,
+                                     const QVariantMap &options, bool persistent)
 {
     if (!tag.isEmpty())
         removeByTag(tag);
@@ -175,8 +172,7 @@ void ToastController::addCustomToast(const QLoggingCategory &category, Toast::To
 void ToastController::logToast(const QLoggingCategory &category, int type, const QString &message,
                                const QString &caller)
 {
-    const QString prefix = caller.isEmpty() ? QStringLiteral("[Toast]")
-                                            : QStringLiteral("[Toast QML:%1]").arg(caller);
+    const QString prefix = caller.isEmpty() ? QStringLiteral("[Toast]") : QStringLiteral("[Toast QML:%1]").arg(caller);
     if (type == Toast::Error || type == Toast::Critical)
         qCCritical(category).noquote() << prefix << message;
     else

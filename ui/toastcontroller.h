@@ -47,32 +47,32 @@ public:
 
     static QString colorForType(int type);
 
-    Q_INVOKABLE void successQml(const QString &objectName, const QString &message,
-                                const QString &tag = QString(), int interval = 5000);
-    Q_INVOKABLE void infoQml(const QString &objectName, const QString &message,
-                             const QString &tag = QString(), int interval = 5000);
-    Q_INVOKABLE void warningQml(const QString &objectName, const QString &message,
-                                const QString &tag = QString(), int interval = 5000);
-    Q_INVOKABLE void errorQml(const QString &objectName, const QString &message,
-                              const QString &tag = QString(), int interval = 5000);
-    Q_INVOKABLE void criticalQml(const QString &objectName, const QString &message,
-                                 const QString &tag = QString(), int interval = 5000);
+    Q_INVOKABLE void successQml(const QString &objectName, const QString &message, const QString &tag = QString(),
+                                int interval = 5000);
+    Q_INVOKABLE void infoQml(const QString &objectName, const QString &message, const QString &tag = QString(),
+                             int interval = 5000);
+    Q_INVOKABLE void warningQml(const QString &objectName, const QString &message, const QString &tag = QString(),
+                                int interval = 5000);
+    Q_INVOKABLE void errorQml(const QString &objectName, const QString &message, const QString &tag = QString(),
+                              int interval = 5000);
+    Q_INVOKABLE void criticalQml(const QString &objectName, const QString &message, const QString &tag = QString(),
+                                 int interval = 5000);
 
 public slots:
-    void success(const QLoggingCategory &loggingCategory, const QString &message,
-                 const QString &tag = QString(), int interval = 5000);
-    void info(const QLoggingCategory &loggingCategory, const QString &message,
-              const QString &tag = QString(), int interval = 5000);
-    void warning(const QLoggingCategory &loggingCategory, const QString &message,
-                 const QString &tag = QString(), int interval = 5000);
-    void error(const QLoggingCategory &loggingCategory, const QString &message,
-               const QString &tag = QString(), int interval = 5000, bool persistent = false);
-    void critical(const QLoggingCategory &loggingCategory, const QString &message,
-                  const QString &tag = QString(), int interval = 5000, bool persistent = false);
+    void success(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+                 int interval = 5000);
+    void info(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+              int interval = 5000);
+    void warning(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+                 int interval = 5000);
+    void error(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+               int interval = 5000, bool persistent = false);
+    void critical(const QLoggingCategory &loggingCategory, const QString &message, const QString &tag = QString(),
+                  int interval = 5000, bool persistent = false);
     void addCustomToast(const QLoggingCategory &loggingCategory, data::ui::Toast::ToastType type,
-                        const QString &message, int interval = 5000,
-                        const QString &qmlPath = QString(), const QString &tag = QString(),
-                        const QVariantMap &options = QVariantMap(), bool persistent = false);
+                        const QString &message, int interval = 5000, const QString &qmlPath = QString(),
+                        const QString &tag = QString(), const QVariantMap &options = QVariantMap(),
+                        bool persistent = false);
     void addRestartToast(const QString &restartText);
     void removeRestartToast();
     void removeAndroidPermissionToasts();
@@ -86,11 +86,9 @@ private slots:
     void onCouldNotSendFiles(const QStringList &unsendableFiles);
 
 private:
-    void addToast(const QLoggingCategory &loggingCategory, int type, const QString &message,
-                  int interval, const QString &tag, const QVariantMap &options, bool persistent,
-                  const QString &caller);
-    void logToast(const QLoggingCategory &loggingCategory, int type, const QString &message,
-                  const QString &caller);
+    void addToast(const QLoggingCategory &loggingCategory, int type, const QString &message, int interval,
+                  const QString &tag, const QVariantMap &options, bool persistent, const QString &caller);
+    void logToast(const QLoggingCategory &loggingCategory, int type, const QString &message, const QString &caller);
 
     ToastModel *m_model;
     ToastProxyModel *m_critical;

@@ -42,8 +42,7 @@ bool ToastProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
     const data::ui::Toast *toast = toastAt(sourceModel()->index(sourceRow, 0, sourceParent));
     if (!toast)
         return false;
-    const bool severe = toast->type() == data::ui::Toast::Error
-                        || toast->type() == data::ui::Toast::Critical;
+    const bool severe = toast->type() == data::ui::Toast::Error || toast->type() == data::ui::Toast::Critical;
     switch (m_filterMode) {
     case Critical:
         return toast->type() == data::ui::Toast::Critical;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QLoggingCategory>
@@ -10,11 +9,12 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QStandardPaths>
 #include <QWindow>
 
 #include "data/account.h"
-#include "service/registry.h"
 #include "service/platformservice.h"
+#include "service/registry.h"
 #include "service/toastservice.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/cursorblinktimeout.h"
@@ -39,7 +39,7 @@ const QString kMainForm = QStringLiteral("view/MainForm.qml");
 void quitForMissingMainWindow()
 {
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+            QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
 } // namespace
 
@@ -52,9 +52,8 @@ UILoader::~UILoader()
 
 QUrl UILoader::resourceUrl(const QString &componentPath)
 {
-    QString base = QCoreApplication::instance()
-                       ? QCoreApplication::instance()->property("RESOURCE_URL").toString()
-                       : QString();
+    QString base = QCoreApplication::instance() ? QCoreApplication::instance()->property("RESOURCE_URL").toString()
+                                                : QString();
     if (base.isEmpty())
         base = QStringLiteral("qrc:/");
     return QUrl(base + componentPath, QUrl::TolerantMode);
@@ -74,13 +73,13 @@ QVariantMap UILoader::writableLocations() const
         return QUrl::fromLocalFile(QStandardPaths::writableLocation(type));
     };
     return {
-        {QStringLiteral("desktop"), location(QStandardPaths::DesktopLocation)},
-        {QStringLiteral("documents"), location(QStandardPaths::DocumentsLocation)},
-        {QStringLiteral("downloads"), location(QStandardPaths::DownloadLocation)},
-        {QStringLiteral("home"), location(QStandardPaths::HomeLocation)},
-        {QStringLiteral("music"), location(QStandardPaths::MusicLocation)},
-        {QStringLiteral("movies"), location(QStandardPaths::MoviesLocation)},
-        {QStringLiteral("pictures"), location(QStandardPaths::PicturesLocation)},
+            {QStringLiteral("desktop"), location(QStandardPaths::DesktopLocation)},
+            {QStringLiteral("documents"), location(QStandardPaths::DocumentsLocation)},
+            {QStringLiteral("downloads"), location(QStandardPaths::DownloadLocation)},
+            {QStringLiteral("home"), location(QStandardPaths::HomeLocation)},
+            {QStringLiteral("music"), location(QStandardPaths::MusicLocation)},
+            {QStringLiteral("movies"), location(QStandardPaths::MoviesLocation)},
+            {QStringLiteral("pictures"), location(QStandardPaths::PicturesLocation)},
     };
 }
 
@@ -114,8 +113,7 @@ void UILoader::initialize()
 
 void UILoader::initController()
 {
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, registry(),
-            &service::Registry::stop);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, registry(), &service::Registry::stop);
     rootContext()->setContextProperty(QStringLiteral("account"), account());
     registerQmlTypes();
 }
@@ -129,8 +127,7 @@ bool UILoader::startQmlMain()
 {
     if (m_started)
         return true;
-    m_objectCreated = connect(m_engine, &QQmlApplicationEngine::objectCreated, this,
-                              &UILoader::onObjectCreated);
+    m_objectCreated = connect(m_engine, &QQmlApplicationEngine::objectCreated, this, &UILoader::onObjectCreated);
     m_engine->load(resourceUrl(kMainQml));
     m_started = true;
     return false;
@@ -172,9 +169,9 @@ void UILoader::failedToLoad(const QString &componentPath, const QString &errors)
         return;
     }
     if (registry() && registry()->contains<service::ToastService>()) {
-        emit registry()->get<service::ToastService>()->error(
-            lcUILoader(), tr("A view could not be loaded: %1").arg(componentPath),
-            QStringLiteral("uiLoaderComponentFailed"), 5000);
+        emit registry()->get<service::ToastService>()->error(lcUILoader(),
+                                                             tr("A view could not be loaded: %1").arg(componentPath),
+                                                             QStringLiteral("uiLoaderComponentFailed"), 5000);
     }
 }
 

@@ -20,8 +20,7 @@ void UIRequestController::initController()
             [this](const QString &id) { sendingRequest(id); });
     connect(connection.data(), &service::ConnectionService::receivedResponse, this,
             &UIRequestController::receivedResponse);
-    connect(connection.data(), &service::ConnectionService::requestEnded, this,
-            &UIRequestController::requestEnded);
+    connect(connection.data(), &service::ConnectionService::requestEnded, this, &UIRequestController::requestEnded);
     connect(account(), &data::Account::clearData, this, &UIRequestController::unlockNow);
     connect(account(), &data::Account::connectionStateChanged, this, [this] {
         switch (account()->currentConnectionState()) {

@@ -52,11 +52,10 @@ const Palette &palette()
     static const Palette p = [] {
         Palette p;
         const char *table[ThemedColorCount][2] = {
-            {"#f5f5f5", "#2d2d2d"}, {"#ffffff", "#191919"}, {"#e6e6e6", "#232323"},
-            {"#3b3b3b", "#ffffff"}, {"#868a95", "#969696"}, {"#ffffff", "#ffffff"},
-            {"#3b3b3b", "#3b3b3b"}, {"#7a7a7a", "#adadad"}, {"#0000EE", "#bcdcf5"},
-            {"#6a0dad", "#ac6fd6"}, {"#dddddd", "#434343"}, {"#868a95", "#646464"},
-            {"#dadada", "#444444"}, {"#adadad", "#232323"},
+                {"#f5f5f5", "#2d2d2d"}, {"#ffffff", "#191919"}, {"#e6e6e6", "#232323"}, {"#3b3b3b", "#ffffff"},
+                {"#868a95", "#969696"}, {"#ffffff", "#ffffff"}, {"#3b3b3b", "#3b3b3b"}, {"#7a7a7a", "#adadad"},
+                {"#0000EE", "#bcdcf5"}, {"#6a0dad", "#ac6fd6"}, {"#dddddd", "#434343"}, {"#868a95", "#646464"},
+                {"#dadada", "#444444"}, {"#adadad", "#232323"},
         };
         for (int i = 0; i < ThemedColorCount; ++i) {
             p.light[i] = QColor::fromString(QLatin1String(table[i][0]));
@@ -85,30 +84,108 @@ QColor VesmorTheme::pick(int index) const
     return m_theme == Dark ? palette().dark[index] : palette().light[index];
 }
 
-QColor VesmorTheme::background1() const { return pick(Background1); }
-QColor VesmorTheme::background2() const { return pick(Background2); }
-QColor VesmorTheme::background3() const { return pick(Background3); }
-QColor VesmorTheme::text1() const { return pick(Text1); }
-QColor VesmorTheme::text2() const { return pick(Text2); }
-QColor VesmorTheme::text3() const { return pick(Text3); }
-QColor VesmorTheme::text4() const { return pick(Text4); }
-QColor VesmorTheme::textPlaceholder() const { return pick(TextPlaceholder); }
-QColor VesmorTheme::textLink() const { return pick(TextLink); }
-QColor VesmorTheme::highlightPurple() const { return pick(HighlightPurple); }
-QColor VesmorTheme::highlightHover() const { return pick(HighlightHover); }
-QColor VesmorTheme::highlightGrey() const { return pick(HighlightGrey); }
-QColor VesmorTheme::highlightBorder() const { return pick(HighlightBorder); }
-QColor VesmorTheme::shadow() const { return pick(Shadow); }
+QColor VesmorTheme::background1() const
+{
+    return pick(Background1);
+}
+QColor VesmorTheme::background2() const
+{
+    return pick(Background2);
+}
+QColor VesmorTheme::background3() const
+{
+    return pick(Background3);
+}
+QColor VesmorTheme::text1() const
+{
+    return pick(Text1);
+}
+QColor VesmorTheme::text2() const
+{
+    return pick(Text2);
+}
+QColor VesmorTheme::text3() const
+{
+    return pick(Text3);
+}
+QColor VesmorTheme::text4() const
+{
+    return pick(Text4);
+}
+QColor VesmorTheme::textPlaceholder() const
+{
+    return pick(TextPlaceholder);
+}
+QColor VesmorTheme::textLink() const
+{
+    return pick(TextLink);
+}
+QColor VesmorTheme::highlightPurple() const
+{
+    return pick(HighlightPurple);
+}
+QColor VesmorTheme::highlightHover() const
+{
+    return pick(HighlightHover);
+}
+QColor VesmorTheme::highlightGrey() const
+{
+    return pick(HighlightGrey);
+}
+QColor VesmorTheme::highlightBorder() const
+{
+    return pick(HighlightBorder);
+}
+QColor VesmorTheme::shadow() const
+{
+    return pick(Shadow);
+}
 
-QColor VesmorTheme::highlightRed() { static const QColor c = constant("#d20134"); return c; }
-QColor VesmorTheme::highlightBlue1() { static const QColor c = constant("#bcdcf5"); return c; }
-QColor VesmorTheme::highlightBlue2() { static const QColor c = constant("#7ac0f5"); return c; }
-QColor VesmorTheme::highlightGreen() { static const QColor c = constant("#54d074"); return c; }
-QColor VesmorTheme::highlightYellow() { static const QColor c = constant("#fbbe2f"); return c; }
-QColor VesmorTheme::highlightTransparent() { static const QColor c = constant("#50505050"); return c; }
-QColor VesmorTheme::darkGrey() { static const QColor c = constant("#444444"); return c; }
-QColor VesmorTheme::aiLabel() { static const QColor c = constant("#6172EB"); return c; }
-QColor VesmorTheme::userLabel() { static const QColor c = constant("#C97F6A"); return c; }
+QColor VesmorTheme::highlightRed()
+{
+    static const QColor c = constant("#d20134");
+    return c;
+}
+QColor VesmorTheme::highlightBlue1()
+{
+    static const QColor c = constant("#bcdcf5");
+    return c;
+}
+QColor VesmorTheme::highlightBlue2()
+{
+    static const QColor c = constant("#7ac0f5");
+    return c;
+}
+QColor VesmorTheme::highlightGreen()
+{
+    static const QColor c = constant("#54d074");
+    return c;
+}
+QColor VesmorTheme::highlightYellow()
+{
+    static const QColor c = constant("#fbbe2f");
+    return c;
+}
+QColor VesmorTheme::highlightTransparent()
+{
+    static const QColor c = constant("#50505050");
+    return c;
+}
+QColor VesmorTheme::darkGrey()
+{
+    static const QColor c = constant("#444444");
+    return c;
+}
+QColor VesmorTheme::aiLabel()
+{
+    static const QColor c = constant("#6172EB");
+    return c;
+}
+QColor VesmorTheme::userLabel()
+{
+    static const QColor c = constant("#C97F6A");
+    return c;
+}
 
 void VesmorTheme::setTheme(Theme theme)
 {
@@ -227,27 +304,27 @@ void VesmorTheme::initController()
 void VesmorTheme::registerQmlType()
 {
     qmlRegisterUncreatableType<VesmorTheme>(
-        "net.vesmor.theme", 1, 0, "Vesmor",
-        QStringLiteral("Can't create Instance from Vesmor Theme. Please use 'VesmorTheme' or 'Vesmor' instances"));
+            "net.vesmor.theme", 1, 0, "Vesmor",
+            QStringLiteral("Can't create Instance from Vesmor Theme. Please use 'VesmorTheme' or 'Vesmor' instances"));
 }
 
 void VesmorTheme::loadFonts(QGuiApplication *application)
 {
     Q_UNUSED(application);
     static const char *const files[] = {
-        ":/misc/source sans/SourceSansPro-Black.ttf",
-        ":/misc/source sans/SourceSansPro-BlackItalic.ttf",
-        ":/misc/source sans/SourceSansPro-Bold.ttf",
-        ":/misc/source sans/SourceSansPro-BoldItalic.ttf",
-        ":/misc/source sans/SourceSansPro-ExtraLight.ttf",
-        ":/misc/source sans/SourceSansPro-ExtraLightItalic.ttf",
-        ":/misc/source sans/SourceSansPro-Italic.ttf",
-        ":/misc/source sans/SourceSansPro-Light.ttf",
-        ":/misc/source sans/SourceSansPro-LightItalic.ttf",
-        ":/misc/source sans/SourceSansPro-Regular.ttf",
-        ":/misc/source sans/SourceSansPro-SemiBold.ttf",
-        ":/misc/source sans/SourceSansPro-SemiBoldItalic.ttf",
-        ":/misc/MaterialIcons.ttf",
+            ":/misc/source sans/SourceSansPro-Black.ttf",
+            ":/misc/source sans/SourceSansPro-BlackItalic.ttf",
+            ":/misc/source sans/SourceSansPro-Bold.ttf",
+            ":/misc/source sans/SourceSansPro-BoldItalic.ttf",
+            ":/misc/source sans/SourceSansPro-ExtraLight.ttf",
+            ":/misc/source sans/SourceSansPro-ExtraLightItalic.ttf",
+            ":/misc/source sans/SourceSansPro-Italic.ttf",
+            ":/misc/source sans/SourceSansPro-Light.ttf",
+            ":/misc/source sans/SourceSansPro-LightItalic.ttf",
+            ":/misc/source sans/SourceSansPro-Regular.ttf",
+            ":/misc/source sans/SourceSansPro-SemiBold.ttf",
+            ":/misc/source sans/SourceSansPro-SemiBoldItalic.ttf",
+            ":/misc/MaterialIcons.ttf",
     };
     // Only the faces shipped in the resources are added; the others come
     // from the system through fontconfig (Debian packages Material Icons and

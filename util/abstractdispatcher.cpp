@@ -25,9 +25,7 @@ public:
 };
 
 AbstractDispatcher::AbstractDispatcher(std::function<bool()> isOffline, QObject *parent)
-    : QObject(parent)
-    , m_isOffline(std::move(isOffline))
-    , d(new AbstractDispatcherPrivate)
+    : QObject(parent), m_isOffline(std::move(isOffline)), d(new AbstractDispatcherPrivate)
 {
     qCDebug(lcAbstractDispatcher) << "new AbstractDispatcher()" << this;
     d->timer.setInterval(s_tickIntervalMs);

@@ -1,5 +1,4 @@
 #include "util/asynchttpimageprovider.h"
-#include "util/fileutil.h"
 
 #include <QAuthenticator>
 #include <QEventLoop>
@@ -11,6 +10,8 @@
 #include <QTcpSocket>
 #include <QThreadPool>
 #include <QTimer>
+
+#include "util/fileutil.h"
 
 Q_LOGGING_CATEGORY(lcAsyncHttpImageResponse, "util.AsyncHttpImageResponse")
 
@@ -89,13 +90,9 @@ bool offersBasic(const QByteArray &challenges)
 
 } // namespace
 
-AsyncHttpImageProvider::AsyncHttpImageProvider(ImageDownloadLimits limits)
-    : m_limits(limits)
-{
-}
+AsyncHttpImageProvider::AsyncHttpImageProvider(ImageDownloadLimits limits) : m_limits(limits) {}
 
-QQuickImageResponse *AsyncHttpImageProvider::requestImageResponse(const QString &id,
-                                                                  const QSize &requestedSize)
+QQuickImageResponse *AsyncHttpImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
     auto *response = new AsyncHttpImageResponse(id, requestedSize, m_limits);
     QThreadPool::globalInstance()->start(response, 0);
@@ -104,9 +101,7 @@ QQuickImageResponse *AsyncHttpImageProvider::requestImageResponse(const QString 
 
 AsyncHttpImageResponse::AsyncHttpImageResponse(const QString &id, const QSize &requestedSize,
                                                ImageDownloadLimits limits)
-    : m_id(id)
-    , m_requestedSize(requestedSize)
-    , m_limits(limits)
+    : m_id(id), m_requestedSize(requestedSize), m_limits(limits)
 {
     // The engine deletes the response after finished(), not the pool.
     setAutoDelete(false);
@@ -130,7 +125,7 @@ void AsyncHttpImageResponse::run()
     // Neither the user information nor the query (which often carries a
     // device's credentials) reaches the log.
     qCDebug(lcAsyncHttpImageResponse).noquote()
-        << "Fetching URL" << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+            << "Fetching URL" << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
     const QDeadlineTimer deadline(m_limits.deadlineMs);
 
     const QString scheme = url.scheme().toLower();
@@ -167,7 +162,7 @@ void AsyncHttpImageResponse::run()
 }
 
 AsyncHttpImageResponse::ManagedResult AsyncHttpImageResponse::managedRequest(const QUrl &url,
-                                                                            const QDeadlineTimer &deadline)
+                                                                             const QDeadlineTimer &deadline)
 {
     ManagedResult result;
     QUrl withoutUserInfo = url;
@@ -178,20 +173,19 @@ AsyncHttpImageResponse::ManagedResult AsyncHttpImageResponse::managedRequest(con
     // Runs in this thread: the manager lives here.
     // The credentials belong to the address's own server: a redirect to
     // another one gets none.
-    QObject::connect(&manager, &QNetworkAccessManager::authenticationRequired, &manager,
-                     [&url](QNetworkReply *challenged, QAuthenticator *authenticator) {
-                         const QUrl at = challenged->url();
-                         if (at.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0
-                             || at.host().compare(url.host(), Qt::CaseInsensitive) != 0
-                             || at.port(80) != url.port(80)) {
-                             qCDebug(lcAsyncHttpImageResponse) << "Not sending credentials after a redirect to"
-                                                               << at.host();
-                             return;
-                         }
-                         authenticator->setUser(url.userName(QUrl::FullyDecoded));
-                         authenticator->setPassword(url.password(QUrl::FullyDecoded));
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+            &manager, &QNetworkAccessManager::authenticationRequired, &manager,
+            [&url](QNetworkReply *challenged, QAuthenticator *authenticator) {
+                const QUrl at = challenged->url();
+                if (at.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0
+                    || at.host().compare(url.host(), Qt::CaseInsensitive) != 0 || at.port(80) != url.port(80)) {
+                    qCDebug(lcAsyncHttpImageResponse) << "Not sending credentials after a redirect to" << at.host();
+                    return;
+                }
+                authenticator->setUser(url.userName(QUrl::FullyDecoded));
+                authenticator->setPassword(url.password(QUrl::FullyDecoded));
+            },
+            Qt::DirectConnection);
 
     QNetworkRequest request(withoutUserInfo);
     request.setTransferTimeout(kTransferTimeoutMs);
@@ -244,9 +238,8 @@ AsyncHttpImageResponse::ManagedResult AsyncHttpImageResponse::managedRequest(con
             else
                 m_error = reply ? reply->errorString() : tr("No reply");
         }
-        qCDebug(lcAsyncHttpImageResponse).nospace()
-            << "QNAM failed: " << (reply ? reply->errorString() : QString())
-            << " (authFailed=" << (result.authFailed ? "true" : "false") << ")";
+        qCDebug(lcAsyncHttpImageResponse).nospace() << "QNAM failed: " << (reply ? reply->errorString() : QString())
+                                                    << " (authFailed=" << (result.authFailed ? "true" : "false") << ")";
         loop.quit();
     });
 
@@ -293,8 +286,7 @@ AsyncHttpImageResponse::RawResult AsyncHttpImageResponse::rawRequest(const QUrl 
         return result;
     }
 
-    QByteArray request = "GET " + target.toUtf8() + " HTTP/1.0\r\nHost: " + host.toUtf8()
-                         + "\r\nConnection: close\r\n";
+    QByteArray request = "GET " + target.toUtf8() + " HTTP/1.0\r\nHost: " + host.toUtf8() + "\r\nConnection: close\r\n";
     if (withCredentials) {
         const QString credentials = url.userName(QUrl::FullyDecoded) + u':' + url.password(QUrl::FullyDecoded);
         request += "Authorization: Basic " + credentials.toUtf8().toBase64() + "\r\n";

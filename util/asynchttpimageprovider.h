@@ -13,7 +13,7 @@ namespace util {
 // Bounds of one image download, whatever the server does.
 struct ImageDownloadLimits
 {
-    int deadlineMs = 30000;            // the whole download, retries included
+    int deadlineMs = 30000; // the whole download, retries included
     qint64 maxBytes = 32 * 1024 * 1024; // body size; larger images are refused
 };
 

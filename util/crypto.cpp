@@ -5,10 +5,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <openssl/evp.h>
-
 #include <cstring>
 #include <memory>
+
+#include <openssl/evp.h>
 
 Q_LOGGING_CATEGORY(lcCrypto, "util.crypto")
 
@@ -65,9 +65,8 @@ struct CtxDeleter
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 
 // Runs AES-128 in the given mode without padding over whole blocks.
-bool runCipher(const EVP_CIPHER *cipher, bool encrypt, const std::uint8_t *key,
-               const std::uint8_t *iv, const std::uint8_t *input, std::uint32_t length,
-               std::uint8_t *output)
+bool runCipher(const EVP_CIPHER *cipher, bool encrypt, const std::uint8_t *key, const std::uint8_t *iv,
+               const std::uint8_t *input, std::uint32_t length, std::uint8_t *output)
 {
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key, iv, encrypt ? 1 : 0) != 1
@@ -76,8 +75,7 @@ bool runCipher(const EVP_CIPHER *cipher, bool encrypt, const std::uint8_t *key,
     }
     int outLen = 0;
     int finalLen = 0;
-    if (length > 0
-        && EVP_CipherUpdate(ctx.get(), output, &outLen, input, static_cast<int>(length)) != 1) {
+    if (length > 0 && EVP_CipherUpdate(ctx.get(), output, &outLen, input, static_cast<int>(length)) != 1) {
         return false;
     }
     if (EVP_CipherFinal_ex(ctx.get(), output + outLen, &finalLen) != 1)
@@ -85,8 +83,8 @@ bool runCipher(const EVP_CIPHER *cipher, bool encrypt, const std::uint8_t *key,
     return std::uint32_t(outLen + finalLen) == length;
 }
 
-bool cbc(bool encrypt, std::uint8_t *output, const std::uint8_t *input, std::uint32_t length,
-         const std::uint8_t *key, const std::uint8_t *iv)
+bool cbc(bool encrypt, std::uint8_t *output, const std::uint8_t *input, std::uint32_t length, const std::uint8_t *key,
+         const std::uint8_t *iv)
 {
     if (length % kBlock != 0)
         return false;
@@ -174,14 +172,14 @@ QByteArray initialisationVector()
     return p.iv;
 }
 
-bool aesCbcEncrypt(std::uint8_t *output, const std::uint8_t *input, std::uint32_t length,
-                   const std::uint8_t *key, const std::uint8_t *iv)
+bool aesCbcEncrypt(std::uint8_t *output, const std::uint8_t *input, std::uint32_t length, const std::uint8_t *key,
+                   const std::uint8_t *iv)
 {
     return cbc(true, output, input, length, key, iv);
 }
 
-bool aesCbcDecrypt(std::uint8_t *output, const std::uint8_t *input, std::uint32_t length,
-                   const std::uint8_t *key, const std::uint8_t *iv)
+bool aesCbcDecrypt(std::uint8_t *output, const std::uint8_t *input, std::uint32_t length, const std::uint8_t *key,
+                   const std::uint8_t *iv)
 {
     return cbc(false, output, input, length, key, iv);
 }
@@ -214,8 +212,7 @@ QString encryptPassword(const QString &password)
     }
     QByteArray cipher(length, '\0');
     const bool ok = aesCbcEncrypt(reinterpret_cast<std::uint8_t *>(cipher.data()),
-                                  reinterpret_cast<const std::uint8_t *>(plain.constData()),
-                                  std::uint32_t(length),
+                                  reinterpret_cast<const std::uint8_t *>(plain.constData()), std::uint32_t(length),
                                   reinterpret_cast<const std::uint8_t *>(key.constData()),
                                   reinterpret_cast<const std::uint8_t *>(iv.constData()));
     plain.fill('\0');
@@ -235,8 +232,7 @@ QString decryptPassword(const QString &stored)
     currentParameters(key, iv);
     QByteArray plain(cipher.size(), '\0');
     if (!aesCbcDecrypt(reinterpret_cast<std::uint8_t *>(plain.data()),
-                       reinterpret_cast<const std::uint8_t *>(cipher.constData()),
-                       std::uint32_t(cipher.size()),
+                       reinterpret_cast<const std::uint8_t *>(cipher.constData()), std::uint32_t(cipher.size()),
                        reinterpret_cast<const std::uint8_t *>(key.constData()),
                        reinterpret_cast<const std::uint8_t *>(iv.constData()))) {
         return {};
@@ -252,8 +248,7 @@ QString decryptPassword(const QString &stored)
     }
     QString password(units, Qt::Uninitialized);
     for (qsizetype i = 0; i < units; ++i) {
-        password[i] = QChar(char16_t(std::uint8_t(plain.at(2 * i))
-                                     | (std::uint8_t(plain.at(2 * i + 1)) << 8)));
+        password[i] = QChar(char16_t(std::uint8_t(plain.at(2 * i)) | (std::uint8_t(plain.at(2 * i + 1)) << 8)));
     }
     plain.fill('\0');
     return password;

@@ -28,10 +28,10 @@ QByteArray initialisationVector();
 // so the calls are safe from any thread, but a chained sequence (null iv) only
 // makes sense when nobody else called in between. Returns false on a length
 // that is not whole blocks or when no key was ever set.
-bool aesCbcEncrypt(std::uint8_t *output, const std::uint8_t *input, std::uint32_t length,
-                   const std::uint8_t *key, const std::uint8_t *iv);
-bool aesCbcDecrypt(std::uint8_t *output, const std::uint8_t *input, std::uint32_t length,
-                   const std::uint8_t *key, const std::uint8_t *iv);
+bool aesCbcEncrypt(std::uint8_t *output, const std::uint8_t *input, std::uint32_t length, const std::uint8_t *key,
+                   const std::uint8_t *iv);
+bool aesCbcDecrypt(std::uint8_t *output, const std::uint8_t *input, std::uint32_t length, const std::uint8_t *key,
+                   const std::uint8_t *iv);
 // One block with the given key.
 void aesEncryptBlock(const std::uint8_t *input, const std::uint8_t *key, std::uint8_t *output);
 void aesDecryptBlock(const std::uint8_t *input, const std::uint8_t *key, std::uint8_t *output);

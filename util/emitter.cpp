@@ -7,10 +7,7 @@ Q_LOGGING_CATEGORY(lcEmitter, "shared.Emitter")
 
 namespace util {
 
-Emitter::Emitter(QObject *parent)
-    : QObject(parent)
-{
-}
+Emitter::Emitter(QObject *parent) : QObject(parent) {}
 
 void Emitter::emitSignal(QObject *callsite, int signalIndex)
 {
@@ -20,8 +17,7 @@ void Emitter::emitSignal(QObject *callsite, int signalIndex)
     }
     const QMetaObject *meta = callsite->metaObject();
     if (signalIndex < 0 || signalIndex >= meta->methodCount()) {
-        qCWarning(lcEmitter) << "Refusing to emit: no method with index" << signalIndex << "in"
-                             << meta->className();
+        qCWarning(lcEmitter) << "Refusing to emit: no method with index" << signalIndex << "in" << meta->className();
         return;
     }
     const QMetaMethod method = meta->method(signalIndex);

@@ -28,9 +28,9 @@ public:
     QString localFilePath;
     QString sanitizedFileName;
     qint64 fileSize = 0;
-    QByteArray previewImage;             // JPEG, at most 25600 bytes, or empty
+    QByteArray previewImage; // JPEG, at most 25600 bytes, or empty
     QByteArray scaledAndCompressedImage; // sent instead of the file when not empty
-    QByteArray fullPreviewImage;         // JPEG, quality 100, longer edge at most 2048
+    QByteArray fullPreviewImage; // JPEG, quality 100, longer edge at most 2048
     QString targetName;
     bool selected = false;
 

@@ -28,11 +28,18 @@ bool isUnsafeCharacter(char32_t c)
     if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) // C0, DEL, C1
         return true;
     switch (c) {
-    case 0x061c:                               // arabic letter mark
-    case 0x200e: case 0x200f:                  // LRM, RLM
-    case 0x202a: case 0x202b: case 0x202c:     // LRE, RLE, PDF
-    case 0x202d: case 0x202e:                  // LRO, RLO
-    case 0x2066: case 0x2067: case 0x2068: case 0x2069: // LRI, RLI, FSI, PDI
+    case 0x061c: // arabic letter mark
+    case 0x200e:
+    case 0x200f: // LRM, RLM
+    case 0x202a:
+    case 0x202b:
+    case 0x202c: // LRE, RLE, PDF
+    case 0x202d:
+    case 0x202e: // LRO, RLO
+    case 0x2066:
+    case 0x2067:
+    case 0x2068:
+    case 0x2069: // LRI, RLI, FSI, PDI
         return true;
     default:
         return false;
@@ -94,9 +101,9 @@ QString FileUtil::toLocalPath(const QString &text)
 
 QString FileUtil::sanitizeFileName(const QString &fileName)
 {
-    static const QRegularExpression reserved(QStringLiteral(
-        "^(CON|PRN|AUX|NUL|COM1|COM2|COM3|COM4|COM5|COM6|COM7|COM8|COM9|LPT1|LPT2|LPT3|LPT4|LPT5|"
-        "LPT6|LPT7|LPT8|LPT9){1}(\\..*)?$"));
+    static const QRegularExpression reserved(
+            QStringLiteral("^(CON|PRN|AUX|NUL|COM1|COM2|COM3|COM4|COM5|COM6|COM7|COM8|COM9|LPT1|LPT2|LPT3|LPT4|LPT5|"
+                           "LPT6|LPT7|LPT8|LPT9){1}(\\..*)?$"));
     static const QRegularExpression forbidden(QStringLiteral("[<>:\"\\/\\\\|?*]"));
     static const QRegularExpression dotRuns(QStringLiteral("[\\.]{2,}"));
 
@@ -170,22 +177,22 @@ std::unique_ptr<QFile> FileUtil::createUniqueFile(const QString &filePath)
 const QStringList &FileUtil::documentSuffixes()
 {
     static const QStringList suffixes{
-        QStringLiteral("pdf"),   QStringLiteral("xps"),   QStringLiteral("doc"),   QStringLiteral("dot"),
-        QStringLiteral("wbk"),   QStringLiteral("docx"),  QStringLiteral("docm"),  QStringLiteral("dotx"),
-        QStringLiteral("dotm"),  QStringLiteral("docb"),  QStringLiteral("xls"),   QStringLiteral("xlt"),
-        QStringLiteral("xlm"),   QStringLiteral("xlsx"),  QStringLiteral("xlsm"),  QStringLiteral("xltx"),
-        QStringLiteral("xltm"),  QStringLiteral("xlsb"),  QStringLiteral("xla"),   QStringLiteral("xlam"),
-        QStringLiteral("xll"),   QStringLiteral("xlw"),   QStringLiteral("msg"),   QStringLiteral("oft"),
-        QStringLiteral("ost"),   QStringLiteral("pst"),   QStringLiteral("ppt"),   QStringLiteral("pot"),
-        QStringLiteral("pps"),   QStringLiteral("ppa"),   QStringLiteral("pptx"),  QStringLiteral("pptm"),
-        QStringLiteral("ppam"),  QStringLiteral("ppsx"),  QStringLiteral("sldx"),  QStringLiteral("sldm"),
-        QStringLiteral("ACCDB"), QStringLiteral("ACCDE"), QStringLiteral("ACCDT"), QStringLiteral("ACCDR"),
-        QStringLiteral("one"),   QStringLiteral("pub"),   QStringLiteral("odt"),   QStringLiteral("ods"),
-        QStringLiteral("odp"),   QStringLiteral("odg"),   QStringLiteral("jpg"),   QStringLiteral("jpeg"),
-        QStringLiteral("png"),   QStringLiteral("tif"),   QStringLiteral("tiff"),  QStringLiteral("bmp"),
-        QStringLiteral("heic"),  QStringLiteral("heif"),  QStringLiteral("svg"),   QStringLiteral("gif"),
-        QStringLiteral("mp4"),   QStringLiteral("mkv"),   QStringLiteral("mov"),   QStringLiteral("mp3"),
-        QStringLiteral("wma"),   QStringLiteral("aac"),   QStringLiteral("wav"),
+            QStringLiteral("pdf"),   QStringLiteral("xps"),   QStringLiteral("doc"),   QStringLiteral("dot"),
+            QStringLiteral("wbk"),   QStringLiteral("docx"),  QStringLiteral("docm"),  QStringLiteral("dotx"),
+            QStringLiteral("dotm"),  QStringLiteral("docb"),  QStringLiteral("xls"),   QStringLiteral("xlt"),
+            QStringLiteral("xlm"),   QStringLiteral("xlsx"),  QStringLiteral("xlsm"),  QStringLiteral("xltx"),
+            QStringLiteral("xltm"),  QStringLiteral("xlsb"),  QStringLiteral("xla"),   QStringLiteral("xlam"),
+            QStringLiteral("xll"),   QStringLiteral("xlw"),   QStringLiteral("msg"),   QStringLiteral("oft"),
+            QStringLiteral("ost"),   QStringLiteral("pst"),   QStringLiteral("ppt"),   QStringLiteral("pot"),
+            QStringLiteral("pps"),   QStringLiteral("ppa"),   QStringLiteral("pptx"),  QStringLiteral("pptm"),
+            QStringLiteral("ppam"),  QStringLiteral("ppsx"),  QStringLiteral("sldx"),  QStringLiteral("sldm"),
+            QStringLiteral("ACCDB"), QStringLiteral("ACCDE"), QStringLiteral("ACCDT"), QStringLiteral("ACCDR"),
+            QStringLiteral("one"),   QStringLiteral("pub"),   QStringLiteral("odt"),   QStringLiteral("ods"),
+            QStringLiteral("odp"),   QStringLiteral("odg"),   QStringLiteral("jpg"),   QStringLiteral("jpeg"),
+            QStringLiteral("png"),   QStringLiteral("tif"),   QStringLiteral("tiff"),  QStringLiteral("bmp"),
+            QStringLiteral("heic"),  QStringLiteral("heif"),  QStringLiteral("svg"),   QStringLiteral("gif"),
+            QStringLiteral("mp4"),   QStringLiteral("mkv"),   QStringLiteral("mov"),   QStringLiteral("mp3"),
+            QStringLiteral("wma"),   QStringLiteral("aac"),   QStringLiteral("wav"),
     };
     return suffixes;
 }
@@ -206,21 +213,21 @@ qint64 FileUtil::fileSize(const QString &filePath)
 const QList<FileUtil::WhatsappMediaRule> &FileUtil::whatsappMediaRules()
 {
     static const QList<WhatsappMediaRule> rules{
-        {QStringLiteral("audio"),
-         {QStringLiteral("audio/aac"), QStringLiteral("audio/amr"), QStringLiteral("audio/mpeg"),
-          QStringLiteral("audio/mp4"), QStringLiteral("audio/ogg")},
-         16777216},
-        {QStringLiteral("document"),
-         {QStringLiteral("text/plain"), QStringLiteral("application/pdf"),
-          QStringLiteral("application/vnd.ms-powerpoint"), QStringLiteral("application/msword"),
-          QStringLiteral("application/vnd.ms-excel"),
-          QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document"),
-          QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.presentation"),
-          QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},
-         104857600},
-        {QStringLiteral("image"), {QStringLiteral("image/jpeg"), QStringLiteral("image/png")}, 5242880},
-        {QStringLiteral("video"), {QStringLiteral("video/mp4"), QStringLiteral("video/3gp")}, 16777216},
-        {QStringLiteral("sticker"), {QStringLiteral("image/webp")}, 512000},
+            {QStringLiteral("audio"),
+             {QStringLiteral("audio/aac"), QStringLiteral("audio/amr"), QStringLiteral("audio/mpeg"),
+              QStringLiteral("audio/mp4"), QStringLiteral("audio/ogg")},
+             16777216},
+            {QStringLiteral("document"),
+             {QStringLiteral("text/plain"), QStringLiteral("application/pdf"),
+              QStringLiteral("application/vnd.ms-powerpoint"), QStringLiteral("application/msword"),
+              QStringLiteral("application/vnd.ms-excel"),
+              QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document"),
+              QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.presentation"),
+              QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},
+             104857600},
+            {QStringLiteral("image"), {QStringLiteral("image/jpeg"), QStringLiteral("image/png")}, 5242880},
+            {QStringLiteral("video"), {QStringLiteral("video/mp4"), QStringLiteral("video/3gp")}, 16777216},
+            {QStringLiteral("sticker"), {QStringLiteral("image/webp")}, 512000},
     };
     return rules;
 }
@@ -229,26 +236,24 @@ QPair<bool, QString> FileUtil::checkWhatsappAttachment(const QString &filePath)
 {
     const QFileInfo info(filePath);
     if (!info.exists() || !info.isFile())
-        return {false,
-                trQObject(QT_TRANSLATE_NOOP("QObject", "file does not exist or is not a regular file"))};
+        return {false, trQObject(QT_TRANSLATE_NOOP("QObject", "file does not exist or is not a regular file"))};
     const QString mime = contentMimeType(filePath);
     const qint64 size = info.size();
     for (const WhatsappMediaRule &rule : whatsappMediaRules()) {
         if (!rule.mimeTypes.contains(mime))
             continue;
         if (rule.maxSize < size) {
-            return {false, trQObject(QT_TRANSLATE_NOOP("QObject",
-                                                        "file too large for WhatsApp %1 (size %2 MB, max %3 MB)"))
-                               .arg(rule.name, QString::number(size / 1048576.0, 'f', 1),
-                                    QString::number(rule.maxSize / 1048576.0, 'f', 1))};
+            return {false,
+                    trQObject(QT_TRANSLATE_NOOP("QObject", "file too large for WhatsApp %1 (size %2 MB, max %3 MB)"))
+                            .arg(rule.name, QString::number(size / 1048576.0, 'f', 1),
+                                 QString::number(rule.maxSize / 1048576.0, 'f', 1))};
         }
         return {true, QString()};
     }
     return {false, trQObject(QT_TRANSLATE_NOOP("QObject", "unsupported media type for WhatsApp (%1)")).arg(mime)};
 }
 
-FileTransferInfo FileUtil::createFileTransferInfo(const QString &localFilePath,
-                                                  const QString &targetName,
+FileTransferInfo FileUtil::createFileTransferInfo(const QString &localFilePath, const QString &targetName,
                                                   const QString &nameSource)
 {
     FileTransferInfo info;
@@ -274,8 +279,7 @@ FileTransferInfo FileUtil::createFileTransferInfo(const QString &localFilePath,
     return info;
 }
 
-FileTransferInfo FileUtil::createFileTransferInfoFromImage(const QImage &image,
-                                                           const QString &targetName,
+FileTransferInfo FileUtil::createFileTransferInfoFromImage(const QImage &image, const QString &targetName,
                                                            const QString &fileName)
 {
     FileTransferInfo info;
@@ -287,10 +291,8 @@ FileTransferInfo FileUtil::createFileTransferInfoFromImage(const QImage &image,
     return info;
 }
 
-FileTransferInfo FileUtil::createFileTransferInfoFromData(const QByteArray &data,
-                                                          const QString &targetName,
-                                                          const QString &fileName,
-                                                          const QString &fallbackFilePath)
+FileTransferInfo FileUtil::createFileTransferInfoFromData(const QByteArray &data, const QString &targetName,
+                                                          const QString &fileName, const QString &fallbackFilePath)
 {
     FileTransferInfo info;
     info.id = QUuid::createUuid();
@@ -316,8 +318,7 @@ void FileUtil::prepareImageTransfer(const QImage &image, FileTransferInfo &info,
     info.fullPreviewImage = encodeJpeg(image, edge, 100);
     info.previewImage = compressImage(image, edge, 25600, 85, 5);
     if (info.previewImage.isEmpty()) {
-        qCWarning(lcFileUtil)
-            << "Unable to create preview image smaller than 25 kb, continue without preview.";
+        qCWarning(lcFileUtil) << "Unable to create preview image smaller than 25 kb, continue without preview.";
     }
 
     QString format = QStringLiteral("jpg");

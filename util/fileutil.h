@@ -60,16 +60,12 @@ public:
     static qint64 fileSize(const QString &filePath);
     static const QList<WhatsappMediaRule> &whatsappMediaRules();
     static QPair<bool, QString> checkWhatsappAttachment(const QString &filePath);
-    static FileTransferInfo createFileTransferInfo(const QString &localFilePath,
-                                                   const QString &targetName,
+    static FileTransferInfo createFileTransferInfo(const QString &localFilePath, const QString &targetName,
                                                    const QString &nameSource = QString());
-    static FileTransferInfo createFileTransferInfoFromImage(const QImage &image,
-                                                            const QString &targetName,
+    static FileTransferInfo createFileTransferInfoFromImage(const QImage &image, const QString &targetName,
                                                             const QString &fileName);
-    static FileTransferInfo createFileTransferInfoFromData(const QByteArray &data,
-                                                           const QString &targetName,
-                                                           const QString &fileName,
-                                                           const QString &fallbackFilePath);
+    static FileTransferInfo createFileTransferInfoFromData(const QByteArray &data, const QString &targetName,
+                                                           const QString &fileName, const QString &fallbackFilePath);
     static void prepareImageTransfer(const QImage &image, FileTransferInfo &info, bool convert);
 
     // --- images ---

@@ -1,10 +1,10 @@
-#include "util/fileutil.h"
-
 #include <QBuffer>
 #include <QDebug>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLoggingCategory>
+
+#include "util/fileutil.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcFileUtil)
 
@@ -28,8 +28,7 @@ QByteArray FileUtil::encodeJpeg(const QImage &image, int maxEdge, int quality)
     if (image.isNull())
         return {};
     if (maxEdge < image.width() || maxEdge < image.height()) {
-        return writeJpeg(image.scaled(maxEdge, maxEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                         quality);
+        return writeJpeg(image.scaled(maxEdge, maxEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation), quality);
     }
     return writeJpeg(image, quality);
 }

@@ -20,8 +20,7 @@ enum class Fraction {
 // number that is not finite or lies outside T's range has no integer:
 // converting such a double is undefined, so the range is checked before the
 // cast, never after it.
-template<typename T>
-std::optional<T> checkedInteger(double number, Fraction fraction = Fraction::Reject)
+template<typename T> std::optional<T> checkedInteger(double number, Fraction fraction = Fraction::Reject)
 {
     static_assert(std::is_integral_v<T>);
     // The lowest value is zero or minus a power of two, and max + 1 a power
@@ -37,16 +36,14 @@ std::optional<T> checkedInteger(double number, Fraction fraction = Fraction::Rej
     return T(whole);
 }
 
-template<typename T>
-T integerOf(double number, T fallback = T(0), Fraction fraction = Fraction::Reject)
+template<typename T> T integerOf(double number, T fallback = T(0), Fraction fraction = Fraction::Reject)
 {
     return checkedInteger<T>(number, fraction).value_or(fallback);
 }
 
 // A JSON value that is a number; anything else (a string, null) yields
 // `fallback`, as does a number without an integer of type T.
-template<typename T>
-T integerOf(const QJsonValue &value, T fallback = T(0), Fraction fraction = Fraction::Reject)
+template<typename T> T integerOf(const QJsonValue &value, T fallback = T(0), Fraction fraction = Fraction::Reject)
 {
     return value.isDouble() ? integerOf<T>(value.toDouble(), fallback, fraction) : fallback;
 }
@@ -55,8 +52,7 @@ T integerOf(const QJsonValue &value, T fallback = T(0), Fraction fraction = Frac
 // above, an integer or a text is taken when it fits T. SQLite keeps a real
 // number written to a column of text affinity as its text ("1700000000000.0"),
 // so a text that is no whole number is read as a real number.
-template<typename T>
-T integerOf(const QVariant &value, T fallback = T(0), Fraction fraction = Fraction::Reject)
+template<typename T> T integerOf(const QVariant &value, T fallback = T(0), Fraction fraction = Fraction::Reject)
 {
     const int type = value.typeId();
     if (type == QMetaType::Double || type == QMetaType::Float)

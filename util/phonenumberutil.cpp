@@ -13,9 +13,22 @@ namespace {
 constexpr int kKeyDigits = 15;
 
 constexpr std::uint64_t kPow10[kKeyDigits + 1] = {
-    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u,
-    10000000000u, 100000000000u, 1000000000000u, 10000000000000u, 100000000000000u,
-    1000000000000000u,
+        1u,
+        10u,
+        100u,
+        1000u,
+        10000u,
+        100000u,
+        1000000u,
+        10000000u,
+        100000000u,
+        1000000000u,
+        10000000000u,
+        100000000000u,
+        1000000000000u,
+        10000000000000u,
+        100000000000000u,
+        1000000000000000u,
 };
 
 inline bool isKeptChar(char16_t c)
@@ -133,8 +146,7 @@ PhoneNumberUtil::FormattedNumber PhoneNumberUtil::formatNumber(const QString &nu
     return formatNumber(number, language());
 }
 
-PhoneNumberUtil::FormattedNumber PhoneNumberUtil::formatNumber(const QString &number,
-                                                               const QString &language)
+PhoneNumberUtil::FormattedNumber PhoneNumberUtil::formatNumber(const QString &number, const QString &language)
 {
     FormattedNumber result;
     if (!number.startsWith(QLatin1String("00")) || number.size() <= 4) {
@@ -278,8 +290,7 @@ void PhoneNumberUtil::applyCountryRules(QStringView digits, NumberInfo &info)
     }
 }
 
-PhoneNumberUtil::NumberInfo PhoneNumberUtil::lookupNumber(QStringView digits,
-                                                          const QString &language)
+PhoneNumberUtil::NumberInfo PhoneNumberUtil::lookupNumber(QStringView digits, const QString &language)
 {
     NumberInfo info;
     const std::uint64_t key = prefixKey(digits);

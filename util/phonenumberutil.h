@@ -20,8 +20,8 @@ class PhoneNumberUtil
 public:
     struct FormattedNumber
     {
-        QString number;  // "+49 30 12345678", or the input when not in "00" form
-        QString place;   // place or network name of the prefix, may be empty
+        QString number; // "+49 30 12345678", or the input when not in "00" form
+        QString place; // place or network name of the prefix, may be empty
         QString country; // translated country or territory name, may be empty
     };
 

@@ -23,7 +23,8 @@ constexpr mode_t kOwnerOnlyDirectory = S_IRWXU;
 
 bool narrow(const QByteArray &path, mode_t wanted)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (::stat(path.constData(), &info) != 0)
         return false;
     if ((info.st_mode & 07777) == wanted)

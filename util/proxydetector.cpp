@@ -7,8 +7,7 @@ Q_LOGGING_CATEGORY(lcProxyDetector, "service.ProxyService")
 
 namespace util {
 
-ProxyDetector::ProxyDetector(const QString &host)
-    : m_host(host)
+ProxyDetector::ProxyDetector(const QString &host) : m_host(host)
 {
     setAutoDelete(false);
     qRegisterMetaType<QList<QNetworkProxy>>();

@@ -48,8 +48,7 @@ PendingReleases *pendingReleases(QCoreApplication *application)
 void releaseAfterThisTurn(QSharedPointer<QObject> &&last)
 {
     QCoreApplication *application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() != application->thread()
-        || QCoreApplication::closingDown())
+    if (!application || QThread::currentThread() != application->thread() || QCoreApplication::closingDown())
         return;
     pendingReleases(application)->add(std::move(last));
 }

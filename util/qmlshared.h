@@ -18,8 +18,7 @@ void releaseAfterThisTurn(QSharedPointer<QObject> &&last);
 // collection, which the QML engine does not survive (it goes on to mark
 // memory it has already released). The reference such a copy held is given
 // up on the next event-loop turn instead, where deleting the object is safe.
-template <typename T>
-class QmlShared
+template<typename T> class QmlShared
 {
 public:
     QmlShared() = default;

@@ -1,12 +1,8 @@
 #include "util/qobjectlistmodel.h"
 
-QObjectListModel::QObjectListModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+QObjectListModel::QObjectListModel(QObject *parent) : QAbstractListModel(parent) {}
 
-QObjectListModel::QObjectListModel(const QList<QObject *> &objects, QObject *parent)
-    : QAbstractListModel(parent)
+QObjectListModel::QObjectListModel(const QList<QObject *> &objects, QObject *parent) : QAbstractListModel(parent)
 {
     m_objects.reserve(objects.size());
     for (QObject *o : objects)
@@ -14,10 +10,8 @@ QObjectListModel::QObjectListModel(const QList<QObject *> &objects, QObject *par
 }
 
 QObjectListModel::QObjectListModel(const QObjectListModel &other, QObject *parent)
-    : QAbstractListModel(parent)
-    , m_objects(other.m_objects)
-{
-}
+    : QAbstractListModel(parent), m_objects(other.m_objects)
+{}
 
 QObjectListModel::~QObjectListModel() = default;
 
@@ -160,8 +154,7 @@ void QObjectListModel::replace(int i, QObject *object)
 
 void QObjectListModel::move(int from, int to)
 {
-    if (!isRow(from) || !isRow(to)
-        || !beginMoveRows(QModelIndex(), from, from, QModelIndex(), from < to ? to + 1 : to))
+    if (!isRow(from) || !isRow(to) || !beginMoveRows(QModelIndex(), from, from, QModelIndex(), from < to ? to + 1 : to))
         return;
     m_objects.move(from, to);
     endMoveRows();

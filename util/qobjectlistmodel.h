@@ -16,7 +16,9 @@ class QObjectListModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { ObjectRole = Qt::UserRole + 1 };
+    enum Role {
+        ObjectRole = Qt::UserRole + 1
+    };
 
     explicit QObjectListModel(QObject *parent = nullptr);
     QObjectListModel(const QList<QObject *> &objects, QObject *parent = nullptr);

@@ -10,8 +10,7 @@ namespace util {
 // service; a shared pointer kept by a service kept the other alive, and
 // through references back itself too, past the registry's end. The
 // reference reads null once the service is gone.
-template <typename T>
-class ServiceRef
+template<typename T> class ServiceRef
 {
 public:
     ServiceRef() = default;

@@ -5,18 +5,14 @@
 
 Q_LOGGING_CATEGORY(lcPortChecker, "service.ConnectionService")
 
-TcpPortChecker::TcpPortChecker(QObject *parent)
-    : QObject(parent)
-{
-}
+TcpPortChecker::TcpPortChecker(QObject *parent) : QObject(parent) {}
 
 bool TcpPortChecker::check(const QString &host, quint16 port, int timeoutMs)
 {
     QTcpSocket socket;
     socket.connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (!socket.waitForConnected(timeoutMs)) {
-        qCWarning(lcPortChecker) << "Timeout when checking" << host << ":" << port << "after "
-                                 << timeoutMs;
+        qCWarning(lcPortChecker) << "Timeout when checking" << host << ":" << port << "after " << timeoutMs;
         return false;
     }
     m_localProtocol = socket.localAddress().protocol();

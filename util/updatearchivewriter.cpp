@@ -4,21 +4,19 @@
 #include <QTemporaryFile>
 #include <QThread>
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 
 #include "updateverifier.h"
 
 namespace util {
 
 UpdateArchiveWriter::UpdateArchiveWriter(const QString &directory, QList<QByteArray> trustedKeys, QObject *parent)
-    : QObject(parent)
-    , m_thread(new QThread)
-    , m_worker(new QObject)
-    , m_file(std::make_unique<QTemporaryFile>(QDir(directory).absoluteFilePath(QStringLiteral("download-XXXXXX.part"))))
-    , m_verifier(std::make_unique<UpdateVerifier>(std::move(trustedKeys)))
+    : QObject(parent), m_thread(new QThread), m_worker(new QObject),
+      m_file(std::make_unique<QTemporaryFile>(
+              QDir(directory).absoluteFilePath(QStringLiteral("download-XXXXXX.part")))),
+      m_verifier(std::make_unique<UpdateVerifier>(std::move(trustedKeys)))
 {
     m_thread->setObjectName(QStringLiteral("UpdateArchiveWriter"));
     m_worker->moveToThread(m_thread);
@@ -68,8 +66,8 @@ void UpdateArchiveWriter::reserve(qint64 size)
             // Blocks of a failed allocation may stay: give them back.
             m_file->resize(0);
             fail(QStringLiteral("%1 bytes do not fit on the disk: %2")
-                     .arg(size)
-                     .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                         .arg(size)
+                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
         }
         // Elsewhere (a file system without allocation) the writes allocate.
     });

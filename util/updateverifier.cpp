@@ -5,11 +5,10 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
+#include <memory>
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
-
-#include <memory>
 
 #ifndef VX_UPDATE_SIGNING_KEYS
 #define VX_UPDATE_SIGNING_KEYS ""
@@ -53,7 +52,7 @@ bool verifyWith(EVP_PKEY *key, const QByteArray &message, const QByteArray &sign
     return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
                             size_t(signature.size()), reinterpret_cast<const unsigned char *>(message.constData()),
                             size_t(message.size()))
-        == 1;
+           == 1;
 }
 
 } // namespace
@@ -64,8 +63,7 @@ void UpdateVerifier::DigestDeleter::operator()(evp_md_ctx_st *ctx) const
 }
 
 UpdateVerifier::UpdateVerifier(QList<QByteArray> trustedKeys)
-    : m_keys(std::move(trustedKeys))
-    , m_digest(EVP_MD_CTX_new())
+    : m_keys(std::move(trustedKeys)), m_digest(EVP_MD_CTX_new())
 {
     reset();
 }
@@ -102,7 +100,7 @@ QByteArray UpdateVerifier::digest() const
 QByteArray UpdateVerifier::manifestBody(const QString &version, const QString &fileName, const QByteArray &sha512)
 {
     return QByteArrayLiteral("vesmor-update-manifest 1\nversion ") + version.toUtf8() + QByteArrayLiteral("\nfile ")
-        + fileName.toUtf8() + QByteArrayLiteral("\nsha512 ") + sha512.toHex() + '\n';
+           + fileName.toUtf8() + QByteArrayLiteral("\nsha512 ") + sha512.toHex() + '\n';
 }
 
 namespace {
@@ -237,8 +235,7 @@ QList<QByteArray> UpdateVerifier::parseKeys(const QString &text)
     static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
     QList<QByteArray> keys;
     for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
-        const auto decoded =
-            QByteArray::fromBase64Encoding(part.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded = QByteArray::fromBase64Encoding(part.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (decoded && !decoded.decoded.isEmpty())
             keys.append(decoded.decoded);
     }

@@ -25,9 +25,8 @@ QUrl withoutMailAttachments(const QUrl &url)
 {
     if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0 || !url.hasQuery())
         return url;
-    static const QStringList kept = {QStringLiteral("to"), QStringLiteral("cc"), QStringLiteral("bcc"),
-                                     QStringLiteral("subject"), QStringLiteral("body"),
-                                     QStringLiteral("in-reply-to")};
+    static const QStringList kept = {QStringLiteral("to"),      QStringLiteral("cc"),   QStringLiteral("bcc"),
+                                     QStringLiteral("subject"), QStringLiteral("body"), QStringLiteral("in-reply-to")};
     const QUrlQuery query(url);
     QUrlQuery cleaned;
     const auto items = query.queryItems(QUrl::FullyEncoded);

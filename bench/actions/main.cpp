@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "../../tests/support/systemtruststore.h"
 #include "clientfixture.h"
 #include "cmd/command.h"
 #include "cmd/location/deviceentry.h"
@@ -19,11 +20,10 @@
 #include "data/actions/appaction.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
-#include "service/connectionservice.h"
 #include "service/calls/phonecallservice.h"
+#include "service/connectionservice.h"
 #include "ui/actions/actionscontroller.h"
 #include "ui/mainformcontroller.h"
-#include "../../tests/support/systemtruststore.h"
 
 using vx::proto::message::ServerMessage;
 
@@ -166,8 +166,8 @@ int main(int argc, char **argv)
         });
     }
     std::sort(last.begin(), last.end());
-    out << "twentieth program started: median " << QString::number(last.at(last.size() / 2), 'f', 1)
-        << " ms, worst " << QString::number(last.last(), 'f', 1) << " ms (goal: within 150 ms)" << Qt::endl;
+    out << "twentieth program started: median " << QString::number(last.at(last.size() / 2), 'f', 1) << " ms, worst "
+        << QString::number(last.last(), 'f', 1) << " ms (goal: within 150 ms)" << Qt::endl;
     client.stop();
     return 0;
 }

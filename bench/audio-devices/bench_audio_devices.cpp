@@ -16,9 +16,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <cstdio>
 #include <future>
+#include <memory>
 
 #include "audioclient.h"
 #include "data/call/phonecall.h"
@@ -91,12 +91,12 @@ int main(int argc, char **argv)
     for (int i = 0; i < 20; ++i) {
         const QString sink = QStringLiteral("bench_out%1").arg(i);
         const int module =
-            pulse.addSink(sink, QStringLiteral("Bench Out %1").arg(i), QStringLiteral("Bench Card %1").arg(i));
+                pulse.addSink(sink, QStringLiteral("Bench Out %1").arg(i), QStringLiteral("Bench Card %1").arg(i));
         sinkModules << module;
         if (module < 0
             || pulse.addSource(QStringLiteral("bench_in%1").arg(i), sink, QStringLiteral("Bench In %1").arg(i),
                                QStringLiteral("Bench Card %1").arg(i))
-                    < 0) {
+                       < 0) {
             std::fprintf(stderr, "pactl could not add the devices\n");
             return 1;
         }
@@ -112,8 +112,8 @@ int main(int argc, char **argv)
             pulse.letIdle(module);
         const auto allSuspended = [&pulse] {
             for (const char *kind : {"sinks", "sources"}) {
-                const auto [code, list] = pulse.pactl({QStringLiteral("list"), QStringLiteral("short"),
-                                                       QString::fromLatin1(kind)});
+                const auto [code, list] =
+                        pulse.pactl({QStringLiteral("list"), QStringLiteral("short"), QString::fromLatin1(kind)});
                 if (code != 0)
                     return false;
                 for (const QString &line : list.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

@@ -19,12 +19,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "../../tests/support/systemtruststore.h"
 #include "data/audio/audiodevice.h"
 #include "pulsedaemon.h"
 #include "testca.h"
 #include "tinyproxy.h"
 #include "ui/audio/qtaudioplayer.h"
-#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -34,8 +34,16 @@ QByteArray wav(qint64 bytes)
     const qint64 samples = (bytes - 44) / 2;
     QByteArray out;
     out.reserve(bytes);
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
+    auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
     out.append("RIFF");
     u32(quint32(36 + samples * 2));
     out.append("WAVEfmt ");
@@ -164,12 +172,15 @@ int main(int argc, char *argv[])
     config.close();
     QProcess lighttpd;
     lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
-    lighttpd.start(QStringLiteral("/usr/sbin/lighttpd"), {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
-    if (!QTest::qWaitFor([&] {
-            QTcpSocket socket;
-            socket.connectToHost(address, port);
-            return socket.waitForConnected(200);
-        }, 10000)) {
+    lighttpd.start(QStringLiteral("/usr/sbin/lighttpd"),
+                   {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
+    if (!QTest::qWaitFor(
+                [&] {
+                    QTcpSocket socket;
+                    socket.connectToHost(address, port);
+                    return socket.waitForConnected(200);
+                },
+                10000)) {
         std::fprintf(stderr, "lighttpd did not start\n");
         return 1;
     }
@@ -197,7 +208,8 @@ int main(int argc, char *argv[])
         localTimes.append(timeToStart(player, local, output));
     printFigures("local 1 MB WAV, play to started", localTimes);
 
-    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
+    QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
     const QUrl remote(QStringLiteral("https://%1:%2/10mb.wav").arg(address.toString()).arg(port));
     const qint64 before = statusKb("VmRSS:");
     const qint64 peakBefore = statusKb("VmHWM:");

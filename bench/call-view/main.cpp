@@ -5,8 +5,6 @@
 // (the server answers the Offhook with a "busy" event) to the first frame
 // that shows the running call. Median and maximum over the rounds.
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -17,9 +15,11 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "../../tests/support/systemtruststore.h"
 #include "callevents.h"
 #include "clientfixture.h"
-#include "viewbench.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -30,14 +30,14 @@
 #include "service/calls/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "ui/actions/actionscontroller.h"
+#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "../../tests/support/systemtruststore.h"
+#include "viewbench.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -121,10 +121,10 @@ int main(int argc, char **argv)
 
     // The user's integrated softphone, selected.
     const QStringList capabilities{QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("dtmf")};
-    vxtest::setOfficeDevices(account,
-                             {vxtest::phoneDevice(1, QStringLiteral("soft"), capabilities,
-                                                  QStringLiteral("Integrated Softphone"))},
-                             QStringLiteral("soft"));
+    vxtest::setOfficeDevices(
+            account,
+            {vxtest::phoneDevice(1, QStringLiteral("soft"), capabilities, QStringLiteral("Integrated Softphone"))},
+            QStringLiteral("soft"));
 
     QQmlEngine engine;
     // What the call column reads of controllers this benchmark does not run.

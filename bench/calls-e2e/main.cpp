@@ -36,10 +36,6 @@ using softphonebench::median;
 using softphonebench::reportedAt;
 using softphonebench::worst;
 
-
-
-
-
 int fail(const QString &why)
 {
     QTextStream(stderr) << "bench_calls_e2e: " << why << Qt::endl;
@@ -79,7 +75,8 @@ int main(int argc, char **argv)
     auto client = e2e.signInNewClient(QStringLiteral("alice"), &error);
     if (!client)
         return fail(error);
-    if (!QTest::qWaitFor([&] { return sip.registrarLog().contains(QLatin1String("SIP REGISTERED user=[242]")); }, 30000))
+    if (!QTest::qWaitFor([&] { return sip.registrarLog().contains(QLatin1String("SIP REGISTERED user=[242]")); },
+                         30000))
         return fail(QStringLiteral("the softphone did not register"));
     if (!client->command(QStringLiteral("device soft")))
         return fail(QStringLiteral("the softphone could not be selected"));
@@ -94,16 +91,18 @@ int main(int argc, char **argv)
         if (!client->command(QStringLiteral("dial 207")))
             return fail(QStringLiteral("call %1: no dial").arg(call + 1));
         // From the user's dial, as linphonec's is measured from its command.
-        const auto dialled = client->waitFor(QStringLiteral("dialling"), [](const QString &) { return true; }, 30000,
-                                             fromDial);
-        const auto shown = client->waitFor(QStringLiteral("call"),
-                                           [](const QString &v) { return v.startsWith(QLatin1String("1 1 ")); }, 30000,
-                                           from);
-        const auto connected = client->waitFor(QStringLiteral("call"),
-                                               [](const QString &v) { return v.startsWith(QLatin1String("1 0 ")); },
-                                               30000, from);
+        const auto dialled = client->waitFor(
+                QStringLiteral("dialling"), [](const QString &) { return true; }, 30000, fromDial);
+        const auto shown = client->waitFor(
+                QStringLiteral("call"), [](const QString &v) { return v.startsWith(QLatin1String("1 1 ")); }, 30000,
+                from);
+        const auto connected = client->waitFor(
+                QStringLiteral("call"), [](const QString &v) { return v.startsWith(QLatin1String("1 0 ")); }, 30000,
+                from);
         if (!dialled || !shown || !connected)
-            return fail(QStringLiteral("call %1 did not connect:\n%2").arg(call + 1).arg(QString::fromUtf8(client->tail())));
+            return fail(QStringLiteral("call %1 did not connect:\n%2")
+                                .arg(call + 1)
+                                .arg(QString::fromUtf8(client->tail())));
         const QString callId = phone->calls().isEmpty() ? QString() : phone->calls().last().channel;
         if (!rang.contains(callId) || !answered.contains(callId))
             return fail(QStringLiteral("call %1: the colleague's phone reported nothing").arg(call + 1));
@@ -111,8 +110,9 @@ int main(int argc, char **argv)
         dialToListed.append(double(reportedAt(*shown) - reportedAt(*dialled)));
         answerToView.append(double(reportedAt(*connected) - answered.value(callId)));
         if (!client->command(QStringLiteral("hangup"))
-            || !client->waitFor(QStringLiteral("call"), [](const QString &v) { return v.startsWith(QLatin1String("0 -")); },
-                                30000, from))
+            || !client->waitFor(
+                    QStringLiteral("call"), [](const QString &v) { return v.startsWith(QLatin1String("0 -")); }, 30000,
+                    from))
             return fail(QStringLiteral("call %1 did not end").arg(call + 1));
         if (!QTest::qWaitFor([&] { return phone->calls().isEmpty(); }, 15000))
             return fail(QStringLiteral("call %1: the system still has it").arg(call + 1));
@@ -129,9 +129,8 @@ int main(int argc, char **argv)
     sip.stop();
     e2e.tearDown();
 
-    const double growth = resident.size() > 1
-            ? double(resident.last() - resident.first()) / 1024.0 / double(resident.size() - 1)
-            : 0;
+    const double growth =
+            resident.size() > 1 ? double(resident.last() - resident.first()) / 1024.0 / double(resident.size() - 1) : 0;
     QTextStream out(stdout);
     out << "calls-e2e: " << kCalls << " softphone calls of vesmor_Client to a colleague's phone on SIP\n";
     out << QStringLiteral("  dial to far end ringing:        median %1 ms, worst %2 ms\n")

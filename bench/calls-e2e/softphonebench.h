@@ -147,8 +147,8 @@ inline bool linphonecToLinphonec(int registrarPort, const QString &caFile, QList
         if (!QTest::qWaitFor([&] { return callee.countInLog(QStringLiteral("LinphoneCallIncomingReceived")) > before; },
                              10000)) {
             *error = QStringLiteral("linphonec call %1 did not ring:\n%2\n%3")
-                         .arg(call + 1)
-                         .arg(caller.logText().right(3000), callee.logText().right(3000));
+                             .arg(call + 1)
+                             .arg(caller.logText().right(3000), callee.logText().right(3000));
             return false;
         }
         times->append(double(timer.elapsed()));

@@ -38,10 +38,6 @@ using softphonebench::median;
 using softphonebench::reportedAt;
 using softphonebench::worst;
 
-
-
-
-
 // The process's CPU time, user and system, in seconds.
 double cpuSeconds(qint64 pid)
 {
@@ -85,7 +81,8 @@ int main(int argc, char **argv)
     auto client = e2e.signInNewClient(QStringLiteral("alice"), &error);
     if (!client)
         return fail(error);
-    if (!QTest::qWaitFor([&] { return sip.registrarLog().contains(QLatin1String("SIP REGISTERED user=[242]")); }, 30000))
+    if (!QTest::qWaitFor([&] { return sip.registrarLog().contains(QLatin1String("SIP REGISTERED user=[242]")); },
+                         30000))
         return fail(QStringLiteral("the softphone did not register"));
     if (!client->command(QStringLiteral("device soft")))
         return fail(QStringLiteral("the softphone could not be selected"));
@@ -106,8 +103,8 @@ int main(int argc, char **argv)
         const qint64 invited = QDateTime::currentMSecsSinceEpoch();
         if (!phone->command(QStringLiteral("call 207")))
             return fail(QStringLiteral("call %1: the colleague's phone did not call").arg(call + 1));
-        const auto drawn = client->waitFor(QStringLiteral("ringing"), [](const QString &) { return true; }, 30000,
-                                           fromDrawn);
+        const auto drawn = client->waitFor(
+                QStringLiteral("ringing"), [](const QString &) { return true; }, 30000, fromDrawn);
         if (!drawn)
             return fail(QStringLiteral("call %1 did not ring in the view:\n%2")
                                 .arg(call + 1)
@@ -115,8 +112,9 @@ int main(int argc, char **argv)
         inviteToDrawn.append(double(reportedAt(*drawn) - invited));
         // The colleague gives up; the call ends everywhere.
         if (!phone->command(QStringLiteral("hangup"))
-            || !client->waitFor(QStringLiteral("call"), [](const QString &v) { return v.startsWith(QLatin1String("0 -")); },
-                                30000, fromCall))
+            || !client->waitFor(
+                    QStringLiteral("call"), [](const QString &v) { return v.startsWith(QLatin1String("0 -")); }, 30000,
+                    fromCall))
             return fail(QStringLiteral("call %1 did not end").arg(call + 1));
         if (!QTest::qWaitFor([&] { return phone->calls().isEmpty(); }, 15000))
             return fail(QStringLiteral("call %1: the system still has it").arg(call + 1));
@@ -137,13 +135,15 @@ int main(int argc, char **argv)
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
     QTextStream out(stdout);
-    out << "calls-incoming-e2e: " << kCalls << " incoming softphone calls of vesmor_Client from a colleague's phone on SIP"
+    out << "calls-incoming-e2e: " << kCalls
+        << " incoming softphone calls of vesmor_Client from a colleague's phone on SIP"
         << QStringLiteral(" (load %1)\n").arg(load[0], 0, 'f', 1);
     out << QStringLiteral("  far-end INVITE to the ringing view drawn: median %1 ms, worst %2 ms "
                           "(goal: under 100 ms median, 200 ms worst)\n")
                     .arg(median(inviteToDrawn), 0, 'f', 0)
                     .arg(worst(inviteToDrawn), 0, 'f', 0);
-    out << QStringLiteral("  linphonec INVITE to its incoming-call report: median %1 ms, worst %2 ms (same registrar)\n")
+    out << QStringLiteral(
+                   "  linphonec INVITE to its incoming-call report: median %1 ms, worst %2 ms (same registrar)\n")
                     .arg(median(peerToPeer), 0, 'f', 0)
                     .arg(worst(peerToPeer), 0, 'f', 0);
     out << QStringLiteral("  CPU over 30 s idle, registered: %1 %\n").arg(idleCpu, 0, 'f', 3);

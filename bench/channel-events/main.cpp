@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "../../tests/support/systemtruststore.h"
 #include "clientfixture.h"
 #include "cmd/base/channelevent.h"
 #include "cmd/location/deviceentry.h"
@@ -31,9 +32,8 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
-#include "service/connectionservice.h"
 #include "service/calls/phonecallservice.h"
-#include "../../tests/support/systemtruststore.h"
+#include "service/connectionservice.h"
 #include "tests/support/residentmemory.h"
 
 using data::call::PhonecallPtr;
@@ -162,7 +162,7 @@ int main(int argc, char **argv)
     }
     if (!waitFor([&] {
             return client.state() == data::Account::ConnectionFastForward
-                && client.get<service::ConnectionService>()->isConnected();
+                   && client.get<service::ConnectionService>()->isConnected();
         })) {
         out << "client did not connect" << Qt::endl;
         return 1;
@@ -227,25 +227,26 @@ int main(int argc, char **argv)
         QElapsedTimer grace;
         grace.start();
         waitFor([&] { return grace.elapsed() >= 1100; });
-        const int alive = int(std::count_if(created.cbegin(), created.cend(),
-                                            [](const QWeakPointer<data::call::Phonecall> &call) {
-                                                return !call.isNull();
-                                            }));
+        const int alive =
+                int(std::count_if(created.cbegin(), created.cend(),
+                                  [](const QWeakPointer<data::call::Phonecall> &call) { return !call.isNull(); }));
         if (!print)
             return true;
         QList<double> sorted = frameMs;
         std::sort(sorted.begin(), sorted.end());
-        out << "events: " << frames.size() << " in " << QString::number(seconds, 'f', 3) << " s = "
-            << QString::number(frames.size() / seconds, 'f', 0) << " events/s (server push to handled; server on "
+        out << "events: " << frames.size() << " in " << QString::number(seconds, 'f', 3)
+            << " s = " << QString::number(frames.size() / seconds, 'f', 0)
+            << " events/s (server push to handled; server on "
             << (sameThread ? "the client's thread" : "its own thread") << ")" << Qt::endl;
         double handling = 0;
         for (double ms : std::as_const(frameMs))
             handling += ms;
-        out << "client thread processor time: " << QString::number(cpuMs, 'f', 1) << " ms = "
-            << QString::number(frames.size() / (cpuMs / 1000.0), 'f', 0)
+        out << "client thread processor time: " << QString::number(cpuMs, 'f', 1)
+            << " ms = " << QString::number(frames.size() / (cpuMs / 1000.0), 'f', 0)
             << " events per processor second (receiving, TLS, decoding and handling)" << Qt::endl;
-        out << "handling alone: " << QString::number(handling, 'f', 1) << " ms in all = "
-            << QString::number(frames.size() / (handling / 1000.0), 'f', 0) << " events/s" << Qt::endl;
+        out << "handling alone: " << QString::number(handling, 'f', 1)
+            << " ms in all = " << QString::number(frames.size() / (handling / 1000.0), 'f', 0) << " events/s"
+            << Qt::endl;
         out << "arrival to row 0: median " << QString::number(sorted.at(sorted.size() / 2), 'f', 4) << " ms, p95 "
             << QString::number(sorted.at(int(sorted.size() * 0.95)), 'f', 4) << " ms, max "
             << QString::number(sorted.last(), 'f', 4) << " ms" << Qt::endl;
@@ -262,8 +263,8 @@ int main(int argc, char **argv)
     if (!run(100001, true))
         return 1;
     const qint64 after = vxtest::residentKiB();
-    out << "resident memory: " << before << " KiB before, " << after << " KiB after (" << (after - before)
-        << " KiB)" << Qt::endl;
+    out << "resident memory: " << before << " KiB before, " << after << " KiB after (" << (after - before) << " KiB)"
+        << Qt::endl;
     client.stop();
     if (!sameThread) {
         // Deleted on its own thread as that thread finishes.

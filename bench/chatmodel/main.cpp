@@ -17,17 +17,17 @@
 #include "data/account.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
+#include "data/chat/mediaproxymodel.h"
+#include "data/chat/sqlmessagelistmodel.h"
 #include "data/environment.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "data/chat/mediaproxymodel.h"
-#include "data/chat/sqlmessagelistmodel.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "service/storeservice.h"
-#include "service/toastservice.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/rosterstore.h"
+#include "service/storeservice.h"
+#include "service/toastservice.h"
 
 using service::store::ChatMessageStore;
 using service::store::RosterStore;
@@ -55,8 +55,7 @@ double threadCpuMs()
 }
 
 // The median of five runs, elapsed and CPU time of this thread.
-template<typename Work>
-Figure measure(Work work)
+template<typename Work> Figure measure(Work work)
 {
     QList<double> runs;
     QList<double> cpu;
@@ -154,7 +153,7 @@ int main(int argc, char *argv[])
         model->setQuery(chat->conversationMessages(Account, Partner));
         for (int row = 0; row < FirstRows; ++row)
             delete model->data(model->index(row, 0), data::ui::SQLMessageListModel::ChatMessageRole)
-                .value<data::ChatMessage *>();
+                    .value<data::ChatMessage *>();
     });
     while (model->canFetchMore(QModelIndex()))
         model->fetchMore(QModelIndex());
@@ -193,8 +192,8 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     engine.globalObject().setProperty(QStringLiteral("messages"), engine.newQObject(model));
     QJSValue scroll = engine.evaluate(QStringLiteral(
-        "(function() { let n = 0; for (let row = 0; row < messages.rowCount(); ++row) {"
-        " const m = messages.data(messages.index(row, 0), 257); if (m) n += m.reactions.length; } return n; })"));
+            "(function() { let n = 0; for (let row = 0; row < messages.rowCount(); ++row) {"
+            " const m = messages.data(messages.index(row, 0), 257); if (m) n += m.reactions.length; } return n; })"));
     const auto scrollOnce = [&] {
         scroll.call();
         engine.collectGarbage();

@@ -20,17 +20,17 @@
 #include <QThread>
 #include <QTimer>
 
+#include "../../tests/support/systemtruststore.h"
 #include "clientfixture.h"
-#include "replaybench.h"
 #include "data/environment.h"
 #include "data/rosterlist.h"
+#include "replaybench.h"
 #include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "testcertificates.h"
-#include "util/filetransferinfo.h"
-#include "../../tests/support/systemtruststore.h"
 #include "tests/support/residentmemory.h"
+#include "util/filetransferinfo.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ constexpr qint64 FileSize = 104857600;
 // lighttpd over TLS on 127.0.0.1 with a script that takes any body.
 bool startWebServer(const QString &dir, QProcess &lighttpd, quint16 *port, QTextStream &out)
 {
-    const QString binary =
-            QStandardPaths::findExecutable(QStringLiteral("lighttpd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    const QString binary = QStandardPaths::findExecutable(QStringLiteral("lighttpd"),
+                                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     QString error;
     if (binary.isEmpty() || !makeTestCertificates(dir, &error)) {
         out << "lighttpd or the test certificates are missing " << error << Qt::endl;
@@ -150,7 +150,8 @@ int main(int argc, char **argv)
             auto *contacts = new service::ContactService();
             contacts->setPriority(100);
             client.registry->add(contacts);
-            QObject::connect(contacts, &service::ContactService::contactsInitialized, [&] { contactsInitialized = true; });
+            QObject::connect(contacts, &service::ContactService::contactsInitialized,
+                             [&] { contactsInitialized = true; });
         })) {
         out << "client did not start" << Qt::endl;
         return 1;

@@ -7,8 +7,6 @@
 // longest and the share under 16 ms. With VX_BENCH_OPEN_ONLY set it stops
 // after the opening.
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -22,14 +20,16 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "uifixture.h"
-#include "viewbench.h"
+#include <algorithm>
+
 #include "data/chat/conversation.h"
-#include "data/rosteruser.h"
-#include "data/rosterlist.h"
 #include "data/chat/sqlmessagelistmodel.h"
+#include "data/rosterlist.h"
+#include "data/rosteruser.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/textconverter.h"
+#include "uifixture.h"
+#include "viewbench.h"
 
 using benchsupport::waitFor;
 
@@ -102,8 +102,9 @@ int main(int argc, char **argv)
                                      .arg(preview));
         } else {
             message->setType(data::ChatMessage::Message);
-            message->setBody(QStringLiteral("Message %1: %2").arg(i).arg(
-                    QStringLiteral("some words of a conversation ").repeated(1 + i % 7)));
+            message->setBody(QStringLiteral("Message %1: %2")
+                                     .arg(i)
+                                     .arg(QStringLiteral("some words of a conversation ").repeated(1 + i % 7)));
         }
         messages.append(message);
     }
@@ -157,15 +158,17 @@ int main(int argc, char **argv)
     opening.start();
     fixture.get<ui::ChatController>()->openConversation(Partner);
     int shownFrame = -1;
-    waitFor([&] {
-        if (list->property("count").toInt() > 0 && shownFrame < 0)
-            shownFrame = frames.frames;
-        return shownFrame >= 0 && frames.frames > shownFrame;
-    }, 20000);
+    waitFor(
+            [&] {
+                if (list->property("count").toInt() > 0 && shownFrame < 0)
+                    shownFrame = frames.frames;
+                return shownFrame >= 0 && frames.frames > shownFrame;
+            },
+            20000);
     const double firstFrameMs = double(opening.nsecsElapsed()) / 1e6;
     out << "conversation view, " << Messages << " messages (every tenth a picture, every fifth with reactions)\n";
-    out << "renderer: " << (qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ? "software" : "default")
-        << "\n";
+    out << "renderer: "
+        << (qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ? "software" : "default") << "\n";
     out << "openConversation to first frame with messages: " << QString::number(firstFrameMs, 'f', 1)
         << " ms (rows read at " << QString::number(readAtMs, 'f', 1) << " ms, taking "
         << QString::number(readMs, 'f', 1) << " ms)" << Qt::endl;

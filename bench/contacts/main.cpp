@@ -19,14 +19,14 @@
 
 #include <time.h>
 
+#include "../../tests/support/systemtruststore.h"
+#include "../support/timedapplication.h"
 #include "clientfixture.h"
 #include "contact.pb.h"
 #include "data/rosterlist.h"
 #include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
-#include "../../tests/support/systemtruststore.h"
-#include "../support/timedapplication.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -60,7 +60,8 @@ vx::proto::contact::ContactList makeList()
             f->add_contactitems()->set_contact(path((g * 97 + i * 13) % ContactCount));
     }
     for (int r = 0; r < RoleFolders; ++r) {
-        auto *f = folder(QStringLiteral("users/user-42/contactlist/role-%1").arg(r + 1), QStringLiteral("Role %1").arg(r));
+        auto *f = folder(QStringLiteral("users/user-42/contactlist/role-%1").arg(r + 1),
+                         QStringLiteral("Role %1").arg(r));
         for (int i = 0; i < 50; ++i)
             f->add_contactitems()->set_contact(path((r * 101 + i * 7) % ContactCount));
     }
@@ -128,18 +129,17 @@ int main(int argc, char **argv)
             client.registry->add(new service::store::RoleStore());
             contacts = new service::ContactService();
             client.registry->add(contacts);
-            QObject::connect(contacts, &service::ContactService::contactsUpdated,
-                             [&] {
-                                 if (!app.recording)
-                                     return;
-                                 listMs << listClock.elapsed();
-                                 cpuMs << double(threadCpuNs() - listCpuStart) / 1e6;
-                                 // The turn that emits the signal ends after it.
-                                 QTimer::singleShot(0, [&] {
-                                     app.recording = false;
-                                     turnMs << double(app.longestNs) / 1e6;
-                                 });
-                             });
+            QObject::connect(contacts, &service::ContactService::contactsUpdated, [&] {
+                if (!app.recording)
+                    return;
+                listMs << listClock.elapsed();
+                cpuMs << double(threadCpuNs() - listCpuStart) / 1e6;
+                // The turn that emits the signal ends after it.
+                QTimer::singleShot(0, [&] {
+                    app.recording = false;
+                    turnMs << double(app.longestNs) / 1e6;
+                });
+            });
             // The first frame after the server answered the list request
             // starts the clock, before it is parsed: contactsUpdated reads
             // the time since the list's frame arrived.
@@ -154,8 +154,7 @@ int main(int argc, char **argv)
             });
             // Runs before the contact service's handler of the same case.
             client.get<service::ConnectionService>()->listener().addListener(
-                    ServerMessage::kContactContactsChangedEvent,
-                    [&](const google::protobuf::MessageLite &) {
+                    ServerMessage::kContactContactsChangedEvent, [&](const google::protobuf::MessageLite &) {
                         eventClock.start();
                         if (!burstClock.isValid())
                             burstClock.start();
@@ -165,11 +164,11 @@ int main(int argc, char **argv)
         return 1;
     }
     // Runs after the contact service's handler.
-    client.get<service::ConnectionService>()->listener().addListener(
-            ServerMessage::kContactContactsChangedEvent, [&](const google::protobuf::MessageLite &) {
-                eventNs += eventClock.nsecsElapsed();
-                ++eventsSeen;
-            });
+    client.get<service::ConnectionService>()->listener().addListener(ServerMessage::kContactContactsChangedEvent,
+                                                                     [&](const google::protobuf::MessageLite &) {
+                                                                         eventNs += eventClock.nsecsElapsed();
+                                                                         ++eventsSeen;
+                                                                     });
 
     auto waitFor = [](const std::function<bool()> &condition, int timeoutMs) {
         QElapsedTimer clock;
@@ -180,7 +179,7 @@ int main(int argc, char **argv)
     };
     auto fastForward = [&] {
         return client.state() == data::Account::ConnectionFastForward
-            && client.get<service::ConnectionService>()->isConnected();
+               && client.get<service::ConnectionService>()->isConnected();
     };
 
     if (!waitFor([&] { return turnMs.size() >= 1 && fastForward(); }, 120000)) {
@@ -229,13 +228,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    out << "first list (" << ContactCount << " contacts, " << list.contactfolders_size()
-        << " folders): GUI thread " << QString::number(cpuMs.at(0), 'f', 1) << " ms (goal < 300), "
-        << listMs.at(0) << " ms wall, longest turn meanwhile " << QString::number(turnMs.at(0), 'f', 1)
-        << " ms (goal: no turn over 16)" << Qt::endl;
-    out << "unchanged list: " << listMs.at(1) << " ms (goal < 100), GUI thread "
-        << QString::number(cpuMs.at(1), 'f', 1) << " ms, longest turn meanwhile "
-        << QString::number(turnMs.at(1), 'f', 1) << " ms" << Qt::endl;
+    out << "first list (" << ContactCount << " contacts, " << list.contactfolders_size() << " folders): GUI thread "
+        << QString::number(cpuMs.at(0), 'f', 1) << " ms (goal < 300), " << listMs.at(0)
+        << " ms wall, longest turn meanwhile " << QString::number(turnMs.at(0), 'f', 1) << " ms (goal: no turn over 16)"
+        << Qt::endl;
+    out << "unchanged list: " << listMs.at(1) << " ms (goal < 100), GUI thread " << QString::number(cpuMs.at(1), 'f', 1)
+        << " ms, longest turn meanwhile " << QString::number(turnMs.at(1), 'f', 1) << " ms" << Qt::endl;
     out << "contact changes: " << double(burstNs) / 1000.0 / (EventCount * RecordsPerEvent)
         << " us per record from the first event to the commit of the last (goal < 50); in the handlers "
         << double(eventNs) / 1000.0 / (EventCount * RecordsPerEvent) << " us" << Qt::endl;

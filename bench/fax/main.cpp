@@ -9,12 +9,12 @@
 
 #include <algorithm>
 
+#include "../../tests/support/systemtruststore.h"
 #include "tests/ui/fax/faxdocuments.h"
 #include "tests/ui/fax/faxfixture.h"
 #include "ui/fax/ghostscriptworker.h"
 #include "ui/fax/pdfwatcher.h"
 #include "ui/fax/pdfwatchercontroller.h"
-#include "../../tests/support/systemtruststore.h"
 
 namespace {
 

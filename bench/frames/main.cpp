@@ -6,14 +6,14 @@
 // changes, legacy successes, failures, typing notices and replies) so that the
 // timed loop only parses and dispatches.
 
-#include "message.pb.h"
-
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "message.pb.h"
 
 using namespace vx::proto;
 
@@ -33,7 +33,8 @@ std::vector<message::ServerMessage> templates()
         ev->set_source("users/user-12");
         ev->set_target("groups/group-3");
         if (i % 2)
-            ev->mutable_payload()->mutable_chat_textmessage()->set_message("See you at the meeting at three, bring the slides");
+            ev->mutable_payload()->mutable_chat_textmessage()->set_message(
+                    "See you at the meeting at three, bring the slides");
         else {
             auto *entry = ev->mutable_payload()->mutable_call_journalentry();
             entry->set_inbound(true);

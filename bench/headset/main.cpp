@@ -12,7 +12,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-
 #include <jabra_sim.h>
 
 #include "data/account.h"
@@ -20,8 +19,8 @@
 #include "headset/jabraheadset.h"
 #include "platform/usbmonitor.h"
 #include "tests/headset/headsettestsupport.h"
-#include "ui/headsets/headsetcontroller.h"
 #include "ui/audio/linuxaudiocontroller.h"
+#include "ui/headsets/headsetcontroller.h"
 #include "uifixture.h"
 
 namespace {

@@ -27,10 +27,11 @@ namespace {
 constexpr int JournalRows = 1000000;
 constexpr int MessengerRows = 10000;
 
-const char *const FirstNames[] = {"Anna", "Bernd", "Carla", "Dieter", "Emma", "Felix", "Greta", "Hans", "Ida", "Jonas",
-                                  "Klara", "Lukas", "Mia", "Noah", "Olga", "Paul", "Rita", "Sven", "Tina", "Uwe"};
-const char *const Syllables[] = {"ber", "ko", "man", "stein", "ler", "wal", "ter", "hof", "dorf", "ka", "ri",
-                                 "len", "gut", "mei", "sch", "ba", "nes", "tro", "vik", "lu", "zen", "pa"};
+const char *const FirstNames[] = {"Anna", "Bernd", "Carla", "Dieter", "Emma",  "Felix", "Greta",
+                                  "Hans", "Ida",   "Jonas", "Klara",  "Lukas", "Mia",   "Noah",
+                                  "Olga", "Paul",  "Rita",  "Sven",   "Tina",  "Uwe"};
+const char *const Syllables[] = {"ber", "ko",  "man", "stein", "ler", "wal", "ter", "hof", "dorf", "ka",  "ri",
+                                 "len", "gut", "mei", "sch",   "ba",  "nes", "tro", "vik", "lu",   "zen", "pa"};
 const char *const Places[] = {"Berlin", "Hamburg", "Munich", "Cologne", "Frankfurt", "Stuttgart", "Leipzig", "Bremen"};
 
 // A surname of two to four syllables: some ten thousand different names,
@@ -52,30 +53,37 @@ bool fill(QSqlDatabase &db)
         return false;
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
-        "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, number, "
-        "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, "
-        "annotatable, transcriptionMode, annotations) VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, '', ?, ?, ?, 0, ?, ?, '', "
-        "?, ?, ?, ?, 0, ?)"));
+            "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, "
+            "number, "
+            "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, "
+            "annotatable, transcriptionMode, annotations) VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, '', ?, ?, ?, 0, ?, ?, "
+            "'', "
+            "?, ?, ?, ?, 0, ?)"));
     const qint64 start = 1600000000;
     for (int i = 0; i < JournalRows; ++i) {
         const int kind = int(rng.bounded(100));
         const QString display = QStringLiteral("%1 %2 (%3)")
-                                    .arg(QLatin1String(FirstNames[rng.bounded(20)]),
-                                         i % 500 == 0 ? QStringLiteral("Schmidt") : surname(rng),
-                                         QLatin1String(Places[rng.bounded(8)]));
+                                        .arg(QLatin1String(FirstNames[rng.bounded(20)]),
+                                             i % 500 == 0 ? QStringLiteral("Schmidt") : surname(rng),
+                                             QLatin1String(Places[rng.bounded(8)]));
         QString labels = QStringLiteral("{}");
         if (kind < 10)
             labels = QStringLiteral(R"({"VIP":{"n":"labels/label-1","t":1,"v":1,"val":"gold","s":0}})");
         QVariant annotations;
         if (kind >= 10 && kind < 15)
-            annotations = QStringLiteral(R"({"notes":[{"author":"users/user-1","message":"call back about the offer","eventId":"n%1","symbol":1,"timestamp":0}],"last_symbol":1})")
-                              .arg(i);
+            annotations =
+                    QStringLiteral(
+                            R"({"notes":[{"author":"users/user-1","message":"call back about the offer","eventId":"n%1","symbol":1,"timestamp":0}],"last_symbol":1})")
+                            .arg(i);
         else if (kind >= 15 && kind < 17)
-            annotations = QStringLiteral(R"({"transcriptionRecords":[{"record":"vxrs/r%1","segmentIndex":0,"transcription":"please send the invoice to Hamburg"}]})")
-                              .arg(i);
+            annotations =
+                    QStringLiteral(
+                            R"({"transcriptionRecords":[{"record":"vxrs/r%1","segmentIndex":0,"transcription":"please send the invoice to Hamburg"}]})")
+                            .arg(i);
         const bool queue = kind >= 90;
         insert.addBindValue(QStringLiteral("events/event-%1").arg(i + 1));
-        insert.addBindValue(kind % 3 == 0 ? QStringLiteral("trunks/trunk-1") : QStringLiteral("users/user-%1").arg(rng.bounded(500)));
+        insert.addBindValue(kind % 3 == 0 ? QStringLiteral("trunks/trunk-1")
+                                          : QStringLiteral("users/user-%1").arg(rng.bounded(500)));
         insert.addBindValue(queue ? QStringLiteral("queues/queue-%1/agents/user-2").arg(rng.bounded(20))
                                   : QStringLiteral("users/user-2"));
         insert.addBindValue(start + qint64(i) * 60);
@@ -134,9 +142,9 @@ int main(int argc, char **argv)
         QSqlQuery sql(db);
         for (const char *statement :
              {"DROP TRIGGER journal_search_insert", "DROP TRIGGER journal_search_update",
-              "DROP TRIGGER journal_search_delete", "DROP TABLE journal_search_name", "DROP TABLE journal_search_labels",
-              "DROP TABLE journal_search_notes", "DROP TABLE journal_search_transcriptions",
-              "DELETE FROM version WHERE key = 900"})
+              "DROP TRIGGER journal_search_delete", "DROP TABLE journal_search_name",
+              "DROP TABLE journal_search_labels", "DROP TABLE journal_search_notes",
+              "DROP TABLE journal_search_transcriptions", "DELETE FROM version WHERE key = 900"})
             sql.exec(QString::fromLatin1(statement));
         QElapsedTimer fillTimer;
         fillTimer.start();

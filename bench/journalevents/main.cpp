@@ -14,11 +14,12 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "../../tests/support/systemtruststore.h"
 #include "call.pb.h"
 #include "clientfixture.h"
 #include "headless.h"
-#include "replaybench.h"
 #include "proto/timestamps.h"
+#include "replaybench.h"
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
 #include "service/journal/noteservice.h"
@@ -28,7 +29,6 @@
 #include "service/store/whatsappstore.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/messenger/whatsappcontroller.h"
-#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -72,11 +72,14 @@ bool prepareDatabase(const QString &path)
             db.transaction();
             QSqlQuery insert(db);
             insert.prepare(QStringLiteral(
-                "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, "
-                "number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, "
-                "handled, annotatable, transcriptionMode, annotations) VALUES (?, 'tel-0301234/number', "
-                "'users/user-42', ?, 0, 1, 60, 1, 'Anna Schmidt', '0301234', '', 1, 0, 0, 0, 0, ?, '', ?, NULL, 0, 1, "
-                "0, NULL)"));
+                    "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, "
+                    "displayName, "
+                    "number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, "
+                    "labels, "
+                    "handled, annotatable, transcriptionMode, annotations) VALUES (?, 'tel-0301234/number', "
+                    "'users/user-42', ?, 0, 1, 60, 1, 'Anna Schmidt', '0301234', '', 1, 0, 0, 0, 0, ?, '', ?, NULL, 0, "
+                    "1, "
+                    "0, NULL)"));
             ok = true;
             for (int i = 1; ok && i <= JournalRows; ++i) {
                 insert.addBindValue(QStringLiteral("events/event-%1").arg(i));
@@ -134,9 +137,9 @@ int main(int argc, char **argv)
             notes = new service::NoteService();
             add(notes, 100);
             auto events = client.get<service::EventService>();
-            for (const auto kind : {service::EventService::PayloadJournalEntry, service::EventService::PayloadJournalNote,
-                                    service::EventService::PayloadJournalAnnotation,
-                                    service::EventService::PayloadTranscriptionRecord})
+            for (const auto kind :
+                 {service::EventService::PayloadJournalEntry, service::EventService::PayloadJournalNote,
+                  service::EventService::PayloadJournalAnnotation, service::EventService::PayloadTranscriptionRecord})
                 events->subscribe(&counter, &Counter::onEvents, kind);
         })) {
         out << "client did not start" << Qt::endl;
@@ -153,7 +156,8 @@ int main(int argc, char **argv)
     out << "events replayed: " << counter.received << Qt::endl;
     out << "replay time: " << elapsedMs << " ms" << Qt::endl;
     out << "events/s: " << (elapsedMs > 0 ? qint64(counter.received * 1000 / quint64(elapsedMs)) : 0) << Qt::endl;
-    out << "longest event-loop turn: " << QString::number(double(replay.longestTurnUs) / 1000.0, 'f', 2) << " ms" << Qt::endl;
+    out << "longest event-loop turn: " << QString::number(double(replay.longestTurnUs) / 1000.0, 'f', 2) << " ms"
+        << Qt::endl;
 
     // Everything unread again, plus the messenger rows, then one mark of
     // everything before an event newer than all of them.
@@ -163,9 +167,11 @@ int main(int argc, char **argv)
         QSqlQuery query(db);
         db.transaction();
         bool ok = run(query, QStringLiteral("UPDATE journal SET handled = 0 WHERE CAST(REPLACE(name, 'events/event-', "
-                                            "'') AS INT) <= %1;").arg(JournalRows))
+                                            "'') AS INT) <= %1;")
+                                     .arg(JournalRows))
                   && run(query, QStringLiteral("UPDATE journal SET handled = 1 WHERE CAST(REPLACE(name, "
-                                               "'events/event-', '') AS INT) > %1;").arg(JournalRows));
+                                               "'events/event-', '') AS INT) > %1;")
+                                        .arg(JournalRows));
         query.prepare(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, "
                                      "handled, wamid, content) VALUES (?, 'queues/queue-5/whatsapp', 'queues/queue-5', "
                                      "?, 0, 'Anna', ?, -1, ?, ?)"));
@@ -188,7 +194,7 @@ int main(int argc, char **argv)
     mark.first().set_source("users/user-7");
     *mark.first().mutable_update_time() = vx::proto::timestampFromMSecs(qint64(1700000000) * 1000);
     mark.first().mutable_payload()->mutable_call_journalannotation()->set_handled_type(
-        vx::proto::call::JournalAnnotation::HANDLED_ALL_BEFORE);
+            vx::proto::call::JournalAnnotation::HANDLED_ALL_BEFORE);
     QElapsedTimer markTimer;
     markTimer.start();
     journalStore->runInTransaction([&] {

@@ -25,8 +25,8 @@
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"
 #include "storebench.h"
-#include "ui/journal/journalcontroller.h"
 #include "tests/support/residentmemory.h"
+#include "ui/journal/journalcontroller.h"
 
 using benchsupport::medianMs;
 
@@ -45,22 +45,24 @@ bool fill(QSqlDatabase &db)
         return false;
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
-        "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, number, "
-        "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, "
-        "annotatable, transcriptionMode, annotations) VALUES (?, ?, 'users/user-2', ?, 0, ?, ?, 0, ?, ?, '', ?, 0, "
-        "0, 0, 0, '', '', ?, ?, ?, 1, 0, ?)"));
+            "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, "
+            "number, "
+            "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, "
+            "annotatable, transcriptionMode, annotations) VALUES (?, ?, 'users/user-2', ?, 0, ?, ?, 0, ?, ?, '', ?, 0, "
+            "0, 0, 0, '', '', ?, ?, ?, 1, 0, ?)"));
     const qint64 start = 1600000000;
     for (int i = 0; i < JournalRows; ++i) {
         const int kind = int(rng.bounded(100));
         QString labels = QStringLiteral("{}");
         if (kind < 20)
             labels = QStringLiteral(
-                R"({"VIP":{"n":"labels/label-1","t":1,"v":1,"val":"gold","s":0},"Topic":{"n":"labels/label-2","t":1,"v":1,"val":"offer","s":2}})");
+                    R"({"VIP":{"n":"labels/label-1","t":1,"v":1,"val":"gold","s":0},"Topic":{"n":"labels/label-2","t":1,"v":1,"val":"offer","s":2}})");
         QVariant annotations;
         if (kind >= 20 && kind < 50)
-            annotations = QStringLiteral(
-                              R"({"notes":[{"author":"users/user-1","message":"call back about the offer","eventId":"n%1","symbol":1,"timestamp":0},{"author":"users/user-3","message":"done","eventId":"m%1","symbol":5,"timestamp":10}],"last_symbol":5})")
-                              .arg(i);
+            annotations =
+                    QStringLiteral(
+                            R"({"notes":[{"author":"users/user-1","message":"call back about the offer","eventId":"n%1","symbol":1,"timestamp":0},{"author":"users/user-3","message":"done","eventId":"m%1","symbol":5,"timestamp":10}],"last_symbol":5})")
+                            .arg(i);
         insert.addBindValue(QStringLiteral("events/event-%1").arg(i + 1));
         insert.addBindValue(kind % 3 == 0 ? QStringLiteral("trunks/trunk-1")
                                           : QStringLiteral("users/user-%1").arg(rng.bounded(500)));
@@ -86,8 +88,8 @@ int build(data::ui::SqlJournal &model, int count)
 {
     int built = 0;
     for (int row = 0; row < count && row < model.rowCount(); ++row) {
-        const auto proxy =
-            model.data(model.index(row, 0), data::ui::AbstractSqlJournal::JournalEntryRole).value<data::JournalEntryQmlProxy>();
+        const auto proxy = model.data(model.index(row, 0), data::ui::AbstractSqlJournal::JournalEntryRole)
+                                   .value<data::JournalEntryQmlProxy>();
         if (proxy.item())
             ++built;
     }
@@ -122,7 +124,8 @@ int main(int argc, char **argv)
     model.setParent(nullptr);
 
     std::printf("rows: %d journal rows, 20%% with labels, 30%% with notes\n", JournalRows);
-    for (const QString &filter : {QString(), QStringLiteral("Schmidt"), QStringLiteral("Anna Schmidt"), QStringLiteral("Zacharias")}) {
+    for (const QString &filter :
+         {QString(), QStringLiteral("Schmidt"), QStringLiteral("Anna Schmidt"), QStringLiteral("Zacharias")}) {
         model.setFilter(filter);
         int built = 0;
         const double firstScreen = medianMs(7, [&] {

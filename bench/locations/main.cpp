@@ -72,8 +72,7 @@ int main(int argc, char **argv)
     }
     out << "locations: " << Locations << " of " << DevicesPerLocation << " devices, median of " << Runs << " runs\n";
     out << "setAllLocations: " << QString::number(median(fill), 'f', 2) << " ms\n";
-    out << "filter keystroke (\"1\" -> \"12\", "
-        << locations.allLocationsProxyModel()->rowCount() << " rows unfiltered): "
-        << QString::number(median(keystroke), 'f', 2) << " ms\n";
+    out << "filter keystroke (\"1\" -> \"12\", " << locations.allLocationsProxyModel()->rowCount()
+        << " rows unfiltered): " << QString::number(median(keystroke), 'f', 2) << " ms\n";
     return 0;
 }

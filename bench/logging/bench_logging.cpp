@@ -77,9 +77,9 @@ int main(int argc, char **argv)
                         // What the message handler does per message, minus the print.
                         const QString formatted = qFormatLogMessage(QtInfoMsg, context, text);
                         Q_UNUSED(formatted);
-                        worker->enqueue(data::LogRecord{QStringLiteral("bench"), QStringLiteral("1"), QString::number(t),
-                                                        QDateTime::currentMSecsSinceEpoch(), QtInfoMsg,
-                                                        QStringLiteral("bench.logging"), text});
+                        worker->enqueue(data::LogRecord{QStringLiteral("bench"), QStringLiteral("1"),
+                                                        QString::number(t), QDateTime::currentMSecsSinceEpoch(),
+                                                        QtInfoMsg, QStringLiteral("bench.logging"), text});
                     }
                 });
             }
@@ -92,7 +92,8 @@ int main(int argc, char **argv)
     const int rc = app.exec();
     coordinator.join();
     // The writer's timers live on its thread: it is deleted there.
-    QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+            worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
     writerThread.quit();
     writerThread.wait();
     return rc;

@@ -20,8 +20,8 @@
 #include <functional>
 
 #include "data/journal/journalfilteroptions.h"
-#include "data/messenger/whatsappjournal.h"
 #include "data/messenger/whatsappentry.h"
+#include "data/messenger/whatsappjournal.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"

@@ -53,18 +53,23 @@ bool fill(QSqlDatabase &db)
 {
     db.transaction();
     QSqlQuery journal(db);
-    journal.prepare(QStringLiteral(
-        "INSERT INTO journal (name, source, target, time, timeNanos, inbound, duration, displayName, number, labels)"
-        " VALUES (:name, 'users/user-1', 'users/user-2', :time, 250000000, :inbound, 42, 'Caller', '+4930123456', :labels)"));
+    journal.prepare(QStringLiteral("INSERT INTO journal (name, source, target, time, timeNanos, inbound, duration, "
+                                   "displayName, number, labels)"
+                                   " VALUES (:name, 'users/user-1', 'users/user-2', :time, 250000000, :inbound, 42, "
+                                   "'Caller', '+4930123456', :labels)"));
     for (int i = 0; i < JournalRows; ++i) {
         journal.bindValue(QStringLiteral(":name"), QStringLiteral("journal/entry-%1").arg(i));
         journal.bindValue(QStringLiteral(":time"), qint64(1600000000) + i);
         journal.bindValue(QStringLiteral(":inbound"), i % 2);
-        journal.bindValue(QStringLiteral(":labels"),
-                          i % 3 == 0 ? QVariant()
-                                     : QVariant(QStringLiteral("[{\"dn\":\"Sales\",\"n\":\"labels/label-1\",\"t\":1,\"v\":1,\"val\":\"\"},"
-                                                               "{\"dn\":\"Skill %1\",\"n\":\"labels/label-2\",\"t\":2,\"v\":1,\"val\":\"x\"}]")
-                                                    .arg(i % 7)));
+        journal.bindValue(
+                QStringLiteral(":labels"),
+                i % 3 == 0
+                        ? QVariant()
+                        : QVariant(
+                                QStringLiteral(
+                                        "[{\"dn\":\"Sales\",\"n\":\"labels/label-1\",\"t\":1,\"v\":1,\"val\":\"\"},"
+                                        "{\"dn\":\"Skill %1\",\"n\":\"labels/label-2\",\"t\":2,\"v\":1,\"val\":\"x\"}]")
+                                        .arg(i % 7)));
         if (!exec(journal, QStringLiteral("journal insert")))
             return false;
     }

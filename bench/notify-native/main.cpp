@@ -6,15 +6,16 @@
 // per event-loop turn, and the longest turn of the GUI thread meanwhile is
 // printed.
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "../../tests/platform/notificationmock.h"
 #include "../../tests/support/headless.h"
+#include "../../tests/support/systemtruststore.h"
 #include "callevents.h"
 #include "clientfixture.h"
 #include "cmd/location/deviceentry.h"
@@ -24,31 +25,30 @@
 #include "data/telephony/devicelist.h"
 #include "message.pb.h"
 #include "platform/notifications/linuxmessagenotifications.h"
+#include "service/calls/phonecallservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
-#include "service/calls/phonecallservice.h"
-#include "service/store/rolestore.h"
 #include "service/messenger/whatsappservice.h"
+#include "service/store/rolestore.h"
+#include "ui/audio/desktopaudiocontroller.h"
+#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
-#include "ui/audio/desktopaudiocontroller.h"
-#include "ui/journal/journalcontroller.h"
-#include "ui/mainformcontroller.h"
-#include "ui/video/mediastreamcontroller.h"
 #include "ui/clientnotificationareas.h"
-#include "ui/notifications/notificationcontroller.h"
-#include "ui/notifications/linuxnotificationcontroller.h"
-#include "ui/fax/pdfwatchercontroller.h"
-#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
+#include "ui/fax/pdfwatchercontroller.h"
+#include "ui/journal/journalcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
+#include "ui/notifications/linuxnotificationcontroller.h"
+#include "ui/notifications/notificationcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "ui/messenger/whatsappcontroller.h"
+#include "ui/video/mediastreamcontroller.h"
 #include "viewbench.h"
-#include "../../tests/support/systemtruststore.h"
 
 using benchsupport::channelEvent;
 using benchsupport::waitFor;
@@ -69,8 +69,7 @@ double maximum(const QList<double> &values)
     return values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend());
 }
 
-template<class T>
-void addHeadless(vxtest::ClientFixture &client, int priority)
+template<class T> void addHeadless(vxtest::ClientFixture &client, int priority)
 {
     auto *service = new vxtest::Headless<T>();
     service->setPriority(priority);
@@ -196,8 +195,8 @@ int main(int argc, char **argv)
     QObject::connect(&driver, &QTimer::timeout, [&] {
         if (step < Shown) {
             native->showNotification(QSharedPointer<ui::LinuxTextNotification>::create(
-                native->iconDirectoryPath(), QStringLiteral("bench~%1").arg(step), QStringLiteral("Bench"), QString(),
-                QStringList{QStringLiteral("line <%1>").arg(step)}));
+                    native->iconDirectoryPath(), QStringLiteral("bench~%1").arg(step), QStringLiteral("Bench"),
+                    QString(), QStringList{QStringLiteral("line <%1>").arg(step)}));
         } else if (step < 2 * Shown) {
             native->closeByTag(QStringLiteral("bench~%1").arg(step - Shown));
         } else {
@@ -214,10 +213,10 @@ int main(int argc, char **argv)
     const double total = double(clock.nsecsElapsed() - began) / 1e6;
 
     out << "native notifications, " << Rounds << " ringing calls on the test server\n";
-    out << "ringing event to the answered Notify: median " << QString::number(median(notified), 'f', 1)
-        << " ms, max " << QString::number(maximum(notified), 'f', 1) << " ms\n";
-    out << Shown << " notifications shown and closed in " << QString::number(total, 'f', 0)
-        << " ms; longest GUI turn " << QString::number(double(longest) / 1e6, 'f', 1) << " ms" << Qt::endl;
+    out << "ringing event to the answered Notify: median " << QString::number(median(notified), 'f', 1) << " ms, max "
+        << QString::number(maximum(notified), 'f', 1) << " ms\n";
+    out << Shown << " notifications shown and closed in " << QString::number(total, 'f', 0) << " ms; longest GUI turn "
+        << QString::number(double(longest) / 1e6, 'f', 1) << " ms" << Qt::endl;
     native->closeAllNotifications();
     client.stop();
     return 0;

@@ -4,21 +4,21 @@
 // process, median and worst; then the opening of an eleventh window while ten
 // are open.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QTimer>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 
+#include "../../tests/support/systemtruststore.h"
 #include "data/chat/conversation.h"
 #include "tests/ui/notifications/notificationclient.h"
-#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ constexpr int kRuns = 50;
 
 // Runs the events until pred holds, without the sleeps of QTest::qWaitFor
 // between turns.
-template<typename Pred>
-bool waitFor(Pred pred, int ms)
+template<typename Pred> bool waitFor(Pred pred, int ms)
 {
     const QDeadlineTimer deadline(ms);
     QTimer wake;
@@ -42,7 +41,7 @@ bool waitFor(Pred pred, int ms)
 
 struct Times
 {
-    QList<double> toFrame;  // the server's frame to the window's first frame
+    QList<double> toFrame; // the server's frame to the window's first frame
     QList<double> toSignal; // the server's frame to the model's signal
 };
 
@@ -56,10 +55,13 @@ void measure(ui::NotificationController *controller, const typename QtPrivate::F
     std::atomic<qint64> shown{-1};
     qint64 signalled = -1;
     QObject context;
-    QObject::connect(model, signal, &context, [&] {
-        if (signalled < 0)
-            signalled = clock.nsecsElapsed();
-    }, Qt::DirectConnection);
+    QObject::connect(
+            model, signal, &context,
+            [&] {
+                if (signalled < 0)
+                    signalled = clock.nsecsElapsed();
+            },
+            Qt::DirectConnection);
     clock.start();
     sendFrame();
     if (!waitFor([&] { return !controller->windows().isEmpty(); }, 10000)) {
@@ -67,10 +69,13 @@ void measure(ui::NotificationController *controller, const typename QtPrivate::F
         return;
     }
     auto *window = qobject_cast<QQuickWindow *>(controller->windows().first());
-    QObject::connect(window, &QQuickWindow::frameSwapped, &context, [&] {
-        qint64 none = -1;
-        shown.compare_exchange_strong(none, clock.nsecsElapsed());
-    }, Qt::DirectConnection);
+    QObject::connect(
+            window, &QQuickWindow::frameSwapped, &context,
+            [&] {
+                qint64 none = -1;
+                shown.compare_exchange_strong(none, clock.nsecsElapsed());
+            },
+            Qt::DirectConnection);
     if (!waitFor([&] { return shown.load() >= 0; }, 10000)) {
         std::printf("no frame\n");
         return;
@@ -122,7 +127,8 @@ int main(int argc, char **argv)
     data::Conversation *conversation = client.client.account()->conversation();
     for (int i = 0; i <= kRuns; ++i) {
         const quint64 id = 5000 + quint64(i);
-        measure(controller, callList, &data::call::PhonecallList::newPhonecall,
+        measure(
+                controller, callList, &data::call::PhonecallList::newPhonecall,
                 [&] { client.client.server.push(vxtest::NotificationClient::channelEvent(id, "ringing")); }, calls);
         client.client.server.push(vxtest::NotificationClient::channelEvent(id, "hangup"));
         if (!waitFor([&] { return callList->callsCount() == 0; }, 30000))
@@ -130,7 +136,8 @@ int main(int argc, char **argv)
 
         const auto message = client.chatText(vxtest::NotificationClient::maria(), vxtest::NotificationClient::me(),
                                              QStringLiteral("Message %1").arg(i));
-        measure(controller, conversation, &data::Conversation::newChatMessage, [&] { client.push({message}); }, chats);
+        measure(
+                controller, conversation, &data::Conversation::newChatMessage, [&] { client.push({message}); }, chats);
     }
     if (calls.toFrame.size() != kRuns + 1 || chats.toFrame.size() != kRuns + 1)
         return 1;
@@ -148,8 +155,9 @@ int main(int argc, char **argv)
                                          {{QStringLiteral("notificationId"), QStringLiteral("fill-%1").arg(i)}});
         QElapsedTimer clock;
         clock.start();
-        QObject *window = controller->openNotification(QStringLiteral("view/vxComponents/GenericNotification.qml"),
-                                                       {{QStringLiteral("notificationId"), QStringLiteral("eleventh")}});
+        QObject *window =
+                controller->openNotification(QStringLiteral("view/vxComponents/GenericNotification.qml"),
+                                             {{QStringLiteral("notificationId"), QStringLiteral("eleventh")}});
         eleventh << clock.nsecsElapsed() / 1e6;
         if (!window)
             std::printf("eleventh window refused\n");

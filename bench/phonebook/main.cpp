@@ -16,13 +16,13 @@
 
 #include <algorithm>
 
+#include "../../tests/support/systemtruststore.h"
 #include "clientfixture.h"
 #include "cmd/command.h"
 #include "data/phonebooks/phonebook.h"
 #include "data/phonebooks/phonebooklistmodel.h"
 #include "service/connectionservice.h"
 #include "service/phonebooks/phonebookservices.h"
-#include "../../tests/support/systemtruststore.h"
 #include "tests/support/residentmemory.h"
 
 using data::AbstractPhonebookListModel;
@@ -92,10 +92,12 @@ int main(int argc, char **argv)
         out << "client did not start" << Qt::endl;
         return 1;
     }
-    if (!waitFor([&] {
-            return client.state() == data::Account::ConnectionFastForward
-                && client.get<service::ConnectionService>()->isConnected();
-        }, 60000)) {
+    if (!waitFor(
+                [&] {
+                    return client.state() == data::Account::ConnectionFastForward
+                           && client.get<service::ConnectionService>()->isConnected();
+                },
+                60000)) {
         out << "client did not connect" << Qt::endl;
         return 1;
     }
@@ -130,7 +132,9 @@ int main(int argc, char **argv)
         client.server.clearReceived();
         model->setState(AbstractPhonebookListModel::PhonebookIsReady);
         emit model->doFetchFromPosition(0);
-        if (!waitFor([&] { return model->rowCount() == size && model->state() == AbstractPhonebookListModel::PhonebookIsReady; }))
+        if (!waitFor([&] {
+                return model->rowCount() == size && model->state() == AbstractPhonebookListModel::PhonebookIsReady;
+            }))
             return figures;
         for (int top = 0; top < size; top += ViewRows) {
             const int bottom = std::min(size, top + ViewRows);
@@ -164,7 +168,9 @@ int main(int argc, char **argv)
     auto report = [&out](const char *label, const ScrollFigures &f) {
         QList<double> ms = f.pageMs;
         std::sort(ms.begin(), ms.end());
-        auto at = [&ms](double q) { return ms.isEmpty() ? 0.0 : ms.at(std::min<qsizetype>(ms.size() - 1, qsizetype(q * ms.size()))); };
+        auto at = [&ms](double q) {
+            return ms.isEmpty() ? 0.0 : ms.at(std::min<qsizetype>(ms.size() - 1, qsizetype(q * ms.size())));
+        };
         out << label << ": rows scrolled " << f.rows << ", page requests " << f.requests << " ("
             << QString::number(f.requests ? double(f.rows) / f.requests : 0, 'f', 1) << " rows per request), pages "
             << ms.size() << ", answer to data change median " << QString::number(at(0.5), 'f', 3) << " ms, p95 "

@@ -17,8 +17,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     constexpr int count = 100000;
-    const char *const forms[] = {"+49 (0)30 %1", "0049 89 %1", "+1 (212) 555-%1", "030 / %1-0",
-                                 "Tel: +41 44 %1", "+33 1 %1", "%1", "+43 1 %1 - 22"};
+    const char *const forms[] = {"+49 (0)30 %1", "0049 89 %1", "+1 (212) 555-%1", "030 / %1-0", "Tel: +41 44 %1",
+                                 "+33 1 %1",     "%1",         "+43 1 %1 - 22"};
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> digits(1000, 9999999);
     QStringList numbers;
@@ -50,9 +50,8 @@ int main(int argc, char *argv[])
     std::sort(formatNs.begin(), formatNs.end());
     const double nNs = normalizeNs[runs / 2];
     const double fNs = formatNs[runs / 2];
-    std::printf("normalize: %d numbers in %.1f ms, %.0f numbers/s\n", count, nNs / 1e6,
-                count / (nNs / 1e9));
-    std::printf("formatNumber: %d numbers in %.1f ms, %.0f numbers/s (checksum %lld)\n", count,
-                fNs / 1e6, count / (fNs / 1e9), static_cast<long long>(checksum));
+    std::printf("normalize: %d numbers in %.1f ms, %.0f numbers/s\n", count, nNs / 1e6, count / (nNs / 1e9));
+    std::printf("formatNumber: %d numbers in %.1f ms, %.0f numbers/s (checksum %lld)\n", count, fNs / 1e6,
+                count / (fNs / 1e9), static_cast<long long>(checksum));
     return 0;
 }

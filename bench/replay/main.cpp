@@ -9,9 +9,9 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "../../tests/support/systemtruststore.h"
 #include "clientfixture.h"
 #include "replaybench.h"
-#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -64,6 +64,7 @@ int main(int argc, char **argv)
     out << "events replayed: " << sink.received << Qt::endl;
     out << "replay time: " << elapsedMs << " ms" << Qt::endl;
     out << "events/s: " << (elapsedMs > 0 ? qint64(sink.received * 1000 / quint64(elapsedMs)) : 0) << Qt::endl;
-    out << "longest event-loop turn: " << QString::number(double(replay.longestTurnUs) / 1000.0, 'f', 2) << " ms" << Qt::endl;
+    out << "longest event-loop turn: " << QString::number(double(replay.longestTurnUs) / 1000.0, 'f', 2) << " ms"
+        << Qt::endl;
     return sink.received == EventCount ? 0 : 3;
 }

@@ -6,12 +6,12 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QImage>
-#include <QPainter>
-#include <QThreadPool>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <random>
 
@@ -80,9 +80,10 @@ int main(int argc, char **argv)
             item = data::TeamEntry::createShared(QStringLiteral("queues/queue-%1").arg(i));
             break;
         case 6:
-            item = i % 40 == 6 ? data::RosterItemPtr(data::Doorbell::create(QStringLiteral("telephony/doorbell-%1").arg(i)))
-                               : data::RosterItemPtr(data::ExtensionSwitch::create(
-                                     QStringLiteral("telephony/extensionswitch-%1").arg(i)));
+            item = i % 40 == 6
+                           ? data::RosterItemPtr(data::Doorbell::create(QStringLiteral("telephony/doorbell-%1").arg(i)))
+                           : data::RosterItemPtr(data::ExtensionSwitch::create(
+                                   QStringLiteral("telephony/extensionswitch-%1").arg(i)));
             break;
         case 7:
             item = data::AiAgent::create(QStringLiteral("aiagents/aiagent-%1").arg(i));
@@ -132,9 +133,7 @@ int main(int argc, char **argv)
     }
     proxy.setFilter(QString());
 
-    const auto online = [](const data::RosterItemPtr &item) {
-        return item->isRosterUser() && item->presence() <= 1;
-    };
+    const auto online = [](const data::RosterItemPtr &item) { return item->isRosterUser() && item->presence() <= 1; };
     timer.restart();
     proxy.setFilterPredicate(online);
     settle();
@@ -161,8 +160,8 @@ int main(int argc, char **argv)
     const double changes = msSince(timer);
     worst = qMax(worst, slowest);
     out << Changes << " presence changes under status:online: " << QString::number(changes, 'f', 2) << " ms ("
-        << QString::number(changes * 1000 / Changes, 'f', 1) << " us each, slowest "
-        << QString::number(slowest, 'f', 2) << " ms), " << proxy.rowCount() << " rows\n";
+        << QString::number(changes * 1000 / Changes, 'f', 1) << " us each, slowest " << QString::number(slowest, 'f', 2)
+        << " ms), " << proxy.rowCount() << " rows\n";
 
     // Avatars: distinct pictures, so every request decodes and scales.
     constexpr int Avatars = 200;
@@ -205,8 +204,8 @@ int main(int argc, char **argv)
     qDeleteAll(responses);
     out << Avatars << " avatars 512x512 JPEG to 50x50 on " << QThreadPool::globalInstance()->maxThreadCount()
         << " pool threads: " << QString::number(avatarsMs / Avatars, 'f', 2) << " ms per avatar ("
-        << QString::number(avatarsMs, 'f', 1) << " ms in all; the GUI thread spent "
-        << QString::number(guiMs, 'f', 2) << " ms issuing the requests)\n";
+        << QString::number(avatarsMs, 'f', 1) << " ms in all; the GUI thread spent " << QString::number(guiMs, 'f', 2)
+        << " ms issuing the requests)\n";
 
     out << "slowest re-filter: " << QString::number(worst, 'f', 2) << " ms (goal under 16 ms)\n";
     return 0;

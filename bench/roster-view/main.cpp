@@ -15,10 +15,6 @@
 // span's start and end, to cut a profile of the process to that span
 // (perf record -k CLOCK_MONOTONIC, then perf report --time start,end).
 
-#include <algorithm>
-#include <ctime>
-#include <vector>
-
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -28,16 +24,20 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
 #include "desktop-app/quickenvironment.h"
-#include "uifixture.h"
-#include "viewbench.h"
+#include "offlineteamservices.h"
 #include "ui/chat/chatcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "ui/profiles/profilecontroller.h"
 #include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/vxviewportmanager.h"
-#include "ui/messenger/whatsappcontroller.h"
-#include "offlineteamservices.h"
+#include "uifixture.h"
+#include "viewbench.h"
 
 using benchsupport::waitFor;
 
@@ -265,8 +265,8 @@ int main(int argc, char **argv)
         window->requestUpdate();
         waitFor([&] { return frames.frames > shownBefore; }, 10000);
         if (markSpan) {
-            out << "span: " << QString::number(spanStart, 'f', 6) << ","
-                << QString::number(monotonicSeconds(), 'f', 6) << Qt::endl;
+            out << "span: " << QString::number(spanStart, 'f', 6) << "," << QString::number(monotonicSeconds(), 'f', 6)
+                << Qt::endl;
         }
         *wallMs = double(shown.nsecsElapsed()) / 1e6;
         *cpuMs = double(threadCpuNs() - shownCpu) / 1e6;

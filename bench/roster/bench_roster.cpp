@@ -63,7 +63,7 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     out << "roster fill: " << Users << " users in " << QString::number(fillMs, 'f', 1) << " ms\n";
-    out << "presence change: " << QString::number(changeUs, 'f', 2) << " us per change (" << Changes
-        << " changes, " << refreshes << " row refreshes)\n";
+    out << "presence change: " << QString::number(changeUs, 'f', 2) << " us per change (" << Changes << " changes, "
+        << refreshes << " row refreshes)\n";
     return list->rowCount() == Users && refreshes == Changes ? 0 : 1;
 }

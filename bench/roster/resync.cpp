@@ -5,21 +5,21 @@
 // entries added, 1000 removed and 1000 moved to another role. For each: the
 // wall time to its end, the GUI thread's CPU time, and the longest
 // event-loop turn. Goal: no turn over 16 ms.
-#include <ctime>
-
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "uifixture.h"
+#include <ctime>
+
 #include "../support/timedapplication.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
 #include "data/contacts/role.h"
 #include "data/resource.h"
 #include "ui/contacts/rostersync.h"
+#include "uifixture.h"
 
 namespace {
 

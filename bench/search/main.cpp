@@ -31,32 +31,34 @@
 
 #include <algorithm>
 
+#include "../../tests/support/systemtruststore.h"
 #include "clientfixture.h"
-#include "journalclientservices.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "contact.pb.h"
 #include "data/chat/chatmessage.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
+#include "headless.h"
+#include "journalclientservices.h"
 #include "legacy.pb.h"
+#include "service/audio/voicemailservice.h"
+#include "service/calls/phonecallservice.h"
+#include "service/calls/recordingservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
 #include "service/phonebooks/phonebookservices.h"
-#include "service/calls/phonecallservice.h"
 #include "service/provider/chatsearchprovider.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/provider/journalsearchprovider.h"
 #include "service/provider/phonebooksearchprovider.h"
 #include "service/provider/vesmorphonebooksearchprovider.h"
-#include "service/calls/recordingservice.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/journalstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "service/store/whatsappstore.h"
 #include "service/teams/teamservice.h"
-#include "service/audio/voicemailservice.h"
 #include "ui/actions/actionscontroller.h"
 #include "ui/clientcontroller.h"
 #include "ui/journal/journalcontroller.h"
@@ -68,9 +70,7 @@
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "headless.h"
 #include "viewbench.h"
-#include "../../tests/support/systemtruststore.h"
 
 using benchsupport::waitFor;
 
@@ -108,10 +108,11 @@ bool fillJournal(QSqlDatabase &db)
         return false;
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
-        "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, number, "
-        "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, "
-        "annotatable, transcriptionMode) VALUES (?, 'trunks/trunk-1', 'users/user-2', ?, 0, 1, 60, 0, ?, ?, '', 1, "
-        "0, 0, 0, 0, '', '', ?, '{}', ?, 1, 0)"));
+            "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, "
+            "number, "
+            "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, "
+            "annotatable, transcriptionMode) VALUES (?, 'trunks/trunk-1', 'users/user-2', ?, 0, 1, 60, 0, ?, ?, '', 1, "
+            "0, 0, 0, 0, '', '', ?, '{}', ?, 1, 0)"));
     const qint64 start = 1600000000;
     for (int i = 0; i < JournalRows; ++i) {
         insert.addBindValue(QStringLiteral("events/event-%1").arg(i + 1));
@@ -277,11 +278,11 @@ int main(int argc, char **argv)
     }
     QSqlQuery(db).exec(QStringLiteral("ANALYZE"));
     out << QStringLiteral("data: %1 contacts, %2 journal rows, %3 chat messages, %4 phonebook entries (filled in %5 s)")
-                   .arg(Contacts)
-                   .arg(JournalRows)
-                   .arg(ChatMessages)
-                   .arg(PhonebookEntries)
-                   .arg(double(fillClock.elapsed()) / 1000.0, 0, 'f', 1)
+                    .arg(Contacts)
+                    .arg(JournalRows)
+                    .arg(ChatMessages)
+                    .arg(PhonebookEntries)
+                    .arg(double(fillClock.elapsed()) / 1000.0, 0, 'f', 1)
         << Qt::endl;
 
     auto *controller = client.get<ui::SearchController>().data();
@@ -344,8 +345,8 @@ int main(int argc, char **argv)
     context->setContextProperty(QStringLiteral("PhonebookController"), client.get<PhonebookController>().data());
     context->setContextProperty(QStringLiteral("SearchController"), controller);
     context->setContextProperty(QStringLiteral("account"), account);
-    QScopedPointer<QObject> root(benchsupport::createViewWindow(
-            engine, 480, 900, "qrc:/view/mainContent/search/SearchView.qml", true, out));
+    QScopedPointer<QObject> root(
+            benchsupport::createViewWindow(engine, 480, 900, "qrc:/view/mainContent/search/SearchView.qml", true, out));
     if (!root)
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(root.data());
@@ -439,25 +440,25 @@ int main(int argc, char **argv)
     }
     out << QStringLiteral("providers (median of %1, limit 1, each run just before the controller's search): chat "
                           "%2 ms, journal %3 ms, contacts %4 ms, phonebooks %5 ms (request to count)")
-                   .arg(chatMs.size())
-                   .arg(median(chatMs), 0, 'f', 2)
-                   .arg(median(journalMs), 0, 'f', 2)
-                   .arg(median(contactsMs), 0, 'f', 2)
-                   .arg(median(phonebookMs), 0, 'f', 2)
+                    .arg(chatMs.size())
+                    .arg(median(chatMs), 0, 'f', 2)
+                    .arg(median(journalMs), 0, 'f', 2)
+                    .arg(median(contactsMs), 0, 'f', 2)
+                    .arg(median(phonebookMs), 0, 'f', 2)
         << Qt::endl;
     out << QStringLiteral("controller search (median of %1): debounce to the last count %2 ms, to the first frame "
                           "after it %3 ms")
-                   .arg(countsMs.size())
-                   .arg(median(countsMs), 0, 'f', 2)
-                   .arg(median(frameMs), 0, 'f', 2)
+                    .arg(countsMs.size())
+                    .arg(median(countsMs), 0, 'f', 2)
+                    .arg(median(frameMs), 0, 'f', 2)
         << Qt::endl;
     std::sort(overheadMs.begin(), overheadMs.end());
     out << QStringLiteral("added by the controller and the view: counts, combo texts and bindings %1 ms, with the "
                           "first frame %2 ms median, %3 to %4 ms (goal < 16 ms)")
-                   .arg(median(reactionMs), 0, 'f', 2)
-                   .arg(median(overheadMs), 0, 'f', 2)
-                   .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.first(), 0, 'f', 2)
-                   .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.last(), 0, 'f', 2)
+                    .arg(median(reactionMs), 0, 'f', 2)
+                    .arg(median(overheadMs), 0, 'f', 2)
+                    .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.first(), 0, 'f', 2)
+                    .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.last(), 0, 'f', 2)
         << Qt::endl;
     out << QStringLiteral("longest event-loop turn while searching: %1 ms (no goal)").arg(longestTurnMs, 0, 'f', 1)
         << Qt::endl;

@@ -16,10 +16,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "linphonecpeer.h"
 #include "softphone/sipstackmodule.h"
@@ -34,7 +33,7 @@ double cpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Milliseconds between each line with `from` and the next line with `to` in
@@ -65,8 +64,7 @@ QList<double> logSpans(const QString &log, const QString &from, const QString &t
 
 // Waits in the event loop without sleeping in between, so the waiting adds
 // no turns of its own to the GUI thread.
-template<typename Predicate>
-bool waitUntil(Predicate predicate, int timeoutMs)
+template<typename Predicate> bool waitUntil(Predicate predicate, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!predicate()) {

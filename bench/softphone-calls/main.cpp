@@ -25,23 +25,22 @@
 #include "data/telephony/devicelist.h"
 #include "linphonecpeer.h"
 #include "pbxstandin.h"
-#include "systemtruststore.h"
-#include "service/video/bowserservice.h"
 #include "service/calls/phonecallservice.h"
+#include "service/video/bowserservice.h"
 #include "softphone/kxsoftphone.h"
-#include "softphone/sipstackmodule.h"
 #include "softphone/remotecontrol.h"
+#include "softphone/sipstackmodule.h"
+#include "systemtruststore.h"
 #include "testregistrar.h"
+#include "tests/support/residentmemory.h"
 #include "ui/calls/softphonecontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "tests/support/residentmemory.h"
 
 namespace {
 
-template<typename Predicate>
-bool waitUntil(Predicate predicate, int timeoutMs)
+template<typename Predicate> bool waitUntil(Predicate predicate, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!predicate()) {
@@ -168,16 +167,20 @@ int main(int argc, char **argv)
         pbx.pushDial(QStringLiteral("bob"));
         if (!waitUntil([&] { return pbx.calls().size() > seen && pbx.lastCall().state == QLatin1String("busy"); },
                        30000)
-            || !waitUntil([&] { return softphone->sipCallsCount() == 1 && softphone->calls().first()->isAudioActive(); },
-                          30000)) {
+            || !waitUntil(
+                    [&] { return softphone->sipCallsCount() == 1 && softphone->calls().first()->isAudioActive(); },
+                    30000)) {
             std::fprintf(stderr, "call %d did not connect\n", i);
             return 1;
         }
         pause(3000);
         bob.command(QStringLiteral("terminate"));
-        if (!waitUntil([&] { return pbx.lastCall().state == QLatin1String("hangup") && softphone->sipCallsCount() == 0
-                                    && list->phonecalls().isEmpty(); },
-                       30000)) {
+        if (!waitUntil(
+                    [&] {
+                        return pbx.lastCall().state == QLatin1String("hangup") && softphone->sipCallsCount() == 0
+                               && list->phonecalls().isEmpty();
+                    },
+                    30000)) {
             std::fprintf(stderr, "call %d did not end\n", i);
             return 1;
         }
@@ -205,8 +208,8 @@ int main(int argc, char **argv)
     for (const auto &msg : client.server.received())
         if (msg.id() > 70000 && msg.has_success())
             ++answered;
-    std::printf("calls: %d in %.0f s (Dials answered Success: %d of %d; channel events pushed: %d)\n", calls,
-                seconds, answered, pbx.dialsPushed(), pbx.eventsPushed());
+    std::printf("calls: %d in %.0f s (Dials answered Success: %d of %d; channel events pushed: %d)\n", calls, seconds,
+                answered, pbx.dialsPushed(), pbx.eventsPushed());
     std::printf("load average: %.1f\n", loadAverage());
     std::printf("RSS before the first call: %.1f MiB\n", before);
     std::printf("RSS 2 s after the first call: %.1f MiB\n", afterFirst);

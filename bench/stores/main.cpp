@@ -16,12 +16,12 @@
 #include "data/rosteruser.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "service/storeservice.h"
-#include "service/toastservice.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
+#include "service/storeservice.h"
+#include "service/toastservice.h"
 
 using service::store::ChatMessageStore;
 using service::store::RosterStore;
@@ -66,8 +66,7 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-template<typename Work>
-Figure measure(Work work)
+template<typename Work> Figure measure(Work work)
 {
     QList<double> runs;
     QList<double> cpu;
@@ -166,12 +165,12 @@ int main(int argc, char *argv[])
 
     int unread = 0;
     const Figure count = measure([&] {
-        chat->writeMessage({message(++event, user(7), Account, QStringLiteral("one more"),
-                                    QDateTime::currentDateTimeUtc())});
+        chat->writeMessage(
+                {message(++event, user(7), Account, QStringLiteral("one more"), QDateTime::currentDateTimeUtc())});
         unread = chat->totalUnreadCount();
     });
-    std::printf("count unread messages after one new message (%d unread): %.2f ms (CPU %.2f ms)\n", unread, count.elapsed,
-                count.cpu);
+    std::printf("count unread messages after one new message (%d unread): %.2f ms (CPU %.2f ms)\n", unread,
+                count.elapsed, count.cpu);
 
     // The items of every run are kept until all runs are measured: the
     // figure is the read, not the caller's list going away.

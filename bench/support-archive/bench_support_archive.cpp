@@ -20,8 +20,8 @@ void writeLogDatabase(const QString &path, qint64 size)
 {
     static const char *const categories[] = {"service.ChatService", "service.ConnectionService",
                                              "ui.MainFormController", "service.StoreService", "cmd.IqDispatcher"};
-    static const char *const messages[] = {"message stored", "reconnect scheduled in", "layout loaded",
-                                           "query took ms", "answer for request"};
+    static const char *const messages[] = {"message stored", "reconnect scheduled in", "layout loaded", "query took ms",
+                                           "answer for request"};
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
@@ -33,9 +33,9 @@ void writeLogDatabase(const QString &path, qint64 size)
         block.clear();
         for (int i = 0; i < 4096; ++i) {
             time += random.bounded(1, 2000);
-            block += QByteArray::number(time) + '|' + categories[random.bounded(5)] + '|'
-                + messages[random.bounded(5)] + ' ' + QByteArray::number(random.generate(), 16) + ' '
-                + QByteArray::number(random.bounded(100000)) + '\n';
+            block += QByteArray::number(time) + '|' + categories[random.bounded(5)] + '|' + messages[random.bounded(5)]
+                     + ' ' + QByteArray::number(random.generate(), 16) + ' '
+                     + QByteArray::number(random.bounded(100000)) + '\n';
         }
         file.write(block);
         written += block.size();

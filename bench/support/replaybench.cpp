@@ -8,9 +8,8 @@
 
 #include <time.h>
 
-
-#include "data/account.h"
 #include "../../tests/support/systemtruststore.h"
+#include "data/account.h"
 
 namespace benchsupport {
 
@@ -18,8 +17,10 @@ bool ServerProcess::start(const QString &program, const QStringList &arguments, 
                           QTextStream &out)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(program, arguments + QStringList{QStringLiteral("--claims"),
-                                                     QString::fromUtf8(QJsonDocument(claims).toJson(QJsonDocument::Compact))});
+    m_process.start(program,
+                    arguments
+                            + QStringList{QStringLiteral("--claims"),
+                                          QString::fromUtf8(QJsonDocument(claims).toJson(QJsonDocument::Compact))});
     if (!m_process.waitForStarted(10000) || !m_process.waitForReadyRead(30000)) {
         out << "test server did not start" << Qt::endl;
         return false;

@@ -11,8 +11,7 @@ namespace benchsupport {
 
 // A store working on a database the benchmark opened and filled itself,
 // instead of the client's own connection.
-template<typename Store>
-class OnDatabase : public Store
+template<typename Store> class OnDatabase : public Store
 {
 public:
     QSqlDatabase db;
@@ -20,8 +19,7 @@ public:
 };
 
 // Adds a store of type Store to the registry, working on db.
-template<typename Store>
-OnDatabase<Store> *addStore(service::Registry &registry, const QSqlDatabase &db)
+template<typename Store> OnDatabase<Store> *addStore(service::Registry &registry, const QSqlDatabase &db)
 {
     auto *store = new OnDatabase<Store>;
     store->db = db;

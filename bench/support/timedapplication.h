@@ -18,8 +18,7 @@ inline qint64 threadCpuNs()
 
 // An application that times every event its loop delivers, nested ones as
 // part of theirs, and keeps the longest while `recording`.
-template <typename Application>
-class TimedApplication : public Application
+template<typename Application> class TimedApplication : public Application
 {
 public:
     using Application::Application;

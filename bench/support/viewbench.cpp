@@ -49,12 +49,12 @@ QObject *createViewWindow(QQmlEngine &engine, int width, int height, const QByte
     component.setData("import QtQuick\n"
                       "import QtQuick.Window\n"
                       "Window {\n"
-                      "  width: " + QByteArray::number(width) + "; height: " + QByteArray::number(height)
+                      "  width: "
+                              + QByteArray::number(width) + "; height: " + QByteArray::number(height)
                               + "; visible: true; color: VesmorTheme.background1\n"
                                 "  property alias loader: loader\n"
                                 "  Loader { id: loader; anchors.fill: parent; active: "
-                              + (active ? "true" : "false") + "\n"
-                              + "           source: \"" + source + "\" }\n"
+                              + (active ? "true" : "false") + "\n" + "           source: \"" + source + "\" }\n"
                               + "}\n",
                       QUrl(QStringLiteral("qrc:/view/bench.qml")));
     QObject *root = component.create();

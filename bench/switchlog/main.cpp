@@ -12,13 +12,13 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "../../tests/support/systemtruststore.h"
 #include "clientfixture.h"
-#include "replaybench.h"
 #include "data/linekeys/extensionswitch.h"
 #include "data/rosterlist.h"
+#include "replaybench.h"
 #include "service/linekeys/extensionswitchservice.h"
 #include "service/store/extensionswitchstore.h"
-#include "../../tests/support/systemtruststore.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ int main(int argc, char **argv)
     vxtest::enterMountNamespace(argv, QStringLiteral(VX_SOURCE_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nservice.store.WalCheckpointer.info=true\n*.warning=false"));
+    QLoggingCategory::setFilterRules(
+            QStringLiteral("*.debug=false\n*.info=false\nservice.store.WalCheckpointer.info=true\n*.warning=false"));
     QTextStream out(stdout);
 
     benchsupport::ServerProcess server;
@@ -73,8 +74,8 @@ int main(int argc, char **argv)
     out << "events stored: " << stored << Qt::endl;
     out << "replay time: " << elapsedMs << " ms" << Qt::endl;
     out << "events/s: " << (elapsedMs > 0 ? stored * 1000 / elapsedMs : 0) << Qt::endl;
-    out << "longest event-loop turn: " << QString::number(double(replay.longestTurnUs) / 1000.0, 'f', 2)
-        << " ms (" << QString::number(double(replay.longestTurnCpuUs) / 1000.0, 'f', 2)
+    out << "longest event-loop turn: " << QString::number(double(replay.longestTurnUs) / 1000.0, 'f', 2) << " ms ("
+        << QString::number(double(replay.longestTurnCpuUs) / 1000.0, 'f', 2)
         << " ms of it the GUI thread's processor time), ending " << replay.longestTurnAtMs
         << " ms into the replay; turns over 16 ms: " << replay.slowTurns << Qt::endl;
     client.stop();

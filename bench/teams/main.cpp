@@ -8,8 +8,6 @@
 // of 200 new calls (calls tab shown); then the process CPU over 60 s with
 // the calls tab shown (VX_BENCH_SECONDS shortens it).
 
-#include <ctime>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,17 +22,19 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <ctime>
+
+#include "data/rosterlist.h"
+#include "data/teams/teamentry.h"
 #include "data/teams/teammembers.h"
 #include "data/teams/teamwaitingcalls.h"
 #include "data/teams/teamwaitingcallsproxymodel.h"
-#include "data/rosterlist.h"
-#include "data/teams/teamentry.h"
 #include "message.pb.h"
 #include "offlineteamservices.h"
 #include "team.pb.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
-#include "ui/messenger/whatsappcontroller.h"
 #include "uifixture.h"
 #include "viewbench.h"
 
@@ -242,8 +242,8 @@ int main(int argc, char **argv)
     }
     out << "calls event, " << Calls << " new calls: " << calls / Rounds << " ms (goal < 10)" << Qt::endl;
 
-    const int seconds = qEnvironmentVariableIsSet("VX_BENCH_SECONDS") ? qEnvironmentVariableIntValue("VX_BENCH_SECONDS")
-                                                                     : 60;
+    const int seconds =
+            qEnvironmentVariableIsSet("VX_BENCH_SECONDS") ? qEnvironmentVariableIntValue("VX_BENCH_SECONDS") : 60;
     QTest::qWait(1000);
     const qint64 cpuStart = processCpuNs();
     QElapsedTimer wall;

@@ -19,18 +19,18 @@ namespace {
 QStringList chatBodies(int count)
 {
     const char *const forms[] = {
-        "ok",
-        "See you tomorrow at 10, the room is booked.",
-        "Can you call me back? 030 1234567",
-        "Here is the link: https://example.com/docs/page?id=%1",
-        "**Important**: the build is *green* again",
-        "\xF0\x9F\x91\x8D",
-        "\xF0\x9F\x98\x80\xF0\x9F\x98\x82",
-        "Thanks a lot! I will have a look after lunch and let you know what I find out about ticket %1.",
-        "- first\n- second\n- third",
-        "Line one\nline two\nline three",
-        "`code` and a [link](https://example.org)",
-        "Meeting moved to 14:30 :)",
+            "ok",
+            "See you tomorrow at 10, the room is booked.",
+            "Can you call me back? 030 1234567",
+            "Here is the link: https://example.com/docs/page?id=%1",
+            "**Important**: the build is *green* again",
+            "\xF0\x9F\x91\x8D",
+            "\xF0\x9F\x98\x80\xF0\x9F\x98\x82",
+            "Thanks a lot! I will have a look after lunch and let you know what I find out about ticket %1.",
+            "- first\n- second\n- third",
+            "Line one\nline two\nline three",
+            "`code` and a [link](https://example.org)",
+            "Meeting moved to 14:30 :)",
     };
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> pick(0, int(std::size(forms)) - 1);
@@ -42,9 +42,9 @@ QStringList chatBodies(int count)
 
 QString longText(int length)
 {
-    const QString words = QStringLiteral(
-        "Hello team, please have a look at www.example.com/status before the call; the numbers "
-        "from yesterday look fine :) but the graph needs another check. ");
+    const QString words =
+            QStringLiteral("Hello team, please have a look at www.example.com/status before the call; the numbers "
+                           "from yesterday look fine :) but the graph needs another check. ");
     QString text;
     while (text.size() < length)
         text += words;
@@ -77,8 +77,7 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     qsizetype checksum = 0;
     for (bool markdown : {true, false}) {
-        environment->setServerFeatureFlags(markdown ? QStringList{QStringLiteral("CL-1124_markdown")}
-                                                    : QStringList{});
+        environment->setServerFeatureFlags(markdown ? QStringList{QStringLiteral("CL-1124_markdown")} : QStringList{});
         std::vector<qint64> ns;
         qint64 total = 0;
         for (int run = 0; run < runs; ++run) {
@@ -88,8 +87,9 @@ int main(int argc, char *argv[])
             ns.push_back(timer.nsecsElapsed());
             total += ns.back();
         }
-        std::printf("fromConvertedText, 1000 bodies, Markdown %s: median %.2f ms (goal %d ms), total of %d runs %.1f ms\n",
-                    markdown ? "on " : "off", median(ns), markdown ? 40 : 20, runs, total / 1e6);
+        std::printf(
+                "fromConvertedText, 1000 bodies, Markdown %s: median %.2f ms (goal %d ms), total of %d runs %.1f ms\n",
+                markdown ? "on " : "off", median(ns), markdown ? 40 : 20, runs, total / 1e6);
     }
 
     const QString text = longText(2000);

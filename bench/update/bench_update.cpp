@@ -14,13 +14,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include "../../tests/support/systemtruststore.h"
+#include "tests/support/residentmemory.h"
 #include "ui/platformcontroller.h"
 #include "ui/updates/vxhttpupdatedownloader.h"
 #include "updateservice.h"
 #include "updatesigning.h"
 #include "util/updateverifier.h"
-#include "../../tests/support/systemtruststore.h"
-#include "tests/support/residentmemory.h"
 
 namespace {
 
@@ -71,14 +71,16 @@ int main(int argc, char **argv)
     const QString served = service.wwwPath(QStringLiteral("files/") + name);
     if (!service.start(&error) || !vxtest::makeSigningKey(work.path(), QStringLiteral("key"), &key, &error)
         || !writeRandomFile(served, kArchiveSize)
-        || !vxtest::signFile(served, work.filePath(QStringLiteral("key.pem")), served + QStringLiteral(".sig"), &error)) {
+        || !vxtest::signFile(served, work.filePath(QStringLiteral("key.pem")), served + QStringLiteral(".sig"),
+                             &error)) {
         std::fprintf(stderr, "set-up failed: %s\n", qPrintable(error));
         return 1;
     }
-    service.setDescriptor(QStringLiteral("bench"),
-                          QJsonObject{{QStringLiteral("linux"),
-                                       QJsonObject{{QStringLiteral("version"), QStringLiteral("121.R1")},
-                                                   {QStringLiteral("url"), service.url(QStringLiteral("files/") + name)}}}});
+    service.setDescriptor(
+            QStringLiteral("bench"),
+            QJsonObject{{QStringLiteral("linux"),
+                         QJsonObject{{QStringLiteral("version"), QStringLiteral("121.R1")},
+                                     {QStringLiteral("url"), service.url(QStringLiteral("files/") + name)}}}});
     vx::VXHttpUpdateDownloader::setServiceUrlForTesting(service.origin());
 
     // The client has long loaded its TLS backend when it checks for updates.
@@ -139,8 +141,8 @@ int main(int argc, char **argv)
         probe.start();
         clock.start();
         downloader.start(vx::VXHttpUpdateDownloader::updateCheckUrl(QStringLiteral("bench")), QStringLiteral("bench"),
-                         QStringLiteral("linux"), QVersionNumber(), ui::PlatformController::parseVersion(QStringLiteral("120.R5110_x")),
-                         true, false, true);
+                         QStringLiteral("linux"), QVersionNumber(),
+                         ui::PlatformController::parseVersion(QStringLiteral("120.R5110_x")), true, false, true);
     });
     app.exec();
     const qint64 elapsed = clock.elapsed();

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QSignalSpy>
 #include <QtAlgorithms>
+
 #include <algorithm>
 #include <cstdio>
 

@@ -23,19 +23,19 @@
 #include <QUrlQuery>
 
 #include <algorithm>
-#include <ctime>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
 
+#include "../../tests/support/systemtruststore.h"
 #include "clientfixture.h"
 #include "data/mediastream.h"
-#include "service/video/bowserservice.h"
 #include "service/connectionservice.h"
+#include "service/video/bowserservice.h"
 #include "ui/video/mediastreamcontroller.h"
-#include "../../tests/support/systemtruststore.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -50,7 +50,7 @@ const char *const Media = "phonecalls/phonecall-7/media/media-1";
 qint64 nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+            .count();
 }
 
 // The media stream controller without the QML engine it would publish
@@ -223,21 +223,23 @@ int main(int argc, char **argv)
     }
 
     Inbound inbound;
-    QObject::connect(server.get(), &vxtest::TestServer::messageReceived, server.get(),
-                     [&](const ClientMessage &msg) {
-                         if (msg.msg_case() != ClientMessage::kCandidateEvent)
-                             return;
-                         const qint64 now = nowNs();
-                         const std::string &sdp = msg.candidateevent().candidate().sdp();
-                         std::lock_guard lock(inbound.mutex);
-                         if (inbound.timing && sdp.size() > 2)
-                             inbound.latencyMs << double(now - std::stoll(sdp.substr(2))) / 1e6;
-                         ++inbound.seen;
-                         inbound.last = now;
-                         // The server keeps every frame it got otherwise.
-                         if (inbound.seen % 10000 == 0)
-                             server->clearReceived();
-                     }, Qt::DirectConnection);
+    QObject::connect(
+            server.get(), &vxtest::TestServer::messageReceived, server.get(),
+            [&](const ClientMessage &msg) {
+                if (msg.msg_case() != ClientMessage::kCandidateEvent)
+                    return;
+                const qint64 now = nowNs();
+                const std::string &sdp = msg.candidateevent().candidate().sdp();
+                std::lock_guard lock(inbound.mutex);
+                if (inbound.timing && sdp.size() > 2)
+                    inbound.latencyMs << double(now - std::stoll(sdp.substr(2))) / 1e6;
+                ++inbound.seen;
+                inbound.last = now;
+                // The server keeps every frame it got otherwise.
+                if (inbound.seen % 10000 == 0)
+                    server->clearReceived();
+            },
+            Qt::DirectConnection);
 
     QString token;
     onServer([&] { token = server->issueToken(vxtest::ClientFixture::matchingClaims()); });
@@ -281,11 +283,14 @@ int main(int argc, char **argv)
         if (!nodeApp.command({{QStringLiteral("cmd"), QStringLiteral("count")}, {QStringLiteral("n"), n}}))
             return false;
         qint64 start = 0;
-        QMetaObject::invokeMethod(server.get(), [&, n] {
-            start = nowNs();
-            for (int i = 0; i < n; ++i)
-                server->push(candidate(nowNs()));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+                server.get(),
+                [&, n] {
+                    start = nowNs();
+                    for (int i = 0; i < n; ++i)
+                        server->push(candidate(nowNs()));
+                },
+                Qt::QueuedConnection);
         QJsonObject counted;
         if (!nodeApp.waitTake(QStringLiteral("counted"), &counted))
             return false;
@@ -323,22 +328,25 @@ int main(int argc, char **argv)
     auto toAppPaced = [&](int n, Percentiles *result) {
         if (!nodeApp.command({{QStringLiteral("cmd"), QStringLiteral("latency")}, {QStringLiteral("n"), n}}))
             return false;
-        QMetaObject::invokeMethod(server.get(), [&, n] {
-            auto *timer = new QTimer(server.get());
-            timer->setTimerType(Qt::PreciseTimer);
-            const qint64 start = nowNs();
-            auto pushed = std::make_shared<int>(0);
-            QObject::connect(timer, &QTimer::timeout, server.get(), [&, timer, start, pushed, n] {
-                const int due = qMin(n, int((nowNs() - start) / (1000000000LL / Rate)) + 1);
-                while (*pushed < due) {
-                    server->push(candidate(nowNs()));
-                    ++*pushed;
-                }
-                if (*pushed == n)
-                    timer->deleteLater();
-            });
-            timer->start(1);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+                server.get(),
+                [&, n] {
+                    auto *timer = new QTimer(server.get());
+                    timer->setTimerType(Qt::PreciseTimer);
+                    const qint64 start = nowNs();
+                    auto pushed = std::make_shared<int>(0);
+                    QObject::connect(timer, &QTimer::timeout, server.get(), [&, timer, start, pushed, n] {
+                        const int due = qMin(n, int((nowNs() - start) / (1000000000LL / Rate)) + 1);
+                        while (*pushed < due) {
+                            server->push(candidate(nowNs()));
+                            ++*pushed;
+                        }
+                        if (*pushed == n)
+                            timer->deleteLater();
+                    });
+                    timer->start(1);
+                },
+                Qt::QueuedConnection);
         QJsonObject latency;
         if (!nodeApp.waitTake(QStringLiteral("latency"), &latency))
             return false;
@@ -404,7 +412,7 @@ int main(int argc, char **argv)
     double toApp = 0, toServer = 0;
     Percentiles appLatency, serverLatency;
     bool finished = toAppSaturated(5000, &toApp) && toServerSaturated(5000, &toServer)
-        && toAppSaturated(SaturationFrames, &toApp) && toServerSaturated(SaturationFrames, &toServer);
+                    && toAppSaturated(SaturationFrames, &toApp) && toServerSaturated(SaturationFrames, &toServer);
     gapTimer.start(1);
     finished = finished && toAppPaced(PacedFrames, &appLatency) && toServerPaced(PacedFrames, &serverLatency);
     gapTimer.stop();

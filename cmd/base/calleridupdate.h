@@ -9,10 +9,7 @@ namespace vx::cmd::base {
 class CallerIdUpdate : public Command
 {
 public:
-    CallerIdUpdate()
-        : Command(QStringLiteral("base"), QStringLiteral("CallerIdUpdate"))
-    {
-    }
+    CallerIdUpdate() : Command(QStringLiteral("base"), QStringLiteral("CallerIdUpdate")) {}
 
     QString channel() const { return m_channel; }
     void setChannel(const QString &channel) { m_channel = channel; }

@@ -14,10 +14,7 @@ namespace vx::cmd::base {
 class ChannelEvent : public Command
 {
 public:
-    ChannelEvent()
-        : Command(QStringLiteral("base"), QStringLiteral("ChannelEvent"))
-    {
-    }
+    ChannelEvent() : Command(QStringLiteral("base"), QStringLiteral("ChannelEvent")) {}
 
     QString userName() const { return m_userName; }
     void setUserName(const QString &userName) { m_userName = userName; }

@@ -9,10 +9,7 @@ namespace vx::cmd::base {
 class Dial : public Command
 {
 public:
-    Dial()
-        : Command(QStringLiteral("base"), QStringLiteral("Dial"))
-    {
-    }
+    Dial() : Command(QStringLiteral("base"), QStringLiteral("Dial")) {}
 
     QString target() const { return m_target; }
     void setTarget(const QString &target) { m_target = target; }

@@ -9,10 +9,7 @@ namespace vx::cmd::base {
 class Failure : public Command
 {
 public:
-    Failure()
-        : Command(QStringLiteral("base"), QStringLiteral("Failure"))
-    {
-    }
+    Failure() : Command(QStringLiteral("base"), QStringLiteral("Failure")) {}
 
     int code() const { return m_code; }
     void setCode(int code) { m_code = code; }

@@ -9,10 +9,7 @@ namespace vx::cmd::base {
 class Hangup : public Command
 {
 public:
-    Hangup()
-        : Command(QStringLiteral("base"), QStringLiteral("Hangup"))
-    {
-    }
+    Hangup() : Command(QStringLiteral("base"), QStringLiteral("Hangup")) {}
 
     QString channel() const { return m_channel; }
     void setChannel(const QString &channel) { m_channel = channel; }

@@ -11,10 +11,7 @@ namespace vx::cmd::base {
 class Identity : public ExpandoCommand
 {
 public:
-    Identity()
-        : ExpandoCommand(QStringLiteral("base"), QStringLiteral("Identity"))
-    {
-    }
+    Identity() : ExpandoCommand(QStringLiteral("base"), QStringLiteral("Identity")) {}
 
     virtual void toLegacyProto(vx::proto::legacy::Identity *message) const;
 };

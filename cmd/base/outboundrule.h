@@ -13,10 +13,7 @@ namespace vx::cmd::base {
 class OutboundRule : public Command
 {
 public:
-    OutboundRule()
-        : Command(QStringLiteral("base"), QStringLiteral("OutboundRule"))
-    {
-    }
+    OutboundRule() : Command(QStringLiteral("base"), QStringLiteral("OutboundRule")) {}
 
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }

@@ -12,10 +12,7 @@ namespace vx::cmd::base {
 class OutboundRuleList : public CommandList<OutboundRule>
 {
 public:
-    OutboundRuleList()
-        : CommandList<OutboundRule>(QStringLiteral("base"), QStringLiteral("OutboundRuleList"))
-    {
-    }
+    OutboundRuleList() : CommandList<OutboundRule>(QStringLiteral("base"), QStringLiteral("OutboundRuleList")) {}
 
     virtual void toLegacyProto(vx::proto::legacy::OutboundRuleList *message) const;
 };

@@ -9,10 +9,7 @@ namespace vx::cmd::base {
 class Pickup : public Command
 {
 public:
-    Pickup()
-        : Command(QStringLiteral("base"), QStringLiteral("Pickup"))
-    {
-    }
+    Pickup() : Command(QStringLiteral("base"), QStringLiteral("Pickup")) {}
 
     QString target() const { return m_target; }
     void setTarget(const QString &target) { m_target = target; }

@@ -10,10 +10,7 @@ namespace vx::cmd::base {
 class PickupEvent : public Command
 {
 public:
-    PickupEvent()
-        : Command(QStringLiteral("base"), QStringLiteral("PickupEvent"))
-    {
-    }
+    PickupEvent() : Command(QStringLiteral("base"), QStringLiteral("PickupEvent")) {}
 
     QString eventType() const { return m_eventType; }
     void setEventType(const QString &eventType) { m_eventType = eventType; }

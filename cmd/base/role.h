@@ -14,10 +14,7 @@ namespace vx::cmd::base {
 class Role : public Command
 {
 public:
-    Role()
-        : Command(QStringLiteral("base"), QStringLiteral("Role"))
-    {
-    }
+    Role() : Command(QStringLiteral("base"), QStringLiteral("Role")) {}
 
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }

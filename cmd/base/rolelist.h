@@ -12,10 +12,7 @@ namespace vx::cmd::base {
 class RoleList : public CommandList<Role>
 {
 public:
-    RoleList()
-        : CommandList<Role>(QStringLiteral("base"), QStringLiteral("RoleList"))
-    {
-    }
+    RoleList() : CommandList<Role>(QStringLiteral("base"), QStringLiteral("RoleList")) {}
 
     virtual void toLegacyProto(vx::proto::legacy::RoleList *message) const;
 };

@@ -13,10 +13,7 @@ namespace vx::cmd::base {
 class Roletype : public Command
 {
 public:
-    Roletype()
-        : Command(QStringLiteral("base"), QStringLiteral("Roletype"))
-    {
-    }
+    Roletype() : Command(QStringLiteral("base"), QStringLiteral("Roletype")) {}
 
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }

@@ -12,10 +12,7 @@ namespace vx::cmd::base {
 class RoletypeList : public CommandList<Roletype>
 {
 public:
-    RoletypeList()
-        : CommandList<Roletype>(QStringLiteral("base"), QStringLiteral("RoletypeList"))
-    {
-    }
+    RoletypeList() : CommandList<Roletype>(QStringLiteral("base"), QStringLiteral("RoletypeList")) {}
 
     virtual void toLegacyProto(vx::proto::legacy::RoletypeList *message) const;
 };

@@ -9,10 +9,7 @@ namespace vx::cmd::base {
 class Success : public Command
 {
 public:
-    Success()
-        : Command(QStringLiteral("base"), QStringLiteral("Success"))
-    {
-    }
+    Success() : Command(QStringLiteral("base"), QStringLiteral("Success")) {}
 
     QString message() const { return m_message; }
     void setMessage(const QString &message) { m_message = message; }

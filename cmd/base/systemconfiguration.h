@@ -13,10 +13,7 @@ namespace vx::cmd::base {
 class SystemConfiguration : public Command
 {
 public:
-    SystemConfiguration()
-        : Command(QStringLiteral("base"), QStringLiteral("SystemConfiguration"))
-    {
-    }
+    SystemConfiguration() : Command(QStringLiteral("base"), QStringLiteral("SystemConfiguration")) {}
 
     QString externalFqdn() const { return m_externalFqdn; }
     void setExternalFqdn(const QString &externalFqdn) { m_externalFqdn = externalFqdn; }

@@ -12,9 +12,9 @@ bool Transfer::toProto(vx::proto::message::ClientMessage *message) const
     // address another call, so the command is refused instead of cut.
     if (m_phonecall < std::numeric_limits<qint32>::min() || m_phonecall > std::numeric_limits<qint32>::max()) {
         qCWarning(lcProtoCommand).noquote()
-            << QStringLiteral("call id %1 does not fit the transfer's 32-bit field; \"%2\" refused")
-                   .arg(m_phonecall)
-                   .arg(logForm());
+                << QStringLiteral("call id %1 does not fit the transfer's 32-bit field; \"%2\" refused")
+                           .arg(m_phonecall)
+                           .arg(logForm());
         return false;
     }
     auto *transfer = message->mutable_transfer();

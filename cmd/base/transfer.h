@@ -9,10 +9,7 @@ namespace vx::cmd::base {
 class Transfer : public Command
 {
 public:
-    Transfer()
-        : Command(QStringLiteral("base"), QStringLiteral("Transfer"))
-    {
-    }
+    Transfer() : Command(QStringLiteral("base"), QStringLiteral("Transfer")) {}
 
     QString channel() const { return m_channel; }
     void setChannel(const QString &channel) { m_channel = channel; }

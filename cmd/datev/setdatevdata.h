@@ -9,10 +9,7 @@ namespace vx::cmd::datev {
 class SetDatevData : public Command
 {
 public:
-    SetDatevData()
-        : Command(QStringLiteral("datev"), QStringLiteral("SetDatevData"))
-    {
-    }
+    SetDatevData() : Command(QStringLiteral("datev"), QStringLiteral("SetDatevData")) {}
 
     QString channel() const { return m_channel; }
     void setChannel(const QString &channel) { m_channel = channel; }

@@ -8,10 +8,7 @@ namespace vx::cmd::event {
 class AddSubscription : public CommandList<Subscription>
 {
 public:
-    AddSubscription()
-        : CommandList<Subscription>(QStringLiteral("event"), QStringLiteral("AddSubscription"))
-    {
-    }
+    AddSubscription() : CommandList<Subscription>(QStringLiteral("event"), QStringLiteral("AddSubscription")) {}
 };
 
 } // namespace vx::cmd::event

@@ -9,10 +9,7 @@ namespace vx::cmd::event {
 class AttributeFilter : public Command
 {
 public:
-    AttributeFilter()
-        : Command(QStringLiteral("event"), QStringLiteral("AttributeFilter"))
-    {
-    }
+    AttributeFilter() : Command(QStringLiteral("event"), QStringLiteral("AttributeFilter")) {}
 
     QString attribute() const { return m_attribute; }
     void setAttribute(const QString &attribute) { m_attribute = attribute; }

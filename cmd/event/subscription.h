@@ -10,10 +10,7 @@ namespace vx::cmd::event {
 class Subscription : public CommandList<AttributeFilter>
 {
 public:
-    Subscription()
-        : CommandList<AttributeFilter>(QStringLiteral("event"), QStringLiteral("Subscription"))
-    {
-    }
+    Subscription() : CommandList<AttributeFilter>(QStringLiteral("event"), QStringLiteral("Subscription")) {}
 
     QString resource() const { return m_resource; }
     void setResource(const QString &resource) { m_resource = resource; }

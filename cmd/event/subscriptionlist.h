@@ -8,10 +8,7 @@ namespace vx::cmd::event {
 class SubscriptionList : public CommandList<Subscription>
 {
 public:
-    SubscriptionList()
-        : CommandList<Subscription>(QStringLiteral("event"), QStringLiteral("SubscriptionList"))
-    {
-    }
+    SubscriptionList() : CommandList<Subscription>(QStringLiteral("event"), QStringLiteral("SubscriptionList")) {}
 };
 
 } // namespace vx::cmd::event

@@ -9,10 +9,7 @@ namespace vx::cmd::faxserver {
 class CancelJob : public Command
 {
 public:
-    CancelJob()
-        : Command(QStringLiteral("faxserver"), QStringLiteral("CancelJob"))
-    {
-    }
+    CancelJob() : Command(QStringLiteral("faxserver"), QStringLiteral("CancelJob")) {}
 
     QString id() const { return m_id; }
     void setId(const QString &id) { m_id = id; }

@@ -11,10 +11,7 @@ namespace vx::cmd::faxserver {
 class Faxdevice : public ExpandoCommand
 {
 public:
-    Faxdevice()
-        : ExpandoCommand(QStringLiteral("faxserver"), QStringLiteral("Faxdevice"))
-    {
-    }
+    Faxdevice() : ExpandoCommand(QStringLiteral("faxserver"), QStringLiteral("Faxdevice")) {}
 
     virtual void toLegacyProto(vx::proto::legacy::Faxdevice *message) const;
 };

@@ -9,10 +9,7 @@ namespace vx::cmd::faxserver {
 class NewJobInfo : public Command
 {
 public:
-    NewJobInfo()
-        : Command(QStringLiteral("faxserver"), QStringLiteral("NewJobInfo"))
-    {
-    }
+    NewJobInfo() : Command(QStringLiteral("faxserver"), QStringLiteral("NewJobInfo")) {}
 
     QString id() const { return m_id; }
     void setId(const QString &id) { m_id = id; }

@@ -9,10 +9,7 @@ namespace vx::cmd::faxserver {
 class RequestJobInfo : public Command
 {
 public:
-    RequestJobInfo()
-        : Command(QStringLiteral("faxserver"), QStringLiteral("RequestJobInfo"))
-    {
-    }
+    RequestJobInfo() : Command(QStringLiteral("faxserver"), QStringLiteral("RequestJobInfo")) {}
 
     QString jobId() const { return m_jobId; }
     void setJobId(const QString &jobId) { m_jobId = jobId; }

@@ -9,10 +9,7 @@ namespace vx::cmd::journal {
 class FindByIdentity : public Command
 {
 public:
-    FindByIdentity()
-        : Command(QStringLiteral("journal"), QStringLiteral("FindByIdentity"))
-    {
-    }
+    FindByIdentity() : Command(QStringLiteral("journal"), QStringLiteral("FindByIdentity")) {}
 
     QString identity() const { return m_identity; }
     void setIdentity(const QString &identity) { m_identity = identity; }

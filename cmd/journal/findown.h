@@ -9,10 +9,7 @@ namespace vx::cmd::journal {
 class FindOwn : public Command
 {
 public:
-    FindOwn()
-        : Command(QStringLiteral("journal"), QStringLiteral("FindOwn"))
-    {
-    }
+    FindOwn() : Command(QStringLiteral("journal"), QStringLiteral("FindOwn")) {}
 
     int limit() const { return m_limit; }
     void setLimit(int limit) { m_limit = limit; }

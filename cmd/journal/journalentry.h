@@ -10,10 +10,7 @@ namespace vx::cmd::journal {
 class JournalEntry : public Command
 {
 public:
-    JournalEntry()
-        : Command(QStringLiteral("journal"), QStringLiteral("JournalEntry"))
-    {
-    }
+    JournalEntry() : Command(QStringLiteral("journal"), QStringLiteral("JournalEntry")) {}
 
     QString eventType() const { return m_eventType; }
     void setEventType(const QString &eventType) { m_eventType = eventType; }

@@ -8,10 +8,7 @@ namespace vx::cmd::journal {
 class JournalList : public CommandList<JournalEntry>
 {
 public:
-    JournalList()
-        : CommandList<JournalEntry>(QStringLiteral("journal"), QStringLiteral("JournalList"))
-    {
-    }
+    JournalList() : CommandList<JournalEntry>(QStringLiteral("journal"), QStringLiteral("JournalList")) {}
 };
 
 } // namespace vx::cmd::journal

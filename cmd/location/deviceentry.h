@@ -12,10 +12,7 @@ namespace vx::cmd::location {
 class DeviceEntry : public Command
 {
 public:
-    DeviceEntry()
-        : Command(QStringLiteral("location"), QStringLiteral("DeviceEntry"))
-    {
-    }
+    DeviceEntry() : Command(QStringLiteral("location"), QStringLiteral("DeviceEntry")) {}
 
     bool configurable() const { return m_configurable; }
     void setConfigurable(bool configurable) { m_configurable = configurable; }

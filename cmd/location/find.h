@@ -7,10 +7,7 @@ namespace vx::cmd::location {
 class Find : public Command
 {
 public:
-    Find()
-        : Command(QStringLiteral("location"), QStringLiteral("Find"))
-    {
-    }
+    Find() : Command(QStringLiteral("location"), QStringLiteral("Find")) {}
 
     bool toProto(vx::proto::message::ClientMessage *message) const override;
 };

@@ -14,10 +14,7 @@ namespace vx::cmd::location {
 class Location : public CommandList<DeviceEntry>
 {
 public:
-    Location()
-        : CommandList<DeviceEntry>(QStringLiteral("location"), QStringLiteral("Location"))
-    {
-    }
+    Location() : CommandList<DeviceEntry>(QStringLiteral("location"), QStringLiteral("Location")) {}
 
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }

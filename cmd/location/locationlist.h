@@ -12,10 +12,7 @@ namespace vx::cmd::location {
 class LocationList : public CommandList<Location>
 {
 public:
-    LocationList()
-        : CommandList<Location>(QStringLiteral("location"), QStringLiteral("LocationList"))
-    {
-    }
+    LocationList() : CommandList<Location>(QStringLiteral("location"), QStringLiteral("LocationList")) {}
 
     virtual void toLegacyProto(vx::proto::legacy::LocationList *message) const;
     static void fromProto(LocationList &command, const vx::proto::legacy::LocationList &message);

@@ -7,10 +7,7 @@ namespace vx::cmd::location {
 class LogoutUser : public Command
 {
 public:
-    LogoutUser()
-        : Command(QStringLiteral("location"), QStringLiteral("LogoutUser"))
-    {
-    }
+    LogoutUser() : Command(QStringLiteral("location"), QStringLiteral("LogoutUser")) {}
 
     bool toProto(vx::proto::message::ClientMessage *message) const override;
 };

@@ -10,10 +10,7 @@ namespace vx::cmd::location {
 class SetLocation : public Command
 {
 public:
-    SetLocation()
-        : Command(QStringLiteral("location"), QStringLiteral("SetLocation"))
-    {
-    }
+    SetLocation() : Command(QStringLiteral("location"), QStringLiteral("SetLocation")) {}
 
     QString eventType() const { return m_eventType; }
     void setEventType(const QString &eventType) { m_eventType = eventType; }

@@ -9,10 +9,7 @@ namespace vx::cmd::mobile {
 class PrepareDial : public Command
 {
 public:
-    PrepareDial()
-        : Command(QStringLiteral("mobile"), QStringLiteral("PrepareDial"))
-    {
-    }
+    PrepareDial() : Command(QStringLiteral("mobile"), QStringLiteral("PrepareDial")) {}
 
     QString target() const { return m_target; }
     void setTarget(const QString &target) { m_target = target; }

@@ -9,10 +9,7 @@ namespace vx::cmd::mobile {
 class PushInfo : public Command
 {
 public:
-    PushInfo()
-        : Command(QStringLiteral("mobile"), QStringLiteral("PushInfo"))
-    {
-    }
+    PushInfo() : Command(QStringLiteral("mobile"), QStringLiteral("PushInfo")) {}
 
     QString token() const { return m_token; }
     void setToken(const QString &token) { m_token = token; }

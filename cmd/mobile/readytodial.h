@@ -9,10 +9,7 @@ namespace vx::cmd::mobile {
 class ReadyToDial : public Command
 {
 public:
-    ReadyToDial()
-        : Command(QStringLiteral("mobile"), QStringLiteral("ReadyToDial"))
-    {
-    }
+    ReadyToDial() : Command(QStringLiteral("mobile"), QStringLiteral("ReadyToDial")) {}
 
     QString gateway() const { return m_gateway; }
     void setGateway(const QString &gateway) { m_gateway = gateway; }

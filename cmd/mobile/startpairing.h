@@ -9,10 +9,7 @@ namespace vx::cmd::mobile {
 class StartPairing : public Command
 {
 public:
-    StartPairing()
-        : Command(QStringLiteral("mobile"), QStringLiteral("StartPairing"))
-    {
-    }
+    StartPairing() : Command(QStringLiteral("mobile"), QStringLiteral("StartPairing")) {}
 
     QString device() const { return m_device; }
     void setDevice(const QString &device) { m_device = device; }

@@ -9,10 +9,7 @@ namespace vx::cmd::mobile {
 class StartPairingResponse : public Command
 {
 public:
-    StartPairingResponse()
-        : Command(QStringLiteral("mobile"), QStringLiteral("StartPairingResponse"))
-    {
-    }
+    StartPairingResponse() : Command(QStringLiteral("mobile"), QStringLiteral("StartPairingResponse")) {}
 
     QString jid() const { return m_jid; }
     void setJid(const QString &jid) { m_jid = jid; }

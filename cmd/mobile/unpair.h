@@ -9,10 +9,7 @@ namespace vx::cmd::mobile {
 class Unpair : public Command
 {
 public:
-    Unpair()
-        : Command(QStringLiteral("mobile"), QStringLiteral("Unpair"))
-    {
-    }
+    Unpair() : Command(QStringLiteral("mobile"), QStringLiteral("Unpair")) {}
 
     QString device() const { return m_device; }
     void setDevice(const QString &device) { m_device = device; }

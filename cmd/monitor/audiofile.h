@@ -9,10 +9,7 @@ namespace vx::cmd::monitor {
 class AudioFile : public Command
 {
 public:
-    AudioFile()
-        : Command(QStringLiteral("monitor"), QStringLiteral("AudioFile"))
-    {
-    }
+    AudioFile() : Command(QStringLiteral("monitor"), QStringLiteral("AudioFile")) {}
 
     QString format() const { return m_format; }
     void setFormat(const QString &format) { m_format = format; }

@@ -9,10 +9,7 @@ namespace vx::cmd::monitor {
 class FindRecord : public Command
 {
 public:
-    FindRecord()
-        : Command(QStringLiteral("monitor"), QStringLiteral("FindRecord"))
-    {
-    }
+    FindRecord() : Command(QStringLiteral("monitor"), QStringLiteral("FindRecord")) {}
 
     QString recordId() const { return m_recordId; }
     void setRecordId(const QString &recordId) { m_recordId = recordId; }

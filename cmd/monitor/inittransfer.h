@@ -9,10 +9,7 @@ namespace vx::cmd::monitor {
 class InitTransfer : public Command
 {
 public:
-    InitTransfer()
-        : Command(QStringLiteral("monitor"), QStringLiteral("InitTransfer"))
-    {
-    }
+    InitTransfer() : Command(QStringLiteral("monitor"), QStringLiteral("InitTransfer")) {}
 
     QString id() const { return m_id; }
     void setId(const QString &id) { m_id = id; }

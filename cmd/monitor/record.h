@@ -10,10 +10,7 @@ namespace vx::cmd::monitor {
 class Record : public CommandList<AudioFile>
 {
 public:
-    Record()
-        : CommandList<AudioFile>(QStringLiteral("monitor"), QStringLiteral("Record"))
-    {
-    }
+    Record() : CommandList<AudioFile>(QStringLiteral("monitor"), QStringLiteral("Record")) {}
 
     qint64 duration() const { return m_duration; }
     void setDuration(qint64 duration) { m_duration = duration; }

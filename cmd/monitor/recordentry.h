@@ -15,10 +15,7 @@ namespace vx::cmd::monitor {
 class RecordEntry : public CommandList<Record>
 {
 public:
-    RecordEntry()
-        : CommandList<Record>(QStringLiteral("monitor"), QStringLiteral("RecordEntry"))
-    {
-    }
+    RecordEntry() : CommandList<Record>(QStringLiteral("monitor"), QStringLiteral("RecordEntry")) {}
 
     QString id() const { return m_id; }
     void setId(const QString &id) { m_id = id; }

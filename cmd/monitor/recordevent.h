@@ -9,10 +9,7 @@ namespace vx::cmd::monitor {
 class RecordEvent : public Command
 {
 public:
-    RecordEvent()
-        : Command(QStringLiteral("monitor"), QStringLiteral("RecordEvent"))
-    {
-    }
+    RecordEvent() : Command(QStringLiteral("monitor"), QStringLiteral("RecordEvent")) {}
 
     QString eventType() const { return m_eventType; }
     void setEventType(const QString &eventType) { m_eventType = eventType; }

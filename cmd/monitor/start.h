@@ -9,10 +9,7 @@ namespace vx::cmd::monitor {
 class Start : public Command
 {
 public:
-    Start()
-        : Command(QStringLiteral("monitor"), QStringLiteral("Start"))
-    {
-    }
+    Start() : Command(QStringLiteral("monitor"), QStringLiteral("Start")) {}
 
     QString channel() const { return m_channel; }
     void setChannel(const QString &channel) { m_channel = channel; }

@@ -9,10 +9,7 @@ namespace vx::cmd::monitor {
 class Stop : public Command
 {
 public:
-    Stop()
-        : Command(QStringLiteral("monitor"), QStringLiteral("Stop"))
-    {
-    }
+    Stop() : Command(QStringLiteral("monitor"), QStringLiteral("Stop")) {}
 
     QString channel() const { return m_channel; }
     void setChannel(const QString &channel) { m_channel = channel; }

@@ -21,8 +21,7 @@ protected:
     explicit ChannelCommand(const QString &name) : Command(QStringLiteral("phone"), name) {}
 
     // Fills the request of the wire schema; the requests share these fields.
-    template<typename Request>
-    void fill(Request *request) const
+    template<typename Request> void fill(Request *request) const
     {
         request->set_device(m_device.toStdString());
         request->set_username(m_userName.toStdString());

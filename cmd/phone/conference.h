@@ -9,10 +9,7 @@ namespace vx::cmd::phone {
 class Conference : public Command
 {
 public:
-    Conference()
-        : Command(QStringLiteral("phone"), QStringLiteral("Conference"))
-    {
-    }
+    Conference() : Command(QStringLiteral("phone"), QStringLiteral("Conference")) {}
 
     QString device() const { return m_device; }
     void setDevice(const QString &device) { m_device = device; }

@@ -9,10 +9,7 @@ namespace vx::cmd::phone {
 class Dtmf : public Command
 {
 public:
-    Dtmf()
-        : Command(QStringLiteral("phone"), QStringLiteral("Dtmf"))
-    {
-    }
+    Dtmf() : Command(QStringLiteral("phone"), QStringLiteral("Dtmf")) {}
 
     QString device() const { return m_device; }
     void setDevice(const QString &device) { m_device = device; }

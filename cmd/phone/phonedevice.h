@@ -14,10 +14,7 @@ namespace vx::cmd::phone {
 class Phonedevice : public Command
 {
 public:
-    Phonedevice()
-        : Command(QStringLiteral("phone"), QStringLiteral("Phonedevice"))
-    {
-    }
+    Phonedevice() : Command(QStringLiteral("phone"), QStringLiteral("Phonedevice")) {}
 
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }

@@ -9,10 +9,7 @@ namespace vx::cmd::phone {
 class Register : public Command
 {
 public:
-    Register()
-        : Command(QStringLiteral("phone"), QStringLiteral("Register"))
-    {
-    }
+    Register() : Command(QStringLiteral("phone"), QStringLiteral("Register")) {}
 
     QString user() const { return m_user; }
     void setUser(const QString &user) { m_user = user; }

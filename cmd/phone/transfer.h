@@ -9,10 +9,7 @@ namespace vx::cmd::phone {
 class Transfer : public Command
 {
 public:
-    Transfer()
-        : Command(QStringLiteral("phone"), QStringLiteral("Transfer"))
-    {
-    }
+    Transfer() : Command(QStringLiteral("phone"), QStringLiteral("Transfer")) {}
 
     QString device() const { return m_device; }
     void setDevice(const QString &device) { m_device = device; }

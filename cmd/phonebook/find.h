@@ -9,10 +9,7 @@ namespace vx::cmd::phonebook {
 class Find : public Command
 {
 public:
-    Find()
-        : Command(QStringLiteral("phonebook"), QStringLiteral("Find"))
-    {
-    }
+    Find() : Command(QStringLiteral("phonebook"), QStringLiteral("Find")) {}
 
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }

@@ -7,10 +7,7 @@ namespace vx::cmd::phonebook {
 class FindPhonebookEntry : public Command
 {
 public:
-    FindPhonebookEntry()
-        : Command(QStringLiteral("phonebook"), QStringLiteral("FindPhonebookEntry"))
-    {
-    }
+    FindPhonebookEntry() : Command(QStringLiteral("phonebook"), QStringLiteral("FindPhonebookEntry")) {}
 
     int phonebookEntryId() const { return m_phonebookEntryId; }
     void setPhonebookEntryId(int phonebookEntryId) { m_phonebookEntryId = phonebookEntryId; }

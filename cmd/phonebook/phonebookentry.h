@@ -14,10 +14,7 @@ namespace vx::cmd::phonebook {
 class PhonebookEntry : public Command
 {
 public:
-    PhonebookEntry()
-        : Command(QStringLiteral("phonebook"), QStringLiteral("PhonebookEntry"))
-    {
-    }
+    PhonebookEntry() : Command(QStringLiteral("phonebook"), QStringLiteral("PhonebookEntry")) {}
 
     QString eventId() const { return m_eventId; }
     void setEventId(const QString &eventId) { m_eventId = eventId; }

@@ -10,10 +10,7 @@ namespace vx::cmd::phonebook {
 class PhonebookEntryForPhonecall : public Command
 {
 public:
-    PhonebookEntryForPhonecall()
-        : Command(QStringLiteral("phonebook"), QStringLiteral("PhonebookEntryForPhonecall"))
-    {
-    }
+    PhonebookEntryForPhonecall() : Command(QStringLiteral("phonebook"), QStringLiteral("PhonebookEntryForPhonecall")) {}
 
     QString chain() const { return m_chain; }
     void setChain(const QString &chain) { m_chain = chain; }

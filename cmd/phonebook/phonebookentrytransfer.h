@@ -26,8 +26,7 @@ protected:
     explicit PhonebookEntryTransfer(const QString &name) : Command(QStringLiteral("phonebook"), name) {}
 
     // Fills the copy or move request of the wire schema; both have the same fields.
-    template<typename Request>
-    void fill(Request *request) const
+    template<typename Request> void fill(Request *request) const
     {
         request->set_phonebookentryid(m_phonebookEntryId);
         request->set_sourcetype(m_sourceType.toStdString());

@@ -12,10 +12,7 @@ namespace vx::cmd::phonebook {
 class PhonebookList : public CommandList<PhonebookEntry>
 {
 public:
-    PhonebookList()
-        : CommandList<PhonebookEntry>(QStringLiteral("phonebook"), QStringLiteral("PhonebookList"))
-    {
-    }
+    PhonebookList() : CommandList<PhonebookEntry>(QStringLiteral("phonebook"), QStringLiteral("PhonebookList")) {}
 
     int total() const { return m_total; }
     void setTotal(int total) { m_total = total; }

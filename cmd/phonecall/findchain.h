@@ -9,10 +9,7 @@ namespace vx::cmd::phonecall {
 class FindChain : public Command
 {
 public:
-    FindChain()
-        : Command(QStringLiteral("phonecall"), QStringLiteral("FindChain"))
-    {
-    }
+    FindChain() : Command(QStringLiteral("phonecall"), QStringLiteral("FindChain")) {}
 
     QString chain() const { return m_chain; }
     void setChain(const QString &chain) { m_chain = chain; }

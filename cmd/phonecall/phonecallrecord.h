@@ -11,10 +11,7 @@ namespace vx::cmd::phonecall {
 class PhonecallRecord : public Command
 {
 public:
-    PhonecallRecord()
-        : Command(QStringLiteral("phonecall"), QStringLiteral("PhonecallRecord"))
-    {
-    }
+    PhonecallRecord() : Command(QStringLiteral("phonecall"), QStringLiteral("PhonecallRecord")) {}
 
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }

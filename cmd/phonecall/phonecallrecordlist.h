@@ -14,8 +14,7 @@ class PhonecallRecordList : public CommandList<PhonecallRecord>
 public:
     PhonecallRecordList()
         : CommandList<PhonecallRecord>(QStringLiteral("phonecall"), QStringLiteral("PhonecallRecordList"))
-    {
-    }
+    {}
 
     static void fromProto(PhonecallRecordList &command, const vx::proto::legacy::PhonecallRecordList &message);
 };

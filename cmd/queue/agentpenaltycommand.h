@@ -21,8 +21,7 @@ protected:
     explicit AgentPenaltyCommand(const QString &name) : Command(QStringLiteral("queue"), name) {}
 
     // Fills the request of the wire schema; the requests share these fields.
-    template<typename Request>
-    void fill(Request *request) const
+    template<typename Request> void fill(Request *request) const
     {
         request->set_agent(m_agent.toStdString());
         request->set_queue(m_queue.toStdString());

@@ -7,10 +7,7 @@ namespace vx::cmd::queue {
 class FindQueueState : public Command
 {
 public:
-    FindQueueState()
-        : Command(QStringLiteral("queue"), QStringLiteral("FindQueueState"))
-    {
-    }
+    FindQueueState() : Command(QStringLiteral("queue"), QStringLiteral("FindQueueState")) {}
 };
 
 } // namespace vx::cmd::queue

@@ -9,10 +9,7 @@ namespace vx::cmd::queue {
 class QueueCallEntry : public Command
 {
 public:
-    QueueCallEntry()
-        : Command(QStringLiteral("queue"), QStringLiteral("QueueCallEntry"))
-    {
-    }
+    QueueCallEntry() : Command(QStringLiteral("queue"), QStringLiteral("QueueCallEntry")) {}
 
     int phonecall() const { return m_phonecall; }
     void setPhonecall(int phonecall) { m_phonecall = phonecall; }

@@ -8,10 +8,7 @@ namespace vx::cmd::queue {
 class QueueCallEntryList : public CommandList<QueueCallEntry>
 {
 public:
-    QueueCallEntryList()
-        : CommandList<QueueCallEntry>(QStringLiteral("queue"), QStringLiteral("QueueCallEntryList"))
-    {
-    }
+    QueueCallEntryList() : CommandList<QueueCallEntry>(QStringLiteral("queue"), QStringLiteral("QueueCallEntryList")) {}
 };
 
 } // namespace vx::cmd::queue

@@ -14,10 +14,7 @@ namespace vx::cmd::queue {
 class QueueMemberState : public Command
 {
 public:
-    QueueMemberState()
-        : Command(QStringLiteral("queue"), QStringLiteral("QueueMemberState"))
-    {
-    }
+    QueueMemberState() : Command(QStringLiteral("queue"), QStringLiteral("QueueMemberState")) {}
 
     QString agent() const { return m_agent; }
     void setAgent(const QString &agent) { m_agent = agent; }

@@ -12,10 +12,7 @@ namespace vx::cmd::queue {
 class QueueMemberStates : public CommandList<QueueMemberState>
 {
 public:
-    QueueMemberStates()
-        : CommandList<QueueMemberState>(QStringLiteral("queue"), QStringLiteral("QueueMemberStates"))
-    {
-    }
+    QueueMemberStates() : CommandList<QueueMemberState>(QStringLiteral("queue"), QStringLiteral("QueueMemberStates")) {}
 
     virtual void toLegacyProto(vx::proto::legacy::QueueMemberStates *message) const;
     static void fromProto(QueueMemberStates &command, const vx::proto::legacy::QueueMemberStates &message);

@@ -9,10 +9,7 @@ namespace vx::cmd::queue {
 class QueuePauseReason : public Command
 {
 public:
-    QueuePauseReason()
-        : Command(QStringLiteral("queue"), QStringLiteral("QueuePauseReason"))
-    {
-    }
+    QueuePauseReason() : Command(QStringLiteral("queue"), QStringLiteral("QueuePauseReason")) {}
 
     QString reason() const { return m_reason; }
     void setReason(const QString &reason) { m_reason = reason; }

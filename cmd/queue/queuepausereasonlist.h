@@ -10,8 +10,7 @@ class QueuePauseReasonList : public CommandList<QueuePauseReason>
 public:
     QueuePauseReasonList()
         : CommandList<QueuePauseReason>(QStringLiteral("queue"), QStringLiteral("QueuePauseReasonList"))
-    {
-    }
+    {}
 };
 
 } // namespace vx::cmd::queue

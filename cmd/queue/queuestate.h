@@ -12,19 +12,22 @@ namespace vx::cmd::queue {
 class QueueState : public Command
 {
 public:
-    QueueState()
-        : Command(QStringLiteral("queue"), QStringLiteral("QueueState"))
-    {
-    }
+    QueueState() : Command(QStringLiteral("queue"), QStringLiteral("QueueState")) {}
 
     QString displayName() const { return m_displayName; }
     void setDisplayName(const QString &displayName) { m_displayName = displayName; }
     QueueCallEntryList queueCallEntryList() const { return m_queueCallEntryList; }
-    void setQueueCallEntryList(const QueueCallEntryList &queueCallEntryList) { m_queueCallEntryList = queueCallEntryList; }
+    void setQueueCallEntryList(const QueueCallEntryList &queueCallEntryList)
+    {
+        m_queueCallEntryList = queueCallEntryList;
+    }
     QueueMemberStates queueMemberStates() const { return m_queueMemberStates; }
     void setQueueMemberStates(const QueueMemberStates &queueMemberStates) { m_queueMemberStates = queueMemberStates; }
     QueuePauseReasonList queuePauseReasonList() const { return m_queuePauseReasonList; }
-    void setQueuePauseReasonList(const QueuePauseReasonList &queuePauseReasonList) { m_queuePauseReasonList = queuePauseReasonList; }
+    void setQueuePauseReasonList(const QueuePauseReasonList &queuePauseReasonList)
+    {
+        m_queuePauseReasonList = queuePauseReasonList;
+    }
 
 private:
     QString m_displayName;

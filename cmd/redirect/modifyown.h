@@ -9,10 +9,7 @@ namespace vx::cmd::redirect {
 class ModifyOwn : public Command
 {
 public:
-    ModifyOwn()
-        : Command(QStringLiteral("redirect"), QStringLiteral("ModifyOwn"))
-    {
-    }
+    ModifyOwn() : Command(QStringLiteral("redirect"), QStringLiteral("ModifyOwn")) {}
 
     QString target() const { return m_target; }
     void setTarget(const QString &target) { m_target = target; }

@@ -7,10 +7,7 @@ namespace vx::cmd::redirect {
 class RedirectEntry : public Command
 {
 public:
-    RedirectEntry()
-        : Command(QStringLiteral("redirect"), QStringLiteral("RedirectEntry"))
-    {
-    }
+    RedirectEntry() : Command(QStringLiteral("redirect"), QStringLiteral("RedirectEntry")) {}
 };
 
 } // namespace vx::cmd::redirect

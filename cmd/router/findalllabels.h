@@ -7,10 +7,7 @@ namespace vx::cmd::router {
 class FindAllLabels : public Command
 {
 public:
-    FindAllLabels()
-        : Command(QStringLiteral("router"), QStringLiteral("FindAllLabels"))
-    {
-    }
+    FindAllLabels() : Command(QStringLiteral("router"), QStringLiteral("FindAllLabels")) {}
 
     bool toProto(vx::proto::message::ClientMessage *message) const override;
 };

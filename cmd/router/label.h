@@ -9,10 +9,7 @@ namespace vx::cmd::router {
 class Label : public Command
 {
 public:
-    Label()
-        : Command(QStringLiteral("router"), QStringLiteral("Label"))
-    {
-    }
+    Label() : Command(QStringLiteral("router"), QStringLiteral("Label")) {}
 
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }

@@ -12,10 +12,7 @@ namespace vx::cmd::router {
 class LabelList : public CommandList<Label>
 {
 public:
-    LabelList()
-        : CommandList<Label>(QStringLiteral("router"), QStringLiteral("LabelList"))
-    {
-    }
+    LabelList() : CommandList<Label>(QStringLiteral("router"), QStringLiteral("LabelList")) {}
 
     static void fromProto(LabelList &command, const vx::proto::legacy::LabelList &message);
 };

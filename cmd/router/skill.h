@@ -13,10 +13,7 @@ namespace vx::cmd::router {
 class Skill : public Command
 {
 public:
-    Skill()
-        : Command(QStringLiteral("router"), QStringLiteral("Skill"))
-    {
-    }
+    Skill() : Command(QStringLiteral("router"), QStringLiteral("Skill")) {}
 
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }

@@ -12,10 +12,7 @@ namespace vx::cmd::router {
 class SkillList : public CommandList<Skill>
 {
 public:
-    SkillList()
-        : CommandList<Skill>(QStringLiteral("router"), QStringLiteral("SkillList"))
-    {
-    }
+    SkillList() : CommandList<Skill>(QStringLiteral("router"), QStringLiteral("SkillList")) {}
 
     virtual void toLegacyProto(vx::proto::legacy::SkillList *message) const;
 };

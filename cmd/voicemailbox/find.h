@@ -9,10 +9,7 @@ namespace vx::cmd::voicemailbox {
 class Find : public Command
 {
 public:
-    Find()
-        : Command(QStringLiteral("voicemailbox"), QStringLiteral("Find"))
-    {
-    }
+    Find() : Command(QStringLiteral("voicemailbox"), QStringLiteral("Find")) {}
 
     QString id() const { return m_id; }
     void setId(const QString &id) { m_id = id; }

@@ -9,10 +9,7 @@ namespace vx::cmd::voicemailbox {
 class InitTransfer : public Command
 {
 public:
-    InitTransfer()
-        : Command(QStringLiteral("voicemailbox"), QStringLiteral("InitTransfer"))
-    {
-    }
+    InitTransfer() : Command(QStringLiteral("voicemailbox"), QStringLiteral("InitTransfer")) {}
 
     QString id() const { return m_id; }
     void setId(const QString &id) { m_id = id; }

@@ -9,10 +9,7 @@ namespace vx::cmd::voicemailbox {
 class Move : public Command
 {
 public:
-    Move()
-        : Command(QStringLiteral("voicemailbox"), QStringLiteral("Move"))
-    {
-    }
+    Move() : Command(QStringLiteral("voicemailbox"), QStringLiteral("Move")) {}
 
     QString id() const { return m_id; }
     void setId(const QString &id) { m_id = id; }

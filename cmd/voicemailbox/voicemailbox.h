@@ -13,10 +13,7 @@ namespace vx::cmd::voicemailbox {
 class Voicemailbox : public Command
 {
 public:
-    Voicemailbox()
-        : Command(QStringLiteral("voicemailbox"), QStringLiteral("Voicemailbox"))
-    {
-    }
+    Voicemailbox() : Command(QStringLiteral("voicemailbox"), QStringLiteral("Voicemailbox")) {}
 
     QString mailbox() const { return m_mailbox; }
     void setMailbox(const QString &mailbox) { m_mailbox = mailbox; }

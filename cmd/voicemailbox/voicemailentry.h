@@ -9,10 +9,7 @@ namespace vx::cmd::voicemailbox {
 class VoicemailEntry : public Command
 {
 public:
-    VoicemailEntry()
-        : Command(QStringLiteral("voicemailbox"), QStringLiteral("VoicemailEntry"))
-    {
-    }
+    VoicemailEntry() : Command(QStringLiteral("voicemailbox"), QStringLiteral("VoicemailEntry")) {}
 
     QString folder() const { return m_folder; }
     void setFolder(const QString &folder) { m_folder = folder; }

@@ -11,10 +11,7 @@ namespace vx::cmd::xmppuser {
 class CsProxy : public ExpandoCommand
 {
 public:
-    CsProxy()
-        : ExpandoCommand(QStringLiteral("xmppuser"), QStringLiteral("CsProxy"))
-    {
-    }
+    CsProxy() : ExpandoCommand(QStringLiteral("xmppuser"), QStringLiteral("CsProxy")) {}
 
     virtual void toLegacyProto(vx::proto::legacy::CsProxy *message) const;
     static void fromProto(CsProxy &command, const vx::proto::legacy::CsProxy &message);

@@ -7,10 +7,7 @@ namespace vx::cmd::xmppuser {
 class UserEntry : public Command
 {
 public:
-    UserEntry()
-        : Command(QStringLiteral("xmppuser"), QStringLiteral("UserEntry"))
-    {
-    }
+    UserEntry() : Command(QStringLiteral("xmppuser"), QStringLiteral("UserEntry")) {}
 };
 
 } // namespace vx::cmd::xmppuser

@@ -62,7 +62,7 @@ void UserInfo::fromProto(UserInfo &command, const vx::proto::legacy::UserInfo &m
         auto &configuration = command.systemConfiguration();
         configuration.setExternalFqdn(QString::fromStdString(message.systemconfiguration().externalfqdn()));
         configuration.setGroupExternalNumber(
-            QString::fromStdString(message.systemconfiguration().groupexternalnumber()));
+                QString::fromStdString(message.systemconfiguration().groupexternalnumber()));
     }
     if (message.has_voicemailbox()) {
         auto &box = command.voicemailbox();

@@ -29,10 +29,7 @@ namespace vx::cmd::xmppuser {
 class UserInfo : public Command
 {
 public:
-    UserInfo()
-        : Command(QStringLiteral("xmppuser"), QStringLiteral("UserInfo"))
-    {
-    }
+    UserInfo() : Command(QStringLiteral("xmppuser"), QStringLiteral("UserInfo")) {}
 
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
@@ -57,7 +54,10 @@ public:
     void setRedirectEntry(const redirect::RedirectEntry &redirectEntry) { m_redirectEntry = redirectEntry; }
     queue::QueueMemberStates queueMemberStates() const { return m_queueMemberStates; }
     queue::QueueMemberStates &queueMemberStates() { return m_queueMemberStates; }
-    void setQueueMemberStates(const queue::QueueMemberStates &queueMemberStates) { m_queueMemberStates = queueMemberStates; }
+    void setQueueMemberStates(const queue::QueueMemberStates &queueMemberStates)
+    {
+        m_queueMemberStates = queueMemberStates;
+    }
     event::SubscriptionList subscriptionList() const { return m_subscriptionList; }
     void setSubscriptionList(const event::SubscriptionList &subscriptionList) { m_subscriptionList = subscriptionList; }
     router::SkillList skillList() const { return m_skillList; }
@@ -71,7 +71,10 @@ public:
     void setCsProxy(const CsProxy &csProxy) { m_csProxy = csProxy; }
     base::SystemConfiguration systemConfiguration() const { return m_systemConfiguration; }
     base::SystemConfiguration &systemConfiguration() { return m_systemConfiguration; }
-    void setSystemConfiguration(const base::SystemConfiguration &systemConfiguration) { m_systemConfiguration = systemConfiguration; }
+    void setSystemConfiguration(const base::SystemConfiguration &systemConfiguration)
+    {
+        m_systemConfiguration = systemConfiguration;
+    }
     QString features() const { return m_features; }
     void setFeatures(const QString &features) { m_features = features; }
 

@@ -6,8 +6,8 @@
 #include <QUrl>
 
 #include "data/actions/appaction.h"
-#include "data/contact.h"
 #include "data/actions/urlaction.h"
+#include "data/contact.h"
 #include "util/numbers.h"
 #include "util/phonenumberutil.h"
 
@@ -32,21 +32,10 @@ int integerOf(const QJsonValue &value)
 Action::Action(int type, const QString &name, ActionIcon icon, bool internal, bool external, bool team,
                int callStateModeIdx, int callDirectionIdx, bool enabled, bool favorite, const QDateTime &timestamp,
                QObject *parent)
-    : QObject(parent),
-      m_id(QUuid::createUuid()),
-      m_name(name),
-      m_icon(icon),
-      m_internal(internal),
-      m_external(external),
-      m_team(team),
-      m_callStateModeIdx(callStateModeIdx),
-      m_callDirectionIdx(callDirectionIdx),
-      m_enabled(enabled),
-      m_type(type),
-      m_favorite(favorite),
-      m_timestamp(timestamp)
-{
-}
+    : QObject(parent), m_id(QUuid::createUuid()), m_name(name), m_icon(icon), m_internal(internal),
+      m_external(external), m_team(team), m_callStateModeIdx(callStateModeIdx), m_callDirectionIdx(callDirectionIdx),
+      m_enabled(enabled), m_type(type), m_favorite(favorite), m_timestamp(timestamp)
+{}
 
 Action::~Action() = default;
 
@@ -61,9 +50,8 @@ QSharedPointer<Action> Action::fromJson(const QJsonObject &json, QObject *parent
     const int direction = integerOf(json.value(QLatin1String("callDirectionIdx")));
     const bool enabled = flagOf(json.value(QLatin1String("enabled")));
     const bool favorite = flagOf(json.value(QLatin1String("favorite")));
-    const auto timestamp =
-            QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(json.value(QLatin1String("timestamp")), 0,
-                                                                           util::Fraction::Truncate), Qt::UTC);
+    const auto timestamp = QDateTime::fromMSecsSinceEpoch(
+            util::integerOf<qint64>(json.value(QLatin1String("timestamp")), 0, util::Fraction::Truncate), Qt::UTC);
     const QJsonObject action = json.value(QLatin1String("action")).toObject();
     const QJsonValue type = json.value(QLatin1String("type"));
     if (type.isDouble() && type.toDouble() == 0.0) {
@@ -96,7 +84,11 @@ QJsonObject Action::commonJson() const
 
 namespace {
 
-enum class Expansion { Plain, Encoded, Argument };
+enum class Expansion {
+    Plain,
+    Encoded,
+    Argument
+};
 
 QString expand(const QString &text, const QString &name, const QString &number, const QList<LabelPtr> &labels,
                const QString &notes, Expansion mode);

@@ -10,9 +10,9 @@ namespace data::action {
 
 struct ActionIconEntry
 {
-    QString icon;                // glyph name in the icon font
-    Action::ActionIcon iconVal;  // the value the row stands for
-    QString iconName;            // translated display name
+    QString icon; // glyph name in the icon font
+    Action::ActionIcon iconVal; // the value the row stands for
+    QString iconName; // translated display name
 };
 
 // The icons an action can show, for the editor's icon picker; filled once by
@@ -21,7 +21,11 @@ class ActionIconList : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { IconRole = Qt::UserRole + 1, IconValRole, IconNameRole };
+    enum Role {
+        IconRole = Qt::UserRole + 1,
+        IconValRole,
+        IconNameRole
+    };
 
     explicit ActionIconList(QObject *parent = nullptr);
 

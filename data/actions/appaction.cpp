@@ -26,15 +26,12 @@ void capture(QProcess *process, QProcess::ProcessChannel channel, QByteArray *ke
 } // namespace
 
 AppAction::AppAction(const QString &name, ActionIcon icon, bool internal, bool external, bool team,
-                     int callStateModeIdx, int callDirectionIdx, bool enabled, bool favorite,
-                     const QString &appPath, const QString &appParameters, const QDateTime &timestamp,
-                     QObject *parent)
-    : Action(0, name, icon, internal, external, team, callStateModeIdx, callDirectionIdx, enabled, favorite,
-             timestamp, parent),
-      m_appPath(appPath),
-      m_appParameters(appParameters)
-{
-}
+                     int callStateModeIdx, int callDirectionIdx, bool enabled, bool favorite, const QString &appPath,
+                     const QString &appParameters, const QDateTime &timestamp, QObject *parent)
+    : Action(0, name, icon, internal, external, team, callStateModeIdx, callDirectionIdx, enabled, favorite, timestamp,
+             parent),
+      m_appPath(appPath), m_appParameters(appParameters)
+{}
 
 AppAction::~AppAction() = default;
 
@@ -111,8 +108,8 @@ void AppAction::startProcess(QProcess *process)
                         return;
                 } else {
                     qCInfo(lcAction).nospace()
-                        << "App Action " << m_appPath << " failed. Exit code: " << exitCode
-                        << ", ExitStatus: " << QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus);
+                            << "App Action " << m_appPath << " failed. Exit code: " << exitCode
+                            << ", ExitStatus: " << QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus);
                 }
                 qCInfo(lcAction) << "stdout:" << *output;
                 qCInfo(lcAction) << "stderr:" << *errors;
@@ -125,9 +122,9 @@ void AppAction::startProcess(QProcess *process)
             guarded->deleteLater();
             text = guarded->errorString();
         }
-        qCWarning(lcAction) << "Failed to execute action cmd: " << guarded.data() << " Process Error:"
-                            << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error) << "Error Message:"
-                            << text;
+        qCWarning(lcAction) << "Failed to execute action cmd: " << guarded.data()
+                            << " Process Error:" << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error)
+                            << "Error Message:" << text;
         emit actionFailed();
     });
     process->start(QIODevice::ReadWrite);
@@ -139,8 +136,8 @@ void AppAction::executeForCall(const call::PhonecallPtr &call)
         return;
     QProcess *process = createProcess(valuesOf(call));
     if (lcAction().isDebugEnabled())
-        qCDebug(lcAction).noquote() << "Executing App Action for phonecall " << call->id() << ": " << m_appPath
-                                    << " " << process->arguments();
+        qCDebug(lcAction).noquote() << "Executing App Action for phonecall " << call->id() << ": " << m_appPath << " "
+                                    << process->arguments();
     else
         qCInfo(lcAction) << "Executing App Action for phonecall " << call->id();
     startProcess(process);

@@ -21,8 +21,8 @@ public:
     static constexpr qsizetype MaxCapturedBytes = 64 * 1024;
 
     AppAction(const QString &name, ActionIcon icon, bool internal, bool external, bool team, int callStateModeIdx,
-              int callDirectionIdx, bool enabled, bool favorite, const QString &appPath,
-              const QString &appParameters, const QDateTime &timestamp, QObject *parent);
+              int callDirectionIdx, bool enabled, bool favorite, const QString &appPath, const QString &appParameters,
+              const QDateTime &timestamp, QObject *parent);
     ~AppAction() override;
 
     QString appPath() const { return m_appPath; }

@@ -16,7 +16,7 @@ namespace {
 bool hasWebScheme(const QString &text)
 {
     return text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+           || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
 void warnScheme()
@@ -29,11 +29,10 @@ void warnScheme()
 UrlAction::UrlAction(const QString &name, ActionIcon icon, bool internal, bool external, bool team,
                      int callStateModeIdx, int callDirectionIdx, bool enabled, bool favorite, const QString &url,
                      const QDateTime &timestamp, QObject *parent)
-    : Action(1, name, icon, internal, external, team, callStateModeIdx, callDirectionIdx, enabled, favorite,
-             timestamp, parent),
+    : Action(1, name, icon, internal, external, team, callStateModeIdx, callDirectionIdx, enabled, favorite, timestamp,
+             parent),
       m_url(url)
-{
-}
+{}
 
 UrlAction::~UrlAction() = default;
 

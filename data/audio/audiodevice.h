@@ -51,7 +51,10 @@ class AudioDevice : public QObject
     Q_PROPERTY(bool isActive READ isActive CONSTANT)
     Q_PROPERTY(ConfigurationState configurationState READ configurationState NOTIFY configurationStateChanged)
 public:
-    enum ConfigurationState { Unknown = 0, Configured = 1 };
+    enum ConfigurationState {
+        Unknown = 0,
+        Configured = 1
+    };
     Q_ENUM(ConfigurationState)
 
     // A placeholder restored from the stored choice.

@@ -23,7 +23,11 @@ class AudioEntry : public QObject
     Q_PROPERTY(int duration READ duration NOTIFY durationChanged)
 
 public:
-    enum PlayState { Playing = 0, Stopped = 1, RequestPlaying = 2 };
+    enum PlayState {
+        Playing = 0,
+        Stopped = 1,
+        RequestPlaying = 2
+    };
     Q_ENUM(PlayState)
 
     explicit AudioEntry(QObject *parent = nullptr);

@@ -19,7 +19,9 @@ class Recordings : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Roles { RecordRole = Qt::UserRole };
+    enum Roles {
+        RecordRole = Qt::UserRole
+    };
 
     Recordings(const QString &recordId, QObject *parent = nullptr);
     ~Recordings() override;

@@ -11,7 +11,9 @@ class AccessTokenInstancesListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { InstanceNameRole = Qt::UserRole };
+    enum Role {
+        InstanceNameRole = Qt::UserRole
+    };
 
     explicit AccessTokenInstancesListModel(QObject *parent = nullptr);
 

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QWeakPointer>
 
-#include "data/linekeys/doorbell.h"
-#include "data/chat/group.h"
-#include "data/label.h"
 #include "data/call/phonecallchain.h"
 #include "data/call/recordevent.h"
+#include "data/chat/group.h"
+#include "data/label.h"
+#include "data/linekeys/doorbell.h"
 #include "data/mediastream.h"
 #include "util/phonenumberutil.h"
 
@@ -23,8 +23,8 @@ namespace {
 bool isVideoStream(data::ui::MediaStream::StreamTypeEnum type)
 {
     // PublishScreen alone keeps a call audio only.
-    return type == data::ui::MediaStream::SubscribeCamera || type == data::ui::MediaStream::SubscribeScreen ||
-           type == data::ui::MediaStream::PublishCamera;
+    return type == data::ui::MediaStream::SubscribeCamera || type == data::ui::MediaStream::SubscribeScreen
+           || type == data::ui::MediaStream::PublishCamera;
 }
 
 } // namespace
@@ -215,9 +215,12 @@ void Phonecall::setStartTime(const QDateTime &startTime)
     scheduleDurationTick(*d);
 }
 
-#define VX_PHONECALL_FLAG(getter, setter, member, signal)                                                             \
-    bool Phonecall::getter() const { return d->member; }                                                             \
-    void Phonecall::setter(bool value)                                                                                \
+#define VX_PHONECALL_FLAG(getter, setter, member, signal)                                                              \
+    bool Phonecall::getter() const                                                                                     \
+    {                                                                                                                  \
+        return d->member;                                                                                              \
+    }                                                                                                                  \
+    void Phonecall::setter(bool value)                                                                                 \
     {                                                                                                                  \
         if (d->member == value)                                                                                        \
             return;                                                                                                    \
@@ -232,8 +235,7 @@ VX_PHONECALL_FLAG(immediatelyBusy, setImmediatelyBusy, immediatelyBusy, immediat
 VX_PHONECALL_FLAG(precall, setPrecall, precall, precallChanged)
 VX_PHONECALL_FLAG(originateDial, setOriginateDial, originateDial, originateDialChanged)
 VX_PHONECALL_FLAG(isPickedCall, setIsPickedCall, isPickedCall, isPickedCallChanged)
-VX_PHONECALL_FLAG(isLossRecoveryEnabled, setIsLossRecoveryEnabled, isLossRecoveryEnabled,
-                  isLossRecoveryEnabledChanged)
+VX_PHONECALL_FLAG(isLossRecoveryEnabled, setIsLossRecoveryEnabled, isLossRecoveryEnabled, isLossRecoveryEnabledChanged)
 VX_PHONECALL_FLAG(inConference, setInConference, inConference, inConferenceChanged)
 
 #undef VX_PHONECALL_FLAG
@@ -566,8 +568,8 @@ bool Phonecall::canRecord() const
 bool Phonecall::recording() const
 {
     for (const auto *event : std::as_const(d->recordEvents)) {
-        if (event->eventState() == recording::RecordEvent::Started &&
-            event->eventPermission() == recording::RecordEvent::Allow)
+        if (event->eventState() == recording::RecordEvent::Started
+            && event->eventPermission() == recording::RecordEvent::Allow)
             return true;
     }
     return false;
@@ -576,9 +578,9 @@ bool Phonecall::recording() const
 bool Phonecall::recorded() const
 {
     for (const auto *event : std::as_const(d->recordEvents)) {
-        if (event->eventState() == recording::RecordEvent::Started ||
-            event->eventPermission() == recording::RecordEvent::Auto ||
-            event->participantState() == recording::RecordEvent::Started)
+        if (event->eventState() == recording::RecordEvent::Started
+            || event->eventPermission() == recording::RecordEvent::Auto
+            || event->participantState() == recording::RecordEvent::Started)
             return true;
     }
     return false;
@@ -680,8 +682,8 @@ void Phonecall::removeMediaStream(const QString &name)
         const auto remaining = d->mediaStreams;
         for (const auto &stream : remaining) {
             const auto type = stream->type();
-            if (type == data::ui::MediaStream::PublishCamera || type == data::ui::MediaStream::PublishScreen ||
-                type == data::ui::MediaStream::SubscribeCamera || type == data::ui::MediaStream::SubscribeScreen)
+            if (type == data::ui::MediaStream::PublishCamera || type == data::ui::MediaStream::PublishScreen
+                || type == data::ui::MediaStream::SubscribeCamera || type == data::ui::MediaStream::SubscribeScreen)
                 onlyAudio = false;
             markMediaAvailable(stream);
         }

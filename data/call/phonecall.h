@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "data/contact.h"
-#include "data/telephony/device.h"
 #include "data/phonebookentry.h"
+#include "data/telephony/device.h"
 #include "util/qmlshared.h"
 
 namespace data {

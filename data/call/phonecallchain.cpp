@@ -1,8 +1,8 @@
 #include "data/call/phonecallchain.h"
 
-#include "cmd/phonecall/phonecallrecordlist.h"
-
 #include <utility>
+
+#include "cmd/phonecall/phonecallrecordlist.h"
 
 namespace data {
 

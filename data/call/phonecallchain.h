@@ -21,7 +21,9 @@ class PhonecallChain : public QAbstractListModel
     Q_PROPERTY(data::PhonecallRecord *myPhonecallRecord READ myPhonecallRecord NOTIFY myPhonecallRecordChanged)
 
 public:
-    enum Role { RecordRole = Qt::UserRole };
+    enum Role {
+        RecordRole = Qt::UserRole
+    };
 
     explicit PhonecallChain(QObject *parent = nullptr);
     ~PhonecallChain() override;

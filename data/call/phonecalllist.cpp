@@ -51,8 +51,8 @@ PhonecallList::PhonecallList(Account *account) : QAbstractListModel(account), m_
     connect(this, &PhonecallList::doDialVoicemailBox, this, [] { qCDebug(lcPhonecallList) << "dial voicemailbox"; });
     // One notice per burst of device and state changes.
     connect(
-        this, &PhonecallList::allCallsOnSameDeviceChanged, this, [this] { m_conferenceTimer.start(); },
-        Qt::QueuedConnection);
+            this, &PhonecallList::allCallsOnSameDeviceChanged, this, [this] { m_conferenceTimer.start(); },
+            Qt::QueuedConnection);
 }
 
 PhonecallList::~PhonecallList() = default;
@@ -390,8 +390,8 @@ bool PhonecallList::isInConference() const
 
 bool PhonecallList::isConferencePossible() const
 {
-    if (m_phonecalls.size() != 2 || !allCallsOnSameDevice() || !hasHoldCall() || !hasBusyCall() ||
-        isSystemCallInvolved() || hasDoorbellCall())
+    if (m_phonecalls.size() != 2 || !allCallsOnSameDevice() || !hasHoldCall() || !hasBusyCall()
+        || isSystemCallInvolved() || hasDoorbellCall())
         return false;
     const PhonecallPtr active = activeCall();
     const DevicePtr device = active ? active->preferredDevice() : DevicePtr();
@@ -534,14 +534,14 @@ void PhonecallList::switchDevice(const QString &target)
     // The call is the sender, so it exists whenever the handler runs.
     Phonecall *held = call.data();
     connect(
-        held, &Phonecall::stateChanged, this,
-        [held, target] {
-            if (held->state() != Phonecall::Hold)
-                return;
-            qCDebug(lcPhonecallList) << "Switch device, transfer to" << target;
-            emit held->doTransfer(target);
-        },
-        Qt::SingleShotConnection);
+            held, &Phonecall::stateChanged, this,
+            [held, target] {
+                if (held->state() != Phonecall::Hold)
+                    return;
+                qCDebug(lcPhonecallList) << "Switch device, transfer to" << target;
+                emit held->doTransfer(target);
+            },
+            Qt::SingleShotConnection);
     emit call->doHold();
 }
 

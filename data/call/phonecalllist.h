@@ -41,7 +41,10 @@ class PhonecallList : public QAbstractListModel
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
 
 public:
-    enum Role { PhonecallRole = Qt::UserRole, ConferenceStateRole };
+    enum Role {
+        PhonecallRole = Qt::UserRole,
+        ConferenceStateRole
+    };
 
     explicit PhonecallList(Account *account);
     ~PhonecallList() override;

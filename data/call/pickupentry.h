@@ -11,7 +11,7 @@
 namespace data {
 class Account;
 class LabelListModel;
-}
+} // namespace data
 
 namespace data::pickup {
 

@@ -16,9 +16,16 @@ class RecordEvent : public QObject
     Q_PROPERTY(EventState participantState READ participantState NOTIFY participantStateChanged)
 
 public:
-    enum EventState { Started = 0, Stopped = 1 };
+    enum EventState {
+        Started = 0,
+        Stopped = 1
+    };
     Q_ENUM(EventState)
-    enum EventPermission { Auto = 0, Allow = 1, Deny = 2 };
+    enum EventPermission {
+        Auto = 0,
+        Allow = 1,
+        Deny = 2
+    };
     Q_ENUM(EventPermission)
 
     explicit RecordEvent(QObject *parent = nullptr);

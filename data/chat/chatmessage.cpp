@@ -11,10 +11,10 @@
 #include <map>
 
 #include "data/account.h"
-#include "util/fileutil.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "data/storedenum.h"
+#include "util/fileutil.h"
 #include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcChatMessage, "data::chatMessage")
@@ -99,8 +99,9 @@ ChatMessage *ChatMessage::fromSqlRecord(const QSqlRecord &record, Account *accou
         break;
     }
 
-    message->setTime(
-        QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(record.value(QStringLiteral("tmstmp")), 0, util::Fraction::Truncate)).toLocalTime());
+    message->setTime(QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(record.value(QStringLiteral("tmstmp")), 0,
+                                                                            util::Fraction::Truncate))
+                             .toLocalTime());
     message->setResult(util::integerOf<int>(record.value(QStringLiteral("result"))));
 
     const QString senderName = record.value(QStringLiteral("sender")).toString();
@@ -118,7 +119,7 @@ ChatMessage *ChatMessage::fromSqlRecord(const QSqlRecord &record, Account *accou
         return message;
     const quint64 seen = quint64(resource::numericIdOf(record.value(QStringLiteral("seen_event_id")).toString()));
     const quint64 displayed =
-        quint64(resource::numericIdOf(record.value(QStringLiteral("displayed_event_id")).toString()));
+            quint64(resource::numericIdOf(record.value(QStringLiteral("displayed_event_id")).toString()));
     const quint64 own = quint64(resource::numericIdOf(message->eventId()));
     if (seen >= own)
         message->setMarker(Acknowledged);
@@ -143,7 +144,7 @@ void ChatMessage::readFileContent(const QString &content)
         // A peer's preview is shown only as the JPEG or PNG it must be: by
         // its named type and by its bytes (an SVG or other type shows none).
         const QString previewType =
-            util::FileUtil::previewSubtype(file.value(QStringLiteral("previewFileType")).toString());
+                util::FileUtil::previewSubtype(file.value(QStringLiteral("previewFileType")).toString());
         const QString preview = file.value(QStringLiteral("preview")).toString();
         const QByteArray previewBytes = QByteArray::fromBase64(preview.toLatin1());
         if (!previewType.isEmpty() && !preview.isEmpty()
@@ -155,7 +156,7 @@ void ChatMessage::readFileContent(const QString &content)
             setPreviewImage(QString());
         }
         const QByteArray thumbnail =
-            QByteArray::fromBase64(file.value(QStringLiteral("thumbnail")).toString().toLatin1());
+                QByteArray::fromBase64(file.value(QStringLiteral("thumbnail")).toString().toLatin1());
         if (!thumbnail.isEmpty() && !util::FileUtil::pictureFormat(thumbnail).isEmpty())
             setThumbnailImage(thumbnail);
         const QString localFile = file.value(QStringLiteral("localFile")).toString();
@@ -385,7 +386,7 @@ void ChatMessage::setEmojiReactionsFromJson(const QString &json, Account *accoun
         const QJsonObject object = element.toObject();
         const QString name = object.value(QStringLiteral("sender")).toString();
         m_emojiReactions.append(
-            EmojiReaction(contactNamed(name, account), object.value(QStringLiteral("emoji")).toString()));
+                EmojiReaction(contactNamed(name, account), object.value(QStringLiteral("emoji")).toString()));
     }
     emit emojiReactionsChanged();
 }

@@ -13,9 +13,9 @@
 #include "data/account.h"
 #include "data/chat/filetransferinfolistmodel.h"
 #include "data/chat/group.h"
-#include "data/rosterlist.h"
 #include "data/chat/mediaproxymodel.h"
 #include "data/chat/sqlmessagelistmodel.h"
+#include "data/rosterlist.h"
 #include "util/fileutil.h"
 
 Q_LOGGING_CATEGORY(lcConversation, "data.Conversation")
@@ -395,7 +395,7 @@ bool Conversation::handleFilePaste()
             return false;
     }
     const util::FileTransferInfo info =
-        util::FileUtil::createFileTransferInfoFromImage(clipboard->image(), name(), tr("pasted.jpg"));
+            util::FileUtil::createFileTransferInfoFromImage(clipboard->image(), name(), tr("pasted.jpg"));
     if (!sendable(info)) {
         emit couldNotSendFiles({info.sanitizedFileName});
         return false;

@@ -4,8 +4,7 @@ namespace data {
 
 FileTransfer::FileTransfer(const RosterUserPtr &participant, QObject *parent)
     : QObject(parent), m_participant(participant)
-{
-}
+{}
 
 FileTransfer::~FileTransfer() = default;
 

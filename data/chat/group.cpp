@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "data/account.h"
-#include "participantlistmodel.h"
-#include "participantlistproxymodel.h"
 #include "data/recordcolumns.h"
 #include "data/storedenum.h"
+#include "participantlistmodel.h"
+#include "participantlistproxymodel.h"
 #include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcGroup, "data.Group")
@@ -182,7 +182,8 @@ void Group::checkIfMuted()
 void Group::updateFromRecord(const QSqlRecord &record)
 {
     const RecordColumns columns(record);
-    setMutedUntil(QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(columns.value(QStringLiteral("muted")), 0, util::Fraction::Truncate), Qt::UTC));
+    setMutedUntil(QDateTime::fromMSecsSinceEpoch(
+            util::integerOf<qint64>(columns.value(QStringLiteral("muted")), 0, util::Fraction::Truncate), Qt::UTC));
     setDescription(columns.value(QStringLiteral("description")).toString());
     setUuid(columns.value(QStringLiteral("group_uuid")).toString());
     setPin(columns.value(QStringLiteral("group_pin")).toString());

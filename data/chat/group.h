@@ -37,8 +37,8 @@ class Group : public RosterItem
     Q_MOC_INCLUDE("util/ui/callback.h")
     Q_PROPERTY(data::ParticipantListProxyModel *participantsProxyModel READ participantsProxyModel CONSTANT)
     Q_PROPERTY(data::ParticipantListProxyModel *activeParticipantsProxyModel READ activeParticipantsProxyModel CONSTANT)
-    Q_PROPERTY(data::ParticipantListProxyModel *activeVideoParticipantsProxyModel READ
-                   activeVideoParticipantsProxyModel CONSTANT)
+    Q_PROPERTY(data::ParticipantListProxyModel *activeVideoParticipantsProxyModel READ activeVideoParticipantsProxyModel
+                       CONSTANT)
     Q_PROPERTY(data::ParticipantListModel *participants READ participants CONSTANT)
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
     Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)

@@ -28,8 +28,7 @@ GroupParticipantPtr GroupParticipant::createAnonymous(const data::ui::MediaStrea
     const ContactPtr contact = Contact::create(QString());
     contact->setFullName(QCoreApplication::translate("data::GroupParticipant", "Unknown"));
     contact->setPhoneNumber(stream->participantDisplayName());
-    const GroupParticipantPtr participant =
-        GroupParticipantPtr::create(contact, stream->participantName(), group);
+    const GroupParticipantPtr participant = GroupParticipantPtr::create(contact, stream->participantName(), group);
     participant->m_isAnonymous = true;
     participant->m_audio = true;
     participant->addStream(stream);

@@ -82,7 +82,8 @@ bool MediaProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right
     const QVariant rightTime = right.data(SQLMessageListModel::TimestampRole);
     if (!leftTime.isValid() || !rightTime.isValid() || leftTime.isNull() || rightTime.isNull())
         return false;
-    return util::integerOf<qint64>(leftTime, 0, util::Fraction::Truncate) > util::integerOf<qint64>(rightTime, 0, util::Fraction::Truncate);
+    return util::integerOf<qint64>(leftTime, 0, util::Fraction::Truncate)
+           > util::integerOf<qint64>(rightTime, 0, util::Fraction::Truncate);
 }
 
 } // namespace data::ui

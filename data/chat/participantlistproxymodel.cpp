@@ -6,7 +6,8 @@
 
 namespace data {
 
-ParticipantListProxyModel::ParticipantListProxyModel(Account *account) : QSortFilterProxyModel(account), m_account(account)
+ParticipantListProxyModel::ParticipantListProxyModel(Account *account)
+    : QSortFilterProxyModel(account), m_account(account)
 {
     if (account)
         connect(account->environment(), &Environment::sendingVideoChanged, this,
@@ -34,8 +35,8 @@ bool ParticipantListProxyModel::filterAcceptsRow(int sourceRow, const QModelInde
 {
     if (!sourceModel())
         return false;
-    const QVariant value =
-        sourceModel()->data(sourceModel()->index(sourceRow, 0, sourceParent), ParticipantListModel::ParticipantItemRole);
+    const QVariant value = sourceModel()->data(sourceModel()->index(sourceRow, 0, sourceParent),
+                                               ParticipantListModel::ParticipantItemRole);
     if (value.isNull())
         return false;
     const GroupParticipant *participant = value.value<GroupParticipantQmlProxy>().item();

@@ -38,7 +38,8 @@ QVariant SQLMessageListModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(message);
     }
     case TimeRole: {
-        const QDateTime time = QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(timestamp(index.row()), 0, util::Fraction::Truncate));
+        const QDateTime time = QDateTime::fromMSecsSinceEpoch(
+                util::integerOf<qint64>(timestamp(index.row()), 0, util::Fraction::Truncate));
         if (time.date().daysTo(QDate::currentDate()) == 0)
             return tr("Today");
         return QLocale().toString(time.date(), QLocale::ShortFormat);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSharedPointer>
+
 #include "util/qmlshared.h"
 
 namespace data {

@@ -39,7 +39,9 @@ QVariant AbstractSqlJournal::data(const QModelIndex &index, int role) const
     case JournalEntryRole:
         return QVariant::fromValue(JournalEntryQmlProxy(JournalEntry::fromRecord(record(index.row()), m_account)));
     case DateRole:
-        return QDateTime::fromSecsSinceEpoch(util::integerOf<qint64>(record(index.row()).value(QStringLiteral("time")), 0, util::Fraction::Truncate)).date();
+        return QDateTime::fromSecsSinceEpoch(util::integerOf<qint64>(record(index.row()).value(QStringLiteral("time")),
+                                                                     0, util::Fraction::Truncate))
+                .date();
     default:
         return QSqlQueryModel::data(index, role);
     }
@@ -109,15 +111,42 @@ void AbstractSqlJournal::setPairFlag(Pair pair, bool isFirst, bool show)
     emit filterOptionsChanged();
 }
 
-void AbstractSqlJournal::setDirectionIndex(int index) { setIndex(Direction, index); }
-void AbstractSqlJournal::setOutcomeIndex(int index) { setIndex(Outcome, index); }
-void AbstractSqlJournal::setTypeIndex(int index) { setIndex(Type, index); }
-void AbstractSqlJournal::setShowIncoming(bool show) { setPairFlag(Direction, true, show); }
-void AbstractSqlJournal::setShowOutgoing(bool show) { setPairFlag(Direction, false, show); }
-void AbstractSqlJournal::setShowAccepted(bool show) { setPairFlag(Outcome, true, show); }
-void AbstractSqlJournal::setShowMissed(bool show) { setPairFlag(Outcome, false, show); }
-void AbstractSqlJournal::setShowInternal(bool show) { setPairFlag(Type, true, show); }
-void AbstractSqlJournal::setShowExternal(bool show) { setPairFlag(Type, false, show); }
+void AbstractSqlJournal::setDirectionIndex(int index)
+{
+    setIndex(Direction, index);
+}
+void AbstractSqlJournal::setOutcomeIndex(int index)
+{
+    setIndex(Outcome, index);
+}
+void AbstractSqlJournal::setTypeIndex(int index)
+{
+    setIndex(Type, index);
+}
+void AbstractSqlJournal::setShowIncoming(bool show)
+{
+    setPairFlag(Direction, true, show);
+}
+void AbstractSqlJournal::setShowOutgoing(bool show)
+{
+    setPairFlag(Direction, false, show);
+}
+void AbstractSqlJournal::setShowAccepted(bool show)
+{
+    setPairFlag(Outcome, true, show);
+}
+void AbstractSqlJournal::setShowMissed(bool show)
+{
+    setPairFlag(Outcome, false, show);
+}
+void AbstractSqlJournal::setShowInternal(bool show)
+{
+    setPairFlag(Type, true, show);
+}
+void AbstractSqlJournal::setShowExternal(bool show)
+{
+    setPairFlag(Type, false, show);
+}
 
 void AbstractSqlJournal::setShowCompletedElsewhere(bool)
 {
@@ -162,8 +191,8 @@ void AbstractSqlJournal::setShowWhatsAppMessages(bool show)
 void AbstractSqlJournal::setShowAllTeamCalls(bool show)
 {
     qCDebug(lcAbstractSqlJournal).noquote().nospace()
-        << "AbstractSqlJournal::setShowAllTeamCalls(const bool showAllTeamsCalls = \"" << (show ? "true" : "false")
-        << "\")";
+            << "AbstractSqlJournal::setShowAllTeamCalls(const bool showAllTeamsCalls = \"" << (show ? "true" : "false")
+            << "\")";
     if (m_options.showAllTeamCalls == show)
         return;
     m_options.showAllTeamCalls = show;

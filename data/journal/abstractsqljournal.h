@@ -25,18 +25,21 @@ class AbstractSqlJournal : public QSqlQueryModel
     Q_PROPERTY(int typeIndex READ typeIndex WRITE setTypeIndex NOTIFY filterOptionsChanged)
     Q_PROPERTY(bool showAll READ showAll WRITE setShowAll NOTIFY filterOptionsChanged)
     Q_PROPERTY(bool showCompletedElsewhere READ showCompletedElsewhere WRITE setShowCompletedElsewhere NOTIFY
-                   filterOptionsChanged)
+                       filterOptionsChanged)
     Q_PROPERTY(bool showVoicemails READ showVoicemails WRITE setShowVoicemails NOTIFY filterOptionsChanged)
     Q_PROPERTY(bool showTransfered READ showTransfered WRITE setShowTransfered NOTIFY filterOptionsChanged)
     Q_PROPERTY(bool showSystemCalls READ showSystemCalls WRITE setShowSystemCalls NOTIFY filterOptionsChanged)
     Q_PROPERTY(bool showWhatsAppMessages READ showWhatsAppMessages WRITE setShowWhatsAppMessages NOTIFY
-                   filterOptionsChanged)
+                       filterOptionsChanged)
     Q_PROPERTY(bool showAllTeamCalls READ showAllTeamCalls WRITE setShowAllTeamCalls NOTIFY filterOptionsChanged)
     Q_PROPERTY(bool showFaxes READ showFaxes WRITE setShowFaxes NOTIFY filterOptionsChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
 
 public:
-    enum Role { JournalEntryRole = Qt::UserRole, DateRole };
+    enum Role {
+        JournalEntryRole = Qt::UserRole,
+        DateRole
+    };
 
     // The account is also the QObject parent.
     explicit AbstractSqlJournal(Account *account);
@@ -129,7 +132,11 @@ private slots:
     void restartInvalidationTimer();
 
 private:
-    enum Pair { Direction, Outcome, Type };
+    enum Pair {
+        Direction,
+        Outcome,
+        Type
+    };
     void setIndex(Pair pair, int index);
     void setPairFlag(Pair pair, bool first, bool show);
 

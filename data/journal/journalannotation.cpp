@@ -93,8 +93,7 @@ void JournalAnnotation::setTranscriptionResult(TranscriptionResult result)
 QString JournalAnnotation::formattedText() const
 {
     const QString author = m_author ? m_author->fullName() : QCoreApplication::translate("QObject", "Unknown");
-    return tr("%1 wrote (%2)\n%3")
-        .arg(author, m_time.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), m_text);
+    return tr("%1 wrote (%2)\n%3").arg(author, m_time.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), m_text);
 }
 
 // --- JournalAnnotationListModel ----------------------------------------------------

@@ -26,7 +26,7 @@ class JournalAnnotation : public QObject
     Q_PROPERTY(QDateTime time READ time NOTIFY timeChanged)
     Q_PROPERTY(qlonglong segmentIndex READ segmentIndex WRITE setSegmentIndex NOTIFY segmentIndexChanged)
     Q_PROPERTY(TranscriptionResult transcriptionResult READ transcriptionResult WRITE setTranscriptionResult NOTIFY
-                   transcriptionResultChanged)
+                       transcriptionResultChanged)
     Q_PROPERTY(TranscriptionType type READ type WRITE setType NOTIFY typeChanged)
 
 public:
@@ -51,7 +51,13 @@ public:
     };
     Q_ENUM(TranscriptionResult)
 
-    enum TranscriptionType { NotSet = 0, Voicemail = 1, Recording = 2, TypeNote = 3, Annotation = 4 };
+    enum TranscriptionType {
+        NotSet = 0,
+        Voicemail = 1,
+        Recording = 2,
+        TypeNote = 3,
+        Annotation = 4
+    };
     Q_ENUM(TranscriptionType)
 
     // The author may be null.
@@ -132,7 +138,11 @@ class JournalAnnotationListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role { AnnotationRole = Qt::UserRole, AuthorRole, MetaRole };
+    enum Role {
+        AnnotationRole = Qt::UserRole,
+        AuthorRole,
+        MetaRole
+    };
 
     explicit JournalAnnotationListModel(QObject *parent = nullptr);
 

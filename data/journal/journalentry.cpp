@@ -6,16 +6,15 @@
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QSqlRecord>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
 #include <limits>
 
-#include <QUrl>
-
 #include "data/account.h"
-#include "data/label.h"
 #include "data/call/phonecallchain.h"
+#include "data/label.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
@@ -65,8 +64,7 @@ int int32Of(qint64 value)
 
 // A stored number as one of the values an enum names; any other number,
 // or none, gives `absent`.
-template <typename Enum>
-Enum enumOf(const QJsonValue &value, Enum absent)
+template<typename Enum> Enum enumOf(const QJsonValue &value, Enum absent)
 {
     const qint64 number = int64Of(value);
     if (number != int32Of(number) || !QMetaEnum::fromType<Enum>().valueToKey(int(number)))
@@ -146,7 +144,6 @@ bool visibleOf(const QJsonValue &value)
 }
 
 } // namespace
-
 
 JournalEntryFromRecordNotifier *JournalEntryFromRecordNotifier::instance()
 {
@@ -348,17 +345,17 @@ QString JournalEntry::notesText() const
         const QString author = annotation->author() ? annotation->author()->fullName()
                                                     : QCoreApplication::translate("QObject", "Unknown");
         text += QStringLiteral("%1 wrote at %2: \n%3 \n \n")
-                    .arg(author, annotation->time().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                         annotation->text());
+                        .arg(author, annotation->time().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                             annotation->text());
     }
     return text;
 }
 
 QString JournalEntry::contactText() const
 {
-    const QString party = displayName.isEmpty()
-                              ? formattedNumberAndLocation()
-                              : displayName + QStringLiteral(" (") + formattedNumberAndLocation() + QLatin1Char(')');
+    const QString party = displayName.isEmpty() ? formattedNumberAndLocation()
+                                                : displayName + QStringLiteral(" (") + formattedNumberAndLocation()
+                                                          + QLatin1Char(')');
     if (isTeamJournalEntry())
         return QStringLiteral("%1: %2").arg(teamName, party);
     return party;
@@ -366,8 +363,8 @@ QString JournalEntry::contactText() const
 
 QString JournalEntry::bodyText(const QString &partyName) const
 {
-    const QString labelsText = hasLabels() ? m_labels->toStringList().join(QStringLiteral("; "))
-                                           : tr("There are no labels yet");
+    const QString labelsText =
+            hasLabels() ? m_labels->toStringList().join(QStringLiteral("; ")) : tr("There are no labels yet");
     const QString notes = notesText();
     QString text;
     text += tr("Name: %1").arg(partyName) + QLatin1Char('\n');
@@ -388,10 +385,10 @@ QString JournalEntry::getDetails() const
 QString JournalEntry::generateEmail(const QString &sharedBy) const
 {
     const QString party = !displayName.isEmpty() && displayName != QLatin1String("System call")
-                              ? displayName
-                              : formattedNumberAndLocation();
+                                  ? displayName
+                                  : formattedNumberAndLocation();
     const QString subject =
-        tr("%1 shared information about the %2 with %3").arg(sharedBy, isFax() ? tr("fax") : tr("call"), party);
+            tr("%1 shared information about the %2 with %3").arg(sharedBy, isFax() ? tr("fax") : tr("call"), party);
     const QString body = bodyText(party) + QLatin1Char('\n');
 
     const auto encode = [](QString text) {
@@ -473,17 +470,16 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
     }
 
     const QString systemAuthor =
-        entry->voicemailId.isEmpty() ? tr("Vesmor System - Call Recording") : tr("Vesmor System - Voicemail");
+            entry->voicemailId.isEmpty() ? tr("Vesmor System - Call Recording") : tr("Vesmor System - Voicemail");
     const bool systemSource = !entry->voicemailId.isEmpty() || !entry->recordId.isEmpty();
     const auto systemAnnotation = [&] {
         auto annotation = JournalAnnotation::create(resolve(account, SystemAuthor, systemAuthor));
         annotation->setText(entry->transcriptionMode() == TranscriptionModeAuto
-                                ? tr("Transcription in progress...")
-                                : tr("Ask your Administrator to activate AI transcription to receive automated "
-                                     "text transcriptions"));
+                                    ? tr("Transcription in progress...")
+                                    : tr("Ask your Administrator to activate AI transcription to receive automated "
+                                         "text transcriptions"));
         annotation->setTime(entry->time);
-        annotation->setType(entry->voicemailId.isEmpty() ? JournalAnnotation::Recording
-                                                         : JournalAnnotation::Voicemail);
+        annotation->setType(entry->voicemailId.isEmpty() ? JournalAnnotation::Recording : JournalAnnotation::Voicemail);
         annotation->setSymbol(JournalAnnotation::Record);
         entry->addAnnotation(annotation);
     };
@@ -505,13 +501,13 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
                     for (const QJsonValue &value : segments) {
                         const QJsonObject segment = value.toObject();
                         kept = JournalAnnotation::create(
-                            resolve(account, segment.value(QStringLiteral("author")).toString(), systemAuthor));
+                                resolve(account, segment.value(QStringLiteral("author")).toString(), systemAuthor));
                         texts.append(segment.value(QStringLiteral("transcription")).toString());
                         const auto result = enumOf(segment.value(QStringLiteral("transcriptionResult")),
                                                    JournalAnnotation::ResultUnknown);
                         entry->setTranscriptionResult(result);
                         kept->setTime(
-                            QDateTime::fromMSecsSinceEpoch(int64Of(segment.value(QStringLiteral("timeStamp")))));
+                                QDateTime::fromMSecsSinceEpoch(int64Of(segment.value(QStringLiteral("timeStamp")))));
                         kept->setType(enumOf(segment.value(QStringLiteral("type")), JournalAnnotation::NotSet));
                         kept->setTranscriptionResult(result);
                         kept->setSegmentIndex(int64Of(segment.value(QStringLiteral("segmentIndex"))));
@@ -535,10 +531,9 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
     keys.sort();
     for (const QString &key : std::as_const(keys)) {
         const QJsonObject member = labels.value(key).toObject();
-        auto label = Label::create(member.value(QStringLiteral("n")).toString(), key,
-                                   member.value(QStringLiteral("val")).toString(),
-                                   int32Of(int64Of(member.value(QStringLiteral("t")))),
-                                   visibleOf(member.value(QStringLiteral("v"))));
+        auto label = Label::create(
+                member.value(QStringLiteral("n")).toString(), key, member.value(QStringLiteral("val")).toString(),
+                int32Of(int64Of(member.value(QStringLiteral("t")))), visibleOf(member.value(QStringLiteral("v"))));
         label->setSource(enumOf(member.value(QStringLiteral("s")), Label::CallFlow));
         entry->labels()->addLabel(label);
     }

@@ -6,11 +6,11 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include "data/audio/recordings.h"
+#include "data/audio/voicemailentry.h"
 #include "data/contact.h"
 #include "data/journal/journalannotation.h"
 #include "data/phonebookentry.h"
-#include "data/audio/recordings.h"
-#include "data/audio/voicemailentry.h"
 #include "util/phonenumberutil.h"
 #include "util/qmlshared.h"
 
@@ -71,12 +71,15 @@ class JournalEntry : public QObject
     Q_PROPERTY(QString whatsappMessage MEMBER whatsappMessage CONSTANT)
     Q_PROPERTY(int transcriptionMode READ transcriptionMode NOTIFY transcriptionModeChanged)
     Q_PROPERTY(int transcriptionResult READ transcriptionResult WRITE setTranscriptionResult NOTIFY
-                   transcriptionResultChanged)
+                       transcriptionResultChanged)
     Q_PROPERTY(bool aiCall READ aiCall CONSTANT)
     Q_PROPERTY(data::JournalAnnotation::NoteSymbol lastSymbol READ lastSymbolValue NOTIFY lastSymbolChanged)
 
 public:
-    enum SourceType { Call = 0, Whatsapp = 1 };
+    enum SourceType {
+        Call = 0,
+        Whatsapp = 1
+    };
     Q_ENUM(SourceType)
     enum JournalType {
         InboundFailed = 0,
@@ -89,7 +92,13 @@ public:
         InboundPickedUp = 7,
     };
     Q_ENUM(JournalType)
-    enum Via { ViaUnknown = 0, ViaNoAnswer = 1, ViaTransfer = 2, ViaQueue = 3, ViaFax = 4 };
+    enum Via {
+        ViaUnknown = 0,
+        ViaNoAnswer = 1,
+        ViaTransfer = 2,
+        ViaQueue = 3,
+        ViaFax = 4
+    };
     Q_ENUM(Via)
     enum ViaDetails {
         ViaDetailsUnknown = 0,
@@ -103,7 +112,12 @@ public:
         QueueAgentOutbound = 8,
     };
     Q_ENUM(ViaDetails)
-    enum Result { ResultUnknown = 0, ResultHangup = 1, ResultNoAnswer = 2, ResultTransfer = 3 };
+    enum Result {
+        ResultUnknown = 0,
+        ResultHangup = 1,
+        ResultNoAnswer = 2,
+        ResultTransfer = 3
+    };
     Q_ENUM(Result)
     enum ResultDetails {
         DetailsNone = 0,
@@ -120,7 +134,11 @@ public:
         HangupAiAgent = 11,
     };
     Q_ENUM(ResultDetails)
-    enum TranscriptionMode { TranscriptionModeNone = 0, TranscriptionModeOff = 1, TranscriptionModeAuto = 2 };
+    enum TranscriptionMode {
+        TranscriptionModeNone = 0,
+        TranscriptionModeOff = 1,
+        TranscriptionModeAuto = 2
+    };
     Q_ENUM(TranscriptionMode)
     enum TranscriptionResult {
         TranscriptionUnknown = 0,

@@ -19,7 +19,11 @@ class JournalFilterModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role { TeamNameRole = Qt::UserRole + 1, TeamCheckedRole, TeamIdRole };
+    enum Role {
+        TeamNameRole = Qt::UserRole + 1,
+        TeamCheckedRole,
+        TeamIdRole
+    };
 
     struct Row
     {

@@ -11,9 +11,9 @@ int NoteSymbolList::rowCount(const QModelIndex &parent) const
 
 QHash<int, QByteArray> NoteSymbolList::roleNames() const
 {
-    return {{SymbolRole, QByteArrayLiteral("symbol")},       {IconRole, QByteArrayLiteral("icon")},
-            {ColorRole, QByteArrayLiteral("color")},         {IconValRole, QByteArrayLiteral("iconVal")},
-            {NameRole, QByteArrayLiteral("name")},           {PredicateRole, QByteArrayLiteral("predicate")},
+    return {{SymbolRole, QByteArrayLiteral("symbol")},  {IconRole, QByteArrayLiteral("icon")},
+            {ColorRole, QByteArrayLiteral("color")},    {IconValRole, QByteArrayLiteral("iconVal")},
+            {NameRole, QByteArrayLiteral("name")},      {PredicateRole, QByteArrayLiteral("predicate")},
             {SectionRole, QByteArrayLiteral("section")}};
 }
 

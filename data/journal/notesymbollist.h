@@ -35,7 +35,15 @@ class NoteSymbolList : public QAbstractListModel
     Q_OBJECT
     Q_PROPERTY(int size READ size CONSTANT)
 public:
-    enum Roles { SymbolRole = Qt::UserRole, IconRole, ColorRole, IconValRole, NameRole, PredicateRole, SectionRole };
+    enum Roles {
+        SymbolRole = Qt::UserRole,
+        IconRole,
+        ColorRole,
+        IconValRole,
+        NameRole,
+        PredicateRole,
+        SectionRole
+    };
 
     explicit NoteSymbolList(QObject *parent = nullptr);
 

@@ -2,8 +2,8 @@
 
 #include <QLoggingCategory>
 
-#include "data/resource.h"
 #include "data/journal/journalfiltermodel.h"
+#include "data/resource.h"
 
 Q_LOGGING_CATEGORY(lcSqlJournal, "data.SqlJournal")
 
@@ -12,19 +12,20 @@ namespace data::ui {
 namespace {
 
 const AbstractSqlJournal::FilterFlag JournalFlags[] = {
-    {"showMissed", &AbstractSqlJournal::showMissed, &AbstractSqlJournal::setShowMissed},
-    {"showAccepted", &AbstractSqlJournal::showAccepted, &AbstractSqlJournal::setShowAccepted},
-    {"showIncoming", &AbstractSqlJournal::showIncoming, &AbstractSqlJournal::setShowIncoming},
-    {"showOutgoing", &AbstractSqlJournal::showOutgoing, &AbstractSqlJournal::setShowOutgoing},
-    {"showInternal", &AbstractSqlJournal::showInternal, &AbstractSqlJournal::setShowInternal},
-    {"showExternal", &AbstractSqlJournal::showExternal, &AbstractSqlJournal::setShowExternal},
-    {"showVoicemails", &AbstractSqlJournal::showVoicemails, &AbstractSqlJournal::setShowVoicemails},
-    {"showTransfered", &AbstractSqlJournal::showTransfered, &AbstractSqlJournal::setShowTransfered},
-    {"showSystemCalls", &AbstractSqlJournal::showSystemCalls, &AbstractSqlJournal::setShowSystemCalls},
-    {"showWhatsAppMessages", &AbstractSqlJournal::showWhatsAppMessages, &AbstractSqlJournal::setShowWhatsAppMessages},
-    {"showCompletedElsewhere", &AbstractSqlJournal::showCompletedElsewhere,
-     &AbstractSqlJournal::setShowCompletedElsewhere},
-    {"showFaxes", &AbstractSqlJournal::showFaxes, &AbstractSqlJournal::setShowFaxes},
+        {"showMissed", &AbstractSqlJournal::showMissed, &AbstractSqlJournal::setShowMissed},
+        {"showAccepted", &AbstractSqlJournal::showAccepted, &AbstractSqlJournal::setShowAccepted},
+        {"showIncoming", &AbstractSqlJournal::showIncoming, &AbstractSqlJournal::setShowIncoming},
+        {"showOutgoing", &AbstractSqlJournal::showOutgoing, &AbstractSqlJournal::setShowOutgoing},
+        {"showInternal", &AbstractSqlJournal::showInternal, &AbstractSqlJournal::setShowInternal},
+        {"showExternal", &AbstractSqlJournal::showExternal, &AbstractSqlJournal::setShowExternal},
+        {"showVoicemails", &AbstractSqlJournal::showVoicemails, &AbstractSqlJournal::setShowVoicemails},
+        {"showTransfered", &AbstractSqlJournal::showTransfered, &AbstractSqlJournal::setShowTransfered},
+        {"showSystemCalls", &AbstractSqlJournal::showSystemCalls, &AbstractSqlJournal::setShowSystemCalls},
+        {"showWhatsAppMessages", &AbstractSqlJournal::showWhatsAppMessages,
+         &AbstractSqlJournal::setShowWhatsAppMessages},
+        {"showCompletedElsewhere", &AbstractSqlJournal::showCompletedElsewhere,
+         &AbstractSqlJournal::setShowCompletedElsewhere},
+        {"showFaxes", &AbstractSqlJournal::showFaxes, &AbstractSqlJournal::setShowFaxes},
 };
 
 } // namespace
@@ -50,8 +51,7 @@ JournalFilterModel *SqlJournal::journalFilterModel() const
 void SqlJournal::updateTeamEntry(const QString &name, bool checked)
 {
     qCDebug(lcSqlJournal).noquote().nospace() << "SqlJournal::updateTeamEntry(const QString &name = \"" << name
-                                               << "\", const bool checked = \"" << (checked ? "true" : "false")
-                                               << "\")";
+                                              << "\", const bool checked = \"" << (checked ? "true" : "false") << "\")";
     m_filterModel->setChecked(name, checked);
     if (!checked)
         setShowAllTeamCalls(false);

@@ -7,14 +7,15 @@ namespace data::ui {
 namespace {
 
 const AbstractSqlJournal::FilterFlag TeamJournalFlags[] = {
-    {"showMissed", &AbstractSqlJournal::showMissed, &AbstractSqlJournal::setShowMissed},
-    {"showAccepted", &AbstractSqlJournal::showAccepted, &AbstractSqlJournal::setShowAccepted},
-    {"showIncoming", &AbstractSqlJournal::showIncoming, &AbstractSqlJournal::setShowIncoming},
-    {"showOutgoing", &AbstractSqlJournal::showOutgoing, &AbstractSqlJournal::setShowOutgoing},
-    {"showInternal", &AbstractSqlJournal::showInternal, &AbstractSqlJournal::setShowInternal},
-    {"showExternal", &AbstractSqlJournal::showExternal, &AbstractSqlJournal::setShowExternal},
-    {"showSystemCalls", &AbstractSqlJournal::showSystemCalls, &AbstractSqlJournal::setShowSystemCalls},
-    {"showWhatsAppMessages", &AbstractSqlJournal::showWhatsAppMessages, &AbstractSqlJournal::setShowWhatsAppMessages},
+        {"showMissed", &AbstractSqlJournal::showMissed, &AbstractSqlJournal::setShowMissed},
+        {"showAccepted", &AbstractSqlJournal::showAccepted, &AbstractSqlJournal::setShowAccepted},
+        {"showIncoming", &AbstractSqlJournal::showIncoming, &AbstractSqlJournal::setShowIncoming},
+        {"showOutgoing", &AbstractSqlJournal::showOutgoing, &AbstractSqlJournal::setShowOutgoing},
+        {"showInternal", &AbstractSqlJournal::showInternal, &AbstractSqlJournal::setShowInternal},
+        {"showExternal", &AbstractSqlJournal::showExternal, &AbstractSqlJournal::setShowExternal},
+        {"showSystemCalls", &AbstractSqlJournal::showSystemCalls, &AbstractSqlJournal::setShowSystemCalls},
+        {"showWhatsAppMessages", &AbstractSqlJournal::showWhatsAppMessages,
+         &AbstractSqlJournal::setShowWhatsAppMessages},
 };
 
 } // namespace

@@ -75,7 +75,9 @@ void Doorbell::updateFromRecord(const QSqlRecord &record)
     const QString storedUrl = withoutUserInfo(columns.value(QStringLiteral("doorbell_video_url")).toString());
     if (storedUrl != m_videoUrl || withoutUserInfo(m_fullVideoUrl) != storedUrl)
         setVideoUrl(storedUrl);
-    setCanOpen(util::integerOf<qint64>(columns.value(QStringLiteral("doorbell_can_open_door")), 0, util::Fraction::Truncate) != 0);
+    setCanOpen(util::integerOf<qint64>(columns.value(QStringLiteral("doorbell_can_open_door")), 0,
+                                       util::Fraction::Truncate)
+               != 0);
     const PhoneStatePtr phoneState = PhoneState::create();
     phoneState->setType(util::integerOf<int>(columns.value(QStringLiteral("phone_state"))));
     setPhoneState(phoneState);

@@ -20,8 +20,9 @@ ExtensionSwitchLogEntry *ExtensionSwitchLogEntry::fromRecord(const QSqlRecord &r
     entry->setName(record.value(QStringLiteral("name")).toString());
     entry->setTarget(record.value(QStringLiteral("target")).toString());
     entry->setState(record.value(QStringLiteral("state")).toBool());
-    entry->setTimestamp(
-        QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(record.value(QStringLiteral("updated")), 0, util::Fraction::Truncate)).toLocalTime());
+    entry->setTimestamp(QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(record.value(QStringLiteral("updated")),
+                                                                               0, util::Fraction::Truncate))
+                                .toLocalTime());
     const QString source = record.value(QStringLiteral("source")).toString();
     if (account) {
         if (source == account->name())

@@ -15,7 +15,9 @@ class ExtensionSwitchLogModel : public QSqlQueryModel
 {
     Q_OBJECT
 public:
-    enum Role { ExtensionSwitchLogRole = Qt::UserRole + 1 };
+    enum Role {
+        ExtensionSwitchLogRole = Qt::UserRole + 1
+    };
 
     explicit ExtensionSwitchLogModel(Account *account);
     ~ExtensionSwitchLogModel() override;

@@ -95,8 +95,7 @@ bool KeyDefinition::isValid() const
     case VesmorMenuKey:
         return !m_keyLabel.isEmpty();
     case QueueToggleKey:
-        return !m_keyLabel.isEmpty()
-               && (m_keyValue.isEmpty() || m_keyValue.startsWith(QLatin1String("queues/queue-")));
+        return !m_keyLabel.isEmpty() && (m_keyValue.isEmpty() || m_keyValue.startsWith(QLatin1String("queues/queue-")));
     default:
         return !m_keyLabel.isEmpty() && !m_keyValue.isEmpty();
     }

@@ -4,18 +4,17 @@
 #include <QJsonObject>
 #include <QVariant>
 
-#include "util/fileutil.h"
 #include "data/account.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
+#include "util/fileutil.h"
 #include "util/numbers.h"
 
 namespace data {
 
 namespace {
 
-template<typename T, typename Signal>
-void assign(WhatsappEntry *entry, T &member, const T &value, Signal signal)
+template<typename T, typename Signal> void assign(WhatsappEntry *entry, T &member, const T &value, Signal signal)
 {
     if (member == value)
         return;
@@ -47,7 +46,8 @@ WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord &record, Account *ac
     entry->setName(record.value(QStringLiteral("name")).toString());
     entry->setSource(record.value(QStringLiteral("source")).toString());
     entry->setTarget(record.value(QStringLiteral("target")).toString());
-    entry->setTime(QDateTime::fromSecsSinceEpoch(util::integerOf<qint64>(record.value(QStringLiteral("time")), 0, util::Fraction::Truncate)));
+    entry->setTime(QDateTime::fromSecsSinceEpoch(
+            util::integerOf<qint64>(record.value(QStringLiteral("time")), 0, util::Fraction::Truncate)));
     entry->setTimeNanos(util::integerOf<int>(record.value(QStringLiteral("timeNanos")), 0, util::Fraction::Truncate));
     entry->setWamid(record.value(QStringLiteral("wamid")).toString());
     entry->setNumber(record.value(QStringLiteral("number")).toString());
@@ -65,8 +65,7 @@ WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord &record, Account *ac
     if (entry->type() == Error && roster)
         entry->setSender(roster->resolveIdentity(QStringLiteral("meta/system"), QString()));
 
-    const QJsonObject file =
-        QJsonDocument::fromJson(record.value(QStringLiteral("file")).toString().toUtf8()).object();
+    const QJsonObject file = QJsonDocument::fromJson(record.value(QStringLiteral("file")).toString().toUtf8()).object();
     if (!file.isEmpty()) {
         WhatsappFileInfo info;
         info.objectName = file.value(QStringLiteral("objectName")).toString();
@@ -112,22 +111,58 @@ bool WhatsappEntry::hasFile() const
     return !m_file.displayName.isEmpty() && m_file.preview.isEmpty();
 }
 
-void WhatsappEntry::setName(const QString &value) { assign(this, m_name, value, &WhatsappEntry::nameChanged); }
-void WhatsappEntry::setSource(const QString &value) { assign(this, m_source, value, &WhatsappEntry::sourceChanged); }
-void WhatsappEntry::setTarget(const QString &value) { assign(this, m_target, value, &WhatsappEntry::targetChanged); }
-void WhatsappEntry::setTime(const QDateTime &value) { assign(this, m_time, value, &WhatsappEntry::timeChanged); }
-void WhatsappEntry::setTimeNanos(int value) { assign(this, m_timeNanos, value, &WhatsappEntry::timeNanosChanged); }
-void WhatsappEntry::setWamid(const QString &value) { assign(this, m_wamid, value, &WhatsappEntry::wamidChanged); }
-void WhatsappEntry::setNumber(const QString &value) { assign(this, m_number, value, &WhatsappEntry::numberChanged); }
+void WhatsappEntry::setName(const QString &value)
+{
+    assign(this, m_name, value, &WhatsappEntry::nameChanged);
+}
+void WhatsappEntry::setSource(const QString &value)
+{
+    assign(this, m_source, value, &WhatsappEntry::sourceChanged);
+}
+void WhatsappEntry::setTarget(const QString &value)
+{
+    assign(this, m_target, value, &WhatsappEntry::targetChanged);
+}
+void WhatsappEntry::setTime(const QDateTime &value)
+{
+    assign(this, m_time, value, &WhatsappEntry::timeChanged);
+}
+void WhatsappEntry::setTimeNanos(int value)
+{
+    assign(this, m_timeNanos, value, &WhatsappEntry::timeNanosChanged);
+}
+void WhatsappEntry::setWamid(const QString &value)
+{
+    assign(this, m_wamid, value, &WhatsappEntry::wamidChanged);
+}
+void WhatsappEntry::setNumber(const QString &value)
+{
+    assign(this, m_number, value, &WhatsappEntry::numberChanged);
+}
 void WhatsappEntry::setDisplayName(const QString &value)
 {
     assign(this, m_displayName, value, &WhatsappEntry::displayNameChanged);
 }
-void WhatsappEntry::setMsg(const QString &value) { assign(this, m_msg, value, &WhatsappEntry::msgChanged); }
-void WhatsappEntry::setBody(const QString &value) { assign(this, m_body, value, &WhatsappEntry::bodyChanged); }
-void WhatsappEntry::setSender(const ContactPtr &value) { assign(this, m_sender, value, &WhatsappEntry::senderChanged); }
-void WhatsappEntry::setTeam(const ContactPtr &value) { assign(this, m_team, value, &WhatsappEntry::teamChanged); }
-void WhatsappEntry::setHandled(qint64 value) { assign(this, m_handled, value, &WhatsappEntry::handledChanged); }
+void WhatsappEntry::setMsg(const QString &value)
+{
+    assign(this, m_msg, value, &WhatsappEntry::msgChanged);
+}
+void WhatsappEntry::setBody(const QString &value)
+{
+    assign(this, m_body, value, &WhatsappEntry::bodyChanged);
+}
+void WhatsappEntry::setSender(const ContactPtr &value)
+{
+    assign(this, m_sender, value, &WhatsappEntry::senderChanged);
+}
+void WhatsappEntry::setTeam(const ContactPtr &value)
+{
+    assign(this, m_team, value, &WhatsappEntry::teamChanged);
+}
+void WhatsappEntry::setHandled(qint64 value)
+{
+    assign(this, m_handled, value, &WhatsappEntry::handledChanged);
+}
 void WhatsappEntry::setLastHandled(const QString &value)
 {
     assign(this, m_lastHandled, value, &WhatsappEntry::lastHandledChanged);
@@ -136,7 +171,10 @@ void WhatsappEntry::setSymbol(JournalAnnotation::NoteSymbol value)
 {
     assign(this, m_symbol, value, &WhatsappEntry::symbolChanged);
 }
-void WhatsappEntry::setType(WhatsappEntryType value) { assign(this, m_type, value, &WhatsappEntry::typeChanged); }
+void WhatsappEntry::setType(WhatsappEntryType value)
+{
+    assign(this, m_type, value, &WhatsappEntry::typeChanged);
+}
 
 void WhatsappEntry::setFile(const WhatsappFileInfo &value)
 {

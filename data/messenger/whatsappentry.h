@@ -54,7 +54,12 @@ class WhatsappEntry : public QObject
     Q_PROPERTY(WhatsappEntryType type READ type CONSTANT)
 
 public:
-    enum WhatsappEntryType { Message = 0, Note = 1, Annotation = 2, Error = 3 };
+    enum WhatsappEntryType {
+        Message = 0,
+        Note = 1,
+        Annotation = 2,
+        Error = 3
+    };
     Q_ENUM(WhatsappEntryType)
 
     ~WhatsappEntry() override;

@@ -24,7 +24,8 @@ QVariant WhatsappJournal::data(const QModelIndex &index, int role) const
     case EntryRole:
         return QVariant::fromValue(WhatsappEntryQmlProxy(WhatsappEntry::fromRecord(record(index.row()), m_account)));
     case TimeRole: {
-        const QDateTime time = QDateTime::fromSecsSinceEpoch(util::integerOf<qint64>(record(index.row()).value(QStringLiteral("time")), 0, util::Fraction::Truncate));
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(util::integerOf<qint64>(
+                record(index.row()).value(QStringLiteral("time")), 0, util::Fraction::Truncate));
         if (time.date().daysTo(QDate::currentDate()) == 0)
             return tr("Today");
         return QLocale().toString(time.date(), QLocale::ShortFormat);

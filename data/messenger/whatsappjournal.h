@@ -14,7 +14,10 @@ class WhatsappJournal : public QSqlQueryModel
 {
     Q_OBJECT
 public:
-    enum Roles { EntryRole = Qt::UserRole, TimeRole };
+    enum Roles {
+        EntryRole = Qt::UserRole,
+        TimeRole
+    };
 
     explicit WhatsappJournal(Account *account);
 

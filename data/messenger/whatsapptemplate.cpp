@@ -26,10 +26,8 @@ void WhatsappTemplatePlaceholder::setExample(const QString &value)
     emit exampleChanged();
 }
 
-WhatsappTemplatePlaceholderListModel::WhatsappTemplatePlaceholderListModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+WhatsappTemplatePlaceholderListModel::WhatsappTemplatePlaceholderListModel(QObject *parent) : QAbstractListModel(parent)
+{}
 
 void WhatsappTemplatePlaceholderListModel::setPlaceholders(const QList<WhatsappTemplatePlaceholderPtr> &placeholders)
 {
@@ -71,9 +69,8 @@ QHash<int, QByteArray> WhatsappTemplatePlaceholderListModel::roleNames() const
 WhatsappTemplate::WhatsappTemplate(const QString &id, const QString &caption, const QString &body,
                                    const QString &language, const QList<WhatsappTemplatePlaceholderPtr> &placeholders,
                                    int state, int category)
-    : QObject(util::threadParent()), m_state(state), m_category(category), m_id(id), m_caption(caption),
-      m_body(body), m_filledBody(body), m_placeholders(new WhatsappTemplatePlaceholderListModel(this)),
-      m_language(language)
+    : QObject(util::threadParent()), m_state(state), m_category(category), m_id(id), m_caption(caption), m_body(body),
+      m_filledBody(body), m_placeholders(new WhatsappTemplatePlaceholderListModel(this)), m_language(language)
 {
     keepCppOwnership(this);
     m_placeholders->setPlaceholders(placeholders);

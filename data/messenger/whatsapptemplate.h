@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+
 #include "util/qmlshared.h"
 
 namespace data {
@@ -57,7 +58,11 @@ class WhatsappTemplatePlaceholderListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Roles { PlaceholderRole = Qt::UserRole, KeyRole, ExampleRole };
+    enum Roles {
+        PlaceholderRole = Qt::UserRole,
+        KeyRole,
+        ExampleRole
+    };
 
     explicit WhatsappTemplatePlaceholderListModel(QObject *parent = nullptr);
 
@@ -86,13 +91,22 @@ class WhatsappTemplate : public QObject
     Q_PROPERTY(QString filledBody READ filledBody NOTIFY filledBodyChanged)
     Q_PROPERTY(data::WhatsappTemplatePlaceholderListModel *placeholders READ placeholders CONSTANT)
 public:
-    enum State { StateUnknown = 0, Pending = 1, Approved = 2, Rejected = 3 };
-    enum Category { CategoryOther = 0, Marketing = 1, Utility = 2 };
+    enum State {
+        StateUnknown = 0,
+        Pending = 1,
+        Approved = 2,
+        Rejected = 3
+    };
+    enum Category {
+        CategoryOther = 0,
+        Marketing = 1,
+        Utility = 2
+    };
 
     static QSharedPointer<WhatsappTemplate> create(const QString &id, const QString &caption, const QString &body,
                                                    const QString &language,
-                                                   const QList<WhatsappTemplatePlaceholderPtr> &placeholders,
-                                                   int state, int category);
+                                                   const QList<WhatsappTemplatePlaceholderPtr> &placeholders, int state,
+                                                   int category);
     ~WhatsappTemplate() override;
 
     int state() const { return m_state; }

@@ -92,7 +92,10 @@ class PhonebookList : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { TitleRole = 256, PhonebookRole = 257 };
+    enum Role {
+        TitleRole = 256,
+        PhonebookRole = 257
+    };
 
     // With the account as parent the list empties its phonebooks' entries
     // when the account is reset.

@@ -133,8 +133,8 @@ QVariant VesmorPhonebookListModel::data(const QModelIndex &index, int role) cons
     const int last = lastHeldRow();
     if (row < m_window.offset || row > last || row - m_window.offset >= m_entries.size()) {
         if (state() == PhonebookIsReady) {
-            qCWarning(lcVesmorPhonebookListModel) << "index out of range" << row << "cached position"
-                                                  << m_window.offset << last;
+            qCWarning(lcVesmorPhonebookListModel)
+                    << "index out of range" << row << "cached position" << m_window.offset << last;
             // The signal handlers change only the follow flag and start a
             // request; the model's rows stay as they are during this read.
             emit const_cast<VesmorPhonebookListModel *>(this)->indexOutOfCachedRange(row);

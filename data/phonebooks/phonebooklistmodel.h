@@ -29,10 +29,16 @@ class AbstractPhonebookListModel : public QAbstractListModel
     Q_PROPERTY(int scrollPosition READ scrollPosition WRITE setScrollPosition NOTIFY scrollPositionChanged)
 
 public:
-    enum PhonebookState { FetchingPhonebook = 0, PhonebookIsReady = 1 };
+    enum PhonebookState {
+        FetchingPhonebook = 0,
+        PhonebookIsReady = 1
+    };
     Q_ENUM(PhonebookState)
 
-    enum Role { ItemRole = 256, FirstLetterRole = 257 };
+    enum Role {
+        ItemRole = 256,
+        FirstLetterRole = 257
+    };
 
     explicit AbstractPhonebookListModel(QObject *parent = nullptr);
     ~AbstractPhonebookListModel() override;

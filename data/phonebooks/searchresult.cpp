@@ -7,8 +7,7 @@ namespace data::ui::search {
 
 SearchResult::SearchResult(const QVariant &result, int type, const QDateTime &timestamp)
     : QObject(util::threadParent()), m_result(result), m_type(type), m_timestamp(timestamp)
-{
-}
+{}
 
 SearchResult::~SearchResult() = default;
 
@@ -112,10 +111,10 @@ bool SearchResultProxyModel::lessThan(const QModelIndex &left, const QModelIndex
     switch (m_sortType) {
     case 0:
         return model->data(left, SearchResultList::ResultTypeRole).toInt()
-             < model->data(right, SearchResultList::ResultTypeRole).toInt();
+               < model->data(right, SearchResultList::ResultTypeRole).toInt();
     case 1:
         return model->data(right, SearchResultList::ResultTimeStampRole).toLongLong()
-             < model->data(left, SearchResultList::ResultTimeStampRole).toLongLong();
+               < model->data(left, SearchResultList::ResultTimeStampRole).toLongLong();
     default:
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QSharedPointer>
 #include <QSortFilterProxyModel>
 #include <QVariant>
+
 #include "util/qmlshared.h"
 
 namespace data::ui::search {
@@ -16,7 +17,12 @@ class SearchResult : public QObject
 {
     Q_OBJECT
 public:
-    enum ResultType { ContactsResult = 1, PhonebookResult = 2, ChatResult = 3, JournalResult = 4 };
+    enum ResultType {
+        ContactsResult = 1,
+        PhonebookResult = 2,
+        ChatResult = 3,
+        JournalResult = 4
+    };
     Q_ENUM(ResultType)
 
     SearchResult(const QVariant &result, int type, const QDateTime &timestamp);

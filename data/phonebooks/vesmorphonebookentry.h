@@ -33,8 +33,7 @@ public:
     VesmorPhonebookEntry(const vx::cmd::phonebook::PhonebookEntry &record, bool readOnly, const QString &source);
     ~VesmorPhonebookEntry() override;
 
-    static VesmorPhonebookEntryPtr createNew(const QString &name, bool isPrivate, bool readOnly,
-                                             const QString &source);
+    static VesmorPhonebookEntryPtr createNew(const QString &name, bool isPrivate, bool readOnly, const QString &source);
     static VesmorPhonebookEntryPtr createShared(const vx::cmd::phonebook::PhonebookEntry &record, bool readOnly,
                                                 const QString &source);
 

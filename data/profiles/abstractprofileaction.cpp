@@ -1,29 +1,20 @@
 #include "abstractprofileaction.h"
 
 #include "data/account.h"
-#include "data/rosterlist.h"
 #include "data/rosteritem.h"
+#include "data/rosterlist.h"
 
 namespace data::profile {
 
 AbstractProfileAction::AbstractProfileAction(QObject *parent)
     : QObject(parent), m_id(QUuid::createUuid()), m_account(qobject_cast<Account *>(parent))
-{
-}
+{}
 
 AbstractProfileAction::AbstractProfileAction(const AbstractProfileAction &other, QObject *parent)
-    : QObject(parent),
-      m_id(other.m_id),
-      m_displayName(other.m_displayName),
-      m_active(other.m_active),
-      m_activateAction(other.m_activateAction),
-      m_type(other.m_type),
-      m_title(other.m_title),
-      m_description(other.m_description),
-      m_icon(other.m_icon),
-      m_account(qobject_cast<Account *>(parent))
-{
-}
+    : QObject(parent), m_id(other.m_id), m_displayName(other.m_displayName), m_active(other.m_active),
+      m_activateAction(other.m_activateAction), m_type(other.m_type), m_title(other.m_title),
+      m_description(other.m_description), m_icon(other.m_icon), m_account(qobject_cast<Account *>(parent))
+{}
 
 AbstractProfileAction::~AbstractProfileAction() = default;
 

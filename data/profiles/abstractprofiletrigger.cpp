@@ -6,17 +6,12 @@ namespace data::profile {
 
 AbstractProfileTrigger::AbstractProfileTrigger(QObject *parent)
     : QObject(parent), m_account(qobject_cast<Account *>(parent)), m_id(QUuid::createUuid())
-{
-}
+{}
 
 AbstractProfileTrigger::AbstractProfileTrigger(const AbstractProfileTrigger &other, QObject *parent)
-    : QObject(parent),
-      m_enabled(other.m_enabled),
-      m_account(qobject_cast<Account *>(parent)),
-      m_id(other.m_id),
+    : QObject(parent), m_enabled(other.m_enabled), m_account(qobject_cast<Account *>(parent)), m_id(other.m_id),
       m_displayName(other.m_displayName)
-{
-}
+{}
 
 AbstractProfileTrigger::~AbstractProfileTrigger() = default;
 

@@ -1,8 +1,8 @@
 #include "changefollowmeaction.h"
 
 #include "data/account.h"
-#include "data/telephony/devicelist.h"
 #include "data/resource.h"
+#include "data/telephony/devicelist.h"
 
 namespace data::profile {
 
@@ -12,18 +12,12 @@ ChangeFollowMeAction::ChangeFollowMeAction(QObject *parent) : AbstractProfileAct
 }
 
 ChangeFollowMeAction::ChangeFollowMeAction(const ChangeFollowMeAction &other, QObject *parent)
-    : AbstractProfileAction(other, parent),
-      m_deviceFamily(other.m_deviceFamily),
-      m_enableInternal(other.m_enableInternal),
-      m_delayInternal(other.m_delayInternal),
-      m_enableExternal(other.m_enableExternal),
-      m_delayExternal(other.m_delayExternal),
-      m_enableQueue(other.m_enableQueue),
-      m_delayQueue(other.m_delayQueue),
-      m_deviceName(other.m_deviceName),
+    : AbstractProfileAction(other, parent), m_deviceFamily(other.m_deviceFamily),
+      m_enableInternal(other.m_enableInternal), m_delayInternal(other.m_delayInternal),
+      m_enableExternal(other.m_enableExternal), m_delayExternal(other.m_delayExternal),
+      m_enableQueue(other.m_enableQueue), m_delayQueue(other.m_delayQueue), m_deviceName(other.m_deviceName),
       m_deviceDisplayName(other.m_deviceDisplayName)
-{
-}
+{}
 
 ChangeFollowMeAction::~ChangeFollowMeAction() = default;
 
@@ -121,26 +115,36 @@ void ChangeFollowMeAction::updateDisplayName()
     } else {
         switch (m_deviceFamily) {
         case 0:
-        case 5: target = tr("<b>all phones</b>"); break;
-        case 1: target = tr("<b>mobile phones</b>"); break;
-        case 2: target = tr("<b>softphones</b>"); break;
-        case 3: target = tr("<b>deskphones</b>"); break;
-        case 4: target = tr("<b>dect phones</b>"); break;
-        default: break;
+        case 5:
+            target = tr("<b>all phones</b>");
+            break;
+        case 1:
+            target = tr("<b>mobile phones</b>");
+            break;
+        case 2:
+            target = tr("<b>softphones</b>");
+            break;
+        case 3:
+            target = tr("<b>deskphones</b>");
+            break;
+        case 4:
+            target = tr("<b>dect phones</b>");
+            break;
+        default:
+            break;
         }
     }
     const QString internal =
-        ringLine(m_enableInternal, m_delayInternal, tr("<b>internal</b> calls <b>off</b>"),
-                 tr("<b>internal</b> calls, delay unchanged"), tr("<b>internal</b> calls <b>immediately</b>"),
-                 tr("<b>internal</b> calls <b>%1s</b> delayed"));
+            ringLine(m_enableInternal, m_delayInternal, tr("<b>internal</b> calls <b>off</b>"),
+                     tr("<b>internal</b> calls, delay unchanged"), tr("<b>internal</b> calls <b>immediately</b>"),
+                     tr("<b>internal</b> calls <b>%1s</b> delayed"));
     const QString external =
-        ringLine(m_enableExternal, m_delayExternal, tr("<b>external</b> calls <b>off</b>"),
-                 tr("<b>external</b> calls, delay unchanged"), tr("<b>external</b> calls <b>immediately</b>"),
-                 tr("<b>external</b> calls <b>%1s</b> delayed"));
-    const QString queue = ringLine(m_enableQueue, m_delayQueue, tr("<b>queue</b> calls <b>off</b>"),
-                                   tr("<b>queue</b> calls, delay unchanged"),
-                                   tr("<b>queue</b> calls <b>immediately</b>"),
-                                   tr("<b>queue</b> calls <b>%1s</b> delayed"));
+            ringLine(m_enableExternal, m_delayExternal, tr("<b>external</b> calls <b>off</b>"),
+                     tr("<b>external</b> calls, delay unchanged"), tr("<b>external</b> calls <b>immediately</b>"),
+                     tr("<b>external</b> calls <b>%1s</b> delayed"));
+    const QString queue = ringLine(
+            m_enableQueue, m_delayQueue, tr("<b>queue</b> calls <b>off</b>"), tr("<b>queue</b> calls, delay unchanged"),
+            tr("<b>queue</b> calls <b>immediately</b>"), tr("<b>queue</b> calls <b>%1s</b> delayed"));
     // One multi-argument substitution: a "%2" inside a device caption stays
     // text instead of taking the next argument.
     setDisplayName(tr("Ringing behavior for %1:<br>- %2<br>- %3<br>- %4").arg(target, internal, external, queue));

@@ -18,8 +18,8 @@ class ChangeFollowMeAction : public AbstractProfileAction
     Q_PROPERTY(bool enableQueue READ enableQueue WRITE setEnableQueue NOTIFY enableQueueChanged)
     Q_PROPERTY(int delayQueue READ delayQueue WRITE setDelayQueue NOTIFY delayQueueChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
-    Q_PROPERTY(QString deviceDisplayName READ deviceDisplayName WRITE setDeviceDisplayName NOTIFY
-                       deviceDisplayNameChanged)
+    Q_PROPERTY(
+            QString deviceDisplayName READ deviceDisplayName WRITE setDeviceDisplayName NOTIFY deviceDisplayNameChanged)
 public:
     explicit ChangeFollowMeAction(QObject *parent);
     ChangeFollowMeAction(const ChangeFollowMeAction &other, QObject *parent);

@@ -28,14 +28,17 @@ class Profile : public QObject
     Q_PROPERTY(StatusColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(bool editable READ editable NOTIFY nameChanged)
     Q_PROPERTY(bool publishIcon READ publishIcon WRITE setPublishIcon NOTIFY publishIconChanged)
-    Q_PROPERTY(data::profile::ProfileActionListProxyModel *activateActionsProxyModel READ activateActionsProxyModel CONSTANT)
+    Q_PROPERTY(data::profile::ProfileActionListProxyModel *activateActionsProxyModel READ activateActionsProxyModel
+                       CONSTANT)
     Q_PROPERTY(data::profile::ProfileActionList *activateActions READ activateActions CONSTANT)
-    Q_PROPERTY(data::profile::ProfileActionListProxyModel *deactivateActionsProxyModel READ deactivateActionsProxyModel CONSTANT)
+    Q_PROPERTY(data::profile::ProfileActionListProxyModel *deactivateActionsProxyModel READ deactivateActionsProxyModel
+                       CONSTANT)
     Q_PROPERTY(data::profile::ProfileActionList *deactivateActions READ deactivateActions CONSTANT)
     Q_PROPERTY(bool existingProfile READ existingProfile CONSTANT)
     Q_PROPERTY(bool isSystemProfile READ isSystemProfile CONSTANT)
     Q_PROPERTY(bool isAdminProfile READ isAdminProfile CONSTANT)
-    Q_PROPERTY(data::profile::ProfileTriggerListProxyModel *profileTriggerListProxyModel READ profileTriggerListProxyModel CONSTANT)
+    Q_PROPERTY(data::profile::ProfileTriggerListProxyModel *profileTriggerListProxyModel READ
+                       profileTriggerListProxyModel CONSTANT)
     Q_PROPERTY(data::profile::ProfileTriggerList *profileTriggerList READ profileTriggerList CONSTANT)
     Q_PROPERTY(bool resistTriggers READ resistTriggers WRITE setResistTriggers NOTIFY resistTriggersChanged)
     Q_PROPERTY(QString timeZoneName READ timeZoneName NOTIFY timeZoneChanged)

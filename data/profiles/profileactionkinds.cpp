@@ -14,8 +14,7 @@ SetGsmModeAction::SetGsmModeAction(QObject *parent) : AbstractProfileAction(pare
 
 SetGsmModeAction::SetGsmModeAction(const SetGsmModeAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_enabled(other.m_enabled)
-{
-}
+{}
 
 void SetGsmModeAction::setEnabled(bool enabled)
 {
@@ -45,8 +44,7 @@ QueueLoginAction::QueueLoginAction(QObject *parent) : AbstractProfileAction(pare
 
 QueueLoginAction::QueueLoginAction(const QueueLoginAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_name(other.m_name)
-{
-}
+{}
 
 void QueueLoginAction::setName(const QString &name)
 {
@@ -75,8 +73,7 @@ QueueLogoutAction::QueueLogoutAction(QObject *parent) : AbstractProfileAction(pa
 
 QueueLogoutAction::QueueLogoutAction(const QueueLogoutAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_name(other.m_name)
-{
-}
+{}
 
 void QueueLogoutAction::setName(const QString &name)
 {
@@ -106,8 +103,7 @@ QueuePauseAction::QueuePauseAction(QObject *parent) : AbstractProfileAction(pare
 
 QueuePauseAction::QueuePauseAction(const QueuePauseAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_name(other.m_name), m_reason(other.m_reason)
-{
-}
+{}
 
 void QueuePauseAction::setName(const QString &name)
 {
@@ -137,7 +133,7 @@ void QueuePauseAction::updateDisplayName()
     const QString reason = m_reason.toHtmlEscaped();
     if (!m_name.isEmpty() && !m_reason.isEmpty())
         setDisplayName(tr("Pause team <b>%1</b> with reason <b>%2</b>")
-                           .arg(rosterName(m_name, QStringLiteral("Unknown")), reason));
+                               .arg(rosterName(m_name, QStringLiteral("Unknown")), reason));
     else if (!m_name.isEmpty())
         setDisplayName(tr("Pause team <b>%1</b>").arg(rosterName(m_name, QStringLiteral("Unknown"))));
     else if (!m_reason.isEmpty())
@@ -154,8 +150,7 @@ QueueUnpauseAction::QueueUnpauseAction(QObject *parent) : AbstractProfileAction(
 
 QueueUnpauseAction::QueueUnpauseAction(const QueueUnpauseAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_name(other.m_name)
-{
-}
+{}
 
 void QueueUnpauseAction::setName(const QString &name)
 {
@@ -173,9 +168,8 @@ AbstractProfileAction *QueueUnpauseAction::clone(QObject *parent) const
 
 void QueueUnpauseAction::updateDisplayName()
 {
-    setDisplayName(m_name.isEmpty()
-                       ? tr("Unpause <b>all</b> teams")
-                       : tr("Unpause team <b>%1</b>").arg(rosterName(m_name, QStringLiteral("Unknown"))));
+    setDisplayName(m_name.isEmpty() ? tr("Unpause <b>all</b> teams")
+                                    : tr("Unpause team <b>%1</b>").arg(rosterName(m_name, QStringLiteral("Unknown"))));
 }
 
 // ---- Location
@@ -188,8 +182,7 @@ SetLocationAction::SetLocationAction(QObject *parent) : AbstractProfileAction(pa
 
 SetLocationAction::SetLocationAction(const SetLocationAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_location(other.m_location)
-{
-}
+{}
 
 void SetLocationAction::setLocation(const QString &location)
 {
@@ -219,8 +212,7 @@ UnsetLocationAction::UnsetLocationAction(QObject *parent) : AbstractProfileActio
 
 UnsetLocationAction::UnsetLocationAction(const UnsetLocationAction &other, QObject *parent)
     : AbstractProfileAction(other, parent)
-{
-}
+{}
 
 AbstractProfileAction *UnsetLocationAction::clone(QObject *parent) const
 {
@@ -242,8 +234,7 @@ SetRedirectNumberAction::SetRedirectNumberAction(QObject *parent) : AbstractProf
 
 SetRedirectNumberAction::SetRedirectNumberAction(const SetRedirectNumberAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_target(other.m_target)
-{
-}
+{}
 
 void SetRedirectNumberAction::setTarget(const QString &target)
 {
@@ -273,8 +264,7 @@ UnsetRedirectAction::UnsetRedirectAction(QObject *parent) : AbstractProfileActio
 
 UnsetRedirectAction::UnsetRedirectAction(const UnsetRedirectAction &other, QObject *parent)
     : AbstractProfileAction(other, parent)
-{
-}
+{}
 
 AbstractProfileAction *UnsetRedirectAction::clone(QObject *parent) const
 {
@@ -296,8 +286,7 @@ MuteGroupAction::MuteGroupAction(QObject *parent) : AbstractProfileAction(parent
 
 MuteGroupAction::MuteGroupAction(const MuteGroupAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_name(other.m_name)
-{
-}
+{}
 
 void MuteGroupAction::setName(const QString &name)
 {
@@ -315,9 +304,8 @@ AbstractProfileAction *MuteGroupAction::clone(QObject *parent) const
 
 void MuteGroupAction::updateDisplayName()
 {
-    setDisplayName(m_name.isEmpty()
-                       ? tr("Mute <b>all</b> groups")
-                       : tr("Mute group <b>%1</b>").arg(rosterName(m_name, QStringLiteral("Unknown"))));
+    setDisplayName(m_name.isEmpty() ? tr("Mute <b>all</b> groups")
+                                    : tr("Mute group <b>%1</b>").arg(rosterName(m_name, QStringLiteral("Unknown"))));
 }
 
 UnmuteGroupAction::UnmuteGroupAction(QObject *parent) : AbstractProfileAction(parent)
@@ -328,8 +316,7 @@ UnmuteGroupAction::UnmuteGroupAction(QObject *parent) : AbstractProfileAction(pa
 
 UnmuteGroupAction::UnmuteGroupAction(const UnmuteGroupAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_name(other.m_name)
-{
-}
+{}
 
 void UnmuteGroupAction::setName(const QString &name)
 {
@@ -347,9 +334,8 @@ AbstractProfileAction *UnmuteGroupAction::clone(QObject *parent) const
 
 void UnmuteGroupAction::updateDisplayName()
 {
-    setDisplayName(m_name.isEmpty()
-                       ? tr("Unmute <b>all</b> groups")
-                       : tr("Unmute group <b>%1</b>").arg(rosterName(m_name, QStringLiteral("Unknown"))));
+    setDisplayName(m_name.isEmpty() ? tr("Unmute <b>all</b> groups")
+                                    : tr("Unmute group <b>%1</b>").arg(rosterName(m_name, QStringLiteral("Unknown"))));
 }
 
 // ---- Outbound route
@@ -364,8 +350,7 @@ SetOutboundRuleAction::SetOutboundRuleAction(QObject *parent) : AbstractProfileA
 
 SetOutboundRuleAction::SetOutboundRuleAction(const SetOutboundRuleAction &other, QObject *parent)
     : AbstractProfileAction(other, parent), m_name(other.m_name), m_displayText(other.m_displayText)
-{
-}
+{}
 
 void SetOutboundRuleAction::setName(const QString &name)
 {
@@ -394,27 +379,41 @@ AbstractProfileAction *SetOutboundRuleAction::clone(QObject *parent) const
 void SetOutboundRuleAction::updateDisplayName()
 {
     setDisplayName(m_displayText.isEmpty()
-                       ? tr("Set <b>Outbound Route</b>")
-                       : tr("Switch to Outbound Route <b>%1</b>").arg(m_displayText.toHtmlEscaped()));
+                           ? tr("Set <b>Outbound Route</b>")
+                           : tr("Switch to Outbound Route <b>%1</b>").arg(m_displayText.toHtmlEscaped()));
 }
 
 AbstractProfileAction *createProfileAction(int type, QObject *parent)
 {
     switch (type) {
-    case AbstractProfileAction::ChangeFollowMe: return new ChangeFollowMeAction(parent);
-    case AbstractProfileAction::SetGsmMode: return new SetGsmModeAction(parent);
-    case AbstractProfileAction::QueueLogin: return new QueueLoginAction(parent);
-    case AbstractProfileAction::QueueLogout: return new QueueLogoutAction(parent);
-    case AbstractProfileAction::QueuePause: return new QueuePauseAction(parent);
-    case AbstractProfileAction::QueueUnpause: return new QueueUnpauseAction(parent);
-    case AbstractProfileAction::SetLocation: return new SetLocationAction(parent);
-    case AbstractProfileAction::UnsetLocation: return new UnsetLocationAction(parent);
-    case AbstractProfileAction::SetRedirectNumber: return new SetRedirectNumberAction(parent);
-    case AbstractProfileAction::UnsetRedirect: return new UnsetRedirectAction(parent);
-    case AbstractProfileAction::MuteGroup: return new MuteGroupAction(parent);
-    case AbstractProfileAction::UnmuteGroup: return new UnmuteGroupAction(parent);
-    case AbstractProfileAction::SetOutboundRoute: return new SetOutboundRuleAction(parent);
-    default: return nullptr;
+    case AbstractProfileAction::ChangeFollowMe:
+        return new ChangeFollowMeAction(parent);
+    case AbstractProfileAction::SetGsmMode:
+        return new SetGsmModeAction(parent);
+    case AbstractProfileAction::QueueLogin:
+        return new QueueLoginAction(parent);
+    case AbstractProfileAction::QueueLogout:
+        return new QueueLogoutAction(parent);
+    case AbstractProfileAction::QueuePause:
+        return new QueuePauseAction(parent);
+    case AbstractProfileAction::QueueUnpause:
+        return new QueueUnpauseAction(parent);
+    case AbstractProfileAction::SetLocation:
+        return new SetLocationAction(parent);
+    case AbstractProfileAction::UnsetLocation:
+        return new UnsetLocationAction(parent);
+    case AbstractProfileAction::SetRedirectNumber:
+        return new SetRedirectNumberAction(parent);
+    case AbstractProfileAction::UnsetRedirect:
+        return new UnsetRedirectAction(parent);
+    case AbstractProfileAction::MuteGroup:
+        return new MuteGroupAction(parent);
+    case AbstractProfileAction::UnmuteGroup:
+        return new UnmuteGroupAction(parent);
+    case AbstractProfileAction::SetOutboundRoute:
+        return new SetOutboundRuleAction(parent);
+    default:
+        return nullptr;
     }
 }
 

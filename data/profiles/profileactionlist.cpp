@@ -19,11 +19,16 @@ QVariant ProfileActionList::data(const QModelIndex &index, int role) const
     if (!action)
         return QVariant();
     switch (role) {
-    case ProfileActionRole: return QVariant::fromValue(action.data());
-    case DisplayNameRole: return action->displayName();
-    case DescriptionRole: return action->description();
-    case IconRole: return action->icon();
-    default: return QVariant();
+    case ProfileActionRole:
+        return QVariant::fromValue(action.data());
+    case DisplayNameRole:
+        return action->displayName();
+    case DescriptionRole:
+        return action->description();
+    case IconRole:
+        return action->icon();
+    default:
+        return QVariant();
     }
 }
 

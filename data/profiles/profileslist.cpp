@@ -17,13 +17,17 @@ QVariant ProfilesList::data(const QModelIndex &index, int role) const
         return QVariant();
     Profile *profile = m_profiles.at(index.row()).data();
     switch (role) {
-    case ProfileRole: return QVariant::fromValue(profile);
+    case ProfileRole:
+        return QVariant::fromValue(profile);
     case DisplayNameRole:
         return profile->name().contains(QLatin1StringView("system")) ? profile->translatedDisplayName()
                                                                      : profile->displayName();
-    case ColorRole: return int(profile->color());
-    case IconRole: return int(profile->icon());
-    default: return QVariant();
+    case ColorRole:
+        return int(profile->color());
+    case IconRole:
+        return int(profile->icon());
+    default:
+        return QVariant();
     }
 }
 

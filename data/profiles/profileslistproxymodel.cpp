@@ -7,8 +7,7 @@ namespace data::profile {
 
 ProfilesListProxyModel::ProfilesListProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent), m_account(qobject_cast<Account *>(parent))
-{
-}
+{}
 
 ProfilesListProxyModel::~ProfilesListProxyModel() = default;
 

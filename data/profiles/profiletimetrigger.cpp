@@ -30,8 +30,7 @@ void ProfileTimeTrigger::init()
     connect(this, &ProfileTimeTrigger::dayChanged, this, &AbstractProfileTrigger::profileTriggerChanged);
     connect(this, &ProfileTimeTrigger::timeChanged, this, &AbstractProfileTrigger::profileTriggerChanged);
     connect(this, &AbstractProfileTrigger::enabledChanged, this, &AbstractProfileTrigger::profileTriggerChanged);
-    connect(this, &AbstractProfileTrigger::displayNameChanged, this,
-            &AbstractProfileTrigger::profileTriggerChanged);
+    connect(this, &AbstractProfileTrigger::displayNameChanged, this, &AbstractProfileTrigger::profileTriggerChanged);
     connect(this, &ProfileTimeTrigger::dayChanged, this, &ProfileTimeTrigger::allDaysChanged);
     connect(this, &ProfileTimeTrigger::dayChanged, this, [this] { updateDisplayName(); });
     updateDisplayName();
@@ -96,8 +95,7 @@ void ProfileTimeTrigger::updateDisplayName()
         setDisplayName(tr("Monday to Friday"));
         return;
     }
-    const QString shortNames[7] = {tr("Mon."), tr("Tue."), tr("Wed."), tr("Thu."),
-                                   tr("Fri."), tr("Sat."), tr("Sun.")};
+    const QString shortNames[7] = {tr("Mon."), tr("Tue."), tr("Wed."), tr("Thu."), tr("Fri."), tr("Sat."), tr("Sun.")};
     QStringList days;
     for (int i = 0; i < 7; ++i) {
         if (m_days[i])

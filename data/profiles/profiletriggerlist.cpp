@@ -19,9 +19,12 @@ QVariant ProfileTriggerList::data(const QModelIndex &index, int role) const
     if (!trigger)
         return QVariant();
     switch (role) {
-    case TriggerRole: return QVariant::fromValue(trigger.data());
-    case DisplayNameRole: return trigger->displayName();
-    default: return QVariant();
+    case TriggerRole:
+        return QVariant::fromValue(trigger.data());
+    case DisplayNameRole:
+        return trigger->displayName();
+    default:
+        return QVariant();
     }
 }
 

@@ -17,10 +17,14 @@ QVariant StatusColorList::data(const QModelIndex &index, int role) const
         return QVariant();
     const StatusColor &color = m_colors.at(index.row());
     switch (role) {
-    case NameRole: return color.name;
-    case ColorRole: return color.color;
-    case ColorValRole: return QVariant::fromValue(color.colorVal);
-    default: return QVariant();
+    case NameRole:
+        return color.name;
+    case ColorRole:
+        return color.color;
+    case ColorValRole:
+        return QVariant::fromValue(color.colorVal);
+    default:
+        return QVariant();
     }
 }
 
@@ -51,11 +55,16 @@ QVariant StatusIconList::data(const QModelIndex &index, int role) const
         return QVariant();
     const StatusIcon &icon = m_icons.at(index.row());
     switch (role) {
-    case IconRole: return icon.icon;
-    case IconSectionRole: return icon.section;
-    case IconValRole: return QVariant::fromValue(icon.iconVal);
-    case IconNameRole: return icon.name;
-    default: return QVariant();
+    case IconRole:
+        return icon.icon;
+    case IconSectionRole:
+        return icon.section;
+    case IconValRole:
+        return QVariant::fromValue(icon.iconVal);
+    case IconNameRole:
+        return icon.name;
+    default:
+        return QVariant();
     }
 }
 

@@ -52,10 +52,8 @@ qint64 TeamCallWaiting::now()
 }
 
 TeamCallWaiting::TeamCallWaiting(const vx::proto::team::QueueCallEntry &entry, QObject *parent)
-    : QObject(parent),
-      m_caller(VesmorPhonebookEntry::createNew(QString(), false, true, QString())),
-      m_since(entry.has_since() ? entry.since().seconds() : now()),
-      m_phonecall(entry.phonecall()),
+    : QObject(parent), m_caller(VesmorPhonebookEntry::createNew(QString(), false, true, QString())),
+      m_since(entry.has_since() ? entry.since().seconds() : now()), m_phonecall(entry.phonecall()),
       m_labels(new LabelListModel(this))
 {
     m_caller->setPhoneNumber(QString::fromStdString(entry.number()));
@@ -66,10 +64,8 @@ TeamCallWaiting::TeamCallWaiting(const vx::proto::team::QueueCallEntry &entry, Q
 }
 
 TeamCallWaiting::TeamCallWaiting(const vx::cmd::queue::QueueCallEntry &entry, QObject *parent)
-    : QObject(parent),
-      m_caller(VesmorPhonebookEntry::createShared(entry.phonebookEntry(), true, QString())),
-      m_since(entry.waitingTime() > 0 ? now() - entry.waitingTime() : now()),
-      m_phonecall(entry.phonecall()),
+    : QObject(parent), m_caller(VesmorPhonebookEntry::createShared(entry.phonebookEntry(), true, QString())),
+      m_since(entry.waitingTime() > 0 ? now() - entry.waitingTime() : now()), m_phonecall(entry.phonecall()),
       m_labels(new LabelListModel(entry.labelList(), this))
 {
     followTick();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QTime>
+
+#include <functional>
 
 namespace vx::proto::team {
 class QueueCallEntry;
@@ -17,7 +17,7 @@ class QueueCallEntry;
 namespace data {
 class LabelListModel;
 class VesmorPhonebookEntry;
-}
+} // namespace data
 
 namespace data::queue {
 

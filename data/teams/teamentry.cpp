@@ -2,19 +2,17 @@
 
 #include <QSqlRecord>
 
+#include "data/recordcolumns.h"
 #include "data/teams/teammembers.h"
+#include "data/teams/teampresence.h"
 #include "data/teams/teamwaitingcalls.h"
 #include "data/teams/teamwaitingcallsproxymodel.h"
-#include "data/teams/teampresence.h"
-#include "data/recordcolumns.h"
 #include "util/numbers.h"
 
 namespace data {
 
 TeamEntry::TeamEntry(const QString &name)
-    : RosterItem(name),
-      m_teamPresence(new TeamPresence(this)),
-      m_members(new queue::TeamMembers(this)),
+    : RosterItem(name), m_teamPresence(new TeamPresence(this)), m_members(new queue::TeamMembers(this)),
       m_waitingCalls(new queue::TeamWaitingCalls(this)),
       m_waitingCallsProxyModel(new queue::TeamWaitingCallsProxyModel(this))
 {

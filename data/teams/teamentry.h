@@ -9,7 +9,7 @@ namespace queue {
 class TeamMembers;
 class TeamWaitingCalls;
 class TeamWaitingCallsProxyModel;
-}
+} // namespace queue
 
 class TeamEntry;
 using TeamPtr = QSharedPointer<TeamEntry>;

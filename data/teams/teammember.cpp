@@ -4,8 +4,7 @@ namespace data::queue {
 
 TeamMember::TeamMember(const RosterUserPtr &user, QObject *parent)
     : QObject(parent), m_user(user), m_presence(new TeamPresence(this))
-{
-}
+{}
 
 TeamMember::~TeamMember() = default;
 

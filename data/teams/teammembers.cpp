@@ -62,8 +62,7 @@ int TeamMembers::indexOfMember(const QString &bareJid) const
     return -1;
 }
 
-template<typename State>
-void TeamMembers::update(const RosterUserPtr &user, const State &state)
+template<typename State> void TeamMembers::update(const RosterUserPtr &user, const State &state)
 {
     if (!user)
         return;

@@ -9,7 +9,7 @@
 namespace vx::proto::team {
 class QueueMemberState;
 class QueueMemberStatesEvent;
-}
+} // namespace vx::proto::team
 namespace vx::cmd::queue {
 class QueueMemberState;
 }
@@ -24,7 +24,10 @@ class TeamMembers : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY membersChanged)
 
 public:
-    enum Role { MemberRole = Qt::UserRole, MemberStateRole };
+    enum Role {
+        MemberRole = Qt::UserRole,
+        MemberStateRole
+    };
 
     explicit TeamMembers(QObject *parent = nullptr);
     ~TeamMembers() override;
@@ -61,8 +64,7 @@ signals:
     void membersChanged();
 
 private:
-    template<typename State>
-    void update(const RosterUserPtr &user, const State &state);
+    template<typename State> void update(const RosterUserPtr &user, const State &state);
     void rowChanged(int row);
     void reindex();
 

@@ -18,7 +18,8 @@ TeamPresence::AgentState TeamPresence::stateOf(bool loggedin, bool paused)
 
 bool TeamPresence::updateFromQueueMemberState(const vx::proto::team::QueueMemberState &state)
 {
-    return apply(state.dynamic(), QString::fromStdString(state.pause_reason()), stateOf(state.loggedin(), state.paused()));
+    return apply(state.dynamic(), QString::fromStdString(state.pause_reason()),
+                 stateOf(state.loggedin(), state.paused()));
 }
 
 bool TeamPresence::updateFromQueueMemberState(const vx::cmd::queue::QueueMemberState &state)

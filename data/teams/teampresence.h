@@ -23,9 +23,17 @@ class TeamPresence : public QObject
     Q_PROPERTY(bool isDynamic READ isDynamic NOTIFY agentStateChanged)
 
 public:
-    enum TeamState { TeamAvailable = 1024, TeamNoActiveAgents = 1025 };
+    enum TeamState {
+        TeamAvailable = 1024,
+        TeamNoActiveAgents = 1025
+    };
     Q_ENUM(TeamState)
-    enum AgentState { AgentAvailable = 0, AgentPaused = 1, AgentOffline = 3, AgentNotMember = 4 };
+    enum AgentState {
+        AgentAvailable = 0,
+        AgentPaused = 1,
+        AgentOffline = 3,
+        AgentNotMember = 4
+    };
     Q_ENUM(AgentState)
 
     explicit TeamPresence(QObject *parent = nullptr);

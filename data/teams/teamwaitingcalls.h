@@ -21,7 +21,9 @@ class TeamWaitingCalls : public QAbstractListModel
     Q_PROPERTY(int waitingCallsCount READ waitingCallsCount NOTIFY waitingCallsCountChanged)
 
 public:
-    enum Role { WaitingCallRole = Qt::UserRole };
+    enum Role {
+        WaitingCallRole = Qt::UserRole
+    };
 
     explicit TeamWaitingCalls(QObject *parent = nullptr);
     ~TeamWaitingCalls() override;

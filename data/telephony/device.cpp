@@ -70,21 +70,66 @@ void Device::toDeviceEntry(vx::cmd::location::DeviceEntry *entry) const
     entry->setTimeoutqueue(timeoutQueue());
 }
 
-QString Device::id() const { return QString::number(m_entry->phonedevice().id()); }
-int Device::deviceId() const { return m_entry->phonedevice().id(); }
-int Device::delayInternal() const { return m_entry->delayinternal(); }
-int Device::enabledInternal() const { return m_entry->timeoutinternal() > 0 ? 1 : 0; }
-int Device::timeoutInternal() const { return m_entry->timeoutinternal(); }
-int Device::delayExternal() const { return m_entry->delayexternal(); }
-int Device::enabledExternal() const { return m_entry->timeoutexternal() > 0 ? 1 : 0; }
-int Device::timeoutExternal() const { return m_entry->timeoutexternal(); }
-int Device::delayQueue() const { return m_entry->delayqueue(); }
-int Device::enabledQueue() const { return m_entry->timeoutqueue() > 0 ? 1 : 0; }
-int Device::timeoutQueue() const { return m_entry->timeoutqueue(); }
-bool Device::paired() const { return m_entry->phonedevice().paired(); }
-bool Device::configurable() const { return m_entry->configurable(); }
-QString Device::name() const { return m_entry->phonedevice().name(); }
-QString Device::type() const { return m_entry->phonedevice().type(); }
+QString Device::id() const
+{
+    return QString::number(m_entry->phonedevice().id());
+}
+int Device::deviceId() const
+{
+    return m_entry->phonedevice().id();
+}
+int Device::delayInternal() const
+{
+    return m_entry->delayinternal();
+}
+int Device::enabledInternal() const
+{
+    return m_entry->timeoutinternal() > 0 ? 1 : 0;
+}
+int Device::timeoutInternal() const
+{
+    return m_entry->timeoutinternal();
+}
+int Device::delayExternal() const
+{
+    return m_entry->delayexternal();
+}
+int Device::enabledExternal() const
+{
+    return m_entry->timeoutexternal() > 0 ? 1 : 0;
+}
+int Device::timeoutExternal() const
+{
+    return m_entry->timeoutexternal();
+}
+int Device::delayQueue() const
+{
+    return m_entry->delayqueue();
+}
+int Device::enabledQueue() const
+{
+    return m_entry->timeoutqueue() > 0 ? 1 : 0;
+}
+int Device::timeoutQueue() const
+{
+    return m_entry->timeoutqueue();
+}
+bool Device::paired() const
+{
+    return m_entry->phonedevice().paired();
+}
+bool Device::configurable() const
+{
+    return m_entry->configurable();
+}
+QString Device::name() const
+{
+    return m_entry->phonedevice().name();
+}
+QString Device::type() const
+{
+    return m_entry->phonedevice().type();
+}
 
 QString Device::caption() const
 {
@@ -92,14 +137,38 @@ QString Device::caption() const
     return caption.isEmpty() ? name() : caption;
 }
 
-QString Device::peeruser() const { return m_entry->phonedevice().peeruser(); }
-QString Device::peerpass() const { return m_entry->phonedevice().peerpass(); }
-bool Device::srtp() const { return m_entry->phonedevice().srtp(); }
-bool Device::isIntegratedSoftphone() const { return type() == IntegratedSoftphone; }
-bool Device::isIntegratedExternalPhone() const { return type() == IntegratedExternalPhone; }
-bool Device::gsmOnly() const { return m_entry->phonedevice().gsmOnly(); }
-QString Device::gsmNumber() const { return m_entry->phonedevice().gsmNumber(); }
-QStringList Device::capabilities() const { return m_entry->phonedevice().capabilities(); }
+QString Device::peeruser() const
+{
+    return m_entry->phonedevice().peeruser();
+}
+QString Device::peerpass() const
+{
+    return m_entry->phonedevice().peerpass();
+}
+bool Device::srtp() const
+{
+    return m_entry->phonedevice().srtp();
+}
+bool Device::isIntegratedSoftphone() const
+{
+    return type() == IntegratedSoftphone;
+}
+bool Device::isIntegratedExternalPhone() const
+{
+    return type() == IntegratedExternalPhone;
+}
+bool Device::gsmOnly() const
+{
+    return m_entry->phonedevice().gsmOnly();
+}
+QString Device::gsmNumber() const
+{
+    return m_entry->phonedevice().gsmNumber();
+}
+QStringList Device::capabilities() const
+{
+    return m_entry->phonedevice().capabilities();
+}
 
 bool Device::hasSipCredentials() const
 {

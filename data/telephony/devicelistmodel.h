@@ -13,7 +13,9 @@ class DeviceListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { DeviceRole = Qt::UserRole };
+    enum Role {
+        DeviceRole = Qt::UserRole
+    };
 
     explicit DeviceListModel(QObject *parent = nullptr);
     ~DeviceListModel() override;

@@ -8,9 +8,7 @@
 namespace data {
 
 LocationList::LocationList(QObject *parent)
-    : QObject(parent),
-      m_model(new LocationListModel(this)),
-      m_proxy(new LocationListProxyModel(this)),
+    : QObject(parent), m_model(new LocationListModel(this)), m_proxy(new LocationListProxyModel(this)),
       m_list(std::make_unique<vx::cmd::location::LocationList>()),
       m_allList(std::make_unique<vx::cmd::location::LocationList>())
 {

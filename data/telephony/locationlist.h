@@ -11,7 +11,7 @@ namespace vx::cmd::location {
 class Location;
 class LocationList;
 class SetLocation;
-}
+} // namespace vx::cmd::location
 
 namespace data {
 

@@ -52,7 +52,8 @@ void LocationListModel::setLocations(QList<DynamicLocationPtr> locations)
     // Thousands of locations with their devices take a while to destroy:
     // the replaced ones go from the event loop, not inside this frame.
     if (!locations.isEmpty() && QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [old = std::move(locations)] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [old = std::move(locations)] {}, Qt::QueuedConnection);
 }
 
 void LocationListModel::appendLocation(const DynamicLocationPtr &location)

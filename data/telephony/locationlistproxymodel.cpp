@@ -48,7 +48,7 @@ bool LocationListProxyModel::lessThan(const QModelIndex &left, const QModelIndex
     }
     return QString::compare(left.data(LocationListModel::DisplayNameRole).toString(),
                             right.data(LocationListModel::DisplayNameRole).toString(), Qt::CaseInsensitive)
-            < 0;
+           < 0;
 }
 
 } // namespace data

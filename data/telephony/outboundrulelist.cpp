@@ -45,7 +45,7 @@ QVariant OutboundRuleList::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> OutboundRuleList::roleNames() const
 {
     return {
-            {RuleNameRole, "ruleName"},   {RuleRole, "rule"},     {AvatarIdRole, "avatarId"},
+            {RuleNameRole, "ruleName"},       {RuleRole, "rule"},     {AvatarIdRole, "avatarId"},
             {DisplayNameRole, "displayName"}, {PrefixRole, "prefix"}, {ContactRole, "contact"},
     };
 }

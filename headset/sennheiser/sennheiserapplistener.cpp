@@ -4,8 +4,7 @@
 
 namespace sennheiser {
 
-SennheiserAppListener::SennheiserAppListener(QObject *parent)
-    : QObject(parent)
+SennheiserAppListener::SennheiserAppListener(QObject *parent) : QObject(parent)
 {
     connect(&m_checkTimer, &QTimer::timeout, this, &SennheiserAppListener::checkAppState);
 }
@@ -31,7 +30,7 @@ void SennheiserAppListener::checkAppState()
 {
     TcpPortChecker checker;
     const bool running = m_port > 0 && m_port <= 0xFFFF
-        && checker.check(QStringLiteral("127.0.0.1"), static_cast<quint16>(m_port), 1000);
+                         && checker.check(QStringLiteral("127.0.0.1"), static_cast<quint16>(m_port), 1000);
     if (running == m_appRunning)
         return;
     m_appRunning = running;

@@ -1,13 +1,13 @@
 #include "headset/sennheiser/sennheiserconnection.h"
 
-#include "headset/sennheiser/sennheiserdispatcher.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QUrl>
 #include <QWebSocket>
+
+#include "headset/sennheiser/sennheiserdispatcher.h"
 
 Q_LOGGING_CATEGORY(lcSennheiser, "sennheiser.SennheiserConnection")
 
@@ -53,20 +53,19 @@ int valueFromJson(const QJsonObject &object, const QString &key, int defaultValu
 }
 
 SennheiserConnection::SennheiserConnection(QObject *parent)
-    : QObject(parent)
-    , m_socket(std::make_unique<QWebSocket>(QString(), QWebSocketProtocol::Version13, nullptr))
+    : QObject(parent), m_socket(std::make_unique<QWebSocket>(QString(), QWebSocketProtocol::Version13, nullptr))
 {
     m_handlers = {
-        {QStringLiteral("SocketConnected"), [this](const QJsonObject &m) { onSocketConnected(m); }},
-        {QStringLiteral("HeadsetConnected"), [this](const QJsonObject &m) { onHeadsetConnected(m); }},
-        {QStringLiteral("HeadsetDisconnected"), [this](const QJsonObject &m) { onHeadsetDisconnected(m); }},
-        {QStringLiteral("InCallAccepted"), [this](const QJsonObject &m) { onAcceptIncommingCall(m); }},
-        {QStringLiteral("CallEnded"), [this](const QJsonObject &m) { onCallEnded(m); }},
-        {QStringLiteral("InCallRejected"), [this](const QJsonObject &m) { onCallEnded(m); }},
-        {QStringLiteral("CallHold"), [this](const QJsonObject &m) { onCallHold(m); }},
-        {QStringLiteral("HeldCallResumed"), [this](const QJsonObject &m) { onCallUnhold(m); }},
-        {QStringLiteral("MuteSoftphone"), [this](const QJsonObject &m) { onCallMuted(m); }},
-        {QStringLiteral("UnmuteSoftphone"), [this](const QJsonObject &m) { onCallUnmuted(m); }},
+            {QStringLiteral("SocketConnected"), [this](const QJsonObject &m) { onSocketConnected(m); }},
+            {QStringLiteral("HeadsetConnected"), [this](const QJsonObject &m) { onHeadsetConnected(m); }},
+            {QStringLiteral("HeadsetDisconnected"), [this](const QJsonObject &m) { onHeadsetDisconnected(m); }},
+            {QStringLiteral("InCallAccepted"), [this](const QJsonObject &m) { onAcceptIncommingCall(m); }},
+            {QStringLiteral("CallEnded"), [this](const QJsonObject &m) { onCallEnded(m); }},
+            {QStringLiteral("InCallRejected"), [this](const QJsonObject &m) { onCallEnded(m); }},
+            {QStringLiteral("CallHold"), [this](const QJsonObject &m) { onCallHold(m); }},
+            {QStringLiteral("HeldCallResumed"), [this](const QJsonObject &m) { onCallUnhold(m); }},
+            {QStringLiteral("MuteSoftphone"), [this](const QJsonObject &m) { onCallMuted(m); }},
+            {QStringLiteral("UnmuteSoftphone"), [this](const QJsonObject &m) { onCallUnmuted(m); }},
     };
 
     connect(m_socket.get(), &QWebSocket::connected, this, &SennheiserConnection::socketConnected);
@@ -164,8 +163,8 @@ void SennheiserConnection::onSocketConnected(const QJsonObject &msg)
         return;
     }
     QJsonObject establish = request(QStringLiteral("EstablishConnection"));
-    establish.insert(QStringLiteral("SPName"), m_plainClientName ? QStringLiteral("vesmor Client")
-                                                                 : QStringLiteral("Softphone::vesmor Client"));
+    establish.insert(QStringLiteral("SPName"),
+                     m_plainClientName ? QStringLiteral("vesmor Client") : QStringLiteral("Softphone::vesmor Client"));
     establish.insert(QStringLiteral("SPIconImage"),
                      QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("client16.ico")));
     establish.insert(QStringLiteral("RedialSupport"), QStringLiteral("No"));

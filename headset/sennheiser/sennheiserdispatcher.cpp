@@ -5,8 +5,7 @@
 namespace sennheiser {
 
 SennheiserDispatcher::SennheiserDispatcher(SennheiserConnection *connection, const QJsonObject &request)
-    : QObject(connection)
-    , m_request(request)
+    : QObject(connection), m_request(request)
 {
     connect(this, &SennheiserDispatcher::doSendRequest, connection, &SennheiserConnection::sendMessage);
     connect(connection, &SennheiserConnection::responseReceived, this, &SennheiserDispatcher::onResponseReceived);

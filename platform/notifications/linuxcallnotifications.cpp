@@ -1,19 +1,19 @@
 #include "linuxcallnotifications.h"
 
+#include <QLoggingCategory>
+
+#include <cstdlib>
+
 #include "data/account.h"
 #include "data/actions/action.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/linekeys/doorbell.h"
+#include "data/call/pickupentry.h"
 #include "data/chat/group.h"
 #include "data/label.h"
-#include "data/call/pickupentry.h"
+#include "data/linekeys/doorbell.h"
 #include "data/rosteruser.h"
 #include "util/phonenumberutil.h"
-
-#include <QLoggingCategory>
-
-#include <cstdlib>
 
 Q_LOGGING_CATEGORY(lcLinuxCallNotification, "ui.LinuxCallNotification")
 Q_LOGGING_CATEGORY(lcLinuxGroupCallNotification, "ui.LinuxGroupCallNotification")
@@ -195,13 +195,11 @@ void LinuxCallNotification::onDbusActionInvoked(uint id, const QString &actionKe
 
 // --- group call -----------------------------------------------------------
 
-LinuxGroupCallNotification::LinuxGroupCallNotification(const QString &iconDir,
-                                                       const QSharedPointer<data::Group> &group,
+LinuxGroupCallNotification::LinuxGroupCallNotification(const QString &iconDir, const QSharedPointer<data::Group> &group,
                                                        const QString &starterName,
                                                        const QSharedPointer<data::Action> &action,
                                                        data::Account *account)
-    : LinuxNotification(iconDir, true), m_group(group), m_starterName(starterName), m_action(action),
-      m_account(account)
+    : LinuxNotification(iconDir, true), m_group(group), m_starterName(starterName), m_action(action), m_account(account)
 {
     m_tag = m_group ? m_group->name() : QStringLiteral("groupCallNotification%1").arg(std::rand());
     m_actionHandlers[QStringLiteral("join")] = [this](const auto &) {
@@ -244,7 +242,7 @@ void LinuxGroupCallNotification::onDbusActionInvoked(uint id, const QString &act
         return;
     if (actionKey == LinuxNotification::DefaultAction && m_group) {
         qCDebug(lcLinuxGroupCallNotification)
-            << "User clicked the notification body. Let's open the group conversation...";
+                << "User clicked the notification body. Let's open the group conversation...";
         emit openGroupConversationRequested(m_group->name());
     }
     runHandler(actionKey);

@@ -1,17 +1,17 @@
 #include "linuxmessagenotifications.h"
 
-#include "data/account.h"
-#include "data/chat/chatmessage.h"
-#include "data/chat/conversation.h"
-#include "data/environment.h"
-#include "data/rosterlist.h"
-#include "data/rosteruser.h"
-#include "data/messenger/whatsappentry.h"
-
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTextDocument>
+
+#include "data/account.h"
+#include "data/chat/chatmessage.h"
+#include "data/chat/conversation.h"
+#include "data/environment.h"
+#include "data/messenger/whatsappentry.h"
+#include "data/rosterlist.h"
+#include "data/rosteruser.h"
 
 Q_LOGGING_CATEGORY(lcLinuxChatNotification, "ui.LinuxChatNotification")
 Q_LOGGING_CATEGORY(lcLinuxWhatsappNotification, "ui.LinuxWhatsappNotification")
@@ -21,7 +21,6 @@ Q_LOGGING_CATEGORY(lcLinuxCallbackNotification, "ui.LinuxCallbackNotification")
 namespace ui {
 
 namespace {
-
 
 QString plainText(const QString &text, const data::Account *account)
 {
@@ -35,7 +34,7 @@ QString plainText(const QString &text, const data::Account *account)
 bool isPictureName(const QString &fileName)
 {
     static const QStringList pictures{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("tiff"),
-                                      QStringLiteral("png"), QStringLiteral("gif"), QStringLiteral("bmp")};
+                                      QStringLiteral("png"), QStringLiteral("gif"),  QStringLiteral("bmp")};
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
         return false;
@@ -176,7 +175,8 @@ void LinuxWhatsappNotification::onDbusActionInvoked(uint id, const QString &acti
             return;
         }
         qCDebug(lcLinuxWhatsappNotification)
-            << "User clicked the notification body. Let's open the WhatsApp chat window..." << m_entry->displayName();
+                << "User clicked the notification body. Let's open the WhatsApp chat window..."
+                << m_entry->displayName();
         emit doRequestActive(m_entry->name());
     } else {
         qCDebug(lcLinuxWhatsappNotification) << "User clicked the notification body. not DEFAULT" << actionKey;

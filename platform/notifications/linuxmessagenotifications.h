@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/notifications/linuxnotification.h"
-
 #include <QSharedPointer>
+
+#include "platform/notifications/linuxnotification.h"
 
 namespace data {
 class Account;
@@ -77,8 +77,8 @@ class LinuxTextNotification : public LinuxNotification
 {
     Q_OBJECT
 public:
-    LinuxTextNotification(const QString &iconDir, const QString &tag, const QString &title,
-                          const QString &iconName, const QStringList &body, QObject *parent = nullptr);
+    LinuxTextNotification(const QString &iconDir, const QString &tag, const QString &title, const QString &iconName,
+                          const QStringList &body, QObject *parent = nullptr);
 
     QString tag() const override { return m_tag; }
     QString title() const override { return m_title; }

@@ -45,7 +45,7 @@ public:
         if (m_known)
             return m_capabilities;
         QDBusMessage call =
-            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+                QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
         const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(call);
         if (!reply.isValid())
             return std::nullopt;
@@ -84,7 +84,8 @@ QString escapeMarkup(QString text)
 
 bool serviceMissing(const QDBusError &error)
 {
-    return error.type() == QDBusError::ServiceUnknown || error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
+    return error.type() == QDBusError::ServiceUnknown
+           || error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
            || error.type() == QDBusError::Disconnected;
 }
 
@@ -97,8 +98,7 @@ void logUnreachable()
 
 LinuxNotification::LinuxNotification(const QString &iconDir, bool critical, QObject *parent)
     : QObject(parent), m_iconDir(iconDir), m_critical(critical)
-{
-}
+{}
 
 LinuxNotification::~LinuxNotification() = default;
 
@@ -142,7 +142,7 @@ void LinuxNotification::close()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
         QDBusMessage call =
-            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
+                QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
         call << m_id;
         // The answer is of no use: the id is given up whatever it says.
         bus.asyncCall(call);
@@ -243,8 +243,8 @@ bool LinuxNotification::sendNotify()
     hints.insert(QStringLiteral("image-path"), iconPath);
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Vesmor") << m_id << iconPath << summary << lines.join(QStringLiteral("\r\n"))
-         << actionList << hints << qint32(0);
+    call << QStringLiteral("Vesmor") << m_id << iconPath << summary << lines.join(QStringLiteral("\r\n")) << actionList
+         << hints << qint32(0);
     const QDBusReply<uint> reply = bus.call(call);
     if (!reply.isValid()) {
         if (serviceMissing(reply.error())) {

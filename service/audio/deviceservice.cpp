@@ -8,9 +8,9 @@
 #include <future>
 
 #include "data/account.h"
+#include "data/environment.h"
 #include "data/telephony/device.h"
 #include "data/telephony/devicelist.h"
-#include "data/environment.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/registry.h"
@@ -102,8 +102,7 @@ AudioDevicePtr DeviceService::resolveDevice(const AudioDevicePtr &device) const
         return device;
     const QString name = device->name();
     for (const AudioDevicePtr &entry : d->qtDevices) {
-        if (device->caption() == entry->caption() || entry->name().startsWith(name)
-            || name.startsWith(entry->name()))
+        if (device->caption() == entry->caption() || entry->name().startsWith(name) || name.startsWith(entry->name()))
             return entry;
     }
     return {};
@@ -147,7 +146,8 @@ void DeviceService::initialize()
         refreshQtDevices();
     }
     data::Account *account = this->account();
-    connect(account->devices(), &data::DeviceList::selectedDeviceChanged, this, &DeviceService::onSelectedDeviceChanged);
+    connect(account->devices(), &data::DeviceList::selectedDeviceChanged, this,
+            &DeviceService::onSelectedDeviceChanged);
     connect(account, &data::Account::connectionStateChanged, this, [this] {
         if (this->account()->connectionState() != data::Account::ConnectionSyncing)
             return;
@@ -259,8 +259,8 @@ bool DeviceService::refreshPjDevices(const Scan &scan)
             const AudioDevicePtr known = findPjDevice(candidate->caption(), isSpeaker);
             if (known) {
                 if (known->pjId() != i && !seen.contains(DeviceKey{known->caption(), isSpeaker})) {
-                    qCDebug(lcDeviceService).nospace() << "Updating pjid of device " << known->name()
-                                                       << " Old: " << known->pjId() << " New " << i;
+                    qCDebug(lcDeviceService).nospace()
+                            << "Updating pjid of device " << known->name() << " Old: " << known->pjId() << " New " << i;
                     known->setPjId(i);
                 }
                 result = true;
@@ -393,8 +393,8 @@ void DeviceService::onSelectedDeviceChanged()
                                        [](const google::protobuf::MessageLite &) {});
     dispatcher->listener().addListener<vx::proto::base::Failure>(
             vx::proto::message::ServerMessage::kFailure, [name](const vx::proto::base::Failure &failure) {
-                qCWarning(lcDeviceService) << "SetPreferredDeviceRequest failed for" << name << "Message:"
-                                           << QString::fromStdString(failure.message());
+                qCWarning(lcDeviceService) << "SetPreferredDeviceRequest failed for" << name
+                                           << "Message:" << QString::fromStdString(failure.message());
             });
     dispatcher->sendMessage(message);
 }

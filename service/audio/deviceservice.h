@@ -24,7 +24,8 @@ class DeviceService : public AbstractService
 public:
     // Makes the object of one SIP-stack device in one direction; null leaves
     // the device out. It may fill in the record's PulseAudio fields.
-    using AudioDeviceFactory = std::function<data::AudioDevicePtr(int pjId, bool isSpeaker, data::AudioDeviceInfo &info)>;
+    using AudioDeviceFactory =
+            std::function<data::AudioDevicePtr(int pjId, bool isSpeaker, data::AudioDeviceInfo &info)>;
     // Runs on a thread of its own beside every SIP-stack rescan; what it
     // returns is handed to the acceptor on the GUI thread before any device
     // of that rescan is made.

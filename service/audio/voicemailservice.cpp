@@ -52,7 +52,8 @@ void VoicemailService::moveToFolder(data::VoicemailEntry *entry, const QString &
     // The request goes with the entry.
     auto *dispatcher = new IQDispatcher(m_connectionService, entry);
     dispatcher->addListener<vx::cmd::base::Success>();
-    connect(dispatcher, &IQDispatcher::requestSuccessful, entry, [entry, targetFolder] { entry->setFolder(targetFolder); });
+    connect(dispatcher, &IQDispatcher::requestSuccessful, entry,
+            [entry, targetFolder] { entry->setFolder(targetFolder); });
     auto *command = new vx::cmd::voicemailbox::Move;
     command->setId(entry->id());
     command->setTargetfolder(targetFolder);

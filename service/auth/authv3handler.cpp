@@ -16,11 +16,11 @@
 #include "auth.pb.h"
 #include "data/account.h"
 #include "data/environment.h"
+#include "service/auth/proxyservice.h"
+#include "service/auth/secretstore.h"
 #include "service/connectionservice.h"
 #include "service/platformservice.h"
-#include "service/auth/proxyservice.h"
 #include "service/registry.h"
-#include "service/auth/secretstore.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
 #include "util/platform.h"
@@ -55,8 +55,7 @@ int retryAfterSeconds(const QByteArray &value)
 
 } // namespace
 
-Authv3Handler::Authv3Handler(QObject *registry)
-    : m_registry(registry)
+Authv3Handler::Authv3Handler(QObject *registry) : m_registry(registry)
 {
     connect(&m_networkAccessManager, &QNetworkAccessManager::sslErrors, this, &Authv3Handler::onSslErrors);
 }
@@ -117,8 +116,8 @@ void Authv3Handler::authenticate()
     const QString server = environment->loginDetailsServer();
 
     const bool hasCredentials = !environment->apiToken().isEmpty() || !environment->accessToken().isEmpty()
-            || (!environment->loginDetailsUsername().isEmpty() && !instanceName.isEmpty() && !server.isEmpty()
-                && !environment->loginDetailsPassword().isEmpty());
+                                || (!environment->loginDetailsUsername().isEmpty() && !instanceName.isEmpty()
+                                    && !server.isEmpty() && !environment->loginDetailsPassword().isEmpty());
     if (!hasCredentials) {
         fail(Failed::NoCredentials);
         return;
@@ -262,7 +261,8 @@ void Authv3Handler::onSslErrors(QNetworkReply *, const QList<QSslError> &errors)
             continue;
         qCWarning(lcAuthv3Handler) << "Got ssl error: " << error;
         if (m_toastService) {
-            emit m_toastService->critical(lcAuthv3Handler(), tr("Could not establish secure connection to ") + cloudDomain(),
+            emit m_toastService->critical(lcAuthv3Handler(),
+                                          tr("Could not establish secure connection to ") + cloudDomain(),
                                           QStringLiteral("sslError"), -1, false);
         }
         return;
@@ -313,10 +313,11 @@ void Authv3Handler::onAuthRequestFinished(QNetworkReply *reply)
         fail(Failed::UnspecifiedFailure);
         return;
     } else if (status >= 300 && status < 400) {
-        qCWarning(lcAuthv3Handler).noquote()
-                << "The authentication request was redirected (HTTP" << status << ") to"
-                << reply->header(QNetworkRequest::LocationHeader).toUrl().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
-                << "; not following it";
+        qCWarning(lcAuthv3Handler).noquote() << "The authentication request was redirected (HTTP" << status << ") to"
+                                             << reply->header(QNetworkRequest::LocationHeader)
+                                                        .toUrl()
+                                                        .toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                                             << "; not following it";
         fail(Failed::UnspecifiedFailure);
         return;
     } else if (status == 429 || status == 503) {
@@ -400,7 +401,7 @@ void Authv3Handler::handleResponse(const vx::proto::auth::AuthResponse &response
         const QString appliance = settings->value(QStringLiteral("connection~applianceId"), QString()).toString();
         const QString identity = settings->value(QStringLiteral("connection~identity"), QString()).toString();
         accountChanged = !instance.isEmpty() && !appliance.isEmpty() && !identity.isEmpty()
-                && !claims.matches(instance, appliance, identity);
+                         && !claims.matches(instance, appliance, identity);
     }
     settings->setString(QStringLiteral("connection~identity"), claims.identity());
     settings->setString(QStringLiteral("connection~instanceName"), claims.instance());

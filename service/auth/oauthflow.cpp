@@ -40,9 +40,7 @@ QString makeState()
 
 } // namespace
 
-OAuthFlow::OAuthFlow(QObject *parent)
-    : QOAuth2AuthorizationCodeFlow(parent)
-    , m_codeVerifier(makeCodeVerifier())
+OAuthFlow::OAuthFlow(QObject *parent) : QOAuth2AuthorizationCodeFlow(parent), m_codeVerifier(makeCodeVerifier())
 {
     setNetworkAccessManager(new QNetworkAccessManager(this));
     setState(makeState());
@@ -70,8 +68,8 @@ OAuthFlow::OAuthFlow(QObject *parent)
         if (reply->url() != accessTokenUrl())
             return;
         const QString problem = reply->error() != QNetworkReply::NoError
-                ? tr("The token request failed: %1").arg(reply->errorString())
-                : tr("The sign-in service sent no access token.");
+                                        ? tr("The token request failed: %1").arg(reply->errorString())
+                                        : tr("The sign-in service sent no access token.");
         QTimer::singleShot(0, this, [this, problem] {
             if (!m_ended && status() != Status::Granted)
                 fail(problem);

@@ -10,9 +10,9 @@
 #include "data/environment.h"
 #include "service/auth/oauthflow.h"
 #include "service/auth/proxyservice.h"
-#include "service/registry.h"
 #include "service/auth/secretstore.h"
 #include "service/auth/storedlogindetails.h"
+#include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
 #include "util/token/accesstokenclaims.h"
@@ -95,7 +95,7 @@ bool OAuthService::hasTokenCredentials(const data::Environment &environment) con
 bool OAuthService::hasCredentials(const data::Environment &environment) const
 {
     return StoredLoginDetails::hasTokenCredentials(environment)
-            || StoredLoginDetails::hasCompleteLoginDetails(environment);
+           || StoredLoginDetails::hasCompleteLoginDetails(environment);
 }
 
 void OAuthService::setPromptLogin(bool prompt)
@@ -177,7 +177,7 @@ void OAuthService::onDiscoveryFinished(QNetworkReply *reply, const QUrl &url, bo
     if (!configuration.authorizationEndpoint.isEmpty() && !configuration.tokenEndpoint.isEmpty()) {
         // The code and the token cross these; never in the clear.
         const bool secure = QUrl(configuration.authorizationEndpoint).scheme() == QLatin1String("https")
-                && QUrl(configuration.tokenEndpoint).scheme() == QLatin1String("https");
+                            && QUrl(configuration.tokenEndpoint).scheme() == QLatin1String("https");
         if (!secure) {
             qCWarning(lcOAuthService) << "The openid configuration names endpoints that are not https:" << url;
             endWithFailure(tr("The sign-in service could not be reached."));
@@ -210,8 +210,8 @@ void OAuthService::setupFlow(const OpenidConfiguration &configuration)
     flow->setScope(QStringLiteral("openid"));
     flow->setAuthorizationUrl(QUrl(configuration.authorizationEndpoint));
     flow->setAccessTokenUrl(QUrl(configuration.tokenEndpoint));
-    const bool forced = (m_settingsStore
-                         && m_settingsStore->isSet(QStringLiteral("userDir"), QString(), QStringLiteral("USERDIR")))
+    const bool forced =
+            (m_settingsStore && m_settingsStore->isSet(QStringLiteral("userDir"), QString(), QStringLiteral("USERDIR")))
             || m_promptLogin;
     flow->setPromptLogin(forced);
 
@@ -238,9 +238,10 @@ void OAuthService::onGranted(QOAuth2AuthorizationCodeFlow *flow)
     data::Environment *environment = account()->environment();
     const QString instanceName = environment->loginDetailsInstanceName();
     if (!instanceName.isEmpty()) {
-        const QString stored = m_settingsStore
-                ? m_settingsStore->value(QStringLiteral("connection~instanceName"), QString()).toString()
-                : QString();
+        const QString stored =
+                m_settingsStore
+                        ? m_settingsStore->value(QStringLiteral("connection~instanceName"), QString()).toString()
+                        : QString();
         if (stored == instanceName && claims.hasToken() && claims.instances().contains(instanceName)) {
             environment->setAccessToken(claims);
             if (m_settingsStore)

@@ -6,8 +6,8 @@
 
 #include "data/account.h"
 #include "data/environment.h"
-#include "service/registry.h"
 #include "service/auth/secretstore.h"
+#include "service/registry.h"
 #include "service/settingsstore.h"
 #include "util/proxydetector.h"
 
@@ -59,9 +59,7 @@ void ProxyService::initialize()
     AbstractService::initialize();
 }
 
-void ProxyService::stop()
-{
-}
+void ProxyService::stop() {}
 
 QNetworkProxy ProxyService::effectiveProxy() const
 {
@@ -119,19 +117,16 @@ void ProxyService::reloadProxySettings()
 
 void ProxyService::loadProxySettings(SettingsStore &settings, data::Environment &environment)
 {
-    environment.setProxyDetailsServer(settings
-                                              .resolveValue(QStringLiteral("proxyServer"),
+    environment.setProxyDetailsServer(settings.resolveValue(QStringLiteral("proxyServer"),
                                                             QStringLiteral("proxyDetails~server"),
                                                             QStringLiteral("PROXYSERVER"), QString())
                                               .toString());
     // Text that is no number gives 0; larger numbers keep their low 16 bits.
-    const QString port = settings
-                                 .resolveValue(QStringLiteral("proxyPort"), QStringLiteral("proxyDetails~port"),
+    const QString port = settings.resolveValue(QStringLiteral("proxyPort"), QStringLiteral("proxyDetails~port"),
                                                QStringLiteral("PROXYPORT"), QStringLiteral("3128"))
                                  .toString();
     environment.setProxyDetailsPort(ushort(port.toULongLong() & 0xffff));
-    environment.setProxyDetailsUser(settings
-                                            .resolveValue(QStringLiteral("proxyUser"),
+    environment.setProxyDetailsUser(settings.resolveValue(QStringLiteral("proxyUser"),
                                                           QStringLiteral("proxyDetails~user"),
                                                           QStringLiteral("PROXYUSER"), QString())
                                             .toString());
@@ -140,8 +135,7 @@ void ProxyService::loadProxySettings(SettingsStore &settings, data::Environment 
 
 QString ProxyService::readProxyPassword(SettingsStore &settings)
 {
-    const QString given = settings
-                                  .resolveValue(QStringLiteral("proxyPassword"), QString(),
+    const QString given = settings.resolveValue(QStringLiteral("proxyPassword"), QString(),
                                                 QStringLiteral("PROXYPASSWORD"), QString())
                                   .toString();
     if (!given.isEmpty())
@@ -175,8 +169,7 @@ void ProxyService::onProxiesDetected(const QString &server, bool autoApply, cons
         qCInfo(lcProxyService).noquote() << "received OS proxy settings, result:" << describe(m_detectedProxy);
     }
     if (autoApply) {
-        qCInfo(lcProxyService).noquote() << "Applying detected proxy settings globally: "
-                                         << describe(effectiveProxy());
+        qCInfo(lcProxyService).noquote() << "Applying detected proxy settings globally: " << describe(effectiveProxy());
         applyApplicationProxy(true, effectiveProxy());
     }
 }

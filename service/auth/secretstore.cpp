@@ -70,7 +70,11 @@ bool runJob(QKeychain::Job *job)
     return done;
 }
 
-enum class KeyringResult { Found, NotFound, Failed };
+enum class KeyringResult {
+    Found,
+    NotFound,
+    Failed
+};
 
 KeyringResult keyringRead(const QString &key, QString *value)
 {
@@ -108,8 +112,7 @@ bool keyringWrite(const QString &key, const QString &value)
 
 // Starts a keychain job without waiting for it; `finished` gets it once the
 // keyring has answered (after the user answered its prompt, if it asked).
-template<typename Job>
-void startJob(Job *job, std::function<void(Job *)> finished)
+template<typename Job> void startJob(Job *job, std::function<void(Job *)> finished)
 {
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
@@ -347,11 +350,10 @@ QString SecretStore::decodeStoredPassword(const QString &stored)
     const QByteArray key = QCryptographicHash::hash(util::crypto::keyPhrase().toUtf8(), QCryptographicHash::Md5);
     const QByteArray iv = util::crypto::initialisationVector();
     QByteArray plain(cipher.size(), '\0');
-    const bool ok = util::crypto::aesCbcDecrypt(reinterpret_cast<std::uint8_t *>(plain.data()),
-                                                reinterpret_cast<const std::uint8_t *>(cipher.constData()),
-                                                std::uint32_t(cipher.size()),
-                                                reinterpret_cast<const std::uint8_t *>(key.constData()),
-                                                reinterpret_cast<const std::uint8_t *>(iv.constData()));
+    const bool ok = util::crypto::aesCbcDecrypt(
+            reinterpret_cast<std::uint8_t *>(plain.data()), reinterpret_cast<const std::uint8_t *>(cipher.constData()),
+            std::uint32_t(cipher.size()), reinterpret_cast<const std::uint8_t *>(key.constData()),
+            reinterpret_cast<const std::uint8_t *>(iv.constData()));
     QString password;
     if (ok) {
         qsizetype terminator = -1;

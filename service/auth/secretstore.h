@@ -48,8 +48,7 @@ public:
     // on the event loop, unless `context` is gone. Fetches answer one after
     // the other, in the order they were started. Without a keyring `done`
     // runs at once, before fetch() returns.
-    static void fetch(SettingsStore &settings, const QStringList &keys, QObject *context,
-                      std::function<void()> done);
+    static void fetch(SettingsStore &settings, const QStringList &keys, QObject *context, std::function<void()> done);
     // An empty value removes the secret from every place. Any other value is
     // held for this run at once and handed to the keyring; one no keyring
     // takes is kept for this run only (with a one-time toast).

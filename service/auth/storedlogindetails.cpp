@@ -33,7 +33,7 @@ bool StoredLoginDetails::hasTokenCredentials(const data::Environment &environmen
 bool StoredLoginDetails::hasCompleteLoginDetails(const data::Environment &environment)
 {
     return !environment.loginDetailsUsername().isEmpty() && !environment.loginDetailsInstanceName().isEmpty()
-            && !environment.loginDetailsServer().isEmpty() && !environment.loginDetailsPassword().isEmpty();
+           && !environment.loginDetailsServer().isEmpty() && !environment.loginDetailsPassword().isEmpty();
 }
 
 bool StoredLoginDetails::load(SettingsStore &settings, data::Environment &environment)

@@ -35,8 +35,7 @@ button a { color: white; text-decoration: none; }
 
 VesmorQOAuthHttpServerReplyHandler::VesmorQOAuthHttpServerReplyHandler(quint16 port, QObject *parent)
     : QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), port, parent)
-{
-}
+{}
 
 QString VesmorQOAuthHttpServerReplyHandler::callback() const
 {

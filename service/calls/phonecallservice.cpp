@@ -1,12 +1,11 @@
 #include "service/calls/phonecallservice.h"
 
-#include <algorithm>
-
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 #include "cmd/base/calleridupdate.h"
@@ -24,21 +23,21 @@
 #include "cmd/phonecall/findchain.h"
 #include "cmd/phonecall/phonecallrecordlist.h"
 #include "data/account.h"
+#include "data/call/phonecallchain.h"
 #include "data/call/phonecalllist.h"
 #include "data/contact.h"
 #include "data/dialdecision.h"
-#include "data/telephony/device.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
-#include "data/telephony/outboundrulelist.h"
 #include "data/label.h"
-#include "data/call/phonecallchain.h"
+#include "data/mediastream.h"
 #include "data/phonestate.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
-#include "data/mediastream.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/outboundrulelist.h"
 #include "service/connectionservice.h"
 #include "service/identityservice.h"
 #include "service/iqdispatcher.h"
@@ -82,8 +81,8 @@ void PhonecallService::initialize()
     m_connectionService = registry()->get<ConnectionService>();
     QPointer<PhonecallService> self(this);
     // The dispatcher outlives this service: the listener holds it guarded.
-    m_connectionService->commandDispatcher().addListener(
-            new util::cmd::CommandListener<vx::cmd::base::ChannelEvent>([self](const vx::cmd::base::ChannelEvent &event) {
+    m_connectionService->commandDispatcher().addListener(new util::cmd::CommandListener<vx::cmd::base::ChannelEvent>(
+            [self](const vx::cmd::base::ChannelEvent &event) {
                 if (self)
                     self->handleChannelEvent(event);
             }));
@@ -186,14 +185,14 @@ void PhonecallService::handleChannelEvent(const vx::cmd::base::ChannelEvent &eve
     const data::DevicePtr selected = account->devices()->selectedDevicePtr();
     const PhonecallPtr temporary = temporaryCall();
     if (selected) {
-        if (selected->name() == event.device() && event.eventType() == QLatin1String("busy")
-            && calls->callsCount() > 0 && call && call->isLossRecoveryEnabled()) {
+        if (selected->name() == event.device() && event.eventType() == QLatin1String("busy") && calls->callsCount() > 0
+            && call && call->isLossRecoveryEnabled()) {
             call->setIsLossRecoveryEnabled(false);
             // Without a softphone nobody can resume the call here: the event
             // counts as any other.
             if (hasSoftphone()) {
-                qCInfo(lcPhonecallService) << "Resume phonecall " << event.phonecallId() << " channel "
-                                           << event.eventId();
+                qCInfo(lcPhonecallService)
+                        << "Resume phonecall " << event.phonecallId() << " channel " << event.eventId();
                 emit resumeCallRequested(event.eventId(), event.phonecallId());
                 return;
             }
@@ -387,7 +386,8 @@ void PhonecallService::addPhonecall(const PhonecallPtr &call)
     });
     connect(raw, &Phonecall::doHold, this, [this, strong] { holdCall(strong()); });
     connect(raw, &Phonecall::doUnhold, this, [this, strong] { unholdCall(strong()); });
-    connect(raw, &Phonecall::doTransfer, this, [this, strong](const QString &target) { transferCall(strong(), target); });
+    connect(raw, &Phonecall::doTransfer, this,
+            [this, strong](const QString &target) { transferCall(strong(), target); });
     connect(raw, &Phonecall::doAttendedTransfer, this, [this, strong] { attendedTransferCall(strong()); });
     connect(raw, &Phonecall::doConference, this, [this, strong] { createConference(strong()); });
     connect(raw, &Phonecall::doSendDtmf, this, [this, strong](const QString &digits) { sendDtmf(strong(), digits); });
@@ -910,8 +910,8 @@ void PhonecallService::transferCall(Phonecall *phonecall, const QString &target)
     auto *transfer = new vx::cmd::base::Transfer;
     transfer->setPhonecall(call->id());
     transfer->setTarget(target);
-    const bool colleague = account()->roster()->findByPhoneNumber(target)
-                        || target.startsWith(QLatin1String("groups/group-"));
+    const bool colleague =
+            account()->roster()->findByPhoneNumber(target) || target.startsWith(QLatin1String("groups/group-"));
     if (!colleague)
         transfer->setPrefix(transferPrefix());
     m_connectionService->sendCommand(transfer, true);

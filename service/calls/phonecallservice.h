@@ -4,9 +4,9 @@
 #include <QString>
 
 #include "data/call/phonecall.h"
-#include "data/telephony/outboundrule.h"
 #include "data/phonebookentry.h"
 #include "data/rosteritem.h"
+#include "data/telephony/outboundrule.h"
 #include "service/callparticipantinterface.h"
 #include "util/serviceref.h"
 
@@ -46,8 +46,7 @@ public:
     // up when no server id arrives within TemporaryCallTimeoutMs. Not yet
     // listed: the caller adds it.
     data::call::PhonecallPtr createTemporaryCall(const QString &number, const QString &device, bool internal,
-                                                 const data::ContactPtr &participant, bool outbound,
-                                                 bool fromPush);
+                                                 const data::ContactPtr &participant, bool outbound, bool fromPush);
     // The temporary call of an outbound dial to number on device, named
     // after the roster's entry of the number.
     data::call::PhonecallPtr createOutboundTemporaryCall(const QString &number, const QString &device);

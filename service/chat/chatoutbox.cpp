@@ -17,8 +17,8 @@
 #include "data/account.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/emojireaction.h"
-#include "data/rosterlist.h"
 #include "data/rosteritem.h"
+#include "data/rosterlist.h"
 #include "message.pb.h"
 #include "service/chat/chatrows.h"
 #include "service/chat/chatservice.h"
@@ -324,8 +324,8 @@ void ChatOutbox::loadUnconfirmed()
         return;
     const QList<store::ChatMessageStore::UnconfirmedText> rows = m_messageStore->unconfirmedTexts();
     for (const auto &row : rows)
-        m_unconfirmed.append({row.tmpId, row.target, row.body, row.firstSentMs, row.lastSentMs, row.sends,
-                              row.storedAs, row.copiesLeft});
+        m_unconfirmed.append({row.tmpId, row.target, row.body, row.firstSentMs, row.lastSentMs, row.sends, row.storedAs,
+                              row.copiesLeft});
     importSettingsList();
 }
 
@@ -403,8 +403,7 @@ void ChatOutbox::settleByAnswer(const ChatMessagePtr &message, const QString &ev
     if (text && !text->held() && text->storedAs != eventName) {
         // The echo of an earlier request settled it: the server stored
         // this request as a second copy, which is not shown.
-        qCInfo(lcChatService) << "The server stored the text" << message->eventId() << "a second time, as"
-                              << eventName;
+        qCInfo(lcChatService) << "The server stored the text" << message->eventId() << "a second time, as" << eventName;
         return;
     }
     m_messageStore->confirmOfflineMessage(message, eventName);
@@ -426,7 +425,6 @@ void ChatOutbox::expireSettled()
     if (m_unconfirmed.removeIf(closed) > 0)
         saveUnconfirmed();
 }
-
 
 // --- the queue ------------------------------------------------------------
 
@@ -483,8 +481,8 @@ void ChatOutbox::sendOldestOfflineChatMessage()
         // Sent before without an answer: it waits for the replay, which
         // runs once the queue is through while synchronising, and for the
         // end of its hold; the rows after it wait with it.
-        const qint64 wait = findUnconfirmed(message->eventId())->lastSentMs + s_resendHoldMs
-                            - QDateTime::currentMSecsSinceEpoch();
+        const qint64 wait =
+                findUnconfirmed(message->eventId())->lastSentMs + s_resendHoldMs - QDateTime::currentMSecsSinceEpoch();
         if (state != data::Account::ConnectionFastForward || wait > 0) {
             qCInfo(lcChatService) << "Holding the unanswered text" << message->eventId()
                                   << "until the replay and the end of its hold";
@@ -532,7 +530,8 @@ void ChatOutbox::sendText(const ChatMessagePtr &message)
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     UnconfirmedText *text = findUnconfirmed(message->eventId());
     if (!text) {
-        m_unconfirmed.append({message->eventId(), QString::fromStdString(request->target()), message->body(), now, now});
+        m_unconfirmed.append(
+                {message->eventId(), QString::fromStdString(request->target()), message->body(), now, now});
         text = &m_unconfirmed.last();
     }
     const qint64 sentBefore = text->lastSentMs;
@@ -637,7 +636,8 @@ void ChatOutbox::sendDeleteMessage(const ChatMessagePtr &message)
     dispatcher->listener().addListener<vx::proto::chat::DeleteMessageResponse>(
             ServerMessage::kDeleteMessageResponse,
             std::function<void(const vx::proto::chat::DeleteMessageResponse &)>(
-                    [this, dispatcher, message, eventId, which](const vx::proto::chat::DeleteMessageResponse &response) {
+                    [this, dispatcher, message, eventId,
+                     which](const vx::proto::chat::DeleteMessageResponse &response) {
                         markAnswered(dispatcher);
                         switch (response.outcome()) {
                         case vx::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS:
@@ -650,8 +650,8 @@ void ChatOutbox::sendDeleteMessage(const ChatMessagePtr &message)
                             qCDebug(lcChatService) << "Some error occured, could not delete message:" << eventId;
                             break;
                         default:
-                            qCDebug(lcChatService) << "Some unknown error occured, could not delete message:"
-                                                   << eventId;
+                            qCDebug(lcChatService)
+                                    << "Some unknown error occured, could not delete message:" << eventId;
                             break;
                         }
                         if (response.outcome() == vx::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS)
@@ -660,22 +660,20 @@ void ChatOutbox::sendDeleteMessage(const ChatMessagePtr &message)
                             undoDeletion(message);
                         answered(which);
                     }));
-    addDeletionFailure(dispatcher, message, which, "sendDeleteMessageRequest",
-                       ChatService::tr("Can't delete message"), QStringLiteral("sendMessageFailed"));
+    addDeletionFailure(dispatcher, message, which, "sendDeleteMessageRequest", ChatService::tr("Can't delete message"),
+                       QStringLiteral("sendMessageFailed"));
     dispatcher->sendMessage(msg);
 }
 
-void ChatOutbox::addDeletionFailure(ServerMessageDispatcher *dispatcher, const ChatMessagePtr &message,
-                                            quint64 which, const char *request, const QString &text,
-                                            const QString &tag)
+void ChatOutbox::addDeletionFailure(ServerMessageDispatcher *dispatcher, const ChatMessagePtr &message, quint64 which,
+                                    const char *request, const QString &text, const QString &tag)
 {
     dispatcher->listener().addListener<vx::proto::base::Failure>(
             ServerMessage::kFailure,
             std::function<void(const vx::proto::base::Failure &)>(
                     [this, dispatcher, message, which, request, text, tag](const vx::proto::base::Failure &failure) {
                         markAnswered(dispatcher);
-                        qCCritical(lcChatService)
-                                << request << "failed:" << QString::fromStdString(failure.message());
+                        qCCritical(lcChatService) << request << "failed:" << QString::fromStdString(failure.message());
                         warn(text, tag);
                         undoDeletion(message);
                         answered(which);
@@ -711,11 +709,12 @@ void ChatOutbox::sendReaction(const ChatMessagePtr &message)
     dispatcher->listener().addListener<vx::proto::chat::CreateReactionResponse>(
             ServerMessage::kCreateReactionResponse,
             std::function<void(const vx::proto::chat::CreateReactionResponse &)>(
-                    [this, dispatcher, message, eventId, which](const vx::proto::chat::CreateReactionResponse &response) {
+                    [this, dispatcher, message, eventId,
+                     which](const vx::proto::chat::CreateReactionResponse &response) {
                         markAnswered(dispatcher);
-                        qCDebug(lcChatService) << "Successfully dispatched CreateReactionRequest for event id" << eventId
-                                               << ", response:" << int(response.outcome())
-                                               << QString::fromStdString(response.text());
+                        qCDebug(lcChatService)
+                                << "Successfully dispatched CreateReactionRequest for event id" << eventId
+                                << ", response:" << int(response.outcome()) << QString::fromStdString(response.text());
                         removeOfflineRow(message);
                         answered(which);
                     }));
@@ -724,8 +723,8 @@ void ChatOutbox::sendReaction(const ChatMessagePtr &message)
             std::function<void(const vx::proto::base::Failure &)>(
                     [this, dispatcher, message, which](const vx::proto::base::Failure &failure) {
                         markAnswered(dispatcher);
-                        qCCritical(lcChatService) << "Send CreateReactionRequest failed:"
-                                                  << QString::fromStdString(failure.message());
+                        qCCritical(lcChatService)
+                                << "Send CreateReactionRequest failed:" << QString::fromStdString(failure.message());
                         warn(ChatService::tr("Can't send reaction"), QStringLiteral("sendMessageFailed"));
                         // Refused for good: asking again would get the same
                         // answer and hold up the rows after it.
@@ -846,7 +845,8 @@ void ChatOutbox::sendEmojiReaction(data::ChatMessage *chatMessage, const QString
     if (remove) {
         m_messageStore->deleteEmojiReaction(chatMessage->eventId(), QString(), account->name(), emoji);
         reactions.removeIf([&](const data::EmojiReaction &reaction) {
-            return reaction.reaction() == emoji && reaction.senderPtr() && reaction.senderPtr()->name() == account->name();
+            return reaction.reaction() == emoji && reaction.senderPtr()
+                   && reaction.senderPtr()->name() == account->name();
         });
     } else {
         m_messageStore->insertEmojiReaction(chatMessage->eventId(), row->eventId(), account->name(), emoji);
@@ -856,6 +856,5 @@ void ChatOutbox::sendEmojiReaction(data::ChatMessage *chatMessage, const QString
     emit rowsChanged();
     sendOldestOfflineChatMessage();
 }
-
 
 } // namespace service

@@ -73,7 +73,11 @@ public:
         bool mayBeCopy(qint64 timeMs) const;
     };
 
-    enum class Echo { Unrelated, Settles, Copy };
+    enum class Echo {
+        Unrelated,
+        Settles,
+        Copy
+    };
 
     // The own texts of one batch of events set against the texts that went
     // unanswered; taken over by takeEchoes once the batch is stored.

@@ -15,10 +15,10 @@
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/chat/filetransferinfolistmodel.h"
-#include "data/resource.h"
-#include "data/rosterlist.h"
-#include "data/rosteritem.h"
 #include "data/chat/sqlmessagelistmodel.h"
+#include "data/resource.h"
+#include "data/rosteritem.h"
+#include "data/rosterlist.h"
 #include "event.pb.h"
 #include "message.pb.h"
 #include "proto/timestamps.h"
@@ -28,8 +28,8 @@
 #include "service/connectionservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/eventservice.h"
-#include "service/filetransferservice.h"
 #include "service/factory/contactfactorylist.h"
+#include "service/filetransferservice.h"
 #include "service/registry.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/rosterstore.h"
@@ -66,8 +66,7 @@ public:
     explicit ChatServicePrivate(ChatService *service)
         : q(service), outbox(std::make_unique<ChatOutbox>(service)),
           uploads(std::make_unique<ChatUploads>(service, outbox.get()))
-    {
-    }
+    {}
 
     ChatService *q;
     util::ServiceRef<store::ChatMessageStore> messageStore;
@@ -319,13 +318,12 @@ bool ChatService::onChatEvents(QList<Event> events)
             message->setReceiver(receiver);
             message->setOutbound(outbound);
             if (outbound && payload.has_chat_textmessage() && !echoes.isEmpty()) {
-                const ChatOutbox::Echo echo =
-                        echoes.take(target, message->body(),
-                                    event.has_update_time() ? message->time().toMSecsSinceEpoch() : -1,
-                                    message->eventId());
+                const ChatOutbox::Echo echo = echoes.take(
+                        target, message->body(), event.has_update_time() ? message->time().toMSecsSinceEpoch() : -1,
+                        message->eventId());
                 if (echo == ChatOutbox::Echo::Copy) {
-                    qCInfo(lcChatService) << "Not showing" << message->eventId()
-                                          << ", the server's second copy of a text sent again";
+                    qCInfo(lcChatService)
+                            << "Not showing" << message->eventId() << ", the server's second copy of a text sent again";
                     continue;
                 }
             }
@@ -438,8 +436,8 @@ void ChatService::onParticipantDeleted(QList<Event> events)
 {
     const QString ownName = d->account()->name();
     for (const Event &event : std::as_const(events)) {
-        const QString removed =
-                data::resource::canonicalPath(data::resource::contactPathOfParticipant(QString::fromStdString(event.source())));
+        const QString removed = data::resource::canonicalPath(
+                data::resource::contactPathOfParticipant(QString::fromStdString(event.source())));
         if (removed != ownName)
             continue;
         data::Conversation *conversation = d->conversation();

@@ -19,8 +19,8 @@
 #include "data/account.h"
 #include "data/chat/chatmessage.h"
 #include "data/environment.h"
-#include "data/rosterlist.h"
 #include "data/rosteritem.h"
+#include "data/rosterlist.h"
 #include "message.pb.h"
 #include "service/chat/chatoutbox.h"
 #include "service/chat/chatrows.h"
@@ -196,7 +196,7 @@ void ChatUploads::sendCreateAsset(const ChatMessagePtr &message)
                             m_outbox->warn(ChatService::tr("Can't send file, server reached limit"), QString());
                         else if (text == QLatin1String("forbidden"))
                             m_outbox->warn(ChatService::tr("You are not allowed to send a file"),
-                                 QStringLiteral("sendFileForbidden"));
+                                           QStringLiteral("sendFileForbidden"));
                         else
                             m_outbox->warn(ChatService::tr("Can't send file"), QStringLiteral("sendFileFailed"));
                         m_outbox->removeOfflineRow(message);
@@ -287,6 +287,5 @@ void ChatUploads::onUploadFinished(QNetworkReply *reply, const ChatMessagePtr &m
     emit rowsChanged();
     m_outbox->uploadEnded(which);
 }
-
 
 } // namespace service

@@ -338,8 +338,8 @@ void GroupService::onParticipantUpdated(QList<vx::proto::event::Event> events)
             continue;
         }
         const Participant participant = event.payload().has_chat_participantupdated()
-                ? event.payload().chat_participantupdated().participant()
-                : Participant();
+                                                ? event.payload().chat_participantupdated().participant()
+                                                : Participant();
         if (participant.muted() == Participant::NOT_MUTED)
             group->setMutedUntil(QDateTime());
         else
@@ -375,7 +375,8 @@ QString GroupService::ownParticipantName(const QString &groupId) const
 
 bool GroupService::isOwnParticipant(const QString &participantName) const
 {
-    return data::resource::canonicalPath(data::resource::contactPathOfParticipant(participantName)) == account()->name();
+    return data::resource::canonicalPath(data::resource::contactPathOfParticipant(participantName))
+           == account()->name();
 }
 
 data::GroupPtr GroupService::groupNamed(const QString &name) const

@@ -8,11 +8,7 @@ namespace service {
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
-AbstractConnectionTransport::AbstractConnectionTransport(QObject *registry)
-    : QObject(registry)
-    , m_registry(registry)
-{
-}
+AbstractConnectionTransport::AbstractConnectionTransport(QObject *registry) : QObject(registry), m_registry(registry) {}
 
 AbstractConnectionTransport::~AbstractConnectionTransport() = default;
 
@@ -41,7 +37,7 @@ bool AbstractConnectionTransport::shouldLogClientMessage(const ClientMessage &ms
 bool AbstractConnectionTransport::shouldLogServerMessage(const ServerMessage &msg) const
 {
     switch (int(msg.msg_case())) {
-    case 8:  // mediaConnectedEvent
+    case 8: // mediaConnectedEvent
     case 10: // mediaDisconnectedEvent
     case 29: // typingEvent
     case 31: // eventsEvent
@@ -52,12 +48,8 @@ bool AbstractConnectionTransport::shouldLogServerMessage(const ServerMessage &ms
     }
 }
 
-void AbstractConnectionTransport::setup()
-{
-}
+void AbstractConnectionTransport::setup() {}
 
-void AbstractConnectionTransport::reset()
-{
-}
+void AbstractConnectionTransport::reset() {}
 
 } // namespace service

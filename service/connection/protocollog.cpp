@@ -35,14 +35,14 @@ void logSentRequest(const ClientMessage &msg, bool fullLog, bool passesFilter)
     if (fullLog) {
         if (lcProtoWs().isDebugEnabled()) {
             qCDebug(lcProtoWs).noquote() << QStringLiteral("S -> ") + quoted(vx::proto::clientMessageName(msg))
-                    + QStringLiteral(" id: ") + QString::number(msg.id()) + QStringLiteral(" content: ")
-                    + contentOf(msg);
+                                                    + QStringLiteral(" id: ") + QString::number(msg.id())
+                                                    + QStringLiteral(" content: ") + contentOf(msg);
         }
         return;
     }
     if (passesFilter && lcProtoWs().isInfoEnabled()) {
         qCInfo(lcProtoWs).noquote() << QStringLiteral("S -> ") + quoted(vx::proto::clientMessageName(msg))
-                + QStringLiteral(" id: ") + QString::number(msg.id());
+                                               + QStringLiteral(" id: ") + QString::number(msg.id());
     }
 }
 
@@ -51,7 +51,7 @@ void logSentEvent(const ClientMessage &msg, bool fullLog, bool passesFilter)
     if (fullLog) {
         if (lcProtoWs().isDebugEnabled()) {
             qCDebug(lcProtoWs).noquote() << QStringLiteral("S -> ") + quoted(vx::proto::clientMessageName(msg))
-                    + QStringLiteral(" content: ") + contentOf(msg);
+                                                    + QStringLiteral(" content: ") + contentOf(msg);
         }
         return;
     }
@@ -64,7 +64,7 @@ void logReceived(const ServerMessage &msg, bool fullLog, bool passesFilter)
     if (fullLog) {
         if (lcProtoWs().isDebugEnabled()) {
             qCDebug(lcProtoWs).noquote() << QStringLiteral("R <- ") + quoted(serverMessageName(msg))
-                    + QStringLiteral(" content: ") + contentOf(msg);
+                                                    + QStringLiteral(" content: ") + contentOf(msg);
         }
         return;
     }

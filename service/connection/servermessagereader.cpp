@@ -49,10 +49,8 @@ struct ServerMessageReader::Parsed
 };
 
 ServerMessageReader::ServerMessageReader(MessageHandler onMessage, FailureHandler onUnparsable, QObject *parent)
-    : QObject(parent)
-    , m_onMessage(std::move(onMessage))
-    , m_onUnparsable(std::move(onUnparsable))
-    , m_channel(std::make_shared<Channel>())
+    : QObject(parent), m_onMessage(std::move(onMessage)), m_onUnparsable(std::move(onUnparsable)),
+      m_channel(std::make_shared<Channel>())
 {
     m_channel->reader = this;
 }

@@ -4,14 +4,14 @@
 #include <QState>
 #include <QStateMachine>
 
-
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/device.h"
 #include "data/environment.h"
+#include "data/telephony/device.h"
 #include "data/toast.h"
 #include "service/connection/abstractconnectiontransport.h"
+#include "service/connection/websocketconnectiontransport.h"
 #include "service/connectionservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
@@ -20,7 +20,6 @@
 #include "service/signininterface.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
-#include "service/connection/websocketconnectiontransport.h"
 #include "util/random.h"
 #include "util/serviceref.h"
 
@@ -65,10 +64,7 @@ struct TransportStateMachinePrivate
     bool offlineCountdownStarted = false;
 };
 
-TransportStateMachine::TransportStateMachine()
-    : d(new TransportStateMachinePrivate)
-{
-}
+TransportStateMachine::TransportStateMachine() : d(new TransportStateMachinePrivate) {}
 
 TransportStateMachine::~TransportStateMachine() = default;
 
@@ -121,8 +117,9 @@ void TransportStateMachine::initialize()
     });
     connect(d->signIn.data(), &SignInInterface::authDone, this, &TransportStateMachine::enterConnectingState);
     auto storeService = registry()->get<StoreService>();
-    connect(storeService.data(), &StoreService::databaseReset, this,
-            [this] { onFailure(Failed{Failed::NoCredentials, 0}); });
+    connect(storeService.data(), &StoreService::databaseReset, this, [this] {
+        onFailure(Failed{Failed::NoCredentials, 0});
+    });
     connect(account(), &data::Account::storeStateChanged, this, [this] {
         if (account()->storeState() == data::Account::StoreReady && d->stateMachine && !d->stateMachine->isRunning())
             d->stateMachine->start();
@@ -173,8 +170,7 @@ void TransportStateMachine::initialize()
     connect(handShake, &QState::entered, this, &TransportStateMachine::onHandShakeStateEntered);
     connect(handShake, &QState::exited, &d->handShakeTimer, &QTimer::stop);
     connect(syncing, &QState::entered, this, &TransportStateMachine::onSyncingStateEntered);
-    connect(fastForward, &QState::entered, this,
-            [this] { setConnectionState(data::Account::ConnectionFastForward); });
+    connect(fastForward, &QState::entered, this, [this] { setConnectionState(data::Account::ConnectionFastForward); });
     connect(sleep, &QState::entered, this, &TransportStateMachine::onSleepStateEntered);
 
     initial->addTransition(this, &TransportStateMachine::enterConnectingState, connecting);
@@ -344,10 +340,9 @@ void TransportStateMachine::onFailurePermanentStateEntered()
                                              QStringLiteral("ConnectionError"), true);
         emit scheduleImmediateUpdateCheck();
     } else if (outcome == Failed::NoSuchInstance) {
-        emit d->toastService->addCustomToast(lcTransportStateMachine(), data::ui::Toast::Critical,
-                                             tr("Server instance not available"), -1,
-                                             QStringLiteral("vxComponents/ConnectionErrorToast.qml"),
-                                             QStringLiteral("ConnectionError"), true);
+        emit d->toastService->addCustomToast(
+                lcTransportStateMachine(), data::ui::Toast::Critical, tr("Server instance not available"), -1,
+                QStringLiteral("vxComponents/ConnectionErrorToast.qml"), QStringLiteral("ConnectionError"), true);
     }
 }
 
@@ -377,10 +372,9 @@ void TransportStateMachine::onSessionStalled(const QString &reason)
 
 void TransportStateMachine::showOfflineToast()
 {
-    emit d->toastService->addCustomToast(lcTransportStateMachine(), data::ui::Toast::Error,
-                                         tr("You appear to be offline"), -1,
-                                         QStringLiteral("vxComponents/OfflineToast.qml"),
-                                         QStringLiteral("connectionOfflineError"), true);
+    emit d->toastService->addCustomToast(
+            lcTransportStateMachine(), data::ui::Toast::Error, tr("You appear to be offline"), -1,
+            QStringLiteral("vxComponents/OfflineToast.qml"), QStringLiteral("connectionOfflineError"), true);
 }
 
 } // namespace service

@@ -101,12 +101,17 @@ void WebSocketClient::onSocketOpen()
     const bool secure = m_url.scheme().compare(QLatin1String("wss"), Qt::CaseInsensitive) == 0;
     if (m_url.port() != -1 && m_url.port() != (secure ? 443 : 80))
         host += ':' + QByteArray::number(m_url.port());
-    QByteArray request = "GET " + path + " HTTP/1.1\r\n"
-                         "Host: " + host + "\r\n"
-                         "Upgrade: websocket\r\n"
-                         "Connection: Upgrade\r\n"
-                         "Sec-WebSocket-Key: " + m_key + "\r\n"
-                         "Sec-WebSocket-Version: 13\r\n";
+    QByteArray request = "GET " + path
+                         + " HTTP/1.1\r\n"
+                           "Host: "
+                         + host
+                         + "\r\n"
+                           "Upgrade: websocket\r\n"
+                           "Connection: Upgrade\r\n"
+                           "Sec-WebSocket-Key: "
+                         + m_key
+                         + "\r\n"
+                           "Sec-WebSocket-Version: 13\r\n";
     if (!m_protocol.isEmpty())
         request += "Sec-WebSocket-Protocol: " + m_protocol + "\r\n";
     request += "\r\n";
@@ -135,8 +140,7 @@ bool WebSocketClient::readHandshakeReply()
     const QList<QByteArray> lines = m_buffer.left(end).split('\n');
     m_buffer.remove(0, end + 4);
     const QList<QByteArray> status = lines.value(0).trimmed().split(' ');
-    const QByteArray expected =
-        QCryptographicHash::hash(m_key + AcceptGuid, QCryptographicHash::Sha1).toBase64();
+    const QByteArray expected = QCryptographicHash::hash(m_key + AcceptGuid, QCryptographicHash::Sha1).toBase64();
     if (status.size() < 2 || !status.at(0).startsWith("HTTP/1.1") || status.at(1) != "101") {
         failLink(QAbstractSocket::ConnectionRefusedError, "server refused the upgrade");
         return false;

@@ -62,7 +62,14 @@ signals:
     void sslErrors(const QList<QSslError> &errors);
 
 private:
-    enum Opcode : quint8 { Continuation = 0x0, Text = 0x1, Binary = 0x2, Close = 0x8, Ping = 0x9, Pong = 0xA };
+    enum Opcode : quint8 {
+        Continuation = 0x0,
+        Text = 0x1,
+        Binary = 0x2,
+        Close = 0x8,
+        Ping = 0x9,
+        Pong = 0xA
+    };
 
     void onSocketOpen();
     void onReadyRead();

@@ -9,23 +9,23 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
 
+#include "api.pb.h"
 #include "cmd/commandfactory.h"
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
-#include "api.pb.h"
 #include "proto/envelope.h"
 #include "proto/requestid.h"
 #include "service/auth/authv3handler.h"
-#include "service/connectionservice.h"
-#include "service/connection/protocollog.h"
 #include "service/auth/proxyservice.h"
-#include "service/registry.h"
-#include "service/settingsstore.h"
-#include "service/toastservice.h"
+#include "service/connection/protocollog.h"
 #include "service/connection/servermessagereader.h"
 #include "service/connection/websocketclient.h"
 #include "service/connection/websocketwatchdog.h"
+#include "service/connectionservice.h"
+#include "service/registry.h"
+#include "service/settingsstore.h"
+#include "service/toastservice.h"
 #include "util/serviceref.h"
 #include "util/token/apitokenclaims.h"
 
@@ -46,7 +46,8 @@ quint64 readEnvelopeId(const QByteArray &bytes)
     google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t *>(bytes.constData()),
                                                  int(bytes.size()));
     const uint32_t tag = input.ReadTag();
-    if (tag != google::protobuf::internal::WireFormatLite::MakeTag(
+    if (tag
+        != google::protobuf::internal::WireFormatLite::MakeTag(
                 1, google::protobuf::internal::WireFormatLite::WIRETYPE_VARINT))
         return 0;
     uint64_t id = 0;
@@ -78,16 +79,14 @@ struct WebSocketConnectionTransportPrivate
 };
 
 WebSocketConnectionTransport::WebSocketConnectionTransport(QObject *registry)
-    : AbstractConnectionTransport(registry)
-    , d(new WebSocketConnectionTransportPrivate)
+    : AbstractConnectionTransport(registry), d(new WebSocketConnectionTransportPrivate)
 {
     // Bounds what one event-loop turn reads off the link: a server that
     // streams the event log faster than it is handled would otherwise have
     // every frame that has arrived parsed and dispatched in a single turn.
     d->socket.setReadBufferSize(64 * 1024);
-    d->reader = std::make_unique<ServerMessageReader>(
-            [this](const ServerMessage &msg) { onServerMessage(msg); },
-            [this](const QByteArray &frame) { onUnparsableFrame(frame); });
+    d->reader = std::make_unique<ServerMessageReader>([this](const ServerMessage &msg) { onServerMessage(msg); },
+                                                      [this](const QByteArray &frame) { onUnparsableFrame(frame); });
     // What was received over a link that has ended is not handed on.
     connect(&d->socket, &WebSocketClient::disconnected, d->reader.get(), &ServerMessageReader::reset);
     d->authHandler = new Authv3Handler(registry);
@@ -99,7 +98,8 @@ WebSocketConnectionTransport::WebSocketConnectionTransport(QObject *registry)
             &WebSocketConnectionTransport::onWebSocketBinaryMessageReceived);
     connect(&d->socket, &WebSocketClient::readChannelFinished, this,
             [] { qCDebug(lcWsTransport) << "WebSocket readChannelFinished"; });
-    connect(&d->socket, &WebSocketClient::aboutToClose, this, [] { qCDebug(lcWsTransport) << "WebSocket aboutToClose"; });
+    connect(&d->socket, &WebSocketClient::aboutToClose, this,
+            [] { qCDebug(lcWsTransport) << "WebSocket aboutToClose"; });
     connect(&d->socket, &WebSocketClient::sslErrors, this, &WebSocketConnectionTransport::onSslErrors);
 }
 
@@ -207,7 +207,8 @@ void WebSocketConnectionTransport::openWebSocket()
         return;
     }
 
-    disconnect(&d->socket, &WebSocketClient::disconnected, this, &WebSocketConnectionTransport::onWebSocketDisconnected);
+    disconnect(&d->socket, &WebSocketClient::disconnected, this,
+               &WebSocketConnectionTransport::onWebSocketDisconnected);
     disconnect(&d->socket, &WebSocketClient::error, this, &WebSocketConnectionTransport::onWebSocketError);
 
     d->openTimeoutTimer = new QTimer(this);
@@ -308,10 +309,9 @@ void WebSocketConnectionTransport::onSslErrors(const QList<QSslError> &errors)
             continue;
         qCWarning(lcWsTransport) << "Got ssl error: " << error;
         if (d->toastService) {
-            emit d->toastService->critical(lcWsTransport(),
-                                           tr("Could not establish secure connection to ")
-                                                   + Authv3Handler::cloudDomain(),
-                                           QStringLiteral("sslError"), -1, false);
+            emit d->toastService->critical(
+                    lcWsTransport(), tr("Could not establish secure connection to ") + Authv3Handler::cloudDomain(),
+                    QStringLiteral("sslError"), -1, false);
         }
         return;
     }
@@ -385,11 +385,11 @@ bool WebSocketConnectionTransport::passesGate(const ClientMessage &msg, Gate gat
         || state == data::Account::ConnectionLoss || msg.msg_case() == ClientMessage::kCreateSessionRequest)
         return true;
     if (gate == Gate::Request)
-        qCWarning(lcWsTransport).noquote() << "Tried to send request in invalid connection state"
-                                           << vx::proto::clientMessageName(msg);
+        qCWarning(lcWsTransport).noquote()
+                << "Tried to send request in invalid connection state" << vx::proto::clientMessageName(msg);
     else if (gate == Gate::Event)
-        qCWarning(lcWsTransport).noquote() << "Tried to send event in invalid connection state"
-                                           << vx::proto::clientMessageName(msg);
+        qCWarning(lcWsTransport).noquote()
+                << "Tried to send event in invalid connection state" << vx::proto::clientMessageName(msg);
     return false;
 }
 

@@ -67,7 +67,11 @@ public slots:
     void onAuthFinished();
 
 private:
-    enum class Gate { Request, RequestUnlogged, Event };
+    enum class Gate {
+        Request,
+        RequestUnlogged,
+        Event
+    };
     bool passesGate(const vx::proto::message::ClientMessage &msg, Gate gate);
     QString sendWithId(vx::proto::message::ClientMessage &msg, bool logged);
     void openSocket(const QString &wsUrl, const QString &token, bool useProxy);

@@ -2,7 +2,6 @@
 
 #include <QLoggingCategory>
 
-
 #include "util/random.h"
 
 Q_LOGGING_CATEGORY(lcWatchdog, "util.WebSocketWatchdog")
@@ -18,8 +17,7 @@ void WebSocketWatchdog::setIntervalDivisor(int divisor)
     s_intervalDivisor = qMax(1, divisor);
 }
 
-WebSocketWatchdog::WebSocketWatchdog(QObject *parent)
-    : QObject(parent)
+WebSocketWatchdog::WebSocketWatchdog(QObject *parent) : QObject(parent)
 {
     m_timeoutTimer.setSingleShot(false);
     // A coarse timer may fire 5 % late, which would stretch the 6.5 s limit

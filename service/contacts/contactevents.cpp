@@ -6,10 +6,10 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/contacts/clientstate.h"
 #include "data/chat/group.h"
-#include "data/contacts/guest.h"
 #include "data/chat/participantlistmodel.h"
+#include "data/contacts/clientstate.h"
+#include "data/contacts/guest.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "proto/timestamps.h"
@@ -231,9 +231,8 @@ void ContactService::onContactsChanged(const vx::proto::contact::ContactsChanged
     }
     // A new object knows nothing of the contact's folders: it keeps the
     // favourite and hidden flags its row has.
-    d->rosterStore->runInTransaction([&] {
-        return d->rosterStore->takeStoredFlags(made) && d->rosterStore->writeRosterItemList(items);
-    });
+    d->rosterStore->runInTransaction(
+            [&] { return d->rosterStore->takeStoredFlags(made) && d->rosterStore->writeRosterItemList(items); });
 
     if (event.contacts_size() > 0) {
         if (!d->eventUnit) {

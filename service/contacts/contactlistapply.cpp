@@ -8,12 +8,12 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/environment.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
 #include "data/chat/participantlistmodel.h"
-#include "data/resource.h"
 #include "data/contacts/role.h"
+#include "data/environment.h"
+#include "data/resource.h"
 #include "data/rosterlist.h"
 #include "service/contacts/contactservice.h"
 #include "service/contacts/contactservice_p.h"
@@ -33,10 +33,10 @@ constexpr qint64 kSliceNs = 4'000'000;
 const QStringList &samplePaths()
 {
     static const QStringList paths{
-        QStringLiteral("users/user-1"),         QStringLiteral("groups/group-1"),
-        QStringLiteral("queues/queue-1"),       QStringLiteral("phonebooks/phonebook-1"),
-        QStringLiteral("guests/guest-1"),       QStringLiteral("telephony/extensionswitch-1"),
-        QStringLiteral("telephony/doorbell-1"), QStringLiteral("aiagents/aiagent-1"),
+            QStringLiteral("users/user-1"),         QStringLiteral("groups/group-1"),
+            QStringLiteral("queues/queue-1"),       QStringLiteral("phonebooks/phonebook-1"),
+            QStringLiteral("guests/guest-1"),       QStringLiteral("telephony/extensionswitch-1"),
+            QStringLiteral("telephony/doorbell-1"), QStringLiteral("aiagents/aiagent-1"),
     };
     return paths;
 }
@@ -113,8 +113,7 @@ void ContactService::onContactListWritten(const std::shared_ptr<store::ContactLi
     for (const QString &path : std::as_const(result->skipped))
         qCWarning(lcContactService) << "Can't process contact" << path;
     if (!result->stored) {
-        qCCritical(lcContactService).noquote()
-                << "Something went wrong with initializing contacts:" << result->error;
+        qCCritical(lcContactService).noquote() << "Something went wrong with initializing contacts:" << result->error;
         finishContactList(false, initial);
         return;
     }

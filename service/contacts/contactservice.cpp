@@ -1,5 +1,4 @@
 #include "service/contacts/contactservice.h"
-#include "service/phonebooks/phonebookservices.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -11,19 +10,20 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
-#include "data/connectionstates.h"
-#include "data/environment.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
 #include "data/chat/participantlistmodel.h"
+#include "data/connectionstates.h"
+#include "data/contacts/role.h"
+#include "data/environment.h"
 #include "data/phonebookentry.h"
 #include "data/resource.h"
-#include "data/contacts/role.h"
 #include "data/rosterlist.h"
 #include "message.pb.h"
 #include "proto/timestamps.h"
 #include "service/contacts/contactservice_p.h"
 #include "service/identityservice.h"
+#include "service/phonebooks/phonebookservices.h"
 #include "service/registry.h"
 #include "service/storeservice.h"
 
@@ -123,11 +123,10 @@ void ContactService::initialize()
         connect(registry()->get<PrivatePhonebookService>().data(), &AbstractPhonebookService::entryCreated, this,
                 &ContactService::onPhonebookEntryAdded);
 
-    connect(own->calls(), &data::call::PhonecallList::newPhonecall, this,
-            [this](const data::call::PhonecallPtr &call) {
-                if (call && call->isGroupCall())
-                    subscribeGroupGuests(call->participant().dynamicCast<data::Group>());
-            });
+    connect(own->calls(), &data::call::PhonecallList::newPhonecall, this, [this](const data::call::PhonecallPtr &call) {
+        if (call && call->isGroupCall())
+            subscribeGroupGuests(call->participant().dynamicCast<data::Group>());
+    });
     connect(own->conversation(), &data::Conversation::activeParticipantChanged, this,
             &ContactService::onActiveParticipantChanged);
 }

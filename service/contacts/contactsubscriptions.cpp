@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "contact.pb.h"
 #include "base.pb.h"
+#include "contact.pb.h"
 #include "data/account.h"
 #include "data/chat/conversation.h"
 #include "data/chat/group.h"
@@ -219,9 +219,8 @@ void ContactService::onSubscriptionResponse(const vx::proto::contact::SubscribeC
         d->confirmationTime = QDateTime::currentMSecsSinceEpoch();
         return;
     }
-    qCWarning(lcContactService).noquote() << QStringLiteral("Outcome: %1, Text: %2")
-                                                     .arg(outcome)
-                                                     .arg(QString::fromStdString(response.text()));
+    qCWarning(lcContactService).noquote()
+            << QStringLiteral("Outcome: %1, Text: %2").arg(outcome).arg(QString::fromStdString(response.text()));
     d->requestedSubscriptions.clear();
     d->confirmedSubscriptions.clear();
     d->confirmationTime = 0;

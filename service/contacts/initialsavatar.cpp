@@ -83,9 +83,8 @@ void applyGeneratedAvatar(const QSharedPointer<data::Contact> &contact)
     if (!contact)
         return;
     const QString fullName = contact->fullName();
-    const QByteArray avatar = fullName.isEmpty()
-            ? QByteArray("")
-            : generateAvatarImage(fullName, hueOfNumber(contact->phoneNumber()));
+    const QByteArray avatar =
+            fullName.isEmpty() ? QByteArray("") : generateAvatarImage(fullName, hueOfNumber(contact->phoneNumber()));
     // setAvatar announces a change itself; an unchanged avatar is announced
     // here, so that every call ends in exactly one avatarChanged.
     const bool unchanged = contact->avatar() == avatar;

@@ -44,12 +44,8 @@ QString trIdentity(const char *text)
 OwnAccountActions::OwnAccountActions(const util::ServiceRef<ConnectionService> &connectionService,
                                      const util::ServiceRef<ToastService> &toastService, data::Account *account,
                                      QObject *parent)
-    : QObject(parent)
-    , m_connectionService(connectionService)
-    , m_toastService(toastService)
-    , m_account(account)
-{
-}
+    : QObject(parent), m_connectionService(connectionService), m_toastService(toastService), m_account(account)
+{}
 
 OwnAccountActions::~OwnAccountActions() = default;
 
@@ -67,19 +63,19 @@ void OwnAccountActions::connectToAccount()
 void OwnAccountActions::changePassword(QString newPassword, util::ui::Callback *callback)
 {
     if (newPassword.size() < PasswordMinLength) {
-        emit m_toastService->warning(lcOwnAccount(),
-                                     trIdentity(QT_TRANSLATE_NOOP("service::IdentityService",
-                                                                  "The new password needs to be at least 8 "
-                                                                  "characters in length")),
-                                     QStringLiteral("passwordAtLeast8"), ToastMs);
+        emit m_toastService->warning(
+                lcOwnAccount(),
+                trIdentity(QT_TRANSLATE_NOOP("service::IdentityService", "The new password needs to be at least 8 "
+                                                                         "characters in length")),
+                QStringLiteral("passwordAtLeast8"), ToastMs);
         return;
     }
     if (newPassword.size() >= PasswordMaxLength) {
-        emit m_toastService->warning(lcOwnAccount(),
-                                     trIdentity(QT_TRANSLATE_NOOP("service::IdentityService",
-                                                                  "The new password needs to be less then 50 "
-                                                                  "characters in length")),
-                                     QStringLiteral("passwordLess50"), ToastMs);
+        emit m_toastService->warning(
+                lcOwnAccount(),
+                trIdentity(QT_TRANSLATE_NOOP("service::IdentityService", "The new password needs to be less then 50 "
+                                                                         "characters in length")),
+                QStringLiteral("passwordLess50"), ToastMs);
         return;
     }
     ClientMessage msg;
@@ -89,24 +85,22 @@ void OwnAccountActions::changePassword(QString newPassword, util::ui::Callback *
     QObject *owner = callback ? static_cast<QObject *>(callback) : this;
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, owner);
     const util::ServiceRef<ToastService> toasts = m_toastService;
-    dispatcher->listener().addListener(ServerMessage::kChangePasswordResponse,
-                                       [toasts](const google::protobuf::MessageLite &) {
-                                           if (toasts)
-                                               emit toasts->success(lcOwnAccount(),
-                                                                    trIdentity(QT_TRANSLATE_NOOP(
-                                                                            "service::IdentityService",
-                                                                            "Password has been changed")),
-                                                                QString(), ToastMs);
-                                       });
     dispatcher->listener().addListener(
-            ServerMessage::kFailure, [toasts](const google::protobuf::MessageLite &) {
+            ServerMessage::kChangePasswordResponse, [toasts](const google::protobuf::MessageLite &) {
                 if (toasts)
-                    emit toasts->warning(lcOwnAccount(),
-                                     trIdentity(QT_TRANSLATE_NOOP("service::IdentityService",
-                                                                  "Failed to change the password. It may not "
-                                                                  "comply with the password complexity requirements")),
-                                     QStringLiteral("passwordSecurity"), ToastMs);
+                    emit toasts->success(
+                            lcOwnAccount(),
+                            trIdentity(QT_TRANSLATE_NOOP("service::IdentityService", "Password has been changed")),
+                            QString(), ToastMs);
             });
+    dispatcher->listener().addListener(ServerMessage::kFailure, [toasts](const google::protobuf::MessageLite &) {
+        if (toasts)
+            emit toasts->warning(lcOwnAccount(),
+                                 trIdentity(QT_TRANSLATE_NOOP("service::IdentityService",
+                                                              "Failed to change the password. It may not "
+                                                              "comply with the password complexity requirements")),
+                                 QStringLiteral("passwordSecurity"), ToastMs);
+    });
     dispatcher->connectCallback(callback);
     dispatcher->sendMessage(msg);
 }
@@ -117,19 +111,19 @@ void OwnAccountActions::getPin(util::ui::Callback *callback)
         return;
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     auto pin = std::make_shared<QString>();
-    dispatcher->listener().addListener(ServerMessage::kGetPinResponse,
-                                       [pin](const google::protobuf::MessageLite &member) {
-                                           const auto &response =
-                                                   static_cast<const vx::proto::user::GetPinResponse &>(member);
-                                           *pin = QString::fromStdString(response.pin());
-                                       });
+    dispatcher->listener().addListener(
+            ServerMessage::kGetPinResponse, [pin](const google::protobuf::MessageLite &member) {
+                const auto &response = static_cast<const vx::proto::user::GetPinResponse &>(member);
+                *pin = QString::fromStdString(response.pin());
+            });
     // The view hears the outcome in the dispatcher's order (in progress,
     // done, then success with the PIN or failure), also for a refusal, a
     // time-out or while offline.
     connect(dispatcher, &util::AbstractDispatcher::requestInProgress, callback, &util::ui::Callback::inProgress);
     connect(dispatcher, &util::AbstractDispatcher::requestDone, callback, &util::ui::Callback::done);
-    connect(dispatcher, &util::AbstractDispatcher::requestSuccessful, callback,
-            [callback, pin] { emit callback->success(QVariantMap{{QStringLiteral("pin"), *pin}}); });
+    connect(dispatcher, &util::AbstractDispatcher::requestSuccessful, callback, [callback, pin] {
+        emit callback->success(QVariantMap{{QStringLiteral("pin"), *pin}});
+    });
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, callback,
             [callback](const QString &reason, int) { emit callback->failure(reason); });
     ClientMessage msg;
@@ -177,8 +171,8 @@ void OwnAccountActions::updateAvatar(QByteArray avatarImg)
         }
     }
     if (lcOwnAccount().isInfoEnabled() && m_account) {
-        qCInfo(lcOwnAccount).noquote() << "S -> UpdateUserContactRequest: " << ", statusText: "
-                                       << m_account->statusText() << ", avatar: true";
+        qCInfo(lcOwnAccount).noquote() << "S -> UpdateUserContactRequest: "
+                                       << ", statusText: " << m_account->statusText() << ", avatar: true";
     }
 
     ClientMessage msg;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+
 #include "util/serviceref.h"
 
 namespace data {

@@ -50,7 +50,7 @@ QHostAddress normalized(const QHostAddress &address)
 bool isRelayCredentials(const QString &name, const QString &value)
 {
     return name.compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0
-            && value.startsWith(QLatin1String("Digest "));
+           && value.startsWith(QLatin1String("Digest "));
 }
 
 QString joinSeparator(const QString &name)
@@ -112,8 +112,7 @@ struct HttpService::Private
     QNetworkAccessManager manager;
 };
 
-HttpService::HttpService()
-    : d(std::make_unique<Private>())
+HttpService::HttpService() : d(std::make_unique<Private>())
 {
     qRegisterMetaType<service::RequestData>("service::RequestData");
     // The devices are in the user's own network: a proxy could neither reach
@@ -256,8 +255,9 @@ void HttpService::checkReachable(const RequestData &request, const QList<QHostAd
         if (reachable) {
             startRequest(request, address);
         } else {
-            qCWarning(lcHttpService).noquote() << "Device" << address.toString() + QLatin1Char(':')
-                            + QString::number(port) << "not reachable:" << why;
+            qCWarning(lcHttpService).noquote()
+                    << "Device" << address.toString() + QLatin1Char(':') + QString::number(port)
+                    << "not reachable:" << why;
             sendResponse(request, NotFoundStatus, NotFoundText);
         }
     };
@@ -269,8 +269,7 @@ void HttpService::checkReachable(const RequestData &request, const QList<QHostAd
     socket->connectToHost(address, quint16(port));
 }
 
-void HttpService::startRequest(const RequestData &request, const QHostAddress &address,
-                               const QByteArray &authorization)
+void HttpService::startRequest(const RequestData &request, const QHostAddress &address, const QByteArray &authorization)
 {
     QUrl target = request.url;
     const bool byName = QHostAddress(request.url.host(QUrl::FullyDecoded)).isNull();
@@ -331,13 +330,12 @@ void HttpService::startRequest(const RequestData &request, const QHostAddress &a
         sendResponse(request, QStringLiteral("408"), QStringLiteral("Request Timeout"));
     });
 
-
     const QString scheme = target.scheme();
     const int port = target.port(defaultPort(target));
     connect(reply, &QNetworkReply::redirected, this, [this, reply, request, address, scheme, port](const QUrl &url) {
         const QUrl next = reply->url().resolved(url);
         const bool sameOrigin = next.scheme() == scheme && next.port(defaultPort(next)) == port
-                && normalized(QHostAddress(next.host(QUrl::FullyDecoded))) == normalized(address);
+                                && normalized(QHostAddress(next.host(QUrl::FullyDecoded))) == normalized(address);
         if (sameOrigin)
             emit reply->redirectAllowed();
         else
@@ -451,7 +449,8 @@ QByteArray HttpService::digestAuthorization(const QByteArray &challenges, const 
         return {};
     const QByteArray algorithm = params->value("algorithm", "MD5");
     QCryptographicHash::Algorithm hash;
-    const QByteArray base = algorithm.toUpper().endsWith("-SESS") ? algorithm.toUpper().chopped(5) : algorithm.toUpper();
+    const QByteArray base =
+            algorithm.toUpper().endsWith("-SESS") ? algorithm.toUpper().chopped(5) : algorithm.toUpper();
     if (base == "MD5")
         hash = QCryptographicHash::Md5;
     else if (base == "SHA-256")
@@ -466,13 +465,14 @@ QByteArray HttpService::digestAuthorization(const QByteArray &challenges, const 
         ha1 = h(ha1 + ':' + nonce + ':' + cnonce);
     const QByteArray ha2 = h(method + ':' + uri);
     const QList<QByteArray> qops = params->value("qop").split(',');
-    const bool qopAuth = std::any_of(qops.cbegin(), qops.cend(), [](const QByteArray &q) { return q.trimmed() == "auth"; });
+    const bool qopAuth =
+            std::any_of(qops.cbegin(), qops.cend(), [](const QByteArray &q) { return q.trimmed() == "auth"; });
     const QByteArray nc = "00000001";
     const QByteArray response = qopAuth ? h(ha1 + ':' + nonce + ':' + nc + ':' + cnonce + ":auth:" + ha2)
                                         : h(ha1 + ':' + nonce + ':' + ha2);
     QByteArray header = "Digest username=" + quoted(user.toUtf8()) + ", realm=" + quoted(realm)
-            + ", nonce=" + quoted(nonce) + ", uri=" + quoted(uri) + ", algorithm=" + algorithm
-            + ", response=" + quoted(response);
+                        + ", nonce=" + quoted(nonce) + ", uri=" + quoted(uri) + ", algorithm=" + algorithm
+                        + ", response=" + quoted(response);
     if (params->contains("opaque"))
         header += ", opaque=" + quoted(params->value("opaque"));
     if (qopAuth)
@@ -530,7 +530,7 @@ void HttpService::sendResponse(const RequestData &request, const QString &status
 void HttpService::sendResponse(const RequestData &request, const ResponseData &response)
 {
     qCDebug(lcHttpService).noquote() << "Sending Response. Status: " + response.status + QLatin1Char(' ')
-                    + response.statusText;
+                                                + response.statusText;
     bool ok = false;
     quint64 id = request.requestId.toULongLong(&ok, 10);
     if (!ok)

@@ -4,8 +4,8 @@
 
 #include "api.pb.h"
 #include "data/account.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
+#include "data/telephony/devicelist.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/platformservice.h"
@@ -57,18 +57,18 @@ bool ThinClientService::matches(const vx::proto::session::ClientChangeEvent &eve
     switch (appInfo.app_info_case()) {
     case vx::proto::api::AppInfo::kWindowsAppInfo:
         waiting = appInfo.windows_app_info().is_waiting_thin_client();
-        qCInfo(lcThinClientService).noquote() << "has windows_app_info, is_waiting_thin_client ="
-                                              << (waiting ? "true" : "false");
+        qCInfo(lcThinClientService).noquote()
+                << "has windows_app_info, is_waiting_thin_client =" << (waiting ? "true" : "false");
         break;
     case vx::proto::api::AppInfo::kBrowserAppInfo:
         waiting = appInfo.browser_app_info().is_waiting_thin_client();
-        qCInfo(lcThinClientService).noquote() << "has browser_app_info, is_waiting_thin_client ="
-                                              << (waiting ? "true" : "false");
+        qCInfo(lcThinClientService).noquote()
+                << "has browser_app_info, is_waiting_thin_client =" << (waiting ? "true" : "false");
         break;
     case vx::proto::api::AppInfo::kMacAppInfo:
         waiting = appInfo.mac_app_info().is_waiting_thin_client();
-        qCInfo(lcThinClientService).noquote() << "has mac_app_info, is_waiting_thin_client ="
-                                              << (waiting ? "true" : "false");
+        qCInfo(lcThinClientService).noquote()
+                << "has mac_app_info, is_waiting_thin_client =" << (waiting ? "true" : "false");
         break;
     default:
         qCInfo(lcThinClientService) << "app_info present but no known platform type, skipping";
@@ -117,8 +117,8 @@ void ThinClientService::onMessage(const vx::proto::session::ClientChangeEvents &
                             << "ConnectThinClientRequest -> OUTCOME_SUCCESS: thin client takeover initiated";
                     break;
                 default:
-                    qCWarning(lcThinClientService) << "ConnectThinClientRequest -> unknown outcome:"
-                                                   << int(response.outcome());
+                    qCWarning(lcThinClientService)
+                            << "ConnectThinClientRequest -> unknown outcome:" << int(response.outcome());
                     break;
                 }
             }));

@@ -10,7 +10,7 @@
 namespace vx::proto::session {
 class ClientChangeEvent;
 class ClientChangeEvents;
-}
+} // namespace vx::proto::session
 
 namespace service {
 

@@ -38,9 +38,7 @@ struct WebSocketAdapter::Impl
     QByteArray token;
 };
 
-WebSocketAdapter::WebSocketAdapter(QObject *parent, int port)
-    : QObject(parent)
-    , d(std::make_unique<Impl>())
+WebSocketAdapter::WebSocketAdapter(QObject *parent, int port) : QObject(parent), d(std::make_unique<Impl>())
 {
     d->port = port;
     d->pingTimeoutTimer.setSingleShot(true);
@@ -167,8 +165,8 @@ void WebSocketAdapter::startProcess()
         qCDebug(lcWebSocketAdapter).noquote() << d->program << "process state changed to:" << state;
     });
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        qCDebug(lcWebSocketAdapter).noquote() << d->program << "process error occured:" << error
-                                              << "Message: " << process->errorString();
+        qCDebug(lcWebSocketAdapter).noquote()
+                << d->program << "process error occured:" << error << "Message: " << process->errorString();
         emit processError();
         if (error == QProcess::FailedToStart) {
             // Nothing runs and nothing will finish: release the process so
@@ -182,8 +180,7 @@ void WebSocketAdapter::startProcess()
         }
     });
     connect(process, &QProcess::finished, this, [this, process](int exitCode, QProcess::ExitStatus status) {
-        qCDebug(lcWebSocketAdapter).noquote() << d->program << "process finished with exit code:" << exitCode
-                                              << status;
+        qCDebug(lcWebSocketAdapter).noquote() << d->program << "process finished with exit code:" << exitCode << status;
         connect(process, &QObject::destroyed, this, [this, exitCode] { emit processFinished(exitCode); });
         process->deleteLater();
     });
@@ -197,14 +194,14 @@ bool WebSocketAdapter::hasValidToken(const QWebSocket *socket) const
 {
     const QByteArray presented = socket->request().rawHeader(tokenHeader());
     return !d->token.isEmpty() && presented.size() == d->token.size()
-            && CRYPTO_memcmp(presented.constData(), d->token.constData(), size_t(d->token.size())) == 0;
+           && CRYPTO_memcmp(presented.constData(), d->token.constData(), size_t(d->token.size())) == 0;
 }
 
 void WebSocketAdapter::onNewConnection()
 {
     if (!d->server) {
-        qCDebug(lcWebSocketAdapter).noquote() << d->program
-                                              << "newConnection available but server is already stopped, ignoring";
+        qCDebug(lcWebSocketAdapter).noquote()
+                << d->program << "newConnection available but server is already stopped, ignoring";
         return;
     }
     while (QWebSocket *next = d->server->nextPendingConnection()) {
@@ -219,8 +216,9 @@ void WebSocketAdapter::onNewConnection()
             continue;
         }
         if (d->socket) {
-            qCCritical(lcWebSocketAdapter).noquote() << "reject new connection to " + d->program
-                            + " websocket as there is already an existing connection";
+            qCCritical(lcWebSocketAdapter).noquote()
+                    << "reject new connection to " + d->program
+                               + " websocket as there is already an existing connection";
             const QByteArray message = d->generateShutdownMessage();
             if (!message.isEmpty())
                 next->sendBinaryMessage(message);
@@ -251,8 +249,8 @@ void WebSocketAdapter::onNewConnection()
 void WebSocketAdapter::scheduleKeepAlive()
 {
     const int interval = util::randomInt(d->timings.keepAliveMinMs, d->timings.keepAliveMaxMs);
-    qCDebug(lcWebSocketAdapter).noquote() << d->program << " schedule next websocket ping (keepalive) in "
-                                          << interval << "ms";
+    qCDebug(lcWebSocketAdapter).noquote()
+            << d->program << " schedule next websocket ping (keepalive) in " << interval << "ms";
     d->keepAliveTimer.setInterval(interval);
     d->keepAliveTimer.start();
 }
@@ -325,7 +323,8 @@ void WebSocketAdapter::stop()
     QTimer::singleShot(d->timings.stopGraceMs, Qt::PreciseTimer, this, [this] {
         if (!d->enabled && d->process && d->process->state() == QProcess::Running) {
             qCCritical(lcWebSocketAdapter).noquote()
-                    << d->program << "process still running after its shutdown timeout elapsed, will kill the process now";
+                    << d->program
+                    << "process still running after its shutdown timeout elapsed, will kill the process now";
             d->process->kill();
         }
     });

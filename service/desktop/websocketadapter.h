@@ -31,7 +31,12 @@ class WebSocketAdapter : public QObject
 {
     Q_OBJECT
 public:
-    enum WebSocketAdapterState { Stopped = 0, Starting = 1, Started = 2, Stopping = 3 };
+    enum WebSocketAdapterState {
+        Stopped = 0,
+        Starting = 1,
+        Started = 2,
+        Stopping = 3
+    };
     Q_ENUM(WebSocketAdapterState)
 
     // Milliseconds; the defaults are the working values, tests shorten them.

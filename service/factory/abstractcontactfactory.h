@@ -42,8 +42,7 @@ protected:
                             const QString &canonicalPath) const;
     // The roster object under the record's canonical path when it is of
     // class T; null otherwise (an object of another class is left alone).
-    template<typename T>
-    QSharedPointer<T> existing(const QString &canonicalPath) const;
+    template<typename T> QSharedPointer<T> existing(const QString &canonicalPath) const;
 
     data::Account *account() const { return m_account.data(); }
 
@@ -57,8 +56,7 @@ private:
     QSharedPointer<data::Account> m_account;
 };
 
-template<typename T>
-QSharedPointer<T> AbstractContactFactory::existing(const QString &canonicalPath) const
+template<typename T> QSharedPointer<T> AbstractContactFactory::existing(const QString &canonicalPath) const
 {
     return findInRoster(canonicalPath).template dynamicCast<T>();
 }

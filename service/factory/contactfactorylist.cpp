@@ -16,9 +16,9 @@ namespace service::factory {
 ContactFactoryList::ContactFactoryList(const QSharedPointer<data::Account> &account)
 {
     m_factories = {
-        new UserFactory(account),    new GroupFactory(account),           new TeamFactory(account),
-        new PhonebookFactory(account), new GuestFactory(account),         new ExtensionSwitchFactory(account),
-        new DoorbellFactory(account), new AiAgentFactory(account),
+            new UserFactory(account),      new GroupFactory(account),   new TeamFactory(account),
+            new PhonebookFactory(account), new GuestFactory(account),   new ExtensionSwitchFactory(account),
+            new DoorbellFactory(account),  new AiAgentFactory(account),
     };
 }
 

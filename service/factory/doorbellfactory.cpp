@@ -3,8 +3,8 @@
 #include "contact.pb.h"
 #include "data/account.h"
 #include "data/linekeys/doorbell.h"
-#include "data/resource.h"
 #include "data/phonestate.h"
+#include "data/resource.h"
 
 namespace service::factory {
 

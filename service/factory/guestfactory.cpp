@@ -2,9 +2,9 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
+#include "data/contacts/clientstate.h"
 #include "data/contacts/guest.h"
 #include "data/resource.h"
-#include "data/contacts/clientstate.h"
 
 namespace service::factory {
 

@@ -2,8 +2,8 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/teams/teamentry.h"
 #include "data/resource.h"
+#include "data/teams/teamentry.h"
 
 namespace service::factory {
 

@@ -2,10 +2,10 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
-#include "data/rosteruser.h"
-#include "data/resource.h"
 #include "data/contacts/clientstate.h"
 #include "data/phonestate.h"
+#include "data/resource.h"
+#include "data/rosteruser.h"
 
 namespace service::factory {
 

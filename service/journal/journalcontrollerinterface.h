@@ -35,7 +35,10 @@ class JournalControllerInterface : public store::JournalQuickFilter
 {
     Q_OBJECT
 public:
-    enum JournalMode { Calls = 0, Messages = 1 };
+    enum JournalMode {
+        Calls = 0,
+        Messages = 1
+    };
     Q_ENUM(JournalMode)
 
     virtual data::JournalEntryPtr selectedEntry() const = 0;

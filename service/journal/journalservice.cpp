@@ -8,12 +8,12 @@
 #include "call.pb.h"
 #include "data/account.h"
 #include "data/chat/conversation.h"
+#include "data/journal/sqljournal.h"
 #include "data/label.h"
 #include "data/resource.h"
+#include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
 #include "data/teams/teampresence.h"
-#include "data/rosterlist.h"
-#include "data/journal/sqljournal.h"
 #include "event.pb.h"
 #include "message.pb.h"
 #include "proto/timestamps.h"
@@ -114,12 +114,12 @@ void JournalService::activate()
     refreshJournal(false);
     data::Account *owner = account();
     m_connectionStateWatch = connect(
-        owner, &data::Account::connectionStateChanged, this,
-        [this, owner] {
-            if (owner->currentConnectionState() == data::Account::ConnectionFastForward)
-                refreshJournal(false);
-        },
-        Qt::QueuedConnection);
+            owner, &data::Account::connectionStateChanged, this,
+            [this, owner] {
+                if (owner->currentConnectionState() == data::Account::ConnectionFastForward)
+                    refreshJournal(false);
+            },
+            Qt::QueuedConnection);
 }
 
 void JournalService::deactivate()
@@ -195,11 +195,10 @@ void JournalService::onJournalEntryEvents(QList<Event> &events)
         entry->setAnnotatable(message.annotatable());
         entry->setTranscriptionMode(message.transcriptionmode());
         for (const auto &label : message.labels()) {
-            entry->labels()->addLabel(data::Label::create(QString::fromStdString(label.name()),
-                                                          QString::fromStdString(label.display_name()),
-                                                          QString::fromStdString(label.value()),
-                                                          label.type() == vx::proto::call::Label::GENERIC ? 1 : 2,
-                                                          label.visible()));
+            entry->labels()->addLabel(data::Label::create(
+                    QString::fromStdString(label.name()), QString::fromStdString(label.display_name()),
+                    QString::fromStdString(label.value()), label.type() == vx::proto::call::Label::GENERIC ? 1 : 2,
+                    label.visible()));
         }
         if (live) {
             newNames.insert(entry->name);
@@ -262,8 +261,8 @@ void JournalService::onTranscriptionEvents(QList<Event> &events)
 
         const QString target = QString::fromStdString(event.target());
         const QString authorPath = target.contains(QLatin1String("aiagents/aiagent-"))
-                                       ? data::resource::canonicalPath(target)
-                                       : SystemAuthor;
+                                           ? data::resource::canonicalPath(target)
+                                           : SystemAuthor;
         auto annotation = data::JournalAnnotation::create(roster->resolveIdentity(authorPath, QString()));
         const QString name = QString::fromStdString(event.name());
         annotation->setEventId(name);
@@ -292,7 +291,7 @@ void JournalService::onJournalNoteEvents(QList<Event> &events)
         const QString key = QString::fromStdString(note.event_name());
         const QString source = QString::fromStdString(event.source());
         const QString authorPath =
-            source.startsWith(QLatin1String("queues/queue")) ? data::resource::canonicalPath(source) : source;
+                source.startsWith(QLatin1String("queues/queue")) ? data::resource::canonicalPath(source) : source;
         const QDateTime time = eventTime(event);
         if (note.label_operations_size() == 0)
             continue;
@@ -366,42 +365,44 @@ void JournalService::sendNoteRequest(vx::proto::message::ClientMessage &message,
 {
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::call::CreateJournalNoteResponse>(
-        vx::proto::message::ServerMessage::kCreateJournalNoteResponse,
-        [this, request, dispatcher](const vx::proto::call::CreateJournalNoteResponse &response) {
-            if (request == Note)
-                dispatcher->setProperty(
-                        "noteSaved", response.outcome() == vx::proto::call::CreateJournalNoteResponse::OUTCOME_SUCCESS);
-            QString text;
-            switch (response.outcome()) {
-            case vx::proto::call::CreateJournalNoteResponse::OUTCOME_PERMISSIONS:
-                text = request == Note ? tr("You have insufficient permissions to create journal notes, please "
-                                            "contact your admin.")
-                       : request == Label
-                           ? tr("You have insufficient permissions to create journal label, please contact your "
-                                "admin.")
-                           : tr("You have insufficient permissions to create journal labels, please contact your "
-                                "admin.");
-                break;
-            case vx::proto::call::CreateJournalNoteResponse::OUTCOME_NOTFOUND:
-                text = request == Note    ? tr("Journal entry not found, can not create journal note.")
-                       : request == Label ? tr("Journal entry not found, can not create journal label.")
-                                          : tr("Journal entry not found, can not remove journal label.");
-                break;
-            case vx::proto::call::CreateJournalNoteResponse::OUTCOME_LABEL_NOTFOUND:
-                if (request != Note)
-                    text = tr("Label not found serverside, please contact your admin.");
-                break;
-            case vx::proto::call::CreateJournalNoteResponse::OUTCOME_ERROR:
-                text = request == Note    ? tr("Something went wrong creating the journal note.")
-                       : request == Label ? tr("Something went wrong creating the journal label.")
-                                          : tr("Something went wrong removing the journal label.");
-                break;
-            default:
-                break;
-            }
-            if (!text.isEmpty())
-                emit m_toastService->warning(lcJournalService(), text, QString(), 5000);
-        });
+            vx::proto::message::ServerMessage::kCreateJournalNoteResponse,
+            [this, request, dispatcher](const vx::proto::call::CreateJournalNoteResponse &response) {
+                if (request == Note)
+                    dispatcher->setProperty("noteSaved",
+                                            response.outcome()
+                                                    == vx::proto::call::CreateJournalNoteResponse::OUTCOME_SUCCESS);
+                QString text;
+                switch (response.outcome()) {
+                case vx::proto::call::CreateJournalNoteResponse::OUTCOME_PERMISSIONS:
+                    text = request == Note    ? tr("You have insufficient permissions to create journal notes, please "
+                                                      "contact your admin.")
+                           : request == Label ? tr(
+                                     "You have insufficient permissions to create journal label, please contact your "
+                                     "admin.")
+                                              : tr("You have insufficient permissions to create journal labels, please "
+                                                   "contact your "
+                                                   "admin.");
+                    break;
+                case vx::proto::call::CreateJournalNoteResponse::OUTCOME_NOTFOUND:
+                    text = request == Note    ? tr("Journal entry not found, can not create journal note.")
+                           : request == Label ? tr("Journal entry not found, can not create journal label.")
+                                              : tr("Journal entry not found, can not remove journal label.");
+                    break;
+                case vx::proto::call::CreateJournalNoteResponse::OUTCOME_LABEL_NOTFOUND:
+                    if (request != Note)
+                        text = tr("Label not found serverside, please contact your admin.");
+                    break;
+                case vx::proto::call::CreateJournalNoteResponse::OUTCOME_ERROR:
+                    text = request == Note    ? tr("Something went wrong creating the journal note.")
+                           : request == Label ? tr("Something went wrong creating the journal label.")
+                                              : tr("Something went wrong removing the journal label.");
+                    break;
+                default:
+                    break;
+                }
+                if (!text.isEmpty())
+                    emit m_toastService->warning(lcJournalService(), text, QString(), 5000);
+            });
     if (request == Note) {
         // The note's input keeps its text until the server took the note: a
         // failure, a time-out or a refusal leaves it there to send again.
@@ -413,13 +414,14 @@ void JournalService::sendNoteRequest(vx::proto::message::ClientMessage &message,
                 emit m_journalController->journalNoteAnswered(eventId, text,
                                                               dispatcher->property("noteSaved").toBool());
         });
-        connect(dispatcher, &ServerMessageDispatcher::requestFailed, this, [this, eventId, text](const QString &reason) {
-            qCWarning(lcJournalService) << "journal note not saved:" << reason;
-            emit m_toastService->warning(lcJournalService(), tr("The journal note could not be saved."),
-                                         QStringLiteral("journalNoteNotSaved"), 5000);
-            if (m_journalController)
-                emit m_journalController->journalNoteAnswered(eventId, text, false);
-        });
+        connect(dispatcher, &ServerMessageDispatcher::requestFailed, this,
+                [this, eventId, text](const QString &reason) {
+                    qCWarning(lcJournalService) << "journal note not saved:" << reason;
+                    emit m_toastService->warning(lcJournalService(), tr("The journal note could not be saved."),
+                                                 QStringLiteral("journalNoteNotSaved"), 5000);
+                    if (m_journalController)
+                        emit m_journalController->journalNoteAnswered(eventId, text, false);
+                });
     }
     dispatcher->sendMessage(message);
 }
@@ -567,8 +569,8 @@ void JournalService::onToggleHandled(const QString &name, bool handled)
                                          : vx::proto::call::JournalAnnotation::UNREAD);
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::call::UpdateJournalAnnotationResponse>(
-        vx::proto::message::ServerMessage::kUpdateJournalAnnotationResponse,
-        [](const vx::proto::call::UpdateJournalAnnotationResponse &) {});
+            vx::proto::message::ServerMessage::kUpdateJournalAnnotationResponse,
+            [](const vx::proto::call::UpdateJournalAnnotationResponse &) {});
     // A mark the server never took is taken back, so that store and view do
     // not claim a state the server does not have.
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
@@ -614,8 +616,8 @@ void JournalService::onMarkAllHandled(const QString &target)
         annotation->set_handled_type(vx::proto::call::JournalAnnotation::HANDLED_ALL_BEFORE);
         auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
         dispatcher->listener().addListener<vx::proto::call::UpdateJournalAnnotationResponse>(
-            vx::proto::message::ServerMessage::kUpdateJournalAnnotationResponse,
-            [](const vx::proto::call::UpdateJournalAnnotationResponse &) {});
+                vx::proto::message::ServerMessage::kUpdateJournalAnnotationResponse,
+                [](const vx::proto::call::UpdateJournalAnnotationResponse &) {});
         dispatcher->sendMessage(message);
         return;
     }

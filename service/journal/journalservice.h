@@ -71,7 +71,11 @@ signals:
     void markHandled(QString record);
 
 private:
-    enum Request { Note, Label, RemoveLabel };
+    enum Request {
+        Note,
+        Label,
+        RemoveLabel
+    };
     void sendNoteRequest(vx::proto::message::ClientMessage &message, Request request);
     void storeAnnotations(const QHash<QString, QList<data::JournalAnnotationPtr>> &byEventId,
                           const data::JournalEntryPtr &selected);

@@ -21,7 +21,7 @@ void LabelService::initialize()
     auto connection = registry()->get<ConnectionService>();
     // The dispatcher owns the listener from here on.
     connection->commandDispatcher().addListener(new util::cmd::CommandListener<vx::cmd::router::LabelList>(
-        [this](const vx::cmd::router::LabelList &labels) { onLabelList(labels); }));
+            [this](const vx::cmd::router::LabelList &labels) { onLabelList(labels); }));
     connect(account()->allLabels(), &data::LabelListModel::doRefresh, this, &LabelService::onRefreshLabelList);
 }
 

@@ -6,12 +6,12 @@
 
 #include "call.pb.h"
 #include "data/account.h"
+#include "data/journal/abstractsqljournal.h"
 #include "data/journal/journalannotation.h"
+#include "data/messenger/whatsappentry.h"
+#include "data/messenger/whatsappjournal.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
-#include "data/journal/abstractsqljournal.h"
-#include "data/messenger/whatsappjournal.h"
-#include "data/messenger/whatsappentry.h"
 #include "event.pb.h"
 #include "proto/timestamps.h"
 #include "service/eventservice.h"
@@ -108,8 +108,8 @@ void NoteService::onJournalNoteEvents(QList<Event> &events)
         const auto &note = event.payload().call_journalnote();
         if (!note.has_message())
             continue;
-        const auto author = roster->resolveIdentity(
-            data::resource::canonicalPath(QString::fromStdString(event.source())), someone);
+        const auto author =
+                roster->resolveIdentity(data::resource::canonicalPath(QString::fromStdString(event.source())), someone);
         const int symbol = note.symbol() >= 1 && note.symbol() <= 5 ? int(note.symbol()) : 0;
         auto annotation = data::JournalAnnotation::create(author);
         annotation->setTime(vx::proto::timestampToDateTime(event.update_time()));
@@ -175,17 +175,16 @@ void NoteService::onJournalAnnotationEvents(QList<Event> &events)
         queuePaths.append(data::resource::queuePathOf(QString::fromStdString(event.target())));
         const QString source = QString::fromStdString(event.source());
         const QString authorPath =
-            source.startsWith(QLatin1String("queues/queue")) ? data::resource::canonicalPath(source) : source;
+                source.startsWith(QLatin1String("queues/queue")) ? data::resource::canonicalPath(source) : source;
         const QDateTime time = vx::proto::timestampToDateTime(event.update_time());
         const QString name = QString::fromStdString(event.name());
         if (mark.handled_type() == vx::proto::call::JournalAnnotation::HANDLED_ALL_BEFORE) {
             m_noteStore->markHandledUpTo(authorPath, name, time);
             continue;
         }
-        const qint64 handled =
-            mark.handled() || mark.handled_type() == vx::proto::call::JournalAnnotation::HANDLED
-                ? vx::proto::timestampToSecs(event.update_time())
-                : 0;
+        const qint64 handled = mark.handled() || mark.handled_type() == vx::proto::call::JournalAnnotation::HANDLED
+                                       ? vx::proto::timestampToSecs(event.update_time())
+                                       : 0;
         const auto author = roster->resolveIdentity(data::resource::canonicalPath(authorPath), someone);
         auto annotation = data::JournalAnnotation::create(author);
         annotation->setEventId(name);
@@ -229,7 +228,8 @@ void NoteService::onJournalAnnotationEvents(QList<Event> &events)
                 refreshConversation();
         }
     }
-    if (const auto selected = m_journalController->selectedEntry(); selected && journalKeys.contains(selected->record)) {
+    if (const auto selected = m_journalController->selectedEntry();
+        selected && journalKeys.contains(selected->record)) {
         for (const auto &annotation : marks.lists.value(selected->record))
             selected->journalAnnotationList()->add(annotation);
         emit selected->annotationsChanged();

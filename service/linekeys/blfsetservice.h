@@ -63,8 +63,8 @@ private:
     int save(const QString &deviceId, const data::BlfSetModel *model, QObject *parent, int number);
     void onGetBlfSetResponse(const vx::proto::telephony::GetBlfSetResponse &response, const QString &deviceId,
                              int number, bool reset);
-    void onUpdateBlfSetResponse(const vx::proto::telephony::UpdateBlfSetResponse &response,
-                                const QString &deviceId, int number);
+    void onUpdateBlfSetResponse(const vx::proto::telephony::UpdateBlfSetResponse &response, const QString &deviceId,
+                                int number);
     void warnResetFailed();
     void warnSaveFailed();
 

@@ -16,16 +16,16 @@
 #include "adapter.pb.h"
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "message.pb.h"
-#include "service/connectionservice.h"
-#include "service/connection/websocketconnectiontransport.h"
-#include "logging.pb.h"
-#include "proto/timestamps.h"
 #include "data/environment.h"
-#include "service/video/bowserservice.h"
+#include "logging.pb.h"
+#include "message.pb.h"
+#include "proto/timestamps.h"
+#include "service/connection/websocketconnectiontransport.h"
+#include "service/connectionservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "service/video/bowserservice.h"
 #include "util/numbers.h"
 
 Q_LOGGING_CATEGORY(lcLogging, "service.LoggingService")
@@ -35,7 +35,7 @@ namespace service::log {
 namespace {
 
 const char *const kPattern =
-    "[%{time yyyy-MM-dd hh:mm:ss.zzz}] [P%{pid}] [T%{threadid}] [%{type}] [%{category}] %{message}";
+        "[%{time yyyy-MM-dd hh:mm:ss.zzz}] [P%{pid}] [T%{threadid}] [%{type}] [%{category}] %{message}";
 
 std::atomic<LoggingService *> s_instance{nullptr};
 QtMessageHandler s_previousHandler = nullptr;
@@ -98,34 +98,40 @@ void LoggingService::installEarlyHandler()
 QString LoggingService::levelName(int level)
 {
     switch (level) {
-    case QtDebugMsg: return QStringLiteral("debug");
-    case QtWarningMsg: return QStringLiteral("warning");
-    case QtCriticalMsg: return QStringLiteral("critical");
-    case QtFatalMsg: return QStringLiteral("fatal");
-    case QtInfoMsg: return QStringLiteral("info");
-    default: return QStringLiteral("critical");
+    case QtDebugMsg:
+        return QStringLiteral("debug");
+    case QtWarningMsg:
+        return QStringLiteral("warning");
+    case QtCriticalMsg:
+        return QStringLiteral("critical");
+    case QtFatalMsg:
+        return QStringLiteral("fatal");
+    case QtInfoMsg:
+        return QStringLiteral("info");
+    default:
+        return QStringLiteral("critical");
     }
 }
 
 void LoggingService::applyFilterRules(bool debug)
 {
     const QStringList rules = {
-        QStringLiteral("*.debug=%1").arg(debug ? QStringLiteral("true") : QStringLiteral("false")),
-        QStringLiteral("*.info=true"),
-        QStringLiteral("*.warning=true"),
-        QStringLiteral("*.critical=true"),
-        QStringLiteral("proto.xmpp=true"),
-        QStringLiteral("proto.ws=true"),
-        QStringLiteral("proto.messages=true"),
-        QStringLiteral("proto.sip=true"),
-        QStringLiteral("headset.PolyHeadset=true"),
-        QStringLiteral("headset.SennheiserHeadset=true"),
-        QStringLiteral("_stats.sysinfo=true"),
-        QStringLiteral("qt.*.debug=false"),
-        QStringLiteral("qt.*.info=false"),
-        QStringLiteral("qt.*.warning=false"),
-        QStringLiteral("bwtrace.*=false"),
-        QStringLiteral("qt.qml.connections.warning=false"),
+            QStringLiteral("*.debug=%1").arg(debug ? QStringLiteral("true") : QStringLiteral("false")),
+            QStringLiteral("*.info=true"),
+            QStringLiteral("*.warning=true"),
+            QStringLiteral("*.critical=true"),
+            QStringLiteral("proto.xmpp=true"),
+            QStringLiteral("proto.ws=true"),
+            QStringLiteral("proto.messages=true"),
+            QStringLiteral("proto.sip=true"),
+            QStringLiteral("headset.PolyHeadset=true"),
+            QStringLiteral("headset.SennheiserHeadset=true"),
+            QStringLiteral("_stats.sysinfo=true"),
+            QStringLiteral("qt.*.debug=false"),
+            QStringLiteral("qt.*.info=false"),
+            QStringLiteral("qt.*.warning=false"),
+            QStringLiteral("bwtrace.*=false"),
+            QStringLiteral("qt.qml.connections.warning=false"),
     };
     QLoggingCategory::setFilterRules(rules.join(QLatin1Char('\n')));
 }
@@ -158,8 +164,7 @@ void LoggingService::initialize()
     const QDir userDir = SettingsStore::userDirectory();
     env->setClientDbPath(userDir.absoluteFilePath(QStringLiteral("client.db")));
     env->setLogDbPath(userDir.absoluteFilePath(QStringLiteral("log.db")));
-    connect(env, &data::Environment::debugModeChanged, this, &LoggingService::onDebugModeChanged,
-            Qt::UniqueConnection);
+    connect(env, &data::Environment::debugModeChanged, this, &LoggingService::onDebugModeChanged, Qt::UniqueConnection);
     onDebugModeChanged();
 
     m_platformService = registry()->get<PlatformService>();
@@ -238,7 +243,7 @@ void LoggingService::onDebugModeChanged()
     applyFilterRules(debug);
     if (debug) {
         qCDebug(lcLogging).noquote() << QStringLiteral("System information\r\n")
-                                            + PlatformService::getSystemInformation(true);
+                                                + PlatformService::getSystemInformation(true);
     }
     m_threshold = debug ? TransmitAll : TransmitCritical;
 }
@@ -348,8 +353,8 @@ void LoggingService::sendLogs()
     for (LogDbConfig &config : m_readConfigs) {
         if (!config.database.isOpen())
             continue;
-        const qint64 last =
-            util::integerOf<qint64>(data::LogWriteWorker::readSetting(config.database, config.logDbKey, 0), 0, util::Fraction::Truncate);
+        const qint64 last = util::integerOf<qint64>(
+                data::LogWriteWorker::readSetting(config.database, config.logDbKey, 0), 0, util::Fraction::Truncate);
         vx::proto::message::ClientMessage message;
         auto *event = message.mutable_log_messages_event();
         const qint64 max = getLogs(config, event->mutable_messages(), last);
@@ -373,12 +378,18 @@ int LoggingService::adapterLevel(int level)
 {
     using Adapter = vx::proto::adapter::LogMessage;
     switch (level) {
-    case Adapter::DEBUG: return QtDebugMsg;
-    case Adapter::INFO: return QtInfoMsg;
-    case Adapter::WARNING: return QtWarningMsg;
-    case Adapter::CRITICAL: return QtCriticalMsg;
-    case Adapter::FATAL: return QtFatalMsg;
-    default: return QtCriticalMsg;
+    case Adapter::DEBUG:
+        return QtDebugMsg;
+    case Adapter::INFO:
+        return QtInfoMsg;
+    case Adapter::WARNING:
+        return QtWarningMsg;
+    case Adapter::CRITICAL:
+        return QtCriticalMsg;
+    case Adapter::FATAL:
+        return QtFatalMsg;
+    default:
+        return QtCriticalMsg;
     }
 }
 
@@ -387,18 +398,25 @@ vx::proto::logging::LogMessage::LogLevel wireLevel(int stored)
 {
     using Wire = vx::proto::logging::LogMessage;
     switch (stored) {
-    case QtDebugMsg: return Wire::DEBUG;
-    case QtWarningMsg: return Wire::WARNING;
-    case QtCriticalMsg: return Wire::CRITICAL;
-    case QtFatalMsg: return Wire::FATAL;
-    case QtInfoMsg: return Wire::INFO;
-    default: return Wire::CRITICAL;
+    case QtDebugMsg:
+        return Wire::DEBUG;
+    case QtWarningMsg:
+        return Wire::WARNING;
+    case QtCriticalMsg:
+        return Wire::CRITICAL;
+    case QtFatalMsg:
+        return Wire::FATAL;
+    case QtInfoMsg:
+        return Wire::INFO;
+    default:
+        return Wire::CRITICAL;
     }
 }
 } // namespace
 
 qint64 LoggingService::getLogs(LogDbConfig &config,
-                               google::protobuf::RepeatedPtrField<vx::proto::logging::LogMessage> *messages, qint64 last)
+                               google::protobuf::RepeatedPtrField<vx::proto::logging::LogMessage> *messages,
+                               qint64 last)
 {
     // Chosen by row id, so that no record is skipped between batches; sent
     // in time order within the batch. Statistics categories match by prefix.
@@ -424,8 +442,8 @@ qint64 LoggingService::getLogs(LogDbConfig &config,
             text = text.left(247) + QStringLiteral("...");
         vx::proto::logging::LogMessage *message = messages->Add();
         message->set_message(QStringLiteral("%1 pid=%2 tid=%3")
-                                 .arg(text, query.value(4).toString(), query.value(5).toString())
-                                 .toStdString());
+                                     .arg(text, query.value(4).toString(), query.value(5).toString())
+                                     .toStdString());
         message->set_category(QStringLiteral("%1.%2").arg(query.value(3).toString(), category).toStdString());
         message->set_level(wireLevel(util::integerOf<int>(query.value(2))));
         const qint64 ms = util::integerOf<qint64>(query.value(1), 0, util::Fraction::Truncate);
@@ -452,10 +470,11 @@ void LoggingService::logAdapterMessage(const QString &app, const QString &pid,
     if (level == QtDebugMsg && !account()->environment()->debugMode())
         return;
     const qint64 ms = vx::proto::timestampToMSecs(message.time());
-    const QString line = QStringLiteral("[%1] [AP%2] [AT%3] [%4] [%5] [%6] %7")
-                             .arg(QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")),
-                                  pid, QString::fromStdString(message.threadid()), levelName(level), app,
-                                  QString::fromStdString(message.category()), QString::fromStdString(message.message()));
+    const QString line =
+            QStringLiteral("[%1] [AP%2] [AT%3] [%4] [%5] [%6] %7")
+                    .arg(QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")), pid,
+                         QString::fromStdString(message.threadid()), levelName(level), app,
+                         QString::fromStdString(message.category()), QString::fromStdString(message.message()));
     const QByteArray out = line.toLocal8Bit();
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     std::fputc('\n', stdout);
@@ -491,12 +510,13 @@ QStringList LoggingService::getAll(const QString &path)
         }
         while (query.next()) {
             const QString time =
-                QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(query.value(2), 0, util::Fraction::Truncate)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+                    QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(query.value(2), 0, util::Fraction::Truncate))
+                            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
             lines.append(QStringLiteral("[%1] [%2] [%3] [P%4] [T%5] [%6] [%7] %8\n")
-                             .arg(time, query.value(0).toString(), query.value(1).toString(),
-                                  query.value(4).toString(), query.value(5).toString(),
-                                  levelName(query.value(3).toInt()), query.value(6).toString(),
-                                  query.value(7).toString().trimmed()));
+                                 .arg(time, query.value(0).toString(), query.value(1).toString(),
+                                      query.value(4).toString(), query.value(5).toString(),
+                                      levelName(query.value(3).toInt()), query.value(6).toString(),
+                                      query.value(7).toString().trimmed()));
         }
         db.close();
     }

@@ -24,11 +24,14 @@ class LogMessage;
 namespace service {
 class PlatformService;
 class ConnectionService;
-}
+} // namespace service
 
 namespace service::log {
 
-enum LogLevelTransmissionThreshold { TransmitAll = 0, TransmitCritical = 1 };
+enum LogLevelTransmissionThreshold {
+    TransmitAll = 0,
+    TransmitCritical = 1
+};
 
 // Takes over the message output of the process: prints every accepted
 // message and hands it to the log database writer on its own thread; uploads

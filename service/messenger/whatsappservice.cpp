@@ -16,9 +16,9 @@
 #include "data/account.h"
 #include "data/chat/filetransferinfolistmodel.h"
 #include "data/environment.h"
+#include "data/messenger/whatsappjournal.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
-#include "data/messenger/whatsappjournal.h"
 #include "message.pb.h"
 #include "proto/timestamps.h"
 #include "service/connectionservice.h"
@@ -82,13 +82,13 @@ void WhatsappService::sendMessage(const QString &queue, const QString &number, c
     request->mutable_textmessage()->set_message(message.toStdString());
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::chat::SendMessageResponse>(
-        ServerMessage::kSendMessageResponse, [](const vx::proto::chat::SendMessageResponse &) {});
+            ServerMessage::kSendMessageResponse, [](const vx::proto::chat::SendMessageResponse &) {});
     dispatcher->listener().addListener<vx::proto::base::Failure>(
-        ServerMessage::kFailure, [this](const vx::proto::base::Failure &failure) {
-            qCDebug(lcWhatsappService) << "Sending whatsapp message failed"
-                                       << QString::fromStdString(failure.message());
-            warn(tr("Can't send whatsapp message"), QStringLiteral("sendMessageFailed"));
-        });
+            ServerMessage::kFailure, [this](const vx::proto::base::Failure &failure) {
+                qCDebug(lcWhatsappService)
+                        << "Sending whatsapp message failed" << QString::fromStdString(failure.message());
+                warn(tr("Can't send whatsapp message"), QStringLiteral("sendMessageFailed"));
+            });
     dispatcher->sendMessage(msg);
 }
 
@@ -116,19 +116,19 @@ void WhatsappService::sendTemplate(const QString &number)
     }
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::whatsapp::SendTemplatedMessageResponse>(
-        ServerMessage::kSendTemplatedMessageResponse,
-        [this](const vx::proto::whatsapp::SendTemplatedMessageResponse &response) {
-            if (response.outcome() != vx::proto::whatsapp::SendTemplatedMessageResponse::OUTCOME_ERROR)
-                return;
-            qCDebug(lcWhatsappService) << "Sending templated whatsapp message failed";
-            warn(tr("Can't send templated whatsapp message"), QStringLiteral("sendTemplatedMessageFailed"));
-        });
+            ServerMessage::kSendTemplatedMessageResponse,
+            [this](const vx::proto::whatsapp::SendTemplatedMessageResponse &response) {
+                if (response.outcome() != vx::proto::whatsapp::SendTemplatedMessageResponse::OUTCOME_ERROR)
+                    return;
+                qCDebug(lcWhatsappService) << "Sending templated whatsapp message failed";
+                warn(tr("Can't send templated whatsapp message"), QStringLiteral("sendTemplatedMessageFailed"));
+            });
     dispatcher->listener().addListener<vx::proto::base::Failure>(
-        ServerMessage::kFailure, [this](const vx::proto::base::Failure &failure) {
-            qCDebug(lcWhatsappService) << "Sending templated message failed"
-                                       << QString::fromStdString(failure.message());
-            warn(tr("Can't send templated whatsapp message"), QStringLiteral("sendTemplatedMessageFailed"));
-        });
+            ServerMessage::kFailure, [this](const vx::proto::base::Failure &failure) {
+                qCDebug(lcWhatsappService)
+                        << "Sending templated message failed" << QString::fromStdString(failure.message());
+                warn(tr("Can't send templated whatsapp message"), QStringLiteral("sendTemplatedMessageFailed"));
+            });
     dispatcher->sendMessage(msg);
 }
 
@@ -138,8 +138,8 @@ void WhatsappService::sendGetTemplatesRequest()
     msg.mutable_gettemplatesrequest();
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::whatsapp::GetTemplatesResponse>(
-        ServerMessage::kGetTemplatesResponse,
-        [this](const vx::proto::whatsapp::GetTemplatesResponse &response) { onGetTemplatesResponse(response); });
+            ServerMessage::kGetTemplatesResponse,
+            [this](const vx::proto::whatsapp::GetTemplatesResponse &response) { onGetTemplatesResponse(response); });
     dispatcher->sendMessage(msg);
 }
 
@@ -156,8 +156,8 @@ void WhatsappService::onGetTemplatesResponse(const vx::proto::whatsapp::GetTempl
     for (const auto &server : response.templates()) {
         QList<data::WhatsappTemplatePlaceholderPtr> placeholders;
         for (const auto &placeholder : server.placeholders())
-            placeholders.append(data::WhatsappTemplatePlaceholder::create(QString::fromStdString(placeholder.key()),
-                                                                          QString::fromStdString(placeholder.example())));
+            placeholders.append(data::WhatsappTemplatePlaceholder::create(
+                    QString::fromStdString(placeholder.key()), QString::fromStdString(placeholder.example())));
         // The body is shown as styled text: the server's text is escaped,
         // its line feeds become line breaks.
         QString body = QString::fromStdString(server.body()).toHtmlEscaped();
@@ -166,10 +166,9 @@ void WhatsappService::onGetTemplatesResponse(const vx::proto::whatsapp::GetTempl
         const int category = server.category() == vx::proto::whatsapp::Template::MARKETING ? 1
                              : server.category() == vx::proto::whatsapp::Template::UTILITY ? 2
                                                                                            : 0;
-        templates.append(data::WhatsappTemplate::create(QString::fromStdString(server.id()),
-                                                        QString::fromStdString(server.caption()), body,
-                                                        QString::fromStdString(server.language()), placeholders,
-                                                        state, category));
+        templates.append(data::WhatsappTemplate::create(
+                QString::fromStdString(server.id()), QString::fromStdString(server.caption()), body,
+                QString::fromStdString(server.language()), placeholders, state, category));
     }
     m_controller->setTemplates(templates);
     if (!templates.isEmpty())
@@ -190,7 +189,8 @@ void WhatsappService::markHandledByEventId(const QString &eventId)
     annotation->set_handled_type(vx::proto::call::JournalAnnotation::HANDLED);
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::call::UpdateJournalAnnotationResponse>(
-        ServerMessage::kUpdateJournalAnnotationResponse, [](const vx::proto::call::UpdateJournalAnnotationResponse &) {});
+            ServerMessage::kUpdateJournalAnnotationResponse,
+            [](const vx::proto::call::UpdateJournalAnnotationResponse &) {});
     // A mark the server never took is taken back, unless the row was marked
     // otherwise meanwhile.
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
@@ -198,8 +198,8 @@ void WhatsappService::markHandledByEventId(const QString &eventId)
                 const auto now = m_store->entryByName(eventId);
                 if (!now || now->handled() != mark)
                     return;
-                qCDebug(lcWhatsappService) << "Handled mark failed for" << eventId << reason << ", restoring"
-                                           << previous;
+                qCDebug(lcWhatsappService)
+                        << "Handled mark failed for" << eventId << reason << ", restoring" << previous;
                 m_store->setHandled(eventId, previous);
                 if (const auto selected = m_controller->selectedEntry(); selected && selected->name() == eventId)
                     selected->setHandled(previous);
@@ -265,15 +265,15 @@ void WhatsappService::sendFiles(const QString &eventId, const QString &queue, co
         asset->set_description(message.toStdString());
         auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
         dispatcher->listener().addListener<vx::proto::asset::CreateAssetResponse>(
-            ServerMessage::kCreateAssetResponse,
-            [this, eventId, buffer](const vx::proto::asset::CreateAssetResponse &response) {
-                uploadAsset(eventId, QString::fromStdString(response.url()), buffer);
-            });
+                ServerMessage::kCreateAssetResponse,
+                [this, eventId, buffer](const vx::proto::asset::CreateAssetResponse &response) {
+                    uploadAsset(eventId, QString::fromStdString(response.url()), buffer);
+                });
         dispatcher->listener().addListener<vx::proto::base::Failure>(
-            ServerMessage::kFailure, [this](const vx::proto::base::Failure &failure) {
-                qCDebug(lcWhatsappService) << "Sending file failed" << QString::fromStdString(failure.message());
-                warn(tr("Can't send file"), QStringLiteral("sendFileFailed"));
-            });
+                ServerMessage::kFailure, [this](const vx::proto::base::Failure &failure) {
+                    qCDebug(lcWhatsappService) << "Sending file failed" << QString::fromStdString(failure.message());
+                    warn(tr("Can't send file"), QStringLiteral("sendFileFailed"));
+                });
         dispatcher->sendMessage(msg);
     }
 }
@@ -305,9 +305,10 @@ void WhatsappService::uploadAsset(const QString &eventId, const QString &address
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
             qCWarning(lcWhatsappService).noquote()
-                << "File upload failed or canceled by user: "
-                << QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()))
-                << reply->errorString();
+                    << "File upload failed or canceled by user: "
+                    << QString::fromLatin1(
+                               QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()))
+                    << reply->errorString();
             warn(reply->error() == QNetworkReply::OperationCanceledError ? tr("File transfer aborted")
                                                                          : tr("Can't send file"),
                  QStringLiteral("sendFileFailed"));
@@ -427,7 +428,8 @@ void WhatsappService::onWhatsappEvents(const QList<vx::proto::event::Event> &eve
             json.insert(QStringLiteral("isErrorMsg"), true);
             break;
         case Payload::kUnknownMessage:
-            text = tr("Unknown message type: '%1'").arg(QString::fromStdString(payload.unknown_message().message_type()));
+            text = tr("Unknown message type: '%1'")
+                           .arg(QString::fromStdString(payload.unknown_message().message_type()));
             json.insert(QStringLiteral("msg"), text);
             break;
         default:

@@ -10,15 +10,15 @@
 #include "cmd/phonebook/phonebookentryforphonecall.h"
 #include "cmd/phonebook/phonebooklist.h"
 #include "data/account.h"
+#include "data/call/phonecallchain.h"
 #include "data/call/phonecalllist.h"
 #include "data/phonebooks/phonebook.h"
-#include "data/call/phonecallchain.h"
-#include "data/rosterlist.h"
 #include "data/phonebooks/vesmorphonebookentry.h"
+#include "data/rosterlist.h"
 #include "service/callparticipantinterface.h"
-#include "service/registry.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
+#include "service/registry.h"
 #include "util/ui/callback.h"
 
 namespace service {
@@ -137,8 +137,8 @@ void AbstractPhonebookService::onPhonebookList(const vx::cmd::phonebook::Phonebo
     window.total = answer.total();
     window.limit = qMin(answer.total(), answer.limit());
     window.offset = answer.offset();
-    window.scrollPosition =
-            answer.scroll() != 0 && answer.scroll() == answer.offset() ? answer.scroll() + kPageStepBack : answer.scroll();
+    window.scrollPosition = answer.scroll() != 0 && answer.scroll() == answer.offset() ? answer.scroll() + kPageStepBack
+                                                                                       : answer.scroll();
 
     data::AbstractPhonebook *book = phonebook();
     if (!book)
@@ -182,7 +182,8 @@ PhonebookEntryPtr AbstractPhonebookService::entryFromCommand(const vx::cmd::phon
 {
     if (!phonebook)
         return {};
-    const PhonebookEntryPtr entry = VesmorPhonebookEntry::createShared(command, !phonebook->editable(), phonebook->name());
+    const PhonebookEntryPtr entry =
+            VesmorPhonebookEntry::createShared(command, !phonebook->editable(), phonebook->name());
     onPhonebookEntryCreated(entry);
     return entry;
 }

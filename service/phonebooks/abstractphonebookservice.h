@@ -12,14 +12,14 @@ namespace vx::cmd::phonebook {
 class Find;
 class PhonebookEntry;
 class PhonebookList;
-}
+} // namespace vx::cmd::phonebook
 namespace util::ui {
 class Callback;
 }
 namespace data {
 class AbstractPhonebook;
 class VesmorPhonebookEntry;
-}
+} // namespace data
 
 namespace service {
 

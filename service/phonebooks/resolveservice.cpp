@@ -5,10 +5,9 @@
 
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
+#include "data/call/pickupentry.h"
 #include "data/environment.h"
 #include "data/journal/journalentry.h"
-#include "data/journal/journalentry.h"
-#include "data/call/pickupentry.h"
 #include "data/rosteritem.h"
 #include "service/callparticipantinterface.h"
 #include "service/connectionservice.h"

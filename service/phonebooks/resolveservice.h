@@ -16,7 +16,7 @@ class JournalEntry;
 namespace pickup {
 class PickupEntry;
 }
-}
+} // namespace data
 
 namespace service {
 
@@ -74,7 +74,8 @@ public:
 
     void registerProvider(provider::AbstractResolveProvider *provider);
     QList<provider::AbstractResolveProvider *> providers() const { return m_providers; }
-    void startResolve(const QString &number, const QString &requestId, QObject *parent, ResolverContext::Callback callback);
+    void startResolve(const QString &number, const QString &requestId, QObject *parent,
+                      ResolverContext::Callback callback);
     ResolveResults resolveFast(const QString &number) const;
 
 public slots:

@@ -5,9 +5,7 @@
 #include <QPointer>
 
 #include "data/account.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
-#include "data/telephony/outboundrulelist.h"
 #include "data/profiles/changefollowmeaction.h"
 #include "data/profiles/msteamsincalltrigger.h"
 #include "data/profiles/profile.h"
@@ -16,6 +14,8 @@
 #include "data/profiles/profiletimetrigger.h"
 #include "data/profiles/profiletriggerlist.h"
 #include "data/resource.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/outboundrulelist.h"
 #include "profile.pb.h"
 #include "service/profiles/profileservice.h"
 
@@ -96,8 +96,8 @@ void ProfileService::applyReceivedTimeZone(Profile *profile, const QString &time
     const QTimeZone received = timezone.isEmpty() ? QTimeZone() : QTimeZone(timezone.toUtf8());
     const QTimeZone system = QTimeZone::systemTimeZone();
     if (!received.isValid()) {
-        qCWarning(lcProfileService) << "Could not parse timezone" << timezone << "falling back to current system timezone"
-                                    << system.id();
+        qCWarning(lcProfileService) << "Could not parse timezone" << timezone
+                                    << "falling back to current system timezone" << system.id();
         profile->setTimeZone(system);
         profile->setShowTimeZone(true);
         return;
@@ -192,14 +192,18 @@ QSharedPointer<AbstractProfileAction> ProfileService::profileActionFromProto(con
         created = action;
         break;
     }
-    case wire::Action::kUnsetLocation: created = new UnsetLocationAction(acc); break;
+    case wire::Action::kUnsetLocation:
+        created = new UnsetLocationAction(acc);
+        break;
     case wire::Action::kSetRedirectNumber: {
         auto *action = new SetRedirectNumberAction(acc);
         action->setTarget(QString::fromStdString(proto.set_redirect_number().target()));
         created = action;
         break;
     }
-    case wire::Action::kUnsetRedirect: created = new UnsetRedirectAction(acc); break;
+    case wire::Action::kUnsetRedirect:
+        created = new UnsetRedirectAction(acc);
+        break;
     case wire::Action::kMuteGroup: {
         auto *action = new MuteGroupAction(acc);
         action->setName(QString::fromStdString(proto.mute_group().name().value()));
@@ -297,12 +301,16 @@ void ProfileService::profileActionToProto(const QSharedPointer<AbstractProfileAc
         proto->mutable_set_location()->set_location(
                 bytes(qobject_cast<const SetLocationAction *>(action.data())->location()));
         break;
-    case AbstractProfileAction::UnsetLocation: proto->mutable_unset_location(); break;
+    case AbstractProfileAction::UnsetLocation:
+        proto->mutable_unset_location();
+        break;
     case AbstractProfileAction::SetRedirectNumber:
         proto->mutable_set_redirect_number()->set_target(
                 bytes(qobject_cast<const SetRedirectNumberAction *>(action.data())->target()));
         break;
-    case AbstractProfileAction::UnsetRedirect: proto->mutable_unset_redirect(); break;
+    case AbstractProfileAction::UnsetRedirect:
+        proto->mutable_unset_redirect();
+        break;
     case AbstractProfileAction::MuteGroup:
         proto->mutable_mute_group()->mutable_name()->set_value(
                 bytes(qobject_cast<const MuteGroupAction *>(action.data())->name()));
@@ -320,7 +328,8 @@ void ProfileService::profileActionToProto(const QSharedPointer<AbstractProfileAc
         proto->mutable_set_outbound_route()->set_name(bytes(name));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

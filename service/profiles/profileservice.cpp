@@ -14,9 +14,9 @@
 #include "message.pb.h"
 #include "profile.pb.h"
 #include "service/connectionservice.h"
-#include "service/telephony/outboundservice.h"
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"
+#include "service/telephony/outboundservice.h"
 #include "service/toastservice.h"
 
 Q_LOGGING_CATEGORY(lcProfileService, "service.ProfileService")

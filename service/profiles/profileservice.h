@@ -59,11 +59,12 @@ public:
     // wire take the account as parent; the full profile takes the service.
     data::profile::Profile *profileFromProto(const vx::proto::profile::Profile &proto);
     void profileToProto(data::profile::Profile *profile, vx::proto::profile::Profile *proto, bool withName) const;
-    QSharedPointer<data::profile::AbstractProfileAction> profileActionFromProto(const vx::proto::profile::Action &proto);
+    QSharedPointer<data::profile::AbstractProfileAction>
+    profileActionFromProto(const vx::proto::profile::Action &proto);
     void profileActionToProto(const QSharedPointer<data::profile::AbstractProfileAction> &action,
                               vx::proto::profile::Action *proto) const;
-    QSharedPointer<data::profile::AbstractProfileTrigger> profileTriggerFromProto(
-            const QTimeZone &zone, const vx::proto::profile::Trigger &proto);
+    QSharedPointer<data::profile::AbstractProfileTrigger>
+    profileTriggerFromProto(const QTimeZone &zone, const vx::proto::profile::Trigger &proto);
     void profileTriggerToProto(const QSharedPointer<data::profile::AbstractProfileTrigger> &trigger,
                                vx::proto::profile::Trigger *proto) const;
     // The IANA identifier sent for a zone; an invalid zone means the

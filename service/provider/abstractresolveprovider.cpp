@@ -6,8 +6,8 @@
 #include "data/account.h"
 #include "data/phonebooks/phonebook.h"
 #include "data/phonebooks/phonebooklistmodel.h"
-#include "service/registry.h"
 #include "service/phonebooks/resolveservice.h"
+#include "service/registry.h"
 #include "util/phonenumberutil.h"
 
 namespace service::provider {

@@ -11,10 +11,7 @@
 
 namespace service::provider {
 
-ChatSqlQueryModel::ChatSqlQueryModel(data::Account *account)
-    : m_account(account)
-{
-}
+ChatSqlQueryModel::ChatSqlQueryModel(data::Account *account) : m_account(account) {}
 
 ChatSqlQueryModel::~ChatSqlQueryModel() = default;
 

@@ -22,7 +22,9 @@ class ChatSqlQueryModel : public QSqlQueryModel
 {
     Q_OBJECT
 public:
-    enum Role { MessageRole = Qt::UserRole };
+    enum Role {
+        MessageRole = Qt::UserRole
+    };
 
     explicit ChatSqlQueryModel(data::Account *account);
     ~ChatSqlQueryModel() override;

@@ -74,8 +74,8 @@ void ContactsSearchResultList::addContact(const data::RosterItemPtr &item)
     const int row = int(m_items.size());
     beginInsertRows(QModelIndex(), row, row);
     m_items.append(item);
-    m_favouriteConnections.append(
-        connect(item.data(), &data::RosterItem::isFavoriteChanged, this, [this](bool) { emit favoritesChanged(); }));
+    m_favouriteConnections.append(connect(item.data(), &data::RosterItem::isFavoriteChanged, this,
+                                          [this](bool) { emit favoritesChanged(); }));
     endInsertRows();
 }
 
@@ -105,10 +105,8 @@ void ContactsSearchResultList::setLimit(int limit)
 
 // --- proxy model -------------------------------------------------------------
 
-ContactsSearchResultListProxyModel::ContactsSearchResultListProxyModel(QObject *parent)
-    : QSortFilterProxyModel(parent)
-{
-}
+ContactsSearchResultListProxyModel::ContactsSearchResultListProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
+{}
 
 void ContactsSearchResultListProxyModel::setSortType(int sortType)
 {

@@ -17,7 +17,12 @@ class ContactsSearchResultList : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { ContactRole = 256, DisplayNameRole, SharedItemRole, IsFavoriteRole };
+    enum Role {
+        ContactRole = 256,
+        DisplayNameRole,
+        SharedItemRole,
+        IsFavoriteRole
+    };
 
     ContactsSearchResultList();
     ~ContactsSearchResultList() override;

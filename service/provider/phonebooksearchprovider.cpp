@@ -57,8 +57,7 @@ void PhonebookSearchResultList::clear()
 
 PhonebookSearchResultListProxyModel::PhonebookSearchResultListProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
-{
-}
+{}
 
 bool PhonebookSearchResultListProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {

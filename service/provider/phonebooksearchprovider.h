@@ -30,7 +30,10 @@ class PhonebookSearchResultList : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { PhonebookEntryRole = 256, DisplayNameRole = 257 };
+    enum Role {
+        PhonebookEntryRole = 256,
+        DisplayNameRole = 257
+    };
 
     explicit PhonebookSearchResultList(QObject *parent = nullptr);
     ~PhonebookSearchResultList() override;

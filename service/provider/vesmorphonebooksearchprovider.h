@@ -11,7 +11,7 @@ namespace service {
 class ConnectionService;
 class GlobalPhonebookService;
 class PrivatePhonebookService;
-}
+} // namespace service
 
 namespace service::provider {
 

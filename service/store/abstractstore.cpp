@@ -5,9 +5,9 @@
 #include <QSqlResult>
 
 #include "service/registry.h"
+#include "service/store/storetransaction.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
-#include "service/store/storetransaction.h"
 
 Q_LOGGING_CATEGORY(lcStore, "service.store")
 
@@ -47,8 +47,8 @@ QSqlQuery &AbstractStore::cachedQuery(const QString &sql)
     // native statement is prepared again on the open connection.
     const QSqlResult *result = query.result();
     const QVariant handle = result ? result->handle() : QVariant();
-    const bool live = handle.isValid() && handle.constData()
-                      && *static_cast<void *const *>(handle.constData()) != nullptr;
+    const bool live =
+            handle.isValid() && handle.constData() && *static_cast<void *const *>(handle.constData()) != nullptr;
     if (!live) {
         query = QSqlQuery(db);
         if (!query.prepare(sql))

@@ -131,7 +131,8 @@ bool AbstractStore::execBound(QSqlQuery &query, const QList<QVariant> &values, b
     const int result = runBound(query, values, &message);
     if (result == SQLITE_OK)
         return true;
-    reportFailure(result & 0xff, QString::number(result) + QStringLiteral(" Message:") + message, query.lastQuery(), quiet);
+    reportFailure(result & 0xff, QString::number(result) + QStringLiteral(" Message:") + message, query.lastQuery(),
+                  quiet);
     return false;
 }
 

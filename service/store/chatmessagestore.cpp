@@ -1,8 +1,8 @@
 #include "chatmessagestore.h"
 
 #include <QJsonDocument>
-#include <QPointer>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
@@ -40,12 +40,12 @@ QString markerNumber(const QString &column)
 
 // The columns of a message row over `chatmessage cmsg`.
 const QString MessageColumns = QStringLiteral(
-    "cmsg.id, cmsg.event_id, cmsg.content, cmsg.tmstmp, cmsg.type,"
-    " (SELECT name FROM roster WHERE id = cmsg.sender_id) AS sender,"
-    " (SELECT name FROM roster WHERE id = cmsg.receiver_id) AS receiver,"
-    " CASE WHEN (SELECT name FROM roster WHERE id = cmsg.sender_id) = :accountName THEN 1 ELSE 0 END AS outbound,"
-    " (SELECT json_group_array(json_object('sender', r.name, 'emoji', e.reaction)) FROM emojireaction e"
-    "  INNER JOIN roster r ON r.id = e.sender_id WHERE e.receiving_event_id = cmsg.event_id) AS reactions");
+        "cmsg.id, cmsg.event_id, cmsg.content, cmsg.tmstmp, cmsg.type,"
+        " (SELECT name FROM roster WHERE id = cmsg.sender_id) AS sender,"
+        " (SELECT name FROM roster WHERE id = cmsg.receiver_id) AS receiver,"
+        " CASE WHEN (SELECT name FROM roster WHERE id = cmsg.sender_id) = :accountName THEN 1 ELSE 0 END AS outbound,"
+        " (SELECT json_group_array(json_object('sender', r.name, 'emoji', e.reaction)) FROM emojireaction e"
+        "  INNER JOIN roster r ON r.id = e.sender_id WHERE e.receiving_event_id = cmsg.event_id) AS reactions");
 
 QString jsonText(const QJsonObject &object)
 {
@@ -109,21 +109,23 @@ bool ChatMessageStore::writeMessage(const QList<data::ChatMessagePtr> &messages)
 
     const bool withId = messages.first() && messages.first()->id() >= 1;
     QSqlQuery insert = prepareQuery(
-        withId ? QStringLiteral("INSERT OR IGNORE INTO chatmessage(id, event_id, sender_id, receiver_id, content, tmstmp,"
-                                " type) VALUES (:id, :event_id, (SELECT id FROM roster WHERE name = :sender),"
-                                " (SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type)")
-               : QStringLiteral("INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp,"
-                                " type) VALUES (:event_id, (SELECT id FROM roster WHERE name = :sender),"
-                                " (SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type)"));
+            withId ? QStringLiteral(
+                    "INSERT OR IGNORE INTO chatmessage(id, event_id, sender_id, receiver_id, content, tmstmp,"
+                    " type) VALUES (:id, :event_id, (SELECT id FROM roster WHERE name = :sender),"
+                    " (SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type)")
+                   : QStringLiteral(
+                           "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp,"
+                           " type) VALUES (:event_id, (SELECT id FROM roster WHERE name = :sender),"
+                           " (SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type)"));
     // A stored version of the same file without preview, or the temporary
     // row of its upload: the newest of them makes way.
     QSqlQuery replaceFile = prepareQuery(QStringLiteral(
-        "DELETE FROM chatmessage WHERE id = (SELECT id FROM chatmessage WHERE"
-        " (event_id = :event_id AND (json_type(json(chatmessage.content), '$.preview') IS NULL) AND type = :type)"
-        " OR (event_id LIKE 'tmp/message-%' AND sender_id = (SELECT id FROM roster WHERE name = :sender)"
-        "     AND receiver_id = (SELECT id FROM roster WHERE name = :receiver)"
-        "     AND json_extract(content, '$.displayName') = :fileName AND type = :type)"
-        " ORDER BY tmstmp DESC LIMIT 1)"));
+            "DELETE FROM chatmessage WHERE id = (SELECT id FROM chatmessage WHERE"
+            " (event_id = :event_id AND (json_type(json(chatmessage.content), '$.preview') IS NULL) AND type = :type)"
+            " OR (event_id LIKE 'tmp/message-%' AND sender_id = (SELECT id FROM roster WHERE name = :sender)"
+            "     AND receiver_id = (SELECT id FROM roster WHERE name = :receiver)"
+            "     AND json_extract(content, '$.displayName') = :fileName AND type = :type)"
+            " ORDER BY tmstmp DESC LIMIT 1)"));
     QSqlQuery deleteByEvent = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id = :event_id;"));
     QSqlQuery count = prepareQuery(QStringLiteral("SELECT count(1) FROM chatmessage WHERE event_id = :event_id;"));
 
@@ -222,15 +224,16 @@ void ChatMessageStore::confirmOfflineMessage(const data::ChatMessagePtr &message
     const bool known = stored.next() && stored.value(0).toInt() > 0;
     stored.finish();
     if (!known) {
-        QSqlQuery update = prepareQuery(
-            QStringLiteral("UPDATE chatmessage SET event_id = :event_id, type = :type WHERE event_id = :tmp_event_id"));
+        QSqlQuery update = prepareQuery(QStringLiteral(
+                "UPDATE chatmessage SET event_id = :event_id, type = :type WHERE event_id = :tmp_event_id"));
         update.bindValue(QStringLiteral(":event_id"), eventId);
         update.bindValue(QStringLiteral(":type"), int(ChatMessage::Message));
         update.bindValue(QStringLiteral(":tmp_event_id"), message->eventId());
         if (execQuery(update))
             markSuccess(unit);
         else
-            qCCritical(lcChatMessageStore) << "processing of tmp chat message with id" << message->eventId() << "failed";
+            qCCritical(lcChatMessageStore)
+                    << "processing of tmp chat message with id" << message->eventId() << "failed";
         return;
     }
     QSqlQuery remove = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id = :tmp_event_id"));
@@ -248,7 +251,7 @@ bool ChatMessageStore::updateMessageContent(const data::ChatMessagePtr &message)
         return false;
     auto unit = transaction();
     QSqlQuery update = prepareQuery(QStringLiteral(
-        "UPDATE chatmessage SET content = :content, tmstmp = :time, type = :type WHERE event_id = :event_id"));
+            "UPDATE chatmessage SET content = :content, tmstmp = :time, type = :type WHERE event_id = :event_id"));
     update.bindValue(QStringLiteral(":content"), message->body());
     update.bindValue(QStringLiteral(":time"), message->time().toMSecsSinceEpoch());
     update.bindValue(QStringLiteral(":type"), int(message->type()));
@@ -263,8 +266,8 @@ bool ChatMessageStore::updateMessageContent(const data::ChatMessagePtr &message)
 QJsonObject ChatMessageStore::rowCopy(const QString &eventId)
 {
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT c.event_id, s.name AS sender, r.name AS receiver, c.content, c.tmstmp, c.type FROM chatmessage c"
-        " JOIN roster s ON s.id = c.sender_id JOIN roster r ON r.id = c.receiver_id WHERE c.event_id = :event_id"));
+            "SELECT c.event_id, s.name AS sender, r.name AS receiver, c.content, c.tmstmp, c.type FROM chatmessage c"
+            " JOIN roster s ON s.id = c.sender_id JOIN roster r ON r.id = c.receiver_id WHERE c.event_id = :event_id"));
     query.bindValue(QStringLiteral(":event_id"), eventId);
     if (!execQuery(query) || !query.next())
         return {};
@@ -272,16 +275,18 @@ QJsonObject ChatMessageStore::rowCopy(const QString &eventId)
                        {QStringLiteral("sender"), query.value(1).toString()},
                        {QStringLiteral("receiver"), query.value(2).toString()},
                        {QStringLiteral("content"), query.value(3).toString()},
-                       {QStringLiteral("tmstmp"), QString::number(util::integerOf<qint64>(query.value(4), 0, util::Fraction::Truncate))},
+                       {QStringLiteral("tmstmp"),
+                        QString::number(util::integerOf<qint64>(query.value(4), 0, util::Fraction::Truncate))},
                        {QStringLiteral("type"), util::integerOf<int>(query.value(5))}};
 }
 
 bool ChatMessageStore::restoreRow(const QJsonObject &copy)
 {
     auto unit = transaction();
-    QSqlQuery insert = prepareQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type) SELECT :event_id,"
-        " s.id, r.id, :content, :tmstmp, :type FROM roster s, roster r WHERE s.name = :sender AND r.name = :receiver"));
+    QSqlQuery insert = prepareQuery(QStringLiteral("INSERT OR IGNORE INTO chatmessage(event_id, sender_id, "
+                                                   "receiver_id, content, tmstmp, type) SELECT :event_id,"
+                                                   " s.id, r.id, :content, :tmstmp, :type FROM roster s, roster r "
+                                                   "WHERE s.name = :sender AND r.name = :receiver"));
     insert.bindValue(QStringLiteral(":event_id"), copy.value(QStringLiteral("event_id")).toString());
     insert.bindValue(QStringLiteral(":sender"), copy.value(QStringLiteral("sender")).toString());
     insert.bindValue(QStringLiteral(":receiver"), copy.value(QStringLiteral("receiver")).toString());
@@ -297,12 +302,12 @@ bool ChatMessageStore::restoreRow(const QJsonObject &copy)
 bool ChatMessageStore::restorePendingRows()
 {
     auto unit = transaction();
-    QSqlQuery restore = prepareQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type)"
-        " SELECT p.event_id, s.id, r.id, p.content, p.tmstmp, p.type FROM pendingchat p"
-        " JOIN roster s ON s.name = p.sender JOIN roster r ON r.name = p.receiver"));
+    QSqlQuery restore = prepareQuery(
+            QStringLiteral("INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type)"
+                           " SELECT p.event_id, s.id, r.id, p.content, p.tmstmp, p.type FROM pendingchat p"
+                           " JOIN roster s ON s.name = p.sender JOIN roster r ON r.name = p.receiver"));
     QSqlQuery remove = prepareQuery(
-        QStringLiteral("DELETE FROM pendingchat WHERE event_id IN (SELECT event_id FROM chatmessage)"));
+            QStringLiteral("DELETE FROM pendingchat WHERE event_id IN (SELECT event_id FROM chatmessage)"));
     if (!execQuery(restore) || !execQuery(remove))
         return false;
     if (restore.numRowsAffected() > 0)
@@ -314,8 +319,8 @@ QList<ChatMessageStore::UnconfirmedText> ChatMessageStore::unconfirmedTexts()
 {
     QList<UnconfirmedText> texts;
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT event_id, target, body, first_sent, last_sent, sends, stored_as, copies_left FROM unconfirmedtext"
-        " ORDER BY rowid"));
+            "SELECT event_id, target, body, first_sent, last_sent, sends, stored_as, copies_left FROM unconfirmedtext"
+            " ORDER BY rowid"));
     if (!execQuery(query))
         return texts;
     while (query.next()) {
@@ -341,9 +346,10 @@ bool ChatMessageStore::setUnconfirmedTexts(const QList<UnconfirmedText> &texts)
         return false;
     for (const UnconfirmedText &text : texts) {
         QSqlQuery insert = prepareQuery(QStringLiteral(
-            "INSERT OR REPLACE INTO unconfirmedtext(event_id, target, body, first_sent, last_sent, sends, stored_as,"
-            " copies_left) VALUES (:event_id, :target, :body, :first, :last, :sends, coalesce(:stored_as, ''),"
-            " :copies_left)"));
+                "INSERT OR REPLACE INTO unconfirmedtext(event_id, target, body, first_sent, last_sent, sends, "
+                "stored_as,"
+                " copies_left) VALUES (:event_id, :target, :body, :first, :last, :sends, coalesce(:stored_as, ''),"
+                " :copies_left)"));
         insert.bindValue(QStringLiteral(":event_id"), text.tmpId);
         insert.bindValue(QStringLiteral(":target"), text.target);
         insert.bindValue(QStringLiteral(":body"), text.body);
@@ -362,9 +368,9 @@ QStringList ChatMessageStore::temporaryFiles()
 {
     QStringList files;
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT json_extract(content, '$.localTmpFile') FROM chatmessage WHERE type IN (6, 8)"
-        " AND json_valid(content) UNION SELECT json_extract(content, '$.localTmpFile') FROM pendingchat"
-        " WHERE type = 6 AND json_valid(content)"));
+            "SELECT json_extract(content, '$.localTmpFile') FROM chatmessage WHERE type IN (6, 8)"
+            " AND json_valid(content) UNION SELECT json_extract(content, '$.localTmpFile') FROM pendingchat"
+            " WHERE type = 6 AND json_valid(content)"));
     if (!execQuery(query))
         return files;
     while (query.next()) {
@@ -400,9 +406,9 @@ void ChatMessageStore::insertAnonymousParticipantEvent(const QString &name, cons
 {
     auto unit = transaction();
     QSqlQuery insert = prepareQuery(QStringLiteral(
-        "INSERT INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type) VALUES (:event_id,"
-        " (SELECT id FROM roster WHERE name = :accountSender), (SELECT id FROM roster WHERE name = :groupName),"
-        " :content, :tmstmp, :type)"));
+            "INSERT INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type) VALUES (:event_id,"
+            " (SELECT id FROM roster WHERE name = :accountSender), (SELECT id FROM roster WHERE name = :groupName),"
+            " :content, :tmstmp, :type)"));
     insert.bindValue(QStringLiteral(":event_id"), QUuid::createUuid().toString());
     insert.bindValue(QStringLiteral(":accountSender"), accountName());
     insert.bindValue(QStringLiteral(":groupName"), group);
@@ -420,9 +426,9 @@ bool ChatMessageStore::initChatMarkers(const QString &sender, const QString &rec
 {
     auto unit = transaction();
     if (!m_markerInsert || m_markerUnit.toStrongRef() != unit) {
-        m_markerInsert.emplace(prepareQuery(QStringLiteral(
-            "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) VALUES((SELECT id from roster WHERE name=:receiver),"
-            " (SELECT id from roster WHERE name=:sender));")));
+        m_markerInsert.emplace(prepareQuery(QStringLiteral("INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) "
+                                                           "VALUES((SELECT id from roster WHERE name=:receiver),"
+                                                           " (SELECT id from roster WHERE name=:sender));")));
         m_markerUnit = unit;
     }
     QSqlQuery &insert = *m_markerInsert;
@@ -454,13 +460,17 @@ bool ChatMessageStore::initChatMarkerPairs(const QList<QPair<QString, QString>> 
         auto insert = m_markerPairInserts.find(count);
         if (insert == m_markerPairInserts.end()) {
             const QString values = QStringLiteral("(?,?)") + QStringLiteral(",(?,?)").repeated(count - 1);
-            insert = m_markerPairInserts
-                             .emplace(count, prepareQuery(QStringLiteral(
-                                                     "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) SELECT "
-                                                     "r.id, s.id FROM (VALUES %1) v JOIN roster r ON r.name = v.column1 "
-                                                     "JOIN roster s ON s.name = v.column2")
-                                                     .arg(values)))
-                             .first;
+            insert =
+                    m_markerPairInserts
+                            .emplace(
+                                    count,
+                                    prepareQuery(
+                                            QStringLiteral(
+                                                    "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) SELECT "
+                                                    "r.id, s.id FROM (VALUES %1) v JOIN roster r ON r.name = v.column1 "
+                                                    "JOIN roster s ON s.name = v.column2")
+                                                    .arg(values)))
+                            .first;
         }
         QList<QVariant> values;
         values.reserve(2 * count);
@@ -478,18 +488,19 @@ bool ChatMessageStore::initChatMarkerPairs(const QList<QPair<QString, QString>> 
 bool ChatMessageStore::purgeMessages(quint64 lastDeleted)
 {
     auto unit = transaction();
-    qCDebug(lcChatMessageStore).noquote() << "purging chat messages up to "
-                                          << QStringLiteral("events/event-%1").arg(lastDeleted);
+    qCDebug(lcChatMessageStore).noquote()
+            << "purging chat messages up to " << QStringLiteral("events/event-%1").arg(lastDeleted);
     // Only rows of server events: messages still waiting to be sent and
     // local participant events have number 0 and stay.
-    QSqlQuery messages = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id LIKE 'events/event-%' AND ")
-                                      + eventNumber(QStringLiteral("event_id")) + QStringLiteral(" <= :last_deleted_id"));
+    QSqlQuery messages =
+            prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id LIKE 'events/event-%' AND ")
+                         + eventNumber(QStringLiteral("event_id")) + QStringLiteral(" <= :last_deleted_id"));
     messages.bindValue(QStringLiteral(":last_deleted_id"), lastDeleted);
     if (!execQuery(messages))
         return false;
     QSqlQuery reactions =
-        prepareQuery(QStringLiteral("DELETE FROM emojireaction WHERE receiving_event_id LIKE 'events/event-%' AND ")
-                     + eventNumber(QStringLiteral("receiving_event_id")) + QStringLiteral(" <= :last_deleted_id"));
+            prepareQuery(QStringLiteral("DELETE FROM emojireaction WHERE receiving_event_id LIKE 'events/event-%' AND ")
+                         + eventNumber(QStringLiteral("receiving_event_id")) + QStringLiteral(" <= :last_deleted_id"));
     reactions.bindValue(QStringLiteral(":last_deleted_id"), lastDeleted);
     if (!execQuery(reactions))
         return false;
@@ -498,8 +509,7 @@ bool ChatMessageStore::purgeMessages(quint64 lastDeleted)
 
 bool ChatMessageStore::insertParticipantEvent(const vx::proto::event::Event &event, int type)
 {
-    return insertParticipantEvent(event, type,
-                                  {{QStringLiteral("name"), QString::fromStdString(event.source())}});
+    return insertParticipantEvent(event, type, {{QStringLiteral("name"), QString::fromStdString(event.source())}});
 }
 
 bool ChatMessageStore::insertParticipantEvent(const vx::proto::event::Event &event, int type,
@@ -510,10 +520,12 @@ bool ChatMessageStore::insertParticipantEvent(const vx::proto::event::Event &eve
     QString receiver = QString::fromStdString(event.target());
     receiver.remove(QStringLiteral("/assets"));
     QSqlQuery insert = prepareQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type) VALUES (:event_id,"
-        " COALESCE((SELECT id from roster WHERE name=:sender), (SELECT id from roster WHERE name=:accountSender)),"
-        " COALESCE((SELECT id from roster WHERE name=:receiver), (SELECT id from roster WHERE name=:groupFromSource)),"
-        " :content, :tmstmp, :type)"));
+            "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type) VALUES "
+            "(:event_id,"
+            " COALESCE((SELECT id from roster WHERE name=:sender), (SELECT id from roster WHERE name=:accountSender)),"
+            " COALESCE((SELECT id from roster WHERE name=:receiver), (SELECT id from roster WHERE "
+            "name=:groupFromSource)),"
+            " :content, :tmstmp, :type)"));
     insert.bindValue(QStringLiteral(":event_id"), QString::fromStdString(event.name()));
     insert.bindValue(QStringLiteral(":sender"), data::resource::canonicalPath(source));
     insert.bindValue(QStringLiteral(":accountSender"), accountName());
@@ -565,7 +577,8 @@ void ChatMessageStore::updateDownloadPath(QString file, QString eventId)
     QJsonObject content = QJsonDocument::fromJson(select.value(1).toString().toUtf8()).object();
     select.finish();
     content.insert(QStringLiteral("localFile"), file);
-    QSqlQuery update = prepareQuery(QStringLiteral("UPDATE chatmessage SET content = :content WHERE event_id = :event_id;"));
+    QSqlQuery update =
+            prepareQuery(QStringLiteral("UPDATE chatmessage SET content = :content WHERE event_id = :event_id;"));
     update.bindValue(QStringLiteral(":content"), jsonText(content));
     update.bindValue(QStringLiteral(":event_id"), eventId);
     if (!execQuery(update))
@@ -581,10 +594,12 @@ bool ChatMessageStore::updateMarker(const QString &column, const QString &sender
     auto unit = transaction();
     // A marker that arrives late never takes a reader back.
     QSqlQuery update = prepareQuery(
-        QStringLiteral("UPDATE chatmarker SET %1 = :event_id WHERE receiver_id = (SELECT id from roster WHERE name ="
-                       " :receiver) AND sender_id = (SELECT id from roster WHERE name = :sender) AND (%1 IS NULL OR ")
-            .arg(column)
-        + eventNumber(column) + QStringLiteral(" < ") + eventNumber(QStringLiteral(":event_id")) + QStringLiteral(");"));
+            QStringLiteral(
+                    "UPDATE chatmarker SET %1 = :event_id WHERE receiver_id = (SELECT id from roster WHERE name ="
+                    " :receiver) AND sender_id = (SELECT id from roster WHERE name = :sender) AND (%1 IS NULL OR ")
+                    .arg(column)
+            + eventNumber(column) + QStringLiteral(" < ") + eventNumber(QStringLiteral(":event_id"))
+            + QStringLiteral(");"));
     update.bindValue(QStringLiteral(":event_id"), eventId);
     update.bindValue(QStringLiteral(":receiver"), receiver);
     update.bindValue(QStringLiteral(":sender"), sender);
@@ -609,11 +624,12 @@ bool ChatMessageStore::setDisplayedMarkerForActiveClients(const QString &eventId
 {
     auto unit = transaction();
     QSqlQuery update = prepareQuery(
-        QStringLiteral("UPDATE chatmarker AS c SET displayed_event_id = :event_id WHERE (SELECT client_state FROM roster"
-                       " WHERE id = c.receiver_id) = 1 AND sender_id = (SELECT id FROM roster WHERE name = :sender)"
-                       " AND (")
-        + eventNumber(QStringLiteral("displayed_event_id")) + QStringLiteral(" < ")
-        + eventNumber(QStringLiteral(":event_id")) + QStringLiteral(" OR displayed_event_id IS NULL);"));
+            QStringLiteral(
+                    "UPDATE chatmarker AS c SET displayed_event_id = :event_id WHERE (SELECT client_state FROM roster"
+                    " WHERE id = c.receiver_id) = 1 AND sender_id = (SELECT id FROM roster WHERE name = :sender)"
+                    " AND (")
+            + eventNumber(QStringLiteral("displayed_event_id")) + QStringLiteral(" < ")
+            + eventNumber(QStringLiteral(":event_id")) + QStringLiteral(" OR displayed_event_id IS NULL);"));
     update.bindValue(QStringLiteral(":event_id"), eventId);
     update.bindValue(QStringLiteral(":sender"), accountName());
     if (!execQuery(update))
@@ -626,18 +642,20 @@ bool ChatMessageStore::markConversationSeenOffline(const QString &sender, const 
     auto unit = transaction();
     // Read up to the newest server message of this conversation: a group's
     // messages, or those between the two users in either direction.
-    const QString conversation = data::resource::isGroup(receiver)
-        ? QStringLiteral("m.receiver_id = (SELECT id FROM roster WHERE name = :receiver)")
-        : QStringLiteral("m.sender_id IN (SELECT id FROM roster WHERE name IN (:sender, :receiver))"
-                         " AND m.receiver_id IN (SELECT id FROM roster WHERE name IN (:sender, :receiver))");
+    const QString conversation =
+            data::resource::isGroup(receiver)
+                    ? QStringLiteral("m.receiver_id = (SELECT id FROM roster WHERE name = :receiver)")
+                    : QStringLiteral(
+                            "m.sender_id IN (SELECT id FROM roster WHERE name IN (:sender, :receiver))"
+                            " AND m.receiver_id IN (SELECT id FROM roster WHERE name IN (:sender, :receiver))");
     const QString newest = QStringLiteral("(SELECT m.event_id FROM chatmessage m WHERE m.event_id LIKE 'events/event-%'"
                                           " AND %1 ORDER BY %2 DESC LIMIT 1)")
-                               .arg(conversation, eventNumber(QStringLiteral("m.event_id")));
+                                   .arg(conversation, eventNumber(QStringLiteral("m.event_id")));
     QSqlQuery update = prepareQuery(
-        QStringLiteral("UPDATE chatmarker SET offline_seen_event_id = %1 WHERE receiver_id = (SELECT id from roster"
-                       " WHERE name = :receiver) AND sender_id = (SELECT id from roster WHERE name = :sender)"
-                       " AND %1 IS NOT NULL AND %2 < %3")
-            .arg(newest, markerNumber(QStringLiteral("offline_seen_event_id")), eventNumber(newest)));
+            QStringLiteral("UPDATE chatmarker SET offline_seen_event_id = %1 WHERE receiver_id = (SELECT id from roster"
+                           " WHERE name = :receiver) AND sender_id = (SELECT id from roster WHERE name = :sender)"
+                           " AND %1 IS NOT NULL AND %2 < %3")
+                    .arg(newest, markerNumber(QStringLiteral("offline_seen_event_id")), eventNumber(newest)));
     update.bindValue(QStringLiteral(":receiver"), receiver);
     update.bindValue(QStringLiteral(":sender"), sender);
     if (!execQuery(update))
@@ -648,11 +666,13 @@ bool ChatMessageStore::markConversationSeenOffline(const QString &sender, const 
 bool ChatMessageStore::hasNoPendingOfflineRead(const QString &participant)
 {
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT COUNT(1) FROM chatmarker WHERE %1 > %2 AND ((sender_id = (SELECT id FROM roster WHERE"
-                       " roster.name = :participant) AND receiver_id = (SELECT id FROM roster WHERE roster.name ="
-                       " :accountName)) OR (sender_id = (SELECT id FROM roster WHERE roster.name = :accountName) AND"
-                       " receiver_id = (SELECT id FROM roster WHERE roster.name = :participant)))")
-            .arg(markerNumber(QStringLiteral("offline_seen_event_id")), markerNumber(QStringLiteral("seen_event_id"))));
+            QStringLiteral(
+                    "SELECT COUNT(1) FROM chatmarker WHERE %1 > %2 AND ((sender_id = (SELECT id FROM roster WHERE"
+                    " roster.name = :participant) AND receiver_id = (SELECT id FROM roster WHERE roster.name ="
+                    " :accountName)) OR (sender_id = (SELECT id FROM roster WHERE roster.name = :accountName) AND"
+                    " receiver_id = (SELECT id FROM roster WHERE roster.name = :participant)))")
+                    .arg(markerNumber(QStringLiteral("offline_seen_event_id")),
+                         markerNumber(QStringLiteral("seen_event_id"))));
     query.bindValue(QStringLiteral(":participant"), participant);
     query.bindValue(QStringLiteral(":accountName"), accountName());
     return execQuery(query) && query.next() && query.value(0).toInt() == 0;
@@ -661,18 +681,19 @@ bool ChatMessageStore::hasNoPendingOfflineRead(const QString &participant)
 QStringList ChatMessageStore::unseenConversations()
 {
     const QString pending = markerNumber(QStringLiteral("offline_seen_event_id")) + QStringLiteral(" > ")
-        + markerNumber(QStringLiteral("seen_event_id"));
+                            + markerNumber(QStringLiteral("seen_event_id"));
     QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "SELECT (SELECT name FROM roster WHERE roster.id = chatmarker.sender_id) conversation FROM chatmarker"
-            " WHERE %1 AND conversation != :accountName"
-            " AND ((SELECT type FROM roster WHERE roster.id = chatmarker.receiver_id) != 1)"
-            " AND ((SELECT hidden FROM roster WHERE roster.id = chatmarker.sender_id) != 1)"
-            " UNION SELECT (SELECT name FROM roster WHERE roster.id = chatmarker.receiver_id) conversation FROM chatmarker"
-            " WHERE %1 AND conversation != :accountName"
-            " AND ((SELECT type FROM roster WHERE roster.id = chatmarker.receiver_id) == 1)"
-            " AND ((SELECT hidden FROM roster WHERE roster.id = chatmarker.receiver_id) != 1)")
-            .arg(pending));
+            QStringLiteral("SELECT (SELECT name FROM roster WHERE roster.id = chatmarker.sender_id) conversation FROM "
+                           "chatmarker"
+                           " WHERE %1 AND conversation != :accountName"
+                           " AND ((SELECT type FROM roster WHERE roster.id = chatmarker.receiver_id) != 1)"
+                           " AND ((SELECT hidden FROM roster WHERE roster.id = chatmarker.sender_id) != 1)"
+                           " UNION SELECT (SELECT name FROM roster WHERE roster.id = chatmarker.receiver_id) "
+                           "conversation FROM chatmarker"
+                           " WHERE %1 AND conversation != :accountName"
+                           " AND ((SELECT type FROM roster WHERE roster.id = chatmarker.receiver_id) == 1)"
+                           " AND ((SELECT hidden FROM roster WHERE roster.id = chatmarker.receiver_id) != 1)")
+                    .arg(pending));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     QStringList names;
     if (!execQuery(query))
@@ -685,8 +706,9 @@ QStringList ChatMessageStore::unseenConversations()
 QHash<QString, QVariant> ChatMessageStore::unreadCountsBySender()
 {
     // Read position: the larger of the seen and the offline-seen marker.
-    const QString readPosition = QStringLiteral("MAX(%1, %2)").arg(markerNumber(QStringLiteral("c.seen_event_id")),
-                                                                    markerNumber(QStringLiteral("c.offline_seen_event_id")));
+    const QString readPosition = QStringLiteral("MAX(%1, %2)")
+                                         .arg(markerNumber(QStringLiteral("c.seen_event_id")),
+                                              markerNumber(QStringLiteral("c.offline_seen_event_id")));
     const QString number = eventNumber(QStringLiteral("m.event_id"));
     // The conditions on sender and receiver are asked of the marker row
     // (its pair is the message's pair), so that the messages beyond it are
@@ -694,24 +716,23 @@ QHash<QString, QVariant> ChatMessageStore::unreadCountsBySender()
     // are fixed: without statistics SQLite may prefer to walk every message
     // the account received once per marker row.
     QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "SELECT count(1) cnt, s.name sender FROM chatmarker c"
-            " INNER JOIN roster s ON s.id = c.sender_id"
-            " INNER JOIN roster r ON r.id = c.receiver_id"
-            " CROSS JOIN chatmessage m INDEXED BY Idx_chatmessage_conversation"
-            "  ON m.sender_id = c.sender_id AND m.receiver_id = c.receiver_id"
-            " WHERE c.sender_id != IFNULL((SELECT id FROM roster WHERE name = :accountName), -1)"
-            " AND r.type != 1 AND s.hidden != 1"
-            " AND (m.type = 0 OR m.type = 3) AND %1 > %2"
-            " GROUP BY sender"
-            " UNION SELECT count(1) cnt, g.name sender FROM chatmarker c"
-            " INNER JOIN roster g ON g.id = c.receiver_id"
-            " INNER JOIN chatmessage m ON m.receiver_id = c.receiver_id"
-            " WHERE c.sender_id = (SELECT id FROM roster WHERE name = :accountName)"
-            " AND g.type = 1 AND g.hidden != 1"
-            " AND %1 > %2 AND (m.type = 0 OR m.type = 3) AND m.sender_id != c.sender_id"
-            " GROUP BY sender")
-            .arg(number, readPosition));
+            QStringLiteral("SELECT count(1) cnt, s.name sender FROM chatmarker c"
+                           " INNER JOIN roster s ON s.id = c.sender_id"
+                           " INNER JOIN roster r ON r.id = c.receiver_id"
+                           " CROSS JOIN chatmessage m INDEXED BY Idx_chatmessage_conversation"
+                           "  ON m.sender_id = c.sender_id AND m.receiver_id = c.receiver_id"
+                           " WHERE c.sender_id != IFNULL((SELECT id FROM roster WHERE name = :accountName), -1)"
+                           " AND r.type != 1 AND s.hidden != 1"
+                           " AND (m.type = 0 OR m.type = 3) AND %1 > %2"
+                           " GROUP BY sender"
+                           " UNION SELECT count(1) cnt, g.name sender FROM chatmarker c"
+                           " INNER JOIN roster g ON g.id = c.receiver_id"
+                           " INNER JOIN chatmessage m ON m.receiver_id = c.receiver_id"
+                           " WHERE c.sender_id = (SELECT id FROM roster WHERE name = :accountName)"
+                           " AND g.type = 1 AND g.hidden != 1"
+                           " AND %1 > %2 AND (m.type = 0 OR m.type = 3) AND m.sender_id != c.sender_id"
+                           " GROUP BY sender")
+                    .arg(number, readPosition));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     QHash<QString, QVariant> counts;
     if (!execQuery(query))
@@ -751,10 +772,11 @@ data::ChatMessagePtr ChatMessageStore::firstUnseenMessage(const QString &convers
     }
     const bool group = conversation.contains(QLatin1String("groups"));
     QSqlQuery marker = prepareQuery(
-        group ? QStringLiteral("SELECT seen_event_id FROM chatmarker WHERE sender_id = :receiver_id AND receiver_id ="
-                               " :sender_id LIMIT 1")
-              : QStringLiteral("SELECT seen_event_id FROM chatmarker WHERE sender_id = :sender_id AND receiver_id ="
-                               " :receiver_id"));
+            group ? QStringLiteral(
+                    "SELECT seen_event_id FROM chatmarker WHERE sender_id = :receiver_id AND receiver_id ="
+                    " :sender_id LIMIT 1")
+                  : QStringLiteral("SELECT seen_event_id FROM chatmarker WHERE sender_id = :sender_id AND receiver_id ="
+                                   " :receiver_id"));
     marker.bindValue(QStringLiteral(":sender_id"), senderId);
     marker.bindValue(QStringLiteral(":receiver_id"), receiverId);
     if (!execQuery(marker) || !marker.next()) {
@@ -766,13 +788,13 @@ data::ChatMessagePtr ChatMessageStore::firstUnseenMessage(const QString &convers
 
     const QString number = QStringLiteral("CAST(SUBSTR(cmsg.event_id, LENGTH('events/event-') + 1) AS INTEGER)");
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT cmsg.id, cmsg.event_id, cmsg.content, cmsg.tmstmp, cmsg.type, sender_roster.name AS"
-                       " sender, receiver_roster.name AS receiver FROM chatmessage cmsg"
-                       " INNER JOIN roster sender_roster ON cmsg.sender_id = sender_roster.id"
-                       " INNER JOIN roster receiver_roster ON cmsg.receiver_id = receiver_roster.id"
-                       " WHERE cmsg.sender_id %1 :sender_id AND cmsg.receiver_id = :receiver_id"
-                       " AND %2 > :seen_event_id AND cmsg.type = 0 ORDER BY %2 ASC LIMIT 1;")
-            .arg(group ? QStringLiteral("!=") : QStringLiteral("="), number));
+            QStringLiteral("SELECT cmsg.id, cmsg.event_id, cmsg.content, cmsg.tmstmp, cmsg.type, sender_roster.name AS"
+                           " sender, receiver_roster.name AS receiver FROM chatmessage cmsg"
+                           " INNER JOIN roster sender_roster ON cmsg.sender_id = sender_roster.id"
+                           " INNER JOIN roster receiver_roster ON cmsg.receiver_id = receiver_roster.id"
+                           " WHERE cmsg.sender_id %1 :sender_id AND cmsg.receiver_id = :receiver_id"
+                           " AND %2 > :seen_event_id AND cmsg.type = 0 ORDER BY %2 ASC LIMIT 1;")
+                    .arg(group ? QStringLiteral("!=") : QStringLiteral("="), number));
     query.bindValue(QStringLiteral(":sender_id"), group ? receiverId : senderId);
     query.bindValue(QStringLiteral(":receiver_id"), group ? senderId : receiverId);
     query.bindValue(QStringLiteral(":seen_event_id"), seen);
@@ -787,9 +809,10 @@ data::ChatMessagePtr ChatMessageStore::firstUnseenMessage(const QString &convers
 QString ChatMessageStore::lastEventIdForReceiver(const QString &sender, const QString &receiver)
 {
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT max(%1) FROM chatmessage WHERE sender_id = (SELECT id FROM roster WHERE name = :sender)"
-                       " AND receiver_id = (SELECT id FROM roster WHERE name = :receiver)")
-            .arg(eventNumber(QStringLiteral("event_id"))));
+            QStringLiteral(
+                    "SELECT max(%1) FROM chatmessage WHERE sender_id = (SELECT id FROM roster WHERE name = :sender)"
+                    " AND receiver_id = (SELECT id FROM roster WHERE name = :receiver)")
+                    .arg(eventNumber(QStringLiteral("event_id"))));
     query.bindValue(QStringLiteral(":sender"), sender);
     query.bindValue(QStringLiteral(":receiver"), receiver);
     if (!execQuery(query) || !query.next() || query.value(0).isNull())
@@ -803,9 +826,9 @@ bool ChatMessageStore::insertEmojiReaction(const QString &receivingEventId, cons
     auto unit = transaction();
     qCDebug(lcChatMessageStore) << "Inserting emoji reaction" << eventId << "for event" << receivingEventId << "from"
                                 << sender << ":" << reaction;
-    QSqlQuery insert = prepareQuery(
-        QStringLiteral("INSERT OR IGNORE INTO emojireaction(event_id, sender_id, receiving_event_id, reaction) VALUES"
-                       " (:event_id, (SELECT id from roster WHERE name=:sender), :receiving_event_id, :reaction);"));
+    QSqlQuery insert = prepareQuery(QStringLiteral(
+            "INSERT OR IGNORE INTO emojireaction(event_id, sender_id, receiving_event_id, reaction) VALUES"
+            " (:event_id, (SELECT id from roster WHERE name=:sender), :receiving_event_id, :reaction);"));
     insert.bindValue(QStringLiteral(":event_id"), eventId);
     insert.bindValue(QStringLiteral(":sender"), sender);
     insert.bindValue(QStringLiteral(":receiving_event_id"), receivingEventId);
@@ -824,8 +847,8 @@ bool ChatMessageStore::deleteEmojiReaction(const QString &receivingEventId, cons
     qCDebug(lcChatMessageStore) << "Deleting emoji reaction" << eventId << "for event" << receivingEventId << "from"
                                 << sender << ":" << reaction;
     QSqlQuery remove = prepareQuery(QStringLiteral(
-        "DELETE FROM emojireaction WHERE sender_id = (SELECT id FROM roster WHERE name = :sender) AND reaction ="
-        " :reaction AND receiving_event_id = :receiving_event_id;"));
+            "DELETE FROM emojireaction WHERE sender_id = (SELECT id FROM roster WHERE name = :sender) AND reaction ="
+            " :reaction AND receiving_event_id = :receiving_event_id;"));
     remove.bindValue(QStringLiteral(":sender"), sender);
     remove.bindValue(QStringLiteral(":reaction"), reaction);
     remove.bindValue(QStringLiteral(":receiving_event_id"), receivingEventId);
@@ -842,11 +865,11 @@ bool ChatMessageStore::applyReceivedEmojiReaction(const QList<vx::proto::event::
         return true;
     auto unit = transaction();
     QSqlQuery remove = prepareQuery(QStringLiteral(
-        "DELETE FROM emojireaction WHERE sender_id = (SELECT id FROM roster WHERE name = :sender) AND reaction ="
-        " :reaction AND receiving_event_id = :receiving_event_id;"));
+            "DELETE FROM emojireaction WHERE sender_id = (SELECT id FROM roster WHERE name = :sender) AND reaction ="
+            " :reaction AND receiving_event_id = :receiving_event_id;"));
     QSqlQuery upsert = prepareQuery(QStringLiteral(
-        "INSERT OR REPLACE INTO emojireaction(event_id, sender_id, receiving_event_id, reaction) VALUES (:event_id,"
-        " COALESCE((SELECT id from roster WHERE name=:sender), ''), :receiving_event_id, :reaction);"));
+            "INSERT OR REPLACE INTO emojireaction(event_id, sender_id, receiving_event_id, reaction) VALUES (:event_id,"
+            " COALESCE((SELECT id from roster WHERE name=:sender), ''), :receiving_event_id, :reaction);"));
     for (const auto &event : events) {
         const auto &payload = event.payload().chat_reaction();
         const QString receivingEventId = QString::fromStdString(payload.name());
@@ -874,22 +897,25 @@ bool ChatMessageStore::applyReceivedEmojiReaction(const QList<vx::proto::event::
 QSqlQuery ChatMessageStore::conversationMessages(const QString &participantA, const QString &participantB)
 {
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT cmsg.id AS id, cmsg.event_id AS event_id, cmsg.content AS content, cmsg.tmstmp AS tmstmp, cmsg.type AS"
-        " type, chatmarker.displayed_event_id AS displayed_event_id, chatmarker.seen_event_id AS seen_event_id,"
-        " (SELECT name FROM roster WHERE id = cmsg.sender_id) AS sender,"
-        " (SELECT name FROM roster WHERE id = cmsg.receiver_id) AS receiver,"
-        " CASE WHEN (SELECT name FROM roster WHERE id = cmsg.sender_id) = :accountName THEN 1 ELSE 0 END AS outbound,"
-        " (SELECT json_group_array(json_object('sender', r.name, 'emoji', e.reaction)) FROM emojireaction e"
-        "  INNER JOIN roster r ON r.id = e.sender_id WHERE e.receiving_event_id = cmsg.event_id) AS reactions,"
-        " '' AS result"
-        " FROM chatmessage cmsg INNER JOIN chatmarker ON chatmarker.receiver_id = cmsg.receiver_id"
-        "  AND chatmarker.sender_id = cmsg.sender_id"
-        " WHERE cmsg.sender_id IN (SELECT id FROM roster WHERE name IN (:participantA, :participantB))"
-        " AND cmsg.receiver_id IN (SELECT id FROM roster WHERE name IN (:participantA, :participantB))"
-        " UNION SELECT '', journal.name, journal.connected, journal.time*1000 as tmstmp, '4', '', '', journal.source,"
-        " journal.target, not journal.inbound as outbound, '[]', journal.result FROM journal"
-        " WHERE journal.source = :participantB AND journal.target = :participantA"
-        " ORDER BY tmstmp DESC;"));
+            "SELECT cmsg.id AS id, cmsg.event_id AS event_id, cmsg.content AS content, cmsg.tmstmp AS tmstmp, "
+            "cmsg.type AS"
+            " type, chatmarker.displayed_event_id AS displayed_event_id, chatmarker.seen_event_id AS seen_event_id,"
+            " (SELECT name FROM roster WHERE id = cmsg.sender_id) AS sender,"
+            " (SELECT name FROM roster WHERE id = cmsg.receiver_id) AS receiver,"
+            " CASE WHEN (SELECT name FROM roster WHERE id = cmsg.sender_id) = :accountName THEN 1 ELSE 0 END AS "
+            "outbound,"
+            " (SELECT json_group_array(json_object('sender', r.name, 'emoji', e.reaction)) FROM emojireaction e"
+            "  INNER JOIN roster r ON r.id = e.sender_id WHERE e.receiving_event_id = cmsg.event_id) AS reactions,"
+            " '' AS result"
+            " FROM chatmessage cmsg INNER JOIN chatmarker ON chatmarker.receiver_id = cmsg.receiver_id"
+            "  AND chatmarker.sender_id = cmsg.sender_id"
+            " WHERE cmsg.sender_id IN (SELECT id FROM roster WHERE name IN (:participantA, :participantB))"
+            " AND cmsg.receiver_id IN (SELECT id FROM roster WHERE name IN (:participantA, :participantB))"
+            " UNION SELECT '', journal.name, journal.connected, journal.time*1000 as tmstmp, '4', '', '', "
+            "journal.source,"
+            " journal.target, not journal.inbound as outbound, '[]', journal.result FROM journal"
+            " WHERE journal.source = :participantB AND journal.target = :participantA"
+            " ORDER BY tmstmp DESC;"));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     query.bindValue(QStringLiteral(":participantA"), participantA);
     query.bindValue(QStringLiteral(":participantB"), participantB);
@@ -926,13 +952,13 @@ QString ChatMessageStore::containsPattern(const QString &text)
 QSqlQuery ChatMessageStore::searchQuery(const QString &text, int limit)
 {
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT ") + MessageColumns
-        + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query ESCAPE '\\'"
-                         " UNION SELECT ")
-        + MessageColumns
-        + QStringLiteral(" FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3 AND (key ="
-                         " 'displayName' AND value LIKE :query ESCAPE '\\') AND (json_type(json(cmsg.content),"
-                         " '$.preview') IS NULL) ORDER by tmstmp DESC LIMIT :limit;"));
+            QStringLiteral("SELECT ") + MessageColumns
+            + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query ESCAPE '\\'"
+                             " UNION SELECT ")
+            + MessageColumns
+            + QStringLiteral(" FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3 AND (key ="
+                             " 'displayName' AND value LIKE :query ESCAPE '\\') AND (json_type(json(cmsg.content),"
+                             " '$.preview') IS NULL) ORDER by tmstmp DESC LIMIT :limit;"));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     query.bindValue(QStringLiteral(":query"), containsPattern(text));
     query.bindValue(QStringLiteral(":limit"), limit);
@@ -944,10 +970,11 @@ QSqlQuery ChatMessageStore::searchQuery(const QString &text, int limit)
 int ChatMessageStore::searchCount(const QString &text)
 {
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT COUNT(1) FROM (SELECT cmsg.id FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query"
-        " ESCAPE '\\' UNION ALL SELECT cmsg.id FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3"
-        " AND (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND (json_type(json(cmsg.content), '$.preview')"
-        " IS NULL))"));
+            "SELECT COUNT(1) FROM (SELECT cmsg.id FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query"
+            " ESCAPE '\\' UNION ALL SELECT cmsg.id FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3"
+            " AND (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND (json_type(json(cmsg.content), "
+            "'$.preview')"
+            " IS NULL))"));
     query.bindValue(QStringLiteral(":query"), containsPattern(text));
     if (!execQuery(query) || !query.next())
         return 0;
@@ -958,28 +985,29 @@ QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed()
 {
     qCDebug(lcChatMessageStore) << "findMessagesNotDisplayed()";
     const QString display = QStringLiteral("MAX(%1, %2, %3)")
-                                .arg(markerNumber(QStringLiteral("chatmarker.displayed_event_id")),
-                                     markerNumber(QStringLiteral("chatmarker.offline_seen_event_id")),
-                                     markerNumber(QStringLiteral("chatmarker.seen_event_id")));
+                                    .arg(markerNumber(QStringLiteral("chatmarker.displayed_event_id")),
+                                         markerNumber(QStringLiteral("chatmarker.offline_seen_event_id")),
+                                         markerNumber(QStringLiteral("chatmarker.seen_event_id")));
     const QString number = eventNumber(QStringLiteral("cmsg.event_id"));
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT ") + MessageColumns
-        + QStringLiteral(" FROM chatmessage cmsg WHERE %1 > (SELECT %2 FROM chatmarker WHERE chatmarker.sender_id ="
-                         " cmsg.sender_id AND chatmarker.receiver_id = cmsg.receiver_id)"
-                         " AND (type == 0 OR type == 3)"
-                         " AND ((SELECT name FROM roster WHERE roster.id = cmsg.sender_id) != :accountName)"
-                         " AND ((SELECT type FROM roster WHERE roster.id = cmsg.receiver_id) != 1)"
-                         " AND ((SELECT hidden FROM roster WHERE roster.id = cmsg.sender_id) != 1)"
-                         " UNION SELECT ")
-              .arg(number, display)
-        + MessageColumns
-        + QStringLiteral(" FROM chatmessage cmsg WHERE %1 > (SELECT %2 FROM chatmarker WHERE chatmarker.receiver_id ="
-                         " cmsg.receiver_id AND chatmarker.sender_id = (SELECT id FROM roster WHERE name ="
-                         " :accountName)) AND (type == 0 OR type == 3)"
-                         " AND ((SELECT name FROM roster WHERE roster.id = cmsg.sender_id) != :accountName)"
-                         " AND ((SELECT type FROM roster WHERE roster.id = cmsg.receiver_id) == 1)"
-                         " AND ((SELECT hidden FROM roster WHERE roster.id = cmsg.receiver_id) != 1)")
-              .arg(number, display));
+            QStringLiteral("SELECT ") + MessageColumns
+            + QStringLiteral(" FROM chatmessage cmsg WHERE %1 > (SELECT %2 FROM chatmarker WHERE chatmarker.sender_id ="
+                             " cmsg.sender_id AND chatmarker.receiver_id = cmsg.receiver_id)"
+                             " AND (type == 0 OR type == 3)"
+                             " AND ((SELECT name FROM roster WHERE roster.id = cmsg.sender_id) != :accountName)"
+                             " AND ((SELECT type FROM roster WHERE roster.id = cmsg.receiver_id) != 1)"
+                             " AND ((SELECT hidden FROM roster WHERE roster.id = cmsg.sender_id) != 1)"
+                             " UNION SELECT ")
+                      .arg(number, display)
+            + MessageColumns
+            + QStringLiteral(
+                      " FROM chatmessage cmsg WHERE %1 > (SELECT %2 FROM chatmarker WHERE chatmarker.receiver_id ="
+                      " cmsg.receiver_id AND chatmarker.sender_id = (SELECT id FROM roster WHERE name ="
+                      " :accountName)) AND (type == 0 OR type == 3)"
+                      " AND ((SELECT name FROM roster WHERE roster.id = cmsg.sender_id) != :accountName)"
+                      " AND ((SELECT type FROM roster WHERE roster.id = cmsg.receiver_id) == 1)"
+                      " AND ((SELECT hidden FROM roster WHERE roster.id = cmsg.receiver_id) != 1)")
+                      .arg(number, display));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     QList<data::ChatMessagePtr> messages;
     if (!execQuery(query))
@@ -1005,10 +1033,11 @@ data::ChatMessage *ChatMessageStore::messageByName(const QString &eventId)
 
 data::ChatMessagePtr ChatMessageStore::oldestOfflineMessage()
 {
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT ") + MessageColumns
-                                   + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type IN (:offlineMessage,"
-                                                    " :offlineFileAsset, :offlineDeleteFileAsset, :offlineDeleteMessage,"
-                                                    " :offlineEmojiReaction) ORDER BY tmstmp ASC, cmsg.id ASC LIMIT 1;"));
+    QSqlQuery query =
+            prepareQuery(QStringLiteral("SELECT ") + MessageColumns
+                         + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type IN (:offlineMessage,"
+                                          " :offlineFileAsset, :offlineDeleteFileAsset, :offlineDeleteMessage,"
+                                          " :offlineEmojiReaction) ORDER BY tmstmp ASC, cmsg.id ASC LIMIT 1;"));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     query.bindValue(QStringLiteral(":offlineMessage"), int(ChatMessage::OfflineMessage));
     query.bindValue(QStringLiteral(":offlineFileAsset"), int(ChatMessage::OfflineFileAsset));
@@ -1039,14 +1068,16 @@ bool ChatMessageStore::hasOfflineMessages()
 QDateTime ChatMessageStore::lastMessageTime(const QString &participantA, const QString &participantB)
 {
     QSqlQuery query = prepareQuery(
-        data::resource::isGroup(participantB)
-            ? QStringLiteral("SELECT max(tmstmp) FROM chatmessage WHERE receiver_id IN (SELECT id FROM roster WHERE"
-                             " name=:participantB);")
-            : QStringLiteral("SELECT max(tmstmp) as tmstmp FROM chatmessage WHERE sender_id IN (SELECT id FROM roster"
-                             " WHERE name IN (:participantA, :participantB)) AND receiver_id IN (SELECT id FROM roster"
-                             " WHERE name IN (:participantA, :participantB)) UNION SELECT max(time*1000) as tmstmp"
-                             " FROM journal j WHERE (j.source=:participantB AND j.target=:participantA)"
-                             " ORDER BY tmstmp DESC LIMIT 1;"));
+            data::resource::isGroup(participantB)
+                    ? QStringLiteral(
+                            "SELECT max(tmstmp) FROM chatmessage WHERE receiver_id IN (SELECT id FROM roster WHERE"
+                            " name=:participantB);")
+                    : QStringLiteral(
+                            "SELECT max(tmstmp) as tmstmp FROM chatmessage WHERE sender_id IN (SELECT id FROM roster"
+                            " WHERE name IN (:participantA, :participantB)) AND receiver_id IN (SELECT id FROM roster"
+                            " WHERE name IN (:participantA, :participantB)) UNION SELECT max(time*1000) as tmstmp"
+                            " FROM journal j WHERE (j.source=:participantB AND j.target=:participantA)"
+                            " ORDER BY tmstmp DESC LIMIT 1;"));
     if (!data::resource::isGroup(participantB))
         query.bindValue(QStringLiteral(":participantA"), participantA);
     query.bindValue(QStringLiteral(":participantB"), participantB);
@@ -1058,9 +1089,10 @@ QDateTime ChatMessageStore::lastMessageTime(const QString &participantA, const Q
 
 QDateTime ChatMessageStore::firstMessageTime(const QString &participantA, const QString &participantB)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT min(tmstmp) FROM chatmessage WHERE sender_id IN (SELECT id FROM roster WHERE name IN (:participantA,"
-        " :participantB)) AND receiver_id IN (SELECT id FROM roster WHERE name IN (:participantA, :participantB))"));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT min(tmstmp) FROM chatmessage WHERE sender_id IN (SELECT id "
+                                                  "FROM roster WHERE name IN (:participantA,"
+                                                  " :participantB)) AND receiver_id IN (SELECT id FROM roster WHERE "
+                                                  "name IN (:participantA, :participantB))"));
     query.bindValue(QStringLiteral(":participantA"), participantA);
     query.bindValue(QStringLiteral(":participantB"), participantB);
     if (!execQuery(query))

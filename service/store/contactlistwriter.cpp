@@ -95,8 +95,7 @@ class Writer
 public:
     Writer(const ContactListJob &job, ContactListResult &result, QSqlDatabase db)
         : m_job(job), m_result(result), m_db(std::move(db))
-    {
-    }
+    {}
 
     // Reads what is stored and, unless only checking, writes what differs.
     // Returns false on a failed statement; `changes` counts what was or would
@@ -158,7 +157,7 @@ bool Writer::run(bool write, int &changes)
     m_rows.clear();
     m_markers.clear();
     return writeRows(write, changes) && writeParticipants(write, changes) && writeRoles(write, changes)
-        && (!write || writeMarkers(m_markers));
+           && (!write || writeMarkers(m_markers));
 }
 
 bool Writer::writeRows(bool write, int &changes)
@@ -204,10 +203,10 @@ bool Writer::writeRows(bool write, int &changes)
             continue;
         auto insert = inserts.find(kind);
         if (insert == inserts.end()) {
-            const QString sql = QStringLiteral("INSERT %1INTO roster (name,%2) VALUES (?%3)")
-                                        .arg(pattern->orIgnore ? QStringLiteral("OR IGNORE ") : QString(),
-                                             pattern->columns.join(u','),
-                                             QStringLiteral(",?").repeated(pattern->columns.size()));
+            const QString sql =
+                    QStringLiteral("INSERT %1INTO roster (name,%2) VALUES (?%3)")
+                            .arg(pattern->orIgnore ? QStringLiteral("OR IGNORE ") : QString(),
+                                 pattern->columns.join(u','), QStringLiteral(",?").repeated(pattern->columns.size()));
             insert = inserts.insert(kind, prepared(sql));
         }
         QVariantList values;
@@ -293,9 +292,9 @@ bool Writer::writeMarkers(const QList<QPair<QString, QString>> &pairs)
         auto insert = statements.find(count);
         if (insert == statements.end()) {
             insert = statements.insert(
-                    count, prepared(QStringLiteral("INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) VALUES %1")
-                                            .arg(QStringLiteral("(?,?)")
-                                                 + QStringLiteral(",(?,?)").repeated(count - 1))));
+                    count,
+                    prepared(QStringLiteral("INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) VALUES %1")
+                                     .arg(QStringLiteral("(?,?)") + QStringLiteral(",(?,?)").repeated(count - 1))));
         }
         if (!exec(*insert, ids.mid(start, 2 * count)))
             return false;
@@ -382,9 +381,9 @@ bool Writer::writeRoles(bool write, int &changes)
     storedRoles.finish();
     QSqlQuery storedMembers(m_db);
     storedMembers.setForwardOnly(true);
-    if (!storedMembers.exec(QStringLiteral(
-                "SELECT rosterrole.role_id, roster.name FROM rosterrole LEFT JOIN roster ON roster.id = "
-                "rosterrole.roster_id"))) {
+    if (!storedMembers.exec(
+                QStringLiteral("SELECT rosterrole.role_id, roster.name FROM rosterrole LEFT JOIN roster ON roster.id = "
+                               "rosterrole.roster_id"))) {
         m_error = storedMembers.lastError().text();
         return false;
     }
@@ -435,9 +434,9 @@ bool Writer::writeRoles(bool write, int &changes)
         }
     }
 
-    QSqlQuery upsert = prepared(QStringLiteral(
-            "INSERT INTO role (id, name, display_name) VALUES (?, ?, ?)"
-            " ON CONFLICT(id) DO UPDATE SET name=excluded.name, display_name=excluded.display_name"));
+    QSqlQuery upsert = prepared(
+            QStringLiteral("INSERT INTO role (id, name, display_name) VALUES (?, ?, ?)"
+                           " ON CONFLICT(id) DO UPDATE SET name=excluded.name, display_name=excluded.display_name"));
     QSqlQuery removeMembers = prepared(QStringLiteral("DELETE FROM rosterrole WHERE role_id = ?"));
     // A member without a roster row is left out.
     QSqlQuery insertMember = prepared(QStringLiteral(
@@ -514,7 +513,8 @@ void readList(const ContactListJob &job, const vx::proto::contact::ContactList &
         RoleFolder *role = nullptr;
         if (isRoleFolder(name)) {
             const QString displayName = QString::fromStdString(folder.displayname());
-            roles.append({name, data::resource::idStringOf(name),
+            roles.append({name,
+                          data::resource::idStringOf(name),
                           displayName == QLatin1StringView("default") ? job.defaultRoleName : displayName,
                           {}});
             role = &roles.last();
@@ -543,8 +543,8 @@ void readList(const ContactListJob &job, const vx::proto::contact::ContactList &
             return;
         }
         const QStringList &folders = result.folders[path];
-        result.flags.insert(path, {folders.contains(job.favorites),
-                                   folders.isEmpty() && !data::resource::isGroup(path)});
+        result.flags.insert(path,
+                            {folders.contains(job.favorites), folders.isEmpty() && !data::resource::isGroup(path)});
     };
     result.flags.reserve(result.folders.size() + result.groups.size());
     for (auto it = result.folders.cbegin(); it != result.folders.cend(); ++it)
@@ -561,8 +561,8 @@ ContactListResult writeContactList(const ContactListJob &job)
 {
     ContactListResult result;
     const std::string &bytes = job.serializedList;
-    result.digest = QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
-                                             QCryptographicHash::Sha256);
+    result.digest =
+            QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())), QCryptographicHash::Sha256);
     Connection connection(job.databasePath);
     if (!connection.isOpen()) {
         result.error = connection.error();

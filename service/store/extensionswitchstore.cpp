@@ -33,9 +33,9 @@ bool ExtensionSwitchStore::insertLogEntry(const data::ExtensionSwitchLogEntryPtr
         return false;
     auto unit = transaction();
     // Prepared once per connection: the replay writes many thousands.
-    QSqlQuery &insert = cachedQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO extensionswitch (name, updated, state, source, target)"
-        " VALUES (:name, :updated, :state, :source, :target)"));
+    QSqlQuery &insert =
+            cachedQuery(QStringLiteral("INSERT OR IGNORE INTO extensionswitch (name, updated, state, source, target)"
+                                       " VALUES (:name, :updated, :state, :source, :target)"));
     const data::ContactPtr contact = entry->contactPtr();
     // Who switched, or the empty text (not NULL) when nobody is known.
     const QString source = contact && !contact->name().isNull() ? contact->name() : QString(QLatin1String(""));
@@ -56,8 +56,8 @@ QSqlQuery ExtensionSwitchStore::logEntriesForTarget(const QString &target)
     const QSqlDatabase db = database();
     if (!db.isOpen())
         return QSqlQuery();
-    QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT * FROM extensionswitch WHERE target = :target ORDER BY updated DESC"));
+    QSqlQuery query =
+            prepareQuery(QStringLiteral("SELECT * FROM extensionswitch WHERE target = :target ORDER BY updated DESC"));
     query.bindValue(QStringLiteral(":target"), target);
     if (!execQuery(query))
         return QSqlQuery(db);

@@ -19,23 +19,23 @@ struct SearchTable
 };
 
 const SearchTable SearchTables[] = {
-    {"journal_search_name", "displayName, number", "%1.displayName, %1.number"},
-    {"journal_search_labels", "labels",
-     "CASE WHEN json_valid(%1.labels) AND json_type(%1.labels) = 'object' THEN (SELECT group_concat(key || ' ' || "
-     "ifnull(json_extract(value, '$.val'), ''), ' ') FROM json_each(%1.labels)) END"},
-    {"journal_search_notes", "notes",
-     "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.message'), ' ') FROM "
-     "json_each(%1.annotations -> '$.notes')) END"},
-    {"journal_search_transcriptions", "transcriptions",
-     "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.transcription'), ' ') "
-     "FROM json_each(%1.annotations -> '$.transcriptionRecords')) END"},
+        {"journal_search_name", "displayName, number", "%1.displayName, %1.number"},
+        {"journal_search_labels", "labels",
+         "CASE WHEN json_valid(%1.labels) AND json_type(%1.labels) = 'object' THEN (SELECT group_concat(key || ' ' || "
+         "ifnull(json_extract(value, '$.val'), ''), ' ') FROM json_each(%1.labels)) END"},
+        {"journal_search_notes", "notes",
+         "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.message'), ' ') FROM "
+         "json_each(%1.annotations -> '$.notes')) END"},
+        {"journal_search_transcriptions", "transcriptions",
+         "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.transcription'), ' ') "
+         "FROM json_each(%1.annotations -> '$.transcriptionRecords')) END"},
 };
 
 QString insertInto(const SearchTable &table, const QString &row)
 {
     return QStringLiteral("INSERT INTO %1(rowid, %2) SELECT %3.rowid, %4")
-        .arg(QLatin1String(table.name), QLatin1String(table.columns), row,
-             QString::fromLatin1(table.values).arg(row));
+            .arg(QLatin1String(table.name), QLatin1String(table.columns), row,
+                 QString::fromLatin1(table.values).arg(row));
 }
 
 } // namespace
@@ -46,31 +46,32 @@ int journalSearchIndexes900(MigrationContext &context)
     if (!tableExists(db, QStringLiteral("journal")) || !tableExists(db, QStringLiteral("whatsapp")))
         return 1;
     QStringList statements = {
-        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_unhandled ON journal (annotatable, handled)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_number ON journal (number)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_time ON journal (time, timeNanos)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_handled ON whatsapp (handled)"),
-        QStringLiteral("DROP TRIGGER IF EXISTS journal_search_insert"),
-        QStringLiteral("DROP TRIGGER IF EXISTS journal_search_update"),
-        QStringLiteral("DROP TRIGGER IF EXISTS journal_search_delete"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_unhandled ON journal (annotatable, handled)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_number ON journal (number)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_time ON journal (time, timeNanos)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_handled ON whatsapp (handled)"),
+            QStringLiteral("DROP TRIGGER IF EXISTS journal_search_insert"),
+            QStringLiteral("DROP TRIGGER IF EXISTS journal_search_update"),
+            QStringLiteral("DROP TRIGGER IF EXISTS journal_search_delete"),
     };
     QStringList onInsert, onDelete;
     for (const SearchTable &table : SearchTables) {
         const QString name = QLatin1String(table.name);
         statements.append(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name));
         statements.append(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize = 'trigram')")
-                              .arg(name, QLatin1String(table.columns)));
+                                  .arg(name, QLatin1String(table.columns)));
         statements.append(insertInto(table, QStringLiteral("journal")) + QStringLiteral(" FROM journal"));
         onInsert.append(insertInto(table, QStringLiteral("NEW")) + QLatin1Char(';'));
         onDelete.append(QStringLiteral("DELETE FROM %1 WHERE rowid = OLD.rowid;").arg(name));
     }
     statements.append(QStringLiteral("CREATE TRIGGER journal_search_insert AFTER INSERT ON journal BEGIN %1 END")
-                          .arg(onInsert.join(QLatin1Char(' '))));
-    statements.append(QStringLiteral("CREATE TRIGGER journal_search_update AFTER UPDATE OF displayName, number, labels, "
-                                     "annotations ON journal BEGIN %1 %2 END")
-                          .arg(onDelete.join(QLatin1Char(' ')), onInsert.join(QLatin1Char(' '))));
+                              .arg(onInsert.join(QLatin1Char(' '))));
+    statements.append(
+            QStringLiteral("CREATE TRIGGER journal_search_update AFTER UPDATE OF displayName, number, labels, "
+                           "annotations ON journal BEGIN %1 %2 END")
+                    .arg(onDelete.join(QLatin1Char(' ')), onInsert.join(QLatin1Char(' '))));
     statements.append(QStringLiteral("CREATE TRIGGER journal_search_delete AFTER DELETE ON journal BEGIN %1 END")
-                          .arg(onDelete.join(QLatin1Char(' '))));
+                              .arg(onDelete.join(QLatin1Char(' '))));
     for (const QString &sql : std::as_const(statements)) {
         if (!execSql(db, sql))
             return 1;
@@ -83,7 +84,7 @@ int journalRecordIndex910(MigrationContext &context)
     if (!tableExists(context.db, QStringLiteral("journal")))
         return 1;
     return execSql(context.db, QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_record ON journal (record)")) ? 0
-                                                                                                                  : 1;
+                                                                                                                    : 1;
 }
 
 // One update trigger per search table, run only when that table's text
@@ -101,10 +102,10 @@ int journalSearchUpdateTriggers930(MigrationContext &context)
         const SearchTable &table;
     };
     const Columns columns[] = {
-        {"displayName, number", SearchTables[0]},
-        {"labels", SearchTables[1]},
-        {"annotations", SearchTables[2]},
-        {"annotations", SearchTables[3]},
+            {"displayName, number", SearchTables[0]},
+            {"labels", SearchTables[1]},
+            {"annotations", SearchTables[2]},
+            {"annotations", SearchTables[3]},
     };
     QStringList statements{QStringLiteral("DROP TRIGGER IF EXISTS journal_search_update")};
     for (const Columns &column : columns) {
@@ -112,12 +113,12 @@ int journalSearchUpdateTriggers930(MigrationContext &context)
         const QString values = QString::fromLatin1(column.table.values);
         // The name table holds two values; each JSON table one text.
         const QString changed = QStringLiteral("(%1) IS NOT (%2)")
-                                    .arg(values.arg(QStringLiteral("OLD")), values.arg(QStringLiteral("NEW")));
+                                        .arg(values.arg(QStringLiteral("OLD")), values.arg(QStringLiteral("NEW")));
         statements.append(QStringLiteral("DROP TRIGGER IF EXISTS %1_update").arg(name));
         statements.append(QStringLiteral("CREATE TRIGGER %1_update AFTER UPDATE OF %2 ON journal WHEN %3 BEGIN "
                                          "DELETE FROM %1 WHERE rowid = OLD.rowid; %4; END")
-                              .arg(name, QLatin1String(column.updateOf), changed,
-                                   insertInto(column.table, QStringLiteral("NEW"))));
+                                  .arg(name, QLatin1String(column.updateOf), changed,
+                                       insertInto(column.table, QStringLiteral("NEW"))));
     }
     for (const QString &sql : std::as_const(statements)) {
         if (!execSql(db, sql))
@@ -132,8 +133,8 @@ int whatsappConversationIndex950(MigrationContext &context)
         return 1;
     return execSql(context.db, QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_number_time ON whatsapp "
                                               "(number, time, timeNanos)"))
-               ? 0
-               : 1;
+                   ? 0
+                   : 1;
 }
 
 } // namespace vx::migration::steps

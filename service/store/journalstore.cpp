@@ -47,10 +47,10 @@ void JournalStore::configure()
 {
     AbstractStore::configure();
     SettingsStore::commandLineParser().addOption(QCommandLineOption(
-        QStringLiteral("limitJournalDays"),
-        QStringLiteral("Limit the amount of locally synchronized journal entries to the specified number of days. "
-                       "Via Environment: Set VX_LIMIT_JOURNAL_DAYS to the desired value."),
-        QStringLiteral("limitJournalDays"), QString()));
+            QStringLiteral("limitJournalDays"),
+            QStringLiteral("Limit the amount of locally synchronized journal entries to the specified number of days. "
+                           "Via Environment: Set VX_LIMIT_JOURNAL_DAYS to the desired value."),
+            QStringLiteral("limitJournalDays"), QString()));
 }
 
 void JournalStore::initialize()
@@ -62,10 +62,10 @@ void JournalStore::initialize()
 
     bool ok = false;
     const int days = m_settingsStore
-                         ->resolveValue(QStringLiteral("limitJournalDays"), QString(),
-                                        QStringLiteral("LIMIT_JOURNAL_DAYS"), 0)
-                         .toString()
-                         .toInt(&ok);
+                             ->resolveValue(QStringLiteral("limitJournalDays"), QString(),
+                                            QStringLiteral("LIMIT_JOURNAL_DAYS"), 0)
+                             .toString()
+                             .toInt(&ok);
     m_limitJournalDays = ok ? days : 0;
     if (m_limitJournalDays > 0) {
         qCDebug(lcJournalStore) << "Journal sync limited to" << m_limitJournalDays << "days";
@@ -92,14 +92,14 @@ data::JournalEntryPtr JournalStore::singleEntry(const QString &sql, const QStrin
 data::JournalEntryPtr JournalStore::entryByEventId(const QString &eventId)
 {
     return singleEntry(QStringLiteral("SELECT ") + EntryColumns + QStringLiteral("FROM journal as j ") + ShortTeamJoin
-                           + QStringLiteral("WHERE j.name = :eventId"),
+                               + QStringLiteral("WHERE j.name = :eventId"),
                        QStringLiteral(":eventId"), eventId);
 }
 
 data::JournalEntryPtr JournalStore::entryByRecord(const QString &record)
 {
     return singleEntry(QStringLiteral("SELECT ") + EntryColumns + QStringLiteral("FROM journal as j ") + ShortTeamJoin
-                           + QStringLiteral("WHERE j.record = :record"),
+                               + QStringLiteral("WHERE j.record = :record"),
                        QStringLiteral(":record"), record);
 }
 
@@ -124,7 +124,7 @@ data::JournalAnnotation::TranscriptionType JournalStore::transcriptionTypeByReco
 data::JournalEntryPtr JournalStore::entryByName(const QString &name)
 {
     return singleEntry(QStringLiteral("SELECT *, tn.display_name as teamName FROM journal as j ") + TeamJoin
-                           + QStringLiteral("WHERE j.name = :name"),
+                               + QStringLiteral("WHERE j.name = :name"),
                        QStringLiteral(":name"), name);
 }
 
@@ -144,8 +144,8 @@ data::JournalEntryPtr JournalStore::entryByChainId(const QString &chainId)
     escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
     escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT name, record FROM journal WHERE record LIKE :chainId ESCAPE '\\';"));
+    QSqlQuery query =
+            prepareQuery(QStringLiteral("SELECT name, record FROM journal WHERE record LIKE :chainId ESCAPE '\\';"));
     query.bindValue(QStringLiteral(":chainId"), QStringLiteral("vxrs/%1/%").arg(escaped));
     if (!execQuery(query))
         return {};
@@ -163,8 +163,8 @@ QSqlQuery JournalStore::latestEntriesForNumber(const QString &number)
 {
     if (!database().isOpen())
         return QSqlQuery();
-    QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT * FROM journal WHERE number = (:number) ORDER BY time DESC, timeNanos DESC LIMIT 3"));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+            "SELECT * FROM journal WHERE number = (:number) ORDER BY time DESC, timeNanos DESC LIMIT 3"));
     query.bindValue(QStringLiteral(":number"), number);
     if (!execQuery(query))
         return QSqlQuery();
@@ -176,7 +176,7 @@ QString JournalStore::lastDialledNumber()
     if (!database().isOpen())
         return {};
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT number FROM journal WHERE inbound = 0 AND via != 4 ORDER BY time DESC, timeNanos DESC LIMIT 1"));
+            "SELECT number FROM journal WHERE inbound = 0 AND via != 4 ORDER BY time DESC, timeNanos DESC LIMIT 1"));
     if (!execQuery(query) || !query.next()) {
         qCWarning(lcJournalStore) << "Load last outgoing number failed";
         return {};
@@ -189,8 +189,8 @@ QString JournalStore::lastRecord()
     if (!database().isOpen())
         return {};
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT record as r, time, timeNanos FROM journal UNION SELECT name as r, time, timeNanos FROM whatsapp "
-        "ORDER BY time DESC, timeNanos DESC LIMIT 1"));
+            "SELECT record as r, time, timeNanos FROM journal UNION SELECT name as r, time, timeNanos FROM whatsapp "
+            "ORDER BY time DESC, timeNanos DESC LIMIT 1"));
     if (!execQuery(query) || !query.next()) {
         qCWarning(lcJournalStore) << "Load last record failed";
         return {};
@@ -203,8 +203,8 @@ int JournalStore::unhandledCount()
     if (!database().isOpen())
         return 0;
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT (SELECT count(1) FROM journal WHERE annotatable = 1 AND handled <= 0) + (SELECT count(1) FROM "
-        "whatsapp WHERE handled <= 0) as number"));
+            "SELECT (SELECT count(1) FROM journal WHERE annotatable = 1 AND handled <= 0) + (SELECT count(1) FROM "
+            "whatsapp WHERE handled <= 0) as number"));
     if (!execQuery(query) || !query.next()) {
         qCWarning(lcJournalStore) << "Load all unread journal entries counter failed";
         return 0;
@@ -228,17 +228,34 @@ bool JournalStore::writeJournalEntry(const data::JournalEntryPtr &entry)
 
     auto unit = transaction();
     QSqlQuery &query = cachedQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, "
-        "displayName, number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, "
-        "labels, handled, annotatable, transcriptionMode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?)"));
-    const bool written = execBound(
-        query, {entry->name, entry->source, entry->target, entry->timeSeconds(), qint64(entry->timeNanos),
-                entry->inbound, qint64(entry->duration), qint64(entry->connected), entry->displayName, entry->number,
-                entry->prefix, qint64(entry->result), qint64(entry->resultDetails), qint64(entry->via),
-                qint64(entry->viaDetails), entry->callCompletedElsewhere, entry->recordId, entry->voicemailId,
-                entry->record, labelsDocument(*entry), qint64(entry->handled()), entry->annotatable(),
-                qint64(entry->transcriptionMode())});
+            "INSERT OR IGNORE INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, "
+            "displayName, number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, "
+            "labels, handled, annotatable, transcriptionMode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, "
+            "?, ?, ?, ?, ?, ?)"));
+    const bool written = execBound(query, {entry->name,
+                                           entry->source,
+                                           entry->target,
+                                           entry->timeSeconds(),
+                                           qint64(entry->timeNanos),
+                                           entry->inbound,
+                                           qint64(entry->duration),
+                                           qint64(entry->connected),
+                                           entry->displayName,
+                                           entry->number,
+                                           entry->prefix,
+                                           qint64(entry->result),
+                                           qint64(entry->resultDetails),
+                                           qint64(entry->via),
+                                           qint64(entry->viaDetails),
+                                           entry->callCompletedElsewhere,
+                                           entry->recordId,
+                                           entry->voicemailId,
+                                           entry->record,
+                                           labelsDocument(*entry),
+                                           qint64(entry->handled()),
+                                           entry->annotatable(),
+                                           qint64(entry->transcriptionMode())});
     if (!written) {
         qCCritical(lcJournalStore) << "writeJournalEntry failed" << entry->name;
         return false;
@@ -272,7 +289,8 @@ bool JournalStore::updateHandledByRecord(const QString &record, qint64 handled)
     if (record.isEmpty())
         return false;
     auto unit = transaction();
-    QSqlQuery &query = cachedQuery(QStringLiteral("UPDATE journal SET handled = ? WHERE record = ? AND annotatable = 1;"));
+    QSqlQuery &query =
+            cachedQuery(QStringLiteral("UPDATE journal SET handled = ? WHERE record = ? AND annotatable = 1;"));
     if (!execBound(query, {handled, record})) {
         qCCritical(lcJournalStore) << "updateHandledByRecord failed";
         return false;
@@ -299,7 +317,7 @@ bool JournalStore::purgeMessages(quint64 lastDeletedId)
 {
     auto unit = transaction();
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "DELETE FROM journal WHERE CAST(REPLACE(name, 'events/event-', '') AS INT) <= :last_deleted_id"));
+            "DELETE FROM journal WHERE CAST(REPLACE(name, 'events/event-', '') AS INT) <= :last_deleted_id"));
     // Event numbers beyond the signed range cannot be stored by SQLite
     // anyway; clamp instead of letting Qt bind the number as text.
     query.bindValue(QStringLiteral(":last_deleted_id"),

@@ -11,8 +11,8 @@
 
 #include "data/journal/journalannotation.h"
 #include "data/journal/journalentry.h"
-#include "data/label.h"
 #include "data/journal/journalfilteroptions.h"
+#include "data/label.h"
 #include "service/eventservice.h"
 #include "service/store/abstractstore.h"
 #include "util/serviceref.h"

@@ -1,11 +1,10 @@
-#include "service/store/journalstore.h"
-
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QMetaMethod>
 
 #include <limits>
 
+#include "service/store/journalstore.h"
 #include "service/store/journalstoresql.h"
 #include "service/store/storetransaction.h"
 #include "util/numbers.h"
@@ -33,8 +32,7 @@ QString indented(const QJsonObject &object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
-void appendAnnotations(QJsonObject &document, const QList<data::JournalAnnotationPtr> &annotations,
-                       bool setLastSymbol)
+void appendAnnotations(QJsonObject &document, const QList<data::JournalAnnotationPtr> &annotations, bool setLastSymbol)
 {
     QJsonArray array = document.value(journalsql::AnnotationsKey).toArray();
     for (const auto &annotation : annotations)
@@ -67,11 +65,11 @@ QList<QPair<QString, QString>> takeNamedDocuments(QSqlQuery &select)
 QJsonObject JournalStore::noteToJson(const data::JournalAnnotation &annotation)
 {
     return QJsonObject{
-        {QStringLiteral("author"), annotation.author() ? annotation.author()->name() : QString()},
-        {QStringLiteral("message"), annotation.text()},
-        {QStringLiteral("symbol"), int(annotation.symbol())},
-        {QStringLiteral("timestamp"), double(annotation.time().toMSecsSinceEpoch())},
-        {QStringLiteral("eventId"), annotation.eventId()},
+            {QStringLiteral("author"), annotation.author() ? annotation.author()->name() : QString()},
+            {QStringLiteral("message"), annotation.text()},
+            {QStringLiteral("symbol"), int(annotation.symbol())},
+            {QStringLiteral("timestamp"), double(annotation.time().toMSecsSinceEpoch())},
+            {QStringLiteral("eventId"), annotation.eventId()},
     };
 }
 
@@ -80,11 +78,11 @@ QJsonObject JournalStore::labelToJson(const data::Label &label)
     // Visibility is stored as the number 1 or 0: the row reader and the
     // label search both test for the number 1.
     return QJsonObject{
-        {QStringLiteral("t"), label.type()},
-        {QStringLiteral("n"), label.name()},
-        {QStringLiteral("v"), label.visible() ? 1 : 0},
-        {QStringLiteral("val"), label.value()},
-        {QStringLiteral("s"), int(label.source())},
+            {QStringLiteral("t"), label.type()},
+            {QStringLiteral("n"), label.name()},
+            {QStringLiteral("v"), label.visible() ? 1 : 0},
+            {QStringLiteral("val"), label.value()},
+            {QStringLiteral("s"), int(label.source())},
     };
 }
 
@@ -93,8 +91,8 @@ namespace {
 // A stored segment index; one that no 64-bit integer holds sorts last.
 qint64 segmentIndexOf(const QJsonObject &segment)
 {
-    return util::integerOf<qint64>(segment.value(QStringLiteral("segmentIndex")),
-                                   std::numeric_limits<qint64>::max(), util::Fraction::Truncate);
+    return util::integerOf<qint64>(segment.value(QStringLiteral("segmentIndex")), std::numeric_limits<qint64>::max(),
+                                   util::Fraction::Truncate);
 }
 
 } // namespace
@@ -105,8 +103,7 @@ void JournalStore::mergeTranscriptionSegment(QJsonArray &segments, const QJsonOb
     const QString record = segment.value(QStringLiteral("record")).toString();
     for (qsizetype i = 0; i < segments.size(); ++i) {
         const QJsonObject present = segments.at(i).toObject();
-        if (present.value(QStringLiteral("record")).toString() == record
-            && segmentIndexOf(present) == index) {
+        if (present.value(QStringLiteral("record")).toString() == record && segmentIndexOf(present) == index) {
             segments.replace(i, segment);
             return;
         }
@@ -157,8 +154,8 @@ bool JournalStore::updateAnnotationsByRecord(const QString &record,
 {
     if (annotations.isEmpty())
         return true;
-    QSqlQuery select =
-        prepareQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE record=:record AND annotatable = 1;"));
+    QSqlQuery select = prepareQuery(
+            QStringLiteral("SELECT name, annotations FROM journal WHERE record=:record AND annotatable = 1;"));
     select.bindValue(QStringLiteral(":record"), record);
     if (!execQuery(select)) {
         qCDebug(lcJournalStore) << "Failed to get annotations from journal:" << record;
@@ -175,7 +172,7 @@ bool JournalStore::updateAnnotationsByRecord(const QString &record,
         }
         appendAnnotations(*document, annotations, false);
         QSqlQuery update = prepareQuery(
-            QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name AND annotatable = 1;"));
+                QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name AND annotatable = 1;"));
         update.bindValue(QStringLiteral(":annotations"), indented(*document));
         update.bindValue(QStringLiteral(":name"), name);
         if (!execQuery(update)) {
@@ -205,13 +202,13 @@ bool JournalStore::updateTranscriptionByRecord(const QString &record, const QStr
 
     auto unit = transaction();
     const QJsonObject segment{
-        {QStringLiteral("author"), author},
-        {QStringLiteral("record"), record},
-        {QStringLiteral("transcription"), transcription},
-        {QStringLiteral("transcriptionResult"), transcriptionResult},
-        {QStringLiteral("segmentIndex"), double(segmentIndex)},
-        {QStringLiteral("timeStamp"), double(timeStamp)},
-        {QStringLiteral("type"), type},
+            {QStringLiteral("author"), author},
+            {QStringLiteral("record"), record},
+            {QStringLiteral("transcription"), transcription},
+            {QStringLiteral("transcriptionResult"), transcriptionResult},
+            {QStringLiteral("segmentIndex"), double(segmentIndex)},
+            {QStringLiteral("timeStamp"), double(timeStamp)},
+            {QStringLiteral("type"), type},
     };
     // Every row of the call keeps its own notes and annotations; only the
     // segments are shared.
@@ -243,9 +240,9 @@ bool JournalStore::updateNoteByEventId(const QString &eventId, const QString &te
         return false;
     }
     QSqlQuery select = prepareQuery(QStringLiteral(
-        "SELECT name, annotations FROM journal WHERE name = (SELECT DISTINCT j.name FROM journal as j, "
-        "json_each(j.annotations -> '$.notes') as notes WHERE json_extract(notes.value, '$.eventId') = :eventId "
-        "LIMIT 1)"));
+            "SELECT name, annotations FROM journal WHERE name = (SELECT DISTINCT j.name FROM journal as j, "
+            "json_each(j.annotations -> '$.notes') as notes WHERE json_extract(notes.value, '$.eventId') = :eventId "
+            "LIMIT 1)"));
     select.bindValue(QStringLiteral(":eventId"), eventId);
     if (!execQuery(select) || !select.next()) {
         qCWarning(lcJournalStore) << "Failed to find journal entry for annotation:" << eventId;
@@ -297,8 +294,8 @@ bool JournalStore::writeLabels(const QString &eventId, const std::function<void(
 {
     // Label names are user text: each row's document is changed here and
     // written back whole, so a name never becomes part of a JSON path.
-    QSqlQuery select =
-        prepareQuery(QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :eventId").arg(keyColumnOf(eventId)));
+    QSqlQuery select = prepareQuery(
+            QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :eventId").arg(keyColumnOf(eventId)));
     select.bindValue(QStringLiteral(":eventId"), eventId);
     if (!execQuery(select)) {
         qCDebug(lcJournalStore) << "Failed to get labels from journal:" << eventId;
@@ -328,12 +325,12 @@ bool JournalStore::updateLabelsByEventId(const QString &eventId, const QList<dat
     if (labels.isEmpty())
         return true;
     return writeLabels(
-        eventId,
-        [&labels](QJsonObject &document) {
-            for (const auto &label : labels)
-                document.insert(label->displayName(), labelToJson(*label));
-        },
-        "updateLabelsByEventId failed");
+            eventId,
+            [&labels](QJsonObject &document) {
+                for (const auto &label : labels)
+                    document.insert(label->displayName(), labelToJson(*label));
+            },
+            "updateLabelsByEventId failed");
 }
 
 bool JournalStore::removeLabelsByEventId(const QString &eventId, const QStringList &displayNames)
@@ -341,12 +338,12 @@ bool JournalStore::removeLabelsByEventId(const QString &eventId, const QStringLi
     if (eventId.isEmpty() || displayNames.isEmpty())
         return true;
     return writeLabels(
-        eventId,
-        [&displayNames](QJsonObject &document) {
-            for (const QString &name : displayNames)
-                document.remove(name);
-        },
-        "removeLabelsByEventId failed");
+            eventId,
+            [&displayNames](QJsonObject &document) {
+                for (const QString &name : displayNames)
+                    document.remove(name);
+            },
+            "removeLabelsByEventId failed");
 }
 
 } // namespace service::store

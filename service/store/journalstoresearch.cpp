@@ -1,16 +1,14 @@
-#include "service/store/journalstore.h"
-
-#include "data/account.h"
-#include "data/journal/sqljournal.h"
-
 #include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <cmath>
 
+#include "data/account.h"
+#include "data/journal/sqljournal.h"
 #include "service/registry.h"
-#include "service/store/journalstoresql.h"
 #include "service/store/journalquickfilter.h"
+#include "service/store/journalstore.h"
+#include "service/store/journalstoresql.h"
 #include "util/phonenumberutil.h"
 
 namespace service::store {
@@ -65,7 +63,8 @@ QString indexMatch(const QString &column, const QStringList &words)
 {
     QStringList terms;
     for (QString word : words)
-        terms.append(QStringLiteral("{%1} : \"%2\"").arg(column, word.replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+        terms.append(
+                QStringLiteral("{%1} : \"%2\"").arg(column, word.replace(QLatin1Char('"'), QStringLiteral("\"\""))));
     return terms.join(QStringLiteral(" AND "));
 }
 
@@ -75,12 +74,15 @@ QString indexMatch(const QString &column, const QStringList &words)
 // a few hundred rows when hits are many, where sorting every hit first
 // would take longer. The unary plus keeps a test from being used as an
 // index, so the planner stays on the time index.
-enum class Plan { IndexFirst, TimeOrder };
+enum class Plan {
+    IndexFirst,
+    TimeOrder
+};
 
 QString narrowedTo(const QString &table, const QString &placeholder, Plan plan = Plan::IndexFirst)
 {
     return QStringLiteral("%3j.rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH %2) AND ")
-        .arg(table, placeholder, plan == Plan::TimeOrder ? QStringLiteral("+") : QString());
+            .arg(table, placeholder, plan == Plan::TimeOrder ? QStringLiteral("+") : QString());
 }
 
 QString joins()
@@ -94,9 +96,11 @@ QString labelSelects(qsizetype count, bool indexed)
 {
     QStringList selects;
     for (qsizetype i = 0; i < count; ++i) {
-        const QString narrowed = indexed ? narrowedTo(QStringLiteral("journal_search_labels"), QStringLiteral(":ftsLabel%1").arg(i)) : QString();
+        const QString narrowed =
+                indexed ? narrowedTo(QStringLiteral("journal_search_labels"), QStringLiteral(":ftsLabel%1").arg(i))
+                        : QString();
         selects.append(JournalHead + QStringLiteral(", json_each(labels) ") + joins() + QStringLiteral("WHERE ")
-                       + narrowed + QStringLiteral("(json_each.key LIKE :labelFilter%1") .arg(i) + Escape
+                       + narrowed + QStringLiteral("(json_each.key LIKE :labelFilter%1").arg(i) + Escape
                        + QStringLiteral("OR json_extract(json_each.value, '$.val') LIKE :labelFilter%1").arg(i) + Escape
                        + QStringLiteral(") AND json_extract(json_each.value, '$.v') = 1 "));
     }
@@ -106,18 +110,21 @@ QString labelSelects(qsizetype count, bool indexed)
 QString noteBranch(qsizetype count, bool indexed)
 {
     return JournalHead + QStringLiteral(", json_each(annotations -> '$.notes') as notes ") + joins()
-           + QStringLiteral("WHERE ") + (indexed ? narrowedTo(QStringLiteral("journal_search_notes"), QStringLiteral(":ftsNotes")) : QString())
+           + QStringLiteral("WHERE ")
+           + (indexed ? narrowedTo(QStringLiteral("journal_search_notes"), QStringLiteral(":ftsNotes")) : QString())
            + wordTests(QStringLiteral("json_extract(notes.value, '$.message') LIKE :noteFilter%1") + Escape
-                           + QStringLiteral("%2"),
+                               + QStringLiteral("%2"),
                        count);
 }
 
 QString transcriptionBranch(qsizetype count, bool indexed)
 {
     return JournalHead + QStringLiteral(", json_each(annotations -> '$.transcriptionRecords') as transcriptions ")
-           + joins() + QStringLiteral("WHERE ") + (indexed ? narrowedTo(QStringLiteral("journal_search_transcriptions"), QStringLiteral(":ftsTrans")) : QString())
+           + joins() + QStringLiteral("WHERE ")
+           + (indexed ? narrowedTo(QStringLiteral("journal_search_transcriptions"), QStringLiteral(":ftsTrans"))
+                      : QString())
            + wordTests(QStringLiteral("json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1")
-                           + Escape + QStringLiteral("%2"),
+                               + Escape + QStringLiteral("%2"),
                        count);
 }
 
@@ -127,12 +134,13 @@ QString labelTests(qsizetype count, bool indexed, Plan plan)
 {
     QStringList tests;
     for (qsizetype i = 0; i < count; ++i) {
-        const QString narrowed =
-            indexed ? narrowedTo(QStringLiteral("journal_search_labels"), QStringLiteral(":ftsLabel%1").arg(i), plan) : QString();
+        const QString narrowed = indexed ? narrowedTo(QStringLiteral("journal_search_labels"),
+                                                      QStringLiteral(":ftsLabel%1").arg(i), plan)
+                                         : QString();
         tests.append(QStringLiteral("(") + narrowed
                      + QStringLiteral("EXISTS (SELECT 1 FROM json_each(j.labels) WHERE (json_each.key LIKE "
                                       ":labelFilter%1")
-                           .arg(i)
+                               .arg(i)
                      + Escape + QStringLiteral("OR json_extract(json_each.value, '$.val') LIKE :labelFilter%1").arg(i)
                      + Escape + QStringLiteral(") AND json_extract(json_each.value, '$.v') = 1)) "));
     }
@@ -141,10 +149,12 @@ QString labelTests(qsizetype count, bool indexed, Plan plan)
 
 QString noteTest(qsizetype count, bool indexed, Plan plan)
 {
-    return QStringLiteral("(") + (indexed ? narrowedTo(QStringLiteral("journal_search_notes"), QStringLiteral(":ftsNotes"), plan) : QString())
+    return QStringLiteral("(")
+           + (indexed ? narrowedTo(QStringLiteral("journal_search_notes"), QStringLiteral(":ftsNotes"), plan)
+                      : QString())
            + QStringLiteral("EXISTS (SELECT 1 FROM json_each(j.annotations -> '$.notes') as notes WHERE ")
            + wordTests(QStringLiteral("json_extract(notes.value, '$.message') LIKE :noteFilter%1") + Escape
-                           + QStringLiteral("%2"),
+                               + QStringLiteral("%2"),
                        count)
            + QStringLiteral(")) ");
 }
@@ -152,20 +162,23 @@ QString noteTest(qsizetype count, bool indexed, Plan plan)
 QString transcriptionTest(qsizetype count, bool indexed, Plan plan)
 {
     return QStringLiteral("(")
-           + (indexed ? narrowedTo(QStringLiteral("journal_search_transcriptions"), QStringLiteral(":ftsTrans"), plan) : QString())
+           + (indexed ? narrowedTo(QStringLiteral("journal_search_transcriptions"), QStringLiteral(":ftsTrans"), plan)
+                      : QString())
            + QStringLiteral("EXISTS (SELECT 1 FROM json_each(j.annotations -> '$.transcriptionRecords') as "
                             "transcriptions WHERE ")
            + wordTests(QStringLiteral("json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1")
-                           + Escape + QStringLiteral("%2"),
+                               + Escape + QStringLiteral("%2"),
                        count)
            + QStringLiteral(")) ");
 }
 
 QString nameTests(qsizetype count, bool indexed, Plan plan = Plan::IndexFirst)
 {
-    const QString tests = wordTests(QStringLiteral("displayName LIKE :filter%1") + Escape + QStringLiteral("%2"), count);
-    return indexed ? QStringLiteral("(") + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsName"), plan) + QStringLiteral("(") + tests
-                         + QStringLiteral(")) ")
+    const QString tests =
+            wordTests(QStringLiteral("displayName LIKE :filter%1") + Escape + QStringLiteral("%2"), count);
+    return indexed ? QStringLiteral("(")
+                             + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsName"), plan)
+                             + QStringLiteral("(") + tests + QStringLiteral(")) ")
                    : tests;
 }
 
@@ -187,7 +200,8 @@ QString numberTest(const QString &filter, Plan plan = Plan::IndexFirst)
     if (filter.isEmpty())
         return plan == Plan::TimeOrder ? QStringLiteral("+number = '' ") : QStringLiteral("number = '' ");
     if (filter.size() >= 5)
-        return QStringLiteral("(") + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsNumber"), plan)
+        return QStringLiteral("(")
+               + narrowedTo(QStringLiteral("journal_search_name"), QStringLiteral(":ftsNumber"), plan)
                + QStringLiteral("number LIKE :numFilter) ");
     return QStringLiteral("number LIKE :numFilter ");
 }
@@ -195,7 +209,8 @@ QString numberTest(const QString &filter, Plan plan = Plan::IndexFirst)
 void bindIndexMatches(QSqlQuery &query, const QStringList &words, bool indexed, const QString &numFilter)
 {
     if (numFilter.size() >= 5)
-        query.bindValue(QStringLiteral(":ftsNumber"), indexMatch(QStringLiteral("number"), {numFilter.mid(1).chopped(1)}));
+        query.bindValue(QStringLiteral(":ftsNumber"),
+                        indexMatch(QStringLiteral("number"), {numFilter.mid(1).chopped(1)}));
     if (!indexed)
         return;
     query.bindValue(QStringLiteral(":ftsName"), indexMatch(QStringLiteral("displayName"), words));
@@ -242,7 +257,9 @@ bool manyHits(const QSqlDatabase &db, const QStringList &words, const QString &n
     QStringList counts;
     for (qsizetype i = 0; i < tables.size(); ++i)
         counts.append(QStringLiteral("(SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %1 MATCH :m%2 LIMIT %3))")
-                          .arg(tables.at(i)).arg(i).arg(enough));
+                              .arg(tables.at(i))
+                              .arg(i)
+                              .arg(enough));
     QSqlQuery probe(db);
     probe.prepare(QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")));
     for (qsizetype i = 0; i < matches.size(); ++i)
@@ -258,7 +275,7 @@ QString teamRestriction(const QString &teamName)
     const QString team = literal(teamName);
     const QString below = likePrefixLiteral(teamName);
     return QStringLiteral("AND (source = %1 OR target = %1 OR source LIKE %2%3OR target LIKE %2%3)")
-        .arg(team, below, Escape);
+            .arg(team, below, Escape);
 }
 
 } // namespace
@@ -274,13 +291,13 @@ QStringList JournalStore::searchWords(const QString &text)
 QString JournalStore::filterCondition(const data::ui::JournalFilterOptions &options, int mode)
 {
     static const QHash<QString, QString> predicates = {
-        {QStringLiteral("type:unread"), QStringLiteral("AND handled <= 0 AND annotatable = 1")},
-        {QStringLiteral("type:note"), QStringLiteral("AND last_symbol = 1")},
-        {QStringLiteral("type:exclamation"), QStringLiteral("AND last_symbol = 2")},
-        {QStringLiteral("type:clock"), QStringLiteral("AND last_symbol = 3")},
-        {QStringLiteral("type:question"), QStringLiteral("AND last_symbol = 4")},
-        {QStringLiteral("type:check"), QStringLiteral("AND last_symbol = 5")},
-        {QStringLiteral("type:whatsapp"), QStringLiteral("AND wamid IS NOT NULL")},
+            {QStringLiteral("type:unread"), QStringLiteral("AND handled <= 0 AND annotatable = 1")},
+            {QStringLiteral("type:note"), QStringLiteral("AND last_symbol = 1")},
+            {QStringLiteral("type:exclamation"), QStringLiteral("AND last_symbol = 2")},
+            {QStringLiteral("type:clock"), QStringLiteral("AND last_symbol = 3")},
+            {QStringLiteral("type:question"), QStringLiteral("AND last_symbol = 4")},
+            {QStringLiteral("type:check"), QStringLiteral("AND last_symbol = 5")},
+            {QStringLiteral("type:whatsapp"), QStringLiteral("AND wamid IS NOT NULL")},
     };
     const QString predicate = registry()->implementation<JournalQuickFilter>()->selectedPredicate();
     const auto it = predicates.constFind(predicate);
@@ -293,8 +310,8 @@ QString JournalStore::filterCondition(const data::ui::JournalFilterOptions &opti
     // completed-elsewhere, voicemail and fax never apply to them, and their
     // direction follows from their source.
     const bool messenger = mode == 1;
-    const QString inbound =
-        messenger ? QStringLiteral("(CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END)") : QStringLiteral("inbound");
+    const QString inbound = messenger ? QStringLiteral("(CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END)")
+                                      : QStringLiteral("inbound");
 
     QStringList parts(13);
     if (!options.showIncoming)
@@ -308,7 +325,7 @@ QString JournalStore::filterCondition(const data::ui::JournalFilterOptions &opti
             parts[3] = QStringLiteral("AND (result != 1 OR wamid IS NOT NULL) ");
         if (options.showInternal && !options.showExternal)
             parts[4] = QStringLiteral(
-                "AND ((target NOT LIKE 'trunks/%' AND source NOT LIKE 'trunks/%') OR wamid IS NOT NULL) ");
+                    "AND ((target NOT LIKE 'trunks/%' AND source NOT LIKE 'trunks/%') OR wamid IS NOT NULL) ");
         if (!options.showInternal && options.showExternal)
             parts[5] = QStringLiteral("AND (target LIKE 'trunks/%' OR source LIKE 'trunks/%' OR wamid IS NOT NULL) ");
         if (!options.showCompletedElsewhere && !options.showVoicemails) {
@@ -335,7 +352,7 @@ QString JournalStore::filterCondition(const data::ui::JournalFilterOptions &opti
             const QString below = likePrefixLiteral(team);
             clauses.append(QStringLiteral("AND (source != %1 AND target != %1 AND source NOT LIKE %2%3AND target NOT "
                                           "LIKE %2%3)")
-                               .arg(name, below, Escape));
+                                   .arg(name, below, Escape));
         }
         if (!clauses.isEmpty())
             parts[12] = clauses.join(QLatin1Char(' ')) + QLatin1Char(' ');
@@ -360,17 +377,18 @@ QSqlQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions &option
         // streams newest first along the time index, and its first screen
         // does not wait for the whole journal to be read and sorted.
         sql = QStringLiteral("SELECT * FROM (") + JournalHeadPerRow + QStringLiteral(") WHERE 1 ")
-              + filterCondition(options, 0) + QStringLiteral(" %1 ORDER BY time DESC, timeNanos DESC;")
-                                                  .arg(teamRestriction(options.teamName));
+              + filterCondition(options, 0)
+              + QStringLiteral(" %1 ORDER BY time DESC, timeNanos DESC;").arg(teamRestriction(options.teamName));
     } else {
         // A row is found by its name or number, a visible label, a note or
         // a transcription; each test reads the row alone, so that many hits
         // stream along the time index as the listing does.
         const Plan plan = indexed && !manyHits(database(), words, numFilter) ? Plan::IndexFirst : Plan::TimeOrder;
         sql = QStringLiteral("SELECT * FROM (") + JournalHeadPerRow + QStringLiteral("WHERE (")
-              + nameTests(n, indexed, plan) + QStringLiteral("OR ") + numberTest(numFilter, plan) + QStringLiteral("OR ")
-              + labelTests(n, indexed, plan) + QStringLiteral("OR ") + noteTest(n, indexed, plan) + QStringLiteral("OR ")
-              + transcriptionTest(n, indexed, plan) + QStringLiteral(")) WHERE 1 ") + filterCondition(options, 0)
+              + nameTests(n, indexed, plan) + QStringLiteral("OR ") + numberTest(numFilter, plan)
+              + QStringLiteral("OR ") + labelTests(n, indexed, plan) + QStringLiteral("OR ")
+              + noteTest(n, indexed, plan) + QStringLiteral("OR ") + transcriptionTest(n, indexed, plan)
+              + QStringLiteral(")) WHERE 1 ") + filterCondition(options, 0)
               + QStringLiteral(" %1 ORDER BY time DESC, timeNanos DESC;").arg(teamRestriction(options.teamName));
     }
 
@@ -403,24 +421,25 @@ QSqlQuery JournalStore::providerSearchQuery(const QString &text, int limit)
     // as JSON, so one such row cannot fail the whole search.
     const QString json = QStringLiteral("(CASE WHEN json_valid(content) THEN content END)");
     const QString whatsappName =
-        WhatsappHead + QStringLiteral("WHERE ")
-        + wordTests(QStringLiteral("displayName LIKE :whatsappFilter%1") + Escape + QStringLiteral("%2"), n);
+            WhatsappHead + QStringLiteral("WHERE ")
+            + wordTests(QStringLiteral("displayName LIKE :whatsappFilter%1") + Escape + QStringLiteral("%2"), n);
     const QString whatsappNotes =
-        WhatsappHead + QStringLiteral(", json_each(%1 -> '$.notes') as notes WHERE ").arg(json)
-        + wordTests(QStringLiteral("json_extract(notes.value, '$.message') LIKE :whatsappMessagesFilter%1") + Escape
-                        + QStringLiteral("%2"),
-                    n);
-    const QString whatsappText =
-        WhatsappHead + QStringLiteral("WHERE ")
-        + wordTests(QStringLiteral("json_extract(%1, '$.msg') LIKE :whatsappNotesFilter%2").arg(json, QStringLiteral("%1"))
-                        + Escape + QStringLiteral("%2"),
-                    n);
+            WhatsappHead + QStringLiteral(", json_each(%1 -> '$.notes') as notes WHERE ").arg(json)
+            + wordTests(QStringLiteral("json_extract(notes.value, '$.message') LIKE :whatsappMessagesFilter%1") + Escape
+                                + QStringLiteral("%2"),
+                        n);
+    const QString whatsappText = WhatsappHead + QStringLiteral("WHERE ")
+                                 + wordTests(QStringLiteral("json_extract(%1, '$.msg') LIKE :whatsappNotesFilter%2")
+                                                             .arg(json, QStringLiteral("%1"))
+                                                     + Escape + QStringLiteral("%2"),
+                                             n);
 
     const QString sql = QStringLiteral("SELECT * FROM (") + JournalHead + joins() + QStringLiteral("WHERE ")
-                        + nameTests(n, indexed) + QStringLiteral("OR ") + numberTest(numFilter) + QStringLiteral("UNION ")
-                        + labelSelects(n, indexed) + QStringLiteral("UNION ") + noteBranch(n, indexed) + QStringLiteral("UNION ")
-                        + whatsappName + QStringLiteral("UNION ") + whatsappNotes + QStringLiteral("UNION ")
-                        + whatsappText + QStringLiteral("UNION ") + transcriptionBranch(n, indexed)
+                        + nameTests(n, indexed) + QStringLiteral("OR ") + numberTest(numFilter)
+                        + QStringLiteral("UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
+                        + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName + QStringLiteral("UNION ")
+                        + whatsappNotes + QStringLiteral("UNION ") + whatsappText + QStringLiteral("UNION ")
+                        + transcriptionBranch(n, indexed)
                         + QStringLiteral(") GROUP BY name ORDER BY time DESC, timeNanos DESC LIMIT :limit;");
 
     QSqlQuery query = prepareQuery(sql);
@@ -439,11 +458,11 @@ QSqlQuery JournalStore::providerSearchQuery(const QString &text, int limit)
 
 namespace {
 const QString JournalCounter = QStringLiteral(
-    "SELECT count(1) as number, NULL as wamid, result, json_extract(annotations, '$.last_symbol') as last_symbol, "
-    "annotatable FROM journal WHERE ");
+        "SELECT count(1) as number, NULL as wamid, result, json_extract(annotations, '$.last_symbol') as last_symbol, "
+        "annotatable FROM journal WHERE ");
 const QString WhatsappCounter = QStringLiteral(
-    "SELECT count(1) as number, wamid, NULL as result, NULL as inbound, NULL as last_symbol, 1 as annotatable FROM "
-    "whatsapp WHERE ");
+        "SELECT count(1) as number, wamid, NULL as result, NULL as inbound, NULL as last_symbol, 1 as annotatable FROM "
+        "whatsapp WHERE ");
 } // namespace
 
 int JournalStore::count(const QString &sql, const QList<QPair<QString, QVariant>> &bindings, const QString &warning)
@@ -475,7 +494,8 @@ int JournalStore::unreadCallsCount(const data::ui::JournalFilterOptions &options
 {
     if (!database().isOpen())
         return 0;
-    return count(JournalCounter + QStringLiteral("annotatable = 1 AND handled <= 0 %1").arg(filterCondition(options, 0)),
+    return count(JournalCounter
+                         + QStringLiteral("annotatable = 1 AND handled <= 0 %1").arg(filterCondition(options, 0)),
                  {}, QStringLiteral("Load unread calls counter failed"));
 }
 
@@ -512,13 +532,15 @@ int JournalStore::unhandledCallCount(const data::ui::JournalFilterOptions &optio
 {
     if (!database().isOpen())
         return 0;
-    return count(JournalCounter
-                     + QStringLiteral("(target = (:name) OR target LIKE (:voi)%1) AND annotatable = 1 AND handled <= 0 %2")
-                           .arg(Escape, filterCondition(options, 0)),
-                 {{QStringLiteral(":name"), options.teamName},
-                  {QStringLiteral(":voi"),
-                   QStringLiteral("%1/voicemails/voicemail-%").arg(containsPattern(options.teamName).mid(1).chopped(1))}},
-                 QStringLiteral("Load unread calls counter for %1 failed").arg(options.teamName));
+    return count(
+            JournalCounter
+                    + QStringLiteral(
+                              "(target = (:name) OR target LIKE (:voi)%1) AND annotatable = 1 AND handled <= 0 %2")
+                              .arg(Escape, filterCondition(options, 0)),
+            {{QStringLiteral(":name"), options.teamName},
+             {QStringLiteral(":voi"),
+              QStringLiteral("%1/voicemails/voicemail-%").arg(containsPattern(options.teamName).mid(1).chopped(1))}},
+            QStringLiteral("Load unread calls counter for %1 failed").arg(options.teamName));
 }
 
 int JournalStore::unhandledWhatsappCount(const data::ui::JournalFilterOptions &options)
@@ -527,11 +549,13 @@ int JournalStore::unhandledWhatsappCount(const data::ui::JournalFilterOptions &o
         return 0;
     QString team = options.teamName;
     team.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return count(WhatsappCounter + QStringLiteral("target LIKE :name%1AND handled <= 0 %2").arg(Escape, filterCondition(options, 1)),
-                 {{QStringLiteral(":name"), team}},
-                 QStringLiteral("Load unread messages counter for %1 failed").arg(options.teamName));
+            .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+            .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return count(
+            WhatsappCounter
+                    + QStringLiteral("target LIKE :name%1AND handled <= 0 %2").arg(Escape, filterCondition(options, 1)),
+            {{QStringLiteral(":name"), team}},
+            QStringLiteral("Load unread messages counter for %1 failed").arg(options.teamName));
 }
 
 QStringList JournalStore::unhandledEntryNames(const data::ui::JournalFilterOptions &options, const QString &target)
@@ -540,8 +564,8 @@ QStringList JournalStore::unhandledEntryNames(const data::ui::JournalFilterOptio
     if (!database().isOpen())
         return names;
     QString sql = QStringLiteral(
-        "SELECT name, NULL as wamid, json_extract(annotations, '$.last_symbol') as last_symbol, annotatable FROM "
-        "journal WHERE handled <= 0 AND annotatable = 1 ");
+            "SELECT name, NULL as wamid, json_extract(annotations, '$.last_symbol') as last_symbol, annotatable FROM "
+            "journal WHERE handled <= 0 AND annotatable = 1 ");
     if (!target.isEmpty())
         sql += QStringLiteral("AND target = :name ");
     sql += filterCondition(options, 0);

@@ -21,28 +21,28 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
 {
     using namespace steps;
     return {
-        {200, initialSchema200},
-        {220, rosterProfileColumns220},
-        {230, outlookFolders230},
-        {240, removeAudioDevices240},
-        {250, journalHandled250},
-        {260, extensionSwitchTable260},
-        {280, rosterEventTime280},
-        {290, emojiReactionTable290},
-        {300, dropRosterUserState300},
-        {310, journalTranscriptionColumns310},
-        {320, rosterPublicGroupUrl320},
-        {330, journalAnnotations330},
-        {340, journalLabelsObject340},
-        {360, whatsappTable360},
-        {370, voicemailTranscriptions370},
-        {380, queryIndexes380},
-        {900, journalSearchIndexes900},
-        {910, journalRecordIndex910},
-        {920, pendingChatTable920},
-        {930, journalSearchUpdateTriggers930},
-        {950, whatsappConversationIndex950},
-        {960, unconfirmedTextTable960},
+            {200, initialSchema200},
+            {220, rosterProfileColumns220},
+            {230, outlookFolders230},
+            {240, removeAudioDevices240},
+            {250, journalHandled250},
+            {260, extensionSwitchTable260},
+            {280, rosterEventTime280},
+            {290, emojiReactionTable290},
+            {300, dropRosterUserState300},
+            {310, journalTranscriptionColumns310},
+            {320, rosterPublicGroupUrl320},
+            {330, journalAnnotations330},
+            {340, journalLabelsObject340},
+            {360, whatsappTable360},
+            {370, voicemailTranscriptions370},
+            {380, queryIndexes380},
+            {900, journalSearchIndexes900},
+            {910, journalRecordIndex910},
+            {920, pendingChatTable920},
+            {930, journalSearchUpdateTriggers930},
+            {950, whatsappConversationIndex950},
+            {960, unconfirmedTextTable960},
     };
 }
 
@@ -50,7 +50,7 @@ static bool versionTableExists(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
     return query.exec(QStringLiteral("SELECT * FROM sqlite_master WHERE type='table' AND name='version';"))
-        && query.next();
+           && query.next();
 }
 
 bool MigrationManager::needsRun(int key) const
@@ -72,8 +72,9 @@ static bool recordStep(const QSqlDatabase &db, int key, int result, qint64 time)
     if (!versionTableExists(db))
         return true;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO version (key, result, tmstmp) values(:key, :result, :tmstmp)"
-                                 " ON CONFLICT(key) DO UPDATE SET result = excluded.result, tmstmp = excluded.tmstmp;"));
+    query.prepare(
+            QStringLiteral("INSERT INTO version (key, result, tmstmp) values(:key, :result, :tmstmp)"
+                           " ON CONFLICT(key) DO UPDATE SET result = excluded.result, tmstmp = excluded.tmstmp;"));
     query.bindValue(QStringLiteral(":key"), key);
     query.bindValue(QStringLiteral(":result"), result);
     query.bindValue(QStringLiteral(":tmstmp"), time);
@@ -105,7 +106,8 @@ int MigrationManager::runStep(int key, const Step &step)
         qCCritical(lcMigrationManager) << "Migration step" << key << "could not be committed:" << db.lastError().text();
     }
     if (!db.rollback())
-        qCWarning(lcMigrationManager) << "Migration step" << key << "could not be rolled back:" << db.lastError().text();
+        qCWarning(lcMigrationManager) << "Migration step" << key
+                                      << "could not be rolled back:" << db.lastError().text();
     recordStep(db, key, StepFailed, currentSecsSinceEpoch());
     return StepFailed;
 }
@@ -223,8 +225,9 @@ void MigrationManager::vacuumAndStamp()
     }
     const qint64 now = currentSecsSinceEpoch();
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO settings (key, value, updated) values(:key, :value, :updated)"
-                                 " ON CONFLICT(key) DO UPDATE SET value = excluded.value, updated = excluded.updated;"));
+    query.prepare(
+            QStringLiteral("INSERT INTO settings (key, value, updated) values(:key, :value, :updated)"
+                           " ON CONFLICT(key) DO UPDATE SET value = excluded.value, updated = excluded.updated;"));
     query.bindValue(QStringLiteral(":key"), QStringLiteral("client~lastVacuum"));
     query.bindValue(QStringLiteral(":value"), now);
     query.bindValue(QStringLiteral(":updated"), now);

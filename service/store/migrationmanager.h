@@ -17,11 +17,19 @@ class MigrationManager : public QObject
 {
     Q_OBJECT
 public:
-    enum MigrationResult { AlreadyMigrated = 0, Success = 1, Failure = 2 };
+    enum MigrationResult {
+        AlreadyMigrated = 0,
+        Success = 1,
+        Failure = 2
+    };
     Q_ENUM(MigrationResult)
 
     // A step's result.
-    enum StepResult { StepDone = 0, StepFailed = 1, StepNothingToDo = 2 };
+    enum StepResult {
+        StepDone = 0,
+        StepFailed = 1,
+        StepNothingToDo = 2
+    };
 
     using Step = std::function<int(MigrationContext &)>;
 

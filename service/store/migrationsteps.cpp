@@ -36,113 +36,113 @@ const char *const initialCacheTables[] = {"chatmarker", "chatmessage", "grouppar
                                           "role",       "roster",      "rosterrole"};
 
 const char *const createInitialCacheTables[] = {
-    "CREATE TABLE chatmarker ("
-    " id INTEGER PRIMARY KEY,"
-    " sender_id INTEGER NOT NULL,"
-    " receiver_id INTEGER NOT NULL,"
-    " displayed_event_id TEXT,"
-    " seen_event_id TEXT,"
-    " offline_seen_event_id TEXT,"
-    " CONSTRAINT unique_receiver_id UNIQUE (receiver_id, sender_id))",
-    "CREATE INDEX Idx_chatmarker_sender_id ON chatmarker (sender_id)",
-    "CREATE INDEX Idx_chatmarker_receiver_id ON chatmarker (receiver_id)",
+        "CREATE TABLE chatmarker ("
+        " id INTEGER PRIMARY KEY,"
+        " sender_id INTEGER NOT NULL,"
+        " receiver_id INTEGER NOT NULL,"
+        " displayed_event_id TEXT,"
+        " seen_event_id TEXT,"
+        " offline_seen_event_id TEXT,"
+        " CONSTRAINT unique_receiver_id UNIQUE (receiver_id, sender_id))",
+        "CREATE INDEX Idx_chatmarker_sender_id ON chatmarker (sender_id)",
+        "CREATE INDEX Idx_chatmarker_receiver_id ON chatmarker (receiver_id)",
 
-    "CREATE TABLE chatmessage ("
-    " id INTEGER PRIMARY KEY,"
-    " event_id TEXT NOT NULL,"
-    " sender_id INTEGER NOT NULL,"
-    " receiver_id INTEGER NOT NULL,"
-    " content TEXT NOT NULL,"
-    " tmstmp INTEGER NOT NULL,"
-    " type INTEGER,"
-    " CONSTRAINT unique_event_id UNIQUE (event_id))",
-    "CREATE INDEX Idx_chatmessage_sender_id ON chatmessage (sender_id)",
-    "CREATE INDEX Idx_chatmessage_receiver_id ON chatmessage (receiver_id)",
-    "CREATE INDEX Idx_chatmessage_event_id ON chatmessage (event_id)",
+        "CREATE TABLE chatmessage ("
+        " id INTEGER PRIMARY KEY,"
+        " event_id TEXT NOT NULL,"
+        " sender_id INTEGER NOT NULL,"
+        " receiver_id INTEGER NOT NULL,"
+        " content TEXT NOT NULL,"
+        " tmstmp INTEGER NOT NULL,"
+        " type INTEGER,"
+        " CONSTRAINT unique_event_id UNIQUE (event_id))",
+        "CREATE INDEX Idx_chatmessage_sender_id ON chatmessage (sender_id)",
+        "CREATE INDEX Idx_chatmessage_receiver_id ON chatmessage (receiver_id)",
+        "CREATE INDEX Idx_chatmessage_event_id ON chatmessage (event_id)",
 
-    "CREATE TABLE groupparticipant ("
-    " id INTEGER PRIMARY KEY,"
-    " name TEXT NOT NULL,"
-    " participant_id INTEGER NOT NULL,"
-    " group_id INTEGER NOT NULL,"
-    " pin TEXT,"
-    " CONSTRAINT unique_id UNIQUE (id),"
-    " CONSTRAINT unique_participant UNIQUE (participant_id, group_id))",
+        "CREATE TABLE groupparticipant ("
+        " id INTEGER PRIMARY KEY,"
+        " name TEXT NOT NULL,"
+        " participant_id INTEGER NOT NULL,"
+        " group_id INTEGER NOT NULL,"
+        " pin TEXT,"
+        " CONSTRAINT unique_id UNIQUE (id),"
+        " CONSTRAINT unique_participant UNIQUE (participant_id, group_id))",
 
-    "CREATE TABLE roster ("
-    " id INTEGER PRIMARY KEY,"
-    " name TEXT NOT NULL,"
-    " username TEXT NOT NULL,"
-    " favorite INTEGER,"
-    " display_name TEXT,"
-    " update_tmstmp INTEGER DEFAULT (strftime('%s', 'now')),"
-    " avatar BLOB,"
-    " user_state INTEGER,"
-    " client_state INTEGER,"
-    " phone_state INTEGER,"
-    " location_name TEXT,"
-    " extension TEXT,"
-    " fax_number TEXT,"
-    " mobile_number TEXT,"
-    " home_number TEXT,"
-    " email TEXT,"
-    " status_text TEXT,"
-    " has_mobile INTEGER,"
-    " description TEXT,"
-    " state TEXT,"
-    " role TEXT,"
-    " muted TEXT,"
-    " group_type TEXT,"
-    " group_uuid TEXT,"
-    " group_pin TEXT,"
-    " type INTEGER NOT NULL,"
-    " hidden INTEGER DEFAULT (0),"
-    " tmstmp INTEGER DEFAULT (strftime('%s', 'now')),"
-    " expires_tmstmp INTEGER,"
-    " doorbell_image_url TEXT,"
-    " doorbell_video_url TEXT,"
-    " doorbell_can_open_door BOOLEAN,"
-    " switch_state BOOLEAN,"
-    " redirection TEXT,"
-    " activity_description TEXT,"
-    " CONSTRAINT unique_name UNIQUE (name))",
+        "CREATE TABLE roster ("
+        " id INTEGER PRIMARY KEY,"
+        " name TEXT NOT NULL,"
+        " username TEXT NOT NULL,"
+        " favorite INTEGER,"
+        " display_name TEXT,"
+        " update_tmstmp INTEGER DEFAULT (strftime('%s', 'now')),"
+        " avatar BLOB,"
+        " user_state INTEGER,"
+        " client_state INTEGER,"
+        " phone_state INTEGER,"
+        " location_name TEXT,"
+        " extension TEXT,"
+        " fax_number TEXT,"
+        " mobile_number TEXT,"
+        " home_number TEXT,"
+        " email TEXT,"
+        " status_text TEXT,"
+        " has_mobile INTEGER,"
+        " description TEXT,"
+        " state TEXT,"
+        " role TEXT,"
+        " muted TEXT,"
+        " group_type TEXT,"
+        " group_uuid TEXT,"
+        " group_pin TEXT,"
+        " type INTEGER NOT NULL,"
+        " hidden INTEGER DEFAULT (0),"
+        " tmstmp INTEGER DEFAULT (strftime('%s', 'now')),"
+        " expires_tmstmp INTEGER,"
+        " doorbell_image_url TEXT,"
+        " doorbell_video_url TEXT,"
+        " doorbell_can_open_door BOOLEAN,"
+        " switch_state BOOLEAN,"
+        " redirection TEXT,"
+        " activity_description TEXT,"
+        " CONSTRAINT unique_name UNIQUE (name))",
 
-    "CREATE TABLE journal ("
-    " name TEXT,"
-    " source TEXT,"
-    " target TEXT,"
-    " time INTEGER,"
-    " timeNanos INTEGER,"
-    " inbound BOOLEAN,"
-    " duration INTEGER,"
-    " connected INTEGER,"
-    " displayName TEXT,"
-    " number TEXT,"
-    " prefix TEXT,"
-    " result INTEGER,"
-    " resultDetails INTEGER,"
-    " via INTEGER,"
-    " viaDetails INTEGER,"
-    " cce BOOLEAN,"
-    " recordId TEXT,"
-    " voicemailId TEXT,"
-    " record TEXT,"
-    " labels TEXT,"
-    " CONSTRAINT Pk_journal_name PRIMARY KEY (name))",
-    "CREATE INDEX Idx_journal_event_id ON journal (name)",
+        "CREATE TABLE journal ("
+        " name TEXT,"
+        " source TEXT,"
+        " target TEXT,"
+        " time INTEGER,"
+        " timeNanos INTEGER,"
+        " inbound BOOLEAN,"
+        " duration INTEGER,"
+        " connected INTEGER,"
+        " displayName TEXT,"
+        " number TEXT,"
+        " prefix TEXT,"
+        " result INTEGER,"
+        " resultDetails INTEGER,"
+        " via INTEGER,"
+        " viaDetails INTEGER,"
+        " cce BOOLEAN,"
+        " recordId TEXT,"
+        " voicemailId TEXT,"
+        " record TEXT,"
+        " labels TEXT,"
+        " CONSTRAINT Pk_journal_name PRIMARY KEY (name))",
+        "CREATE INDEX Idx_journal_event_id ON journal (name)",
 
-    "CREATE TABLE role ("
-    " id INTEGER NOT NULL,"
-    " name TEXT,"
-    " display_name TEXT,"
-    " CONSTRAINT Pk_role_id PRIMARY KEY (id))",
+        "CREATE TABLE role ("
+        " id INTEGER NOT NULL,"
+        " name TEXT,"
+        " display_name TEXT,"
+        " CONSTRAINT Pk_role_id PRIMARY KEY (id))",
 
-    "CREATE TABLE rosterrole ("
-    " roster_id INTEGER NOT NULL,"
-    " role_id INTEGER NOT NULL,"
-    " CONSTRAINT Pk_rosterole_roster_id_folder_id PRIMARY KEY (roster_id, role_id))",
-    "CREATE INDEX Idx_rosterrole_role_id ON rosterrole (role_id)",
-    "CREATE INDEX Idx_rosterrole_roster_id ON rosterrole (roster_id)",
+        "CREATE TABLE rosterrole ("
+        " roster_id INTEGER NOT NULL,"
+        " role_id INTEGER NOT NULL,"
+        " CONSTRAINT Pk_rosterole_roster_id_folder_id PRIMARY KEY (roster_id, role_id))",
+        "CREATE INDEX Idx_rosterrole_role_id ON rosterrole (role_id)",
+        "CREATE INDEX Idx_rosterrole_roster_id ON rosterrole (roster_id)",
 };
 
 // Adds the columns that are missing, in order. A column that a earlier run
@@ -169,16 +169,16 @@ QJsonObject legacyAction(int type, const QString &name, int mode, const QJsonObj
 {
     const auto [internal, external] = actionFlags(mode);
     return QJsonObject{
-        {QStringLiteral("type"), type},
-        {QStringLiteral("name"), name},
-        {QStringLiteral("internal"), internal},
-        {QStringLiteral("external"), external},
-        {QStringLiteral("team"), 0},
-        {QStringLiteral("callStateModeIdx"), 0},
-        {QStringLiteral("enabled"), 1},
-        {QStringLiteral("favorite"), 0},
-        {QStringLiteral("timestamp"), QDateTime::currentMSecsSinceEpoch()},
-        {QStringLiteral("action"), action},
+            {QStringLiteral("type"), type},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("internal"), internal},
+            {QStringLiteral("external"), external},
+            {QStringLiteral("team"), 0},
+            {QStringLiteral("callStateModeIdx"), 0},
+            {QStringLiteral("enabled"), 1},
+            {QStringLiteral("favorite"), 0},
+            {QStringLiteral("timestamp"), QDateTime::currentMSecsSinceEpoch()},
+            {QStringLiteral("action"), action},
     };
 }
 
@@ -193,10 +193,10 @@ int foldLegacyActions(MigrationContext &context)
     if (!appPath.isEmpty()) {
         const QString appParameters = readSettingString(db, QStringLiteral("actions~appParameters"));
         const int mode = readSettingInt(db, QStringLiteral("actions~appMode"));
-        actions.insert(QUuid::createUuid().toString(),
-                       legacyAction(0, appPath, mode,
-                                    {{QStringLiteral("appPath"), appPath},
-                                     {QStringLiteral("appParameters"), appParameters}}));
+        actions.insert(
+                QUuid::createUuid().toString(),
+                legacyAction(0, appPath, mode,
+                             {{QStringLiteral("appPath"), appPath}, {QStringLiteral("appParameters"), appParameters}}));
     }
 
     const QString url = readSettingString(db, QStringLiteral("actions~url"));
@@ -256,8 +256,8 @@ int rosterProfileColumns220(MigrationContext &context)
                               {QStringLiteral("status_color"), QStringLiteral("INTEGER")},
                               {QStringLiteral("profile_displayName"), QStringLiteral("TEXT")},
                               {QStringLiteral("publish_icon"), QStringLiteral("TEXT")}})
-        ? Done
-        : Failed;
+                   ? Done
+                   : Failed;
 }
 
 int outlookFolders230(MigrationContext &context)
@@ -269,15 +269,15 @@ int outlookFolders230(MigrationContext &context)
     QJsonArray folders;
     for (int i = 0; i < ids.size(); ++i) {
         folders.append(QJsonObject{
-            {QStringLiteral("displayName"), QStringLiteral("Migrated Outlook Folder %1").arg(i + 1)},
-            {QStringLiteral("entryId"), ids.at(i)},
-            {QStringLiteral("storeId"), QString()},
+                {QStringLiteral("displayName"), QStringLiteral("Migrated Outlook Folder %1").arg(i + 1)},
+                {QStringLiteral("entryId"), ids.at(i)},
+                {QStringLiteral("storeId"), QString()},
         });
     }
     return insertSetting(context.db, QStringLiteral("outlook~folders"),
                          QJsonDocument(folders).toJson(QJsonDocument::Indented))
-        ? Done
-        : Failed;
+                   ? Done
+                   : Failed;
 }
 
 int removeAudioDevices240(MigrationContext &context)
@@ -307,8 +307,8 @@ int extensionSwitchTable260(MigrationContext &context)
                                               " source TEXT,"
                                               " target TEXT,"
                                               " CONSTRAINT Pk_extensionswitch_name PRIMARY KEY (name))"))
-        ? Done
-        : Failed;
+                   ? Done
+                   : Failed;
 }
 
 int rosterEventTime280(MigrationContext &context)
@@ -317,8 +317,8 @@ int rosterEventTime280(MigrationContext &context)
         return Done;
     return addMissingColumns(context.db, QStringLiteral("roster"),
                              {{QStringLiteral("event_time"), QStringLiteral("INTEGER DEFAULT 0")}})
-        ? Done
-        : Failed;
+                   ? Done
+                   : Failed;
 }
 
 int emojiReactionTable290(MigrationContext &context)
@@ -334,14 +334,15 @@ int emojiReactionTable290(MigrationContext &context)
         return Failed;
     return execSql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_emojireaction_receiving_event_id"
                                       " ON emojireaction (receiving_event_id)"))
-        ? Done
-        : Failed;
+                   ? Done
+                   : Failed;
 }
 
 int dropRosterUserState300(MigrationContext &context)
 {
     const QSqlDatabase &db = context.db;
-    if (!tableExists(db, QStringLiteral("roster")) || !columnExists(db, QStringLiteral("roster"), QStringLiteral("user_state")))
+    if (!tableExists(db, QStringLiteral("roster"))
+        || !columnExists(db, QStringLiteral("roster"), QStringLiteral("user_state")))
         return Done;
     return execSql(db, QStringLiteral("ALTER TABLE roster DROP COLUMN user_state")) ? Done : Failed;
 }
@@ -354,8 +355,8 @@ int journalTranscriptionColumns310(MigrationContext &context)
                              {{QStringLiteral("transcriptionMode"), QStringLiteral("INTEGER DEFAULT 0")},
                               {QStringLiteral("transcriptionResult"), QStringLiteral("INTEGER DEFAULT 0")},
                               {QStringLiteral("transcription"), QStringLiteral("TEXT DEFAULT ''")}})
-        ? Done
-        : Failed;
+                   ? Done
+                   : Failed;
 }
 
 int rosterPublicGroupUrl320(MigrationContext &context)
@@ -364,8 +365,8 @@ int rosterPublicGroupUrl320(MigrationContext &context)
         return Done;
     return addMissingColumns(context.db, QStringLiteral("roster"),
                              {{QStringLiteral("public_group_url"), QStringLiteral("TEXT")}})
-        ? Done
-        : Failed;
+                   ? Done
+                   : Failed;
 }
 
 int journalAnnotations330(MigrationContext &context)
@@ -375,9 +376,10 @@ int journalAnnotations330(MigrationContext &context)
         return Done;
     if (!addMissingColumns(db, QStringLiteral("journal"), {{QStringLiteral("annotations"), QStringLiteral("TEXT")}}))
         return Failed;
-    return execSql(db, QStringLiteral("UPDATE journal SET handled = (time + 10) WHERE handled = 1 AND annotatable = 1;"))
-        ? Done
-        : Failed;
+    return execSql(db,
+                   QStringLiteral("UPDATE journal SET handled = (time + 10) WHERE handled = 1 AND annotatable = 1;"))
+                   ? Done
+                   : Failed;
 }
 
 namespace {
@@ -425,10 +427,10 @@ QString labelsAsObject(const QString &stored)
             continue;
         const QJsonObject object = element.toObject();
         labels.insert(key, QJsonObject{
-                               {QStringLiteral("n"), labelMember(object, QStringLiteral("n"))},
-                               {QStringLiteral("t"), labelMember(object, QStringLiteral("t"))},
-                               {QStringLiteral("v"), labelMember(object, QStringLiteral("v"))},
-                               {QStringLiteral("val"), labelMember(object, QStringLiteral("val"))},
+                                   {QStringLiteral("n"), labelMember(object, QStringLiteral("n"))},
+                                   {QStringLiteral("t"), labelMember(object, QStringLiteral("t"))},
+                                   {QStringLiteral("v"), labelMember(object, QStringLiteral("v"))},
+                                   {QStringLiteral("val"), labelMember(object, QStringLiteral("val"))},
                            });
     }
     return QString::fromUtf8(QJsonDocument(labels).toJson(QJsonDocument::Compact));
@@ -488,7 +490,8 @@ int whatsappTable360(MigrationContext &context)
 {
     const QSqlDatabase &db = context.db;
     if (tableExists(db, QStringLiteral("roster"))
-        && !addMissingColumns(db, QStringLiteral("roster"), {{QStringLiteral("has_waba"), QStringLiteral("INTEGER DEFAULT 0")}}))
+        && !addMissingColumns(db, QStringLiteral("roster"),
+                              {{QStringLiteral("has_waba"), QStringLiteral("INTEGER DEFAULT 0")}}))
         return Failed;
     if (!execSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS whatsapp ("
                                     " name TEXT NOT NULL PRIMARY KEY,"
@@ -503,7 +506,7 @@ int whatsappTable360(MigrationContext &context)
                                     " content TEXT)")))
         return Failed;
     return execSql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_name ON whatsapp (name)")) ? Done
-                                                                                                           : Failed;
+                                                                                                          : Failed;
 }
 
 int voicemailTranscriptions370(MigrationContext &context)
@@ -521,9 +524,9 @@ int voicemailTranscriptions370(MigrationContext &context)
     select.setForwardOnly(true);
     select.prepare(QStringLiteral("SELECT name, time, timeNanos, record, transcriptionMode, %1, %2, annotations"
                                   " FROM journal WHERE %3 IS NOT NULL AND (%1 <> 0 OR %2 <> '')")
-                       .arg(hasResult ? QStringLiteral("transcriptionResult") : QStringLiteral("0"),
-                            hasText ? QStringLiteral("transcription") : QStringLiteral("''"),
-                            hasText ? QStringLiteral("transcription") : QStringLiteral("''")));
+                           .arg(hasResult ? QStringLiteral("transcriptionResult") : QStringLiteral("0"),
+                                hasText ? QStringLiteral("transcription") : QStringLiteral("''"),
+                                hasText ? QStringLiteral("transcription") : QStringLiteral("''")));
     if (!execStep(select))
         return Failed;
 
@@ -535,12 +538,12 @@ int voicemailTranscriptions370(MigrationContext &context)
         const qint64 time = util::integerOf<qint64>(select.value(1), 0, util::Fraction::Truncate);
         const qint64 timeNanos = util::integerOf<qint64>(select.value(2), 0, util::Fraction::Truncate);
         const QJsonObject record{
-            {QStringLiteral("record"), select.value(3).toString()},
-            {QStringLiteral("transcriptionResult"), util::integerOf<int>(select.value(5))},
-            {QStringLiteral("transcription"), select.value(6).toString()},
-            {QStringLiteral("segmentIndex"), 0},
-            {QStringLiteral("timeStamp"), time * 1000 + timeNanos / 1000000},
-            {QStringLiteral("type"), 1},
+                {QStringLiteral("record"), select.value(3).toString()},
+                {QStringLiteral("transcriptionResult"), util::integerOf<int>(select.value(5))},
+                {QStringLiteral("transcription"), select.value(6).toString()},
+                {QStringLiteral("segmentIndex"), 0},
+                {QStringLiteral("timeStamp"), time * 1000 + timeNanos / 1000000},
+                {QStringLiteral("type"), 1},
         };
 
         const QString annotationsText = select.value(7).toString();
@@ -582,14 +585,14 @@ int queryIndexes380(MigrationContext &context)
     //   row of a source and the newest change of a switch: the last
     //   activity of every roster entry.
     static const char *const statements[] = {
-        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_conversation ON chatmessage"
-        " (sender_id, receiver_id, type, CAST(REPLACE(event_id, 'events/event-', '') AS INT), event_id)",
-        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_event ON chatmessage"
-        " (receiver_id, CAST(REPLACE(event_id, 'events/event-', '') AS INT))",
-        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_sender_time ON chatmessage (sender_id, tmstmp)",
-        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_time ON chatmessage (receiver_id, tmstmp)",
-        "CREATE INDEX IF NOT EXISTS Idx_journal_source_time ON journal (source, time)",
-        "CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target ON extensionswitch (target, updated)",
+            "CREATE INDEX IF NOT EXISTS Idx_chatmessage_conversation ON chatmessage"
+            " (sender_id, receiver_id, type, CAST(REPLACE(event_id, 'events/event-', '') AS INT), event_id)",
+            "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_event ON chatmessage"
+            " (receiver_id, CAST(REPLACE(event_id, 'events/event-', '') AS INT))",
+            "CREATE INDEX IF NOT EXISTS Idx_chatmessage_sender_time ON chatmessage (sender_id, tmstmp)",
+            "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_time ON chatmessage (receiver_id, tmstmp)",
+            "CREATE INDEX IF NOT EXISTS Idx_journal_source_time ON journal (source, time)",
+            "CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target ON extensionswitch (target, updated)",
     };
     for (const char *statement : statements) {
         if (!execSql(context.db, QString::fromLatin1(statement)))
@@ -609,8 +612,8 @@ int pendingChatTable920(MigrationContext &context)
                                               " content TEXT NOT NULL,"
                                               " tmstmp INTEGER NOT NULL,"
                                               " type INTEGER NOT NULL)"))
-               ? 0
-               : 1;
+                   ? 0
+                   : 1;
 }
 
 // Chat texts whose request went out without an answer, by the temporary id
@@ -627,8 +630,8 @@ int unconfirmedTextTable960(MigrationContext &context)
                                               " sends INTEGER NOT NULL,"
                                               " stored_as TEXT NOT NULL DEFAULT '',"
                                               " copies_left INTEGER NOT NULL DEFAULT 0)"))
-               ? 0
-               : 1;
+                   ? 0
+                   : 1;
 }
 
 } // namespace vx::migration::steps

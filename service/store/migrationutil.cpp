@@ -92,8 +92,7 @@ int readSettingInt(const QSqlDatabase &db, const QString &key)
 QStringList readSettingStringList(const QSqlDatabase &db, const QString &key)
 {
     const QVariant value = readSetting(db, key);
-    const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
-                                                                       : value.toString().toUtf8();
+    const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
     QStringList result;
     const auto array = QJsonDocument::fromJson(bytes).array();
     for (const auto &element : array) {

@@ -20,7 +20,6 @@ namespace service::store {
 
 namespace {
 
-
 QByteArray serialised(const QJsonObject &object)
 {
     // QJsonObject keeps its keys sorted; the indented form puts one member
@@ -137,16 +136,15 @@ void NoteStore::initialize() {}
 QJsonObject NoteStore::annotationToJson(const data::JournalAnnotationPtr &annotation)
 {
     return QJsonObject{
-        {QStringLiteral("author"), annotation->author() ? annotation->author()->name() : QString()},
-        {QStringLiteral("message"), annotation->text()},
-        {QStringLiteral("symbol"), int(annotation->symbol())},
-        {QStringLiteral("timestamp"), double(annotation->time().toMSecsSinceEpoch())},
-        {QStringLiteral("eventId"), annotation->eventId()},
+            {QStringLiteral("author"), annotation->author() ? annotation->author()->name() : QString()},
+            {QStringLiteral("message"), annotation->text()},
+            {QStringLiteral("symbol"), int(annotation->symbol())},
+            {QStringLiteral("timestamp"), double(annotation->time().toMSecsSinceEpoch())},
+            {QStringLiteral("eventId"), annotation->eventId()},
     };
 }
 
-bool NoteStore::appendNotes(const QString &key, const QList<data::JournalAnnotationPtr> &annotations,
-                            bool &isWhatsapp)
+bool NoteStore::appendNotes(const QString &key, const QList<data::JournalAnnotationPtr> &annotations, bool &isWhatsapp)
 {
     return append(key, annotations, isWhatsapp, journalsql::NotesKey);
 }
@@ -170,10 +168,10 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
     const QString journalCondition = notes      ? QStringLiteral("(name=:name OR record=:name)")
                                      : byRecord ? QStringLiteral("record=:name AND annotatable = 1")
                                                 : QStringLiteral("name=:name");
-    QSqlQuery &find = cachedQuery(
-        QStringLiteral("SELECT name, content as c, 1 as iswa FROM whatsapp WHERE name=:name UNION ALL "
-                       "SELECT name, annotations as c, 0 as iswa FROM journal WHERE %1;")
-            .arg(journalCondition));
+    QSqlQuery &find =
+            cachedQuery(QStringLiteral("SELECT name, content as c, 1 as iswa FROM whatsapp WHERE name=:name UNION ALL "
+                                       "SELECT name, annotations as c, 0 as iswa FROM journal WHERE %1;")
+                                .arg(journalCondition));
     find.bindValue(QStringLiteral(":name"), key);
     QList<std::tuple<QString, QString, bool>> rows;
     if (execQuery(find)) {
@@ -190,9 +188,9 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
     auto unit = transaction();
     isWhatsapp = std::get<2>(rows.first());
     const QString update =
-        isWhatsapp ? QStringLiteral("UPDATE whatsapp SET content = ? WHERE name = ?;")
-        : byRecord ? QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ? AND annotatable = 1;")
-                   : QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ?;");
+            isWhatsapp ? QStringLiteral("UPDATE whatsapp SET content = ? WHERE name = ?;")
+            : byRecord ? QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ? AND annotatable = 1;")
+                       : QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ?;");
     QSqlQuery &query = cachedQuery(update);
     for (const auto &[name, stored, messenger] : std::as_const(rows)) {
         if (messenger != isWhatsapp)
@@ -215,22 +213,22 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
     if (data::Account *owner = account())
         fullName = owner->roster()->resolveIdentity(author, tr("Someone"))->fullName();
     const QJsonObject mark{
-        {QStringLiteral("author"), author},
-        {QStringLiteral("message"), tr("%1 marked this entry as read").arg(fullName)},
-        {QStringLiteral("timestamp"), double(time.toMSecsSinceEpoch())},
-        {QStringLiteral("symbol"), 0},
-        {QStringLiteral("eventId"), eventId},
+            {QStringLiteral("author"), author},
+            {QStringLiteral("message"), tr("%1 marked this entry as read").arg(fullName)},
+            {QStringLiteral("timestamp"), double(time.toMSecsSinceEpoch())},
+            {QStringLiteral("symbol"), 0},
+            {QStringLiteral("eventId"), eventId},
     };
     const QString upTo = QString::number(data::resource::numericIdOf(eventId));
     const qint64 handled = time.toSecsSinceEpoch();
 
     // Rows up to the event that are still unread; the same condition picks
     // the rows of each statement below.
-    const QString upToCondition = QStringLiteral(
-        "CAST(REPLACE(name, 'events/event-', '') AS INT) <= :eventId AND handled <= 0");
+    const QString upToCondition =
+            QStringLiteral("CAST(REPLACE(name, 'events/event-', '') AS INT) <= :eventId AND handled <= 0");
 
-    QSqlQuery messages = prepareQuery(
-        QStringLiteral("SELECT name, content, number FROM whatsapp WHERE %1;").arg(upToCondition));
+    QSqlQuery messages =
+            prepareQuery(QStringLiteral("SELECT name, content, number FROM whatsapp WHERE %1;").arg(upToCondition));
     messages.bindValue(QStringLiteral(":eventId"), upTo);
     if (!execQuery(messages)) {
         qCDebug(lcNoteStore) << "Failed to get content from whatsapp:" << eventId;
@@ -245,7 +243,7 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
     // every other row (plain message text, later rows of a marked number)
     // only its handled value, all in one statement at the end.
     QSqlQuery withMark = prepareQuery(QStringLiteral(
-        "UPDATE whatsapp SET handled = :timestamp, content = :annotation WHERE name = :name AND handled <= 0;"));
+            "UPDATE whatsapp SET handled = :timestamp, content = :annotation WHERE name = :name AND handled <= 0;"));
     QSet<QString> marked;
     for (const auto &[name, content, number] : std::as_const(messageRows)) {
         if (marked.contains(number))
@@ -264,8 +262,8 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
             return false;
         marked.insert(number);
     }
-    QSqlQuery handledOnly = prepareQuery(
-        QStringLiteral("UPDATE whatsapp SET handled = :timestamp WHERE %1;").arg(upToCondition));
+    QSqlQuery handledOnly =
+            prepareQuery(QStringLiteral("UPDATE whatsapp SET handled = :timestamp WHERE %1;").arg(upToCondition));
     handledOnly.bindValue(QStringLiteral(":timestamp"), handled);
     handledOnly.bindValue(QStringLiteral(":eventId"), upTo);
     if (!execQuery(handledOnly))
@@ -293,7 +291,7 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
     }
     QSqlQuery journal(db);
     journal.prepare(QStringLiteral("UPDATE journal SET handled = :timestamp, annotations = %1(annotations) WHERE %2;")
-                        .arg(QLatin1String(MarkFunction::Name), journalCondition));
+                            .arg(QLatin1String(MarkFunction::Name), journalCondition));
     journal.bindValue(QStringLiteral(":timestamp"), handled);
     journal.bindValue(QStringLiteral(":eventId"), upTo);
     if (!execQuery(journal))

@@ -29,8 +29,7 @@ public:
     // `isWhatsapp` tells whether the rows found were messenger rows; it is
     // left alone when no row matched.
     bool appendNotes(const QString &key, const QList<data::JournalAnnotationPtr> &annotations, bool &isWhatsapp);
-    bool appendAnnotations(const QString &key, const QList<data::JournalAnnotationPtr> &annotations,
-                           bool &isWhatsapp);
+    bool appendAnnotations(const QString &key, const QList<data::JournalAnnotationPtr> &annotations, bool &isWhatsapp);
     // Marks every unhandled messenger row and annotatable journal row up to
     // the event as handled at `time`, with one read mark per journal row and
     // per messenger number.

@@ -17,14 +17,14 @@ RoleStore::~RoleStore() = default;
 bool RoleStore::storeRoles(const QList<data::RolePtr> &roles)
 {
     auto unit = transaction();
-    QSqlQuery upsert = prepareQuery(QStringLiteral(
-        "INSERT INTO role (id, name, display_name) VALUES (:id, :name, :displayName)"
-        " ON CONFLICT(id) DO UPDATE SET name=excluded.name, display_name=excluded.display_name"));
+    QSqlQuery upsert = prepareQuery(
+            QStringLiteral("INSERT INTO role (id, name, display_name) VALUES (:id, :name, :displayName)"
+                           " ON CONFLICT(id) DO UPDATE SET name=excluded.name, display_name=excluded.display_name"));
     QSqlQuery removeMembers = prepareQuery(QStringLiteral("DELETE FROM rosterrole WHERE role_id = :role_id"));
     // A member the roster does not know (yet) would fail the NOT NULL
     // column; it is left out instead of undoing the whole contact list.
-    QSqlQuery insertMember = prepareQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO rosterrole (roster_id, role_id) SELECT id, :role_id FROM roster WHERE name = :contact_name"));
+    QSqlQuery insertMember = prepareQuery(QStringLiteral("INSERT OR IGNORE INTO rosterrole (roster_id, role_id) SELECT "
+                                                         "id, :role_id FROM roster WHERE name = :contact_name"));
     // What is stored already is not written again: a role whose row and
     // members are as given is left alone.
     QSqlQuery storedRoles = prepareQuery(QStringLiteral("SELECT id, name, display_name FROM role"));
@@ -37,8 +37,8 @@ bool RoleStore::storeRoles(const QList<data::RolePtr> &roles)
     storedRoles.finish();
     // The members of every role in one read. A membership whose roster row
     // is gone reads as a null name.
-    QSqlQuery storedMembers = prepareQuery(QStringLiteral(
-        "SELECT rosterrole.role_id, roster.name FROM rosterrole LEFT JOIN roster ON roster.id = rosterrole.roster_id"));
+    QSqlQuery storedMembers = prepareQuery(QStringLiteral("SELECT rosterrole.role_id, roster.name FROM rosterrole LEFT "
+                                                          "JOIN roster ON roster.id = rosterrole.roster_id"));
     storedMembers.setForwardOnly(true);
     if (!execQuery(storedMembers))
         return false;
@@ -112,9 +112,9 @@ QList<data::RolePtr> RoleStore::roles()
 QSet<QString> RoleStore::rolesOfContact(const QString &contactName)
 {
     QSet<QString> names;
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT role.name FROM role INNER JOIN rosterrole ON role.id = rosterrole.role_id"
-        " WHERE rosterrole.roster_id = (SELECT id FROM roster WHERE name = :contact_name)"));
+    QSqlQuery query = prepareQuery(
+            QStringLiteral("SELECT role.name FROM role INNER JOIN rosterrole ON role.id = rosterrole.role_id"
+                           " WHERE rosterrole.roster_id = (SELECT id FROM roster WHERE name = :contact_name)"));
     query.bindValue(QStringLiteral(":contact_name"), contactName);
     if (!execQuery(query))
         return names;
@@ -127,8 +127,8 @@ QHash<QString, QSet<QString>> RoleStore::rolesOfContacts()
 {
     QHash<QString, QSet<QString>> roles;
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT roster.name, role.name FROM rosterrole INNER JOIN role ON role.id = rosterrole.role_id"
-        " INNER JOIN roster ON roster.id = rosterrole.roster_id"));
+            "SELECT roster.name, role.name FROM rosterrole INNER JOIN role ON role.id = rosterrole.role_id"
+            " INNER JOIN roster ON roster.id = rosterrole.roster_id"));
     query.setForwardOnly(true);
     if (!execQuery(query))
         return roles;
@@ -140,10 +140,11 @@ QHash<QString, QSet<QString>> RoleStore::rolesOfContacts()
 void RoleStore::addMember(const QString &roleName, const QString &memberName)
 {
     auto unit = transaction();
-    QSqlQuery insert = prepareQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO rosterrole (roster_id, role_id) SELECT (SELECT id FROM roster WHERE name = :memberName),"
-        " (SELECT id FROM role WHERE name = :folderName) WHERE EXISTS (SELECT 1 FROM roster WHERE name = :memberName)"
-        " AND EXISTS (SELECT 1 FROM role WHERE name = :folderName)"));
+    QSqlQuery insert = prepareQuery(QStringLiteral("INSERT OR IGNORE INTO rosterrole (roster_id, role_id) SELECT "
+                                                   "(SELECT id FROM roster WHERE name = :memberName),"
+                                                   " (SELECT id FROM role WHERE name = :folderName) WHERE EXISTS "
+                                                   "(SELECT 1 FROM roster WHERE name = :memberName)"
+                                                   " AND EXISTS (SELECT 1 FROM role WHERE name = :folderName)"));
     insert.bindValue(QStringLiteral(":memberName"), memberName);
     insert.bindValue(QStringLiteral(":folderName"), roleName);
     if (execQuery(insert))
@@ -153,9 +154,9 @@ void RoleStore::addMember(const QString &roleName, const QString &memberName)
 void RoleStore::removeMember(const QString &roleName, const QString &memberName)
 {
     auto unit = transaction();
-    QSqlQuery remove = prepareQuery(QStringLiteral(
-        "DELETE FROM rosterrole WHERE roster_id = (SELECT id FROM roster WHERE name = :memberName)"
-        " AND role_id = (SELECT id FROM role WHERE name = :folderName)"));
+    QSqlQuery remove = prepareQuery(
+            QStringLiteral("DELETE FROM rosterrole WHERE roster_id = (SELECT id FROM roster WHERE name = :memberName)"
+                           " AND role_id = (SELECT id FROM role WHERE name = :folderName)"));
     remove.bindValue(QStringLiteral(":memberName"), memberName);
     remove.bindValue(QStringLiteral(":folderName"), roleName);
     if (execQuery(remove))
@@ -166,7 +167,7 @@ bool RoleStore::removeRole(const QString &roleName)
 {
     auto unit = transaction();
     QSqlQuery members = prepareQuery(
-        QStringLiteral("DELETE FROM rosterrole WHERE role_id = (SELECT id FROM role WHERE name = :role_name)"));
+            QStringLiteral("DELETE FROM rosterrole WHERE role_id = (SELECT id FROM role WHERE name = :role_name)"));
     members.bindValue(QStringLiteral(":role_name"), roleName);
     if (!execQuery(members))
         return false;

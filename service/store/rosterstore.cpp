@@ -7,29 +7,29 @@
 #include <QStringBuilder>
 
 #include "data/account.h"
-#include "data/contacts/aiagent.h"
 #include "data/chat/conversation.h"
-#include "data/contacts/clientstate.h"
-#include "data/linekeys/doorbell.h"
-#include "data/environment.h"
-#include "data/linekeys/extensionswitch.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
-#include "data/contacts/guest.h"
 #include "data/chat/participantlistmodel.h"
+#include "data/contacts/aiagent.h"
+#include "data/contacts/clientstate.h"
+#include "data/contacts/guest.h"
+#include "data/environment.h"
+#include "data/linekeys/doorbell.h"
+#include "data/linekeys/extensionswitch.h"
 #include "data/phonebookentry.h"
 #include "data/phonestate.h"
 #include "data/recordcolumns.h"
 #include "data/resource.h"
-#include "data/teams/teamentry.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
+#include "data/teams/teamentry.h"
 #include "service/registry.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/contactlistwriter.h"
 #include "service/store/storetransaction.h"
-#include "util/random.h"
 #include "util/numbers.h"
+#include "util/random.h"
 
 Q_LOGGING_CATEGORY(lcRosterStore, "RosterUserStore")
 
@@ -58,16 +58,19 @@ enum RowType {
 // Columns no kind reads (the row id, bookkeeping times, has_mobile, state,
 // role) are left out: every value of every row is converted as it is read.
 const QString RosterQueryText = QStringLiteral(
-    "SELECT name, username, type, favorite, hidden, display_name, avatar, extension, fax_number, mobile_number, "
-    "home_number, email, client_state, phone_state, redirection, location_name, activity_description, status_text, "
-    "status_icon, status_color, profile_displayName, publish_icon, event_time, description, muted, group_type, "
-    "group_uuid, group_pin, public_group_url, has_waba, switch_state, doorbell_image_url, doorbell_video_url, "
-    "doorbell_can_open_door, CASE type WHEN 1 THEN (SELECT max(tmstmp) FROM chatmessage WHERE receiver_id=r.id) WHEN 6 THEN (SELECT "
-    "max(updated) FROM extensionswitch WHERE target=r.name) WHEN 7 THEN (SELECT j.time FROM journal j WHERE "
-    "j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000 ELSE max(IFNULL((SELECT max(tmstmp) FROM chatmessage WHERE "
-    "receiver_id=r.id), 0), IFNULL((SELECT m.tmstmp FROM chatmessage m WHERE m.sender_id=r.id AND (SELECT type FROM "
-    "roster WHERE id=m.receiver_id) IN (0) ORDER BY m.tmstmp DESC LIMIT 1), 0), IFNULL((SELECT j.time FROM journal j "
-    "WHERE j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000, 0)) END last_activity FROM roster r ");
+        "SELECT name, username, type, favorite, hidden, display_name, avatar, extension, fax_number, mobile_number, "
+        "home_number, email, client_state, phone_state, redirection, location_name, activity_description, status_text, "
+        "status_icon, status_color, profile_displayName, publish_icon, event_time, description, muted, group_type, "
+        "group_uuid, group_pin, public_group_url, has_waba, switch_state, doorbell_image_url, doorbell_video_url, "
+        "doorbell_can_open_door, CASE type WHEN 1 THEN (SELECT max(tmstmp) FROM chatmessage WHERE receiver_id=r.id) "
+        "WHEN 6 THEN (SELECT "
+        "max(updated) FROM extensionswitch WHERE target=r.name) WHEN 7 THEN (SELECT j.time FROM journal j WHERE "
+        "j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000 ELSE max(IFNULL((SELECT max(tmstmp) FROM chatmessage WHERE "
+        "receiver_id=r.id), 0), IFNULL((SELECT m.tmstmp FROM chatmessage m WHERE m.sender_id=r.id AND (SELECT type "
+        "FROM "
+        "roster WHERE id=m.receiver_id) IN (0) ORDER BY m.tmstmp DESC LIMIT 1), 0), IFNULL((SELECT j.time FROM journal "
+        "j "
+        "WHERE j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000, 0)) END last_activity FROM roster r ");
 
 // The names as the text of a JSON array, for json_each(): written directly,
 // a document of the values would cost more than the statement that reads it.
@@ -279,11 +282,11 @@ bool RosterStore::hideMissingItems(const QList<data::RosterItemPtr> &items)
 RosterStore::Columns RosterStore::commonColumns(const data::RosterItem &item, bool withFavoriteAndAvatar)
 {
     Columns columns{
-        // NOT NULL: an entry without a user name stores the empty text.
-        {QStringLiteral("username"), item.username().isNull() ? QString(QLatin1String("")) : item.username()},
-        {QStringLiteral("display_name"), item.fullName()},
-        {QStringLiteral("update_tmstmp"), seconds(item.updateTimestamp())},
-        {QStringLiteral("event_time"), item.eventTime()},
+            // NOT NULL: an entry without a user name stores the empty text.
+            {QStringLiteral("username"), item.username().isNull() ? QString(QLatin1String("")) : item.username()},
+            {QStringLiteral("display_name"), item.fullName()},
+            {QStringLiteral("update_tmstmp"), seconds(item.updateTimestamp())},
+            {QStringLiteral("event_time"), item.eventTime()},
     };
     if (withFavoriteAndAvatar) {
         columns.append({QStringLiteral("favorite"), item.isFavorite() ? 1 : 0});
@@ -313,20 +316,20 @@ bool RosterStore::insertUser(const data::RosterUserPtr &user)
     const data::ClientStatePtr clientState = user->clientStatePtr();
     const data::PhoneStatePtr phoneState = user->phoneStatePtr();
     columns += Columns{
-        {QStringLiteral("client_state"), clientState ? QVariant(int(clientState->type())) : QVariant()},
-        {QStringLiteral("status_text"), user->statusText()},
-        {QStringLiteral("phone_state"), phoneState ? QVariant(phoneState->type()) : QVariant()},
-        {QStringLiteral("redirection"), phoneState ? phoneState->redirection() : QString()},
-        {QStringLiteral("activity_description"), user->activityDescription()},
-        {QStringLiteral("location_name"), user->location()},
-        {QStringLiteral("extension"), user->phoneNumber()},
-        {QStringLiteral("fax_number"), user->faxNumber()},
-        {QStringLiteral("type"), int(UserRow)},
-        {QStringLiteral("hidden"), user->isHidden() ? 1 : 0},
-        {QStringLiteral("status_icon"), int(user->statusIcon())},
-        {QStringLiteral("status_color"), int(user->statusColor())},
-        {QStringLiteral("profile_displayName"), user->profileDisplayName()},
-        {QStringLiteral("publish_icon"), user->publishIcon() ? 1 : 0},
+            {QStringLiteral("client_state"), clientState ? QVariant(int(clientState->type())) : QVariant()},
+            {QStringLiteral("status_text"), user->statusText()},
+            {QStringLiteral("phone_state"), phoneState ? QVariant(phoneState->type()) : QVariant()},
+            {QStringLiteral("redirection"), phoneState ? phoneState->redirection() : QString()},
+            {QStringLiteral("activity_description"), user->activityDescription()},
+            {QStringLiteral("location_name"), user->location()},
+            {QStringLiteral("extension"), user->phoneNumber()},
+            {QStringLiteral("fax_number"), user->faxNumber()},
+            {QStringLiteral("type"), int(UserRow)},
+            {QStringLiteral("hidden"), user->isHidden() ? 1 : 0},
+            {QStringLiteral("status_icon"), int(user->statusIcon())},
+            {QStringLiteral("status_color"), int(user->statusColor())},
+            {QStringLiteral("profile_displayName"), user->profileDisplayName()},
+            {QStringLiteral("publish_icon"), user->publishIcon() ? 1 : 0},
     };
     if (!writeRow(user->name(), columns, {}, Insert::Plain))
         return false;
@@ -349,14 +352,14 @@ bool RosterStore::insertGroup(const data::GroupPtr &group, const QList<data::Gro
     auto unit = transaction();
     Columns columns = commonColumns(*group, true);
     columns += Columns{
-        {QStringLiteral("type"), int(GroupRow)},
-        {QStringLiteral("muted"),
-         group->mutedUntil().isValid() ? QVariant(group->mutedUntil().toMSecsSinceEpoch()) : QVariant()},
-        {QStringLiteral("description"), group->description()},
-        {QStringLiteral("group_uuid"), group->uuid()},
-        {QStringLiteral("group_type"), QString::number(int(group->type()))},
-        {QStringLiteral("group_pin"), group->pin()},
-        {QStringLiteral("public_group_url"), group->publicUrl().toString()},
+            {QStringLiteral("type"), int(GroupRow)},
+            {QStringLiteral("muted"),
+             group->mutedUntil().isValid() ? QVariant(group->mutedUntil().toMSecsSinceEpoch()) : QVariant()},
+            {QStringLiteral("description"), group->description()},
+            {QStringLiteral("group_uuid"), group->uuid()},
+            {QStringLiteral("group_type"), QString::number(int(group->type()))},
+            {QStringLiteral("group_pin"), group->pin()},
+            {QStringLiteral("public_group_url"), group->publicUrl().toString()},
     };
     // A group that is written is in the roster again; a new row starts
     // visible through the column's default.
@@ -378,11 +381,11 @@ bool RosterStore::writeTeam(const data::TeamPtr &team, QDateTime &expiry)
     }
     Columns columns = commonColumns(*team, true);
     columns += Columns{
-        {QStringLiteral("extension"), team->phoneNumber()},
-        {QStringLiteral("expires_tmstmp"), expiry.toMSecsSinceEpoch()},
-        {QStringLiteral("type"), int(TeamRow)},
-        {QStringLiteral("hidden"), team->isHidden() ? 1 : 0},
-        {QStringLiteral("has_waba"), team->hasWaba() ? 1 : 0},
+            {QStringLiteral("extension"), team->phoneNumber()},
+            {QStringLiteral("expires_tmstmp"), expiry.toMSecsSinceEpoch()},
+            {QStringLiteral("type"), int(TeamRow)},
+            {QStringLiteral("hidden"), team->isHidden() ? 1 : 0},
+            {QStringLiteral("has_waba"), team->hasWaba() ? 1 : 0},
     };
     if (!writeRow(team->name(), columns, {}, Insert::OrIgnore))
         return false;
@@ -398,13 +401,13 @@ bool RosterStore::writePhonebookEntry(const data::PhonebookEntryPtr &entry)
     auto unit = transaction();
     Columns columns = commonColumns(*entry, true);
     columns += Columns{
-        {QStringLiteral("type"), int(PhonebookRow)},
-        {QStringLiteral("hidden"), entry->isHidden() ? 1 : 0},
-        {QStringLiteral("extension"), entry->phoneNumber()},
-        {QStringLiteral("fax_number"), entry->faxNumber()},
-        {QStringLiteral("mobile_number"), entry->mobileNumber()},
-        {QStringLiteral("home_number"), entry->homeNumber()},
-        {QStringLiteral("email"), entry->email()},
+            {QStringLiteral("type"), int(PhonebookRow)},
+            {QStringLiteral("hidden"), entry->isHidden() ? 1 : 0},
+            {QStringLiteral("extension"), entry->phoneNumber()},
+            {QStringLiteral("fax_number"), entry->faxNumber()},
+            {QStringLiteral("mobile_number"), entry->mobileNumber()},
+            {QStringLiteral("home_number"), entry->homeNumber()},
+            {QStringLiteral("email"), entry->email()},
     };
     if (!writeRow(entry->name(), columns, {}, Insert::OrIgnore))
         return false;
@@ -419,8 +422,8 @@ bool RosterStore::writeGuest(const data::GuestPtr &guest)
     const data::ClientStatePtr clientState = guest->clientStatePtr();
     Columns columns = commonColumns(*guest, false);
     columns += Columns{
-        {QStringLiteral("hidden"), guest->isHidden() ? 1 : 0},
-        {QStringLiteral("client_state"), clientState ? QVariant(int(clientState->type())) : QVariant()},
+            {QStringLiteral("hidden"), guest->isHidden() ? 1 : 0},
+            {QStringLiteral("client_state"), clientState ? QVariant(int(clientState->type())) : QVariant()},
     };
     if (!writeRow(guest->name(), columns, {{QStringLiteral("type"), int(GuestRow)}}, Insert::Plain))
         return false;
@@ -443,9 +446,9 @@ bool RosterStore::writeExtensionSwitch(const data::ExtensionSwitchPtr &extension
     // A switch has no user name.
     columns[0].second = QString(QLatin1String(""));
     columns += Columns{
-        {QStringLiteral("hidden"), extensionSwitch->isHidden() ? 1 : 0},
-        {QStringLiteral("switch_state"), extensionSwitch->state() ? 1 : 0},
-        {QStringLiteral("extension"), extensionSwitch->extension()},
+            {QStringLiteral("hidden"), extensionSwitch->isHidden() ? 1 : 0},
+            {QStringLiteral("switch_state"), extensionSwitch->state() ? 1 : 0},
+            {QStringLiteral("extension"), extensionSwitch->extension()},
     };
     if (!writeRow(extensionSwitch->name(), columns, {{QStringLiteral("type"), int(ExtensionSwitchRow)}}, Insert::Plain))
         return false;
@@ -460,13 +463,13 @@ bool RosterStore::writeDoorbell(const data::DoorbellPtr &doorbell)
     const data::PhoneStatePtr phoneState = doorbell->phoneStatePtr();
     Columns columns = commonColumns(*doorbell, true);
     columns += Columns{
-        {QStringLiteral("hidden"), doorbell->isHidden() ? 1 : 0},
-        {QStringLiteral("extension"), doorbell->phoneNumber()},
-        {QStringLiteral("doorbell_image_url"), doorbell->imageUrl()},
-        // Without the credentials a camera URL may carry.
-        {QStringLiteral("doorbell_video_url"), doorbell->videoUrl()},
-        {QStringLiteral("phone_state"), phoneState ? QVariant(phoneState->type()) : QVariant()},
-        {QStringLiteral("doorbell_can_open_door"), doorbell->canOpen() ? 1 : 0},
+            {QStringLiteral("hidden"), doorbell->isHidden() ? 1 : 0},
+            {QStringLiteral("extension"), doorbell->phoneNumber()},
+            {QStringLiteral("doorbell_image_url"), doorbell->imageUrl()},
+            // Without the credentials a camera URL may carry.
+            {QStringLiteral("doorbell_video_url"), doorbell->videoUrl()},
+            {QStringLiteral("phone_state"), phoneState ? QVariant(phoneState->type()) : QVariant()},
+            {QStringLiteral("doorbell_can_open_door"), doorbell->canOpen() ? 1 : 0},
     };
     if (!writeRow(doorbell->name(), columns, {{QStringLiteral("type"), int(DoorbellRow)}}, Insert::Plain))
         return false;
@@ -544,8 +547,8 @@ bool RosterStore::writeRow(const QString &name, const Columns &columns, const Co
             text = QStringLiteral("UPDATE roster SET %1=? WHERE name=?").arg(names.join(QStringLiteral("=?,")));
         } else {
             text = QStringLiteral("INSERT %1INTO roster (name,%2) VALUES (?%3)")
-                       .arg(insert == Insert::OrIgnore ? QStringLiteral("OR IGNORE ") : QString(), names.join(u','),
-                            QStringLiteral(",?").repeated(names.size()));
+                           .arg(insert == Insert::OrIgnore ? QStringLiteral("OR IGNORE ") : QString(), names.join(u','),
+                                QStringLiteral(",?").repeated(names.size()));
         }
         sql = m_rowSql.insert(key, text);
     }
@@ -655,8 +658,8 @@ bool RosterStore::loadParticipants()
     m_batch->participants.clear();
     m_batch->participantsOfGroup.clear();
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT p.name, g.name, r.name, p.pin FROM groupparticipant p LEFT JOIN roster g ON g.id = p.group_id"
-        " LEFT JOIN roster r ON r.id = p.participant_id"));
+            "SELECT p.name, g.name, r.name, p.pin FROM groupparticipant p LEFT JOIN roster g ON g.id = p.group_id"
+            " LEFT JOIN roster r ON r.id = p.participant_id"));
     query.setForwardOnly(true);
     if (!execQuery(query))
         return false;
@@ -677,9 +680,9 @@ QHash<QString, RosterStore::StoredParticipant> RosterStore::storedGroupParticipa
     if (loadParticipants())
         return m_batch->participantsOfGroup.value(groupName);
     QHash<QString, StoredParticipant> rows;
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT name, (SELECT name FROM roster WHERE id=participant_id), pin FROM groupparticipant"
-        " WHERE group_id=(SELECT id FROM roster WHERE name=:groupName)"));
+    QSqlQuery query = prepareQuery(
+            QStringLiteral("SELECT name, (SELECT name FROM roster WHERE id=participant_id), pin FROM groupparticipant"
+                           " WHERE group_id=(SELECT id FROM roster WHERE name=:groupName)"));
     query.bindValue(QStringLiteral(":groupName"), groupName);
     query.setForwardOnly(true);
     if (!execQuery(query))
@@ -795,7 +798,7 @@ bool RosterStore::takeStoredFlags(const QList<data::RosterItemPtr> &items)
     if (byName.isEmpty())
         return true;
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT name, favorite, hidden FROM roster WHERE name IN (SELECT value FROM json_each(:names))"));
+            "SELECT name, favorite, hidden FROM roster WHERE name IN (SELECT value FROM json_each(:names))"));
     query.bindValue(QStringLiteral(":names"), jsonArrayOf(names));
     query.setForwardOnly(true);
     if (!execQuery(query))
@@ -841,7 +844,8 @@ bool RosterStore::readExpires(const QString &name, QDateTime *expiry)
     if (!execQuery(query) || !query.next())
         return false;
     if (expiry)
-        *expiry = QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(query.value(0), 0, util::Fraction::Truncate), Qt::UTC);
+        *expiry = QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(query.value(0), 0, util::Fraction::Truncate),
+                                                 Qt::UTC);
     return true;
 }
 
@@ -855,8 +859,8 @@ bool RosterStore::writeGroupParticipant(const QString &groupName, const data::Gr
     auto unit = transaction();
     const data::ContactPtr contact = participant->contactPtr();
     if (!contact) {
-        qCWarning(lcRosterStore).noquote()
-            << QStringLiteral("Can't write participant %1 because his contact is null").arg(participant->participantName());
+        qCWarning(lcRosterStore).noquote() << QStringLiteral("Can't write participant %1 because his contact is null")
+                                                      .arg(participant->participantName());
         return false;
     }
     if (participantExists(participant->participantName())) {
@@ -875,9 +879,12 @@ bool RosterStore::writeGroupParticipant(const QString &groupName, const data::Gr
         return markSuccess(unit);
     }
     std::optional<QSqlQuery> insertLocal;
-    QSqlQuery &insert = statement(QStringLiteral(
-        "INSERT OR IGNORE INTO groupparticipant(name, participant_id, group_id, pin) VALUES(:name, (SELECT id FROM "
-        "roster WHERE name=:participantName), (SELECT id FROM roster WHERE name=:groupName), :pin);"), insertLocal);
+    QSqlQuery &insert = statement(
+            QStringLiteral(
+                    "INSERT OR IGNORE INTO groupparticipant(name, participant_id, group_id, pin) VALUES(:name, (SELECT "
+                    "id FROM "
+                    "roster WHERE name=:participantName), (SELECT id FROM roster WHERE name=:groupName), :pin);"),
+            insertLocal);
     insert.bindValue(QStringLiteral(":name"), participant->participantName());
     insert.bindValue(QStringLiteral(":participantName"), contact->name());
     insert.bindValue(QStringLiteral(":groupName"), groupName);
@@ -970,9 +977,9 @@ data::GroupParticipantPtr RosterStore::participantOf(const QString &participantN
 data::GroupParticipantPtr RosterStore::groupParticipant(const QString &participantName)
 {
     // With the PIN: a participant read here and written back keeps it.
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT name, (SELECT name FROM roster WHERE id=participant_id) participant_name, pin FROM groupparticipant "
-        "WHERE name=:participantName;"));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT name, (SELECT name FROM roster WHERE id=participant_id) "
+                                                  "participant_name, pin FROM groupparticipant "
+                                                  "WHERE name=:participantName;"));
     query.bindValue(QStringLiteral(":participantName"), participantName);
     if (!execQuery(query) || !query.next())
         return {};
@@ -982,9 +989,9 @@ data::GroupParticipantPtr RosterStore::groupParticipant(const QString &participa
 QList<data::GroupParticipantPtr> RosterStore::loadGroupParticipants(const QString &groupName)
 {
     QList<data::GroupParticipantPtr> participants;
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT name, (SELECT name FROM roster WHERE id=participant_id) participant_name, pin FROM groupparticipant  "
-        "WHERE group_id=(SELECT id FROM roster WHERE name=:groupName);"));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT name, (SELECT name FROM roster WHERE id=participant_id) "
+                                                  "participant_name, pin FROM groupparticipant  "
+                                                  "WHERE group_id=(SELECT id FROM roster WHERE name=:groupName);"));
     query.bindValue(QStringLiteral(":groupName"), groupName);
     if (!execQuery(query))
         return participants;
@@ -1009,8 +1016,8 @@ bool RosterStore::deleteGroupParticipant(const QString &participantName)
 
 bool RosterStore::deleteGroupParticipantsOf(const QString &name)
 {
-    QSqlQuery query = prepareQuery(
-        QStringLiteral("DELETE FROM groupparticipant WHERE participant_id=(SELECT id FROM roster WHERE name=:name);"));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+            "DELETE FROM groupparticipant WHERE participant_id=(SELECT id FROM roster WHERE name=:name);"));
     query.bindValue(QStringLiteral(":name"), name);
     // The names of the deleted rows are not known here: read them again.
     if (m_batch) {
@@ -1031,8 +1038,8 @@ bool RosterStore::groupParticipantExists(const QString &participantName)
 QString RosterStore::groupParticipantName(const QString &groupName, const QString &contactName)
 {
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT name FROM groupparticipant WHERE participant_id=(SELECT roster.id FROM roster WHERE "
-        "name=:contactName LIMIT 1) AND group_id=(SELECT roster.id FROM roster WHERE name=:groupName LIMIT 1);"));
+            "SELECT name FROM groupparticipant WHERE participant_id=(SELECT roster.id FROM roster WHERE "
+            "name=:contactName LIMIT 1) AND group_id=(SELECT roster.id FROM roster WHERE name=:groupName LIMIT 1);"));
     query.bindValue(QStringLiteral(":contactName"), contactName);
     query.bindValue(QStringLiteral(":groupName"), groupName);
     if (execQuery(query) && query.next())
@@ -1149,9 +1156,9 @@ QList<RosterStore::RowState> RosterStore::rowStatesAfter(qint64 afterId, int lim
 {
     QList<RowState> rows;
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT r.id, r.name, r.favorite, r.hidden, (SELECT group_concat(role.name, char(31)) FROM rosterrole"
-        " INNER JOIN role ON role.id = rosterrole.role_id WHERE rosterrole.roster_id = r.id)"
-        " FROM roster r WHERE r.id > :after AND r.name != :accName ORDER BY r.id LIMIT :limit"));
+            "SELECT r.id, r.name, r.favorite, r.hidden, (SELECT group_concat(role.name, char(31)) FROM rosterrole"
+            " INNER JOIN role ON role.id = rosterrole.role_id WHERE rosterrole.roster_id = r.id)"
+            " FROM roster r WHERE r.id > :after AND r.name != :accName ORDER BY r.id LIMIT :limit"));
     query.bindValue(QStringLiteral(":after"), afterId);
     query.bindValue(QStringLiteral(":accName"), account()->name());
     query.bindValue(QStringLiteral(":limit"), limit);
@@ -1211,8 +1218,10 @@ QHash<QString, QDateTime> RosterStore::lastActivities()
     const int nameColumn = query.record().indexOf(QStringLiteral("name"));
     const int activityColumn = query.record().indexOf(QStringLiteral("last_activity"));
     while (query.next()) {
-        activities.insert(query.value(nameColumn).toString(),
-                          QDateTime::fromMSecsSinceEpoch(util::integerOf<qint64>(query.value(activityColumn), 0, util::Fraction::Truncate), Qt::UTC));
+        activities.insert(
+                query.value(nameColumn).toString(),
+                QDateTime::fromMSecsSinceEpoch(
+                        util::integerOf<qint64>(query.value(activityColumn), 0, util::Fraction::Truncate), Qt::UTC));
     }
     return activities;
 }
@@ -1225,7 +1234,8 @@ void RosterStore::updateLastActivity(const QList<data::RosterItemPtr> &items)
         QSqlQuery query = rosterQuery(item->name());
         if (execQuery(query) && query.next()) {
             item->setLastActivity(QDateTime::fromMSecsSinceEpoch(
-                util::integerOf<qint64>(query.value(QStringLiteral("last_activity")), 0, util::Fraction::Truncate), Qt::UTC));
+                    util::integerOf<qint64>(query.value(QStringLiteral("last_activity")), 0, util::Fraction::Truncate),
+                    Qt::UTC));
         }
     }
 }

@@ -180,7 +180,10 @@ private:
     using Columns = QList<QPair<QString, QVariant>>;
     // The entries of the rows of a roster query, not executed yet.
     QList<data::RosterItemPtr> rosterItemsOf(QSqlQuery &query);
-    enum class Insert { Plain, OrIgnore };
+    enum class Insert {
+        Plain,
+        OrIgnore
+    };
 
     // Why an entry cannot be written, or empty when it can.
     static QString refusal(const data::RosterItemPtr &item);

@@ -39,9 +39,8 @@ bool StoreTransaction::finish()
 
     if (!m_active) {
         // BEGIN failed, so no statement of this unit ran: nothing to end.
-        qCWarning(lcStoreTransaction).nospace()
-            << "Transaction Failed: " << m_usageCount << " / " << m_successCount
-            << " usage/success Count. No transaction was started.";
+        qCWarning(lcStoreTransaction).nospace() << "Transaction Failed: " << m_usageCount << " / " << m_successCount
+                                                << " usage/success Count. No transaction was started.";
         m_commitActions.clear();
         return false;
     }
@@ -55,9 +54,8 @@ bool StoreTransaction::finish()
             m_database.rollback();
         }
     } else {
-        qCWarning(lcStoreTransaction).nospace()
-            << "Transaction Failed: " << m_usageCount << " / " << m_successCount
-            << " usage/success Count. Rolling back.";
+        qCWarning(lcStoreTransaction).nospace() << "Transaction Failed: " << m_usageCount << " / " << m_successCount
+                                                << " usage/success Count. Rolling back.";
         if (!m_database.rollback())
             qCWarning(lcStoreTransaction) << "Transaction rollback failed" << m_database.lastError().text();
     }

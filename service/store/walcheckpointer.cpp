@@ -9,10 +9,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <thread>
-
 #include <pthread.h>
 #include <sqlite3.h>
+#include <thread>
 
 Q_LOGGING_CATEGORY(lcWalCheckpointer, "service.store.WalCheckpointer")
 
@@ -35,12 +34,7 @@ constexpr int BehindFactor = 8;
 class WalCheckpointer::Worker
 {
 public:
-    Worker(const QString &path, int pages)
-        : m_path(path.toUtf8())
-        , m_pages(pages)
-        , m_thread([this] { run(); })
-    {
-    }
+    Worker(const QString &path, int pages) : m_path(path.toUtf8()), m_pages(pages), m_thread([this] { run(); }) {}
 
     ~Worker()
     {
@@ -135,7 +129,11 @@ private:
         sqlite3_close(db);
     }
 
-    enum class Outcome { Complete, Progress, Stuck };
+    enum class Outcome {
+        Complete,
+        Progress,
+        Stuck
+    };
 
     Outcome checkpoint(sqlite3 *db)
     {
@@ -174,10 +172,7 @@ private:
     std::thread m_thread;
 };
 
-WalCheckpointer::WalCheckpointer(const QString &path, int pages)
-    : m_worker(std::make_unique<Worker>(path, pages))
-{
-}
+WalCheckpointer::WalCheckpointer(const QString &path, int pages) : m_worker(std::make_unique<Worker>(path, pages)) {}
 
 WalCheckpointer::~WalCheckpointer()
 {

@@ -11,8 +11,8 @@
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/notestore.h"
-#include "util/phonenumberutil.h"
 #include "util/numbers.h"
+#include "util/phonenumberutil.h"
 
 Q_LOGGING_CATEGORY(lcWhatsappStore, "WhatsappStore")
 
@@ -50,18 +50,18 @@ const QString KeyedRows = QStringLiteral("(SELECT rowid AS id, *, CASE WHEN json
 
 // A row's own item time in ms: set when it holds a text or a file.
 const QString TextTime = QStringLiteral(
-    "CASE WHEN json_extract(c, '$.msg') != '' OR json_type(c, '$.file') IS NOT NULL THEN time * 1000 END");
+        "CASE WHEN json_extract(c, '$.msg') != '' OR json_type(c, '$.file') IS NOT NULL THEN time * 1000 END");
 
 // The newest profile name of a number; %1 prefixes "number": a table's
 // alias and a dot, or ":" for the bound number, which lets a conversation
 // look its name up once instead of once per row.
-const QString NewestDisplayName = QStringLiteral(
-    "(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = %1number AND displayName IS NOT NULL "
-    "ORDER BY time DESC, timeNanos DESC LIMIT 1)");
+const QString NewestDisplayName =
+        QStringLiteral("(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = %1number AND displayName IS NOT NULL "
+                       "ORDER BY time DESC, timeNanos DESC LIMIT 1)");
 
 const QString TeamCondition =
-    QStringLiteral("AND (source = :team OR target = :team OR source LIKE :below ESCAPE '\\' OR target LIKE :below "
-                   "ESCAPE '\\') ");
+        QStringLiteral("AND (source = :team OR target = :team OR source LIKE :below ESCAPE '\\' OR target LIKE :below "
+                       "ESCAPE '\\') ");
 
 } // namespace
 
@@ -74,8 +74,7 @@ void WhatsappStore::initialize()
     m_journalStore = registry()->get<JournalStore>();
 }
 
-bool WhatsappStore::storeEntries(const QList<data::WhatsappEntryPtr> &entries,
-                                 QList<data::WhatsappEntryPtr> *inserted)
+bool WhatsappStore::storeEntries(const QList<data::WhatsappEntryPtr> &entries, QList<data::WhatsappEntryPtr> *inserted)
 {
     // The columns are NOT NULL and the insert ignores conflicts, so an empty
     // text bound as NULL would drop the row without a word: empty texts go
@@ -85,9 +84,9 @@ bool WhatsappStore::storeEntries(const QList<data::WhatsappEntryPtr> &entries,
     auto unit = transaction();
     // Prepared once per connection; positional values skip the lookup of
     // each name per row.
-    QSqlQuery &query = cachedQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO whatsapp (name, source, target, time, timeNanos, displayName, number, handled, wamid, "
-        "content) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"));
+    QSqlQuery &query = cachedQuery(QStringLiteral("INSERT OR IGNORE INTO whatsapp (name, source, target, time, "
+                                                  "timeNanos, displayName, number, handled, wamid, "
+                                                  "content) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"));
     for (const auto &entry : entries) {
         if (!entry)
             continue;
@@ -138,8 +137,7 @@ bool readContent(QSqlQuery &query, QJsonObject &object, bool &isObject)
     if (!query.next())
         return false;
     const QVariant value = query.value(0);
-    const QByteArray bytes =
-        value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+    const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     isObject = document.isObject();
     object = document.object();
@@ -212,9 +210,9 @@ data::WhatsappEntryPtr WhatsappStore::entryByName(const QString &name)
     if (!database().isOpen())
         return {};
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, "
-                       "content FROM whatsapp AS w2 WHERE name = :name;")
-            .arg(NewestDisplayName.arg(QStringLiteral("w2."))));
+            QStringLiteral("SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, "
+                           "content FROM whatsapp AS w2 WHERE name = :name;")
+                    .arg(NewestDisplayName.arg(QStringLiteral("w2."))));
     query.bindValue(QStringLiteral(":name"), name);
     if (!execQuery(query) || !query.next())
         return {};
@@ -226,10 +224,10 @@ QString WhatsappStore::lastMessage(const QString &number, const QString &team)
     if (!database().isOpen())
         return {};
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT json_extract(c, '$.msg') AS msg FROM %1 WHERE number = :number AND (source = :team "
-                       "OR target = :team OR source LIKE :below ESCAPE '\\' OR target LIKE :below ESCAPE '\\') AND "
-                       "json_extract(c, '$.msg') IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1;")
-            .arg(Rows));
+            QStringLiteral("SELECT json_extract(c, '$.msg') AS msg FROM %1 WHERE number = :number AND (source = :team "
+                           "OR target = :team OR source LIKE :below ESCAPE '\\' OR target LIKE :below ESCAPE '\\') AND "
+                           "json_extract(c, '$.msg') IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1;")
+                    .arg(Rows));
     query.bindValue(QStringLiteral(":number"), number);
     query.bindValue(QStringLiteral(":team"), team);
     query.bindValue(QStringLiteral(":below"), belowPattern(team));
@@ -260,29 +258,36 @@ QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &
     if (!database().isOpen())
         return QSqlQuery();
     const QString teamCondition = team.isEmpty() ? QString() : TeamCondition;
-    const QString sql = QStringLiteral(
-        "SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 AS symbol, "
-        "json_extract(c, '$.msg') AS message, json_extract(c, '$.file') AS file, "
-        "CASE WHEN json_extract(c, '$.isErrorMsg') = 1 THEN 3 ELSE 0 END AS type, "
-        "CASE WHEN json_type(w2.c, '$.annotations') IS NOT NULL THEN (SELECT json_extract(a.value, '$.message') "
-        "FROM json_each(w2.c, '$.annotations') AS a ORDER BY json_extract(a.value, '$.timestamp') DESC LIMIT 1) END "
-        "AS lastHandled "
-        "FROM %2 AS w2 WHERE number = :number %3"
-        "UNION ALL "
-        "SELECT json_extract(n.value, '$.eventId'), json_extract(n.value, '$.author'), NULL, "
-        "json_extract(n.value, '$.timestamp') / 1000, (json_extract(n.value, '$.timestamp') % 1000) * 1000000, "
-        "NULL, NULL, NULL, NULL, json_extract(n.value, '$.symbol'), json_extract(n.value, '$.message'), NULL, 1, NULL "
-        "FROM %2 AS w3, json_each(w3.c, '$.notes') AS n WHERE number = :number %3"
-        "AND json_type(w3.c, '$.notes') IS NOT NULL "
-        "UNION ALL "
-        "SELECT json_extract(a.value, '$.eventId'), json_extract(a.value, '$.author'), NULL, "
-        "json_extract(a.value, '$.timestamp') / 1000, (json_extract(a.value, '$.timestamp') % 1000) * 1000000, "
-        "NULL, NULL, NULL, NULL, json_extract(a.value, '$.symbol'), json_extract(a.value, '$.message'), NULL, 2, NULL "
-        "FROM %2 AS w4, json_each(w4.c, '$.annotations') AS a WHERE number = :number %3"
-        "AND json_type(w4.c, '$.annotations') IS NOT NULL "
-        "AND json_extract(a.value, '$.symbol') != 0 "
-        "ORDER BY time ASC, timeNanos ASC;")
-                            .arg(NewestDisplayName.arg(QStringLiteral(":")), Rows, teamCondition);
+    const QString sql =
+            QStringLiteral("SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 "
+                           "AS symbol, "
+                           "json_extract(c, '$.msg') AS message, json_extract(c, '$.file') AS file, "
+                           "CASE WHEN json_extract(c, '$.isErrorMsg') = 1 THEN 3 ELSE 0 END AS type, "
+                           "CASE WHEN json_type(w2.c, '$.annotations') IS NOT NULL THEN (SELECT json_extract(a.value, "
+                           "'$.message') "
+                           "FROM json_each(w2.c, '$.annotations') AS a ORDER BY json_extract(a.value, '$.timestamp') "
+                           "DESC LIMIT 1) END "
+                           "AS lastHandled "
+                           "FROM %2 AS w2 WHERE number = :number %3"
+                           "UNION ALL "
+                           "SELECT json_extract(n.value, '$.eventId'), json_extract(n.value, '$.author'), NULL, "
+                           "json_extract(n.value, '$.timestamp') / 1000, (json_extract(n.value, '$.timestamp') % 1000) "
+                           "* 1000000, "
+                           "NULL, NULL, NULL, NULL, json_extract(n.value, '$.symbol'), json_extract(n.value, "
+                           "'$.message'), NULL, 1, NULL "
+                           "FROM %2 AS w3, json_each(w3.c, '$.notes') AS n WHERE number = :number %3"
+                           "AND json_type(w3.c, '$.notes') IS NOT NULL "
+                           "UNION ALL "
+                           "SELECT json_extract(a.value, '$.eventId'), json_extract(a.value, '$.author'), NULL, "
+                           "json_extract(a.value, '$.timestamp') / 1000, (json_extract(a.value, '$.timestamp') % 1000) "
+                           "* 1000000, "
+                           "NULL, NULL, NULL, NULL, json_extract(a.value, '$.symbol'), json_extract(a.value, "
+                           "'$.message'), NULL, 2, NULL "
+                           "FROM %2 AS w4, json_each(w4.c, '$.annotations') AS a WHERE number = :number %3"
+                           "AND json_type(w4.c, '$.annotations') IS NOT NULL "
+                           "AND json_extract(a.value, '$.symbol') != 0 "
+                           "ORDER BY time ASC, timeNanos ASC;")
+                    .arg(NewestDisplayName.arg(QStringLiteral(":")), Rows, teamCondition);
     QSqlQuery query = prepareQuery(sql);
     query.bindValue(QStringLiteral(":number"), number);
     if (!team.isEmpty()) {
@@ -306,14 +311,17 @@ QStringList WhatsappStore::unhandledNames(const QString &number, const QString &
     const QString condition = m_journalStore->filterCondition(options, 1);
     const bool narrowed = !number.isEmpty() && !team.isEmpty();
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT name FROM (SELECT name, source, target, number, handled, wamid, time, timeNanos, 1 AS annotatable, "
-                       "json_extract(CAST(content AS TEXT), '$.last_symbol') AS last_symbol, NULL AS result, NULL AS cce, "
-                       "NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END "
-                       "AS inbound FROM whatsapp) WHERE %1"
-                       "handled <= 0 %2 ORDER BY time, timeNanos;")
-            .arg(narrowed ? QStringLiteral("number = :number AND (target = :team OR target LIKE :below ESCAPE '\\') AND ")
-                          : QString(),
-                 condition));
+            QStringLiteral(
+                    "SELECT name FROM (SELECT name, source, target, number, handled, wamid, time, timeNanos, 1 AS "
+                    "annotatable, "
+                    "json_extract(CAST(content AS TEXT), '$.last_symbol') AS last_symbol, NULL AS result, NULL AS cce, "
+                    "NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END "
+                    "AS inbound FROM whatsapp) WHERE %1"
+                    "handled <= 0 %2 ORDER BY time, timeNanos;")
+                    .arg(narrowed ? QStringLiteral(
+                                 "number = :number AND (target = :team OR target LIKE :below ESCAPE '\\') AND ")
+                                  : QString(),
+                         condition));
     if (narrowed) {
         query.bindValue(QStringLiteral(":number"), number);
         query.bindValue(QStringLiteral(":team"), team);
@@ -358,41 +366,54 @@ QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptio
     // and taken apart into items. DISTINCT drops identical items, as a set
     // union of the items would. The display name is the number's newest
     // profile name, found through the index on number and time.
-    const QString sql = QStringLiteral(
-        "WITH keyed AS MATERIALIZED (SELECT id, number, "
-        "CASE WHEN instr(substr(target, instr(target, '/') + 1), '/') = 0 THEN target "
-        "ELSE substr(target, 1, instr(target, '/') + instr(substr(target, instr(target, '/') + 1), '/') - 1) END "
-        "AS teamKey, CASE WHEN json_type(c, '$.notes') IS NULL THEN %4 ELSE (SELECT max(v) FROM (SELECT %4 AS v "
-        "UNION ALL SELECT json_extract(n.value, '$.timestamp') FROM json_each(c, '$.notes') AS n)) END AS best "
-        "FROM (SELECT id, number, name, wamid, source, target, handled, time, c, "
-        "json_extract(c, '$.last_symbol') AS last_symbol, 1 AS annotatable, NULL AS result, NULL AS cce, "
-        "NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound "
-        "FROM %1) WHERE 1 = 1 %2), "
-        "newest AS (SELECT number, teamKey, max(best) AS newest FROM keyed GROUP BY number, teamKey), "
-        "winners AS MATERIALIZED (SELECT w.number, w.name, w.wamid, w.source, w.target, w.handled, w.time, "
-        "n.newest AS newest, json_extract(w.c, '$.last_symbol') AS last_symbol, json_extract(w.c, '$.msg') AS msg, "
-        "json_extract(w.c, '$.notes') AS notes, json_extract(w.c, '$.file') AS file, "
-        "json_type(w.c, '$.file') AS fileType, CASE WHEN w.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound "
-        "FROM keyed AS k JOIN newest AS n ON n.number = k.number AND n.teamKey = k.teamKey AND k.best = n.newest "
-        "JOIN %1 AS w ON w.id = k.id), "
-        "items AS ("
-        "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, msg AS text, "
-        "time * 1000 AS itemTime, newest FROM winners WHERE msg IS NOT NULL AND msg != '' "
-        "UNION ALL "
-        "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, json_extract(n.value, '$.message'), "
-        "json_extract(n.value, '$.timestamp'), newest FROM winners AS w, json_each(w.notes) AS n "
-        "UNION ALL "
-        "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, file, time * 1000, newest "
-        "FROM winners WHERE fileType IS NOT NULL), "
-        "lines AS (SELECT DISTINCT 1 AS type, p.name AS name, p.wamid AS wamid, p.text AS content, p.source AS source, "
-        "p.target AS target, p.itemTime / 1000 AS time, 0 AS timeNanos, p.inbound AS inbound, NULL AS duration, "
-        "NULL AS connected, %5 AS displayName, p.number AS number, NULL AS prefix, NULL AS result, "
-        "NULL AS resultDetails, NULL AS via, NULL AS viaDetails, NULL AS cce, NULL AS recordId, "
-        "NULL AS voicemailId, NULL AS record, NULL AS labels, p.handled AS handled, 1 AS annotatable, "
-        "NULL AS transcriptionMode, NULL AS annotations, p.last_symbol AS last_symbol, NULL AS targetDisplayName, "
-        "NULL AS teamName FROM items AS p WHERE p.itemTime = p.newest) "
-        "SELECT * FROM lines WHERE 1 = 1 %3ORDER BY time DESC;")
-                            .arg(KeyedRows, condition, outer, TextTime, NewestDisplayName.arg(QStringLiteral("p.")));
+    const QString sql =
+            QStringLiteral(
+                    "WITH keyed AS MATERIALIZED (SELECT id, number, "
+                    "CASE WHEN instr(substr(target, instr(target, '/') + 1), '/') = 0 THEN target "
+                    "ELSE substr(target, 1, instr(target, '/') + instr(substr(target, instr(target, '/') + 1), '/') - "
+                    "1) END "
+                    "AS teamKey, CASE WHEN json_type(c, '$.notes') IS NULL THEN %4 ELSE (SELECT max(v) FROM (SELECT %4 "
+                    "AS v "
+                    "UNION ALL SELECT json_extract(n.value, '$.timestamp') FROM json_each(c, '$.notes') AS n)) END AS "
+                    "best "
+                    "FROM (SELECT id, number, name, wamid, source, target, handled, time, c, "
+                    "json_extract(c, '$.last_symbol') AS last_symbol, 1 AS annotatable, NULL AS result, NULL AS cce, "
+                    "NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS "
+                    "inbound "
+                    "FROM %1) WHERE 1 = 1 %2), "
+                    "newest AS (SELECT number, teamKey, max(best) AS newest FROM keyed GROUP BY number, teamKey), "
+                    "winners AS MATERIALIZED (SELECT w.number, w.name, w.wamid, w.source, w.target, w.handled, w.time, "
+                    "n.newest AS newest, json_extract(w.c, '$.last_symbol') AS last_symbol, json_extract(w.c, '$.msg') "
+                    "AS msg, "
+                    "json_extract(w.c, '$.notes') AS notes, json_extract(w.c, '$.file') AS file, "
+                    "json_type(w.c, '$.file') AS fileType, CASE WHEN w.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS "
+                    "inbound "
+                    "FROM keyed AS k JOIN newest AS n ON n.number = k.number AND n.teamKey = k.teamKey AND k.best = "
+                    "n.newest "
+                    "JOIN %1 AS w ON w.id = k.id), "
+                    "items AS ("
+                    "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, msg AS text, "
+                    "time * 1000 AS itemTime, newest FROM winners WHERE msg IS NOT NULL AND msg != '' "
+                    "UNION ALL "
+                    "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, json_extract(n.value, "
+                    "'$.message'), "
+                    "json_extract(n.value, '$.timestamp'), newest FROM winners AS w, json_each(w.notes) AS n "
+                    "UNION ALL "
+                    "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, file, time * 1000, "
+                    "newest "
+                    "FROM winners WHERE fileType IS NOT NULL), "
+                    "lines AS (SELECT DISTINCT 1 AS type, p.name AS name, p.wamid AS wamid, p.text AS content, "
+                    "p.source AS source, "
+                    "p.target AS target, p.itemTime / 1000 AS time, 0 AS timeNanos, p.inbound AS inbound, NULL AS "
+                    "duration, "
+                    "NULL AS connected, %5 AS displayName, p.number AS number, NULL AS prefix, NULL AS result, "
+                    "NULL AS resultDetails, NULL AS via, NULL AS viaDetails, NULL AS cce, NULL AS recordId, "
+                    "NULL AS voicemailId, NULL AS record, NULL AS labels, p.handled AS handled, 1 AS annotatable, "
+                    "NULL AS transcriptionMode, NULL AS annotations, p.last_symbol AS last_symbol, NULL AS "
+                    "targetDisplayName, "
+                    "NULL AS teamName FROM items AS p WHERE p.itemTime = p.newest) "
+                    "SELECT * FROM lines WHERE 1 = 1 %3ORDER BY time DESC;")
+                    .arg(KeyedRows, condition, outer, TextTime, NewestDisplayName.arg(QStringLiteral("p.")));
     QSqlQuery query = prepareQuery(sql);
     if (!options.teamName.isEmpty()) {
         query.bindValue(QStringLiteral(":team"), options.teamName);
@@ -403,8 +424,9 @@ QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptio
             query.bindValue(QStringLiteral(":filter%1").arg(i), containsPattern(words.at(i)));
         query.bindValue(QStringLiteral(":numFilter"),
                         phoneNumber.match(options.filter).hasMatch()
-                            ? QStringLiteral("%") + util::PhoneNumberUtil::normalize(options.filter) + QStringLiteral("%")
-                            : QString(QLatin1String("")));
+                                ? QStringLiteral("%") + util::PhoneNumberUtil::normalize(options.filter)
+                                          + QStringLiteral("%")
+                                : QString(QLatin1String("")));
     }
     if (!execQuery(query))
         return QSqlQuery();

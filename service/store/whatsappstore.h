@@ -32,8 +32,7 @@ public:
 
     // Inserts the entries that are not stored yet; `inserted`, when given,
     // receives those that were new, in list order.
-    bool storeEntries(const QList<data::WhatsappEntryPtr> &entries,
-                      QList<data::WhatsappEntryPtr> *inserted = nullptr);
+    bool storeEntries(const QList<data::WhatsappEntryPtr> &entries, QList<data::WhatsappEntryPtr> *inserted = nullptr);
     // Handled is 0 or less for unhandled, else the second of the mark.
     bool setHandled(const QString &name, qint64 handled);
     // Records where the attachment of the row was saved.

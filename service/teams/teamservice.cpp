@@ -16,13 +16,13 @@
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/connectionstates.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
-#include "data/teams/teammembers.h"
-#include "data/teams/teamwaitingcalls.h"
 #include "data/rosterlist.h"
+#include "data/teams/teammembers.h"
 #include "data/teams/teampresence.h"
+#include "data/teams/teamwaitingcalls.h"
+#include "data/telephony/devicelist.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
@@ -48,8 +48,8 @@ void TeamService::configure()
 {
     AbstractService::configure();
     SettingsStore::commandLineParser().addOption(QCommandLineOption(
-            kDisableQueueState,
-            QStringLiteral("Disable queue state UI on this client. Via Environment: Set VX_DISABLE_QUEUE_STATE to any value")));
+            kDisableQueueState, QStringLiteral("Disable queue state UI on this client. Via Environment: Set "
+                                               "VX_DISABLE_QUEUE_STATE to any value")));
 }
 
 void TeamService::initialize()
@@ -378,7 +378,8 @@ void TeamService::updateTeamAvatar(const QString &teamName, const QByteArray &av
     // goes (sign-out, quit) goes with it instead of being left behind.
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::team::UpdateQueueResponse>(
-            vx::proto::message::ServerMessage::kUpdateQueueResponse, [](const vx::proto::team::UpdateQueueResponse &) {});
+            vx::proto::message::ServerMessage::kUpdateQueueResponse,
+            [](const vx::proto::team::UpdateQueueResponse &) {});
     dispatcher->sendMessage(msg);
 }
 

@@ -13,14 +13,14 @@
 namespace vx::proto::team {
 class QueueMemberStatesEvent;
 class QueueCallEntryListEvent;
-}
+} // namespace vx::proto::team
 
 namespace data {
 class RosterUser;
 namespace roster {
 class RosterList;
 }
-}
+} // namespace data
 
 namespace service {
 

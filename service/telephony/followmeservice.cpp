@@ -41,8 +41,7 @@ void FollowMeService::saveFollowMeConfiguration()
     connect(dispatcher, &IQDispatcher::requestFailed, this, [this](const QString &reason, int code) {
         qCCritical(lcFollowMeService).noquote()
                 << QStringLiteral("Failed to save followMe configuration. Code: %1 Reason: %2").arg(code).arg(reason);
-        emit registry()->get<ToastService>()->warning(lcFollowMeService(),
-                                                      tr("Could not save the follow-me settings"));
+        emit registry()->get<ToastService>()->warning(lcFollowMeService(), tr("Could not save the follow-me settings"));
         restoreServerValues();
     });
     dispatcher->send(command, true);

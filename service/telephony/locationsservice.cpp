@@ -62,7 +62,8 @@ void LocationsService::requestAllLocations()
     case data::Account::ConnectionLoss:
         break;
     default:
-        qCDebug(lcLocationService) << "requestAllLocations: connection not yet online, deferring until ConnectionSyncing";
+        qCDebug(lcLocationService)
+                << "requestAllLocations: connection not yet online, deferring until ConnectionSyncing";
         m_requestDeferred = true;
         return;
     }
@@ -81,9 +82,10 @@ void LocationsService::changeLocation(const QString &newLocation)
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<ChangeUserLocationResponse>(
             ServerMessage::kChangeUserLocationResponse, [](const ChangeUserLocationResponse &answer) {
-                const QString details = answer.outcome() == ChangeUserLocationResponse::OUTCOME_SUCCESS
-                        ? QString()
-                        : QStringLiteral(", %1").arg(QString::fromStdString(answer.ShortDebugString()));
+                const QString details =
+                        answer.outcome() == ChangeUserLocationResponse::OUTCOME_SUCCESS
+                                ? QString()
+                                : QStringLiteral(", %1").arg(QString::fromStdString(answer.ShortDebugString()));
                 qCInfo(lcLocationService).noquote()
                         << QStringLiteral("ChangeUserLocationResponse received: Outcome Code: %1%2")
                                    .arg(int(answer.outcome()))
@@ -130,7 +132,8 @@ void LocationsService::onSetLocation(const vx::cmd::location::SetLocation &comma
         account()->locations()->setCurrentLocations(command.locationList());
         return;
     }
-    qCDebug(lcLocationService) << "received SetLocation during an active call, postponing the processing until all calls end";
+    qCDebug(lcLocationService)
+            << "received SetLocation during an active call, postponing the processing until all calls end";
     dropPostponed();
     auto *watcher = new QObject(this);
     m_postponement = watcher;

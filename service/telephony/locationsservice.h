@@ -8,7 +8,7 @@
 namespace vx::cmd::location {
 class LocationList;
 class SetLocation;
-}
+} // namespace vx::cmd::location
 
 namespace service {
 

@@ -8,9 +8,9 @@
 #include "api.pb.h"
 #include "call.pb.h"
 #include "data/account.h"
-#include "data/telephony/outboundrulelist.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
+#include "data/telephony/outboundrulelist.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/outboundrulecontrollerinterface.h"
@@ -50,8 +50,9 @@ bool OutboundService::teamHasRoute(const data::roster::RosterList *roster,
                                    const vx::proto::call::GetOutboundRoutesResponse &answer, const QString &teamName)
 {
     const QList<data::RosterItemPtr> items = roster->items();
-    const auto team = std::find_if(items.cbegin(), items.cend(),
-                                   [&teamName](const data::RosterItemPtr &item) { return item->fullName() == teamName; });
+    const auto team = std::find_if(items.cbegin(), items.cend(), [&teamName](const data::RosterItemPtr &item) {
+        return item->fullName() == teamName;
+    });
     if (team == items.cend())
         return false;
     for (const auto &route : answer.outbound_routes()) {
@@ -112,7 +113,8 @@ void OutboundService::requestRoutes()
                     return;
                 QList<data::OutboundRulePtr> rules{self->ownRule()};
                 for (const auto &route : answer.outbound_routes())
-                    rules << self->ruleFor(ruleNameOf(QString::fromStdString(route.name())), QString::fromStdString(route.display_name()),
+                    rules << self->ruleFor(ruleNameOf(QString::fromStdString(route.name())),
+                                           QString::fromStdString(route.display_name()),
                                            QString::fromStdString(route.prefix()));
                 data::Account *account = self->account();
                 account->outboundRuleList()->setRules(rules);
@@ -132,13 +134,15 @@ void OutboundService::setRoute(const QString &route)
     ClientMessage msg;
     auto *request = msg.mutable_setoutboundrouterequest();
     if (!route.startsWith(QLatin1String("users/user"))) {
-        const QString name = route.startsWith(data::resource::QueuePrefix) ? QStringLiteral("%1/outboundroute").arg(route) : route;
+        const QString name =
+                route.startsWith(data::resource::QueuePrefix) ? QStringLiteral("%1/outboundroute").arg(route) : route;
         request->set_name(name.toStdString());
     }
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     const util::ServiceRef<ToastService> toasts = m_toastService;
     dispatcher->listener().addListener<vx::proto::call::SetOutboundRouteResponse>(
-            ServerMessage::kSetOutboundRouteResponse, [toasts](const vx::proto::call::SetOutboundRouteResponse &answer) {
+            ServerMessage::kSetOutboundRouteResponse,
+            [toasts](const vx::proto::call::SetOutboundRouteResponse &answer) {
                 if (!toasts)
                     return;
                 switch (answer.outcome()) {
@@ -197,7 +201,8 @@ void OutboundService::onMessage(const vx::proto::api::CreateSessionResponse &res
     // After every other reader of the answer: the identity service names
     // the account from it, and the own identity's route is that name.
     const vx::proto::call::OutboundRoute route = response.outbound_route();
-    QMetaObject::invokeMethod(this, [this, route] { applyHandshakeRoute(route); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+            this, [this, route] { applyHandshakeRoute(route); }, Qt::QueuedConnection);
 }
 
 void OutboundService::applyHandshakeRoute(const vx::proto::call::OutboundRoute &route)
@@ -206,7 +211,8 @@ void OutboundService::applyHandshakeRoute(const vx::proto::call::OutboundRoute &
     QString activeRoute;
     if (!name.isEmpty()) {
         activeRoute = ruleNameOf(name);
-        m_controller->setSelectedRule(ruleFor(activeRoute, QString::fromStdString(route.display_name()), QString::fromStdString(route.prefix())));
+        m_controller->setSelectedRule(ruleFor(activeRoute, QString::fromStdString(route.display_name()),
+                                              QString::fromStdString(route.prefix())));
     } else {
         activeRoute = account()->name();
         m_controller->setSelectedRule(ownRule());

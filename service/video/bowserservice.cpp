@@ -134,8 +134,7 @@ struct BowserService::Private
     std::function<QHttpServerResponse(const QString &)> fileHandler;
 };
 
-BowserService::BowserService()
-    : d(std::make_unique<Private>())
+BowserService::BowserService() : d(std::make_unique<Private>())
 {
     d->fileHandler = [this](const QString &path) -> QHttpServerResponse {
         if (path.endsWith(kCustomBackgroundPath)) {
@@ -211,7 +210,7 @@ void BowserService::initialize()
 
     d->external = d->settingsStore->isSet(kExternalOption, QString(), QStringLiteral("BOWSER_EXTERNAL"));
     d->url = d->settingsStore->resolve(kUrlOption, QString(), QStringLiteral("BOWSER_URL"), QString(), QString())
-                 .toString();
+                     .toString();
     d->wsPort = toPort(d->settingsStore->resolve(kWsPortOption, QString(), QStringLiteral("BOWSER_WS_PORT"),
                                                  QStringLiteral("0"), QStringLiteral("0")));
     d->httpPort = toPort(d->settingsStore->resolve(kHttpPortOption, QString(), QStringLiteral("BOWSER_HTTP_PORT"),
@@ -276,7 +275,7 @@ void BowserService::startServers()
         if (path != QLatin1String("translations"))
             return d->fileHandler(path);
         const QByteArray body =
-            QJsonDocument(QJsonObject::fromVariantMap(bowserTranslations())).toJson(QJsonDocument::Indented);
+                QJsonDocument(QJsonObject::fromVariantMap(bowserTranslations())).toJson(QJsonDocument::Indented);
         QHttpServerResponse response(QByteArrayLiteral("application/json; charset=utf-8"), body);
         response.addHeader(QByteArrayLiteral("Access-Control-Allow-Origin"), QByteArrayLiteral("*"));
         return response;
@@ -309,7 +308,7 @@ void BowserService::startServers()
         d->boundWsPort = 0;
         qCCritical(lcBowser) << "Bowser WS server not started, error:" << ws->errorString();
         emit registry()->get<ToastService>()->error(
-            lcBowser(), tr("Failed to start Bowser WS Sever on Port: %1").arg(wsPort), kStartFailedTag, -1);
+                lcBowser(), tr("Failed to start Bowser WS Sever on Port: %1").arg(wsPort), kStartFailedTag, -1);
     }
 
     auto *tcp = new QTcpServer(this);
@@ -317,7 +316,7 @@ void BowserService::startServers()
     if (!tcp->listen(QHostAddress::LocalHost, httpPort)) {
         qCDebug(lcBowser) << "Could not listen on httpPort" << httpPort;
         emit registry()->get<ToastService>()->error(
-            lcBowser(), tr("Failed to start Bowser HTTP Server on Port: %1").arg(httpPort), kStartFailedTag, -1);
+                lcBowser(), tr("Failed to start Bowser HTTP Server on Port: %1").arg(httpPort), kStartFailedTag, -1);
     }
     http->bind(tcp);
     d->boundHttpPort = tcp->isListening() ? tcp->serverPort() : quint16(0);
@@ -325,12 +324,11 @@ void BowserService::startServers()
 
     if (!d->customUrl) {
         d->url = QStringLiteral("http://127.0.0.1:%1/index.html?wsport=%2&debug=false")
-                     .arg(d->boundHttpPort)
-                     .arg(d->boundWsPort);
+                         .arg(d->boundHttpPort)
+                         .arg(d->boundWsPort);
     }
     if (d->bowserWsActive) {
-        qCDebug(lcBowser).noquote() << "Started Bowser WS server. External: "
-                                    << (d->external ? "true" : "false")
+        qCDebug(lcBowser).noquote() << "Started Bowser WS server. External: " << (d->external ? "true" : "false")
                                     << ", URL:" << vx::proto::redactUrlCredentials(d->url)
                                     << ", WS Port:" << d->boundWsPort;
     }
@@ -404,8 +402,7 @@ void BowserService::onNewConnection()
         // A token counts once, whatever becomes of the connection that
         // presents it: a reload of the app, or anyone who read its address
         // since, needs a new opening.
-        const QByteArray token =
-            QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token")).toLatin1();
+        const QByteArray token = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token")).toLatin1();
         const bool known = takeLaunchToken(token);
         const QString expectedOrigin = originOf(QUrl(d->url));
         if (!known || expectedOrigin.isEmpty() || socket->origin() != expectedOrigin) {
@@ -545,8 +542,8 @@ QString BowserService::writeLauncher()
                                            "<meta name=\"referrer\" content=\"no-referrer\">"
                                            "<meta http-equiv=\"refresh\" content=\"0;url=%1\">"
                                            "<title>vesmor</title></head><body></body></html>\n")
-                                .arg(target)
-                                .toUtf8();
+                                    .arg(target)
+                                    .toUtf8();
     const QString userDir = d->settingsStore ? d->settingsStore->userDir().absolutePath() : QString();
     d->launcherPath = util::privatefiles::writeRuntimeFile(QStringLiteral("vesmor-video-"), QStringLiteral(".html"),
                                                            page, userDir);
@@ -664,9 +661,7 @@ QList<vx::proto::webrtcview::ClientToBowser> BowserService::pendingFrames() cons
 }
 
 ChannelAdapter::ChannelAdapter(BowserService *service, QWebSocket *socket)
-    : QWebChannelAbstractTransport(socket)
-    , m_service(service)
-    , m_socket(socket)
+    : QWebChannelAbstractTransport(socket), m_service(service), m_socket(socket)
 {
     connect(service, &BowserService::viewMessageReceived, this, &ChannelAdapter::onViewMessageReceived);
     connect(socket, &QWebSocket::disconnected, this, &QObject::deleteLater);
@@ -678,7 +673,7 @@ void ChannelAdapter::sendMessage(const QJsonObject &message)
         return;
     vx::proto::webrtcview::ClientToBowser frame;
     frame.mutable_qwebchannelmessage()->set_json_payload(
-        QJsonDocument(message).toJson(QJsonDocument::Compact).toStdString());
+            QJsonDocument(message).toJson(QJsonDocument::Compact).toStdString());
     m_service->send(frame);
 }
 

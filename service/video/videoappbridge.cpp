@@ -6,10 +6,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcBowser)
 
 namespace service {
 
-VideoAppBridge::VideoAppBridge(QObject *parent)
-    : QObject(parent)
-{
-}
+VideoAppBridge::VideoAppBridge(QObject *parent) : QObject(parent) {}
 
 void VideoAppBridge::setMediaControls(QObject *controls)
 {

@@ -130,74 +130,119 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("softphone call to a colleague, timer runs, hang up")
-                << QStringList{"do device soft", "do dial 207", "view ^1 1 Maria_Jensen", "far ringing",
-                               "view ^1 0 Maria_Jensen 00:00:0[1-9] soft", "far connected", "system busy",
-                               "do hangup", "view ^0 -", "far ended", "system hangup"};
-        QTest::newRow("desk phone call to a colleague")
-                << QStringList{"do device desk", "do dial 208", "view ^1 1 Tom_Becker", "system ringing",
-                               "view ^1 0 Tom_Becker .* desk", "system busy", "do hangup", "view ^0 -",
-                               "system hangup", "command hangup"};
+                << QStringList{"do device soft",
+                               "do dial 207",
+                               "view ^1 1 Maria_Jensen",
+                               "far ringing",
+                               "view ^1 0 Maria_Jensen 00:00:0[1-9] soft",
+                               "far connected",
+                               "system busy",
+                               "do hangup",
+                               "view ^0 -",
+                               "far ended",
+                               "system hangup"};
+        QTest::newRow("desk phone call to a colleague") << QStringList{"do device desk",
+                                                                       "do dial 208",
+                                                                       "view ^1 1 Tom_Becker",
+                                                                       "system ringing",
+                                                                       "view ^1 0 Tom_Becker .* desk",
+                                                                       "system busy",
+                                                                       "do hangup",
+                                                                       "view ^0 -",
+                                                                       "system hangup",
+                                                                       "command hangup"};
         QTest::newRow("hold and resume on the softphone")
-                << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do hold", "view ^1 2 ",
-                               "far paused", "system hold", "do unhold", "view ^1 0 ", "far connected",
-                               "system busy", "do hangup", "view ^0 -"};
+                << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen",
+                               "do hold",        "view ^1 2 ",  "far paused",
+                               "system hold",    "do unhold",   "view ^1 0 ",
+                               "far connected",  "system busy", "do hangup",
+                               "view ^0 -"};
         QTest::newRow("touch tones reach the colleague")
                 << QStringList{"do device soft", "do dial 209", "view ^1 0 Lena_Fischer", "do dtmf 12#", "dtmf 12#",
-                               "do hangup", "view ^0 -"};
+                               "do hangup",      "view ^0 -"};
         QTest::newRow("transfer to a third colleague")
-                << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do transfer 209",
-                               "view ^0 -", "command transfer", "routed 207 209", "system hangup"};
+                << QStringList{"do device soft", "do dial 207",      "view ^1 0 Maria_Jensen", "do transfer 209",
+                               "view ^0 -",      "command transfer", "routed 207 209",         "system hangup"};
         // The held call is taken back into the conference and is the active
         // call then: the hang-up ends it, and the second call stays.
-        QTest::newRow("conference of a held call and a second one")
-                << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do hold", "view ^1 2 ",
-                               "do dial 208", "view ^2 0 Tom_Becker", "do conference",
-                               "view ^2 0 Maria_Jensen .* true ", "command conference", "do hangup",
-                               "view ^1 0 Tom_Becker", "do hangup", "view ^0 -"};
+        QTest::newRow("conference of a held call and a second one") << QStringList{"do device soft",
+                                                                                   "do dial 207",
+                                                                                   "view ^1 0 Maria_Jensen",
+                                                                                   "do hold",
+                                                                                   "view ^1 2 ",
+                                                                                   "do dial 208",
+                                                                                   "view ^2 0 Tom_Becker",
+                                                                                   "do conference",
+                                                                                   "view ^2 0 Maria_Jensen .* true ",
+                                                                                   "command conference",
+                                                                                   "do hangup",
+                                                                                   "view ^1 0 Tom_Becker",
+                                                                                   "do hangup",
+                                                                                   "view ^0 -"};
         QTest::newRow("a colleague calls the softphone, the user answers and hangs up")
-                << QStringList{"do device soft", "console call 208", "view ^1 1 Tom_Becker", "do accept",
-                               "view ^1 0 Tom_Becker", "far connected", "do hangup", "view ^0 -", "far ended"};
-        QTest::newRow("pick up a colleague's ringing call on the desk phone")
-                << QStringList{"do device desk", "pickup 0301999 208", "view ^1 0 ", "command pickup", "do hangup",
-                               "view ^0 -"};
+                << QStringList{"do device soft",
+                               "console call 208",
+                               "view ^1 1 Tom_Becker",
+                               "do accept",
+                               "view ^1 0 Tom_Becker",
+                               "far connected",
+                               "do hangup",
+                               "view ^0 -",
+                               "far ended"};
+        QTest::newRow("pick up a colleague's ringing call on the desk phone") << QStringList{
+                "do device desk", "pickup 0301999 208", "view ^1 0 ", "command pickup", "do hangup", "view ^0 -"};
         // The colleague's roster entry shows the ringing phone and offers
         // the pickup on its call button.
-        QTest::newRow("pick up a colleague's ringing call from the roster")
-                << QStringList{"do device desk", "console ring 0301999 208",
-                               "do click-roster users/user-8 cellDialButton Pickup", "view ^1 0 ",
-                               "command pickup", "do hangup", "view ^0 -"};
+        QTest::newRow("pick up a colleague's ringing call from the roster") << QStringList{
+                "do device desk", "console ring 0301999 208", "do click-roster users/user-8 cellDialButton Pickup",
+                "view ^1 0 ",     "command pickup",           "do hangup",
+                "view ^0 -"};
         // On the softphone the system has the softphone go off hook for the
         // picked call, which comes from the caller's SIP phone.
         QTest::newRow("pick up a colleague's ringing call on the softphone")
-                << QStringList{"do device soft", "console ring 209 208",
-                               "do click-roster users/user-8 cellDialButton Pickup", "view ^1 0 ", "command pickup",
-                               "far connected", "do hangup", "view ^0 -", "far ended"};
+                << QStringList{"do device soft",
+                               "console ring 209 208",
+                               "do click-roster users/user-8 cellDialButton Pickup",
+                               "view ^1 0 ",
+                               "command pickup",
+                               "far connected",
+                               "do hangup",
+                               "view ^0 -",
+                               "far ended"};
         // The doorbell's call waits beside a running desk phone call.
         QTest::newRow("the doorbell rings during a desk phone call")
-                << QStringList{"do device desk", "do dial 208", "view ^1 0 Tom_Becker", "console call 903",
-                               "view ^2 ", "shown CallWaitingView", "console hangup", "view ^0 -"};
+                << QStringList{"do device desk", "do dial 208",           "view ^1 0 Tom_Becker", "console call 903",
+                               "view ^2 ",       "shown CallWaitingView", "console hangup",       "view ^0 -"};
         // The doorbell has no SIP phone: the console's call rings the desk
         // phone, whose call view opens the door.
         QTest::newRow("the doorbell rung from the console, the door opened")
-                << QStringList{"do device desk", "console call 903", "view ^1 1 Front_Door",
-                               "do click acceptButton in IncomingDoorbellCallView", "view ^1 0 Front_Door",
-                               "do click callButton_openDoor", "door doorbell-3", "do hangup", "view ^0 -"};
+                << QStringList{"do device desk",
+                               "console call 903",
+                               "view ^1 1 Front_Door",
+                               "do click acceptButton in IncomingDoorbellCallView",
+                               "view ^1 0 Front_Door",
+                               "do click callButton_openDoor",
+                               "door doorbell-3",
+                               "do hangup",
+                               "view ^0 -"};
         QTest::newRow("a refused command gives its toast at once")
-                << QStringList{"do device soft", "do dial 210", "refused dial", "do dial 207", "view ^1 0 Maria_Jensen", "do hangup", "view ^0 -"};
+                << QStringList{"do device soft",         "do dial 210", "refused dial", "do dial 207",
+                               "view ^1 0 Maria_Jensen", "do hangup",   "view ^0 -"};
         // After the calls of the rows above (and two of its own: one the
         // colleague ends while it rings, a missed call for the user).
         QTest::newRow("every call in the journal afterwards")
-                << QStringList{"do device soft", "do dial 208", "view ^1 0 Tom_Becker", "do hangup", "view ^0 -",
-                               "console call 209", "view ^1 1 Lena_Fischer", "console hangup", "view ^0 -",
-                               "journal"};
+                << QStringList{"do device soft", "do dial 208",      "view ^1 0 Tom_Becker",   "do hangup",
+                               "view ^0 -",      "console call 209", "view ^1 1 Lena_Fischer", "console hangup",
+                               "view ^0 -",      "journal"};
         QTest::newRow("listen to a voicemail")
-                << QStringList{"console voicemail 209 4", "play voicemail", "audio voicemail 0", "heard",
-                               "audio voicemail 1", "served voicemail", "command move voicemail"};
+                << QStringList{"console voicemail 209 4", "play voicemail",   "audio voicemail 0",     "heard",
+                               "audio voicemail 1",       "served voicemail", "command move voicemail"};
         QTest::newRow("record a call and listen to the recording")
-                << QStringList{"do device soft", "do dial 207", "view ^1 0 Maria_Jensen", "do record start",
-                               "view ^1 0 .* true at", "record 3", "do record stop", "view ^1 0 .* false at",
-                               "do hangup", "view ^0 -", "play recording", "audio recording 0", "heard",
-                               "audio recording 1", "served recording"};
+                << QStringList{"do device soft",  "do dial 207",           "view ^1 0 Maria_Jensen",
+                               "do record start", "view ^1 0 .* true at",  "record 3",
+                               "do record stop",  "view ^1 0 .* false at", "do hangup",
+                               "view ^0 -",       "play recording",        "audio recording 0",
+                               "heard",           "audio recording 1",     "served recording"};
     }
 
     void journeys()
@@ -213,8 +258,8 @@ private slots:
             } else if (verb == "console") {
                 QVERIFY2(m_phone->command(rest), qPrintable(step));
             } else if (verb == "pickup") {
-                const QString event = m_phone->ringColleague(
-                        {rest.section(' ', 0, 0), "Paul Meier", {}, {}}, rest.section(' ', 1, 1));
+                const QString event = m_phone->ringColleague({rest.section(' ', 0, 0), "Paul Meier", {}, {}},
+                                                             rest.section(' ', 1, 1));
                 QVERIFY2(m_client->command("pickup " + event), qPrintable(step + "\n" + m_client->tail()));
             } else if (verb == "view") {
                 const QRegularExpression pattern(rest);
@@ -238,14 +283,15 @@ private slots:
             } else if (verb == "door") {
                 const auto opened = [&] {
                     const QStringList doors = m_e2e.server.openedDoors();
-                    return !doors.isEmpty() && QString::fromStdString(vxtest::lastSegment(doors.last().toStdString())) == rest;
+                    return !doors.isEmpty()
+                           && QString::fromStdString(vxtest::lastSegment(doors.last().toStdString())) == rest;
                 };
                 QTRY_VERIFY2_WITH_TIMEOUT(opened(), qPrintable(step), 15000);
             } else if (verb == "dtmf") {
                 QTRY_COMPARE_WITH_TIMEOUT(m_sip->receivedDtmf(newest().channel), rest, 15000);
             } else if (verb == "routed") {
-                const QString line = QStringLiteral("from=[%1] to=[%2]").arg(rest.section(' ', 0, 0),
-                                                                         rest.section(' ', 1, 1));
+                const QString line =
+                        QStringLiteral("from=[%1] to=[%2]").arg(rest.section(' ', 0, 0), rest.section(' ', 1, 1));
                 QTRY_VERIFY2_WITH_TIMEOUT(m_sip->registrarLog().contains(line), qPrintable(step), 15000);
             } else if (verb == "journal") {
                 QVERIFY2(journalShowsEveryCall(), qPrintable(step));
@@ -253,7 +299,8 @@ private slots:
                 const qint64 wanted = rest.toLongLong() * 1000;
                 const auto recorded = [&] {
                     const auto call = newest();
-                    return call.recordedMs + (call.recording ? QDateTime::currentMSecsSinceEpoch() - call.recordingSinceMs : 0);
+                    return call.recordedMs
+                           + (call.recording ? QDateTime::currentMSecsSinceEpoch() - call.recordingSinceMs : 0);
                 };
                 QTRY_VERIFY_WITH_TIMEOUT(recorded() >= wanted, int(wanted) + 15000);
                 QVERIFY2(!newest().recordFile.isEmpty(), "the softphone call is recorded on SIP");
@@ -309,8 +356,8 @@ private slots:
         for (const QString &step : QStringList{"click faxButton", "choose-file faxFileDialog " + path})
             QVERIFY2(m_client->command(step), qPrintable(step + "\n" + m_client->tail()));
         const auto toast = [&](const QString &message) {
-            return m_client->waitFor("toast", [&](const QString &text) { return text.startsWith(message); }, 60000,
-                                     toasts);
+            return m_client->waitFor(
+                    "toast", [&](const QString &text) { return text.startsWith(message); }, 60000, toasts);
         };
         QVERIFY2(toast("Uploading fax_letter.pdf: 100%"),
                  qPrintable(m_client->reports("toast").join("\n") + "\n" + m_client->tail(120)));
@@ -357,7 +404,8 @@ private slots:
 
         QString error;
         QVERIFY2(vxtest::E2eDeployment::waitOnline(*m_client, &error, 90000, states), qPrintable(error));
-        QVERIFY2(m_client->waitFor("pane", [](const QString &pane) { return pane == "MainLayout"; }, 30000, panes),
+        QVERIFY2(m_client->waitFor(
+                         "pane", [](const QString &pane) { return pane == "MainLayout"; }, 30000, panes),
                  qPrintable(m_client->tail()));
         QVERIFY2(!m_client->reports("pane").mid(panes).contains("LoginPane"),
                  qPrintable(m_client->reports("pane").mid(panes).join(' ')));
@@ -396,18 +444,22 @@ private:
                 // Missed (0) or answered (1) incoming; redirected (5),
                 // unanswered (2) or answered (3) outgoing.
                 const bool transferred = call.result == "transfer";
-                const int type = call.outbound ? (transferred ? 5 : call.busySinceMs == 0 ? 2 : 3)
+                const int type = call.outbound ? (transferred             ? 5
+                                                  : call.busySinceMs == 0 ? 2
+                                                                          : 3)
                                                : (transferred || call.busySinceMs != 0 ? 1 : 0);
                 const QString name = call.party.name.isEmpty() ? call.party.number : call.party.name;
                 const bool found = std::any_of(shown.cbegin(), shown.cend(), [&](const QJsonValue &row) {
                     const QJsonObject entry = row.toObject();
                     return entry.value("name").toString() == call.journalEvent && entry.value("type").toInt(-1) == type
-                            && entry.value("displayName").toString() == name
-                            && entry.value("number").toString() == call.party.number;
+                           && entry.value("displayName").toString() == name
+                           && entry.value("number").toString() == call.party.number;
                 });
                 if (!found)
-                    return QStringLiteral("%1 (type %2, %3, %4)").arg(call.journalEvent).arg(type).arg(name,
-                                                                                                    call.party.number);
+                    return QStringLiteral("%1 (type %2, %3, %4)")
+                            .arg(call.journalEvent)
+                            .arg(type)
+                            .arg(name, call.party.number);
             }
             return QString();
         };

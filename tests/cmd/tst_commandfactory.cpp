@@ -2,9 +2,9 @@
 // text, and the record conversions (channel events, pickup events, call
 // records, user records, locations and their round trip through the setting).
 
-#include <limits>
-
 #include <QTest>
+
+#include <limits>
 
 #include <google/protobuf/util/message_differencer.h>
 
@@ -47,8 +47,7 @@ CommandPtr build(const ServerMessage &message)
     return CommandFactory::instance().fromProto(message);
 }
 
-template<typename T>
-QSharedPointer<T> buildAs(const ServerMessage &message)
+template<typename T> QSharedPointer<T> buildAs(const ServerMessage &message)
 {
     return build(message).dynamicCast<T>();
 }
@@ -107,18 +106,29 @@ private slots:
         QTest::addColumn<int>("msgCase");
         QTest::addColumn<QString>("key");
         const QList<QPair<int, const char *>> cases = {
-            {92, "base.ChannelEvent"},       {101, "base.Success"},
-            {102, "base.Dial"},              {103, "base.PickupEvent"},
-            {104, "location.LocationList"},  {105, "location.SetLocation"},
-            {106, "mobile.ReadyToDial"},     {107, "mobile.StartPairingResponse"},
-            {108, "monitor.RecordEntry"},    {109, "monitor.RecordEvent"},
-            {110, "phone.Conference"},       {111, "phone.Dtmf"},
-            {112, "phone.Hold"},             {113, "phone.Offhook"},
-            {114, "phone.Transfer"},         {115, "phone.Register"},
-            {116, "phonebook.PhonebookEntry"}, {117, "phonebook.PhonebookList"},
-            {118, "phonecall.PhonecallRecordList"}, {119, "queue.QueueMemberState"},
-            {120, "voicemailbox.VoicemailEntry"}, {122, "xmppuser.UserInfo"},
-            {130, "router.LabelList"},
+                {92, "base.ChannelEvent"},
+                {101, "base.Success"},
+                {102, "base.Dial"},
+                {103, "base.PickupEvent"},
+                {104, "location.LocationList"},
+                {105, "location.SetLocation"},
+                {106, "mobile.ReadyToDial"},
+                {107, "mobile.StartPairingResponse"},
+                {108, "monitor.RecordEntry"},
+                {109, "monitor.RecordEvent"},
+                {110, "phone.Conference"},
+                {111, "phone.Dtmf"},
+                {112, "phone.Hold"},
+                {113, "phone.Offhook"},
+                {114, "phone.Transfer"},
+                {115, "phone.Register"},
+                {116, "phonebook.PhonebookEntry"},
+                {117, "phonebook.PhonebookList"},
+                {118, "phonecall.PhonecallRecordList"},
+                {119, "queue.QueueMemberState"},
+                {120, "voicemailbox.VoicemailEntry"},
+                {122, "xmppuser.UserInfo"},
+                {130, "router.LabelList"},
         };
         for (const auto &[msgCase, key] : cases)
             QTest::addRow("%d %s", msgCase, key) << msgCase << QString::fromLatin1(key);
@@ -252,9 +262,8 @@ private slots:
                                      << quint64(1) << qint64(1);
         QTest::newRow("min seconds") << true << std::numeric_limits<qint64>::min() << 999999999
                                      << qint64(-62135596799001) << quint64(1) << qint64(1);
-        QTest::newRow("first second past milliseconds")
-                << true << std::numeric_limits<qint64>::max() / 1000 + 1 << 0 << qint64(253402300799000) << quint64(1)
-                << qint64(1);
+        QTest::newRow("first second past milliseconds") << true << std::numeric_limits<qint64>::max() / 1000 + 1 << 0
+                                                        << qint64(253402300799000) << quint64(1) << qint64(1);
         QTest::newRow("negative nanos") << true << qint64(1) << std::numeric_limits<int>::min() << qint64(1000)
                                         << quint64(1) << qint64(1);
     }
@@ -505,7 +514,7 @@ private slots:
         QTest::addColumn<bool>("hasIdentity");
         QTest::addColumn<int>("authMethod");
         QTest::addColumn<Attributes>("expected");
-        const Attributes common{{AttributeUserId, "7"},      {AttributeExtension, "201"},
+        const Attributes common{{AttributeUserId, "7"},       {AttributeExtension, "201"},
                                 {AttributePhonebookId, "12"}, {AttributeCallWaiting, "false"},
                                 {AttributeDebug, "dbg"},      {AttributeAuthRole, "user"}};
         QTest::newRow("no identity") << false << 0 << Attributes();
@@ -544,9 +553,15 @@ private slots:
         const auto command = buildAs<xmppuser::UserInfo>(message);
         QVERIFY(command);
         const base::Identity identity = command->identity();
-        const QStringList keys{AttributeUserId,   AttributeExtension, AttributePhonebookId, AttributeCallWaiting,
-                               AttributeDebug,    AttributeAuthRole,  AttributeAuthMethod,
-                               QStringLiteral("display_name"), QStringLiteral("userName")};
+        const QStringList keys{AttributeUserId,
+                               AttributeExtension,
+                               AttributePhonebookId,
+                               AttributeCallWaiting,
+                               AttributeDebug,
+                               AttributeAuthRole,
+                               AttributeAuthMethod,
+                               QStringLiteral("display_name"),
+                               QStringLiteral("userName")};
         for (const QString &key : keys) {
             QCOMPARE(identity.hasAttribute(key), expected.contains(key));
             QCOMPARE(identity.attribute(key), expected.value(key));
@@ -578,8 +593,8 @@ private slots:
         QCOMPARE(command->features(), QStringLiteral("a,b"));
         QVERIFY(command->roleList().list().isEmpty());
         QCOMPARE(command->csProxy().attribute(QStringLiteral("VOIP_MEDIA")), QStringLiteral("media:1"));
-        QVERIFY(!command->csProxy().hasAttribute(QStringLiteral("VOIP_SIP")) ||
-                command->csProxy().attribute(QStringLiteral("VOIP_SIP")).isEmpty());
+        QVERIFY(!command->csProxy().hasAttribute(QStringLiteral("VOIP_SIP"))
+                || command->csProxy().attribute(QStringLiteral("VOIP_SIP")).isEmpty());
         QCOMPARE(command->faxdevice().attribute(QStringLiteral("extension")), QStringLiteral("299"));
         QCOMPARE(command->outboundRuleList().list().size(), 1);
         QVERIFY(command->outboundRuleList().list().at(0).preferred());
@@ -650,7 +665,8 @@ private slots:
         expected.mutable_locations(0)->mutable_deviceentries(1)->mutable_phonedevice();
         QVERIFY(google::protobuf::util::MessageDifferencer::Equals(written, expected));
         const std::string serialized = written.SerializeAsString();
-        const QString setting = QString::fromLatin1(QByteArray(serialized.data(), qsizetype(serialized.size())).toBase64());
+        const QString setting =
+                QString::fromLatin1(QByteArray(serialized.data(), qsizetype(serialized.size())).toBase64());
 
         const QByteArray decoded = QByteArray::fromBase64(setting.toLatin1());
         ServerMessage restoring;

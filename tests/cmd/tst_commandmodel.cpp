@@ -47,8 +47,7 @@ using Attributes = QHash<QString, QString>;
 
 namespace {
 
-template<typename T>
-Builder builder()
+template<typename T> Builder builder()
 {
     return [] { return CommandPtr(new T); };
 }
@@ -65,16 +64,20 @@ private slots:
         QTest::addColumn<Builder>("build");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("logForm");
-        QTest::newRow("phone.Hold") << builder<phone::Hold>() << "phone.Hold" << "phone::Hold";
-        QTest::newRow("phone.Transfer") << builder<phone::Transfer>() << "phone.Transfer" << "phone::Transfer";
-        QTest::newRow("base.Transfer") << builder<base::Transfer>() << "base.Transfer" << "base::Transfer";
+        QTest::newRow("phone.Hold") << builder<phone::Hold>() << "phone.Hold"
+                                    << "phone::Hold";
+        QTest::newRow("phone.Transfer") << builder<phone::Transfer>() << "phone.Transfer"
+                                        << "phone::Transfer";
+        QTest::newRow("base.Transfer") << builder<base::Transfer>() << "base.Transfer"
+                                       << "base::Transfer";
         QTest::newRow("xmppuser.UserInfo") << builder<xmppuser::UserInfo>() << "xmppuser.UserInfo"
                                            << "xmppuser::UserInfo";
         // Records whose own field is called id or name must not change the
         // command's identity.
-        QTest::newRow("base.Role") << builder<base::Role>() << "base.Role" << "base::Role";
-        QTest::newRow("phonebook.PhonebookEntry") << builder<phonebook::PhonebookEntry>()
-                                                  << "phonebook.PhonebookEntry" << "phonebook::PhonebookEntry";
+        QTest::newRow("base.Role") << builder<base::Role>() << "base.Role"
+                                   << "base::Role";
+        QTest::newRow("phonebook.PhonebookEntry") << builder<phonebook::PhonebookEntry>() << "phonebook.PhonebookEntry"
+                                                  << "phonebook::PhonebookEntry";
     }
 
     void identityTexts()
@@ -213,16 +216,12 @@ private slots:
         QTest::addColumn<bool>("callWaiting");
         QTest::addColumn<QString>("extension");
         QTest::newRow("no attributes") << Attributes() << 0 << false << "";
-        QTest::newRow("full") << Attributes{{AttributeUserId, "7"},
-                                                         {AttributeExtension, "201"},
-                                                         {AttributeCallWaiting, "true"},
-                                                         {AttributeDebug, "dbg"},
-                                                         {AttributeAuthRole, "user"},
-                                                         {AttributePhonebookId, "12"},
-                                                         {AttributeAuthMethod, "PAM"}}
+        QTest::newRow("full") << Attributes{{AttributeUserId, "7"},         {AttributeExtension, "201"},
+                                            {AttributeCallWaiting, "true"}, {AttributeDebug, "dbg"},
+                                            {AttributeAuthRole, "user"},    {AttributePhonebookId, "12"},
+                                            {AttributeAuthMethod, "PAM"}}
                               << 7 << true << "201";
-        QTest::newRow("TRUE is not true here") << Attributes{{AttributeCallWaiting, "TRUE"}} << 0 << false
-                                               << "";
+        QTest::newRow("TRUE is not true here") << Attributes{{AttributeCallWaiting, "TRUE"}} << 0 << false << "";
         QTest::newRow("user id not a number") << Attributes{{AttributeUserId, "x7"}} << 0 << false << "";
     }
 

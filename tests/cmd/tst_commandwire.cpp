@@ -56,7 +56,6 @@ using namespace vx::cmd;
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
 
-
 namespace {
 
 QByteArray frame(const QString &name)
@@ -74,21 +73,20 @@ QByteArray bytesOf(const google::protobuf::Message &message)
 }
 
 // Byte equality, with both sides printed as text when they differ.
-template<typename Envelope>
-bool sameAsFrame(const Envelope &actual, const QString &frameName)
+template<typename Envelope> bool sameAsFrame(const Envelope &actual, const QString &frameName)
 {
     const QByteArray expected = frame(frameName);
     if (bytesOf(actual) == expected)
         return true;
     Envelope golden;
     golden.ParseFromArray(expected.constData(), int(expected.size()));
-    qWarning().noquote() << "actual:\n" << QString::fromStdString(actual.DebugString()) << "\nexpected:\n"
+    qWarning().noquote() << "actual:\n"
+                         << QString::fromStdString(actual.DebugString()) << "\nexpected:\n"
                          << QString::fromStdString(golden.DebugString());
     return false;
 }
 
-template<typename T>
-CommandPtr make(const std::function<void(T &)> &fill)
+template<typename T> CommandPtr make(const std::function<void(T &)> &fill)
 {
     auto command = QSharedPointer<T>::create();
     fill(*command);
@@ -225,9 +223,8 @@ private slots:
                 c.setBoth(true);
             });
         });
-        row("client_base_success", [] {
-            return make<base::Success>([](auto &c) { c.setMessage(QStringLiteral("done")); });
-        });
+        row("client_base_success",
+            [] { return make<base::Success>([](auto &c) { c.setMessage(QStringLiteral("done")); }); });
         row("client_base_failure", [] {
             return make<base::Failure>([](auto &c) {
                 c.setCode(5);
@@ -248,9 +245,8 @@ private slots:
                 c.setPrefix(QStringLiteral("auto"));
             });
         });
-        row("client_faxserver_canceljob", [] {
-            return make<faxserver::CancelJob>([](auto &c) { c.setId(QStringLiteral("job-1")); });
-        });
+        row("client_faxserver_canceljob",
+            [] { return make<faxserver::CancelJob>([](auto &c) { c.setId(QStringLiteral("job-1")); }); });
         row("client_location_find", [] { return CommandPtr(new location::Find); });
         row("client_location_logoutuser", [] { return CommandPtr(new location::LogoutUser); });
         row("client_location_setlocation", [] {
@@ -275,24 +271,18 @@ private slots:
                 c.setVendor(QStringLiteral("fcm"));
             });
         });
-        row("client_mobile_startpairing", [] {
-            return make<mobile::StartPairing>([](auto &c) { c.setDevice(QStringLiteral("phone-1")); });
-        });
-        row("client_mobile_unpair", [] {
-            return make<mobile::Unpair>([](auto &c) { c.setDevice(QStringLiteral("phone-1")); });
-        });
-        row("client_monitor_findrecord", [] {
-            return make<monitor::FindRecord>([](auto &c) { c.setRecordId(QStringLiteral("rec-9")); });
-        });
-        row("client_monitor_start", [] {
-            return make<monitor::Start>([](auto &c) { c.setChannel(QStringLiteral("SIP/201-0004")); });
-        });
-        row("client_monitor_stop", [] {
-            return make<monitor::Stop>([](auto &c) { c.setChannel(QStringLiteral("SIP/201-0004")); });
-        });
-        row("client_phone_conference", [] {
-            return make<phone::Conference>([](auto &c) { c.setDevice(QStringLiteral("desk")); });
-        });
+        row("client_mobile_startpairing",
+            [] { return make<mobile::StartPairing>([](auto &c) { c.setDevice(QStringLiteral("phone-1")); }); });
+        row("client_mobile_unpair",
+            [] { return make<mobile::Unpair>([](auto &c) { c.setDevice(QStringLiteral("phone-1")); }); });
+        row("client_monitor_findrecord",
+            [] { return make<monitor::FindRecord>([](auto &c) { c.setRecordId(QStringLiteral("rec-9")); }); });
+        row("client_monitor_start",
+            [] { return make<monitor::Start>([](auto &c) { c.setChannel(QStringLiteral("SIP/201-0004")); }); });
+        row("client_monitor_stop",
+            [] { return make<monitor::Stop>([](auto &c) { c.setChannel(QStringLiteral("SIP/201-0004")); }); });
+        row("client_phone_conference",
+            [] { return make<phone::Conference>([](auto &c) { c.setDevice(QStringLiteral("desk")); }); });
         row("client_phone_dtmf", [] {
             return make<phone::Dtmf>([](auto &c) {
                 c.setDevice(QStringLiteral("desk"));
@@ -335,9 +325,8 @@ private slots:
                 c.setLimit(100);
             });
         });
-        row("client_phonebook_findphonebookentry", [] {
-            return make<phonebook::FindPhonebookEntry>([](auto &c) { c.setPhonebookEntryId(42); });
-        });
+        row("client_phonebook_findphonebookentry",
+            [] { return make<phonebook::FindPhonebookEntry>([](auto &c) { c.setPhonebookEntryId(42); }); });
         row("client_phonebook_copyphonebookentry", [] {
             return make<phonebook::CopyPhonebookEntry>([](auto &c) {
                 c.setPhonebookEntryId(42);
@@ -357,9 +346,8 @@ private slots:
             });
         });
         row("client_phonebook_phonebookentry", [] { return CommandPtr(new phonebook::PhonebookEntry(fullEntry())); });
-        row("client_phonebook_phonebookentry_nolabels", [] {
-            return make<phonebook::PhonebookEntry>([](auto &c) { c.setId(1); });
-        });
+        row("client_phonebook_phonebookentry_nolabels",
+            [] { return make<phonebook::PhonebookEntry>([](auto &c) { c.setId(1); }); });
         row("client_phonebook_phonebookentryforphonecall", [] {
             return make<phonebook::PhonebookEntryForPhonecall>([](auto &c) {
                 phonebook::PhonebookEntry entry;
@@ -369,9 +357,8 @@ private slots:
                 c.setPhonebookEntry(entry);
             });
         });
-        row("client_phonecall_findchain", [] {
-            return make<phonecall::FindChain>([](auto &c) { c.setChain(QStringLiteral("chain-1")); });
-        });
+        row("client_phonecall_findchain",
+            [] { return make<phonecall::FindChain>([](auto &c) { c.setChain(QStringLiteral("chain-1")); }); });
         row("client_queue_agentlogin", [] {
             return make<queue::AgentLogin>([](auto &c) {
                 c.setAgent(QStringLiteral("alice"));
@@ -398,9 +385,8 @@ private slots:
                 c.setQueue(QStringLiteral("queues/queue-4"));
             });
         });
-        row("client_redirect_modifyown", [] {
-            return make<redirect::ModifyOwn>([](auto &c) { c.setTarget(QStringLiteral("0170123")); });
-        });
+        row("client_redirect_modifyown",
+            [] { return make<redirect::ModifyOwn>([](auto &c) { c.setTarget(QStringLiteral("0170123")); }); });
         row("client_router_findalllabels", [] { return CommandPtr(new router::FindAllLabels); });
         row("client_voicemailbox_find", [] {
             return make<voicemailbox::Find>([](auto &c) {
@@ -451,10 +437,10 @@ private slots:
         QTest::addColumn<int>("msgCase");
         QTest::newRow("location.Find") << Builder([] { return CommandPtr(new location::Find); })
                                        << int(ClientMessage::kGetDynamicLocationsRequest);
-        QTest::newRow("location.LogoutUser") << Builder([] { return CommandPtr(new location::LogoutUser); })
-                                             << int(ClientMessage::kLogoutUser);
-        QTest::newRow("router.FindAllLabels") << Builder([] { return CommandPtr(new router::FindAllLabels); })
-                                              << int(ClientMessage::kFindAllLabels);
+        QTest::newRow("location.LogoutUser")
+                << Builder([] { return CommandPtr(new location::LogoutUser); }) << int(ClientMessage::kLogoutUser);
+        QTest::newRow("router.FindAllLabels")
+                << Builder([] { return CommandPtr(new router::FindAllLabels); }) << int(ClientMessage::kFindAllLabels);
     }
 
     void emptyRequestKeepsExistingMember()

@@ -5,10 +5,10 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
-#include "data/telephony/locationlist.h"
 #include "data/profiles/profileslist.h"
 #include "data/profiles/profileslistproxymodel.h"
 #include "data/rosterlist.h"
+#include "data/telephony/locationlist.h"
 
 using namespace data;
 using vx::cmd::xmppuser::UserInfo;
@@ -72,24 +72,24 @@ private slots:
         QTest::addColumn<int>("failures");
         QTest::addColumn<int>("changes");
 
-        QTest::newRow("failed attempt counts") << States{Account::ConnectionConnecting, Account::ConnectionFailed} << 1
-                                               << 2;
+        QTest::newRow("failed attempt counts")
+                << States{Account::ConnectionConnecting, Account::ConnectionFailed} << 1 << 2;
         QTest::newRow("failed twice neither counts nor signals")
-            << States{Account::ConnectionConnecting, Account::ConnectionFailed, Account::ConnectionFailed} << 1 << 2;
+                << States{Account::ConnectionConnecting, Account::ConnectionFailed, Account::ConnectionFailed} << 1
+                << 2;
         QTest::newRow("failure ending an online phase resets")
-            << States{Account::ConnectionConnecting, Account::ConnectionFailed, Account::ConnectionSyncing,
-                      Account::ConnectionFailed}
-            << 0 << 4;
+                << States{Account::ConnectionConnecting, Account::ConnectionFailed, Account::ConnectionSyncing,
+                          Account::ConnectionFailed}
+                << 0 << 4;
         QTest::newRow("disconnect resets")
-            << States{Account::ConnectionConnecting, Account::ConnectionFailed, Account::ConnectionDisconnected} << 0
-            << 3;
-        QTest::newRow("same state again is silent") << States{Account::ConnectionConnecting,
-                                                              Account::ConnectionConnecting}
-                                                    << 0 << 1;
+                << States{Account::ConnectionConnecting, Account::ConnectionFailed, Account::ConnectionDisconnected}
+                << 0 << 3;
+        QTest::newRow("same state again is silent")
+                << States{Account::ConnectionConnecting, Account::ConnectionConnecting} << 0 << 1;
         QTest::newRow("other states keep the count")
-            << States{Account::ConnectionConnecting, Account::ConnectionFailed, Account::ConnectionConnecting,
-                      Account::ConnectionHandShake}
-            << 1 << 4;
+                << States{Account::ConnectionConnecting, Account::ConnectionFailed, Account::ConnectionConnecting,
+                          Account::ConnectionHandShake}
+                << 1 << 4;
     }
 
     void connectionStateAndFailureCounter()

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QThreadPool>
 
-#include "data/contacts/clientstate.h"
 #include "data/contact.h"
+#include "data/contacts/clientstate.h"
 
 using namespace data;
 
@@ -227,8 +227,10 @@ private slots:
     {
         QTest::addColumn<QString>("rowName");
         QTest::addColumn<QString>("expectedName");
-        QTest::newRow("plain name") << "users/user-2" << "users/user-2";
-        QTest::newRow("chat address keeps the name") << "anna@example.org" << "users/user-1";
+        QTest::newRow("plain name") << "users/user-2"
+                                    << "users/user-2";
+        QTest::newRow("chat address keeps the name") << "anna@example.org"
+                                                     << "users/user-1";
     }
 
     void updateFromRecordAppliesTheRow()
@@ -282,8 +284,8 @@ private slots:
     void textsAreHeldApart()
     {
         QFETCH(QByteArray, property);
-        const QList<QByteArray> names{"fullName",  "firstName", "lastName",    "phoneNumber", "mobileNumber",
-                                      "homeNumber", "faxNumber", "email", "organisation"};
+        const QList<QByteArray> names{"fullName",   "firstName", "lastName", "phoneNumber", "mobileNumber",
+                                      "homeNumber", "faxNumber", "email",    "organisation"};
         const ContactPtr contact = Contact::create(QStringLiteral("users/user-1"));
         const QMetaObject *meta = contact->metaObject();
         const QMetaProperty changed = meta->property(meta->indexOfProperty(property));
@@ -295,7 +297,8 @@ private slots:
         QCOMPARE(spy.count(), 0);
 
         for (const QByteArray &name : names)
-            QVERIFY(meta->property(meta->indexOfProperty(name)).write(contact.data(), QString::fromLatin1(name + "-text")));
+            QVERIFY(meta->property(meta->indexOfProperty(name))
+                            .write(contact.data(), QString::fromLatin1(name + "-text")));
         QCOMPARE(spy.count(), 1);
         contact->setAvatar("pic");
         for (int round = 0; round < 2; ++round) {

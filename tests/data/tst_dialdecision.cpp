@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "data/rosteruser.h"
 #include "data/dialdecision.h"
 #include "data/linekeys/doorbell.h"
 #include "data/phonestate.h"
+#include "data/rosteruser.h"
 
 using data::DialAction;
 using data::DialSituation;

@@ -25,7 +25,7 @@ QString jwt(const QJsonObject &claims)
 util::token::AccessTokenClaims accessToken(const QStringList &instances, const QString &nonce)
 {
     return util::token::AccessTokenClaims(
-        jwt({{"instances", QJsonArray::fromStringList(instances)}, {"exp", qint64(4102444800)}, {"nonce", nonce}}));
+            jwt({{"instances", QJsonArray::fromStringList(instances)}, {"exp", qint64(4102444800)}, {"nonce", nonce}}));
 }
 
 QStringList proxyRows(const QAbstractItemModel *model)
@@ -50,12 +50,12 @@ private slots:
         QTest::addColumn<bool>("registerless");
         QTest::addColumn<bool>("markdown");
         QTest::addColumn<bool>("whatsapp");
-        QTest::newRow("server flag with blanks") << QStringList() << QStringList{"  KX-12566_registerless ", "other"}
-                                                 << true << false << false;
-        QTest::newRow("case-sensitive ids") << QStringList() << QStringList{"kx-12566_registerless"} << false
-                                            << false << false;
-        QTest::newRow("local flag merged by a server update") << QStringList{"CL-1124_markdown"} << QStringList()
-                                                              << false << true << false;
+        QTest::newRow("server flag with blanks")
+                << QStringList() << QStringList{"  KX-12566_registerless ", "other"} << true << false << false;
+        QTest::newRow("case-sensitive ids")
+                << QStringList() << QStringList{"kx-12566_registerless"} << false << false << false;
+        QTest::newRow("local flag merged by a server update")
+                << QStringList{"CL-1124_markdown"} << QStringList() << false << true << false;
         QTest::newRow("both sets") << QStringList{"KX-18632_enable_whatsapp"}
                                    << QStringList{"KX-12566_registerless", "CL-1124_markdown"} << true << true << true;
     }
@@ -168,7 +168,7 @@ private slots:
         QFETCH(bool, trimmed);
         Environment environment;
         const QMetaProperty meta =
-            environment.metaObject()->property(environment.metaObject()->indexOfProperty(property));
+                environment.metaObject()->property(environment.metaObject()->indexOfProperty(property));
         QSignalSpy spy(&environment, meta.notifySignal());
         QVERIFY(meta.write(&environment, QStringLiteral("  anna  ")));
         QCOMPARE(meta.read(&environment).toString(), trimmed ? QStringLiteral("anna") : QStringLiteral("  anna  "));
@@ -183,15 +183,21 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("host") << "pbx.example.com" << "http://internal/asset/1?sig=a%2Fb"
+        QTest::newRow("host") << "pbx.example.com"
+                              << "http://internal/asset/1?sig=a%2Fb"
                               << "https://pbx.example.com/asset/1?sig=a%2Fb";
-        QTest::newRow("host keeps the address's port") << "127.0.0.1" << "https://internal:4443/a"
+        QTest::newRow("host keeps the address's port") << "127.0.0.1"
+                                                       << "https://internal:4443/a"
                                                        << "https://127.0.0.1:4443/a";
-        QTest::newRow("host and port") << "127.0.0.1:4443" << "https://internal/upload/x"
+        QTest::newRow("host and port") << "127.0.0.1:4443"
+                                       << "https://internal/upload/x"
                                        << "https://127.0.0.1:4443/upload/x";
-        QTest::newRow("port replaces the handed-out one") << "pbx.example.com:9443" << "http://other:80/a"
+        QTest::newRow("port replaces the handed-out one") << "pbx.example.com:9443"
+                                                          << "http://other:80/a"
                                                           << "https://pbx.example.com:9443/a";
-        QTest::newRow("relative address") << "pbx.example.com" << "/asset/2" << "https://pbx.example.com/asset/2";
+        QTest::newRow("relative address") << "pbx.example.com"
+                                          << "/asset/2"
+                                          << "https://pbx.example.com/asset/2";
     }
     void assetAddressesGoToTheLoginServer()
     {

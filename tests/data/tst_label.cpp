@@ -190,8 +190,8 @@ private slots:
         QVERIFY(other.canConvert<data::LabelQmlProxy>());
         QVERIFY(!other.value<data::LabelQmlProxy>().item());
         QVERIFY(!model.data(model.index(0, 0).siblingAtRow(1), LabelListModel::LabelRole)
-                     .value<data::LabelQmlProxy>()
-                     .item());
+                         .value<data::LabelQmlProxy>()
+                         .item());
         QCOMPARE(model.roleNames().value(257), QByteArray("label"));
         QCOMPARE(model.roleNames().size(), 4);
     }

@@ -88,10 +88,10 @@ private slots:
         auto worker = startWriter(path);
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("mainLogRW"));
         QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100001) "
-            "INSERT INTO log(timestamp, level, app, pid, tid, category, message) "
-            "SELECT i, 4, 'app', '', '', 'c', 'm' || i FROM n")));
+        QVERIFY(query.exec(
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100001) "
+                               "INSERT INTO log(timestamp, level, app, pid, tid, category, message) "
+                               "SELECT i, 4, 'app', '', '', 'c', 'm' || i FROM n")));
         QVERIFY(worker->cleanupRows(db));
         QCOMPARE(rowCount(path), 100000);
         QCOMPARE(rowCount(path, QStringLiteral("SELECT min(rowid) FROM log")), 2);
@@ -126,7 +126,8 @@ private slots:
         // A reader holding the file does not make the writer throw the log away.
         const QString path = file(QStringLiteral("busy.db"));
         auto worker = startWriter(path);
-        worker->enqueue(data::LogRecord{QStringLiteral("app"), {}, {}, 1, QtInfoMsg, QStringLiteral("c"), QStringLiteral("keep me")});
+        worker->enqueue(data::LogRecord{
+                QStringLiteral("app"), {}, {}, 1, QtInfoMsg, QStringLiteral("c"), QStringLiteral("keep me")});
         worker->flushNow();
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("mainLogRW"));
         QSqlQuery drop(db);
@@ -140,11 +141,13 @@ private slots:
     {
         const QString path = file(QStringLiteral("reset.db"));
         auto worker = startWriter(path);
-        worker->enqueue(data::LogRecord{QStringLiteral("app"), {}, {}, 1, QtInfoMsg, QStringLiteral("c"), QStringLiteral("old")});
+        worker->enqueue(data::LogRecord{
+                QStringLiteral("app"), {}, {}, 1, QtInfoMsg, QStringLiteral("c"), QStringLiteral("old")});
         worker->flushNow();
         worker->resetDatabase();
         QCOMPARE(rowCount(path), 0);
-        worker->enqueue(data::LogRecord{QStringLiteral("app"), {}, {}, 2, QtInfoMsg, QStringLiteral("c"), QStringLiteral("new")});
+        worker->enqueue(data::LogRecord{
+                QStringLiteral("app"), {}, {}, 2, QtInfoMsg, QStringLiteral("c"), QStringLiteral("new")});
         worker->flushNow();
         QCOMPARE(rowCount(path, QStringLiteral("SELECT rowid FROM log")), 1);
     }
@@ -152,9 +155,9 @@ private slots:
     void directWriteCreatesTheFile()
     {
         const QString path = file(QStringLiteral("direct.db"));
-        data::LogWriteWorker::writeDirect(path, data::LogRecord{QStringLiteral("app"), QStringLiteral("1"), QStringLiteral("2"),
-                                                                5, QtFatalMsg, QStringLiteral("default"),
-                                                                QStringLiteral("Missing ssl support!")});
+        data::LogWriteWorker::writeDirect(
+                path, data::LogRecord{QStringLiteral("app"), QStringLiteral("1"), QStringLiteral("2"), 5, QtFatalMsg,
+                                      QStringLiteral("default"), QStringLiteral("Missing ssl support!")});
         QCOMPARE(rowCount(path, QStringLiteral("SELECT level FROM log WHERE message = 'Missing ssl support!'")), 3);
     }
 };

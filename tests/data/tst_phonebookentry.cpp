@@ -145,11 +145,16 @@ private slots:
         QTest::addColumn<QString>("phonebookType");
         QTest::addColumn<QString>("phonebookName");
         QTest::addColumn<bool>("isPrivate");
-        QTest::newRow("identity with owner") << "identity" << "bob" << true;
-        QTest::newRow("upper-case first letter") << "Identity" << "bob" << false;
-        QTest::newRow("no owner") << "identity" << "" << false;
-        QTest::newRow("company") << "" << "" << false;
-        QTest::newRow("other type") << "all" << "bob" << false;
+        QTest::newRow("identity with owner") << "identity"
+                                             << "bob" << true;
+        QTest::newRow("upper-case first letter") << "Identity"
+                                                 << "bob" << false;
+        QTest::newRow("no owner") << "identity"
+                                  << "" << false;
+        QTest::newRow("company") << ""
+                                 << "" << false;
+        QTest::newRow("other type") << "all"
+                                    << "bob" << false;
     }
     void identityRule()
     {
@@ -199,14 +204,22 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("name");
-        QTest::newRow("company") << "VesmorGlobalPhonebook" << "Company Phonebook Entry";
-        QTest::newRow("private") << "VesmorPrivatePhonebook" << "Private Phonebook Entry";
-        QTest::newRow("outlook") << "OutlookPhonebook" << "Outlook Contact";
-        QTest::newRow("android") << "AndroidPhonebook" << "Android Contact";
-        QTest::newRow("apple") << "ApplePhonebook" << "Apple Contact";
-        QTest::newRow("datev") << "DatevPhonebook" << "Datev Contact";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("lower-case first letter") << "vesmorGlobalPhonebook" << "";
+        QTest::newRow("company") << "VesmorGlobalPhonebook"
+                                 << "Company Phonebook Entry";
+        QTest::newRow("private") << "VesmorPrivatePhonebook"
+                                 << "Private Phonebook Entry";
+        QTest::newRow("outlook") << "OutlookPhonebook"
+                                 << "Outlook Contact";
+        QTest::newRow("android") << "AndroidPhonebook"
+                                 << "Android Contact";
+        QTest::newRow("apple") << "ApplePhonebook"
+                               << "Apple Contact";
+        QTest::newRow("datev") << "DatevPhonebook"
+                               << "Datev Contact";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("lower-case first letter") << "vesmorGlobalPhonebook"
+                                                 << "";
     }
     void sourceNames()
     {

@@ -15,14 +15,14 @@
 #include <memory>
 
 #include "data/account.h"
+#include "data/chat/group.h"
 #include "data/contacts/aiagent.h"
+#include "data/contacts/guest.h"
+#include "data/contacts/role.h"
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
-#include "data/chat/group.h"
-#include "data/contacts/guest.h"
 #include "data/phonebookentry.h"
 #include "data/recordcolumns.h"
-#include "data/contacts/role.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 
@@ -163,24 +163,13 @@ private slots:
         QTest::addColumn<bool>("loadTwice");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("first load") << false
-                                    << QStringList{"activityDescriptionChanged",
-                                                   "clientStateChanged",
-                                                   "emailChanged",
-                                                   "eventTimeChanged",
-                                                   "fullNameChanged",
-                                                   "isFavoriteChanged",
-                                                   "lastActivityChanged",
-                                                   "locationChanged",
-                                                   "phoneNumberChanged",
-                                                   "phoneStateChanged",
-                                                   "presenceChanged",
-                                                   "presenceChanged",
-                                                   "profileDisplayNameChanged",
-                                                   "publishIconChanged",
-                                                   "statusColorChanged",
-                                                   "statusIconChanged",
-                                                   "statusTextChanged",
-                                                   "usernameChanged"};
+                                    << QStringList{
+                                               "activityDescriptionChanged", "clientStateChanged", "emailChanged",
+                                               "eventTimeChanged",           "fullNameChanged",    "isFavoriteChanged",
+                                               "lastActivityChanged",        "locationChanged",    "phoneNumberChanged",
+                                               "phoneStateChanged",          "presenceChanged",    "presenceChanged",
+                                               "profileDisplayNameChanged",  "publishIconChanged", "statusColorChanged",
+                                               "statusIconChanged",          "statusTextChanged",  "usernameChanged"};
         QTest::newRow("unchanged row") << true
                                        << QStringList{"clientStateChanged", "phoneStateChanged", "presenceChanged",
                                                       "presenceChanged"};
@@ -267,12 +256,12 @@ private slots:
             void (RosterUser::*changed)();
         };
         const Text texts[] = {
-            {&RosterUser::setLocation, &RosterUser::location, &RosterUser::locationChanged},
-            {&RosterUser::setActivityDescription, &RosterUser::activityDescription,
-             &RosterUser::activityDescriptionChanged},
-            {&RosterUser::setProfileDisplayName, &RosterUser::profileDisplayName,
-             &RosterUser::profileDisplayNameChanged},
-            {&RosterUser::setStatusText, &RosterUser::statusText, &RosterUser::statusTextChanged},
+                {&RosterUser::setLocation, &RosterUser::location, &RosterUser::locationChanged},
+                {&RosterUser::setActivityDescription, &RosterUser::activityDescription,
+                 &RosterUser::activityDescriptionChanged},
+                {&RosterUser::setProfileDisplayName, &RosterUser::profileDisplayName,
+                 &RosterUser::profileDisplayNameChanged},
+                {&RosterUser::setStatusText, &RosterUser::statusText, &RosterUser::statusTextChanged},
         };
         QFETCH(int, field);
         const Text &text = texts[field];
@@ -308,10 +297,10 @@ private slots:
         lines.clear();
         QLoggingCategory::setFilterRules(QStringLiteral("data.RosterItem.debug=true"));
         const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
-                if (QLatin1StringView(context.category) == QLatin1StringView("data.RosterItem"))
-                    lines.append(text);
-            });
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+                    if (QLatin1StringView(context.category) == QLatin1StringView("data.RosterItem"))
+                        lines.append(text);
+                });
         const RosterUserPtr made = RosterUser::fromRecord(QStringLiteral("users/user-1"), record(userRow()));
         const RosterUserPtr created = RosterUser::create(QStringLiteral("users/user-2"));
         created->setFullName(QStringLiteral("Ben Jones"));
@@ -321,7 +310,8 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
 
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.at(0).startsWith(QStringLiteral("dial rosteritem: data::RosterUser(0x")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("dial rosteritem: data::RosterUser(0x")),
+                 qPrintable(lines.at(0)));
         QVERIFY2(lines.at(0).endsWith(QStringLiteral(" \"Anna Smith\"")), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).endsWith(QStringLiteral(" \"Ben Jones\"")), qPrintable(lines.at(1)));
     }
@@ -335,9 +325,8 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::newRow("wrapper from a method") << "handout.wrapper().item";
         QTest::newRow("wrapper in a variant") << "handout.variant().item";
-        QTest::newRow("roster model row")
-            << "handout.roster.data(handout.roster.index(0, 0), " + QString::number(roster::RosterList::RosterItemRole)
-                   + ").item";
+        QTest::newRow("roster model row") << "handout.roster.data(handout.roster.index(0, 0), "
+                                                     + QString::number(roster::RosterList::RosterItemRole) + ").item";
     }
 
     void usersHandedToScriptsStayWithTheirOwners()
@@ -356,10 +345,10 @@ private slots:
         engine.globalObject().setProperty(QStringLiteral("handout"), engine.newQObject(&handout));
         QQmlEngine::setObjectOwnership(&handout, QQmlEngine::CppOwnership);
         QQmlEngine::setObjectOwnership(account.data(), QQmlEngine::CppOwnership);
-        const QJSValue name =
-            engine.evaluate(QStringLiteral("var kept = %1; kept.fullName + ' ' + kept.phoneState.item.redirection + ' '"
-                                           " + kept.clientState.item.type")
-                                .arg(expression));
+        const QJSValue name = engine.evaluate(
+                QStringLiteral("var kept = %1; kept.fullName + ' ' + kept.phoneState.item.redirection + ' '"
+                               " + kept.clientState.item.type")
+                        .arg(expression));
         QCOMPARE(name.toString(), QStringLiteral("Anna Smith 555 3"));
         QPointer<QObject> phoneStateAlive(user->phoneStatePtr().data());
         QPointer<QObject> clientStateAlive(user->clientStatePtr().data());
@@ -367,9 +356,9 @@ private slots:
         handout.plain = new QObject;
         QPointer<QObject> plainAlive(handout.plain);
         engine.evaluate(QStringLiteral("var plain = handout.takePlain(); plain = null; kept = null"));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (engine.collectGarbage(), QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), !plainAlive),
-            20000);
+        QTRY_VERIFY_WITH_TIMEOUT((engine.collectGarbage(),
+                                  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), !plainAlive),
+                                 20000);
         QVERIFY(userAlive);
         QVERIFY(phoneStateAlive);
         QVERIFY(clientStateAlive);
@@ -511,7 +500,8 @@ private slots:
         QSqlRecord values;
         for (auto it = row.cbegin(); it != row.cend(); ++it) {
             // A null keeps the column's type, as a query's record does.
-            values.append(QSqlField(it.key(), it.value().isNull() ? QMetaType(QMetaType::LongLong) : it.value().metaType()));
+            values.append(
+                    QSqlField(it.key(), it.value().isNull() ? QMetaType(QMetaType::LongLong) : it.value().metaType()));
             values.setValue(it.key(), it.value());
         }
 
@@ -604,8 +594,8 @@ private slots:
         changed.insert("doorbell_can_open_door", 0);
         QTest::newRow("door no longer opens") << changed << QStringList{"canOpenChanged", "phoneStateChanged"};
         QTest::newRow("row without doorbell columns")
-            << QVariantMap{{"name", "telephony/doorbell-1"}}
-            << QStringList{"canOpenChanged", "imageUrlChanged", "phoneStateChanged", "videoUrlChanged"};
+                << QVariantMap{{"name", "telephony/doorbell-1"}}
+                << QStringList{"canOpenChanged", "imageUrlChanged", "phoneStateChanged", "videoUrlChanged"};
     }
 
     void doorbellReload()
@@ -637,9 +627,12 @@ private slots:
         QTest::addColumn<QString>("videoUrl");
         QTest::newRow("with user and password") << "rtsp://admin:secret@cam.local:554/stream"
                                                 << "rtsp://cam.local:554/stream";
-        QTest::newRow("user only") << "http://admin@cam.local/mjpg" << "http://cam.local/mjpg";
-        QTest::newRow("without credentials") << "rtsp://cam.local/stream" << "rtsp://cam.local/stream";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("user only") << "http://admin@cam.local/mjpg"
+                                   << "http://cam.local/mjpg";
+        QTest::newRow("without credentials") << "rtsp://cam.local/stream"
+                                             << "rtsp://cam.local/stream";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void doorbellKeepsCameraCredentialsInMemoryOnly()
@@ -663,7 +656,7 @@ private slots:
 
         // A row naming another camera wins.
         doorbell->updateFromRecord(
-            record({{"name", "telephony/doorbell-1"}, {"doorbell_video_url", "rtsp://other/stream"}}));
+                record({{"name", "telephony/doorbell-1"}, {"doorbell_video_url", "rtsp://other/stream"}}));
         QCOMPARE(doorbell->videoUrl(), QStringLiteral("rtsp://other/stream"));
         QCOMPARE(doorbell->fullVideoUrl(), QStringLiteral("rtsp://other/stream"));
     }

@@ -3,14 +3,14 @@
 #include <QTest>
 
 #include "data/account.h"
+#include "data/chat/group.h"
 #include "data/contacts/aiagent.h"
+#include "data/contacts/guest.h"
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
-#include "data/chat/group.h"
-#include "data/contacts/guest.h"
 #include "data/phonebookentry.h"
-#include "data/teams/teamentry.h"
 #include "data/rosterlist.h"
+#include "data/teams/teamentry.h"
 
 using namespace data;
 using data::roster::RosterList;
@@ -88,7 +88,7 @@ private slots:
                             AiAgent::create(QStringLiteral("aiagents/aiagent-1"))});
 
         QCOMPARE(names(*m_list), QStringList({"users/user-2", "users/user-3", "telephony/doorbell-1",
-                                               "telephony/extensionswitch-1", "aiagents/aiagent-1"}));
+                                              "telephony/extensionswitch-1", "aiagents/aiagent-1"}));
         QCOMPARE(m_list->find(QStringLiteral("users/user-2")), RosterItemPtr(first));
         QCOMPARE(announced, names(*m_list));
         QCOMPARE(rowsSeenByListener, 5);
@@ -109,14 +109,14 @@ private slots:
         QTest::addColumn<QString>("kindSignal");
         QTest::addColumn<bool>("byFill");
         const QList<QPair<QString, QString>> kinds = {
-            {"users/user-5", "userAdded"},
-            {"queues/queue-5", "teamAdded"},
-            {"groups/group-5", "groupAdded"},
-            {"phonebooks/phonebook-5", "phonebookEntryAdded"},
-            {"guests/guest-5", "guestAdded"},
-            {"telephony/extensionswitch-5", "extensionSwitchAdded"},
-            {"telephony/doorbell-5", "doorbellAdded"},
-            {"aiagents/aiagent-5", "aiAgentAdded"},
+                {"users/user-5", "userAdded"},
+                {"queues/queue-5", "teamAdded"},
+                {"groups/group-5", "groupAdded"},
+                {"phonebooks/phonebook-5", "phonebookEntryAdded"},
+                {"guests/guest-5", "guestAdded"},
+                {"telephony/extensionswitch-5", "extensionSwitchAdded"},
+                {"telephony/doorbell-5", "doorbellAdded"},
+                {"aiagents/aiagent-5", "aiAgentAdded"},
         };
         for (const auto &[name, kindSignal] : kinds) {
             QTest::addRow("%s by fill", qPrintable(kindSignal)) << name << kindSignal << true;
@@ -339,12 +339,24 @@ private slots:
         m_list->initialize({user(2), target, user(4)});
         QSignalSpy spy(m_list, &QAbstractItemModel::dataChanged);
         switch (change) {
-        case 0: target->setClientState(ClientState::create()); break;
-        case 1: target->setFullName(QStringLiteral("New")); break;
-        case 2: target->setIsFavorite(true); break;
-        case 3: target->setUnreadMessages(3); break;
-        case 4: target->setRoleNames({}); break;
-        case 5: target->setLocation(QStringLiteral("Home")); break;
+        case 0:
+            target->setClientState(ClientState::create());
+            break;
+        case 1:
+            target->setFullName(QStringLiteral("New"));
+            break;
+        case 2:
+            target->setIsFavorite(true);
+            break;
+        case 3:
+            target->setUnreadMessages(3);
+            break;
+        case 4:
+            target->setRoleNames({});
+            break;
+        case 5:
+            target->setLocation(QStringLiteral("Home"));
+            break;
         }
         // A presence change emits presenceChanged once per setter call.
         QCOMPARE(spy.count(), expectedRefreshes);
@@ -426,12 +438,30 @@ private slots:
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<QString>("fullName");
         QTest::addColumn<QString>("avatar");
-        QTest::newRow("system of the messenger") << "meta/system" << "" << "Meta" << "meta-logo";
-        QTest::newRow("system with display name") << "meta/system" << "WhatsApp" << "WhatsApp" << "meta-logo";
-        QTest::newRow("own system") << "vesmor/system" << "" << "Vesmor System" << "ai-vesmor";
-        QTest::newRow("ai agent") << "aiagents/aiagent-4" << "" << "AI Agent" << "ai-vesmor";
-        QTest::newRow("voicemail") << "voicemails/voicemail-1" << "" << "Voicemail" << "";
-        QTest::newRow("unknown user") << "users/user-99" << "" << "Someone" << "";
+        QTest::newRow("system of the messenger") << "meta/system"
+                                                 << ""
+                                                 << "Meta"
+                                                 << "meta-logo";
+        QTest::newRow("system with display name") << "meta/system"
+                                                  << "WhatsApp"
+                                                  << "WhatsApp"
+                                                  << "meta-logo";
+        QTest::newRow("own system") << "vesmor/system"
+                                    << ""
+                                    << "Vesmor System"
+                                    << "ai-vesmor";
+        QTest::newRow("ai agent") << "aiagents/aiagent-4"
+                                  << ""
+                                  << "AI Agent"
+                                  << "ai-vesmor";
+        QTest::newRow("voicemail") << "voicemails/voicemail-1"
+                                   << ""
+                                   << "Voicemail"
+                                   << "";
+        QTest::newRow("unknown user") << "users/user-99"
+                                      << ""
+                                      << "Someone"
+                                      << "";
     }
 
     void resolveIdentity()
@@ -469,7 +499,7 @@ private slots:
         QTest::newRow("status text hidden by activity") << "meeting" << QStringList{};
         QTest::newRow("profile name when no status") << "DND" << QStringList{"users/user-6"};
         QTest::newRow("blanks only match every visible row")
-            << "   " << QStringList{"users/user-2", "users/user-3", "users/user-4", "users/user-5", "users/user-6"};
+                << "   " << QStringList{"users/user-2", "users/user-3", "users/user-4", "users/user-5", "users/user-6"};
     }
 
     void search()

@@ -53,8 +53,8 @@ private slots:
         QTest::newRow("headset") << QByteArray("import net.vesmor.abstractHeadset 1.0\nAbstractHeadset {}")
                                  << "It's not possible to create AbstractHeadset instance from QML";
         QTest::newRow("supported headsets")
-            << QByteArray("import net.vesmor.supportedHeadsets 1.0\nSupportedHeadsets {}")
-            << "It's not possible to create SupportedHeadsets instance from QML";
+                << QByteArray("import net.vesmor.supportedHeadsets 1.0\nSupportedHeadsets {}")
+                << "It's not possible to create SupportedHeadsets instance from QML";
     }
 
     void creationIsRefused()

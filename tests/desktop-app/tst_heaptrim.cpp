@@ -6,9 +6,7 @@
 #include "desktop-app/heaptrim.h"
 #include "residentmemory.h"
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class TstHeapTrim : public QObject
 {

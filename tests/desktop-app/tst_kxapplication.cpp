@@ -29,7 +29,8 @@ private slots:
     {
         Thrower thrower;
         thrower.setObjectName(QStringLiteral("thrower"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Error boom sending event .* to object thrower")));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("^Error boom sending event .* to object thrower")));
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
         QTest::ignoreMessage(QtCriticalMsg,
                              QRegularExpression(QStringLiteral("^Error <unknown> sending event .* to object thrower")));
@@ -60,7 +61,8 @@ private slots:
         QVERIFY(help.contains(QLatin1String("--exec")));
         QVERIFY(help.contains(QLatin1String("Via Environment: Set VX_NO_UPDATE to any value.")));
         QVERIFY(!help.contains(QLatin1String("--script")));
-        QVERIFY(parser.parse({QStringLiteral("app"), QStringLiteral("--crash"), QStringLiteral("--script"), QStringLiteral("x.qml")}));
+        QVERIFY(parser.parse({QStringLiteral("app"), QStringLiteral("--crash"), QStringLiteral("--script"),
+                              QStringLiteral("x.qml")}));
         QCOMPARE(parser.value(QStringLiteral("script")), QStringLiteral("x.qml"));
     }
 };

@@ -70,8 +70,8 @@ class TstLanguagesE2e : public QObject
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VX_USERDIR"), m_userDir);
-        env.insert(QStringLiteral("PATH"), m_dir.filePath(QStringLiteral("bin")) + QLatin1Char(':')
-                                                   + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("PATH"),
+                   m_dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         // The probe reads the number of pictures taken from a file.
@@ -150,7 +150,7 @@ class TstLanguagesE2e : public QObject
             if (!run.reports(QStringLiteral("switched")).isEmpty()) {
                 ::kill(pid_t(run.process.processId()), SIGTERM);
                 return run.process.waitForFinished(60000) && run.process.exitStatus() == QProcess::NormalExit
-                        && run.process.exitCode() == 0;
+                       && run.process.exitCode() == 0;
             }
             QTest::qWait(50);
         }
@@ -198,7 +198,8 @@ private slots:
         m_program = build + QStringLiteral("/desktop-app/vesmor_Client");
         QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
         if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
-            QSKIP("no mount namespace possible here (unshare -rm refused): the test CA cannot join the system's trust store");
+            QSKIP("no mount namespace possible here (unshare -rm refused): the test CA cannot join the system's trust "
+                  "store");
         m_shots = build + QStringLiteral("/screenshots");
         QVERIFY(QDir().mkpath(m_shots));
         m_userDir = m_dir.filePath(QStringLiteral("user"));
@@ -233,12 +234,15 @@ private slots:
         // its subject hash.
         m_caDir = m_dir.filePath(QStringLiteral("certs"));
         QVERIFY(QDir().mkpath(m_caDir));
-        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), m_caDir}), 0);
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"),
+                                   {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), m_caDir}),
+                 0);
         QProcess hash;
-        hash.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-hash"), QStringLiteral("-noout"),
-                                              QStringLiteral("-in"), caFile});
+        hash.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-hash"),
+                                               QStringLiteral("-noout"), QStringLiteral("-in"), caFile});
         QVERIFY(hash.waitForFinished(30000) && hash.exitCode() == 0);
-        QVERIFY(QFile::copy(caFile, m_caDir + QLatin1Char('/') + QString::fromLatin1(hash.readAllStandardOutput().trimmed())
+        QVERIFY(QFile::copy(caFile, m_caDir + QLatin1Char('/')
+                                            + QString::fromLatin1(hash.readAllStandardOutput().trimmed())
                                             + QStringLiteral(".0")));
         const QString ca = m_dir.filePath(QStringLiteral("ca.pem"));
         QVERIFY(QFile::copy(caFile, ca));
@@ -282,8 +286,7 @@ private slots:
         QTest::newRow("en-de") << QStringList{QStringLiteral("en ") + tour, QStringLiteral("de ") + tour};
         QTest::newRow("en-fr") << QStringList{QStringLiteral("en ") + check, QStringLiteral("fr ") + tour};
         QTest::newRow("en-es-it-nl") << QStringList{QStringLiteral("en ") + check, QStringLiteral("es ") + settings,
-                                                    QStringLiteral("it ") + settings,
-                                                    QStringLiteral("nl ") + settings};
+                                                    QStringLiteral("it ") + settings, QStringLiteral("nl ") + settings};
     }
 
     void everyLanguageAfterARestart()
@@ -313,8 +316,8 @@ private slots:
                    QStringLiteral("1 llamada perdida"), QStringLiteral("2 llamadas perdidas")}}},
                 {QStringLiteral("it"),
                  {{QStringLiteral("Aspetto"), QStringLiteral("Impostazioni profili")},
-                  {QStringLiteral("1 partecipante"), QStringLiteral("3 partecipanti"), QStringLiteral("1 chiamata persa"),
-                   QStringLiteral("2 chiamate perse")}}},
+                  {QStringLiteral("1 partecipante"), QStringLiteral("3 partecipanti"),
+                   QStringLiteral("1 chiamata persa"), QStringLiteral("2 chiamate perse")}}},
                 {QStringLiteral("nl"),
                  {{QStringLiteral("Weergave"), QStringLiteral("Profielinstellingen")},
                   {QStringLiteral("1 deelnemer"), QStringLiteral("3 deelnemers"), QStringLiteral("1 gemist gesprek"),
@@ -347,14 +350,17 @@ private slots:
             QCOMPARE(run.reports(QStringLiteral("language")), QStringList{code});
             const QStringList unsettled = run.reports(QStringLiteral("unsettled"));
             if (!unsettled.isEmpty())
-                qWarning().noquote() << code << "views pictured before they settled:" << unsettled.join(QLatin1Char(' '));
+                qWarning().noquote() << code
+                                     << "views pictured before they settled:" << unsettled.join(QLatin1Char(' '));
 
             // What each view showed, for review beside the pictures.
             if (keep) {
                 QFile texts(QDir(m_shots).filePath(code + QStringLiteral("-texts.txt")));
                 QVERIFY(texts.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                texts.write((run.reports(QStringLiteral("text")) + run.reports(QStringLiteral("clipped")).replaceInStrings(
-                                     QRegularExpression(QStringLiteral("^")), QStringLiteral("shortened: ")))
+                texts.write((run.reports(QStringLiteral("text"))
+                             + run.reports(QStringLiteral("clipped"))
+                                       .replaceInStrings(QRegularExpression(QStringLiteral("^")),
+                                                         QStringLiteral("shortened: ")))
                                     .join(QLatin1Char('\n'))
                                     .toUtf8());
                 texts.close();

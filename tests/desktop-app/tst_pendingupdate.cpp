@@ -3,8 +3,8 @@
 // and keys made per run with openssl, the installation script run by bash.
 // The read-only application folder is a bind mount in the test's own mount
 // namespace (tests/support/in-mountns.sh).
-#include <QProcess>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
 #include "mountns.h"
@@ -82,7 +82,7 @@ class TstPendingUpdate : public QObject
         if (kind == QLatin1String("unsigned"))
             return;
         const QString key = m_keys.filePath(kind == QLatin1String("untrusted") ? QStringLiteral("other.pem")
-                                                                                : QStringLiteral("trusted.pem"));
+                                                                               : QStringLiteral("trusted.pem"));
         QString signedFile = path;
         if (kind == QLatin1String("wrongsig")) {
             signedFile = setup.work.filePath(QStringLiteral("other.bin"));
@@ -91,10 +91,9 @@ class TstPendingUpdate : public QObject
             other.write("other content");
         }
         // What is signed: the version, the archive's name and its digest.
-        const QString version =
-            kind == QLatin1String("older") ? QStringLiteral("1.R1_old") : vxtest::newerVersion();
-        const QString signedName =
-            kind == QLatin1String("othername") ? QStringLiteral("vesmor-other.tar.bz2") : QFileInfo(path).fileName();
+        const QString version = kind == QLatin1String("older") ? QStringLiteral("1.R1_old") : vxtest::newerVersion();
+        const QString signedName = kind == QLatin1String("othername") ? QStringLiteral("vesmor-other.tar.bz2")
+                                                                      : QFileInfo(path).fileName();
         QVERIFY2(vxtest::signFile(signedFile, key, path + QStringLiteral(".sig"), &error, version, signedName),
                  qPrintable(error));
         if (kind == QLatin1String("tampered")) {
@@ -127,7 +126,8 @@ private slots:
     {
         QVERIFY(m_keys.isValid());
         QString error;
-        QVERIFY2(vxtest::makeSigningKey(m_keys.path(), QStringLiteral("trusted"), &m_trusted, &error), qPrintable(error));
+        QVERIFY2(vxtest::makeSigningKey(m_keys.path(), QStringLiteral("trusted"), &m_trusted, &error),
+                 qPrintable(error));
         QVERIFY2(vxtest::makeSigningKey(m_keys.path(), QStringLiteral("other"), &m_other, &error), qPrintable(error));
     }
 
@@ -169,19 +169,20 @@ private slots:
         QTest::newRow("signed for another archive") << QStringLiteral("othername") << kArchive
                                                     << QStringLiteral("the signed manifest is for another archive");
         QTest::newRow("signed version below the running one")
-            << QStringLiteral("older") << kArchive << QStringLiteral("is not above the running one");
-        QTest::newRow("version changed after signing") << QStringLiteral("tampered") << kArchive
-                                                       << QStringLiteral("does not match any trusted update signing key");
+                << QStringLiteral("older") << kArchive << QStringLiteral("is not above the running one");
+        QTest::newRow("version changed after signing")
+                << QStringLiteral("tampered") << kArchive
+                << QStringLiteral("does not match any trusted update signing key");
         QTest::newRow("untrusted key") << QStringLiteral("untrusted") << kArchive
                                        << QStringLiteral("does not match any trusted update signing key");
         QTest::newRow("empty archive") << QStringLiteral("empty") << kArchive
                                        << QStringLiteral("The update file is missing or empty.");
-        QTest::newRow("archive without the script") << QStringLiteral("noscript") << kArchive
-                                                    << QStringLiteral("Could not execute tar command.");
-        QTest::newRow("marker names no archive") << QStringLiteral("signed") << QStringLiteral("vesmor-other.tar.bz2")
-                                                 << QString();
-        QTest::newRow("marker names a path") << QStringLiteral("signed") << QStringLiteral("../") + kArchive
-                                             << QString();
+        QTest::newRow("archive without the script")
+                << QStringLiteral("noscript") << kArchive << QStringLiteral("Could not execute tar command.");
+        QTest::newRow("marker names no archive")
+                << QStringLiteral("signed") << QStringLiteral("vesmor-other.tar.bz2") << QString();
+        QTest::newRow("marker names a path")
+                << QStringLiteral("signed") << QStringLiteral("../") + kArchive << QString();
     }
 
     void refusedUpdatesStartTheClient()
@@ -195,7 +196,8 @@ private slots:
         const Run result = run(setup);
         QCOMPARE(result.exitCode, 3);
         if (!logged.isEmpty()) {
-            QVERIFY2(result.log.contains(QLatin1String("Automatic update cancelled!")) || kind == QLatin1String("empty"),
+            QVERIFY2(result.log.contains(QLatin1String("Automatic update cancelled!"))
+                             || kind == QLatin1String("empty"),
                      qPrintable(result.log));
             QVERIFY2(result.log.contains(logged), qPrintable(result.log));
         }
@@ -225,7 +227,8 @@ private slots:
         addArchive(setup, kArchive, QStringLiteral("signed"));
         writeMarker(setup, kArchive);
         QCOMPARE(run(setup, {QStringLiteral("--noUpdate")}).exitCode, 3);
-        QCOMPARE(userFiles(setup), QStringList({QStringLiteral("doupdate"), kArchive, kArchive + QStringLiteral(".sig")}));
+        QCOMPARE(userFiles(setup),
+                 QStringList({QStringLiteral("doupdate"), kArchive, kArchive + QStringLiteral(".sig")}));
         QCOMPARE(run(setup).exitCode, 0);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(setup.record()), 30000);
     }
@@ -238,7 +241,8 @@ private slots:
         addArchive(setup, kArchive, QStringLiteral("signed"));
         writeMarker(setup, kArchive);
         // The program is in place before the folder turns read-only.
-        QVERIFY(QFile::copy(QStringLiteral(VX_UPDATE_INSTALLER), setup.appDir.filePath(QStringLiteral("updateinstaller"))));
+        QVERIFY(QFile::copy(QStringLiteral(VX_UPDATE_INSTALLER),
+                            setup.appDir.filePath(QStringLiteral("updateinstaller"))));
         QString error;
         QVERIFY2(vxtest::bindMount(setup.appDir.path(), setup.appDir.path(), true, &error), qPrintable(error));
         const Run result = run(setup);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -9,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
 
 #include "e2eclient.h"
 #include "keyringprompt.h"
@@ -63,11 +63,12 @@ class TstSignInE2e : public QObject
             return std::nullopt;
         const auto &request = msg.sendmessagerequest();
         m_chatTexts << QString::fromStdString(request.target()) + QLatin1Char(' ')
-                        + QString::fromStdString(request.textmessage().message());
+                               + QString::fromStdString(request.textmessage().message());
         if (m_withholdChat)
             return std::nullopt;
         vx::proto::message::ServerMessage answer;
-        answer.mutable_sendmessageresponse()->set_name(QStringLiteral("events/sent-%1").arg(++m_chatAnswers).toStdString());
+        answer.mutable_sendmessageresponse()->set_name(
+                QStringLiteral("events/sent-%1").arg(++m_chatAnswers).toStdString());
         return answer;
     }
 
@@ -92,18 +93,22 @@ class TstSignInE2e : public QObject
                 return std::nullopt;
             m_chatLog << QStringLiteral("asset ") + parent;
             auto *asset = answer.mutable_createassetresponse();
-            asset->set_url(QStringLiteral("https://upload.invalid/upload/chat-%1?token=t").arg(++m_chatAssets).toStdString());
+            asset->set_url(
+                    QStringLiteral("https://upload.invalid/upload/chat-%1?token=t").arg(++m_chatAssets).toStdString());
             asset->mutable_fileasset()->set_display_name(msg.createassetrequest().fileasset().display_name());
             return answer;
         }
         case ClientMessage::kDeleteMessageRequest:
             m_chatLog << QStringLiteral("delete ") + QString::fromStdString(msg.deletemessagerequest().name());
-            answer.mutable_deletemessageresponse()->set_outcome(vx::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS);
+            answer.mutable_deletemessageresponse()->set_outcome(
+                    vx::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS);
             return answer;
         case ClientMessage::kCreateReactionRequest:
-            m_chatLog << QStringLiteral("react %1 %2").arg(QString::fromStdString(msg.createreactionrequest().name()),
-                                                           QString::fromStdString(msg.createreactionrequest().reaction()));
-            answer.mutable_createreactionresponse()->set_outcome(vx::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS);
+            m_chatLog << QStringLiteral("react %1 %2")
+                                 .arg(QString::fromStdString(msg.createreactionrequest().name()),
+                                      QString::fromStdString(msg.createreactionrequest().reaction()));
+            answer.mutable_createreactionresponse()->set_outcome(
+                    vx::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS);
             return answer;
         default:
             return std::nullopt;
@@ -122,20 +127,19 @@ class TstSignInE2e : public QObject
     // The types of the rows waiting to be sent, in the order they were made.
     QStringList queuedTypes() const
     {
-        return queryClient(QStringLiteral("SELECT type FROM chatmessage WHERE type IN (5, 6, 7, 8, 10, 12) ORDER BY id"));
+        return queryClient(
+                QStringLiteral("SELECT type FROM chatmessage WHERE type IN (5, 6, 7, 8, 10, 12) ORDER BY id"));
     }
 
     // The temporary copies of files being sent in the user directory.
-    QStringList temporaryCopies() const
-    {
-        return QDir(m_userDir).entryList({QStringLiteral("tmp~*")}, QDir::Files);
-    }
+    QStringList temporaryCopies() const { return QDir(m_userDir).entryList({QStringLiteral("tmp~*")}, QDir::Files); }
 
     // The server's event id of the sent text, or nothing while it has none.
     QString sentId(const QString &text) const
     {
         const QStringList rows = chatRows(text);
-        if (rows.size() != 1 || !rows.first().startsWith(QLatin1String("events/")) || !rows.first().endsWith(QLatin1String(" 0")))
+        if (rows.size() != 1 || !rows.first().startsWith(QLatin1String("events/"))
+            || !rows.first().endsWith(QLatin1String(" 0")))
             return QString();
         return rows.first().section(QLatin1Char(' '), 0, 0);
     }
@@ -143,8 +147,9 @@ class TstSignInE2e : public QObject
     // "event_id type" of the stored chat rows with that text.
     QStringList chatRows(const QString &text) const
     {
-        return queryClient(QStringLiteral("SELECT event_id || ' ' || type FROM chatmessage WHERE content = ? ORDER BY id"),
-                           {text});
+        return queryClient(
+                QStringLiteral("SELECT event_id || ' ' || type FROM chatmessage WHERE content = ? ORDER BY id"),
+                {text});
     }
 
     // Ends the program as a crash or a power cut would: no clean-up runs.
@@ -177,10 +182,9 @@ class TstSignInE2e : public QObject
     // The collection the keyring's "default" alias names; "/" for none.
     static QString defaultCollection()
     {
-        QDBusMessage read = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
-                                                           QStringLiteral("/org/freedesktop/secrets"),
-                                                           QStringLiteral("org.freedesktop.Secret.Service"),
-                                                           QStringLiteral("ReadAlias"));
+        QDBusMessage read = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("ReadAlias"));
         read << QStringLiteral("default");
         const QDBusMessage reply = QDBusConnection::sessionBus().call(read);
         return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).value<QDBusObjectPath>().path()
@@ -193,8 +197,8 @@ private slots:
         QString error;
         VX_E2E_REQUIRE(m_e2e.setUp(&error), error);
         m_userDir = m_e2e.newUserDir(QStringLiteral("user"));
-        m_server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
-                42, {QStringLiteral("chat.allowed")}, false, QString()));
+        m_server.setSessionResponse(
+                vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString()));
         m_server.setEventCount(20);
         // The server answers the contact list (the user and colleagues to
         // chat with): the offline queue and then the events follow it.
@@ -223,9 +227,9 @@ private slots:
         const auto button = client->waitFor(QStringLiteral("signin"), [](const QString &) { return true; });
         QVERIFY(button);
         const QStringList centre = button->split(QLatin1Char(' '));
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), centre.value(0),
-                                                               centre.value(1), QStringLiteral("click"),
-                                                               QStringLiteral("1")}),
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("mousemove"), centre.value(0), centre.value(1),
+                                    QStringLiteral("click"), QStringLiteral("1")}),
                  0);
 
         // Before the first handshake nothing is known about the account.
@@ -304,8 +308,8 @@ private slots:
         m_running = startClient({});
         Client &client = *m_running;
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = vxtest::keyring::promptWindow(QStringLiteral("Unlock Login Keyring"))).isEmpty(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                !(window = vxtest::keyring::promptWindow(QStringLiteral("Unlock Login Keyring"))).isEmpty(), 60000);
         // The user takes a while, longer than the program ever gave the
         // keyring before: no login pane meanwhile, and the window goes on
         // answering.
@@ -360,11 +364,16 @@ private slots:
     {
         QTest::addColumn<QString>("away");
         QTest::addColumn<QString>("request");
-        QTest::newRow("second start, hidden") << "hide" << "start";
-        QTest::newRow("second start, minimised") << "minimize" << "start";
-        QTest::newRow("exec open, hidden") << "hide" << "exec";
-        QTest::newRow("exec open, minimised") << "minimize" << "exec";
-        QTest::newRow("tray entry, hidden") << "hide" << "tray";
+        QTest::newRow("second start, hidden") << "hide"
+                                              << "start";
+        QTest::newRow("second start, minimised") << "minimize"
+                                                 << "start";
+        QTest::newRow("exec open, hidden") << "hide"
+                                           << "exec";
+        QTest::newRow("exec open, minimised") << "minimize"
+                                              << "exec";
+        QTest::newRow("tray entry, hidden") << "hide"
+                                            << "tray";
     }
 
     void windowIsRaisedAndActivated()
@@ -378,7 +387,8 @@ private slots:
         QVERIFY2(client.waitFor(
                          QStringLiteral("window"),
                          [](const QString &w) {
-                             return w.startsWith(QLatin1String("false ")) || w.section(QLatin1Char(' '), 2, 2) == QLatin1String("3");
+                             return w.startsWith(QLatin1String("false "))
+                                    || w.section(QLatin1Char(' '), 2, 2) == QLatin1String("3");
                          },
                          10000, shownBefore),
                  qPrintable(client.reports(QStringLiteral("window")).join(QLatin1Char('\n'))));
@@ -482,7 +492,8 @@ private slots:
         QVERIFY(m_running->command(QStringLiteral("chat %1 %2").arg(maria, offlineText)));
         // Written through before the send returned: an offline text row.
         QCOMPARE(chatRows(offlineText).size(), 1);
-        QVERIFY2(chatRows(offlineText).first().endsWith(QLatin1String(" 5")), qPrintable(chatRows(offlineText).first()));
+        QVERIFY2(chatRows(offlineText).first().endsWith(QLatin1String(" 5")),
+                 qPrintable(chatRows(offlineText).first()));
         QVERIFY(m_chatTexts.isEmpty());
         killClient(*m_running);
         if (QTest::currentTestFailed())
@@ -660,7 +671,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!vxtest::keyring::promptWindow().isEmpty(), 60000);
         // Longer than the program ever gave the keyring: the token is not
         // given up as one no keyring took.
-        const auto notStored = [](const QString &toast) { return toast.contains(QLatin1String("could not be stored")); };
+        const auto notStored = [](const QString &toast) {
+            return toast.contains(QLatin1String("could not be stored"));
+        };
         QVERIFY2(!client->waitFor(QStringLiteral("toast"), notStored, 12000), "the token was given up");
 
         QVERIFY(vxtest::keyring::answerPrompt({QStringLiteral("vx-new"), QStringLiteral("vx-new")}));

@@ -1,7 +1,7 @@
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QUuid>
 #include <QtTest>
 
@@ -81,10 +81,10 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         // The help wraps its texts: compare with the white space folded.
         const QString help = QString::fromLocal8Bit(process.readAllStandardOutput()).simplified();
-        for (const char *text : {"--exec", "--noUpdate", "--forceTouchMode", "--logcat", "--userDir",
-                                 "Via Environment: Set VX_DEBUGMODE to any value.", "vesmor Client",
-                                 "--disableHeadsetSupport", "Set VX_HEADSET_SUPPORT_DISABLED to any value.",
-                                 "--logSennheiserMessages", "--logPolyMessages"})
+        for (const char *text :
+             {"--exec", "--noUpdate", "--forceTouchMode", "--logcat", "--userDir",
+              "Via Environment: Set VX_DEBUGMODE to any value.", "vesmor Client", "--disableHeadsetSupport",
+              "Set VX_HEADSET_SUPPORT_DISABLED to any value.", "--logSennheiserMessages", "--logPolyMessages"})
             QVERIFY2(help.contains(QLatin1String(text)), text);
         QVERIFY(!help.contains(QLatin1String("--script")));
         QVERIFY(!help.contains(QLatin1String("--crash")));
@@ -152,8 +152,9 @@ private slots:
 
         const QStringList messages = logMessages(dir.path());
         QVERIFY(messages.contains(QStringLiteral("App is about to quit")));
-        QVERIFY2(std::any_of(messages.cbegin(), messages.cend(),
-                             [](const QString &m) { return m.startsWith(QLatin1String("App exits with return code:")); }),
+        QVERIFY2(std::any_of(
+                         messages.cbegin(), messages.cend(),
+                         [](const QString &m) { return m.startsWith(QLatin1String("App exits with return code:")); }),
                  "the last line of the run is kept");
 
         QProcess logcat;
@@ -195,7 +196,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(userDir + QStringLiteral("/log.db")), 30000);
 
         const auto mode = [](const QString &path) {
-            struct stat info {};
+            struct stat info
+            {};
             return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
         };
         QCOMPARE(mode(userDir), 0700);
@@ -235,7 +237,7 @@ private slots:
         QTest::addColumn<QString>("preparation");
         QTest::addColumn<bool>("viaHome");
         const QString readOnly =
-            QStringLiteral("mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" && mount -o remount,ro \"$1\"");
+                QStringLiteral("mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" && mount -o remount,ro \"$1\"");
         QTest::newRow("read-only") << readOnly << false;
         QTest::newRow("full disk") << QStringLiteral("mount -t tmpfs -o size=16k,mode=0700 tmpfs \"$1\" && "
                                                      "{ dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null; true; }")

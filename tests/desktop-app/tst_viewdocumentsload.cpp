@@ -78,7 +78,6 @@ private slots:
         QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
     }
 
-
 private:
     KxApplication *m_app;
     QQmlEngine *m_engine = nullptr;

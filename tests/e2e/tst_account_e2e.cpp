@@ -87,7 +87,7 @@ private slots:
         expected.sort();
         for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
             const QString shown = client->reportedWhen(QStringLiteral("favorites"),
-                                               [&](const QString &json) { return names(json) == expected; });
+                                                       [&](const QString &json) { return names(json) == expected; });
             QCOMPARE(names(shown), expected);
         }
     }
@@ -112,8 +112,8 @@ private slots:
         QVERIFY(m_desk->command(target.isEmpty() ? QStringLiteral("redirect") : QStringLiteral("redirect ") + target));
         QTRY_COMPARE_WITH_TIMEOUT(m_server.ownRedirection(), target, 60000);
         for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
-            const QString shown = client->reportedWhen(QStringLiteral("redirection"),
-                                               [&](const QString &json) { return redirection(json) == target; });
+            const QString shown = client->reportedWhen(
+                    QStringLiteral("redirection"), [&](const QString &json) { return redirection(json) == target; });
             QCOMPARE(redirection(shown), target);
         }
     }
@@ -146,8 +146,10 @@ private slots:
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("preferred");
-        QTest::newRow("choose the meeting room's phone") << "office" << "devices/device-3";
-        QTest::newRow("choose the desk phone again") << "desk" << "devices/device-1";
+        QTest::newRow("choose the meeting room's phone") << "office"
+                                                         << "devices/device-3";
+        QTest::newRow("choose the desk phone again") << "desk"
+                                                     << "devices/device-1";
     }
 
     void preferredDevice()

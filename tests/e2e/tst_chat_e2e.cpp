@@ -58,12 +58,12 @@ class TstChatE2e : public QObject
     }
 
     static std::function<bool(const QJsonArray &)> showsBody(const QString &body,
-                                                              const std::function<bool(const QJsonObject &)> &also = {})
+                                                             const std::function<bool(const QJsonObject &)> &also = {})
     {
         return [body, also](const QJsonArray &rows) {
             const QJsonObject row = rowWith(rows, QStringLiteral("body"), body);
             return !row.isEmpty() && !row.value(QStringLiteral("eventId")).toString().startsWith(QLatin1String("tmp/"))
-                    && (!also || also(row));
+                   && (!also || also(row));
         };
     }
 
@@ -81,7 +81,8 @@ class TstChatE2e : public QObject
     QList<vx::proto::event::Event> loggedTexts(const QString &text) const
     {
         return logged([&](const vx::proto::event::Event &e) {
-            return e.payload().has_chat_textmessage() && QString::fromStdString(e.payload().chat_textmessage().message()) == text;
+            return e.payload().has_chat_textmessage()
+                   && QString::fromStdString(e.payload().chat_textmessage().message()) == text;
         });
     }
 
@@ -134,14 +135,17 @@ private slots:
             const QString reply = vxtest::TestServer::colleagueReply(text);
             for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
                 const QJsonArray rows = messagesWhen(*client, m_maria, [&](const QJsonArray &r) {
-                    return showsBody(text, [&](const QJsonObject &row) {
-                               return row.value(QStringLiteral("eventId")).toString() == id
-                                       && row.value(QStringLiteral("outbound")).toBool()
-                                       && row.value(QStringLiteral("reactions")).toArray().contains(QStringLiteral("\U0001F44D"));
-                           })(r)
-                            && showsBody(reply, [](const QJsonObject &row) {
-                                   return !row.value(QStringLiteral("outbound")).toBool();
-                               })(r);
+                    return showsBody(text,
+                                     [&](const QJsonObject &row) {
+                                         return row.value(QStringLiteral("eventId")).toString() == id
+                                                && row.value(QStringLiteral("outbound")).toBool()
+                                                && row.value(QStringLiteral("reactions"))
+                                                           .toArray()
+                                                           .contains(QStringLiteral("\U0001F44D"));
+                                     })(r)
+                           && showsBody(reply, [](const QJsonObject &row) {
+                                  return !row.value(QStringLiteral("outbound")).toBool();
+                              })(r);
                 });
                 const QJsonObject sent = rowWith(rows, QStringLiteral("body"), text);
                 QCOMPARE(sent.value(QStringLiteral("eventId")).toString(), id);
@@ -164,21 +168,24 @@ private slots:
             const QString replyId = QString::fromStdString(loggedTexts(reply).first().name());
             QTRY_COMPARE_WITH_TIMEOUT(logged([&](const vx::proto::event::Event &e) {
                                           return e.payload().has_chat_reaction()
-                                                  && e.payload().chat_reaction().name() == replyId.toStdString()
-                                                  && e.source() == m_own.toStdString();
+                                                 && e.payload().chat_reaction().name() == replyId.toStdString()
+                                                 && e.source() == m_own.toStdString();
                                       }).size(),
                                       1, 60000);
             for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
                 const QJsonArray rows = messagesWhen(*client, m_maria, showsBody(reply, [&](const QJsonObject &row) {
                     return row.value(QStringLiteral("reactions")).toArray().contains(emoji);
                 }));
-                const bool shown =
-                        rowWith(rows, QStringLiteral("body"), reply).value(QStringLiteral("reactions")).toArray().contains(emoji);
+                const bool shown = rowWith(rows, QStringLiteral("body"), reply)
+                                           .value(QStringLiteral("reactions"))
+                                           .toArray()
+                                           .contains(emoji);
                 if (!shown)
                     qWarning().noquote()
                             << (client == m_desk.get() ? "desk" : "laptop") << "stored reactions:"
-                            << client->query(QStringLiteral("SELECT event_id || ' ' || IFNULL(sender_id, 'null') || ' ' || "
-                                                            "receiving_event_id || ' ' || reaction FROM emojireaction"))
+                            << client->query(
+                                       QStringLiteral("SELECT event_id || ' ' || IFNULL(sender_id, 'null') || ' ' || "
+                                                      "receiving_event_id || ' ' || reaction FROM emojireaction"))
                             << "own roster rows:"
                             << client->query(QStringLiteral("SELECT id || ' ' || name FROM roster WHERE name LIKE ?"),
                                              {QStringLiteral("%user-42%")});
@@ -193,7 +200,7 @@ private slots:
             QVERIFY(m_desk->command(QStringLiteral("delete ") + text));
             QTRY_COMPARE_WITH_TIMEOUT(logged([&](const vx::proto::event::Event &e) {
                                           return e.payload().has_chat_deletedmessage()
-                                                  && e.payload().chat_deletedmessage().name() == id.toStdString();
+                                                 && e.payload().chat_deletedmessage().name() == id.toStdString();
                                       }).size(),
                                       1, 60000);
             for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
@@ -217,14 +224,19 @@ private slots:
             QVERIFY(m_server.chatFiles().value(id) == content);
             for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
                 const QJsonArray rows = messagesWhen(*client, m_maria, [&](const QJsonArray &r) {
-                    return rowWith(r, QStringLiteral("eventId"), id).value(QStringLiteral("fileName")).toString() == fileName;
+                    return rowWith(r, QStringLiteral("eventId"), id).value(QStringLiteral("fileName")).toString()
+                           == fileName;
                 });
-                QCOMPARE(rowWith(rows, QStringLiteral("eventId"), id).value(QStringLiteral("fileName")).toString(), fileName);
+                QCOMPARE(rowWith(rows, QStringLiteral("eventId"), id).value(QStringLiteral("fileName")).toString(),
+                         fileName);
             }
             // Opened on the other machine: fetched through the asset request.
             QVERIFY(m_laptop->command(QStringLiteral("open-file ") + fileName));
             const QJsonArray rows = messagesWhen(*m_laptop, m_maria, [&](const QJsonArray &r) {
-                return !rowWith(r, QStringLiteral("eventId"), id).value(QStringLiteral("localFile")).toString().isEmpty();
+                return !rowWith(r, QStringLiteral("eventId"), id)
+                                .value(QStringLiteral("localFile"))
+                                .toString()
+                                .isEmpty();
             });
             QString local = rowWith(rows, QStringLiteral("eventId"), id).value(QStringLiteral("localFile")).toString();
             if (local.isEmpty()) {
@@ -235,9 +247,11 @@ private slots:
                         || line.contains("open-file"))
                         transfer << line;
                 }
-                qWarning().noquote() << "asset requests:"
-                                     << m_server.receivedOfCase(vx::proto::message::ClientMessage::kGetAssetRequest).size()
-                                     << "the laptop's file transfer:\n" << transfer.join('\n');
+                qWarning().noquote()
+                        << "asset requests:"
+                        << m_server.receivedOfCase(vx::proto::message::ClientMessage::kGetAssetRequest).size()
+                        << "the laptop's file transfer:\n"
+                        << transfer.join('\n');
             }
             if (local.startsWith(QLatin1String("file:")))
                 local = QUrl(local).toLocalFile();

@@ -99,19 +99,16 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_server.chatGroupMembers(m_group), members, 60000);
             QCOMPARE(QString::fromStdString(m_server.chatGroup(m_group)->title()), QStringLiteral("Project Falcon"));
             QVERIFY(!m_server.chatGroup(m_group)->avatar().empty());
-            QCOMPARE(loggedParticipantEvents([](const vx::proto::event::Payload &p) {
-                         return p.has_chat_participantadded();
-                     }),
+            QCOMPARE(loggedParticipantEvents(
+                             [](const vx::proto::event::Payload &p) { return p.has_chat_participantadded(); }),
                      3);
             for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
-                const QJsonObject group = groupOf(groupsWhen(*client,
-                                                             [&](const QJsonArray &groups) {
-                                                                 return groupOf(groups, m_group)
-                                                                                .value(QStringLiteral("members"))
-                                                                                .toInt()
-                                                                         == 3;
-                                                             }),
-                                                  m_group);
+                const QJsonObject group = groupOf(
+                        groupsWhen(*client,
+                                   [&](const QJsonArray &groups) {
+                                       return groupOf(groups, m_group).value(QStringLiteral("members")).toInt() == 3;
+                                   }),
+                        m_group);
                 QCOMPARE(group.value(QStringLiteral("title")).toString(), QStringLiteral("Project Falcon"));
                 QCOMPARE(group.value(QStringLiteral("members")).toInt(), 3);
             }
@@ -121,14 +118,13 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(m_server.chatGroup(m_group)->title()),
                                       QStringLiteral("Falcon Launch"), 60000);
             for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
-                const QJsonObject group = groupOf(groupsWhen(*client,
-                                                             [&](const QJsonArray &groups) {
-                                                                 return groupOf(groups, m_group)
-                                                                                .value(QStringLiteral("title"))
-                                                                                .toString()
-                                                                         == QLatin1String("Falcon Launch");
-                                                             }),
-                                                  m_group);
+                const QJsonObject group =
+                        groupOf(groupsWhen(*client,
+                                           [&](const QJsonArray &groups) {
+                                               return groupOf(groups, m_group).value(QStringLiteral("title")).toString()
+                                                      == QLatin1String("Falcon Launch");
+                                           }),
+                                m_group);
                 QCOMPARE(group.value(QStringLiteral("title")).toString(), QStringLiteral("Falcon Launch"));
             }
         } else if (journey == QLatin1String("mute")) {
@@ -151,13 +147,12 @@ private slots:
             QVERIFY(qAbs(muted.muted_until().seconds() - (asked + 28800)) < 120);
             // The mute follows the logged event on both machines.
             for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
-                const QJsonObject group = groupOf(groupsWhen(*client,
-                                                             [&](const QJsonArray &groups) {
-                                                                 return groupOf(groups, m_group)
-                                                                         .value(QStringLiteral("muted"))
-                                                                         .toBool();
-                                                             }),
-                                                  m_group);
+                const QJsonObject group =
+                        groupOf(groupsWhen(*client,
+                                           [&](const QJsonArray &groups) {
+                                               return groupOf(groups, m_group).value(QStringLiteral("muted")).toBool();
+                                           }),
+                                m_group);
                 QVERIFY(group.value(QStringLiteral("muted")).toBool());
             }
         } else if (journey == QLatin1String("leave")) {
@@ -165,14 +160,13 @@ private slots:
             QVERIFY(m_desk->command(QStringLiteral("group-leave ") + m_group));
             const QStringList members{QStringLiteral("user-7"), QStringLiteral("user-8")};
             QTRY_COMPARE_WITH_TIMEOUT(m_server.chatGroupMembers(m_group), members, 60000);
-            QCOMPARE(loggedParticipantEvents([](const vx::proto::event::Payload &p) {
-                         return p.has_chat_participantdeleted();
-                     }),
+            QCOMPARE(loggedParticipantEvents(
+                             [](const vx::proto::event::Payload &p) { return p.has_chat_participantdeleted(); }),
                      1);
             // Gone from both rosters.
             for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
-                const QJsonArray groups = groupsWhen(
-                        *client, [&](const QJsonArray &shown) { return groupOf(shown, m_group).isEmpty(); });
+                const QJsonArray groups =
+                        groupsWhen(*client, [&](const QJsonArray &shown) { return groupOf(shown, m_group).isEmpty(); });
                 QVERIFY(groupOf(groups, m_group).isEmpty());
             }
         }

@@ -95,7 +95,8 @@ private slots:
             // Saved: the field is empty on the desk, and both machines show
             // the note in the entry's comments.
             const QJsonObject desk = journalWhen(*m_desk, m_entry, [&](const QJsonObject &shown) {
-                return holds(shown, QStringLiteral("notes"), text) && shown.value(QStringLiteral("input")).toString().isEmpty();
+                return holds(shown, QStringLiteral("notes"), text)
+                       && shown.value(QStringLiteral("input")).toString().isEmpty();
             });
             QVERIFY(holds(desk, QStringLiteral("notes"), text));
             QCOMPARE(desk.value(QStringLiteral("input")).toString(), QString());

@@ -54,15 +54,16 @@ class TstOfficeE2e : public QObject
     static bool shown(vxtest::E2eClient &client, const QString &name, bool wanted)
     {
         const QString expected = name + (wanted ? QStringLiteral(" true") : QStringLiteral(" false"));
-        return client.reportedWhen(QStringLiteral("shown"), [&](const QString &value) { return value == expected; },
-                                   name)
-                == expected;
+        return client.reportedWhen(
+                       QStringLiteral("shown"), [&](const QString &value) { return value == expected; }, name)
+               == expected;
     }
 
     static bool toastShown(vxtest::E2eClient &client, const QString &message, int from)
     {
-        return client.waitFor(QStringLiteral("toast"), [&](const QString &text) { return text == message; }, 60000,
-                              from)
+        return client
+                .waitFor(
+                        QStringLiteral("toast"), [&](const QString &text) { return text == message; }, 60000, from)
                 .has_value();
     }
 
@@ -126,13 +127,14 @@ private slots:
         QTest::newRow("pause for lunch") << QStringList{"click pauseButton", "click-menu Lunch"} << "Paused: Lunch"
                                          << "Resume" << true << "Lunch" << 1;
         QTest::newRow("another reason while paused")
-                << QStringList{"click pauseButton", "click-menu Meeting"} << "Paused: Meeting" << "Resume" << true
-                << "Meeting" << 1;
+                << QStringList{"click pauseButton", "click-menu Meeting"} << "Paused: Meeting"
+                << "Resume" << true << "Meeting" << 1;
         QTest::newRow("end the pause") << QStringList{"click pauseButton", "click-menu End pause"} << "Available"
                                        << "Pause" << true << "" << 0;
-        QTest::newRow("log out of the team") << QStringList{"click logoutButton"} << "Offline" << "Pause" << false << ""
-                                             << 3;
-        QTest::newRow("log in again") << QStringList{"click loginButton"} << "Available" << "Pause" << true << "" << 0;
+        QTest::newRow("log out of the team") << QStringList{"click logoutButton"} << "Offline"
+                                             << "Pause" << false << "" << 3;
+        QTest::newRow("log in again") << QStringList{"click loginButton"} << "Available"
+                                      << "Pause" << true << "" << 0;
     }
 
     void teamPause()
@@ -147,7 +149,8 @@ private slots:
         const QString own = m_server.ownUserName();
         // Both machines show the team view with its agents.
         for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
-            const QString team = client->reportedWhen(QStringLiteral("team"), [](const QString &) { return true; }, m_team);
+            const QString team = client->reportedWhen(
+                    QStringLiteral("team"), [](const QString &) { return true; }, m_team);
             if (!QJsonDocument::fromJson(team.toUtf8()).object().value("open").toBool())
                 QVERIFY2(client->command(QStringLiteral("open ") + m_team, 30000), qPrintable(client->tail()));
         }
@@ -156,7 +159,7 @@ private slots:
         const auto recorded = [&] {
             const auto member = m_server.queueMember(m_team, own);
             return member && member->loggedin() == loggedIn && member->paused() == (agentState == 1)
-                    && QString::fromStdString(member->pause_reason()) == reason;
+                   && QString::fromStdString(member->pause_reason()) == reason;
         };
         QTRY_VERIFY_WITH_TIMEOUT(recorded(), 30000);
         bool ownRecord = false;
@@ -164,7 +167,7 @@ private slots:
         for (const auto &state : ownStates.queuememberstates()) {
             if (state.queue() == "Support")
                 ownRecord = state.loggedin() == loggedIn && state.paused() == (agentState == 1)
-                        && QString::fromStdString(state.pausereason()) == reason;
+                            && QString::fromStdString(state.pausereason()) == reason;
         }
         QVERIFY(ownRecord);
 
@@ -172,7 +175,7 @@ private slots:
             const auto matches = [&](const QString &json) {
                 const QJsonObject team = QJsonDocument::fromJson(json.toUtf8()).object();
                 return team.value("status").toString() == status && team.value("pauseButton").toString() == pauseButton
-                        && team.value("members").toObject().value(own).toInt(-1) == agentState;
+                       && team.value("members").toObject().value(own).toInt(-1) == agentState;
             };
             const QString shownTeam = client->reportedWhen(QStringLiteral("team"), matches, m_team);
             QVERIFY2(matches(shownTeam), qPrintable(shownTeam));
@@ -201,8 +204,8 @@ private slots:
         }
         const qsizetype opened = m_server.openedDoors().size();
         QVERIFY(m_phone->command(QStringLiteral("call 903 desk")));
-        const auto ringing = m_desk->waitFor(
-                QStringLiteral("call"), [](const QString &call) { return call.startsWith("1 1 Front_Door"); });
+        const auto ringing = m_desk->waitFor(QStringLiteral("call"),
+                                             [](const QString &call) { return call.startsWith("1 1 Front_Door"); });
         QVERIFY2(ringing, "the doorbell's call is not shown");
         const auto hangUp = qScopeGuard([this] { m_phone->command(QStringLiteral("hangup")); });
         // The user answers the doorbell; the running call's buttons offer
@@ -243,8 +246,8 @@ private slots:
         const QString path = m_e2e.filePath(QStringLiteral("letter.pdf"));
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::WriteOnly));
-        const QByteArray document = "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n"
-                + number.toUtf8();
+        const QByteArray document =
+                "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n" + number.toUtf8();
         pdf.write(document);
         pdf.close();
         // The call view shows the fax button again once the door's call
@@ -252,11 +255,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_phone->calls().isEmpty(), 30000);
         QVERIFY(shown(*m_desk, QStringLiteral("faxDialpad"), false));
         const int toasts = int(m_desk->reports(QStringLiteral("toast")).size());
-        QVERIFY(steps(*m_desk, {QStringLiteral("click faxButton"), QStringLiteral("choose-file faxFileDialog ") + path}));
+        QVERIFY(steps(*m_desk,
+                      {QStringLiteral("click faxButton"), QStringLiteral("choose-file faxFileDialog ") + path}));
         QVERIFY(shown(*m_desk, QStringLiteral("faxDialpad"), true));
         QVERIFY(toastShown(*m_desk, QStringLiteral("Uploading fax_letter.pdf: 100%"), toasts));
-        QVERIFY(steps(*m_desk, {QStringLiteral("keys ") + number + QStringLiteral(" in faxDialpad"),
-                                send ? QStringLiteral("click sendFaxButton") : QStringLiteral("click cancelFaxButton")}));
+        QVERIFY(steps(*m_desk,
+                      {QStringLiteral("keys ") + number + QStringLiteral(" in faxDialpad"),
+                       send ? QStringLiteral("click sendFaxButton") : QStringLiteral("click cancelFaxButton")}));
 
         // The job the upload opened is the newest one with this document.
         QString id;

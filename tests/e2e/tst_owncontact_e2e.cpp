@@ -103,9 +103,15 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("status");
-        QTest::newRow("write a status text") << "status-text Back at three" << "" << "Back at three";
-        QTest::newRow("switch to a profile of the user's") << "profile Lunch" << "Lunch" << "";
-        QTest::newRow("switch to a profile of the system's") << "profile DND" << "DND" << "";
+        QTest::newRow("write a status text") << "status-text Back at three"
+                                             << ""
+                                             << "Back at three";
+        QTest::newRow("switch to a profile of the user's") << "profile Lunch"
+                                                           << "Lunch"
+                                                           << "";
+        QTest::newRow("switch to a profile of the system's") << "profile DND"
+                                                             << "DND"
+                                                             << "";
     }
 
     void statusAndProfile()
@@ -119,7 +125,7 @@ private slots:
                                   60000);
         const auto shows = [&](const QJsonObject &own) {
             return own.value(QStringLiteral("status")).toString() == status
-                    && (profile.isEmpty() || own.value(QStringLiteral("profile")).toString() == profile);
+                   && (profile.isEmpty() || own.value(QStringLiteral("profile")).toString() == profile);
         };
         for (vxtest::E2eClient *client : {m_desk.get(), m_laptop.get()}) {
             const QJsonObject own = ownWhen(*client, shows);
@@ -146,7 +152,8 @@ private slots:
         QFETCH(bool, accepted);
         QVERIFY(m_desk);
         const QString before = m_server.passwordMatches(m_firstPassword) ? m_firstPassword : QString();
-        const int requests = int(m_server.receivedOfCase(vx::proto::message::ClientMessage::kChangePasswordRequest).size());
+        const int requests =
+                int(m_server.receivedOfCase(vx::proto::message::ClientMessage::kChangePasswordRequest).size());
         QVERIFY(m_desk->command(QStringLiteral("password ") + password));
         QTRY_COMPARE_WITH_TIMEOUT(
                 int(m_server.receivedOfCase(vx::proto::message::ClientMessage::kChangePasswordRequest).size()),

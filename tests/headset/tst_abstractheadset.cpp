@@ -19,7 +19,8 @@ public:
 class ScriptedVendor : public ui::headset::AbstractHeadset
 {
 public:
-    ScriptedVendor(ui::headset::HeadsetControl *control, const QString &name) : AbstractHeadset(control), m_name(name) {}
+    ScriptedVendor(ui::headset::HeadsetControl *control, const QString &name) : AbstractHeadset(control), m_name(name)
+    {}
     uint16_t vendorId() const override { return 0x1234; }
     QString vendorName() const override { return m_name; }
     QStringList alternativeVendorNames() const override { return {m_name}; }

@@ -12,8 +12,8 @@
 #include "platform/usbmonitor.h"
 #include "proto/timestamps.h"
 #include "service/calls/phonecallservice.h"
-#include "ui/headsets/headsetcontroller.h"
 #include "ui/audio/linuxaudiocontroller.h"
+#include "ui/headsets/headsetcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
 
@@ -62,8 +62,7 @@ class TstHeadsetCallsE2e : public QObject
     data::call::PhonecallList *calls() const { return m_client.account()->calls(); }
     ui::headset::JabraHeadset *jabra() const { return m_controller->jabra(); }
 
-    template<typename T>
-    void addLate(T *service)
+    template<typename T> void addLate(T *service)
     {
         m_client.registry->add(service);
         service->setRegistry(m_client.registry);
@@ -141,20 +140,20 @@ private slots:
         QTest::addColumn<int>("count");
         const int hook = Jabra_HidInput_OffHook, hold = Jabra_HidInput_Flash;
         QTest::newRow("hook answers an incoming call")
-            << QStringList{"701:ringing"} << hook << int(ClientMessage::kOffhook) << 1;
+                << QStringList{"701:ringing"} << hook << int(ClientMessage::kOffhook) << 1;
         QTest::newRow("hook ends an outgoing ringing call")
-            << QStringList{"702:ringing:out"} << hook << int(ClientMessage::kHangup) << 1;
+                << QStringList{"702:ringing:out"} << hook << int(ClientMessage::kHangup) << 1;
         QTest::newRow("hook ends a connected call")
-            << QStringList{"703:ringing", "703:busy"} << hook << int(ClientMessage::kHangup) << 1;
+                << QStringList{"703:ringing", "703:busy"} << hook << int(ClientMessage::kHangup) << 1;
         QTest::newRow("hook ends a held call")
-            << QStringList{"704:ringing", "704:busy", "704:hold"} << hook << int(ClientMessage::kHangup) << 1;
+                << QStringList{"704:ringing", "704:busy", "704:hold"} << hook << int(ClientMessage::kHangup) << 1;
         QTest::newRow("hook ends a conference")
-            << QStringList{"705:ringing", "705:busy", "706:ringing:out", "706:busy:out"} << hook
-            << int(ClientMessage::kHangup) << 2;
+                << QStringList{"705:ringing", "705:busy", "706:ringing:out", "706:busy:out"} << hook
+                << int(ClientMessage::kHangup) << 2;
         QTest::newRow("hold holds a connected call")
-            << QStringList{"707:ringing", "707:busy"} << hold << int(ClientMessage::kHold) << 1;
+                << QStringList{"707:ringing", "707:busy"} << hold << int(ClientMessage::kHold) << 1;
         QTest::newRow("hold resumes a held call")
-            << QStringList{"708:ringing", "708:busy", "708:hold"} << hold << int(ClientMessage::kHold) << 1;
+                << QStringList{"708:ringing", "708:busy", "708:hold"} << hold << int(ClientMessage::kHold) << 1;
     }
     void buttonsBecomeCommands()
     {
@@ -167,13 +166,13 @@ private slots:
         for (const QString &event : events) {
             const QStringList parts = event.split(QLatin1Char(':'));
             ids << parts.at(0).toULongLong();
-            m_client.server.push(channelEvent(parts.at(0).toULongLong(), parts.at(1).toLatin1().constData(),
-                                              parts.size() > 2));
+            m_client.server.push(
+                    channelEvent(parts.at(0).toULongLong(), parts.at(1).toLatin1().constData(), parts.size() > 2));
         }
         const QString last = events.last().section(QLatin1Char(':'), 1, 1);
         QTRY_VERIFY_WITH_TIMEOUT(calls()->callsCount() == ids.size() && calls()->activeCall()
-                                     && calls()->activeCall()->state()
-                                         == data::call::Phonecall::stateFromChannelType(last),
+                                         && calls()->activeCall()->state()
+                                                    == data::call::Phonecall::stateFromChannelType(last),
                                  30000);
         QCOMPARE(added.count(), ids.size());
         m_client.server.clearReceived();

@@ -91,10 +91,7 @@ class TstJabraHeadset : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("headset.JabraHeadset.debug=true"));
-    }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("headset.JabraHeadset.debug=true")); }
 
     void identity()
     {
@@ -190,19 +187,18 @@ private slots:
         QTest::newRow("connected and muted") << QList<int>{Phonecall::Busy} << QList<bool>{false} << true << all
                                              << QStringList{"SetOffHook(7,1)", "SetMute(7,1)"};
         QTest::newRow("connected beside a held call")
-            << QList<int>{Phonecall::Hold, Phonecall::Busy} << QList<bool>{false, false} << false << all
-            << QStringList{"SetOffHook(7,1)"};
+                << QList<int>{Phonecall::Hold, Phonecall::Busy} << QList<bool>{false, false} << false << all
+                << QStringList{"SetOffHook(7,1)"};
         QTest::newRow("a call before it starts counts as none")
-            << QList<int>{Phonecall::Precall} << QList<bool>{false} << false << all
-            << QStringList{"SetRinger(7,0)", "SetHold(7,0)", "SetOffHook(7,0)", "SetMute(7,0)"};
+                << QList<int>{Phonecall::Precall} << QList<bool>{false} << false << all
+                << QStringList{"SetRinger(7,0)", "SetHold(7,0)", "SetOffHook(7,0)", "SetMute(7,0)"};
         QTest::newRow("no calls") << QList<int>{} << QList<bool>{} << false << all
                                   << QStringList{"SetRinger(7,0)", "SetHold(7,0)", "SetOffHook(7,0)", "SetMute(7,0)"};
         QTest::newRow("no calls, ringer and mute only")
-            << QList<int>{} << QList<bool>{} << false << int(JabraSim_Ringer | JabraSim_Mute)
-            << QStringList{"SetRinger(7,0)", "SetMute(7,0)"};
-        QTest::newRow("held, without a hold state")
-            << QList<int>{Phonecall::Hold} << QList<bool>{false} << false << int(JabraSim_OffHook)
-            << QStringList{"SetOffHook(7,1)"};
+                << QList<int>{} << QList<bool>{} << false << int(JabraSim_Ringer | JabraSim_Mute)
+                << QStringList{"SetRinger(7,0)", "SetMute(7,0)"};
+        QTest::newRow("held, without a hold state") << QList<int>{Phonecall::Hold} << QList<bool>{false} << false
+                                                    << int(JabraSim_OffHook) << QStringList{"SetOffHook(7,1)"};
     }
     void callStatesReachTheDevice()
     {
@@ -315,21 +311,21 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::newRow("hook lifted") << true << false << int(Jabra_HidInput_OffHook) << true
                                      << QStringList{"SetOffHook(7,1)"} << "hook";
-        QTest::newRow("hook echo of the synced state") << true << true << int(Jabra_HidInput_OffHook) << true
-                                                       << QStringList{"SetOffHook(7,1)"} << "";
+        QTest::newRow("hook echo of the synced state")
+                << true << true << int(Jabra_HidInput_OffHook) << true << QStringList{"SetOffHook(7,1)"} << "";
         QTest::newRow("hook put down") << true << true << int(Jabra_HidInput_OffHook) << false
                                        << QStringList{"SetOffHook(7,0)"} << "hook";
         QTest::newRow("mute on") << true << false << int(Jabra_HidInput_Mute) << true << QStringList{"SetMute(7,1)"}
                                  << "mute";
-        QTest::newRow("mute echo") << true << false << int(Jabra_HidInput_Mute) << false
-                                   << QStringList{"SetMute(7,0)"} << "";
-        QTest::newRow("flash keeps the hold state") << true << true << int(Jabra_HidInput_Flash) << true
-                                                    << QStringList{"SetHold(7,0)"} << "hold";
+        QTest::newRow("mute echo") << true << false << int(Jabra_HidInput_Mute) << false << QStringList{"SetMute(7,0)"}
+                                   << "";
+        QTest::newRow("flash keeps the hold state")
+                << true << true << int(Jabra_HidInput_Flash) << true << QStringList{"SetHold(7,0)"} << "hold";
         QTest::newRow("flash released") << true << true << int(Jabra_HidInput_Flash) << false
                                         << QStringList{"SetHold(7,0)"} << "hold";
         QTest::newRow("other input") << true << false << int(Jabra_HidInput_Unknown) << true << QStringList{} << "";
-        QTest::newRow("mute while support is off") << false << false << int(Jabra_HidInput_Mute) << true
-                                                   << QStringList{} << "";
+        QTest::newRow("mute while support is off")
+                << false << false << int(Jabra_HidInput_Mute) << true << QStringList{} << "";
     }
     void buttons()
     {

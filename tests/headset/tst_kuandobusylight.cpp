@@ -6,11 +6,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "../support/headsetcontrolstub.h"
 #include "../service/calls/headlesscontrollers.h"
 #include "../service/connection/clientfixture.h"
 #include "../support/callcommands.h"
 #include "../support/capturedlog.h"
+#include "../support/headsetcontrolstub.h"
 #include "../support/officedevices.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
@@ -37,9 +37,11 @@ namespace {
 QString commandName(const QByteArray &report)
 {
     const QList<std::pair<QString, kuando::KuandoCommand>> plain{
-        {QStringLiteral("keepalive"), kuando::keepaliveCommand()}, {QStringLiteral("off"), kuando::offCommand()},
-        {QStringLiteral("red"), kuando::redCommand()},             {QStringLiteral("green"), kuando::greenCommand()},
-        {QStringLiteral("yellow"), kuando::yellowCommand()}};
+            {QStringLiteral("keepalive"), kuando::keepaliveCommand()},
+            {QStringLiteral("off"), kuando::offCommand()},
+            {QStringLiteral("red"), kuando::redCommand()},
+            {QStringLiteral("green"), kuando::greenCommand()},
+            {QStringLiteral("yellow"), kuando::yellowCommand()}};
     for (const auto &[name, command] : plain)
         if (command.toReport() == report)
             return name;
@@ -161,10 +163,10 @@ class TstKuandoBusylight : public QObject
 
     void setDevices()
     {
-        vxtest::setOfficeDevices(account(),
-                                 {vxtest::phoneDevice(1, QStringLiteral("desk"),
-                                                      {QStringLiteral("offhook"), QStringLiteral("hold")})},
-                                 QStringLiteral("desk"));
+        vxtest::setOfficeDevices(
+                account(),
+                {vxtest::phoneDevice(1, QStringLiteral("desk"), {QStringLiteral("offhook"), QStringLiteral("hold")})},
+                QStringLiteral("desk"));
         QVERIFY(account()->devices()->selectedDevicePtr());
     }
 
@@ -226,7 +228,8 @@ private slots:
         m_firstHid = m_testbed.addHidraw(QStringLiteral("hidraw0"), QStringLiteral("0003:27BB:3BCA.0001"));
         m_control = new vxtest::HeadsetControlStub(m_client.registry);
         m_native = new ReadBackNative(&m_testbed);
-        m_busylight = new ui::headset::KuandoBusylight(m_control, std::unique_ptr<kuando::AbstractKuandoNative>(m_native));
+        m_busylight =
+                new ui::headset::KuandoBusylight(m_control, std::unique_ptr<kuando::AbstractKuandoNative>(m_native));
         QCOMPARE(m_busylight->parent(), m_control);
     }
 
@@ -267,8 +270,7 @@ private slots:
         using L = QList<QStringList>;
         const QStringList none;
         QTest::newRow("incoming answered and hung up")
-                << QList<Ev>{{17, "ringing"}, {17, "busy"}, {17, "hangup"}}
-                << L{{"ring(1,2)"}, {"red"}, {"green"}};
+                << QList<Ev>{{17, "ringing"}, {17, "busy"}, {17, "hangup"}} << L{{"ring(1,2)"}, {"red"}, {"green"}};
         QTest::newRow("ringing out, connected")
                 << QList<Ev>{{18, "ringing", true}, {18, "busy", true}, {18, "hangup", true}}
                 << L{{"yellow"}, {"red"}, {"green"}};
@@ -311,14 +313,30 @@ private slots:
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("command");
         QTest::newRow("defaults") << QString() << QString() << "ring(1,2)";
-        QTest::newRow("no jingle") << "0" << "0" << "ring(silent)";
-        QTest::newRow("IM2, mute") << "10" << "1" << "ring(10,0)";
-        QTest::newRow("train, low") << "5" << "2" << "ring(5,1)";
-        QTest::newRow("middle") << "3" << "3" << "ring(3,3)";
-        QTest::newRow("high") << "3" << "4" << "ring(3,5)";
-        QTest::newRow("max") << "3" << "5" << "ring(3,6)";
-        QTest::newRow("out of range") << "11" << "9" << "ring(silent)";
-        QTest::newRow("not a number") << "many" << "loud" << "ring(silent)";
+        QTest::newRow("no jingle") << "0"
+                                   << "0"
+                                   << "ring(silent)";
+        QTest::newRow("IM2, mute") << "10"
+                                   << "1"
+                                   << "ring(10,0)";
+        QTest::newRow("train, low") << "5"
+                                    << "2"
+                                    << "ring(5,1)";
+        QTest::newRow("middle") << "3"
+                                << "3"
+                                << "ring(3,3)";
+        QTest::newRow("high") << "3"
+                              << "4"
+                              << "ring(3,5)";
+        QTest::newRow("max") << "3"
+                             << "5"
+                             << "ring(3,6)";
+        QTest::newRow("out of range") << "11"
+                                      << "9"
+                                      << "ring(silent)";
+        QTest::newRow("not a number") << "many"
+                                      << "loud"
+                                      << "ring(silent)";
     }
     void ringsWithTheChosenToneAndVolume()
     {
@@ -456,7 +474,7 @@ private slots:
         // Only what follows the refresh is looked at here, not its length.
         service::UsbMonitor::setRefreshDelay(200);
         const auto restore =
-            qScopeGuard([] { service::UsbMonitor::setRefreshDelay(service::UsbMonitor::RefreshDelayMs); });
+                qScopeGuard([] { service::UsbMonitor::setRefreshDelay(service::UsbMonitor::RefreshDelayMs); });
         auto toasts = m_client.get<service::ToastService>();
         for (const QString &tag : {QStringLiteral("KuandoToast"), QStringLiteral("HeadsetEnablingFailed")})
             emit toasts->addCustomToast(lcHeadsetTest(), data::ui::Toast::Info, tag, -1, QString(), tag, false);

@@ -23,10 +23,10 @@ private slots:
         QTest::newRow("red") << kuando::redCommand() << hex("1000FF0000000080") << hex("060455FFFFFF04EB");
         QTest::newRow("green") << kuando::greenCommand() << hex("100000FF00000080") << hex("060455FFFFFF04EB");
         QTest::newRow("yellow") << kuando::yellowCommand() << hex("1000FFFF00000080") << hex("060455FFFFFF05EA");
-        QTest::newRow("ring tone 1 volume 2") << kuando::ringCommand(1, 2) << hex("1104FFFF0003028A")
-                                              << hex("060455FFFFFF05FE");
-        QTest::newRow("ring without tone") << kuando::ringCommand(-1, 5) << hex("1104FFFF00030280")
-                                           << hex("060455FFFFFF05F4");
+        QTest::newRow("ring tone 1 volume 2")
+                << kuando::ringCommand(1, 2) << hex("1104FFFF0003028A") << hex("060455FFFFFF05FE");
+        QTest::newRow("ring without tone")
+                << kuando::ringCommand(-1, 5) << hex("1104FFFF00030280") << hex("060455FFFFFF05F4");
     }
     void builderReports()
     {

@@ -48,7 +48,7 @@ public:
     static QDBusMessage callMock(const QString &method, const QVariantList &arguments = {})
     {
         QDBusMessage call =
-            QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Mock"), method);
+                QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Mock"), method);
         call.setArguments(arguments);
         return QDBusConnection::sessionBus().call(call);
     }
@@ -80,9 +80,9 @@ public:
 
     static bool emitActionInvoked(uint id, const QString &key)
     {
-        const QDBusMessage reply = callMock(
-            QStringLiteral("EmitSignal"),
-            {service, QStringLiteral("ActionInvoked"), QStringLiteral("us"), QVariant::fromValue(QVariantList{id, key})});
+        const QDBusMessage reply =
+                callMock(QStringLiteral("EmitSignal"), {service, QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                                                        QVariant::fromValue(QVariantList{id, key})});
         return reply.type() == QDBusMessage::ReplyMessage;
     }
 
@@ -90,9 +90,9 @@ public:
     static bool breakNotify()
     {
         const QDBusMessage reply = callMock(
-            QStringLiteral("AddMethod"),
-            {service, QStringLiteral("Notify"), QStringLiteral("susssasa{sv}i"), QStringLiteral("u"),
-             QStringLiteral("raise dbus.exceptions.DBusException('refused', name='org.example.Refused')")});
+                QStringLiteral("AddMethod"),
+                {service, QStringLiteral("Notify"), QStringLiteral("susssasa{sv}i"), QStringLiteral("u"),
+                 QStringLiteral("raise dbus.exceptions.DBusException('refused', name='org.example.Refused')")});
         return reply.type() == QDBusMessage::ReplyMessage;
     }
 

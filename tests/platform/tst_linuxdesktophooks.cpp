@@ -5,10 +5,11 @@
 #include <QDBusVariant>
 #include <QDesktopServices>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/headless.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/mediastream.h"
@@ -16,12 +17,11 @@
 #include "platform/usbmonitor.h"
 #include "service/audio/deviceservice.h"
 #include "service/platformservice.h"
-#include "ui/desktop/linuxplatformcontroller.h"
-#include "ui/mainformcontroller.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/testsipstack.h"
+#include "ui/desktop/linuxplatformcontroller.h"
+#include "ui/mainformcontroller.h"
 #include "uifixture.h"
-#include "../support/headless.h"
 
 // The device service and the softphone without the connection layer they
 // follow: the controller only connects the USB monitor to the rescan.
@@ -30,7 +30,8 @@ using HeadlessDeviceService = vxtest::Headless<service::DeviceService>;
 class HeadlessSoftphone : public vx::KxSoftphone
 {
 public:
-    HeadlessSoftphone() : vx::KxSoftphone(vx::TestSipStack::factory(QSharedPointer<vx::TestSipStackScript>::create())) {}
+    HeadlessSoftphone() : vx::KxSoftphone(vx::TestSipStack::factory(QSharedPointer<vx::TestSipStackScript>::create()))
+    {}
     void initialize() override { service::AbstractService::initialize(); }
 };
 
@@ -73,9 +74,8 @@ class TstLinuxDesktopHooks : public QObject
     {
         auto *process = new QProcess(this);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-m"),
-                                                                       QStringLiteral("dbusmock")}
-                                                               + arguments);
+        process->start(QStringLiteral("/usr/bin/python3"),
+                       QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock")} + arguments);
         m_mocks.insert(key, process);
         return waitForName(systemBus ? QDBusConnection::systemBus() : QDBusConnection::sessionBus(), name, true);
     }
@@ -102,13 +102,12 @@ class TstLinuxDesktopHooks : public QObject
     {
         if (!startMock(service, {service, path, service}, false, service))
             return false;
-        const QDBusMessage inhibit =
-            callMock(service, path, QStringLiteral("AddMethod"),
-                     {QString(), QStringLiteral("Inhibit"), QStringLiteral("ss"), QStringLiteral("u"),
-                      QStringLiteral("ret = %1").arg(cookie)});
-        const QDBusMessage unInhibit = callMock(service, path, QStringLiteral("AddMethod"),
-                                                {QString(), QStringLiteral("UnInhibit"), QStringLiteral("u"),
-                                                 QString(), QString()});
+        const QDBusMessage inhibit = callMock(service, path, QStringLiteral("AddMethod"),
+                                              {QString(), QStringLiteral("Inhibit"), QStringLiteral("ss"),
+                                               QStringLiteral("u"), QStringLiteral("ret = %1").arg(cookie)});
+        const QDBusMessage unInhibit =
+                callMock(service, path, QStringLiteral("AddMethod"),
+                         {QString(), QStringLiteral("UnInhibit"), QStringLiteral("u"), QString(), QString()});
         return inhibit.type() == QDBusMessage::ReplyMessage && unInhibit.type() == QDBusMessage::ReplyMessage;
     }
 
@@ -141,15 +140,12 @@ class TstLinuxDesktopHooks : public QObject
                     bool value, bool systemBus)
     {
         const QDBusMessage reply =
-            callMock(service, path, QStringLiteral("EmitSignal"),
-                     {interface, name, QStringLiteral("b"), QVariant::fromValue(QVariantList{value})}, systemBus);
+                callMock(service, path, QStringLiteral("EmitSignal"),
+                         {interface, name, QStringLiteral("b"), QVariant::fromValue(QVariantList{value})}, systemBus);
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
     }
 
-    ui::LinuxPlatformController *controller() const
-    {
-        return m_fixture->get<ui::LinuxPlatformController>().data();
-    }
+    ui::LinuxPlatformController *controller() const { return m_fixture->get<ui::LinuxPlatformController>().data(); }
 
 private slots:
     void initTestCase()
@@ -158,9 +154,9 @@ private slots:
         if (m_noBuses)
             return;
         QVERIFY(QDBusConnection::systemBus().isConnected());
-        QVERIFY(startMock(QStringLiteral("logind"), {QStringLiteral("--system"), QStringLiteral("--template"),
-                                                     QStringLiteral("logind")},
-                          true, QStringLiteral("org.freedesktop.login1")));
+        QVERIFY(startMock(QStringLiteral("logind"),
+                          {QStringLiteral("--system"), QStringLiteral("--template"), QStringLiteral("logind")}, true,
+                          QStringLiteral("org.freedesktop.login1")));
         QVERIFY(startMock(QStringLiteral("gnome"), {QStringLiteral("--template"), QStringLiteral("gnome_screensaver")},
                           false, QStringLiteral("org.gnome.ScreenSaver")));
         QVERIFY(startScreenSaver(QStringLiteral("org.freedesktop.ScreenSaver"),
@@ -215,8 +211,8 @@ private slots:
         emitSignal(QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
                    QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("ActiveChanged"), true, false);
         QDBusMessage setActive = QDBusMessage::createMethodCall(
-            QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("/org/gnome/ScreenSaver"),
-            QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("SetActive"));
+                QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("/org/gnome/ScreenSaver"),
+                QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("SetActive"));
         setActive << true;
         QCOMPARE(QDBusConnection::sessionBus().call(setActive).type(), QDBusMessage::ReplyMessage);
         QTRY_COMPARE_WITH_TIMEOUT(lock.count(), 2, 20000);
@@ -291,8 +287,10 @@ private slots:
     {
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("path");
-        QTest::newRow("freedesktop") << "org.freedesktop.ScreenSaver" << "/org/freedesktop/ScreenSaver";
-        QTest::newRow("MATE") << "org.mate.ScreenSaver" << "/";
+        QTest::newRow("freedesktop") << "org.freedesktop.ScreenSaver"
+                                     << "/org/freedesktop/ScreenSaver";
+        QTest::newRow("MATE") << "org.mate.ScreenSaver"
+                              << "/";
     }
 
     void screenSaverPaths()

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
+
 #include <libusb.h>
 
 #include "data/account.h"
@@ -268,11 +269,12 @@ private slots:
         };
         QString third;
         const QList<Step> steps{
-            {"a device of a vendor already present", [&] { third = testbed.addUsbDevice(5, 0x0b0e, 0x0003); },
-             {0x0b0e, 0x046d}},
-            {"a new vendor", [&] { testbed.addUsbDevice(6, 0x27bb, 0x3bca); }, {0x0b0e, 0x046d, 0x27bb}},
-            {"the last device of a vendor leaves", [&] { testbed.removeDevice(mouse); }, {0x0b0e, 0x27bb}},
-            {"one of several devices of a vendor leaves", [&] { testbed.removeDevice(third); }, {0x0b0e, 0x27bb}},
+                {"a device of a vendor already present",
+                 [&] { third = testbed.addUsbDevice(5, 0x0b0e, 0x0003); },
+                 {0x0b0e, 0x046d}},
+                {"a new vendor", [&] { testbed.addUsbDevice(6, 0x27bb, 0x3bca); }, {0x0b0e, 0x046d, 0x27bb}},
+                {"the last device of a vendor leaves", [&] { testbed.removeDevice(mouse); }, {0x0b0e, 0x27bb}},
+                {"one of several devices of a vendor leaves", [&] { testbed.removeDevice(third); }, {0x0b0e, 0x27bb}},
         };
         for (const Step &step : steps) {
             const int before = int(changeTimes.size());

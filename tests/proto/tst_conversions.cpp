@@ -1,16 +1,15 @@
 // JSON of AppInfo, message comparison and Timestamp conversion.
 
-#include "proto/json.h"
-#include "proto/timestamps.h"
-
-#include "api.pb.h"
-
-#include <google/protobuf/timestamp.pb.h>
+#include <QDateTime>
+#include <QTest>
 
 #include <limits>
 
-#include <QDateTime>
-#include <QTest>
+#include <google/protobuf/timestamp.pb.h>
+
+#include "api.pb.h"
+#include "proto/json.h"
+#include "proto/timestamps.h"
 
 using namespace vx::proto;
 
@@ -34,12 +33,17 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("equal");
-        QTest::newRow("json mapping names") << QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"12"}})") << true << true;
-        QTest::newRow("proto field names") << QByteArray(R"({"linux_app_info":{"os":"linux","os_version":"12"}})") << true << true;
+        QTest::newRow("json mapping names")
+                << QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"12"}})") << true << true;
+        QTest::newRow("proto field names")
+                << QByteArray(R"({"linux_app_info":{"os":"linux","os_version":"12"}})") << true << true;
         QTest::newRow("unknown fields ignored")
-            << QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"12","kernel":"6.1"},"future":{"x":1}})") << true << true;
-        QTest::newRow("known field differs") << QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"13"}})") << true << false;
-        QTest::newRow("other platform") << QByteArray(R"({"macAppInfo":{"os":"linux","osVersion":"12"}})") << true << false;
+                << QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"12","kernel":"6.1"},"future":{"x":1}})")
+                << true << true;
+        QTest::newRow("known field differs")
+                << QByteArray(R"({"linuxAppInfo":{"os":"linux","osVersion":"13"}})") << true << false;
+        QTest::newRow("other platform") << QByteArray(R"({"macAppInfo":{"os":"linux","osVersion":"12"}})") << true
+                                        << false;
         QTest::newRow("not json") << QByteArray("{linux") << false << false;
     }
 
@@ -101,15 +105,15 @@ private slots:
                                      << "9999-12-31T23:59:59.999999999Z";
         QTest::newRow("first second") << qint64(-62135596800) << 0 << true << qint64(-62135596800000)
                                       << "0001-01-01T00:00:00Z";
-        QTest::newRow("one past the last") << qint64(253402300800) << 0 << false << qint64(253402300799000)
-                                           << "9999-12-31T23:59:59Z";
+        QTest::newRow("one past the last")
+                << qint64(253402300800) << 0 << false << qint64(253402300799000) << "9999-12-31T23:59:59Z";
         QTest::newRow("int64 max") << max << 0 << false << qint64(253402300799000) << "9999-12-31T23:59:59Z";
         QTest::newRow("int64 min") << min << 0 << false << qint64(-62135596800000) << "0001-01-01T00:00:00Z";
-        QTest::newRow("past milliseconds") << max / 1000 + 1 << 999999999 << false << qint64(253402300799999)
-                                           << "9999-12-31T23:59:59.999999999Z";
+        QTest::newRow("past milliseconds")
+                << max / 1000 + 1 << 999999999 << false << qint64(253402300799999) << "9999-12-31T23:59:59.999999999Z";
         QTest::newRow("negative nanos") << qint64(10) << -1 << false << qint64(10000) << "1970-01-01T00:00:10Z";
-        QTest::newRow("nanos past a second") << qint64(10) << std::numeric_limits<int>::max() << false
-                                             << qint64(10999) << "1970-01-01T00:00:10.999999999Z";
+        QTest::newRow("nanos past a second") << qint64(10) << std::numeric_limits<int>::max() << false << qint64(10999)
+                                             << "1970-01-01T00:00:10.999999999Z";
     }
 
     void outOfRangeTimestampsAreClamped()

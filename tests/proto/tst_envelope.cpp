@@ -1,10 +1,9 @@
 // Member names and reflection access of the envelopes.
 
-#include "proto/envelope.h"
+#include <QTest>
 
 #include "message.pb.h"
-
-#include <QTest>
+#include "proto/envelope.h"
 
 using namespace vx::proto;
 
@@ -25,23 +24,25 @@ private slots:
         };
         message::ClientMessage c;
         c.mutable_createmediarequest();
-        QTest::newRow("client camel case") << hexOf(c) << true
-            << "vx.proto.message.ClientMessage.createMediaRequest" << "createMediaRequest";
+        QTest::newRow("client camel case") << hexOf(c) << true << "vx.proto.message.ClientMessage.createMediaRequest"
+                                           << "createMediaRequest";
         c.mutable_change_password_request();
-        QTest::newRow("client snake case") << hexOf(c) << true
-            << "vx.proto.message.ClientMessage.change_password_request" << "change_password_request";
-        QTest::newRow("client nothing set") << QByteArray() << true
-            << "UNKOWN MESSAGE (0)" << "UNKOWN MESSAGE (0)";
+        QTest::newRow("client snake case")
+                << hexOf(c) << true << "vx.proto.message.ClientMessage.change_password_request"
+                << "change_password_request";
+        QTest::newRow("client nothing set") << QByteArray() << true << "UNKOWN MESSAGE (0)"
+                                            << "UNKOWN MESSAGE (0)";
         message::ServerMessage s;
         s.mutable_failure();
-        QTest::newRow("server failure") << hexOf(s) << false
-            << "vx.proto.message.ServerMessage.failure" << "failure";
+        QTest::newRow("server failure") << hexOf(s) << false << "vx.proto.message.ServerMessage.failure"
+                                        << "failure";
         s.mutable_contact_contactschangedevent();
-        QTest::newRow("server mixed name") << hexOf(s) << false
-            << "vx.proto.message.ServerMessage.contact_contactsChangedEvent" << "contact_contactsChangedEvent";
+        QTest::newRow("server mixed name")
+                << hexOf(s) << false << "vx.proto.message.ServerMessage.contact_contactsChangedEvent"
+                << "contact_contactsChangedEvent";
         // member 250 is known to no schema: the case stays 0
-        QTest::newRow("server unknown member") << QByteArray("d20f00") << false
-            << "UNKOWN MESSAGE (0)" << "UNKOWN MESSAGE (0)";
+        QTest::newRow("server unknown member") << QByteArray("d20f00") << false << "UNKOWN MESSAGE (0)"
+                                               << "UNKOWN MESSAGE (0)";
     }
 
     void names()
@@ -93,8 +94,7 @@ private slots:
         const google::protobuf::Message *m = member(msg);
         QVERIFY(m);
         QCOMPARE(m, static_cast<const google::protobuf::Message *>(&msg.failure()));
-        QCOMPARE(QString::fromStdString(m->GetDescriptor()->full_name()),
-                 QStringLiteral("vx.proto.base.Failure"));
+        QCOMPARE(QString::fromStdString(m->GetDescriptor()->full_name()), QStringLiteral("vx.proto.base.Failure"));
     }
 };
 

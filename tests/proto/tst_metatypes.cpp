@@ -1,10 +1,10 @@
 // Messages travel through queued connections as copies of their own.
 
-#include "proto/metatypes.h"
-
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+#include "proto/metatypes.h"
 
 using namespace vx::proto;
 

@@ -1,16 +1,15 @@
 // Masking of message copies before they are logged.
 
-#include "proto/redaction.h"
+#include <QTest>
 
-#include "message.pb.h"
+#include <memory>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/message_differencer.h>
 
-#include <memory>
-
-#include <QTest>
+#include "message.pb.h"
+#include "proto/redaction.h"
 
 using namespace vx::proto;
 
@@ -105,7 +104,6 @@ private slots:
         pairing.mutable_startpairingresponse()->set_password("pairpw");
         redactMessage(pairing);
         QCOMPARE(pairing.startpairingresponse().password(), s("<<PASSWORD>>"));
-
     }
 
     void secretFieldsAreMasked_data()
@@ -118,36 +116,39 @@ private slots:
                                    << "<<PIN>>";
         QTest::newRow("participant pin") << QByteArray("vx.proto.chat.Participant") << QByteArray("pin") << "4711"
                                          << "<<PIN>>";
-        QTest::newRow("group contact pin") << QByteArray("vx.proto.contact.Contact.GroupContact")
-                                           << QByteArray("pin") << "4711" << "<<PIN>>";
-        QTest::newRow("messenger template text")
-            << QByteArray("vx.proto.whatsapp.TemplatedMessage") << QByteArray("template_body")
-            << "Your code is 123456" << "<<TEXT Length: 19>>";
+        QTest::newRow("group contact pin")
+                << QByteArray("vx.proto.contact.Contact.GroupContact") << QByteArray("pin") << "4711"
+                << "<<PIN>>";
+        QTest::newRow("messenger template text") << QByteArray("vx.proto.whatsapp.TemplatedMessage")
+                                                 << QByteArray("template_body") << "Your code is 123456"
+                                                 << "<<TEXT Length: 19>>";
         QTest::newRow("one-time code placeholder")
-            << QByteArray("vx.proto.whatsapp.TemplatePlaceholderValue") << QByteArray("value") << "123456"
-            << "<<TEXT Length: 6>>";
+                << QByteArray("vx.proto.whatsapp.TemplatePlaceholderValue") << QByteArray("value") << "123456"
+                << "<<TEXT Length: 6>>";
         QTest::newRow("template body") << QByteArray("vx.proto.whatsapp.Template") << QByteArray("body")
-                                       << "Hello {{1}}" << "<<TEXT Length: 11>>";
-        QTest::newRow("relay url query")
-            << QByteArray("vx.proto.http.Request") << QByteArray("url")
-            << "http://u:p@192.168.1.20/cgi?user=admin&pwd=secret"
-            << "http://REDACTED_USER:REDACTED_PW@192.168.1.20/cgi?<<QUERY>>";
-        QTest::newRow("doorbell image url query")
-            << QByteArray("vx.proto.telephony.Doorbell") << QByteArray("image_url")
-            << "http://10.0.0.5/snap.jpg?pwd=secret" << "http://10.0.0.5/snap.jpg?<<QUERY>>";
-        QTest::newRow("doorbell contact video url query")
-            << QByteArray("vx.proto.contact.Contact.DoorbellContact") << QByteArray("video_url")
-            << "rtsp://10.0.0.5/live?token=abc" << "rtsp://10.0.0.5/live?<<QUERY>>";
-        QTest::newRow("ai conversation text")
-            << QByteArray("vx.proto.call.AiConversationRecord.Content") << QByteArray("text")
-            << "The caller's account is 4711" << "<<TEXT Length: 28>>";
-        QTest::newRow("group contact public url")
-            << QByteArray("vx.proto.contact.Contact.GroupContact") << QByteArray("publicUrl")
-            << "https://meet.example/j/abc?pwd=1" << "<<URL>>";
+                                       << "Hello {{1}}"
+                                       << "<<TEXT Length: 11>>";
+        QTest::newRow("relay url query") << QByteArray("vx.proto.http.Request") << QByteArray("url")
+                                         << "http://u:p@192.168.1.20/cgi?user=admin&pwd=secret"
+                                         << "http://REDACTED_USER:REDACTED_PW@192.168.1.20/cgi?<<QUERY>>";
+        QTest::newRow("doorbell image url query") << QByteArray("vx.proto.telephony.Doorbell")
+                                                  << QByteArray("image_url") << "http://10.0.0.5/snap.jpg?pwd=secret"
+                                                  << "http://10.0.0.5/snap.jpg?<<QUERY>>";
+        QTest::newRow("doorbell contact video url query") << QByteArray("vx.proto.contact.Contact.DoorbellContact")
+                                                          << QByteArray("video_url") << "rtsp://10.0.0.5/live?token=abc"
+                                                          << "rtsp://10.0.0.5/live?<<QUERY>>";
+        QTest::newRow("ai conversation text") << QByteArray("vx.proto.call.AiConversationRecord.Content")
+                                              << QByteArray("text") << "The caller's account is 4711"
+                                              << "<<TEXT Length: 28>>";
+        QTest::newRow("group contact public url") << QByteArray("vx.proto.contact.Contact.GroupContact")
+                                                  << QByteArray("publicUrl") << "https://meet.example/j/abc?pwd=1"
+                                                  << "<<URL>>";
         QTest::newRow("pairing qr code") << QByteArray("vx.proto.legacy.StartPairingResponse") << QByteArray("qrcode")
-                                         << "vxpair://host/secret" << "<<QRCODE>>";
+                                         << "vxpair://host/secret"
+                                         << "<<QRCODE>>";
         QTest::newRow("assumed role url") << QByteArray("vx.proto.user.AssumeRoleResponse") << QByteArray("url")
-                                          << "https://pbx.example/sso?ticket=abc" << "<<URL>>";
+                                          << "https://pbx.example/sso?ticket=abc"
+                                          << "<<URL>>";
         QTest::newRow("group name stays") << QByteArray("vx.proto.chat.Group") << QByteArray("name") << "team"
                                           << "team";
     }
@@ -167,23 +168,32 @@ private slots:
     {
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("expected");
-        const QString header = QStringLiteral("eyJhbGciOiJIUzI1NiJ9");  // {"alg":"HS256"}
-        const QString payload = QStringLiteral("eyJzdWIiOiJ1In0");      // {"sub":"u"}
+        const QString header = QStringLiteral("eyJhbGciOiJIUzI1NiJ9"); // {"alg":"HS256"}
+        const QString payload = QStringLiteral("eyJzdWIiOiJ1In0"); // {"sub":"u"}
         QTest::newRow("jwt") << header + "." + payload + ".c2VjcmV0U2ln"
                              << "REDACTED:" + header + "." + payload + ".NOSIG";
         QTest::newRow("jwt without signature") << header + "." + payload + "."
                                                << "REDACTED:" + header + "." + payload + ".NOSIG";
-        QTest::newRow("no dot") << "opaque" << "REDACTED:.NOSIG";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("secret before the last dot") << "secretValue4711.v2" << "REDACTED:.NOSIG";
-        QTest::newRow("three parts of no JSON") << "secretA.secretB.secretC" << "REDACTED:.NOSIG";
-        QTest::newRow("payload no JSON object") << header + ".c2VjcmV0UGF5bG9hZA.sig" << "REDACTED:.NOSIG";
-        QTest::newRow("payload a JSON array") << header + ".WyJzZWNyZXQiXQ.sig" << "REDACTED:.NOSIG";
-        QTest::newRow("header no JSON") << "c2VjcmV0SGVhZGVy." + payload + ".sig" << "REDACTED:.NOSIG";
-        QTest::newRow("five parts (encrypted token)")
-                << header + "." + payload + ".secretKey.secretIv.secretTag" << "REDACTED:.NOSIG";
-        QTest::newRow("standard base64 alphabet") << header + "." + payload + "+secret/x.sig" << "REDACTED:.NOSIG";
-        QTest::newRow("blank inside") << header + ". " + payload + ".sig" << "REDACTED:.NOSIG";
+        QTest::newRow("no dot") << "opaque"
+                                << "REDACTED:.NOSIG";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("secret before the last dot") << "secretValue4711.v2"
+                                                    << "REDACTED:.NOSIG";
+        QTest::newRow("three parts of no JSON") << "secretA.secretB.secretC"
+                                                << "REDACTED:.NOSIG";
+        QTest::newRow("payload no JSON object") << header + ".c2VjcmV0UGF5bG9hZA.sig"
+                                                << "REDACTED:.NOSIG";
+        QTest::newRow("payload a JSON array") << header + ".WyJzZWNyZXQiXQ.sig"
+                                              << "REDACTED:.NOSIG";
+        QTest::newRow("header no JSON") << "c2VjcmV0SGVhZGVy." + payload + ".sig"
+                                        << "REDACTED:.NOSIG";
+        QTest::newRow("five parts (encrypted token)") << header + "." + payload + ".secretKey.secretIv.secretTag"
+                                                      << "REDACTED:.NOSIG";
+        QTest::newRow("standard base64 alphabet") << header + "." + payload + "+secret/x.sig"
+                                                  << "REDACTED:.NOSIG";
+        QTest::newRow("blank inside") << header + ". " + payload + ".sig"
+                                      << "REDACTED:.NOSIG";
     }
 
     void apiTokenLosesItsSignature()
@@ -206,17 +216,22 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("user and password") << "http://admin:pw@10.0.0.5/cam.jpg"
                                            << "http://REDACTED_USER:REDACTED_PW@10.0.0.5/cam.jpg";
-        QTest::newRow("user only") << "http://admin@10.0.0.5/cam.jpg" << "http://REDACTED_USER@10.0.0.5/cam.jpg";
-        QTest::newRow("no user info") << "http://10.0.0.5/cam.jpg" << "http://10.0.0.5/cam.jpg";
-        QTest::newRow("not a url") << "::not a url::" << "::not a url::";
+        QTest::newRow("user only") << "http://admin@10.0.0.5/cam.jpg"
+                                   << "http://REDACTED_USER@10.0.0.5/cam.jpg";
+        QTest::newRow("no user info") << "http://10.0.0.5/cam.jpg"
+                                      << "http://10.0.0.5/cam.jpg";
+        QTest::newRow("not a url") << "::not a url::"
+                                   << "::not a url::";
         QTest::newRow("unparsable: bad port") << "http://admin:pw@10.0.0.5:99999/cam.jpg"
                                               << "http://REDACTED_USER:REDACTED_PW@10.0.0.5:99999/cam.jpg";
         QTest::newRow("unparsable: space in host") << "http://admin:pw@door bell/cam.jpg"
                                                    << "http://REDACTED_USER:REDACTED_PW@door bell/cam.jpg";
         QTest::newRow("unparsable: at sign in password") << "http://admin:p@ss@10.0.0.5:99999/x"
                                                          << "http://REDACTED_USER:REDACTED_PW@10.0.0.5:99999/x";
-        QTest::newRow("unparsable: user only") << "http://admin@door bell/x" << "http://REDACTED_USER@door bell/x";
-        QTest::newRow("unparsable: at sign only in path") << "http://door bell/a@b" << "http://door bell/a@b";
+        QTest::newRow("unparsable: user only") << "http://admin@door bell/x"
+                                               << "http://REDACTED_USER@door bell/x";
+        QTest::newRow("unparsable: at sign only in path") << "http://door bell/a@b"
+                                                          << "http://door bell/a@b";
     }
 
     void urlCredentials()
@@ -233,7 +248,7 @@ private slots:
         bell->mutable_video_url()->set_value(url.toStdString());
         redactMessage(contact);
         QCOMPARE(QString::fromStdString(
-                     contact.contact_contactschangedevent().contacts(0).doorbellcontact().video_url().value()),
+                         contact.contact_contactschangedevent().contacts(0).doorbellcontact().video_url().value()),
                  expected);
         QVERIFY(!contact.contact_contactschangedevent().contacts(0).doorbellcontact().has_image_url());
     }

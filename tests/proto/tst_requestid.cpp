@@ -1,10 +1,9 @@
 // The request-id counter of the server websocket.
 
-#include "proto/requestid.h"
+#include <QTest>
 
 #include "message.pb.h"
-
-#include <QTest>
+#include "proto/requestid.h"
 
 using vx::proto::RequestId;
 
@@ -62,8 +61,7 @@ private slots:
 
     void textIsUnsignedDecimal()
     {
-        QCOMPARE(RequestId::toText(Q_UINT64_C(18446744073709551613)),
-                 QStringLiteral("18446744073709551613"));
+        QCOMPARE(RequestId::toText(Q_UINT64_C(18446744073709551613)), QStringLiteral("18446744073709551613"));
         QCOMPARE(RequestId::toText(0), QStringLiteral("0"));
     }
 };

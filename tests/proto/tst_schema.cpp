@@ -2,6 +2,12 @@
 // data/schema.tsv: every file, message, field (number, name, type, label,
 // oneof), enum value and reserved number, in both directions.
 
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+#include <google/protobuf/descriptor.h>
+
 #include "adapter.pb.h"
 #include "api.pb.h"
 #include "asset.pb.h"
@@ -31,12 +37,6 @@
 #include "telephony.pb.h"
 #include "user.pb.h"
 #include "whatsapp.pb.h"
-
-#include <google/protobuf/descriptor.h>
-
-#include <QFile>
-#include <QSet>
-#include <QTest>
 
 using google::protobuf::Descriptor;
 using google::protobuf::EnumDescriptor;
@@ -73,35 +73,35 @@ QList<Row> loadTable()
 QList<const FileDescriptor *> schemaFiles()
 {
     return {
-        vx::proto::adapter::LogMessage::descriptor()->file(),
-        vx::proto::api::AppInfo::descriptor()->file(),
-        vx::proto::asset::FileAsset::descriptor()->file(),
-        vx::proto::auth::AuthRequest::descriptor()->file(),
-        vx::proto::base::Failure::descriptor()->file(),
-        vx::proto::webrtcview::ClientToBowser::descriptor()->file(),
-        vx::proto::call::JournalEntry::descriptor()->file(),
-        vx::proto::chat::TextMessage::descriptor()->file(),
-        vx::proto::contact::Contact::descriptor()->file(),
-        vx::proto::datev::UploadSddPhonebookRequest::descriptor()->file(),
-        vx::proto::device::SetPreferredDeviceRequest::descriptor()->file(),
-        vx::proto::event::Event::descriptor()->file(),
-        vx::proto::guest::GuestMessage::descriptor()->file(),
-        vx::proto::http::Request::descriptor()->file(),
-        vx::proto::legacy::ChannelEvent::descriptor()->file(),
-        vx::proto::logging::LogMessagesEvent::descriptor()->file(),
-        vx::proto::login::LoginRequest::descriptor()->file(),
-        vx::proto::message::ClientMessage::descriptor()->file(),
-        vx::proto::pair::PairRequest::descriptor()->file(),
-        vx::proto::profile::Profile::descriptor()->file(),
-        vx::proto::push::PushMessage::descriptor()->file(),
-        vx::proto::restapi::POSTRequest::descriptor()->file(),
-        vx::proto::rtc::Media::descriptor()->file(),
-        vx::proto::session::ClientChangeEvents::descriptor()->file(),
-        vx::proto::sip::SipMessage::descriptor()->file(),
-        vx::proto::team::Queue::descriptor()->file(),
-        vx::proto::telephony::BlfSet::descriptor()->file(),
-        vx::proto::user::ChangePasswordRequest::descriptor()->file(),
-        vx::proto::whatsapp::WhatsappEntry::descriptor()->file(),
+            vx::proto::adapter::LogMessage::descriptor()->file(),
+            vx::proto::api::AppInfo::descriptor()->file(),
+            vx::proto::asset::FileAsset::descriptor()->file(),
+            vx::proto::auth::AuthRequest::descriptor()->file(),
+            vx::proto::base::Failure::descriptor()->file(),
+            vx::proto::webrtcview::ClientToBowser::descriptor()->file(),
+            vx::proto::call::JournalEntry::descriptor()->file(),
+            vx::proto::chat::TextMessage::descriptor()->file(),
+            vx::proto::contact::Contact::descriptor()->file(),
+            vx::proto::datev::UploadSddPhonebookRequest::descriptor()->file(),
+            vx::proto::device::SetPreferredDeviceRequest::descriptor()->file(),
+            vx::proto::event::Event::descriptor()->file(),
+            vx::proto::guest::GuestMessage::descriptor()->file(),
+            vx::proto::http::Request::descriptor()->file(),
+            vx::proto::legacy::ChannelEvent::descriptor()->file(),
+            vx::proto::logging::LogMessagesEvent::descriptor()->file(),
+            vx::proto::login::LoginRequest::descriptor()->file(),
+            vx::proto::message::ClientMessage::descriptor()->file(),
+            vx::proto::pair::PairRequest::descriptor()->file(),
+            vx::proto::profile::Profile::descriptor()->file(),
+            vx::proto::push::PushMessage::descriptor()->file(),
+            vx::proto::restapi::POSTRequest::descriptor()->file(),
+            vx::proto::rtc::Media::descriptor()->file(),
+            vx::proto::session::ClientChangeEvents::descriptor()->file(),
+            vx::proto::sip::SipMessage::descriptor()->file(),
+            vx::proto::team::Queue::descriptor()->file(),
+            vx::proto::telephony::BlfSet::descriptor()->file(),
+            vx::proto::user::ChangePasswordRequest::descriptor()->file(),
+            vx::proto::whatsapp::WhatsappEntry::descriptor()->file(),
     };
 }
 
@@ -155,10 +155,7 @@ class TstSchema : public QObject
 
 private:
     QList<Row> m_rows;
-    const google::protobuf::DescriptorPool *pool() const
-    {
-        return google::protobuf::DescriptorPool::generated_pool();
-    }
+    const google::protobuf::DescriptorPool *pool() const { return google::protobuf::DescriptorPool::generated_pool(); }
 
 private slots:
     void initTestCase()
@@ -223,8 +220,7 @@ private slots:
                 QVERIFY2(typeOf(f) == r.fieldType, where + " type " + typeOf(f).toUtf8());
                 QVERIFY2(f->is_repeated() == (r.label == u"repeated"), where);
                 QVERIFY2(!f->has_presence() || f->message_type() || f->containing_oneof(), where);
-                const QString oneof = f->containing_oneof() ? str(f->containing_oneof()->name())
-                                                            : QStringLiteral("-");
+                const QString oneof = f->containing_oneof() ? str(f->containing_oneof()->name()) : QStringLiteral("-");
                 QVERIFY2(oneof == r.oneof, where + " oneof " + oneof.toUtf8());
             }
             ++checked;

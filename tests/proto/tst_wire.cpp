@@ -2,6 +2,11 @@
 // from text format and decoded by the generated classes, and the proto3 rules
 // for unknown data and UTF-8.
 
+#include <QFile>
+#include <QTest>
+
+#include <google/protobuf/util/time_util.h>
+
 #include "bowser.pb.h"
 #include "call.pb.h"
 #include "contact.pb.h"
@@ -10,11 +15,6 @@
 #include "message.pb.h"
 #include "pair.pb.h"
 #include "restapi.pb.h"
-
-#include <google/protobuf/util/time_util.h>
-
-#include <QFile>
-#include <QTest>
 
 using namespace vx::proto;
 
@@ -36,8 +36,7 @@ QByteArray frame(const char *name)
     return file.readAll();
 }
 
-template<typename T>
-T parsed(const QByteArray &bytes)
+template<typename T> T parsed(const QByteArray &bytes)
 {
     T msg;
     if (!msg.ParseFromArray(bytes.constData(), int(bytes.size())))
@@ -138,8 +137,7 @@ private slots:
         QCOMPARE(events[0].payload().payload_case(), event::Payload::kChatTextMessage);
         QCOMPARE(QString::fromStdString(events[0].payload().chat_textmessage().message()),
                  QStringLiteral("Grüße aus Köln"));
-        QCOMPARE(google::protobuf::util::TimeUtil::TimestampToMilliseconds(events[0].update_time()),
-                 1700000000250);
+        QCOMPARE(google::protobuf::util::TimeUtil::TimestampToMilliseconds(events[0].update_time()), 1700000000250);
         QCOMPARE(events[1].payload().payload_case(), event::Payload::kCallJournalEntry);
         const auto &entry = events[1].payload().call_journalentry();
         QVERIFY(entry.inbound());

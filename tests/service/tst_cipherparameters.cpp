@@ -38,8 +38,7 @@ int runChild(QCoreApplication &app)
     registry->initialize();
     if (registry->account()->storeState() != data::Account::StoreReady) {
         QSignalSpy ready(registry->account().data(), &data::Account::storeStateChanged);
-        while (registry->account()->storeState() != data::Account::StoreReady && ready.wait(10000)) {
-        }
+        while (registry->account()->storeState() != data::Account::StoreReady && ready.wait(10000)) {}
     }
     const QString store_ = qEnvironmentVariable("VX_CIPHER_STORE");
     if (!store_.isEmpty()) {
@@ -118,23 +117,23 @@ private slots:
         QTest::newRow("built-in values") << QString() << QStringList() << QStringList() << defaultPhrase << defaultIv;
         QTest::newRow("setting") << settingPhrase + QLatin1Char('|') + settingIv << QStringList() << QStringList()
                                  << settingPhrase << settingIv;
-        QTest::newRow("variable over setting")
-                << settingPhrase + QLatin1Char('|') + settingIv << QStringList()
-                << QStringList{QStringLiteral("VX_CRYPTO_KEY_PHRASE=") + variablePhrase,
-                               QStringLiteral("VX_CRYPTO_IV=") + variableIv}
-                << variablePhrase << variableIv;
+        QTest::newRow("variable over setting") << settingPhrase + QLatin1Char('|') + settingIv << QStringList()
+                                               << QStringList{QStringLiteral("VX_CRYPTO_KEY_PHRASE=") + variablePhrase,
+                                                              QStringLiteral("VX_CRYPTO_IV=") + variableIv}
+                                               << variablePhrase << variableIv;
         QTest::newRow("option over variable and setting")
                 << settingPhrase + QLatin1Char('|') + settingIv
-                << QStringList{QStringLiteral("--cryptoKeyPhrase"), optionPhrase, QStringLiteral("--cryptoIv"), optionIv}
+                << QStringList{QStringLiteral("--cryptoKeyPhrase"), optionPhrase, QStringLiteral("--cryptoIv"),
+                               optionIv}
                 << QStringList{QStringLiteral("VX_CRYPTO_KEY_PHRASE=") + variablePhrase,
                                QStringLiteral("VX_CRYPTO_IV=") + variableIv}
                 << optionPhrase << optionIv;
         QTest::newRow("each part from its own source")
                 << QLatin1Char('|') + settingIv << QStringList{QStringLiteral("--cryptoKeyPhrase"), optionPhrase}
                 << QStringList() << optionPhrase << settingIv;
-        QTest::newRow("only the vector given") << QString() << QStringList()
-                                               << QStringList{QStringLiteral("VX_CRYPTO_IV=") + variableIv}
-                                               << defaultPhrase << variableIv;
+        QTest::newRow("only the vector given")
+                << QString() << QStringList() << QStringList{QStringLiteral("VX_CRYPTO_IV=") + variableIv}
+                << defaultPhrase << variableIv;
     }
 
     void sources()

@@ -15,25 +15,25 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "connection/clientfixture.h"
 #include "asset.pb.h"
-#include "data/chat/chatmessage.h"
-#include "data/rosterlist.h"
-#include "data/chat/conversation.h"
-#include "data/rosteruser.h"
+#include "connection/clientfixture.h"
 #include "data/audio/voicemailentry.h"
-#include "service/contacts/contactservice.h"
-#include "ui/chat/chatcontroller.h"
-#include "ui/clientcontroller.h"
+#include "data/chat/chatmessage.h"
+#include "data/chat/conversation.h"
+#include "data/rosterlist.h"
+#include "data/rosteruser.h"
 #include "headless.h"
+#include "lighttpdprocess.h"
+#include "service/contacts/contactservice.h"
 #include "service/filetransferservice.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
-#include "lighttpdprocess.h"
 #include "systemtruststore.h"
 #include "testcertificates.h"
+#include "ui/chat/chatcontroller.h"
+#include "ui/clientcontroller.h"
 #include "util/abstractdispatcher.h"
 #include "util/fileutil.h"
 
@@ -141,7 +141,7 @@ class TstFileTransferService : public QObject
     void useFolder(const QString &folder)
     {
         m_client.get<service::SettingsStore>()->setString(QStringLiteral("client~downloadFolder"),
-                                                         QUrl::fromLocalFile(folder).toString());
+                                                          QUrl::fromLocalFile(folder).toString());
     }
 
     // The progress reports of one download.
@@ -178,7 +178,8 @@ class TstFileTransferService : public QObject
     {
         QString error;
         QVERIFY2(makeTestCertificates(m_webDir.path(), &error), qPrintable(error));
-        QVERIFY2(vxtest::trustInSystemStore(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))), &error),
+        QVERIFY2(vxtest::trustInSystemStore(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))),
+                                            &error),
                  qPrintable(error));
         QDir().mkpath(m_webDir.filePath(QStringLiteral("www/cgi")));
         const auto script = [this](const QString &name, const QByteArray &body) {
@@ -186,9 +187,8 @@ class TstFileTransferService : public QObject
             return file.open(QIODevice::WriteOnly) && file.write(body) == body.size();
         };
         // Announces a megabyte, sends a kilobyte and goes silent.
-        QVERIFY(script(QStringLiteral("stall.sh"),
-                       "printf 'Status: 200 OK\\r\\nContent-Length: 1048576\\r\\n\\r\\n'\n"
-                       "head -c 1024 /dev/zero\nexec sleep 30\n"));
+        QVERIFY(script(QStringLiteral("stall.sh"), "printf 'Status: 200 OK\\r\\nContent-Length: 1048576\\r\\n\\r\\n'\n"
+                                                   "head -c 1024 /dev/zero\nexec sleep 30\n"));
         // Two megabytes without a length.
         QVERIFY(script(QStringLiteral("unsized.sh"),
                        "printf 'Status: 200 OK\\r\\nContent-Type: application/octet-stream\\r\\n\\r\\n'\n"
@@ -208,9 +208,9 @@ ssl.engine = "enable"
 ssl.pemfile = "%1/server.pem"
 ssl.privkey = "%1/server.key"
 )")
-                                 .arg(m_webDir.path())
-                                 .arg(port)
-                                 .toUtf8();
+                                     .arg(m_webDir.path())
+                                     .arg(port)
+                                     .toUtf8();
                          },
                          &m_webPort, &error),
                  qPrintable(error));
@@ -250,9 +250,13 @@ private slots:
         startWebServer();
         m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
         connect(m_service, &service::FileTransferService::fileDownloaded, this,
-                [this](const QString &file, const QString &eventId) { m_downloads.append({eventId, file, false}); });
+                [this](const QString &file, const QString &eventId) {
+                    m_downloads.append({eventId, file, false});
+                });
         connect(m_service, &service::FileTransferService::openFile, this,
-                [this](const QString &file, const QString &eventId) { m_downloads.append({eventId, file, true}); });
+                [this](const QString &file, const QString &eventId) {
+                    m_downloads.append({eventId, file, true});
+                });
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                 [this](const QLoggingCategory &, const QString &message) { m_toasts << message; });
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
@@ -303,10 +307,10 @@ private slots:
                                       << QStringLiteral("__outside.txt");
         QTest::newRow("absolute path") << QStringLiteral("/tmp/abs.txt") << QStringLiteral("a/y.txt") << false
                                        << QStringLiteral("_tmp_abs.txt");
-        QTest::newRow("hidden suffix") << QString::fromUtf8("inv\u202Etxt.exe") << QStringLiteral("a/z.bin")
-                                       << false << QStringLiteral("invtxt.exe");
-        QTest::newRow("name of the address") << QString() << QStringLiteral("b/voice.wav16") << false
-                                             << QStringLiteral("_b_voice.wav");
+        QTest::newRow("hidden suffix") << QString::fromUtf8("inv\u202Etxt.exe") << QStringLiteral("a/z.bin") << false
+                                       << QStringLiteral("invtxt.exe");
+        QTest::newRow("name of the address")
+                << QString() << QStringLiteral("b/voice.wav16") << false << QStringLiteral("_b_voice.wav");
     }
 
     void downloadIsSavedUnderASafeNameInTheFolder()
@@ -465,7 +469,8 @@ private slots:
         QTest::newRow("no answer") << QStringLiteral("(silent)") << QStringLiteral("Request timeout");
         QTest::newRow("not found") << QStringLiteral("d/missing.bin")
                                    << QStringLiteral("Failed to download file missing.bin");
-        QTest::newRow("stalled") << QStringLiteral("cgi/stall.sh") << QStringLiteral("Failed to download file stall.sh");
+        QTest::newRow("stalled") << QStringLiteral("cgi/stall.sh")
+                                 << QStringLiteral("Failed to download file stall.sh");
         QTest::newRow("folder removed") << QStringLiteral("d/present.bin")
                                         << QStringLiteral("Failed to download file, the configured target folder "
                                                           "\"%1\" does not exist!");
@@ -539,7 +544,8 @@ private slots:
     void sendRequestOfAContactReachesTheChatService()
     {
         const auto maria = m_client.account()->roster()->find(Maria).dynamicCast<data::RosterUser>();
-        const auto tom = m_client.account()->roster()->find(QStringLiteral("users/user-8")).dynamicCast<data::RosterUser>();
+        const auto tom =
+                m_client.account()->roster()->find(QStringLiteral("users/user-8")).dynamicCast<data::RosterUser>();
         QVERIFY(maria && tom);
         const QString given = writeServed(QStringLiteral("send/given.txt"), 100);
         const QString queued = writeServed(QStringLiteral("send/queued.txt"), 100);

@@ -8,12 +8,12 @@
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/location/locationlist.h"
+#include "connection/clientfixture.h"
 #include "data/account.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
-#include "service/ipcservice.h"
 #include "service/calls/phonecallservice.h"
-#include "connection/clientfixture.h"
+#include "service/ipcservice.h"
 #include "telephonesystem.h"
 
 namespace {

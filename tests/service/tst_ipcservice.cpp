@@ -47,7 +47,8 @@ QByteArray record(qint32 operation, const QString &number)
 
 int modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode) : -1;
 }
 
@@ -138,10 +139,14 @@ private slots:
     {
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("received");
-        QTest::newRow("plain") << "*100" << "*100";
-        QTest::newRow("percent-encoded plus") << "%2B4930123" << "+4930123";
-        QTest::newRow("trimmed") << "  0301234  " << "0301234";
-        QTest::newRow("separators") << "+49 (30) 123-45.6/7#" << "+49 (30) 123-45.6/7#";
+        QTest::newRow("plain") << "*100"
+                               << "*100";
+        QTest::newRow("percent-encoded plus") << "%2B4930123"
+                                              << "+4930123";
+        QTest::newRow("trimmed") << "  0301234  "
+                                 << "0301234";
+        QTest::newRow("separators") << "+49 (30) 123-45.6/7#"
+                                    << "+49 (30) 123-45.6/7#";
         QTest::newRow("exactly 255") << QString(255, QLatin1Char('7')) << QString(255, QLatin1Char('7'));
     }
 

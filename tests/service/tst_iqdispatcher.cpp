@@ -313,9 +313,8 @@ private slots:
     void unexpectedAnswerFails()
     {
         Probe probe = makeDispatcher();
-        probe.dispatcher->addListener<phonebook::PhonebookList>([](const phonebook::PhonebookList &) {
-            QFAIL("listener ran for another class");
-        });
+        probe.dispatcher->addListener<phonebook::PhonebookList>(
+                [](const phonebook::PhonebookList &) { QFAIL("listener ran for another class"); });
         probe.dispatcher->send(new phonebook::Find);
         const QString text = QStringLiteral("Cannot Handle Response for iqId: 3 cmd: base::Success, but it's not a "
                                             "base::Failure. Probably no listener added?");
@@ -391,7 +390,8 @@ private slots:
         Probe probe = makeDispatcher();
         probe.dispatcher->addListener<base::Success>();
         probe.dispatcher->send(holdCommand());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^request timeout: .* iqId: 3 cmd: phone::Hold$")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^request timeout: .* iqId: 3 cmd: phone::Hold$")));
         QVERIFY(probe.failed->wait(5000));
         QCOMPARE(probe.failed->size(), 1);
         QCOMPARE(probe.failed->at(0).at(0).toString(), QStringLiteral("Request timeout"));

@@ -1,12 +1,12 @@
-#include <sys/resource.h>
-
 #include <QQuickWindow>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "service/platformservice.h"
+#include <sys/resource.h>
+
 #include "../ui/uifixture.h"
+#include "service/platformservice.h"
 
 using service::PlatformService;
 
@@ -25,21 +25,22 @@ class TstPlatformService : public QObject
 
     QString systemPart(const QString &sep) const
     {
-        struct rlimit limit {};
+        struct rlimit limit
+        {};
         getrlimit(RLIMIT_NOFILE, &limit);
         return QStringList{QStringLiteral("Version: ") + PlatformService::getClientVersion(),
                            QStringLiteral("Qt Version: 6.4.2"),
                            QStringLiteral("OS: ") + QSysInfo::prettyProductName(),
                            QStringLiteral("Hostname: ") + QSysInfo::machineHostName(),
                            QStringLiteral("Type: %1 %2 %3")
-                               .arg(QSysInfo::productType(), QSysInfo::productVersion(),
-                                    QSysInfo::currentCpuArchitecture()),
+                                   .arg(QSysInfo::productType(), QSysInfo::productVersion(),
+                                        QSysInfo::currentCpuArchitecture()),
                            QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()),
                            QStringLiteral("InstallationId: ")
-                               + service::SettingsStore::installationId().toString(QUuid::WithBraces),
+                                   + service::SettingsStore::installationId().toString(QUuid::WithBraces),
                            QStringLiteral("QtQuick Backend: unknown (raw: 0)")}
-                   .join(sep)
-            + sep + QStringLiteral("FD Limits. soft: %1, hard: %2\r\n").arg(limit.rlim_cur).arg(limit.rlim_max);
+                       .join(sep)
+               + sep + QStringLiteral("FD Limits. soft: %1, hard: %2\r\n").arg(limit.rlim_cur).arg(limit.rlim_max);
     }
 
     static void parse(const QStringList &arguments)
@@ -61,7 +62,7 @@ private slots:
         m_fixture = new UiFixture(m_dir.path());
         // The proxy option as the proxy controller declares it.
         service::SettingsStore::commandLineParser().addOption(
-            QCommandLineOption(QStringLiteral("proxyPassword"), QString(), QStringLiteral("proxyPassword")));
+                QCommandLineOption(QStringLiteral("proxyPassword"), QString(), QStringLiteral("proxyPassword")));
         m_fixture->start();
     }
 
@@ -75,8 +76,8 @@ private slots:
         QTest::newRow("multi-line, password with =") << false << QStringList{"--rdp", "--proxyPassword=pw-Zq81"}
                                                      << "rdp: true\r\nproxyPassword: <<HIDDEN>>\r\n";
         QTest::newRow("multi-line, password as next argument")
-            << false << QStringList{"--proxyPassword", "pw-Zq81", "--disableVideo"}
-            << "proxyPassword: <<HIDDEN>>\r\ndisableVideo: true\r\n";
+                << false << QStringList{"--proxyPassword", "pw-Zq81", "--disableVideo"}
+                << "proxyPassword: <<HIDDEN>>\r\ndisableVideo: true\r\n";
         QTest::newRow("single line") << true << QStringList{"--proxyPassword", "pw-Zq81", "--rdp"}
                                      << "proxyPassword: <<HIDDEN>>, rdp: true, ";
     }
@@ -91,11 +92,11 @@ private slots:
         parse(arguments);
         const QString sep = singleLine ? QStringLiteral(", ") : QStringLiteral("\r\n");
         const QString environment = QStringLiteral("VX_PROXYPASSWORD: <<HIDDEN>>") + sep
-            + QStringLiteral("VX_SAMPLE: sample value") + sep + QStringLiteral("VX_USERDIR: ") + m_dir.path() + sep
-            + optionLines + QStringLiteral("Proxy is used: false") + sep
-            + QStringLiteral("user profile path: ") + QDir(m_dir.path()).absolutePath();
+                                    + QStringLiteral("VX_SAMPLE: sample value") + sep + QStringLiteral("VX_USERDIR: ")
+                                    + m_dir.path() + sep + optionLines + QStringLiteral("Proxy is used: false") + sep
+                                    + QStringLiteral("user profile path: ") + QDir(m_dir.path()).absolutePath();
         const QString expected =
-            systemPart(sep) + (singleLine ? QString() : QStringLiteral("\r\nEnvironment Info\r\n")) + environment;
+                systemPart(sep) + (singleLine ? QString() : QStringLiteral("\r\nEnvironment Info\r\n")) + environment;
         const QString text = PlatformService::getSystemInformation(singleLine);
         QCOMPARE(text, expected);
         QVERIFY(!text.contains(QLatin1String(kPassword)));
@@ -148,15 +149,17 @@ private slots:
         // Without a display, or with the software renderer asked for, Qt Quick
         // draws in software.
         const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen")
-            || qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
+                               || qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
         auto loader = m_fixture->get<ui::UILoader>();
         loader->startQmlMain();
         QVERIFY(loader->mainFormWindow());
         const int api = offscreen ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL;
         QTRY_COMPARE_WITH_TIMEOUT(PlatformService::getGraphicsApi(), api, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->account()->environment()->hardwareAccelerationEnabled(), !offscreen, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->account()->environment()->hardwareAccelerationEnabled(), !offscreen,
+                                  20000);
         QVERIFY(PlatformService::getSystemInformation(true).contains(
-            offscreen ? QStringLiteral("QtQuick Backend: software, ") : QStringLiteral("QtQuick Backend: opengl, ")));
+                offscreen ? QStringLiteral("QtQuick Backend: software, ")
+                          : QStringLiteral("QtQuick Backend: opengl, ")));
     }
 
     void shortcutsAreOnlyAnnounced()

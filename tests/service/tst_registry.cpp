@@ -3,10 +3,10 @@
 #include <QtTest>
 
 #include "data/account.h"
-#include "data/environment.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
 #include "data/chat/participantlistmodel.h"
+#include "data/environment.h"
 #include "data/rosterlist.h"
 #include "service/abstractservice.h"
 #include "service/registry.h"
@@ -29,11 +29,26 @@ public:
 };
 
 // Distinct classes: the registry keys by class name.
-class Alpha : public Recorder { Q_OBJECT };
-class Beta : public Recorder { Q_OBJECT };
-class Gamma : public Recorder { Q_OBJECT };
-class Delta : public Recorder { Q_OBJECT };
-class NeverAdded : public Recorder { Q_OBJECT };
+class Alpha : public Recorder
+{
+    Q_OBJECT
+};
+class Beta : public Recorder
+{
+    Q_OBJECT
+};
+class Gamma : public Recorder
+{
+    Q_OBJECT
+};
+class Delta : public Recorder
+{
+    Q_OBJECT
+};
+class NeverAdded : public Recorder
+{
+    Q_OBJECT
+};
 
 class Dynamic : public service::AbstractDynamicService
 {
@@ -187,8 +202,8 @@ private slots:
         {
             const data::GroupPtr group = data::Group::createShared(QStringLiteral("groups/group-1"));
             group->participants()->addParticipant(data::GroupParticipantPtr::create(
-                registry->account(), QStringLiteral("groups/group-1/participants/users/user-1"),
-                QStringLiteral("groups/group-1")));
+                    registry->account(), QStringLiteral("groups/group-1/participants/users/user-1"),
+                    QStringLiteral("groups/group-1")));
             registry->account()->roster()->addItem(group);
         }
         delete registry;
@@ -224,18 +239,20 @@ private slots:
         QTest::addColumn<int>("activations");
         QTest::addColumn<int>("deactivations");
         QTest::newRow("no names: first update activates, once")
-            << QString() << QString() << QList<QStringList>{{}, {QStringLiteral("x")}} << 1 << 0;
+                << QString() << QString() << QList<QStringList>{{}, {QStringLiteral("x")}} << 1 << 0;
         QTest::newRow("enabling flag present")
-            << QStringLiteral("on") << QString() << QList<QStringList>{{QStringLiteral("a")}, {QStringLiteral("on")}} << 1 << 0;
+                << QStringLiteral("on") << QString()
+                << QList<QStringList>{{QStringLiteral("a")}, {QStringLiteral("on")}} << 1 << 0;
         QTest::newRow("removal of the enabling flag keeps it active")
-            << QStringLiteral("on") << QString() << QList<QStringList>{{QStringLiteral("on")}, {}} << 1 << 0;
+                << QStringLiteral("on") << QString() << QList<QStringList>{{QStringLiteral("on")}, {}} << 1 << 0;
         QTest::newRow("disabling flag while inactive does nothing")
-            << QStringLiteral("on") << QStringLiteral("off") << QList<QStringList>{{QStringLiteral("off")}} << 0 << 0;
+                << QStringLiteral("on") << QStringLiteral("off") << QList<QStringList>{{QStringLiteral("off")}} << 0
+                << 0;
         QTest::newRow("disabling flag while active deactivates")
-            << QStringLiteral("on") << QStringLiteral("off")
-            << QList<QStringList>{{QStringLiteral("on")}, {QStringLiteral("off")}} << 1 << 1;
+                << QStringLiteral("on") << QStringLiteral("off")
+                << QList<QStringList>{{QStringLiteral("on")}, {QStringLiteral("off")}} << 1 << 1;
         QTest::newRow("names compare case-sensitively")
-            << QStringLiteral("on") << QString() << QList<QStringList>{{QStringLiteral("ON")}} << 0 << 0;
+                << QStringLiteral("on") << QString() << QList<QStringList>{{QStringLiteral("ON")}} << 0 << 0;
     }
 
     void dynamicServiceSwitchesOnFlags()

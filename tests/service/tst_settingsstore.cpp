@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(m_store->value(QStringLiteral("t~uint")).toString(), QStringLiteral("18446744073709551615"));
         QVERIFY(m_store->setStringList(QStringLiteral("t~list"), {QStringLiteral("a"), QStringLiteral("b c")}));
         QCOMPARE(rawValue(QStringLiteral("t~list")).toString(), QStringLiteral("[\"a\",\"b c\"]"));
-        QCOMPARE(m_store->stringList(QStringLiteral("t~list")), (QStringList{QStringLiteral("a"), QStringLiteral("b c")}));
+        QCOMPARE(m_store->stringList(QStringLiteral("t~list")),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b c")}));
         QVERIFY(m_store->setJsonObject(QStringLiteral("t~obj"), QJsonObject{{QStringLiteral("k"), 1}}));
         QCOMPARE(m_store->jsonObject(QStringLiteral("t~obj")).value(QStringLiteral("k")).toInt(), 1);
         QVERIFY(m_store->setBytes(QStringLiteral("t~bytes"), QByteArray("\x00\x01", 2)));
@@ -94,7 +95,8 @@ private slots:
         QCOMPARE(m_store->stringList(QStringLiteral("t~mixed")), (QStringList{QString(), QStringLiteral("x")}));
         QVERIFY(m_store->setValue(QStringLiteral("t~nojson"), QStringLiteral("nope")));
         QCOMPARE(m_store->stringList(QStringLiteral("t~nojson"), {QStringLiteral("d")}), QStringList());
-        QCOMPARE(m_store->stringList(QStringLiteral("t~missing"), {QStringLiteral("d")}), QStringList{QStringLiteral("d")});
+        QCOMPARE(m_store->stringList(QStringLiteral("t~missing"), {QStringLiteral("d")}),
+                 QStringList{QStringLiteral("d")});
     }
 
     void writesKeepCreatedAndStampUpdated()
@@ -113,8 +115,8 @@ private slots:
 
     void removalIsExactOrByGroup()
     {
-        for (const char *key : {"mainForm~width", "mainForm~widthMax", "mainForm~height", "mainFormX~width", "shortcuts~a",
-                                "shortcuts~b", "shortcutsXa~c"})
+        for (const char *key : {"mainForm~width", "mainForm~widthMax", "mainForm~height", "mainFormX~width",
+                                "shortcuts~a", "shortcuts~b", "shortcutsXa~c"})
             QVERIFY(m_store->setString(QString::fromLatin1(key), QStringLiteral("1")));
         // An empty value removes exactly that key.
         QVERIFY(m_store->setString(QStringLiteral("mainForm~width"), QString()));
@@ -136,16 +138,16 @@ private slots:
 
     void setValuesIsAllOrNothing()
     {
-        QVERIFY(m_store->setValues({{QStringLiteral("all~a"), QStringLiteral("1")}, {QStringLiteral("all~b"), QStringLiteral("2")}}));
+        QVERIFY(m_store->setValues(
+                {{QStringLiteral("all~a"), QStringLiteral("1")}, {QStringLiteral("all~b"), QStringLiteral("2")}}));
         QCOMPARE(m_store->value(QStringLiteral("all~b")).toString(), QStringLiteral("2"));
         QVERIFY(m_store->setIntegers({{QStringLiteral("all~n"), 42}}));
         QCOMPARE(m_store->value(QStringLiteral("all~n")).toString(), QStringLiteral("42"));
 
         // A write that fails inside the unit rolls back the writes before it.
         QSqlQuery trigger(QSqlDatabase::database());
-        QVERIFY(trigger.exec(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'bad~b' "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'bad~b' "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         QVERIFY(!m_store->setValues({{QStringLiteral("bad~a"), QStringLiteral("1")},
                                      {QStringLiteral("bad~b"), QStringLiteral("2")},
                                      {QStringLiteral("bad~c"), QStringLiteral("3")}}));
@@ -162,21 +164,34 @@ private slots:
         QTest::addColumn<QString>("env");
         QTest::addColumn<QVariant>("expected");
         const QStringList none{QStringLiteral("app")};
-        QTest::newRow("option wins") << QStringList{QStringLiteral("app"), QStringLiteral("--someOption"), QStringLiteral("opt")}
-                                     << "someOption" << "r~stored" << "SETTING_FROM_ENV" << QVariant(QStringLiteral("opt"));
+        QTest::newRow("option wins") << QStringList{QStringLiteral("app"), QStringLiteral("--someOption"),
+                                                    QStringLiteral("opt")}
+                                     << "someOption"
+                                     << "r~stored"
+                                     << "SETTING_FROM_ENV" << QVariant(QStringLiteral("opt"));
         QTest::newRow("option given empty gives the empty-option default")
-            << QStringList{QStringLiteral("app"), QStringLiteral("--someOption="), QString()} << "someOption"
-            << "r~stored" << "" << QVariant(QStringLiteral("empty-default"));
+                << QStringList{QStringLiteral("app"), QStringLiteral("--someOption="), QString()} << "someOption"
+                << "r~stored"
+                << "" << QVariant(QStringLiteral("empty-default"));
         QTest::newRow("flag option gives the empty-option default")
-            << QStringList{QStringLiteral("app"), QStringLiteral("--flagOption")} << "flagOption" << "r~stored" << ""
-            << QVariant(QStringLiteral("empty-default"));
-        QTest::newRow("environment before table") << none << "someOption" << "r~stored" << "SETTING_FROM_ENV"
-                                                  << QVariant(QStringLiteral("from-env"));
-        QTest::newRow("empty environment value counts") << none << "" << "r~stored" << "EMPTY_ENV" << QVariant(QString());
-        QTest::newRow("table before cache") << none << "someOption" << "r~stored" << "NOT_SET"
-                                            << QVariant(QStringLiteral("table"));
-        QTest::newRow("legacy cache") << none << "" << "r~cached" << "" << QVariant(QStringLiteral("cache"));
-        QTest::newRow("default") << none << "someOption" << "r~none" << "NOT_SET" << QVariant(QStringLiteral("default"));
+                << QStringList{QStringLiteral("app"), QStringLiteral("--flagOption")} << "flagOption"
+                << "r~stored"
+                << "" << QVariant(QStringLiteral("empty-default"));
+        QTest::newRow("environment before table") << none << "someOption"
+                                                  << "r~stored"
+                                                  << "SETTING_FROM_ENV" << QVariant(QStringLiteral("from-env"));
+        QTest::newRow("empty environment value counts") << none << ""
+                                                        << "r~stored"
+                                                        << "EMPTY_ENV" << QVariant(QString());
+        QTest::newRow("table before cache") << none << "someOption"
+                                            << "r~stored"
+                                            << "NOT_SET" << QVariant(QStringLiteral("table"));
+        QTest::newRow("legacy cache") << none << ""
+                                      << "r~cached"
+                                      << "" << QVariant(QStringLiteral("cache"));
+        QTest::newRow("default") << none << "someOption"
+                                 << "r~none"
+                                 << "NOT_SET" << QVariant(QStringLiteral("default"));
     }
 
     void resolveOrder()
@@ -193,7 +208,8 @@ private slots:
         QVERIFY(query.exec(QStringLiteral("INSERT INTO cache VALUES ('r~cached', 'cache'), ('r~stored', 'cache')")));
         QCommandLineParser &parser = service::SettingsStore::commandLineParser();
         QVERIFY(parser.parse(arguments));
-        const QVariant result = m_store->resolve(option, key, env, QStringLiteral("default"), QStringLiteral("empty-default"));
+        const QVariant result =
+                m_store->resolve(option, key, env, QStringLiteral("default"), QStringLiteral("empty-default"));
         QVERIFY(query.exec(QStringLiteral("DROP TABLE cache")));
         parser.parse({QStringLiteral("app")});
         QCOMPARE(result.toString(), expected.toString());
@@ -209,8 +225,8 @@ private slots:
                                         << QStringLiteral("proxyPassword");
         QTest::newRow("key phrase") << QStringList{QStringLiteral("--cryptoKeyPhrase=phrase")}
                                     << QStringLiteral("cryptoKeyPhrase");
-        QTest::newRow("no secret option") << QStringList{QStringLiteral("--proxyUser"), QStringLiteral("u")}
-                                          << QString();
+        QTest::newRow("no secret option")
+                << QStringList{QStringLiteral("--proxyUser"), QStringLiteral("u")} << QString();
     }
 
     void secretsGivenAsOptionsAreAcceptedWithAWarning()
@@ -222,9 +238,9 @@ private slots:
             parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("v")));
         QVERIFY(parser.parse(QStringList{QStringLiteral("program")} + arguments));
         if (!warnedOption.isEmpty()) {
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("--%1 is readable by other local users.*VX_")
-                                                        .arg(warnedOption)));
+            QTest::ignoreMessage(
+                    QtWarningMsg,
+                    QRegularExpression(QStringLiteral("--%1 is readable by other local users.*VX_").arg(warnedOption)));
         }
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         service::SettingsStore::warnAboutSecretOptions(parser);

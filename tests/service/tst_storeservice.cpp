@@ -115,9 +115,8 @@ void TestStoreService::newFileIsCreatedMigratedAndReady()
     QObject::connect(fixture.account(), &Account::storeStateChanged, fixture.account(),
                      [&] { states.append(fixture.account()->storeState()); });
     QList<int> statesAtInitialized;
-    QObject::connect(fixture.registry(), &service::Registry::initialized, fixture.account(), [&] {
-        statesAtInitialized = states;
-    });
+    QObject::connect(fixture.registry(), &service::Registry::initialized, fixture.account(),
+                     [&] { statesAtInitialized = states; });
     fixture.registry()->initialize();
 
     QCOMPARE(states, (QList<int>{Account::StoreCreating, Account::StoreMigrating, Account::StoreReady}));
@@ -141,13 +140,20 @@ void TestStoreService::versionDecision_data()
     QTest::addColumn<bool>("migrated");
     const QString current = StoreService::clientVersion();
     QTest::newRow("current version") << current << "pbx.example.invalid" << false << false;
-    QTest::newRow("stored version newer") << "120.R9999" << "" << false << false;
-    QTest::newRow("older release") << "100.R1" << "pbx.example.invalid" << false << true;
-    QTest::newRow("93 with self-hosted server") << "93.R1234" << "pbx.example.invalid" << true << false;
-    QTest::newRow("94 with self-hosted server") << "94.R1" << "pbx.example.invalid" << false << true;
-    QTest::newRow("93 without server") << "93.R1234" << "" << false << true;
-    QTest::newRow("garbage with server") << "garbage" << "pbx.example.invalid" << true << false;
-    QTest::newRow("garbage without server") << "garbage" << "" << false << true;
+    QTest::newRow("stored version newer") << "120.R9999"
+                                          << "" << false << false;
+    QTest::newRow("older release") << "100.R1"
+                                   << "pbx.example.invalid" << false << true;
+    QTest::newRow("93 with self-hosted server") << "93.R1234"
+                                                << "pbx.example.invalid" << true << false;
+    QTest::newRow("94 with self-hosted server") << "94.R1"
+                                                << "pbx.example.invalid" << false << true;
+    QTest::newRow("93 without server") << "93.R1234"
+                                       << "" << false << true;
+    QTest::newRow("garbage with server") << "garbage"
+                                         << "pbx.example.invalid" << true << false;
+    QTest::newRow("garbage without server") << "garbage"
+                                            << "" << false << true;
 }
 
 void TestStoreService::versionDecision()
@@ -159,7 +165,9 @@ void TestStoreService::versionDecision()
 
     const QString path = freshPath("decision.db");
     removeAside("decision.db");
-    { StoreFixture first("decision.db"); }
+    {
+        StoreFixture first("decision.db");
+    }
     writeSettings(path, {{"client~version", storedVersion},
                          {"loginDetails~server", server},
                          {"loginDetails~username", "alice@instance"},
@@ -275,7 +283,9 @@ void TestStoreService::monthlyCompaction()
     QFETCH(int, lastVacuumDaysAgo);
     QFETCH(bool, vacuumed);
     const QString path = freshPath("vacuum.db");
-    { StoreFixture first("vacuum.db"); }
+    {
+        StoreFixture first("vacuum.db");
+    }
     const qint64 before = daysAgo(lastVacuumDaysAgo);
     writeSettings(path, {{"client~lastVacuum", before}});
 
@@ -290,7 +300,9 @@ void TestStoreService::monthlyCompaction()
 void TestStoreService::userDebugModeExpiresAfterAMonth()
 {
     const QString path = freshPath("debug.db");
-    { StoreFixture first("debug.db"); }
+    {
+        StoreFixture first("debug.db");
+    }
     writeSettings(path, {{"client~debugMode", "1"}}, daysAgo(32));
     {
         StoreFixture fixture("debug.db");
@@ -407,11 +419,13 @@ void TestStoreService::commitsReachTheFileWhileTheStoreIsOpen()
     const auto markerInFileAlone = [&](const QString &marker) {
         QFile::remove(copy);
         return QFile::copy(path, copy)
-            && settingIn(QStringLiteral("running.db.copy"), QStringLiteral("test~runningMarker")).toString() == marker;
+               && settingIn(QStringLiteral("running.db.copy"), QStringLiteral("test~runningMarker")).toString()
+                          == marker;
     };
     const auto writeMarker = [&](const QString &marker) {
         return fixture.exec(
-            QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES ('test~runningMarker', '%1')").arg(marker));
+                QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES ('test~runningMarker', '%1')")
+                        .arg(marker));
     };
     QCOMPARE(fixture.scalar("PRAGMA wal_autocheckpoint").toInt(), 0);
 

@@ -111,7 +111,8 @@ public:
     // How many calls reached the state, the ended ones included.
     int countIn(const QString &state) const
     {
-        return int(std::count_if(m_calls.cbegin(), m_calls.cend(), [&state](const Call &c) { return c.state == state; }));
+        return int(
+                std::count_if(m_calls.cbegin(), m_calls.cend(), [&state](const Call &c) { return c.state == state; }));
     }
 
     // The server id the next call gets.
@@ -128,7 +129,8 @@ private:
         if (end < 0)
             return;
         m_seen += end + 1;
-        static const QRegularExpression invite(QStringLiteral(R"(CALL INVITE callid=\[([^\]]*)\] from=\[([^\]]*)\] to=\[([^\]]*)\])"));
+        static const QRegularExpression invite(
+                QStringLiteral(R"(CALL INVITE callid=\[([^\]]*)\] from=\[([^\]]*)\] to=\[([^\]]*)\])"));
         static const QRegularExpression reply(QStringLiteral(R"(CALL REPLY (\d+) callid=\[([^\]]*)\])"));
         static const QRegularExpression bye(QStringLiteral(R"(CALL BYE callid=\[([^\]]*)\])"));
         static const QRegularExpression registered(
@@ -150,7 +152,8 @@ private:
                 const int index = indexOf(r.captured(2));
                 if (index < 0 || m_calls.at(index).state != QLatin1String("ringing"))
                     continue;
-                event(index, r.captured(1).startsWith(QLatin1Char('2')) ? QStringLiteral("busy") : QStringLiteral("hangup"));
+                event(index,
+                      r.captured(1).startsWith(QLatin1Char('2')) ? QStringLiteral("busy") : QStringLiteral("hangup"));
             } else if (const auto g = registered.match(line); g.hasMatch()) {
                 // A removal (expires 0) changes nobody's registration.
                 if (g.captured(1) != m_sipUser || g.captured(2).trimmed() == QLatin1String("0"))

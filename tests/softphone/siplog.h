@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 #include <QString>
 #include <QStringList>
+
 #include <algorithm>
 
 // The log lines of the softphone's tests, written from any thread (the SIP

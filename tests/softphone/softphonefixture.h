@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <functional>
-#include <QtTest>
 
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/account.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
+#include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
 #include "service/connectionservice.h"
 #include "service/platformservice.h"
@@ -25,8 +25,9 @@
 class SoftphoneFixture
 {
 public:
-    explicit SoftphoneFixture(vx::SipStackFactory stackFactory, const QString &userDir,
-                              std::function<service::AbstractConnectionTransport *(service::Registry *)> makeTransport = {})
+    explicit SoftphoneFixture(
+            vx::SipStackFactory stackFactory, const QString &userDir,
+            std::function<service::AbstractConnectionTransport *(service::Registry *)> makeTransport = {})
     {
         qputenv("VX_USERDIR", userDir.toUtf8());
         registry = new service::Registry();
@@ -60,8 +61,7 @@ public:
         return true;
     }
 
-    template<typename T>
-    void add(T *service, int priority)
+    template<typename T> void add(T *service, int priority)
     {
         service->setPriority(priority);
         registry->add(service);

@@ -84,7 +84,8 @@ inline QList<Run> runs(const QList<qint16> &samples, int rate = Rate, int thresh
             result.append({sound, ms, 10});
     }
     for (qsizetype i = 1; i + 1 < result.size();) {
-        if (!result.at(i).sound && result.at(i).lengthMs < bridgeMs && result.at(i - 1).sound && result.at(i + 1).sound) {
+        if (!result.at(i).sound && result.at(i).lengthMs < bridgeMs && result.at(i - 1).sound
+            && result.at(i + 1).sound) {
             result[i - 1].lengthMs += result.at(i).lengthMs + result.at(i + 1).lengthMs;
             result.remove(i, 2);
         } else {
@@ -169,10 +170,18 @@ inline bool writeTone(const QString &path, int frequency, int milliseconds, int 
         const qint16 sample = qint16(level * std::sin(2 * M_PI * frequency * i / rate));
         data.append(reinterpret_cast<const char *>(&sample), 2);
     }
-    auto le32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
-    auto le16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+    auto le32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    auto le16 = [](quint16 v) {
+        QByteArray b(2, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
     const QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate)
-            + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+                           + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }

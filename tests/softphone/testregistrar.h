@@ -29,9 +29,10 @@ public:
         const QStringList key{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
         if (!QFile::exists(certificate(ca))
             && !openssl(QStringList{"req", "-x509"} + key
-                        + QStringList{"-days", "2", "-subj", "/CN=" + ca, "-addext", "basicConstraints=critical,CA:TRUE",
-                                      "-addext", "keyUsage=critical,keyCertSign,cRLSign", "-keyout", ca + ".key",
-                                      "-out", ca + ".pem"}))
+                        + QStringList{"-days", "2", "-subj", "/CN=" + ca, "-addext",
+                                      "basicConstraints=critical,CA:TRUE", "-addext",
+                                      "keyUsage=critical,keyCertSign,cRLSign", "-keyout", ca + ".key", "-out",
+                                      ca + ".pem"}))
             return false;
         QFile ext(m_certs.filePath(server + ".cnf"));
         if (!ext.open(QIODevice::WriteOnly))
@@ -41,8 +42,8 @@ public:
         ext.close();
         return openssl(QStringList{"req"} + key
                        + QStringList{"-subj", "/CN=" + server, "-keyout", server + ".key", "-out", server + ".csr"})
-            && openssl({"x509", "-req", "-in", server + ".csr", "-CA", ca + ".pem", "-CAkey", ca + ".key",
-                        "-CAcreateserial", "-days", "2", "-extfile", server + ".cnf", "-out", server + ".pem"});
+               && openssl({"x509", "-req", "-in", server + ".csr", "-CA", ca + ".pem", "-CAkey", ca + ".key",
+                           "-CAcreateserial", "-days", "2", "-extfile", server + ".cnf", "-out", server + ".pem"});
     }
 
     QString certificate(const QString &name) const { return m_certs.filePath(name + ".pem"); }

@@ -32,13 +32,14 @@ private slots:
         QTest::addColumn<double>("r");
         QTest::addColumn<double>("mos");
         QTest::addColumn<QString>("preset");
-        QTest::newRow("G.711, empty stream") << "PCMU" << 0.0 << 0u << 0u << 93.2 << 4.41 << "Using G.711 E-model preset";
-        QTest::newRow("Opus, 50 ms, 1 % loss") << "opus/48000" << 50.0 << 990u << 10u << 79.8 << 4.02
-                                                << "Using Opus E-model preset";
-        QTest::newRow("G.711, 50 ms, 1 % loss") << "PCMA" << 50.0 << 990u << 10u << 44.3 << 2.28
-                                                 << "Using G.711 E-model preset";
+        QTest::newRow("G.711, empty stream")
+                << "PCMU" << 0.0 << 0u << 0u << 93.2 << 4.41 << "Using G.711 E-model preset";
+        QTest::newRow("Opus, 50 ms, 1 % loss")
+                << "opus/48000" << 50.0 << 990u << 10u << 79.8 << 4.02 << "Using Opus E-model preset";
+        QTest::newRow("G.711, 50 ms, 1 % loss")
+                << "PCMA" << 50.0 << 990u << 10u << 44.3 << 2.28 << "Using G.711 E-model preset";
         QTest::newRow("unknown codec is G.711") << "unknown" << 50.0 << 990u << 10u << 44.3 << 2.28
-                                                 << "Unknown codec, defaulting to G.711 E-model preset";
+                                                << "Unknown codec, defaulting to G.711 E-model preset";
     }
 
     void estimates()

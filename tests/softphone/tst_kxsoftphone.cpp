@@ -2,8 +2,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "siplog.h"
 #include "cmd/phone/register.h"
+#include "siplog.h"
 #include "softphone/kxaccount.h"
 #include "softphone/testsipstack.h"
 #include "softphonefixture.h"
@@ -149,7 +149,9 @@ private slots:
         QCOMPARE(m_script->account.idUri, QStringLiteral("sip:alice@testinstance"));
         QCOMPARE(m_script->account.registrarUri, QStringLiteral("sip:127.0.0.1"));
         QCOMPARE(m_script->account.proxy, QStringLiteral("sip:127.0.0.1;transport=tls"));
-        QVERIFY(QRegularExpression(QStringLiteral("^;p-xs=[0-9a-f]{32}$")).match(m_script->account.contactUriParams).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^;p-xs=[0-9a-f]{32}$"))
+                        .match(m_script->account.contactUriParams)
+                        .hasMatch());
         QCOMPARE(m_script->account.authUser, QStringLiteral("alice"));
         QCOMPARE(m_script->account.authPassword, QStringLiteral("secret"));
         QCOMPARE(f->softphone->configuration().deviceName, QStringLiteral("soft"));
@@ -170,9 +172,12 @@ private slots:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("registrar");
-        QTest::newRow("IPv6 literal in brackets") << "2001:db8::5" << "sip:[2001:db8::5]";
-        QTest::newRow("IPv4 as is") << "192.0.2.7" << "sip:192.0.2.7";
-        QTest::newRow("host name as is") << "pbx.example.org" << "sip:pbx.example.org";
+        QTest::newRow("IPv6 literal in brackets") << "2001:db8::5"
+                                                  << "sip:[2001:db8::5]";
+        QTest::newRow("IPv4 as is") << "192.0.2.7"
+                                    << "sip:192.0.2.7";
+        QTest::newRow("host name as is") << "pbx.example.org"
+                                         << "sip:pbx.example.org";
     }
 
     void serverAddressForms()
@@ -303,8 +308,8 @@ private slots:
         f->environment()->setLoginDetailsInstanceName(QStringLiteral("testinstance"));
         QSignalSpy state(f->softphone, &vx::KxSoftphone::registerStateChanged);
         goOnline({Softphone}, QStringLiteral("soft"));
-        const QStringList twice{"start",         "createAccount",        "setRegistration(true)",
-                                "destroyAccount", "createAccount",        "setRegistration(true)"};
+        const QStringList twice{"start",          "createAccount", "setRegistration(true)",
+                                "destroyAccount", "createAccount", "setRegistration(true)"};
         QVERIFY(waitForOperations(twice));
         QVERIFY(QTest::qWaitFor([&] { return state.size() >= 2; }, 10000));
         QTest::qWait(100);

@@ -59,8 +59,8 @@ private slots:
         QTest::newRow("received dump at debug level")
                 << int(PjSipLogWriter::Debug) << QByteArray(InviteDump) << int(QtDebugMsg) << "proto.sip";
         QTest::newRow("dump words without the channel's form")
-                << int(PjSipLogWriter::Message) << QByteArray("the message sent to the peer was lost")
-                << int(QtInfoMsg) << "pjsip";
+                << int(PjSipLogWriter::Message) << QByteArray("the message sent to the peer was lost") << int(QtInfoMsg)
+                << "pjsip";
     }
 
     void levelsAndCategories()
@@ -108,12 +108,14 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("secret");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("master key of the offer")
-                << QByteArray("Found crypto algorithm matching tag 1: algorithm 1 master key M4fESJkhl5WWKJAlDPOf9s+/cZkl")
-                << "M4fESJkhl5WWKJAlDPOf9s" << "algorithm 1 master key <<SRTP KEY>>";
+        QTest::newRow("master key of the offer") << QByteArray(
+                "Found crypto algorithm matching tag 1: algorithm 1 master key M4fESJkhl5WWKJAlDPOf9s+/cZkl")
+                                                 << "M4fESJkhl5WWKJAlDPOf9s"
+                                                 << "algorithm 1 master key <<SRTP KEY>>";
         QTest::newRow("first and last bytes of a stream key")
                 << QByteArray("media_stream_set_srtp_recv_key(): key 08..f9 stream sessions is [0x7f00ac2d7518]")
-                << "08..f9" << "media_stream_set_srtp_recv_key(): key <<SRTP KEY>> stream sessions";
+                << "08..f9"
+                << "media_stream_set_srtp_recv_key(): key <<SRTP KEY>> stream sessions";
     }
 
     void mediaKeyLinesAreMasked()

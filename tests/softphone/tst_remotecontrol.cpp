@@ -11,8 +11,8 @@
 #include "cmd/phone/transfer.h"
 #include "data/call/phonecalllist.h"
 #include "message.pb.h"
-#include "service/connection/abstractconnectiontransport.h"
 #include "service/calls/phonecallservice.h"
+#include "service/connection/abstractconnectiontransport.h"
 #include "siplog.h"
 #include "softphone/remotecontrol.h"
 #include "softphone/testsipstack.h"
@@ -80,8 +80,7 @@ class TstRemoteControl : public QObject
         return result;
     }
 
-    template<typename T>
-    T command(const QString &device)
+    template<typename T> T command(const QString &device)
     {
         T cmd;
         cmd.setId(QString::number(++m_nextId));
@@ -118,10 +117,11 @@ private slots:
         s_lines.clear();
         qInstallMessageHandler(capture);
         m_script = QSharedPointer<vx::TestSipStackScript>::create();
-        f = new SoftphoneFixture(vx::TestSipStack::factory(m_script), m_dir.path(), [this](service::Registry *registry) {
-            m_transport = new RecordingTransport(registry);
-            return m_transport;
-        });
+        f = new SoftphoneFixture(vx::TestSipStack::factory(m_script), m_dir.path(),
+                                 [this](service::Registry *registry) {
+                                     m_transport = new RecordingTransport(registry);
+                                     return m_transport;
+                                 });
         m_calls = new service::PhonecallService();
         f->add(m_calls, 100);
         m_calls->setRegistry(f->registry);
@@ -284,7 +284,8 @@ private slots:
         QVERIFY(QTest::qWaitFor(
                 [this] {
                     return !m_script->operations()
-                                    .filter(QStringLiteral("***#5000000001@testinstance,P-OFFHOOK-CHANNEL=SIP/soft-0001"))
+                                    .filter(QStringLiteral(
+                                            "***#5000000001@testinstance,P-OFFHOOK-CHANNEL=SIP/soft-0001"))
                                     .isEmpty();
                 },
                 10000));

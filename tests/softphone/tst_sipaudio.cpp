@@ -42,8 +42,7 @@ bool near(int value, int expected, int tolerance)
 // index. A stall of the playback on a loaded machine stretches the one run
 // it falls in, so a cadence is kept when at most one run is off and every
 // other is on time.
-template<typename Expected>
-int runsOffCadence(const QList<Run> &runs, qsizetype from, qsizetype to, Expected expected)
+template<typename Expected> int runsOffCadence(const QList<Run> &runs, qsizetype from, qsizetype to, Expected expected)
 {
     int off = 0;
     for (qsizetype i = from; i < to; ++i) {
@@ -336,8 +335,7 @@ private slots:
             QVERIFY(QTest::qWaitFor(
                     [&] {
                         const QList<Run> all = soundcheck::runs(soundcheck::toSamples(recording.samples()));
-                        return !all.isEmpty() && all.size() > 1
-                            && recording.recordedMs() - all.at(1).startMs > 2500;
+                        return !all.isEmpty() && all.size() > 1 && recording.recordedMs() - all.at(1).startMs > 2500;
                     },
                     20000));
             restartMs = recording.recordedMs();
@@ -434,8 +432,8 @@ private slots:
         m_dave.command("play " + m_dave.filePath("dave.wav"));
         m_bob.command("record " + m_bob.filePath("heard.wav"));
         // alice's microphone says 1000 Hz.
-        const auto [loaded, module] = m_pulse.pactl({"load-module", "module-sine-source", "source_name=alice_voice",
-                                                     "frequency=1000", "rate=48000"});
+        const auto [loaded, module] = m_pulse.pactl(
+                {"load-module", "module-sine-source", "source_name=alice_voice", "frequency=1000", "rate=48000"});
         QCOMPARE(loaded, 0);
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         QSignalSpy refreshed(m_devices, &service::DeviceService::devicesRefreshed);
@@ -490,13 +488,14 @@ private slots:
         };
         const auto [daveInConference, aliceInConference] = levels(conferenceFrom, conferenceTo);
         const auto [daveMuted, aliceMuted] = levels(mutedFrom, mutedTo);
-        const QString figures = QStringLiteral("rate %1, channels %2; conference: dave %3 alice %4; muted: dave %5 alice %6")
-                                        .arg(heard.rate)
-                                        .arg(heard.channels)
-                                        .arg(daveInConference)
-                                        .arg(aliceInConference)
-                                        .arg(daveMuted)
-                                        .arg(aliceMuted);
+        const QString figures =
+                QStringLiteral("rate %1, channels %2; conference: dave %3 alice %4; muted: dave %5 alice %6")
+                        .arg(heard.rate)
+                        .arg(heard.channels)
+                        .arg(daveInConference)
+                        .arg(aliceInConference)
+                        .arg(daveMuted)
+                        .arg(aliceMuted);
         qInfo().noquote() << figures;
         QVERIFY2(daveInConference > 1000 && aliceInConference > 1000, qPrintable(figures));
         QVERIFY2(daveMuted > 1000, qPrintable(figures));
@@ -544,14 +543,16 @@ private slots:
         auto hears = [](const MonitorRecording &recording, qint64 fromMs) {
             const QList<qint16> samples = soundcheck::toSamples(recording.samples());
             const qsizetype from = fromMs * soundcheck::Rate / 1000;
-            return from < samples.size()
-                ? soundcheck::amplitudeAt(samples, from, samples.size(), 700, soundcheck::Rate)
-                : 0.0;
+            return from < samples.size() ? soundcheck::amplitudeAt(samples, from, samples.size(), 700, soundcheck::Rate)
+                                         : 0.0;
         };
         const qint64 builtinFrom = onBuiltin.recordedMs();
         const qint64 usbFrom = onUsb.recordedMs();
-        QVERIFY2(QTest::qWaitFor([&] { return onBuiltin.recordedMs() > builtinFrom + 1000 && hears(onBuiltin, builtinFrom) > 1000; },
-                                 20000),
+        QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             return onBuiltin.recordedMs() > builtinFrom + 1000 && hears(onBuiltin, builtinFrom) > 1000;
+                         },
+                         20000),
                  qPrintable(QStringLiteral("builtin %1").arg(hears(onBuiltin, builtinFrom))));
         QVERIFY(QTest::qWaitFor([&] { return onUsb.recordedMs() > usbFrom + 1000; }, 20000));
         QVERIFY2(hears(onUsb, usbFrom) < 100, qPrintable(QStringLiteral("usb %1").arg(hears(onUsb, usbFrom))));

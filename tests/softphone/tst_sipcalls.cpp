@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QMutex>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,12 +9,12 @@
 
 #include "cmd/base/channelevent.h"
 #include "data/call/phonecalllist.h"
+#include "linphonecpeer.h"
 #include "service/calls/phonecallservice.h"
 #include "siplog.h"
 #include "softphone/kxcall.h"
 #include "softphone/sipstackmodule.h"
 #include "softphonefixture.h"
-#include "linphonecpeer.h"
 #include "soundcheck.h"
 #include "systemtruststore.h"
 #include "testregistrar.h"
@@ -46,7 +46,6 @@ QList<int> states(const QSignalSpy &spy)
         result.append(signal.at(1).value<KxCall::CallState>());
     return result;
 }
-
 
 } // namespace
 
@@ -189,8 +188,10 @@ private slots:
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("peerCommand");
         QTest::addColumn<int>("code");
-        QTest::newRow("declined by the callee") << "bob" << "terminate" << 603;
-        QTest::newRow("unknown callee") << "zed" << "" << 404;
+        QTest::newRow("declined by the callee") << "bob"
+                                                << "terminate" << 603;
+        QTest::newRow("unknown callee") << "zed"
+                                        << "" << 404;
     }
 
     void endedCallsCarryTheirCode()
@@ -245,8 +246,9 @@ private slots:
         QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
         QVERIFY2(goOnline(), qPrintable(lastLines()));
         // Idle once the registration's work is done.
-        QVERIFY2(QTest::qWaitFor([] { return linesWith("SIP stack ").section('\n', -1).contains("idle: turns 120000 ms"); },
-                                 20000),
+        QVERIFY2(QTest::qWaitFor(
+                         [] { return linesWith("SIP stack ").section('\n', -1).contains("idle: turns 120000 ms"); },
+                         20000),
                  qPrintable(linesWith("SIP stack ")));
         QVERIFY2(linesWith("SIP connection sockets:").contains(QRegularExpression(QStringLiteral("QList\\(\\d"))),
                  qPrintable(linesWith("sockets")));
@@ -315,8 +317,8 @@ private slots:
         // On a loaded machine the requests can reach the SIP thread only
         // after the answer: the call ends up the same.
         if (resumeToo) {
-            QVERIFY(QTest::qWaitFor(
-                    [&] { return call->isAudioActive() && call->getCallState() == KxCall::BUSY; }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return call->isAudioActive() && call->getCallState() == KxCall::BUSY; },
+                                    20000));
         } else {
             QVERIFY2(m_bob.waitForLog("to LinphoneCallPausedByRemote"), qPrintable(lastLines()));
             QVERIFY(waitForState(call, KxCall::OnHold));
@@ -353,7 +355,7 @@ private slots:
                     QFile out(m_bob.filePath("peer.out"));
                     const QByteArray text = out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
                     return text.contains("PCMU (8000) disabled") && text.contains("PCMA (8000) disabled")
-                            && text.contains("opus (48000) enabled");
+                           && text.contains("opus (48000) enabled");
                 },
                 10000));
         const KxCallPtr call = ringBob();
@@ -499,8 +501,7 @@ private slots:
         calls->handleChannelEvent(channelEvent(QStringLiteral("busy")));
         QVERIFY(!call->isLossRecoveryEnabled());
         QCOMPARE(call->state(), data::call::Phonecall::Ringing);
-        QVERIFY2(QTest::qWaitFor([&] { return m_registrar.log().contains("REQ INVITE sip:***%233000000077@"); },
-                                 30000),
+        QVERIFY2(QTest::qWaitFor([&] { return m_registrar.log().contains("REQ INVITE sip:***%233000000077@"); }, 30000),
                  qPrintable(m_registrar.log().right(2000)));
         QVERIFY(m_registrar.log().contains("OFFHOOK-CHANNEL [SIP/soft-0077]"));
         calls->handleChannelEvent(channelEvent(QStringLiteral("busy")));
@@ -609,8 +610,10 @@ private slots:
         QTest::addColumn<bool>("hdAudio");
         QTest::addColumn<QString>("codec");
         QTest::addColumn<QString>("preset");
-        QTest::newRow("HD audio: Opus") << true << "opus" << "Using Opus E-model preset";
-        QTest::newRow("without: G.711") << false << "PCMU" << "Using G.711 E-model preset";
+        QTest::newRow("HD audio: Opus") << true << "opus"
+                                        << "Using Opus E-model preset";
+        QTest::newRow("without: G.711") << false << "PCMU"
+                                        << "Using G.711 E-model preset";
     }
 
     void qualityLineNamesTheNegotiatedCodec()
@@ -694,10 +697,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return toDave->isAudioActive(); }, 20000));
         QVERIFY(m_bob.waitForLog("to LinphoneCallPausedByRemote"));
         QVERIFY(f->softphone->createConference());
-        QVERIFY2(QTest::qWaitFor([&] { return toBob->getCallState() == KxCall::BUSY && toBob->isAudioActive(); },
-                                 30000),
-                 qPrintable(QStringLiteral("state %1 audio %2\n").arg(toBob->getCallState()).arg(toBob->isAudioActive())
-                            + linesWith("moving from state")));
+        QVERIFY2(
+                QTest::qWaitFor([&] { return toBob->getCallState() == KxCall::BUSY && toBob->isAudioActive(); }, 30000),
+                qPrintable(QStringLiteral("state %1 audio %2\n").arg(toBob->getCallState()).arg(toBob->isAudioActive())
+                           + linesWith("moving from state")));
         QVERIFY(m_bob.waitForLog("LinphoneCallStreamsRunning", 20000, 2));
         QVERIFY(waitForState(toDave, KxCall::BUSY));
         QCOMPARE(f->softphone->sipCallsCount(), 2);

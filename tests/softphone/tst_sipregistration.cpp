@@ -117,7 +117,9 @@ private slots:
         f->account()->devices()->selectDevice(QStringLiteral("desk"));
         f->account()->setConnectionState(Account::ConnectionSyncing);
         QVERIFY(QTest::qWaitFor(
-                [] { return logged(QStringLiteral("Can't enable softphone because user doesn't have softphone device")); },
+                [] {
+                    return logged(QStringLiteral("Can't enable softphone because user doesn't have softphone device"));
+                },
                 10000));
         QVERIFY(!f->softphone->isStackRunning());
         QVERIFY(!sipStackMapped());
@@ -188,13 +190,21 @@ private slots:
         QTest::addColumn<QString>("certificate");
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("error");
-        QTest::newRow("certificate of another CA") << "foreign" << "127.0.0.1" << "";
-        QTest::newRow("certificate for another name") << "othername" << "localhost" << "";
+        QTest::newRow("certificate of another CA") << "foreign"
+                                                   << "127.0.0.1"
+                                                   << "";
+        QTest::newRow("certificate for another name") << "othername"
+                                                      << "localhost"
+                                                      << "";
         // Any certificate of a trusted authority would do if the name of an
         // address literal went unchecked: this one names another server.
-        QTest::newRow("address literal, certificate for another name") << "othername" << "127.0.0.1"
+        QTest::newRow("address literal, certificate for another name")
+                << "othername"
+                << "127.0.0.1"
                 << "its certificate must name 127.0.0.1 as a DNS name";
-        QTest::newRow("address literal, named by an IP address entry only") << "iponly" << "127.0.0.1"
+        QTest::newRow("address literal, named by an IP address entry only")
+                << "iponly"
+                << "127.0.0.1"
                 << "the SIP stack does not check IP address entries";
     }
 

@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "siplog.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/group.h"
+#include "siplog.h"
 #include "softphone/kxcall.h"
 #include "softphone/kxtoneplayer.h"
 #include "softphone/testsipstack.h"
@@ -123,14 +123,21 @@ private slots:
         QTest::addColumn<QList<Report>>("expected");
         QTest::addColumn<bool>("seen183");
         using S = SipInviteState;
-        QTest::newRow("rings, connects, ends")
-                << QList<StackStep>{{S::Idle, 0}, {S::Calling, 100}, {S::Early, 180}, {S::Confirmed, 200}, {S::Ended, 200}}
-                << QList<Report>{{KxCall::ringing, 100}, {KxCall::ringing, 180}, {KxCall::BUSY, 200},
-                                 {KxCall::disconnected, 200}}
-                << false;
+        QTest::newRow("rings, connects, ends") << QList<StackStep>{{S::Idle, 0},
+                                                                   {S::Calling, 100},
+                                                                   {S::Early, 180},
+                                                                   {S::Confirmed, 200},
+                                                                   {S::Ended, 200}}
+                                               << QList<Report>{{KxCall::ringing, 100},
+                                                                {KxCall::ringing, 180},
+                                                                {KxCall::BUSY, 200},
+                                                                {KxCall::disconnected, 200}}
+                                               << false;
         QTest::newRow("early media before ringing")
                 << QList<StackStep>{{S::Calling, 100}, {S::EarlyMedia, 183}, {S::Early, 180}, {S::Ended, 487}}
-                << QList<Report>{{KxCall::ringing, 100}, {KxCall::ringing, 183}, {KxCall::ringing, 180},
+                << QList<Report>{{KxCall::ringing, 100},
+                                 {KxCall::ringing, 183},
+                                 {KxCall::ringing, 180},
                                  {KxCall::disconnected, 487}}
                 << true;
         QTest::newRow("busy callee") << QList<StackStep>{{S::Calling, 100}, {S::Ended, 486}}
@@ -495,7 +502,9 @@ private slots:
                                 10000));
         // The first resume dial holds nothing yet; the second finds it
         // still being set up and is refused.
-        QCOMPARE(m_script->operations().filter(QStringLiteral("***#5000000000@testinstance,P-OFFHOOK-CHANNEL=chan-1")).size(),
+        QCOMPARE(m_script->operations()
+                         .filter(QStringLiteral("***#5000000000@testinstance,P-OFFHOOK-CHANNEL=chan-1"))
+                         .size(),
                  1);
         // Each schedule dials once only.
         f->softphone->initSipAccount();
@@ -534,11 +543,11 @@ private slots:
         QTest::addColumn<bool>("declined");
         QTest::addColumn<QString>("logLine");
         QTest::newRow("first call rings") << false << 0 << false << false << false << QString();
-        QTest::newRow("second without call waiting") << false << 1 << false << false << true
-                                                     << "no call waiting support!";
+        QTest::newRow("second without call waiting")
+                << false << 1 << false << false << true << "no call waiting support!";
         QTest::newRow("second with call waiting") << true << 1 << false << false << false << QString();
-        QTest::newRow("third while one waits") << true << 2 << true << false << true
-                                               << "Auto decline second waiting call with id";
+        QTest::newRow("third while one waits")
+                << true << 2 << true << false << true << "Auto decline second waiting call with id";
         QTest::newRow("third without a waiting call") << true << 2 << false << false << false << QString();
         QTest::newRow("during a group call") << true << 0 << false << true << true << "group call is active";
         QTest::newRow("group call without call waiting") << false << 0 << false << true << false << QString();

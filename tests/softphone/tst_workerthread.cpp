@@ -5,9 +5,8 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
-
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 #include "softphone/workerthread.h"
@@ -193,7 +192,8 @@ private slots:
         // Ticks at least every ~20 ms of the busy time; a loaded machine may
         // stretch single gaps, so only the count and the worst gap are bounded
         // loosely.
-        QVERIFY2(ticks.size() >= busy / 60, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks.size()).arg(busy)));
+        QVERIFY2(ticks.size() >= busy / 60,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks.size()).arg(busy)));
         qint64 worstGap = 0;
         for (int i = 1; i < ticks.size(); ++i)
             worstGap = qMax(worstGap, ticks.at(i) - ticks.at(i - 1));
@@ -223,8 +223,7 @@ private slots:
                 [&] {
                     char byte;
                     if (readInTheTurn)
-                        while (::read(pair[0], &byte, 1) > 0) {
-                        }
+                        while (::read(pair[0], &byte, 1) > 0) {}
                     WorkerThread::current()->setWatchedSockets({pair[0]});
                     ++turns;
                 },

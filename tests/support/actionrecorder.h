@@ -44,12 +44,12 @@ public:
             const QString name = actions.at(i).section(u':', 0, 0);
             const QString flags = actions.at(i).section(u':', 1);
             QFile::remove(runsFile(name));
-            const QString program = flags.contains(u'm') ? QDir(m_dir).filePath(QStringLiteral("missing-program"))
-                                                         : m_script;
+            const QString program =
+                    flags.contains(u'm') ? QDir(m_dir).filePath(QStringLiteral("missing-program")) : m_script;
             const QJsonObject action{
-                {QStringLiteral("appPath"), program},
-                {QStringLiteral("appParameters"),
-                 QStringLiteral("\"%1\" \"${name}\" \"${number}\" \"${journalNotes}\"").arg(runsFile(name))}};
+                    {QStringLiteral("appPath"), program},
+                    {QStringLiteral("appParameters"),
+                     QStringLiteral("\"%1\" \"${name}\" \"${number}\" \"${journalNotes}\"").arg(runsFile(name))}};
             json.insert(QStringLiteral("{00000000-0000-4000-8000-%1}").arg(i + 1, 12, 10, QLatin1Char('0')),
                         QJsonObject{{QStringLiteral("type"), 0},
                                     {QStringLiteral("name"), name},

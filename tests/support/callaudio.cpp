@@ -2,8 +2,6 @@
 // user's voicemail box and the recordings of the user's calls. The client
 // asks for a file's address by its asset name and fetches it by HTTPS from
 // the sign-in server, below "/audio/".
-#include "telephonesystem.h"
-
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
@@ -12,6 +10,7 @@
 #include <QtMath>
 
 #include "asset.pb.h"
+#include "telephonesystem.h"
 #include "testserver.h"
 
 namespace vxtest {

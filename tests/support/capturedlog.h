@@ -34,8 +34,9 @@ private:
     {
         static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
         QMutexLocker lock(&mutex());
-        log() << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(context.category ? context.category : ""),
-                                                 QString::fromLatin1(levels[type]), message);
+        log() << QStringLiteral("%1 %2: %3")
+                         .arg(QString::fromLatin1(context.category ? context.category : ""),
+                              QString::fromLatin1(levels[type]), message);
     }
 
     static QMutex &mutex()

@@ -35,30 +35,31 @@ std::unique_ptr<QCoreApplication> makeApplication(AppKind kind, int &argc, char 
 
 // The body is Qt Test's own main: initMain(), the application, the test
 // object, qExec; only the application's class is chosen at run time.
-#define VX_TEST_REGISTERED_MAIN(function, TestObject, ...)                                                     \
-    static int function(int argc, char *argv[])                                                                \
-    {                                                                                                          \
-        QTest::Internal::callInitMain<TestObject>();                                                           \
-        __VA_ARGS__                                                                                            \
-        TestObject tc;                                                                                         \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                             \
-        return QTest::qExec(&tc, argc, argv);                                                                  \
-    }                                                                                                          \
+#define VX_TEST_REGISTERED_MAIN(function, TestObject, ...)                                                             \
+    static int function(int argc, char *argv[])                                                                        \
+    {                                                                                                                  \
+        QTest::Internal::callInitMain<TestObject>();                                                                   \
+        __VA_ARGS__                                                                                                    \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }                                                                                                                  \
     static const ::vx::test::Registration VX_TEST_CONCAT(function, Registration)(__FILE__, function);
 
 // Q_DECLARE_METATYPE inside a test's namespace (cmake/vx_test_unit.py): Qt's
 // specialisation must be made at file scope, so the namespace is closed
 // around it and the type is named through an alias that sees the test's own
 // names.
-#define VX_TEST_UNIT_METATYPE(unit, TYPE)                                                                      \
-    }                                                                                                          \
-    }                                                                                                          \
-    namespace unit##_metatypes {                                                                               \
-    using namespace unit;                                                                                      \
-    using VX_TEST_CONCAT(MetaType, __LINE__) = TYPE;                                                           \
-    }                                                                                                          \
-    Q_DECLARE_METATYPE_IMPL(unit##_metatypes::VX_TEST_CONCAT(MetaType, __LINE__))                              \
-    namespace unit {                                                                                           \
+#define VX_TEST_UNIT_METATYPE(unit, TYPE)                                                                              \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    namespace unit##_metatypes                                                                                         \
+    {                                                                                                                  \
+        using namespace unit;                                                                                          \
+        using VX_TEST_CONCAT(MetaType, __LINE__) = TYPE;                                                               \
+    }                                                                                                                  \
+    Q_DECLARE_METATYPE_IMPL(unit##_metatypes::VX_TEST_CONCAT(MetaType, __LINE__))                                      \
+    namespace unit {                                                                                                   \
     namespace {
 
 // Q_INIT_RESOURCE declares the resource's initialiser in the scope it is
@@ -67,34 +68,33 @@ std::unique_ptr<QCoreApplication> makeApplication(AppKind kind, int &argc, char 
 int qInitResources_vx_resources();
 int qInitResources_vx_bowser();
 #undef Q_INIT_RESOURCE
-#define Q_INIT_RESOURCE(name)                                                                                  \
-    do {                                                                                                       \
-        ::qInitResources_##name();                                                                             \
+#define Q_INIT_RESOURCE(name)                                                                                          \
+    do {                                                                                                               \
+        ::qInitResources_##name();                                                                                     \
     } while (false)
 
 #undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                                    \
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                                            \
     VX_TEST_REGISTERED_MAIN(VX_TEST_CONCAT(vxTestMain, __COUNTER__), TestObject, __VA_ARGS__)
 
 // QUICK_TEST_MAIN_WITH_SETUP, put in place by the generated source after the
 // test has included Qt Quick Test; QUICK_TEST_SOURCE_DIR is defined there.
-#define VX_TEST_QUICK_MAIN(name, QuickTestSetupClass)                                                          \
+#define VX_TEST_QUICK_MAIN(name, QuickTestSetupClass)                                                                  \
     VX_TEST_REGISTERED_QUICK_MAIN(VX_TEST_CONCAT(vxTestMain, __COUNTER__), name, QuickTestSetupClass)
-#define VX_TEST_REGISTERED_QUICK_MAIN(function, name, QuickTestSetupClass)                                     \
-    static int function(int argc, char *argv[])                                                                \
-    {                                                                                                          \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                             \
-        QuickTestSetupClass setup;                                                                             \
-        return quick_test_main_with_setup(argc, argv, #name, QUICK_TEST_SOURCE_DIR, &setup);                   \
-    }                                                                                                          \
+#define VX_TEST_REGISTERED_QUICK_MAIN(function, name, QuickTestSetupClass)                                             \
+    static int function(int argc, char *argv[])                                                                        \
+    {                                                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        QuickTestSetupClass setup;                                                                                     \
+        return quick_test_main_with_setup(argc, argv, #name, QUICK_TEST_SOURCE_DIR, &setup);                           \
+    }                                                                                                                  \
     static const ::vx::test::Registration VX_TEST_CONCAT(function, Registration)(__FILE__, function);
 
 #undef QTEST_MAIN
-#define QTEST_MAIN(TestObject)                                                                                 \
-    QTEST_MAIN_WRAPPER(TestObject,                                                                             \
+#define QTEST_MAIN(TestObject)                                                                                         \
+    QTEST_MAIN_WRAPPER(TestObject,                                                                                     \
                        const auto app = ::vx::test::makeApplication(::vx::test::AppKind::Program, argc, argv);)
 
 #undef QTEST_GUILESS_MAIN
-#define QTEST_GUILESS_MAIN(TestObject)                                                                         \
-    QTEST_MAIN_WRAPPER(TestObject,                                                                             \
-                       const auto app = ::vx::test::makeApplication(::vx::test::AppKind::Core, argc, argv);)
+#define QTEST_GUILESS_MAIN(TestObject)                                                                                 \
+    QTEST_MAIN_WRAPPER(TestObject, const auto app = ::vx::test::makeApplication(::vx::test::AppKind::Core, argc, argv);)

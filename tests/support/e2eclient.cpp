@@ -77,7 +77,8 @@ std::optional<QString> E2eClient::waitFor(const QString &what, const std::functi
 
 std::optional<QString> E2eClient::waitFor(const QString &what, const QString &value, int timeoutMs)
 {
-    return waitFor(what, [&](const QString &v) { return v == value; }, timeoutMs);
+    return waitFor(
+            what, [&](const QString &v) { return v == value; }, timeoutMs);
 }
 
 bool E2eClient::command(const QString &text, int timeoutMs)
@@ -248,10 +249,7 @@ QHash<QString, QString> E2eClient::storedSettings() const
     return values;
 }
 
-E2eDeployment::E2eDeployment()
-    : m_loginBus(QStringLiteral("login-manager"))
-{
-}
+E2eDeployment::E2eDeployment() : m_loginBus(QStringLiteral("login-manager")) {}
 
 E2eDeployment::~E2eDeployment()
 {
@@ -282,9 +280,8 @@ bool E2eDeployment::setUp(QString *error)
         return fail(error, QStringLiteral("xdotool is needed"));
 
     // The client's system bus, with the test as the login manager on it.
-    m_systemBus.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
+    m_systemBus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"),
+                                                      QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!m_systemBus.waitForStarted(30000))
         return fail(error, QStringLiteral("dbus-daemon is needed"));
     if (!QTest::qWaitFor([this] { return m_systemBus.canReadLine(); }, 30000))
@@ -315,14 +312,15 @@ bool E2eDeployment::setUp(QString *error)
     // client sees it at /etc/ssl/certs in a mount namespace of its own.
     m_caDir = m_dir.filePath(QStringLiteral("certs"));
     if (!QDir().mkpath(m_caDir)
-        || QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), m_caDir}) != 0)
+        || QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), m_caDir})
+                   != 0)
         return fail(error, QStringLiteral("could not copy /etc/ssl/certs"));
     if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
         return fail(error, QStringLiteral("skip: no mount namespace possible here (unshare -rm refused): the test CA "
                                           "cannot join the system's trust store"));
     QProcess hash;
     hash.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-hash"), QStringLiteral("-noout"),
-                                          QStringLiteral("-in"), m_caFile});
+                                           QStringLiteral("-in"), m_caFile});
     if (!hash.waitForFinished(30000) || hash.exitCode() != 0)
         return fail(error, QStringLiteral("openssl x509 -hash failed"));
     const QString hashName = QString::fromLatin1(hash.readAllStandardOutput().trimmed()) + QStringLiteral(".0");
@@ -408,8 +406,8 @@ QProcessEnvironment E2eDeployment::environmentFor(const QString &userDir, const 
     // A runtime folder of each user directory's own (only this user may
     // enter it), where the running copy's link lives: two clients on
     // different user directories run side by side.
-    const QString runtime = QDir::cleanPath(userDir + QStringLiteral("/../") + QDir(userDir).dirName()
-                                            + QStringLiteral(".runtime"));
+    const QString runtime =
+            QDir::cleanPath(userDir + QStringLiteral("/../") + QDir(userDir).dirName() + QStringLiteral(".runtime"));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -436,12 +434,12 @@ std::unique_ptr<E2eClient> E2eDeployment::startClient(const QString &userDir, co
     auto client = std::make_unique<E2eClient>();
     client->userDir = userDir;
     // The probe of this user directory, reading its own command file.
-    client->commandFile = QDir(userDir).filePath(QStringLiteral("../") + QDir(userDir).dirName()
-                                                 + QStringLiteral(".command"));
+    client->commandFile =
+            QDir(userDir).filePath(QStringLiteral("../") + QDir(userDir).dirName() + QStringLiteral(".command"));
     client->commandFile = QDir::cleanPath(client->commandFile);
     QFile::remove(client->commandFile);
-    const QString probe = QDir::cleanPath(QDir(userDir).filePath(QStringLiteral("../") + QDir(userDir).dirName()
-                                                                 + QStringLiteral(".probe.qml")));
+    const QString probe = QDir::cleanPath(
+            QDir(userDir).filePath(QStringLiteral("../") + QDir(userDir).dirName() + QStringLiteral(".probe.qml")));
     QFile probeFile(probe);
     if (probeFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         probeFile.write(QByteArray(m_probeSource).replace("COMMAND_FILE", client->commandFile.toUtf8()));
@@ -451,8 +449,8 @@ std::unique_ptr<E2eClient> E2eDeployment::startClient(const QString &userDir, co
     client->process.setProcessEnvironment(client->environment);
     client->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (output == Output::OutputFile) {
-        client->outputFile = QDir::cleanPath(userDir + QStringLiteral("/../") + QDir(userDir).dirName()
-                                             + QStringLiteral(".output"));
+        client->outputFile =
+                QDir::cleanPath(userDir + QStringLiteral("/../") + QDir(userDir).dirName() + QStringLiteral(".output"));
         QFile::remove(client->outputFile);
         client->process.setStandardOutputFile(client->outputFile, QIODevice::Append);
     }

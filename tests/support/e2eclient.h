@@ -153,7 +153,10 @@ public:
     // Where a client's standard output goes: the test's pipe, or a file in
     // the test's folder that a copy the program restarts itself as writes
     // on too.
-    enum class Output { Pipe, OutputFile };
+    enum class Output {
+        Pipe,
+        OutputFile
+    };
     // Starts the program on the user directory with the arguments.
     std::unique_ptr<E2eClient> startClient(const QString &userDir, const QStringList &arguments = {},
                                            Output output = Output::Pipe);

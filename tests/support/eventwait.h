@@ -15,8 +15,7 @@ namespace vxtest {
 
 // Runs the event loop until `condition` holds, looking every `pollMs`;
 // false if it still does not hold after `timeoutMs`.
-template<typename Condition>
-bool runUntil(Condition condition, int timeoutMs, int pollMs = 10)
+template<typename Condition> bool runUntil(Condition condition, int timeoutMs, int pollMs = 10)
 {
     if (condition())
         return true;

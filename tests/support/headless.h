@@ -6,8 +6,7 @@
 
 namespace vxtest {
 
-template<class Base>
-class Headless : public Base
+template<class Base> class Headless : public Base
 {
 public:
     void initialize() override { service::AbstractService::initialize(); }
@@ -15,8 +14,7 @@ public:
 
 // A controller likewise: its controller part is set up as on a window, but
 // nothing is published to an engine.
-template<class Base>
-class HeadlessController : public Base
+template<class Base> class HeadlessController : public Base
 {
 public:
     void initialize() override

@@ -26,10 +26,7 @@ public:
     std::function<bool(const Request &head, qsizetype received)> reading;
     std::function<Response(const Request &)> responder = [](const Request &) { return Response{404, {}, {}}; };
 
-    explicit HttpsServer(const QSslConfiguration &configuration)
-        : TlsRequestServer(configuration)
-    {
-    }
+    explicit HttpsServer(const QSslConfiguration &configuration) : TlsRequestServer(configuration) {}
 
     QString hostAndPort() const { return QStringLiteral("%1:%2").arg(serverAddress().toString()).arg(serverPort()); }
 

@@ -25,9 +25,9 @@ inline QString loginCollection()
 // as locked.
 inline bool collectionLocked(const QString &collection)
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), collection,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get =
+            QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), collection,
+                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
     const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
     return reply.type() != QDBusMessage::ReplyMessage
@@ -58,10 +58,9 @@ inline bool lockCollection(const QString &collection, QString *error)
 inline QString promptWindow(const QString &title = QString())
 {
     QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  title.isEmpty() ? QStringLiteral("--class") : QStringLiteral("--name"),
-                  title.isEmpty() ? QStringLiteral("gcr-prompter") : title});
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             title.isEmpty() ? QStringLiteral("--class") : QStringLiteral("--name"),
+                                             title.isEmpty() ? QStringLiteral("gcr-prompter") : title});
     search.waitForFinished(5000);
     return QString::fromUtf8(search.readAllStandardOutput()).trimmed();
 }
@@ -73,8 +72,8 @@ inline bool answerPrompt(const QStringList &fields)
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0 && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")}) != 0)
             return false;
-        if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                          QStringLiteral("30"), fields.at(i)})
+        if (QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), fields.at(i)})
             != 0)
             return false;
     }

@@ -23,8 +23,8 @@ namespace vxtest {
 inline bool startLighttpd(QProcess &process, const QString &configFile,
                           const std::function<QByteArray(quint16 port)> &config, quint16 *port, QString *error)
 {
-    const QString lighttpd =
-            QStandardPaths::findExecutable(QStringLiteral("lighttpd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"),
+                                                            {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     if (lighttpd.isEmpty()) {
         *error = QStringLiteral("lighttpd is missing: run scripts/install-deps.sh");
         return false;

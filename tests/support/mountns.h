@@ -20,8 +20,9 @@ inline bool runMount(const QStringList &arguments, QString *error, const QString
     mount.start(program, arguments);
     if (!mount.waitForStarted(-1) || !mount.waitForFinished(-1) || mount.exitCode() != 0) {
         if (error)
-            *error = QStringLiteral("%1 %2: %3").arg(program, arguments.join(QLatin1Char(' ')),
-                                                     QString::fromLocal8Bit(mount.readAllStandardError()));
+            *error = QStringLiteral("%1 %2: %3")
+                             .arg(program, arguments.join(QLatin1Char(' ')),
+                                  QString::fromLocal8Bit(mount.readAllStandardError()));
         return false;
     }
     return true;

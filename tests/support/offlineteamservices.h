@@ -17,8 +17,7 @@ public:
 };
 
 // Registers both at the priorities of the composition root.
-template<typename Fixture>
-void addOfflineTeamServices(Fixture &fixture)
+template<typename Fixture> void addOfflineTeamServices(Fixture &fixture)
 {
     fixture.add(static_cast<service::ConnectionService *>(new OfflineConnectionService()), 90);
     fixture.add(new service::TeamService(), 100);

@@ -36,7 +36,8 @@ public:
         const QString root = m_dir.path();
         QDir().mkpath(root + QStringLiteral("/runtime"));
         QDir().mkpath(root + QStringLiteral("/home"));
-        QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(root + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile script(root + QStringLiteral("/test.pa"));
         if (!script.open(QIODevice::WriteOnly))
             return false;
@@ -56,10 +57,11 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         vxtest::endWithTheTest(m_process);
         m_process.start(QStringLiteral("pulseaudio"),
-                        {QStringLiteral("-n"), QStringLiteral("-F"), script.fileName(), QStringLiteral("--daemonize=no"),
-                         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
-                         QStringLiteral("--use-pid-file=no"), QStringLiteral("--system=no"),
-                         QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-target=stderr")});
+                        {QStringLiteral("-n"), QStringLiteral("-F"), script.fileName(),
+                         QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                         QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"),
+                         QStringLiteral("--system=no"), QStringLiteral("--disable-shm=yes"),
+                         QStringLiteral("--log-target=stderr")});
         if (!m_process.waitForStarted(10000)) {
             *error = QStringLiteral("pulseaudio did not start");
             return false;
@@ -100,20 +102,22 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PULSE_SERVER"), m_server);
         parec.setProcessEnvironment(env);
-        parec.start(QStringLiteral("parec"), {QStringLiteral("--device=") + sink + QStringLiteral(".monitor"),
-                                             QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                             QStringLiteral("--channels=1"), QStringLiteral("--rate=8000")});
+        parec.start(QStringLiteral("parec"),
+                    {QStringLiteral("--device=") + sink + QStringLiteral(".monitor"), QStringLiteral("--raw"),
+                     QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"), QStringLiteral("--rate=8000")});
         if (!parec.waitForStarted(10000))
             return false;
         int loudest = 0;
         QByteArray pending;
-        (void)QTest::qWaitFor([&] {
-            pending += parec.readAllStandardOutput();
-            for (qsizetype i = 0; i + 1 < pending.size(); i += 2)
-                loudest = qMax(loudest, qAbs(int(qFromLittleEndian<qint16>(pending.constData() + i))));
-            pending = pending.right(pending.size() % 2);
-            return loudest > 1000;
-        }, timeoutMs);
+        (void)QTest::qWaitFor(
+                [&] {
+                    pending += parec.readAllStandardOutput();
+                    for (qsizetype i = 0; i + 1 < pending.size(); i += 2)
+                        loudest = qMax(loudest, qAbs(int(qFromLittleEndian<qint16>(pending.constData() + i))));
+                    pending = pending.right(pending.size() % 2);
+                    return loudest > 1000;
+                },
+                timeoutMs);
         parec.kill();
         parec.waitForFinished();
         return loudest > 1000;

@@ -28,15 +28,12 @@ HttpsServer::Response json(int status, const QJsonObject &object)
 QString randomText()
 {
     return QString::number(QRandomGenerator::system()->generate64(), 16)
-            + QString::number(QRandomGenerator::system()->generate64(), 16);
+           + QString::number(QRandomGenerator::system()->generate64(), 16);
 }
 
 } // namespace
 
-SignInServer::SignInServer(TestServer &server)
-    : m_server(server)
-{
-}
+SignInServer::SignInServer(TestServer &server) : m_server(server) {}
 
 SignInServer::~SignInServer() = default;
 
@@ -124,7 +121,8 @@ bool SignInServer::start(QString *error, quint16 port)
             QUrl target(redirect);
             QUrlQuery answer;
             answer.addQueryItem(QStringLiteral("code"), code);
-            answer.addQueryItem(QStringLiteral("state"), query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
+            answer.addQueryItem(QStringLiteral("state"),
+                                query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
             target.setQuery(answer);
             return {302, {{"Location", target.toEncoded()}}, {}};
         }
@@ -133,10 +131,11 @@ bool SignInServer::start(QString *error, quint16 port)
             const QUrlQuery form(QString::fromLatin1(request.body));
             const QString code = form.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
             const Pending pending = m_codes.take(code);
-            const QByteArray verifier = form.queryItemValue(QStringLiteral("code_verifier"), QUrl::FullyDecoded).toLatin1();
-            const QString challenge = QString::fromLatin1(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
-                                                                  .toBase64(QByteArray::Base64UrlEncoding
-                                                                            | QByteArray::OmitTrailingEquals));
+            const QByteArray verifier =
+                    form.queryItemValue(QStringLiteral("code_verifier"), QUrl::FullyDecoded).toLatin1();
+            const QString challenge = QString::fromLatin1(
+                    QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
             if (pending.challenge.isEmpty() || challenge != pending.challenge
                 || form.queryItemValue(QStringLiteral("grant_type")) != QLatin1String("authorization_code")
                 || form.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded) != pending.redirectUri)
@@ -159,11 +158,10 @@ bool SignInServer::start(QString *error, quint16 port)
             auto *answer = response.mutable_v3();
             const QByteArray bearer = "Bearer ";
             const QString presented = m_lastAuthorization.startsWith(bearer)
-                    ? QString::fromLatin1(m_lastAuthorization.mid(bearer.size()))
-                    : QString();
+                                              ? QString::fromLatin1(m_lastAuthorization.mid(bearer.size()))
+                                              : QString();
             const QString instance = QString::fromStdString(v3.instance_name());
-            if (presented.isEmpty()
-                || (presented != m_accessToken && !m_server.accepts(presented))) {
+            if (presented.isEmpty() || (presented != m_accessToken && !m_server.accepts(presented))) {
                 answer->set_outcome(vx::proto::auth::AuthResponseV3::OUTCOME_NOT_AUTHENTICATED);
             } else if (!m_instances.contains(instance)) {
                 answer->set_outcome(vx::proto::auth::AuthResponseV3::OUTCOME_NO_SUCH_INSTANCE);

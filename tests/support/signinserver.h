@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <functional>
-
 #include <memory>
 
 class HttpsServer;

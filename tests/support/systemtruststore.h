@@ -41,8 +41,9 @@ public:
             return fail(error, QStringLiteral("no temporary directory"));
         const QString certs = directory();
         if (!QDir().mkpath(certs)
-            || QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), certs})
-                    != 0)
+            || QProcess::execute(QStringLiteral("cp"),
+                                 {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), certs})
+                       != 0)
             return fail(error, QStringLiteral("cannot copy /etc/ssl/certs"));
         // The bundle is a link into /etc/ssl/certs' own files: it becomes a
         // file of the copy.
@@ -86,9 +87,8 @@ public:
             return fail(error, QStringLiteral("cannot write %1").arg(out.fileName()));
         out.close();
         QProcess hash;
-        hash.start(QStringLiteral("openssl"),
-                   {QStringLiteral("x509"), QStringLiteral("-subject_hash"), QStringLiteral("-noout"),
-                    QStringLiteral("-in"), pemPath});
+        hash.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-subject_hash"),
+                                               QStringLiteral("-noout"), QStringLiteral("-in"), pemPath});
         if (!hash.waitForFinished(30000) || hash.exitCode() != 0)
             return fail(error, QStringLiteral("openssl cannot hash %1").arg(pemPath));
         const QString subjectHash = QString::fromLatin1(hash.readAllStandardOutput().trimmed());
@@ -126,8 +126,12 @@ public:
     // id is the program's.
     QStringList commandPrefix() const
     {
-        return {QStringLiteral("unshare"), QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
-                QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""), directory()};
+        return {QStringLiteral("unshare"),
+                QStringLiteral("-rm"),
+                QStringLiteral("sh"),
+                QStringLiteral("-c"),
+                QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""),
+                directory()};
     }
 
 private:

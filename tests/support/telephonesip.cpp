@@ -11,12 +11,12 @@
 #include <QThread>
 #include <QtMath>
 
-#include <linphone++/linphone.hh>
-
 #include <csignal>
-#include <unistd.h>
 #include <cstdio>
 #include <mutex>
+#include <unistd.h>
+
+#include <linphone++/linphone.hh>
 
 namespace vxtest {
 
@@ -26,10 +26,7 @@ namespace {
 class LogSink : public linphone::LoggingServiceListener
 {
 public:
-    explicit LogSink(const QString &path)
-        : m_file(std::fopen(QFile::encodeName(path).constData(), "a"))
-    {
-    }
+    explicit LogSink(const QString &path) : m_file(std::fopen(QFile::encodeName(path).constData(), "a")) {}
     ~LogSink() override
     {
         if (m_file)
@@ -110,10 +107,7 @@ namespace {
 class PhoneListener : public linphone::CoreListener
 {
 public:
-    PhoneListener(SipPhones *owner, SipPhones::Phone *phone)
-        : m_owner(owner), m_phone(phone)
-    {
-    }
+    PhoneListener(SipPhones *owner, SipPhones::Phone *phone) : m_owner(owner), m_phone(phone) {}
     void onCallStateChanged(const std::shared_ptr<linphone::Core> &, const std::shared_ptr<linphone::Call> &call,
                             linphone::Call::State state, const std::string &) override
     {
@@ -143,8 +137,7 @@ std::shared_ptr<linphone::LoggingService> g_logService;
 
 } // namespace
 
-SipPhones::SipPhones(TelephoneSystem &system, QObject *parent)
-    : QObject(parent), m_system(system)
+SipPhones::SipPhones(TelephoneSystem &system, QObject *parent) : QObject(parent), m_system(system)
 {
     m_iterate.setInterval(20);
     connect(&m_iterate, &QTimer::timeout, this, [this] {
@@ -320,8 +313,8 @@ bool SipPhones::startPhone(const QString &number, QString *error)
     params->setIdentityAddress(factory->createAddress(QStringLiteral("sip:%1@127.0.0.1").arg(number).toStdString()));
     params->setServerAddress(
             factory->createAddress(QStringLiteral("sip:127.0.0.1:%1;transport=tls").arg(m_port).toStdString()));
-    params->setRoutesAddresses({factory->createAddress(
-            QStringLiteral("sip:127.0.0.1:%1;transport=tls;lr").arg(m_port).toStdString())});
+    params->setRoutesAddresses(
+            {factory->createAddress(QStringLiteral("sip:127.0.0.1:%1;transport=tls;lr").arg(m_port).toStdString())});
     params->enableRegister(true);
     params->setExpires(3600);
     auto account = phone->core->createAccount(params);
@@ -554,7 +547,8 @@ bool SipPhones::transfer(const QString &callId, const QString &target)
 
 void SipPhones::answer(const QString &callId)
 {
-    if (Line *known = line(callId); known && known->call && known->call->getState() == linphone::Call::State::IncomingReceived)
+    if (Line *known = line(callId);
+        known && known->call && known->call->getState() == linphone::Call::State::IncomingReceived)
         accept(known->call);
 }
 

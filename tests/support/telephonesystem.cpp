@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "event.pb.h"
 #include "call.pb.h"
+#include "event.pb.h"
 #include "proto/timestamps.h"
 #include "testserver.h"
 
@@ -30,10 +30,7 @@ QString text(const std::string &value)
 
 } // namespace
 
-TelephoneSystem::TelephoneSystem(TestServer &server, QObject *parent)
-    : QObject(parent), m_server(server)
-{
-}
+TelephoneSystem::TelephoneSystem(TestServer &server, QObject *parent) : QObject(parent), m_server(server) {}
 
 TelephoneSystem::~TelephoneSystem() = default;
 
@@ -344,8 +341,8 @@ std::optional<vx::proto::message::ServerMessage> TelephoneSystem::answer(const C
     case ClientMessage::kHold:
         return record(QStringLiteral("hold"), text(msg.hold().device()), text(msg.hold().channel()), hold(msg.hold()));
     case ClientMessage::kTransfer:
-        return record(msg.transfer().both() ? QStringLiteral("transfer both") : QStringLiteral("transfer"),
-                      QString(), text(msg.transfer().target()), blindTransfer(msg.transfer()));
+        return record(msg.transfer().both() ? QStringLiteral("transfer both") : QStringLiteral("transfer"), QString(),
+                      text(msg.transfer().target()), blindTransfer(msg.transfer()));
     case ClientMessage::kPhoneTransfer:
         return record(QStringLiteral("attended transfer"), text(msg.phonetransfer().device()),
                       text(msg.phonetransfer().target()), attendedTransfer(msg.phonetransfer()));
@@ -400,7 +397,8 @@ vx::proto::message::ServerMessage TelephoneSystem::dial(const vx::proto::legacy:
         if (setting == kVoicemailSetting) {
             other = {QStringLiteral("*86"), tr("Voicemail box"), QString(), QStringLiteral("voicemailboxes/own")};
         } else if (setting == kRedirectionSetting) {
-            other = {QStringLiteral("*87"), tr("Voicemail redirection"), QString(), QStringLiteral("voicemailboxes/own")};
+            other = {QStringLiteral("*87"), tr("Voicemail redirection"), QString(),
+                     QStringLiteral("voicemailboxes/own")};
         } else if (setting == kGroupSetting) {
             other = {QStringLiteral("*42#") + target, tr("Group call"), QString(),
                      QStringLiteral("groups/group-") + target};
@@ -867,8 +865,8 @@ QString TelephoneSystem::ringColleague(const Party &caller, const QString &colle
     // A record that showed a ringing phone before (as loaded) is free once
     // this call is gone.
     const int before = setColleaguePhoneState(colleagueNumber, vx::proto::contact::PHONE_RINGING);
-    ringing.phoneStateBefore = before == vx::proto::contact::PHONE_RINGING ? int(vx::proto::contact::PHONE_AVAILABLE)
-                                                                           : before;
+    ringing.phoneStateBefore =
+            before == vx::proto::contact::PHONE_RINGING ? int(vx::proto::contact::PHONE_AVAILABLE) : before;
     m_pickups.append(ringing);
     ServerMessage msg;
     auto *event = msg.mutable_pickupevent();

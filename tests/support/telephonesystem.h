@@ -300,7 +300,8 @@ private:
 
     TestServer &m_server;
     SipFarEnds *m_sip = nullptr;
-    Party m_user{QStringLiteral("242"), QStringLiteral("Alice Example"), QStringLiteral("alice"), QStringLiteral("users/user-42")};
+    Party m_user{QStringLiteral("242"), QStringLiteral("Alice Example"), QStringLiteral("alice"),
+                 QStringLiteral("users/user-42")};
     QHash<QString, Party> m_directory;
     qint64 m_clockAheadMs = 0;
     QStringList m_deskPhones;

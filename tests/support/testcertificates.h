@@ -18,7 +18,8 @@ inline bool makeTestCertificates(const QString &dir, QString *error)
         if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
             if (error)
                 *error = QStringLiteral("openssl %1 failed: %2")
-                                 .arg(args.join(QLatin1Char(' ')), QString::fromLocal8Bit(openssl.readAllStandardError()));
+                                 .arg(args.join(QLatin1Char(' ')),
+                                      QString::fromLocal8Bit(openssl.readAllStandardError()));
             return false;
         }
         return true;
@@ -40,13 +41,13 @@ inline bool makeTestCertificates(const QString &dir, QString *error)
                              QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
                              QStringLiteral("keyUsage=critical,keyCertSign,cRLSign"), QStringLiteral("-keyout"),
                              QStringLiteral("ca.key"), QStringLiteral("-out"), QStringLiteral("ca.pem")})
-        && run(QStringList{QStringLiteral("req")} + ec
-               + QStringList{QStringLiteral("-nodes"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                             QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
-                             QStringLiteral("server.csr")})
-        && run({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
-                QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
-                QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("2"),
-                QStringLiteral("-extfile"), QStringLiteral("ext.cnf"), QStringLiteral("-out"),
-                QStringLiteral("server.pem")});
+           && run(QStringList{QStringLiteral("req")} + ec
+                  + QStringList{QStringLiteral("-nodes"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                                QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                                QStringLiteral("server.csr")})
+           && run({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
+                   QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+                   QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("2"),
+                   QStringLiteral("-extfile"), QStringLiteral("ext.cnf"), QStringLiteral("-out"),
+                   QStringLiteral("server.pem")});
 }

@@ -1,11 +1,11 @@
 #include "testserver.h"
 
-#include <QScopeGuard>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,14 +15,13 @@
 
 #include <algorithm>
 
-#include "telephonesystem.h"
-#include "testcertificates.h"
-
 #include "api.pb.h"
 #include "base.pb.h"
 #include "chat.pb.h"
 #include "legacy.pb.h"
 #include "proto/json.h"
+#include "telephonesystem.h"
+#include "testcertificates.h"
 
 namespace vxtest {
 
@@ -34,8 +33,7 @@ using vx::proto::message::ServerMessage;
 class TcpRelay : public QObject
 {
 public:
-    explicit TcpRelay(quint16 targetPort)
-        : m_targetPort(targetPort)
+    explicit TcpRelay(quint16 targetPort) : m_targetPort(targetPort)
     {
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] { onNewConnection(); });
     }
@@ -103,8 +101,7 @@ private:
     QList<QPair<QPointer<QTcpSocket>, QPointer<QTcpSocket>>> m_pairs;
 };
 
-TestServer::TestServer(QObject *parent)
-    : QObject(parent)
+TestServer::TestServer(QObject *parent) : QObject(parent)
 {
     m_sessionResponse = makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString());
 }
@@ -121,7 +118,8 @@ bool TestServer::makeCertificates(QString *error)
     // next: clients that trust it meet the same server after a restart.
     const QString dir = m_stateDir.isEmpty() ? m_dir.path() : m_stateDir;
     const bool kept = !m_stateDir.isEmpty() && QFile::exists(dir + QStringLiteral("/ca.pem"))
-            && QFile::exists(dir + QStringLiteral("/server.pem")) && QFile::exists(dir + QStringLiteral("/server.key"));
+                      && QFile::exists(dir + QStringLiteral("/server.pem"))
+                      && QFile::exists(dir + QStringLiteral("/server.key"));
     if (!kept && !makeTestCertificates(dir, error))
         return false;
     m_caCertificates = QSslCertificate::fromPath(dir + QStringLiteral("/ca.pem"));
@@ -195,7 +193,7 @@ void TestServer::loadState()
     qsizetype at = 0;
     while (at + 4 <= events.size()) {
         const quint32 length = (quint32(quint8(events.at(at))) << 24) | (quint32(quint8(events.at(at + 1))) << 16)
-                | (quint32(quint8(events.at(at + 2))) << 8) | quint32(quint8(events.at(at + 3)));
+                               | (quint32(quint8(events.at(at + 2))) << 8) | quint32(quint8(events.at(at + 3)));
         if (at + 4 + qsizetype(length) > events.size())
             break;
         vx::proto::event::Event event;
@@ -662,8 +660,8 @@ bool TestServer::loadOutboundRoutes(const QString &path, QString *error)
             *error = QStringLiteral("%1: %2").arg(path, reason);
         return false;
     }
-    setOutboundRoutes(QList<vx::proto::call::OutboundRoute>(answer.outbound_routes().cbegin(),
-                                                             answer.outbound_routes().cend()));
+    setOutboundRoutes(
+            QList<vx::proto::call::OutboundRoute>(answer.outbound_routes().cbegin(), answer.outbound_routes().cend()));
     return true;
 }
 
@@ -683,8 +681,9 @@ bool TestServer::answerOutboundRoutes(QWebSocket *socket, const ClientMessage &m
     if (msg.msg_case() != ClientMessage::kSetOutboundRouteRequest)
         return false;
     const std::string &name = msg.setoutboundrouterequest().name();
-    const auto route = std::find_if(m_outboundRoutes.cbegin(), m_outboundRoutes.cend(),
-                                    [&name](const vx::proto::call::OutboundRoute &each) { return each.name() == name; });
+    const auto route =
+            std::find_if(m_outboundRoutes.cbegin(), m_outboundRoutes.cend(),
+                         [&name](const vx::proto::call::OutboundRoute &each) { return each.name() == name; });
     auto *answer = reply.mutable_setoutboundrouteresponse();
     if (!name.empty() && route == m_outboundRoutes.cend()) {
         answer->set_outcome(vx::proto::call::SetOutboundRouteResponse::OUTCOME_NOTFOUND);
@@ -718,10 +717,10 @@ bool TestServer::loadContacts(const QString &path, QString *error)
     QString reason;
     if (!vx::proto::fromJson(QJsonDocument(root.value(QStringLiteral("contactList")).toObject()).toJson(), &list,
                              &reason)
-        || !vx::proto::fromJson(QJsonDocument(QJsonObject{{QStringLiteral("contacts"),
-                                                            root.value(QStringLiteral("contacts"))}})
-                                        .toJson(),
-                                &records, &reason)) {
+        || !vx::proto::fromJson(
+                QJsonDocument(QJsonObject{{QStringLiteral("contacts"), root.value(QStringLiteral("contacts"))}})
+                        .toJson(),
+                &records, &reason)) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, reason);
         return false;

@@ -27,8 +27,8 @@
 #include "message.pb.h"
 #include "profile.pb.h"
 #include "session.pb.h"
-#include "whatsapp.pb.h"
 #include "team.pb.h"
+#include "whatsapp.pb.h"
 
 class QWebSocket;
 class QWebSocketServer;
@@ -172,8 +172,8 @@ public:
     // --- scripted answers: return a reply (its id is set by the server), or
     // nothing to stay silent. Runs before the built-in answers; a reply
     // replaces them.
-    using Handler = std::function<std::optional<vx::proto::message::ServerMessage>(
-            const vx::proto::message::ClientMessage &)>;
+    using Handler =
+            std::function<std::optional<vx::proto::message::ServerMessage>(const vx::proto::message::ClientMessage &)>;
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     // --- the user's own contact (testserverowncontact.cpp), once profiles
@@ -341,7 +341,11 @@ public:
     // NewJobInfo and CancelJob are answered with a success, a Failure or
     // silence. The endpoint records every POST and answers it with the
     // status set, at once or, while held, on release.
-    enum class FaxAnswer { Answer, Failure, Silence };
+    enum class FaxAnswer {
+        Answer,
+        Failure,
+        Silence
+    };
     struct FaxUpload
     {
         QByteArray path;
@@ -416,7 +420,11 @@ public:
     // (UpdateJournalAnnotationRequest) with a success, a Failure with the
     // text, or silence; an asset request below a messenger path with the
     // upload address set, its "%1" counting the assets from 1.
-    enum class MessengerAnswer { Answer, Failure, Silence };
+    enum class MessengerAnswer {
+        Answer,
+        Failure,
+        Silence
+    };
     void setMessengerTemplates(const QList<vx::proto::whatsapp::Template> &templates);
     void setMessengerRefusedText(const QString &text);
     void setMessengerTemplateOutcome(vx::proto::whatsapp::SendTemplatedMessageResponse::Outcome outcome);
@@ -811,7 +819,7 @@ private:
         QList<vx::proto::whatsapp::Template> templates;
         QString refusedText;
         vx::proto::whatsapp::SendTemplatedMessageResponse::Outcome templateOutcome =
-            vx::proto::whatsapp::SendTemplatedMessageResponse::OUTCOME_SUCCESS;
+                vx::proto::whatsapp::SendTemplatedMessageResponse::OUTCOME_SUCCESS;
         MessengerAnswer markAnswer = MessengerAnswer::Answer;
         QString markFailure;
         QString assetUrl;

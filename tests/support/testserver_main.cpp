@@ -120,18 +120,18 @@
 #include <unistd.h>
 
 #include "asset.pb.h"
+#include "base.pb.h"
 #include "call.pb.h"
 #include "chat.pb.h"
 #include "event.pb.h"
-#include "base.pb.h"
 #include "profile.pb.h"
 #include "proto/json.h"
 #include "proto/timestamps.h"
 #include "signinserver.h"
-#include "testserver.h"
-#include "testservermedia.h"
 #include "telephonesip.h"
 #include "telephonesystem.h"
+#include "testserver.h"
+#include "testservermedia.h"
 
 namespace {
 
@@ -142,9 +142,15 @@ void switchLogEvent(quint64 number, vx::proto::event::Event &event)
     const QString target = QStringLiteral("telephony/extensionswitch-%1").arg(number % 10 + 1);
     QString source;
     switch (number % 3) {
-    case 0: source = QStringLiteral("users/user-42"); break;
-    case 1: source = QStringLiteral("users/user-7"); break;
-    default: source = target + QStringLiteral("/schedule"); break;
+    case 0:
+        source = QStringLiteral("users/user-42");
+        break;
+    case 1:
+        source = QStringLiteral("users/user-7");
+        break;
+    default:
+        source = target + QStringLiteral("/schedule");
+        break;
     }
     event.set_source(source.toStdString());
     event.set_target(target.toStdString());
@@ -333,7 +339,8 @@ void chatLineEvent(const QList<ChatLine> &lines, qint64 newest, quint64 number, 
     const ChatLine &line = lines.at(qsizetype(number - 1) % lines.size());
     event.set_source(line.from);
     event.set_target(line.to);
-    *event.mutable_update_time() = vx::proto::timestampFromMSecs(newest - qint64(quint64(lines.size()) - number) * 600000);
+    *event.mutable_update_time() =
+            vx::proto::timestampFromMSecs(newest - qint64(quint64(lines.size()) - number) * 600000);
     event.mutable_payload()->mutable_chat_textmessage()->set_message(line.text);
 }
 
@@ -371,7 +378,7 @@ bool addMessenger(vxtest::TestServer &server, const QCommandLineParser &parser, 
     if (parser.isSet(QStringLiteral("profiles")))
         roles.append(QStringLiteral("profile.personal"));
     server.setSessionResponse(
-        vxtest::TestServer::makeSessionResponse(42, roles, false, QStringLiteral("KX-18632_enable_whatsapp")));
+            vxtest::TestServer::makeSessionResponse(42, roles, false, QStringLiteral("KX-18632_enable_whatsapp")));
     return true;
 }
 
@@ -581,7 +588,8 @@ bool loadProfiles(const QString &path, QList<vx::proto::profile::Profile> *profi
         *error = QStringLiteral("cannot read %1").arg(path);
         return false;
     }
-    const QJsonArray list = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("profiles")).toArray();
+    const QJsonArray list =
+            QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("profiles")).toArray();
     for (const auto &value : list) {
         vx::proto::profile::Profile profile;
         if (!vx::proto::fromJson(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact), &profile, error))
@@ -669,22 +677,26 @@ int main(int argc, char **argv)
         QCoreApplication::quit();
     });
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("events"), QStringLiteral("event count"), QStringLiteral("n"), QStringLiteral("0")});
-    parser.addOption({QStringLiteral("frame"), QStringLiteral("events per frame"), QStringLiteral("n"),
-                      QStringLiteral("500")});
+    parser.addOption(
+            {QStringLiteral("events"), QStringLiteral("event count"), QStringLiteral("n"), QStringLiteral("0")});
+    parser.addOption(
+            {QStringLiteral("frame"), QStringLiteral("events per frame"), QStringLiteral("n"), QStringLiteral("500")});
     parser.addOption({QStringLiteral("claims"), QStringLiteral("token claims"), QStringLiteral("json")});
     parser.addOption({QStringLiteral("signin"), QStringLiteral("serve the sign-in over HTTPS")});
     parser.addOption({QStringLiteral("signin-port"), QStringLiteral("port of the sign-in"), QStringLiteral("port"),
                       QStringLiteral("0")});
     parser.addOption({QStringLiteral("contacts"), QStringLiteral("contact list and records"), QStringLiteral("file")});
-    parser.addOption({QStringLiteral("phonebooks"), QStringLiteral("company and private phonebooks"), QStringLiteral("file")});
+    parser.addOption(
+            {QStringLiteral("phonebooks"), QStringLiteral("company and private phonebooks"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("chat-mix"), QStringLiteral("chat traffic as the event log")});
-    parser.addOption({QStringLiteral("asset-url"), QStringLiteral("upload address of new assets"), QStringLiteral("url")});
+    parser.addOption(
+            {QStringLiteral("asset-url"), QStringLiteral("upload address of new assets"), QStringLiteral("url")});
     parser.addOption({QStringLiteral("chats"), QStringLiteral("chat texts as the event log"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("routes"), QStringLiteral("outbound routes"), QStringLiteral("file")});
-    parser.addOption({QStringLiteral("locations"), QStringLiteral("locations the user can log in to"),
-                      QStringLiteral("file")});
-    parser.addOption({QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
+    parser.addOption(
+            {QStringLiteral("locations"), QStringLiteral("locations the user can log in to"), QStringLiteral("file")});
+    parser.addOption(
+            {QStringLiteral("journal"), QStringLiteral("journal traffic over stored rows"), QStringLiteral("rows")});
     parser.addOption({QStringLiteral("calls"), QStringLiteral("a desk phone with two calls on it")});
     parser.addOption({QStringLiteral("desk-phone"), QStringLiteral("a desk phone with no call on it")});
     parser.addOption({QStringLiteral("teams"), QStringLiteral("queues with agents, waiting calls and pause reasons"),
@@ -693,10 +705,12 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("switch-log"), QStringLiteral("extension switch changes as the event log")});
     parser.addOption({QStringLiteral("journal-file"), QStringLiteral("demo calls after the chats of the event log"),
                       QStringLiteral("file")});
-    parser.addOption({QStringLiteral("line-keys"), QStringLiteral("line keys of the desk phones"), QStringLiteral("file")});
+    parser.addOption(
+            {QStringLiteral("line-keys"), QStringLiteral("line keys of the desk phones"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("messenger"), QStringLiteral("messenger conversations and templates"),
                       QStringLiteral("file")});
-    parser.addOption({QStringLiteral("media"), QStringLiteral("video in the connected call, with a linked media peer")});
+    parser.addOption(
+            {QStringLiteral("media"), QStringLiteral("video in the connected call, with a linked media peer")});
     parser.addOption({QStringLiteral("sip"), QStringLiteral("a softphone, a SIP registrar and the colleagues' phones"),
                       QStringLiteral("port")});
     parser.addOption({QStringLiteral("stateful"), QStringLiteral("keep what the user does for the run")});
@@ -719,7 +733,8 @@ int main(int argc, char **argv)
     server.setEventsPerFrame(parser.value(QStringLiteral("frame")).toInt());
     if (parser.isSet(QStringLiteral("journal"))) {
         const quint64 rows = qMax<quint64>(1, parser.value(QStringLiteral("journal")).toULongLong());
-        server.setEventGenerator([rows](quint64 number, vx::proto::event::Event &event) { journalEvent(rows, number, event); });
+        server.setEventGenerator(
+                [rows](quint64 number, vx::proto::event::Event &event) { journalEvent(rows, number, event); });
     }
     if (parser.isSet(QStringLiteral("chat-mix")))
         server.setEventGenerator(chatMixEvent);
@@ -797,7 +812,8 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    if (parser.isSet(QStringLiteral("contacts")) && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
+    if (parser.isSet(QStringLiteral("contacts"))
+        && !server.loadContacts(parser.value(QStringLiteral("contacts")), &error)) {
         QTextStream(stderr) << "test server: " << error << Qt::endl;
         return 1;
     }
@@ -826,9 +842,9 @@ int main(int argc, char **argv)
     }
     for (const auto &record : server.contactRecords()) {
         if (record.has_usercontact() && record.usercontact().phone_state() == vx::proto::contact::PHONE_RINGING)
-            server.telephone()->command(QStringLiteral("ring %1 %2").arg(
-                    caller.isEmpty() ? QStringLiteral("0301777") : caller,
-                    QString::fromStdString(record.usercontact().extension().value())));
+            server.telephone()->command(QStringLiteral("ring %1 %2")
+                                                .arg(caller.isEmpty() ? QStringLiteral("0301777") : caller,
+                                                     QString::fromStdString(record.usercontact().extension().value())));
     }
 
     // The console of the telephone system.
@@ -904,12 +920,14 @@ int main(int argc, char **argv)
     claims.clientVersion = claimsJson.value(QStringLiteral("client_version")).toString();
     for (const auto &feature : claimsJson.value(QStringLiteral("client_features")).toArray())
         claims.clientFeatures.append(feature.toString());
-    claims.appInfoJson = QJsonDocument(claimsJson.value(QStringLiteral("app_info")).toObject()).toJson(QJsonDocument::Compact);
+    claims.appInfoJson =
+            QJsonDocument(claimsJson.value(QStringLiteral("app_info")).toObject()).toJson(QJsonDocument::Compact);
     const QString token = server.issueToken(claims);
 
     QString caPath;
     {
-        const QString path = QDir::temp().filePath(QStringLiteral("vx-testserver-ca-%1.pem").arg(QCoreApplication::applicationPid()));
+        const QString path = QDir::temp().filePath(
+                QStringLiteral("vx-testserver-ca-%1.pem").arg(QCoreApplication::applicationPid()));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             for (const auto &cert : server.caCertificates())

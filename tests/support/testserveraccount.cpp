@@ -1,11 +1,11 @@
 // What the user changes of the own account, as the server keeps it for the
 // run: the preferred device, the redirection of the own calls and the
 // pictures of the user's teams.
-#include "testserver.h"
-
 #include <QDateTime>
 
 #include <algorithm>
+
+#include "testserver.h"
 
 namespace vxtest {
 
@@ -76,8 +76,8 @@ bool TestServer::answerAccount(QWebSocket *socket, const ClientMessage &msg)
         const auto slash = name.rfind('/');
         vx::proto::contact::Contact *record =
                 contactRecord("contacts/" + (slash == std::string::npos ? name : name.substr(slash + 1)));
-        const bool avatar = std::find(request.update_mask().paths().cbegin(), request.update_mask().paths().cend(),
-                                      "avatar")
+        const bool avatar =
+                std::find(request.update_mask().paths().cbegin(), request.update_mask().paths().cend(), "avatar")
                 != request.update_mask().paths().cend();
         if (!record || !record->has_queuecontact() || !avatar) {
             reply.mutable_failure()->set_message(record ? "only the avatar can be changed" : "no such team");

@@ -2,8 +2,6 @@
 // deletions and files go into the event log, so that every session of the
 // user (and a later replay) sees them, and the colleagues of
 // TestServer::onChatEvent hear of them.
-#include "testserver.h"
-
 #include <QDateTime>
 #include <QTimer>
 #include <QUrl>
@@ -11,6 +9,7 @@
 #include "asset.pb.h"
 #include "chat.pb.h"
 #include "proto/timestamps.h"
+#include "testserver.h"
 
 namespace vxtest {
 

@@ -1,9 +1,9 @@
 // The user's contact list as the server keeps it for the run: a contact put
 // into a folder or taken out of it changes the list (the next list request
 // shows it) and every session of the user hears the change.
-#include "testserver.h"
-
 #include <algorithm>
+
+#include "testserver.h"
 
 namespace vxtest {
 
@@ -48,10 +48,9 @@ bool TestServer::answerContactList(QWebSocket *socket, const ClientMessage &msg)
     reply.set_id(msg.id());
     vx::proto::contact::ContactFolder *folder = contactFolder(parent);
     const std::string segment = lastSegment(contact);
-    const bool known = std::any_of(m_contactRecords.cbegin(), m_contactRecords.cend(),
-                                   [&](const vx::proto::contact::Contact &record) {
-                                       return lastSegment(record.name()) == segment;
-                                   });
+    const bool known = std::any_of(
+            m_contactRecords.cbegin(), m_contactRecords.cend(),
+            [&](const vx::proto::contact::Contact &record) { return lastSegment(record.name()) == segment; });
     if (!folder || segment.empty() || !known) {
         reply.mutable_failure()->set_message(!folder ? "no such folder" : "no such contact");
         send(socket, reply);

@@ -17,10 +17,8 @@ namespace vxtest {
 class FaxUploadServer : public TlsRequestServer
 {
 public:
-    FaxUploadServer(const QSslConfiguration &configuration, QObject *parent)
-        : TlsRequestServer(configuration, parent)
-    {
-    }
+    FaxUploadServer(const QSslConfiguration &configuration, QObject *parent) : TlsRequestServer(configuration, parent)
+    {}
 
     QList<TestServer::FaxUpload> uploads;
     int status = 200;
@@ -174,9 +172,10 @@ bool TestServer::answerFax(QWebSocket *socket, const ClientMessage &msg)
         // separate upload server's port when a test started one, otherwise
         // to the sign-in server itself (its "/upload/<job>"), as the demo's.
         const QString port = faxUploadPort() != 0 ? QStringLiteral(":%1").arg(faxUploadPort()) : QString();
-        answer->set_url(QStringLiteral("https://upload.invalid%1/upload/%2?token=t%2").arg(port).arg(job).toStdString());
-        const QString name = m_fax.objectName.isEmpty() ? QStringLiteral("faxserver/waiting/%1").arg(job)
-                                                        : m_fax.objectName;
+        answer->set_url(
+                QStringLiteral("https://upload.invalid%1/upload/%2?token=t%2").arg(port).arg(job).toStdString());
+        const QString name =
+                m_fax.objectName.isEmpty() ? QStringLiteral("faxserver/waiting/%1").arg(job) : m_fax.objectName;
         answer->mutable_fileasset()->set_object_name(name.toStdString());
         answer->mutable_fileasset()->set_display_name(m_fax.displayName.toStdString());
         openFaxJob(name);

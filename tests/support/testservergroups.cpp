@@ -2,13 +2,12 @@
 // its members' folder are part of the contact list, which every session of
 // the user hears change; joins, leaves and a member's mute are logged as
 // participant events.
-#include "testserver.h"
-
 #include <QDateTime>
 
 #include <algorithm>
 
 #include "chat.pb.h"
+#include "testserver.h"
 
 namespace vxtest {
 
@@ -178,8 +177,8 @@ bool TestServer::answerGroups(QWebSocket *socket, const ClientMessage &msg)
         const auto &request = msg.createparticipantrequest();
         const std::string parent = request.parent();
         const std::string group = parent.size() > 13 && parent.compare(parent.size() - 13, 13, "/participants") == 0
-                ? parent.substr(0, parent.size() - 13)
-                : std::string();
+                                          ? parent.substr(0, parent.size() - 13)
+                                          : std::string();
         if (!m_groups.count(group))
             return fail("no such group");
         const std::string member = lastSegment(request.participant().contact());

@@ -2,8 +2,6 @@
 // password (as a salted digest only), the PIN, call data handed over for a
 // call, dial preparations and push registrations of the user's devices, the
 // user's sessions and the takeover of a session by a waiting thin client.
-#include "testserver.h"
-
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +14,7 @@
 #include "api.pb.h"
 #include "proto/json.h"
 #include "telephonesystem.h"
+#include "testserver.h"
 #include "user.pb.h"
 
 namespace vxtest {
@@ -118,7 +117,7 @@ void TestServer::setPassword(const QString &password)
 bool TestServer::passwordMatches(const QString &password) const
 {
     return !m_identity.passwordDigest.isEmpty()
-            && digestOf(password, m_identity.passwordSalt) == m_identity.passwordDigest;
+           && digestOf(password, m_identity.passwordSalt) == m_identity.passwordDigest;
 }
 
 QStringList TestServer::pushRegistrations() const
@@ -225,9 +224,9 @@ bool TestServer::answerIdentity(QWebSocket *socket, const ClientMessage &msg)
             for (const auto &entry : location.deviceentries()) {
                 const auto &phone = entry.phonedevice();
                 device = device
-                        || (entry.has_phonedevice()
-                            && (request.device() == phone.name() || request.device() == std::to_string(phone.id())
-                                || request.device() == "devices/device-" + std::to_string(phone.id())));
+                         || (entry.has_phonedevice()
+                             && (request.device() == phone.name() || request.device() == std::to_string(phone.id())
+                                 || request.device() == "devices/device-" + std::to_string(phone.id())));
             }
         }
         if (request.target().empty() && request.viasetting().empty())
@@ -280,7 +279,8 @@ bool TestServer::answerIdentity(QWebSocket *socket, const ClientMessage &msg)
         session.clientVersion = claims.value(QStringLiteral("client_version")).toString();
         session.identity = claims.value(QStringLiteral("identity")).toString();
         session.clientIdentifier = claims.value(QStringLiteral("client_identifier")).toString();
-        session.appInfoJson = QJsonDocument(claims.value(QStringLiteral("app_info")).toObject()).toJson(QJsonDocument::Compact);
+        session.appInfoJson =
+                QJsonDocument(claims.value(QStringLiteral("app_info")).toObject()).toJson(QJsonDocument::Compact);
         const QString accepted = m_acceptedToken;
         const QString token = issueToken(session);
         m_acceptedToken = accepted;

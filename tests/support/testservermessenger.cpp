@@ -143,7 +143,7 @@ bool TestServer::answerMessenger(QWebSocket *socket, const ClientMessage &msg)
             break;
         }
         reply.mutable_sendmessageresponse()->set_name(
-            QStringLiteral("events/sent-%1").arg(m_messenger.nextSent++).toStdString());
+                QStringLiteral("events/sent-%1").arg(m_messenger.nextSent++).toStdString());
         break;
     }
     case ClientMessage::kSendTemplatedMessageRequest: {
@@ -177,10 +177,11 @@ bool TestServer::answerMessenger(QWebSocket *socket, const ClientMessage &msg)
     case ClientMessage::kGetAssetRequest: {
         const QString name = QString::fromStdString(msg.getassetrequest().name());
         // Beside the chat's files only the conversations' own are ours.
-        if (m_messenger.downloadUrl.isEmpty() || (m_messenger.namedAssets && !name.contains(QStringLiteral("/whatsapp/"))))
+        if (m_messenger.downloadUrl.isEmpty()
+            || (m_messenger.namedAssets && !name.contains(QStringLiteral("/whatsapp/"))))
             return false;
         reply.mutable_getassetresponse()->set_url(
-            m_messenger.downloadUrl.arg(name.section(QLatin1Char('/'), -1)).toStdString());
+                m_messenger.downloadUrl.arg(name.section(QLatin1Char('/'), -1)).toStdString());
         break;
     }
     default:

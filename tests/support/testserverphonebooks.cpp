@@ -88,8 +88,8 @@ bool matches(const Record &record, const QString &query)
 {
     if (query.isEmpty())
         return true;
-    for (const std::string *text : {&record.displayname(), &record.firstname(), &record.surname(),
-                                    &record.organisation(), &record.email()}) {
+    for (const std::string *text :
+         {&record.displayname(), &record.firstname(), &record.surname(), &record.organisation(), &record.email()}) {
         if (QString::fromStdString(*text).contains(query, Qt::CaseInsensitive))
             return true;
     }
@@ -195,8 +195,8 @@ bool TestServer::loadPhonebooks(const QString &path, QString *error)
 void TestServer::releasePhonebookAnswers(bool newestFirst, int count)
 {
     // The rest stay held, in the order they came.
-    const qsizetype released = count < 0 ? m_heldPhonebookAnswers.size()
-                                         : qMin(qsizetype(count), m_heldPhonebookAnswers.size());
+    const qsizetype released =
+            count < 0 ? m_heldPhonebookAnswers.size() : qMin(qsizetype(count), m_heldPhonebookAnswers.size());
     for (qsizetype i = 0; i < released; ++i) {
         const auto [socket, reply] =
                 newestFirst ? m_heldPhonebookAnswers.takeLast() : m_heldPhonebookAnswers.takeFirst();
@@ -276,27 +276,30 @@ std::optional<ServerMessage> TestServer::answerPhonebook(const ClientMessage &ms
                     hits.append(record);
             }
             hits.append(searchHits(m_private.value(user), query));
-            return page(int(hits.size()), [&hits](int i) { return hits.at(i); }, request);
+            return page(
+                    int(hits.size()), [&hits](int i) { return hits.at(i); }, request);
         }
         if (type == QLatin1String("identity")) {
             const QList<Record> entries = searchHits(m_private.value(user), QString::fromStdString(request.query()));
-            return page(int(entries.size()), [&entries](int i) { return entries.at(i); }, request);
+            return page(
+                    int(entries.size()), [&entries](int i) { return entries.at(i); }, request);
         }
         if (!request.query().empty()) {
             QList<Record> company;
             for (int i = 0, total = companySize(); i < total; ++i)
                 company.append(companyRow(i));
             const QList<Record> hits = searchHits(company, QString::fromStdString(request.query()));
-            return page(int(hits.size()), [&hits](int i) { return hits.at(i); }, request);
+            return page(
+                    int(hits.size()), [&hits](int i) { return hits.at(i); }, request);
         }
-        return page(companySize(), [this](int i) { return companyRow(i); }, request);
+        return page(
+                companySize(), [this](int i) { return companyRow(i); }, request);
     }
     case ClientMessage::kPhonebookEntry: {
         const Record &record = msg.phonebookentry();
         if (record.eventtype() != "DELETE")
             return store(record, record.eventtype());
-        QList<Record> &list =
-                isPrivate(record) ? m_private[QString::fromStdString(record.phonebookname())] : m_company;
+        QList<Record> &list = isPrivate(record) ? m_private[QString::fromStdString(record.phonebookname())] : m_company;
         for (qsizetype i = 0; i < list.size(); ++i) {
             if (list.at(i).id() == record.id()) {
                 list.removeAt(i);

@@ -2,11 +2,10 @@
 // a switch's new state goes into its contact record (sent to every session)
 // and into the event log as a switch log entry; a door opens when the
 // doorbell may open it.
-#include "testserver.h"
-
 #include <QDateTime>
 
 #include "telephony.pb.h"
+#include "testserver.h"
 
 namespace vxtest {
 

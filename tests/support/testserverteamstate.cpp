@@ -53,7 +53,7 @@ std::string TestServer::agentResource(const std::string &username) const
 }
 
 std::optional<vx::proto::team::QueueMemberState> TestServer::queueMember(const QString &queue,
-                                                                        const QString &member) const
+                                                                         const QString &member) const
 {
     for (const auto &state : m_teams.queues.value(queue).members) {
         if (QString::fromStdString(state.name()) == member)

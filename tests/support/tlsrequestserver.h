@@ -23,10 +23,8 @@ public:
     };
 
     explicit TlsRequestServer(const QSslConfiguration &configuration, QObject *parent = nullptr)
-        : QTcpServer(parent)
-        , m_configuration(configuration)
-    {
-    }
+        : QTcpServer(parent), m_configuration(configuration)
+    {}
 
     void setConfiguration(const QSslConfiguration &configuration) { m_configuration = configuration; }
 

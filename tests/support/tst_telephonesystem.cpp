@@ -4,12 +4,11 @@
 // commands, so what is checked is what goes over the wire.
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTest>
 #include <QUrl>
-#include <QSslSocket>
 
 #include "service/connection/websocketclient.h"
-
 #include "systemtruststore.h"
 #include "telephonesystem.h"
 #include "testserver.h"
@@ -33,12 +32,18 @@ QString describe(const ServerMessage &msg)
         return QStringLiteral("pickup:") + QString::fromStdString(msg.pickupevent().eventtype());
     case ServerMessage::kEventsEvent:
         return QStringLiteral("journal");
-    case ServerMessage::kDial: return QStringLiteral("softphone:dial");
-    case ServerMessage::kHold: return QStringLiteral("softphone:hold");
-    case ServerMessage::kOffhook: return QStringLiteral("softphone:offhook");
-    case ServerMessage::kDtmf: return QStringLiteral("softphone:dtmf");
-    case ServerMessage::kConference: return QStringLiteral("softphone:conference");
-    case ServerMessage::kPhoneTransfer: return QStringLiteral("softphone:transfer");
+    case ServerMessage::kDial:
+        return QStringLiteral("softphone:dial");
+    case ServerMessage::kHold:
+        return QStringLiteral("softphone:hold");
+    case ServerMessage::kOffhook:
+        return QStringLiteral("softphone:offhook");
+    case ServerMessage::kDtmf:
+        return QStringLiteral("softphone:dtmf");
+    case ServerMessage::kConference:
+        return QStringLiteral("softphone:conference");
+    case ServerMessage::kPhoneTransfer:
+        return QStringLiteral("softphone:transfer");
     default:
         return QStringLiteral("case %1").arg(int(msg.msg_case()));
     }
@@ -51,7 +56,11 @@ class FarEnds : public vxtest::SipFarEnds
 public:
     bool hasPhone(const QString &number) const override { return number == "207" || number == "208"; }
     void hangUp(const QString &callId) override { asked << "hangup " + callId; }
-    bool callUser(const QString &from) override { asked << "call user from " + from; return hasPhone(from); }
+    bool callUser(const QString &from) override
+    {
+        asked << "call user from " + from;
+        return hasPhone(from);
+    }
     bool transfer(const QString &callId, const QString &target) override
     {
         asked << "transfer " + callId + " to " + target;
@@ -67,7 +76,14 @@ class TestTelephoneSystem : public QObject
 {
     Q_OBJECT
 
-    enum Reply { Success, Failure, Records, RecordEntry, Voicemail, Asset };
+    enum Reply {
+        Success,
+        Failure,
+        Records,
+        RecordEntry,
+        Voicemail,
+        Asset
+    };
 
 private slots:
     void init()
@@ -92,11 +108,12 @@ private slots:
         // private CA is.
         QVERIFY2(vxtest::trustInSystemStore(m_server->caCertificates(), &error), qPrintable(error));
         m_socket = std::make_unique<service::WebSocketClient>();
-        connect(m_socket.get(), &service::WebSocketClient::binaryMessageReceived, this, [this](const QByteArray &bytes) {
-            ServerMessage msg;
-            QVERIFY(msg.ParseFromArray(bytes.constData(), int(bytes.size())));
-            m_received.append(msg);
-        });
+        connect(m_socket.get(), &service::WebSocketClient::binaryMessageReceived, this,
+                [this](const QByteArray &bytes) {
+                    ServerMessage msg;
+                    QVERIFY(msg.ParseFromArray(bytes.constData(), int(bytes.size())));
+                    m_received.append(msg);
+                });
         QSignalSpy connected(m_socket.get(), &service::WebSocketClient::connected);
         m_socket->open(QUrl(m_server->wsUrl()), "x-ws-authorization," + token.toLatin1());
         QVERIFY(connected.wait(10000));
@@ -132,84 +149,157 @@ private slots:
             QTest::newRow(name) << QByteArray::fromStdString(msg.SerializeAsString()) << int(reply) << after;
         };
         const QStringList none;
-        row("dial a colleague", [](ClientMessage &m) { m.mutable_dial()->set_target("208"), m.mutable_dial()->set_device("desk"); },
+        row("dial a colleague",
+            [](ClientMessage &m) { m.mutable_dial()->set_target("208"), m.mutable_dial()->set_device("desk"); },
             Success, {"channel:ringing", "channel:busy", "record:stop"});
-        row("dial on no device", [](ClientMessage &m) { m.mutable_dial()->set_target("208"), m.mutable_dial()->set_device("fax"); },
-            Failure, none);
-        row("dial nothing", [](ClientMessage &m) { m.mutable_dial()->set_device("desk"); }, Failure, none);
-        row("dial the voicemail box", [](ClientMessage &m) {
-            m.mutable_dial()->set_viasetting("sys.asterisk.dialplan.global.voicebox.watched.value");
-            m.mutable_dial()->set_device("desk");
-        }, Success, {"channel:ringing", "channel:busy", "record:stop"});
+        row(
+                "dial on no device",
+                [](ClientMessage &m) { m.mutable_dial()->set_target("208"), m.mutable_dial()->set_device("fax"); },
+                Failure, none);
+        row(
+                "dial nothing", [](ClientMessage &m) { m.mutable_dial()->set_device("desk"); }, Failure, none);
+        row("dial the voicemail box",
+            [](ClientMessage &m) {
+                m.mutable_dial()->set_viasetting("sys.asterisk.dialplan.global.voicebox.watched.value");
+                m.mutable_dial()->set_device("desk");
+            },
+            Success, {"channel:ringing", "channel:busy", "record:stop"});
         row("hang up", [](ClientMessage &m) { m.mutable_hangup()->set_phonecall("9001"); }, Success,
             {"channel:hangup", "journal"});
-        row("hang up no call", [](ClientMessage &m) { m.mutable_hangup()->set_phonecall("4711"); }, Failure, none);
-        row("hang up the unnamed call", [](ClientMessage &m) { m.mutable_hangup()->set_phonecall("-1"); }, Success, none);
-        row("hold", [](ClientMessage &m) { m.mutable_hold()->set_device("desk"), m.mutable_hold()->set_channel("SIP/desk-9001"); },
+        row(
+                "hang up no call", [](ClientMessage &m) { m.mutable_hangup()->set_phonecall("4711"); }, Failure, none);
+        row(
+                "hang up the unnamed call", [](ClientMessage &m) { m.mutable_hangup()->set_phonecall("-1"); }, Success,
+                none);
+        row("hold",
+            [](ClientMessage &m) {
+                m.mutable_hold()->set_device("desk"), m.mutable_hold()->set_channel("SIP/desk-9001");
+            },
             Success, {"channel:hold"});
-        row("hold by the phone's id", [](ClientMessage &m) {
-            m.mutable_hold()->set_device("1"), m.mutable_hold()->set_channel("SIP/desk-9001");
-        }, Success, {"channel:hold"});
-        row("resume", [](ClientMessage &m) { m.mutable_hold()->set_device("desk"), m.mutable_hold()->set_channel("SIP/desk-9002"); },
+        row("hold by the phone's id",
+            [](ClientMessage &m) { m.mutable_hold()->set_device("1"), m.mutable_hold()->set_channel("SIP/desk-9001"); },
+            Success, {"channel:hold"});
+        row("resume",
+            [](ClientMessage &m) {
+                m.mutable_hold()->set_device("desk"), m.mutable_hold()->set_channel("SIP/desk-9002");
+            },
             Success, {"channel:unhold"});
-        row("hold on another phone", [](ClientMessage &m) {
-            m.mutable_hold()->set_device("soft"), m.mutable_hold()->set_channel("SIP/desk-9001");
-        }, Failure, none);
-        row("answer a connected call", [](ClientMessage &m) {
-            m.mutable_offhook()->set_device("desk"), m.mutable_offhook()->set_channel("SIP/desk-9001");
-        }, Failure, none);
-        row("blind transfer", [](ClientMessage &m) {
-            m.mutable_transfer()->set_phonecall(9001), m.mutable_transfer()->set_target("208");
-        }, Success, {"channel:hangup", "journal"});
-        row("blind transfer to nobody", [](ClientMessage &m) { m.mutable_transfer()->set_phonecall(9001); }, Failure, none);
-        row("attended transfer", [](ClientMessage &m) {
-            m.mutable_phonetransfer()->set_device("desk"), m.mutable_phonetransfer()->set_target("SIP/desk-9001");
-        }, Success, {"channel:hangup", "journal", "channel:hangup", "journal"});
-        row("attended transfer of the held call", [](ClientMessage &m) {
-            m.mutable_phonetransfer()->set_device("desk"), m.mutable_phonetransfer()->set_target("SIP/desk-9002");
-        }, Failure, none);
-        row("conference", [](ClientMessage &m) { m.mutable_conference()->set_device("desk"); }, Success, {"channel:unhold"});
-        row("dtmf", [](ClientMessage &m) {
-            m.mutable_dtmf()->set_device("desk"), m.mutable_dtmf()->set_channel("SIP/desk-9001"), m.mutable_dtmf()->set_digits("12#");
-        }, Success, none);
-        row("dtmf on the held call", [](ClientMessage &m) {
-            m.mutable_dtmf()->set_device("desk"), m.mutable_dtmf()->set_channel("SIP/desk-9002"), m.mutable_dtmf()->set_digits("1");
-        }, Failure, none);
-        row("pickup", [](ClientMessage &m) { m.mutable_pickup()->set_target("208"), m.mutable_pickup()->set_device("desk"); },
+        row(
+                "hold on another phone",
+                [](ClientMessage &m) {
+                    m.mutable_hold()->set_device("soft"), m.mutable_hold()->set_channel("SIP/desk-9001");
+                },
+                Failure, none);
+        row(
+                "answer a connected call",
+                [](ClientMessage &m) {
+                    m.mutable_offhook()->set_device("desk"), m.mutable_offhook()->set_channel("SIP/desk-9001");
+                },
+                Failure, none);
+        row("blind transfer",
+            [](ClientMessage &m) {
+                m.mutable_transfer()->set_phonecall(9001), m.mutable_transfer()->set_target("208");
+            },
+            Success, {"channel:hangup", "journal"});
+        row(
+                "blind transfer to nobody", [](ClientMessage &m) { m.mutable_transfer()->set_phonecall(9001); },
+                Failure, none);
+        row("attended transfer",
+            [](ClientMessage &m) {
+                m.mutable_phonetransfer()->set_device("desk"), m.mutable_phonetransfer()->set_target("SIP/desk-9001");
+            },
+            Success, {"channel:hangup", "journal", "channel:hangup", "journal"});
+        row(
+                "attended transfer of the held call",
+                [](ClientMessage &m) {
+                    m.mutable_phonetransfer()->set_device("desk"),
+                            m.mutable_phonetransfer()->set_target("SIP/desk-9002");
+                },
+                Failure, none);
+        row("conference", [](ClientMessage &m) { m.mutable_conference()->set_device("desk"); }, Success,
+            {"channel:unhold"});
+        row(
+                "dtmf",
+                [](ClientMessage &m) {
+                    m.mutable_dtmf()->set_device("desk"), m.mutable_dtmf()->set_channel("SIP/desk-9001"),
+                            m.mutable_dtmf()->set_digits("12#");
+                },
+                Success, none);
+        row(
+                "dtmf on the held call",
+                [](ClientMessage &m) {
+                    m.mutable_dtmf()->set_device("desk"), m.mutable_dtmf()->set_channel("SIP/desk-9002"),
+                            m.mutable_dtmf()->set_digits("1");
+                },
+                Failure, none);
+        row("pickup",
+            [](ClientMessage &m) { m.mutable_pickup()->set_target("208"), m.mutable_pickup()->set_device("desk"); },
             Success, {"pickup:gone", "channel:busy", "record:stop"});
-        row("pickup where nothing rings", [](ClientMessage &m) {
-            m.mutable_pickup()->set_target("207"), m.mutable_pickup()->set_device("desk");
-        }, Failure, none);
-        row("call chain", [](ClientMessage &m) { m.mutable_findchain()->set_chain("chain-9001"); }, Records, none);
-        row("unknown call chain", [](ClientMessage &m) { m.mutable_findchain()->set_chain("chain-1"); }, Failure, none);
-        row("record start", [](ClientMessage &m) { m.mutable_start()->set_channel("SIP/desk-9001"); }, Success, {"record:start"});
-        row("record stop unrecorded", [](ClientMessage &m) { m.mutable_stop()->set_channel("SIP/desk-9001"); }, Failure, none);
-        row("unknown recording", [](ClientMessage &m) { m.mutable_findrecord()->set_recordid("rec-1"); }, Failure, none);
-        row("voicemail", [](ClientMessage &m) { m.mutable_findvoicemailbox()->set_id("msg0001"); }, Voicemail, none);
-        row("unknown voicemail", [](ClientMessage &m) { m.mutable_findvoicemailbox()->set_id("msg0099"); }, Failure, none);
-        row("voicemail read", [](ClientMessage &m) {
-            m.mutable_move()->set_id("msg0001"), m.mutable_move()->set_targetfolder("Old");
-        }, Success, none);
-        row("voicemail to no folder", [](ClientMessage &m) {
-            m.mutable_move()->set_id("msg0001"), m.mutable_move()->set_targetfolder("Trash");
-        }, Failure, none);
-        row("caller name", [](ClientMessage &m) {
-            m.mutable_calleridupdate()->set_channel("SIP/desk-9001"), m.mutable_calleridupdate()->set_name("Anna S.");
-        }, Success, none);
+        row(
+                "pickup where nothing rings",
+                [](ClientMessage &m) { m.mutable_pickup()->set_target("207"), m.mutable_pickup()->set_device("desk"); },
+                Failure, none);
+        row(
+                "call chain", [](ClientMessage &m) { m.mutable_findchain()->set_chain("chain-9001"); }, Records, none);
+        row(
+                "unknown call chain", [](ClientMessage &m) { m.mutable_findchain()->set_chain("chain-1"); }, Failure,
+                none);
+        row("record start", [](ClientMessage &m) { m.mutable_start()->set_channel("SIP/desk-9001"); }, Success,
+            {"record:start"});
+        row(
+                "record stop unrecorded", [](ClientMessage &m) { m.mutable_stop()->set_channel("SIP/desk-9001"); },
+                Failure, none);
+        row(
+                "unknown recording", [](ClientMessage &m) { m.mutable_findrecord()->set_recordid("rec-1"); }, Failure,
+                none);
+        row(
+                "voicemail", [](ClientMessage &m) { m.mutable_findvoicemailbox()->set_id("msg0001"); }, Voicemail,
+                none);
+        row(
+                "unknown voicemail", [](ClientMessage &m) { m.mutable_findvoicemailbox()->set_id("msg0099"); }, Failure,
+                none);
+        row(
+                "voicemail read",
+                [](ClientMessage &m) {
+                    m.mutable_move()->set_id("msg0001"), m.mutable_move()->set_targetfolder("Old");
+                },
+                Success, none);
+        row(
+                "voicemail to no folder",
+                [](ClientMessage &m) {
+                    m.mutable_move()->set_id("msg0001"), m.mutable_move()->set_targetfolder("Trash");
+                },
+                Failure, none);
+        row(
+                "caller name",
+                [](ClientMessage &m) {
+                    m.mutable_calleridupdate()->set_channel("SIP/desk-9001"),
+                            m.mutable_calleridupdate()->set_name("Anna S.");
+                },
+                Success, none);
         // The audio of the box's message; another box holds none of the
         // user's, and a call nobody recorded has no recording.
-        row("voicemail audio", [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("voicemail/242/msg0001"); },
-            Asset, none);
-        row("voicemail audio of another box",
-            [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("voicemail/243/msg0001"); }, Failure, none);
-        row("unknown voicemail audio",
-            [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("voicemail/242/msg0099"); }, Failure, none);
-        row("audio of an unrecorded call",
-            [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("recording/rec-9001/1/rec-9001"); }, Failure,
-            none);
-        row("caller name of no call", [](ClientMessage &m) {
-            m.mutable_calleridupdate()->set_channel("SIP/desk-1"), m.mutable_calleridupdate()->set_name("x");
-        }, Failure, none);
+        row(
+                "voicemail audio",
+                [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("voicemail/242/msg0001"); }, Asset, none);
+        row(
+                "voicemail audio of another box",
+                [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("voicemail/243/msg0001"); }, Failure,
+                none);
+        row(
+                "unknown voicemail audio",
+                [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("voicemail/242/msg0099"); }, Failure,
+                none);
+        row(
+                "audio of an unrecorded call",
+                [](ClientMessage &m) { m.mutable_getassetrequest()->set_name("recording/rec-9001/1/rec-9001"); },
+                Failure, none);
+        row(
+                "caller name of no call",
+                [](ClientMessage &m) {
+                    m.mutable_calleridupdate()->set_channel("SIP/desk-1"), m.mutable_calleridupdate()->set_name("x");
+                },
+                Failure, none);
     }
 
     void deskPhoneCommands()
@@ -230,9 +320,9 @@ private slots:
         QTRY_VERIFY(!m_received.isEmpty());
         const ServerMessage answer = m_received.takeFirst();
         QCOMPARE(answer.id(), 77u);
-        const ServerMessage::MsgCase expected[] = {ServerMessage::kSuccess, ServerMessage::kFailure,
-                                                   ServerMessage::kPhonecallRecordList, ServerMessage::kRecordEntry,
-                                                   ServerMessage::kVoicemailEntry, ServerMessage::kGetAssetResponse};
+        const ServerMessage::MsgCase expected[] = {
+                ServerMessage::kSuccess,     ServerMessage::kFailure,        ServerMessage::kPhonecallRecordList,
+                ServerMessage::kRecordEntry, ServerMessage::kVoicemailEntry, ServerMessage::kGetAssetResponse};
         QCOMPARE(int(answer.msg_case()), int(expected[reply]));
         if (answer.has_failure())
             QVERIFY(!answer.failure().message().empty());
@@ -258,8 +348,10 @@ private slots:
         const qint64 id = phone->calls().last().id;
         QTRY_COMPARE(phone->call(id)->state, QStringLiteral("busy"));
         const QString channel = phone->call(id)->channel;
-        send([&](ClientMessage &m) { m.mutable_dtmf()->set_device("desk"), m.mutable_dtmf()->set_channel(channel.toStdString()),
-                                     m.mutable_dtmf()->set_digits("42"); });
+        send([&](ClientMessage &m) {
+            m.mutable_dtmf()->set_device("desk"), m.mutable_dtmf()->set_channel(channel.toStdString()),
+                    m.mutable_dtmf()->set_digits("42");
+        });
         send([&](ClientMessage &m) { m.mutable_start()->set_channel(channel.toStdString()); });
         QTRY_VERIFY(phone->call(id)->recording);
         send([&](ClientMessage &m) { m.mutable_hangup()->set_phonecall(QByteArray::number(id).toStdString()); });
@@ -281,7 +373,9 @@ private slots:
 
         m_received.clear();
         send([&](ClientMessage &m) { m.mutable_findrecord()->set_recordid(recordId); });
-        send([&](ClientMessage &m) { m.mutable_findchain()->set_chain(QStringLiteral("chain-%1").arg(id).toStdString()); });
+        send([&](ClientMessage &m) {
+            m.mutable_findchain()->set_chain(QStringLiteral("chain-%1").arg(id).toStdString());
+        });
         QTRY_COMPARE(m_received.size(), 2);
         QCOMPARE(m_received.at(0).recordentry().records_size(), 1);
         QCOMPARE(m_received.at(0).recordentry().records(0).audiofiles(0).format(), "wav");
@@ -294,7 +388,9 @@ private slots:
         const std::string file = m_received.at(0).recordentry().records(0).file();
         const std::string rule = m_received.at(0).recordentry().records(0).ruleid();
         m_received.clear();
-        send([&](ClientMessage &m) { m.mutable_getassetrequest()->set_name("recording/" + recordId + "/" + rule + "/" + file); });
+        send([&](ClientMessage &m) {
+            m.mutable_getassetrequest()->set_name("recording/" + recordId + "/" + rule + "/" + file);
+        });
         QTRY_COMPARE(m_received.size(), 1);
         QVERIFY2(m_received.at(0).has_getassetresponse(), m_received.at(0).DebugString().c_str());
         const QUrl address(QString::fromStdString(m_received.at(0).getassetresponse().url()));
@@ -303,7 +399,8 @@ private slots:
         QVERIFY(audio);
         QCOMPARE(audio->size(), size);
         QVERIFY(audio->startsWith("RIFF"));
-        QCOMPARE(phone->audioDownloads(), QStringList{QString::fromStdString("recording/" + recordId + "/" + rule + "/" + file)});
+        QCOMPARE(phone->audioDownloads(),
+                 QStringList{QString::fromStdString("recording/" + recordId + "/" + rule + "/" + file)});
         // Another path is not the system's.
         QVERIFY(!m_server->callAudio("/download/" + QByteArray::fromStdString(recordId)));
     }
@@ -322,7 +419,9 @@ private slots:
         QTRY_COMPARE(phone->call(id)->state, QStringLiteral("busy"));
         const std::string channel = phone->call(id)->channel.toStdString();
         const auto hold = [&] {
-            send([&](ClientMessage &m) { m.mutable_hold()->set_device("desk"), m.mutable_hold()->set_channel(channel); });
+            send([&](ClientMessage &m) {
+                m.mutable_hold()->set_device("desk"), m.mutable_hold()->set_channel(channel);
+            });
         };
         phone->advanceClock(10000);
         hold();
@@ -336,7 +435,9 @@ private slots:
 
         const auto hop = [&] {
             m_received.clear();
-            send([&](ClientMessage &m) { m.mutable_findchain()->set_chain(QStringLiteral("chain-%1").arg(id).toStdString()); });
+            send([&](ClientMessage &m) {
+                m.mutable_findchain()->set_chain(QStringLiteral("chain-%1").arg(id).toStdString());
+            });
             if (!QTest::qWaitFor([&] { return !m_received.isEmpty(); }, 10000)
                 || m_received.constFirst().phonecallrecordlist().phonecallrecords_size() == 0)
                 return vx::proto::legacy::PhonecallRecord();
@@ -398,9 +499,12 @@ private slots:
     {
         QTest::addColumn<QString>("caller");
         QTest::addColumn<QString>("device");
-        QTest::newRow("colleague") << "207" << "soft";
-        QTest::newRow("doorbell") << "903" << "desk";
-        QTest::newRow("outside number") << "0301999" << "desk";
+        QTest::newRow("colleague") << "207"
+                                   << "soft";
+        QTest::newRow("doorbell") << "903"
+                                  << "desk";
+        QTest::newRow("outside number") << "0301999"
+                                        << "desk";
     }
 
     void consoleCallRingsTheDeviceTheCallerReaches()
@@ -448,7 +552,9 @@ private slots:
         QCOMPARE(m_received.at(0).channelevent().targetname(), "Maria Jensen");
         m_received.clear();
 
-        send([](ClientMessage &m) { m.mutable_hold()->set_device("soft"), m.mutable_hold()->set_channel("call-id-1"); });
+        send([](ClientMessage &m) {
+            m.mutable_hold()->set_device("soft"), m.mutable_hold()->set_channel("call-id-1");
+        });
         QTRY_COMPARE(m_received.size(), 2);
         QCOMPARE(describeAll(), QStringList({"case 101", "softphone:hold"}));
         QCOMPARE(m_received.at(1).hold().channel(), "call-id-1");
@@ -459,7 +565,9 @@ private slots:
         QCOMPARE(describeAll(), QStringList({"channel:hold", "channel:unhold"}));
         m_received.clear();
 
-        send([](ClientMessage &m) { m.mutable_transfer()->set_phonecall(9201), m.mutable_transfer()->set_target("208"); });
+        send([](ClientMessage &m) {
+            m.mutable_transfer()->set_phonecall(9201), m.mutable_transfer()->set_target("208");
+        });
         QTRY_COMPARE(m_received.size(), 1);
         QVERIFY(m_received.takeFirst().has_success());
         QCOMPARE(m_farEnds.asked, QStringList({"transfer call-id-1 to 208"}));
@@ -479,7 +587,9 @@ private slots:
         QVERIFY(!m_received.at(0).channelevent().outbound());
         QCOMPARE(m_received.at(0).channelevent().sourcename(), "Tom Becker");
         m_received.clear();
-        send([](ClientMessage &m) { m.mutable_offhook()->set_device("soft"), m.mutable_offhook()->set_channel("call-id-2"); });
+        send([](ClientMessage &m) {
+            m.mutable_offhook()->set_device("soft"), m.mutable_offhook()->set_channel("call-id-2");
+        });
         QTRY_COMPARE(m_received.size(), 2);
         QCOMPARE(describeAll(), QStringList({"case 101", "softphone:offhook"}));
         m_received.clear();

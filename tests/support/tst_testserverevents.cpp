@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QSslSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -33,7 +33,8 @@ class TstTestServerEvents : public QObject
     bool startServer(const QStringList &options)
     {
         m_lines.clear();
-        m_server.setProgram(qEnvironmentVariable("VX_TEST_BINARY_DIR") + QStringLiteral("/tests/support/vx_testserver_app"));
+        m_server.setProgram(qEnvironmentVariable("VX_TEST_BINARY_DIR")
+                            + QStringLiteral("/tests/support/vx_testserver_app"));
         m_server.setArguments(options);
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.start();
@@ -78,12 +79,14 @@ class TstTestServerEvents : public QObject
         const bool bound = QDir(certs).exists();
         if (!bound) {
             QDir().mkpath(certs);
-            if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), certs}) != 0)
+            if (QProcess::execute(QStringLiteral("cp"),
+                                  {QStringLiteral("-a"), QStringLiteral("/etc/ssl/certs/."), certs})
+                != 0)
                 return false;
         }
         QProcess hash;
-        hash.start(QStringLiteral("openssl"),
-                   {QStringLiteral("x509"), QStringLiteral("-hash"), QStringLiteral("-noout"), QStringLiteral("-in"), caFile});
+        hash.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-hash"),
+                                               QStringLiteral("-noout"), QStringLiteral("-in"), caFile});
         if (!hash.waitForFinished(30000) || hash.exitCode() != 0)
             return false;
         const QString hashName = QString::fromLatin1(hash.readAllStandardOutput().trimmed());
@@ -129,8 +132,11 @@ class TstTestServerEvents : public QObject
             }
             const QByteArray key = QByteArray("vx-test-key-0001").toBase64();
             socket.write("GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                         "Sec-WebSocket-Key: " + key + "\r\nSec-WebSocket-Version: 13\r\n"
-                         "Sec-WebSocket-Protocol: x-ws-authorization," + token.toLatin1() + "\r\n\r\n");
+                         "Sec-WebSocket-Key: "
+                         + key
+                         + "\r\nSec-WebSocket-Version: 13\r\n"
+                           "Sec-WebSocket-Protocol: x-ws-authorization,"
+                         + token.toLatin1() + "\r\n\r\n");
             while (!buffer.contains("\r\n\r\n")) {
                 if (!socket.waitForReadyRead(30000))
                     return false;

@@ -205,37 +205,55 @@ private slots:
         };
         const int success = ServerMessage::kSuccess;
         const int failure = ServerMessage::kFailure;
-        row("call data for the live call", [](ClientMessage &m) {
-            m.mutable_setdatevdata()->set_channel("SIP/desk-9001");
-            m.mutable_setdatevdata()->set_calldata("client=4711");
-        }, success, "data client=4711");
-        row("call data for no call", [](ClientMessage &m) {
-            m.mutable_setdatevdata()->set_channel("SIP/nothing");
-            m.mutable_setdatevdata()->set_calldata("client=4711");
-        }, failure, "data ");
-        row("dial preparation on the desk phone", [](ClientMessage &m) {
-            m.mutable_preparedial()->set_target("208");
-            m.mutable_preparedial()->set_device("desk");
-        }, success, "");
-        row("dial preparation by the device's resource", [](ClientMessage &m) {
-            m.mutable_preparedial()->set_target("208");
-            m.mutable_preparedial()->set_device("devices/device-1");
-        }, success, "");
-        row("dial preparation without a number", [](ClientMessage &m) {
-            m.mutable_preparedial()->set_device("desk");
-        }, failure, "");
-        row("dial preparation on a phone not the user's", [](ClientMessage &m) {
-            m.mutable_preparedial()->set_target("208");
-            m.mutable_preparedial()->set_device("devices/device-9");
-        }, failure, "");
-        row("push registration", [](ClientMessage &m) {
-            m.mutable_pushinfo()->set_token("token-1");
-            m.mutable_pushinfo()->set_secret("s3cret-value");
-            m.mutable_pushinfo()->set_vendor("fcm");
-        }, success, "push fcm token-1");
-        row("push registration without a token", [](ClientMessage &m) {
-            m.mutable_pushinfo()->set_vendor("fcm");
-        }, failure, "push ");
+        row(
+                "call data for the live call",
+                [](ClientMessage &m) {
+                    m.mutable_setdatevdata()->set_channel("SIP/desk-9001");
+                    m.mutable_setdatevdata()->set_calldata("client=4711");
+                },
+                success, "data client=4711");
+        row(
+                "call data for no call",
+                [](ClientMessage &m) {
+                    m.mutable_setdatevdata()->set_channel("SIP/nothing");
+                    m.mutable_setdatevdata()->set_calldata("client=4711");
+                },
+                failure, "data ");
+        row(
+                "dial preparation on the desk phone",
+                [](ClientMessage &m) {
+                    m.mutable_preparedial()->set_target("208");
+                    m.mutable_preparedial()->set_device("desk");
+                },
+                success, "");
+        row(
+                "dial preparation by the device's resource",
+                [](ClientMessage &m) {
+                    m.mutable_preparedial()->set_target("208");
+                    m.mutable_preparedial()->set_device("devices/device-1");
+                },
+                success, "");
+        row(
+                "dial preparation without a number",
+                [](ClientMessage &m) { m.mutable_preparedial()->set_device("desk"); }, failure, "");
+        row(
+                "dial preparation on a phone not the user's",
+                [](ClientMessage &m) {
+                    m.mutable_preparedial()->set_target("208");
+                    m.mutable_preparedial()->set_device("devices/device-9");
+                },
+                failure, "");
+        row(
+                "push registration",
+                [](ClientMessage &m) {
+                    m.mutable_pushinfo()->set_token("token-1");
+                    m.mutable_pushinfo()->set_secret("s3cret-value");
+                    m.mutable_pushinfo()->set_vendor("fcm");
+                },
+                success, "push fcm token-1");
+        row(
+                "push registration without a token", [](ClientMessage &m) { m.mutable_pushinfo()->set_vendor("fcm"); },
+                failure, "push ");
     }
 
     void requests()

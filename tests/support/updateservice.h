@@ -52,9 +52,10 @@ public:
                                "Content-Length: 100000\\r\\n\\r\\n{\"threshold\": 0, \"linux\": {'\n";
         const auto status = [](int code) {
             return QByteArrayLiteral("#!/bin/sh\nprintf 'Status: ") + QByteArray::number(code)
-                + QByteArrayLiteral("\\r\\nLocation: /update/client/beta\\r\\nContent-Type: text/plain\\r\\n\\r\\n'\n"
-                                    "[ \"$REQUEST_METHOD\" = HEAD ] || printf 'status ")
-                + QByteArray::number(code) + QByteArrayLiteral("\\n'\n");
+                   + QByteArrayLiteral(
+                           "\\r\\nLocation: /update/client/beta\\r\\nContent-Type: text/plain\\r\\n\\r\\n'\n"
+                           "[ \"$REQUEST_METHOD\" = HEAD ] || printf 'status ")
+                   + QByteArray::number(code) + QByteArrayLiteral("\\n'\n");
         };
         for (const auto &[name, body] :
              {std::pair{QStringLiteral("s302"), status(302)}, std::pair{QStringLiteral("s304"), status(304)},
@@ -68,9 +69,9 @@ public:
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 
         return startLighttpd(
-            m_process, m_dir.filePath(QStringLiteral("lighttpd.conf")),
-            [this](quint16 port) {
-                return QStringLiteral(R"CONF(
+                m_process, m_dir.filePath(QStringLiteral("lighttpd.conf")),
+                [this](quint16 port) {
+                    return QStringLiteral(R"CONF(
 server.modules = ("mod_accesslog", "mod_openssl", "mod_alias", "mod_cgi")
 server.document-root = "%1/www"
 server.bind = "127.0.0.1"
@@ -89,11 +90,11 @@ alias.url = ("/update/client/s302" => "%1/www/cgi/s302", "/update/client/s304" =
              "/files/vesmor-cut.tar.bz2" => "%1/www/cgi/cut", "/files/vesmor-s500.tar.bz2" => "%1/www/cgi/s500")
 $HTTP["url"] =~ "^/(update/client/(s[0-9]+|cut)|files/vesmor-(s[0-9]+|cut)[.])" { cgi.assign = ("" => "") }
 )CONF")
-                    .arg(m_dir.path())
-                    .arg(port)
-                    .toUtf8();
-            },
-            &m_port, error);
+                            .arg(m_dir.path())
+                            .arg(port)
+                            .toUtf8();
+                },
+                &m_port, error);
     }
 
     void stop()

@@ -21,8 +21,8 @@ inline bool runTool(const QString &program, const QStringList &arguments, QStrin
     if (!process.waitForStarted(-1) || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         *error = QStringLiteral("%1 %2 failed: %3 %4")
-                     .arg(program, arguments.join(QLatin1Char(' ')), process.errorString(),
-                          QString::fromLocal8Bit(process.readAllStandardError()));
+                         .arg(program, arguments.join(QLatin1Char(' ')), process.errorString(),
+                              QString::fromLocal8Bit(process.readAllStandardError()));
         return false;
     }
     return true;
@@ -34,12 +34,13 @@ inline bool makeSigningKey(const QString &dir, const QString &name, QByteArray *
 {
     const QString pem = QDir(dir).absoluteFilePath(name + QStringLiteral(".pem"));
     const QString der = QDir(dir).absoluteFilePath(name + QStringLiteral(".pub.der"));
-    if (!runTool(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
-                                             QStringLiteral("ed25519"), QStringLiteral("-out"), pem},
+    if (!runTool(QStringLiteral("openssl"),
+                 {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"),
+                  QStringLiteral("-out"), pem},
                  error)
-        || !runTool(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), pem,
-                                                QStringLiteral("-pubout"), QStringLiteral("-outform"),
-                                                QStringLiteral("DER"), QStringLiteral("-out"), der},
+        || !runTool(QStringLiteral("openssl"),
+                    {QStringLiteral("pkey"), QStringLiteral("-in"), pem, QStringLiteral("-pubout"),
+                     QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"), der},
                     error))
         return false;
     QFile file(der);
@@ -67,8 +68,9 @@ inline bool signFile(const QString &file, const QString &keyPem, const QString &
     const QString digestFile = signature + QStringLiteral(".digest");
     const QString bodyFile = signature + QStringLiteral(".body");
     const QString signatureFile = signature + QStringLiteral(".raw");
-    bool ok = runTool(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha512"),
-                                                  QStringLiteral("-binary"), QStringLiteral("-out"), digestFile, file},
+    bool ok = runTool(QStringLiteral("openssl"),
+                      {QStringLiteral("dgst"), QStringLiteral("-sha512"), QStringLiteral("-binary"),
+                       QStringLiteral("-out"), digestFile, file},
                       error);
     QByteArray body;
     if (ok) {
@@ -76,15 +78,16 @@ inline bool signFile(const QString &file, const QString &keyPem, const QString &
         ok = digest.open(QIODevice::ReadOnly);
         const QString name = signedName.isEmpty() ? QFileInfo(file).fileName() : signedName;
         body = "vesmor-update-manifest 1\nversion " + version.toUtf8() + "\nfile " + name.toUtf8() + "\nsha512 "
-            + digest.readAll().toHex() + '\n';
+               + digest.readAll().toHex() + '\n';
         QFile out(bodyFile);
         ok = ok && out.open(QIODevice::WriteOnly) && out.write(body) == body.size();
     }
     ok = ok
-        && runTool(QStringLiteral("openssl"), {QStringLiteral("pkeyutl"), QStringLiteral("-sign"),
-                                               QStringLiteral("-rawin"), QStringLiteral("-inkey"), keyPem,
-                                               QStringLiteral("-in"), bodyFile, QStringLiteral("-out"), signatureFile},
-                   error);
+         && runTool(QStringLiteral("openssl"),
+                    {QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
+                     QStringLiteral("-inkey"), keyPem, QStringLiteral("-in"), bodyFile, QStringLiteral("-out"),
+                     signatureFile},
+                    error);
     if (ok) {
         QFile raw(signatureFile);
         QFile manifest(signature);
@@ -103,14 +106,15 @@ inline bool signFile(const QString &file, const QString &keyPem, const QString &
 // A bzip2-compressed tar archive holding "vesmor_Client/update.sh" with the
 // given script (or, with an empty script, only "vesmor_Client/README") and
 // `padding` bytes of filler.
-inline bool makeUpdateArchive(const QString &workDir, const QString &archive, const QByteArray &script,
-                              QString *error, qint64 padding = 0)
+inline bool makeUpdateArchive(const QString &workDir, const QString &archive, const QByteArray &script, QString *error,
+                              qint64 padding = 0)
 {
     const QString staging = QDir(workDir).absoluteFilePath(QStringLiteral("staging"));
     QDir(staging).removeRecursively();
     QDir().mkpath(staging + QStringLiteral("/vesmor_Client"));
-    QFile file(staging + (script.isEmpty() ? QStringLiteral("/vesmor_Client/README")
-                                           : QStringLiteral("/vesmor_Client/update.sh")));
+    QFile file(staging
+               + (script.isEmpty() ? QStringLiteral("/vesmor_Client/README")
+                                   : QStringLiteral("/vesmor_Client/update.sh")));
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
@@ -134,8 +138,8 @@ inline bool makeUpdateArchive(const QString &workDir, const QString &archive, co
         for (qint64 left = padding; left > 0; left -= block.size())
             filler.write(block.constData(), qMin<qint64>(left, block.size()));
     }
-    return runTool(QStringLiteral("tar"), {QStringLiteral("cjf"), archive, QStringLiteral("-C"), staging,
-                                           QStringLiteral("vesmor_Client")},
+    return runTool(QStringLiteral("tar"),
+                   {QStringLiteral("cjf"), archive, QStringLiteral("-C"), staging, QStringLiteral("vesmor_Client")},
                    error);
 }
 

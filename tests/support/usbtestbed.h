@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+
 #include <cstdint>
 
 namespace vxtest {
@@ -37,17 +38,41 @@ public:
     {
         const QByteArray name = "usb1-" + QByteArray::number(deviceNumber);
         const QByteArray devnum = QByteArray::number(deviceNumber);
-        const QByteArray devname = QStringLiteral("/dev/bus/usb/001/%1").arg(deviceNumber, 3, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray devname =
+                QStringLiteral("/dev/bus/usb/001/%1").arg(deviceNumber, 3, 10, QLatin1Char('0')).toUtf8();
         gchar *path = umockdev_testbed_add_device(m_testbed, "usb", name.constData(), nullptr, //
                                                   "busnum", "1", "devnum", devnum.constData(), "speed", "480",
                                                   "bConfigurationValue", "1", nullptr, //
                                                   "DEVTYPE", "usb_device", "BUSNUM", "001", "DEVNUM",
                                                   devnum.constData(), "DEVNAME", devname.constData(), nullptr);
         // Device descriptor, then one configuration without interfaces.
-        guint8 descriptors[] = {0x12, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x40,
-                                guint8(vendorId & 0xFF), guint8(vendorId >> 8), guint8(productId & 0xFF),
-                                guint8(productId >> 8), 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, //
-                                0x09, 0x02, 0x09, 0x00, 0x00, 0x01, 0x00, 0x80, 0x32};
+        guint8 descriptors[] = {0x12,
+                                0x01,
+                                0x00,
+                                0x02,
+                                0x00,
+                                0x00,
+                                0x00,
+                                0x40,
+                                guint8(vendorId & 0xFF),
+                                guint8(vendorId >> 8),
+                                guint8(productId & 0xFF),
+                                guint8(productId >> 8),
+                                0x00,
+                                0x01,
+                                0x00,
+                                0x00,
+                                0x00,
+                                0x01, //
+                                0x09,
+                                0x02,
+                                0x09,
+                                0x00,
+                                0x00,
+                                0x01,
+                                0x00,
+                                0x80,
+                                0x32};
         umockdev_testbed_set_attribute_binary(m_testbed, path, "descriptors", descriptors, sizeof descriptors);
         const QString sysfsPath = QString::fromUtf8(path);
         g_free(path);
@@ -71,8 +96,8 @@ public:
     // unless `withNode` is false. Returns the HID device's sysfs path.
     QString addHidraw(const QString &node, const QString &hidName, bool withNode = true)
     {
-        gchar *hid = umockdev_testbed_add_device(m_testbed, "hid", hidName.toUtf8().constData(), nullptr, nullptr,
-                                                 nullptr);
+        gchar *hid =
+                umockdev_testbed_add_device(m_testbed, "hid", hidName.toUtf8().constData(), nullptr, nullptr, nullptr);
         gchar *raw = umockdev_testbed_add_device(m_testbed, "hidraw", node.toUtf8().constData(), hid, nullptr,
                                                  "DEVNAME", node.toUtf8().constData(), nullptr);
         const QString hidPath = QString::fromUtf8(hid);

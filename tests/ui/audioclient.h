@@ -7,8 +7,8 @@
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/telephony/devicelist.h"
-#include "service/connectionservice.h"
 #include "service/audio/deviceservice.h"
+#include "service/connectionservice.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/testsipstack.h"
 #include "ui/audio/desktopaudiocontroller.h"
@@ -28,8 +28,7 @@ public:
     Client(const QString &dir, const QSharedPointer<vx::TestSipStackScript> &script,
            const QJsonObject &stored = QJsonObject())
         : Client(dir, vx::TestSipStack::factory(script), stored)
-    {
-    }
+    {}
 
     Client(const QString &dir, vx::SipStackFactory stackFactory, const QJsonObject &stored = QJsonObject())
         : fixture(dir)
@@ -119,4 +118,3 @@ public:
     ui::DesktopAudioController *controller = nullptr;
     ui::ToastController *toasts = nullptr;
 };
-

@@ -6,10 +6,10 @@
 #include <QtTest>
 
 #include "data/toast.h"
+#include "logcapture.h"
 #include "service/connection/transportstatemachine.h"
 #include "ui/clientcontroller.h"
 #include "ui/toastmodel.h"
-#include "logcapture.h"
 #include "uifixture.h"
 
 using ui::ClientController;
@@ -231,8 +231,7 @@ private slots:
         QVERIFY(url.isValid());
         QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("clientid")),
                  service::SettingsStore::installationId().toString(QUuid::WithBraces));
-        m_controller->setCurrentLanguage(language == QLatin1String("de") ? QStringLiteral("en")
-                                                                          : QStringLiteral("de"));
+        m_controller->setCurrentLanguage(language == QLatin1String("de") ? QStringLiteral("en") : QStringLiteral("de"));
         QVERIFY(m_controller->createFeedbackUrl().adjusted(QUrl::RemoveQuery) != url.adjusted(QUrl::RemoveQuery));
     }
 

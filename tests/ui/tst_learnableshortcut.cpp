@@ -63,11 +63,16 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("sequence");
-        QTest::newRow("ctrl shift letter") << "ctrl+shift+d" << "Ctrl+Shift+D";
-        QTest::newRow("alt digit") << "alt+4" << "Alt+4";
-        QTest::newRow("function key") << "F7" << "F7";
-        QTest::newRow("all modifiers") << "super+ctrl+alt+shift+k" << "Meta+Ctrl+Alt+Shift+K";
-        QTest::newRow("page down") << "ctrl+Next" << "Ctrl+page down";
+        QTest::newRow("ctrl shift letter") << "ctrl+shift+d"
+                                           << "Ctrl+Shift+D";
+        QTest::newRow("alt digit") << "alt+4"
+                                   << "Alt+4";
+        QTest::newRow("function key") << "F7"
+                                      << "F7";
+        QTest::newRow("all modifiers") << "super+ctrl+alt+shift+k"
+                                       << "Meta+Ctrl+Alt+Shift+K";
+        QTest::newRow("page down") << "ctrl+Next"
+                                   << "Ctrl+page down";
     }
 
     void recordsAModifiedKey()

@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "cmd/location/locationlist.h"
-#include "data/chat/conversation.h"
-#include "data/rosteruser.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/devicelist.h"
+#include "data/chat/conversation.h"
 #include "data/linekeys/doorbell.h"
+#include "data/rosteruser.h"
+#include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
 #include "logcapture.h"
 #include "ui/toastmodel.h"
@@ -97,24 +97,56 @@ private slots:
         QTest::addColumn<QRect>("activeScreen");
         const QRect left(0, 0, 1920, 1080);
         const QRect right(1920, 0, 1280, 1024);
-        QTest::newRow("nothing stored") << "" << "" << "" << "" << "" << QRect(319, 179, 1280, 720) << left;
-        QTest::newRow("second screen centred") << "1000" << "800" << "1" << "" << ""
-                                               << QRect(2059, 111, 1000, 800) << right;
-        QTest::newRow("stored position") << "800" << "600" << "1" << "2100" << "50" << QRect(2100, 50, 800, 600)
-                                         << right;
-        QTest::newRow("screen index too high") << "800" << "600" << "5" << "" << "" << QRect(559, 239, 800, 600)
-                                               << left;
-        QTest::newRow("screen index negative") << "800" << "600" << "-1" << "" << "" << QRect(559, 239, 800, 600)
-                                               << left;
-        QTest::newRow("screen index text") << "800" << "600" << "abc" << "" << "" << QRect(559, 239, 800, 600)
-                                           << left;
-        QTest::newRow("width text") << "abc" << "600" << "0" << "" << "" << QRect(959, 239, 0, 600) << left;
-        QTest::newRow("centre off every screen") << "1280" << "720" << "0" << "5000" << "5000"
-                                                 << QRect(959, 539, 1280, 720) << left;
-        QTest::newRow("centre on another screen") << "800" << "600" << "0" << "2000" << "100"
-                                                  << QRect(959, 539, 800, 600) << left;
-        QTest::newRow("number too big") << "99999999999" << "600" << "0" << "" << "" << QRect(959, 239, 0, 600)
-                                        << left;
+        QTest::newRow("nothing stored") << ""
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "" << QRect(319, 179, 1280, 720) << left;
+        QTest::newRow("second screen centred") << "1000"
+                                               << "800"
+                                               << "1"
+                                               << ""
+                                               << "" << QRect(2059, 111, 1000, 800) << right;
+        QTest::newRow("stored position") << "800"
+                                         << "600"
+                                         << "1"
+                                         << "2100"
+                                         << "50" << QRect(2100, 50, 800, 600) << right;
+        QTest::newRow("screen index too high") << "800"
+                                               << "600"
+                                               << "5"
+                                               << ""
+                                               << "" << QRect(559, 239, 800, 600) << left;
+        QTest::newRow("screen index negative") << "800"
+                                               << "600"
+                                               << "-1"
+                                               << ""
+                                               << "" << QRect(559, 239, 800, 600) << left;
+        QTest::newRow("screen index text") << "800"
+                                           << "600"
+                                           << "abc"
+                                           << ""
+                                           << "" << QRect(559, 239, 800, 600) << left;
+        QTest::newRow("width text") << "abc"
+                                    << "600"
+                                    << "0"
+                                    << ""
+                                    << "" << QRect(959, 239, 0, 600) << left;
+        QTest::newRow("centre off every screen") << "1280"
+                                                 << "720"
+                                                 << "0"
+                                                 << "5000"
+                                                 << "5000" << QRect(959, 539, 1280, 720) << left;
+        QTest::newRow("centre on another screen") << "800"
+                                                  << "600"
+                                                  << "0"
+                                                  << "2000"
+                                                  << "100" << QRect(959, 539, 800, 600) << left;
+        QTest::newRow("number too big") << "99999999999"
+                                        << "600"
+                                        << "0"
+                                        << ""
+                                        << "" << QRect(959, 239, 0, 600) << left;
     }
 
     void geometryIsLoadedAndPlacedOnAScreen()
@@ -403,7 +435,8 @@ private slots:
         if (secondPress < 475)
             QCOMPARE(unblockedAt.size(), 1);
         // A coarse half-second timer may fire up to 5 % early.
-        QVERIFY2(unblockedAt.last() - secondPress >= 475, qPrintable(QString::number(unblockedAt.last() - secondPress)));
+        QVERIFY2(unblockedAt.last() - secondPress >= 475,
+                 qPrintable(QString::number(unblockedAt.last() - secondPress)));
     }
 
     void overrideCursorOfTheSameShapeIsOneLayer()
@@ -454,11 +487,13 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("logged");
         QTest::newRow("mailto with files")
-            << "mailto:anna@example.org?subject=Hi%20there&attach=/etc/passwd&Attachment=file:///home/a/.ssh/id_rsa"
-               "&body=Text&file=x"
-            << "mailto:anna@example.org?subject=Hi%20there&body=Text" << "mailto:…";
+                << "mailto:anna@example.org?subject=Hi%20there&attach=/etc/passwd&Attachment=file:///home/a/.ssh/id_rsa"
+                   "&body=Text&file=x"
+                << "mailto:anna@example.org?subject=Hi%20there&body=Text"
+                << "mailto:…";
         QTest::newRow("mailto with only a file") << "mailto:anna@example.org?attach=/etc/passwd"
-                                                 << "mailto:anna@example.org" << "mailto:…";
+                                                 << "mailto:anna@example.org"
+                                                 << "mailto:…";
         QTest::newRow("mailto with headers") << "mailto:?to=a@example.org&cc=b@example.org&bcc=c@example.org"
                                              << "mailto:?to=a@example.org&cc=b@example.org&bcc=c@example.org"
                                              << "mailto:…";
@@ -487,8 +522,8 @@ private slots:
         for (const LogCapture::Line &line : lines)
             messages << line.message;
         QVERIFY2(messages.contains(QStringLiteral("Open url externally: ") + logged), qPrintable(messages.join(u'\n')));
-        for (const QString &secret : {QStringLiteral("passwd"), QStringLiteral("Anna"), QStringLiteral("0301234"),
-                                      QStringLiteral("anna@")})
+        for (const QString &secret :
+             {QStringLiteral("passwd"), QStringLiteral("Anna"), QStringLiteral("0301234"), QStringLiteral("anna@")})
             QVERIFY2(!messages.join(u'\n').contains(secret), qPrintable(secret));
     }
 
@@ -502,7 +537,7 @@ private slots:
     void rosterEntriesOpenTheirDetails()
     {
         m_fixture->account()->roster()->addItem(
-            data::ExtensionSwitch::create(QStringLiteral("extensionswitches/extensionswitch-4")));
+                data::ExtensionSwitch::create(QStringLiteral("extensionswitches/extensionswitch-4")));
         m_fixture->account()->roster()->addItem(data::Doorbell::create(QStringLiteral("doorbells/doorbell-2")));
         QSignalSpy extension(m_controller.data(), &MainFormController::openExtensionSwitchDetails);
         QSignalSpy doorbell(m_controller.data(), &MainFormController::openDoorbellDetails);
@@ -513,7 +548,8 @@ private slots:
         QCOMPARE(doorbell.count(), 1);
         auto roster = m_fixture->get<ui::RosterController>();
         QVERIFY(roster->selectedExtensionSwitch().item());
-        QCOMPARE(roster->selectedExtensionSwitch().item()->name(), QStringLiteral("extensionswitches/extensionswitch-4"));
+        QCOMPARE(roster->selectedExtensionSwitch().item()->name(),
+                 QStringLiteral("extensionswitches/extensionswitch-4"));
         QVERIFY(roster->selectedDoorbell().item());
         QCOMPARE(roster->selectedDoorbell().item()->name(), QStringLiteral("doorbells/doorbell-2"));
     }
@@ -623,25 +659,35 @@ private slots:
         QTest::addColumn<QString>("opened");
         const QList<int> ringing{P::Ringing};
         const QList<bool> in{false};
-        QTest::newRow("no device, ringing call") << "" << "" << ringing << in << false << "nophone";
-        QTest::newRow("no device, idle") << "" << "" << QList<int>{} << QList<bool>{} << false << "nophone";
-        QTest::newRow("gsm-only selected, asked for idle") << "gsm" << "NoCallActiveView" << ringing << in << false
-                                                           << "nophone";
-        QTest::newRow("asked for no phone") << "desk" << "NoPhoneView" << ringing << in << false << "nophone";
-        QTest::newRow("asked for idle with a call") << "desk" << "NoCallActiveView" << ringing << in << false
-                                                    << "none";
-        QTest::newRow("no call") << "desk" << "" << QList<int>{} << QList<bool>{} << false << "none";
-        QTest::newRow("asked for waiting") << "desk" << "CallWaitingView" << QList<int>{P::Busy} << in << false
-                                           << "waiting";
-        QTest::newRow("second inbound ringing") << "desk" << "" << QList<int>{P::Busy, P::Ringing}
-                                                << QList<bool>{false, false} << false << "waiting";
-        QTest::newRow("inbound ringing while idle") << "desk" << "" << ringing << in << false << "incoming";
-        QTest::newRow("asked for incoming while busy") << "desk" << "IncomingCallView" << QList<int>{P::Busy} << in
-                                                       << false << "incoming";
-        QTest::newRow("held and outbound ringing") << "desk" << "" << QList<int>{P::Hold, P::Ringing}
-                                                   << QList<bool>{false, true} << false << "active";
-        QTest::newRow("doorbell ringing") << "desk" << "" << ringing << in << true << "doorbell";
-        QTest::newRow("busy") << "desk" << "" << QList<int>{P::Busy} << in << false << "active";
+        QTest::newRow("no device, ringing call") << ""
+                                                 << "" << ringing << in << false << "nophone";
+        QTest::newRow("no device, idle") << ""
+                                         << "" << QList<int>{} << QList<bool>{} << false << "nophone";
+        QTest::newRow("gsm-only selected, asked for idle") << "gsm"
+                                                           << "NoCallActiveView" << ringing << in << false << "nophone";
+        QTest::newRow("asked for no phone") << "desk"
+                                            << "NoPhoneView" << ringing << in << false << "nophone";
+        QTest::newRow("asked for idle with a call") << "desk"
+                                                    << "NoCallActiveView" << ringing << in << false << "none";
+        QTest::newRow("no call") << "desk"
+                                 << "" << QList<int>{} << QList<bool>{} << false << "none";
+        QTest::newRow("asked for waiting") << "desk"
+                                           << "CallWaitingView" << QList<int>{P::Busy} << in << false << "waiting";
+        QTest::newRow("second inbound ringing")
+                << "desk"
+                << "" << QList<int>{P::Busy, P::Ringing} << QList<bool>{false, false} << false << "waiting";
+        QTest::newRow("inbound ringing while idle") << "desk"
+                                                    << "" << ringing << in << false << "incoming";
+        QTest::newRow("asked for incoming while busy")
+                << "desk"
+                << "IncomingCallView" << QList<int>{P::Busy} << in << false << "incoming";
+        QTest::newRow("held and outbound ringing")
+                << "desk"
+                << "" << QList<int>{P::Hold, P::Ringing} << QList<bool>{false, true} << false << "active";
+        QTest::newRow("doorbell ringing") << "desk"
+                                          << "" << ringing << in << true << "doorbell";
+        QTest::newRow("busy") << "desk"
+                              << "" << QList<int>{P::Busy} << in << false << "active";
     }
 
     void callViewRulesDecideInOrder()
@@ -692,8 +738,8 @@ private slots:
         QSignalSpy foreground(m_controller.data(), &MainFormController::doorbellToForeground);
         QSignalSpy active(m_controller.data(), &MainFormController::openCallActiveView);
         m_controller->openCallView(requested);
-        const QHash<QString, int> counts{{"nophone", int(noPhone.count())},    {"none", int(none.count())},
-                                         {"waiting", int(waiting.count())},    {"incoming", int(incoming.count())},
+        const QHash<QString, int> counts{{"nophone", int(noPhone.count())},       {"none", int(none.count())},
+                                         {"waiting", int(waiting.count())},       {"incoming", int(incoming.count())},
                                          {"doorbell", int(doorbellView.count())}, {"active", int(active.count())}};
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             QVERIFY2(it.value() == (it.key() == opened ? 1 : 0), qPrintable(it.key()));

@@ -68,12 +68,18 @@ private slots:
     {
         QTest::addColumn<QString>("productVersion");
         QTest::addColumn<QString>("written");
-        QTest::newRow("leading zero") << "24.04" << "24.4";
-        QTest::newRow("plain") << "12" << "12";
-        QTest::newRow("trailing text") << "11.7 (bullseye)" << "11.7";
-        QTest::newRow("not a number") << "rolling" << "";
-        QTest::newRow("unknown") << "unknown" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("leading zero") << "24.04"
+                                      << "24.4";
+        QTest::newRow("plain") << "12"
+                               << "12";
+        QTest::newRow("trailing text") << "11.7 (bullseye)"
+                                       << "11.7";
+        QTest::newRow("not a number") << "rolling"
+                                      << "";
+        QTest::newRow("unknown") << "unknown"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void productVersionAsTheUserAgentWritesIt()
@@ -88,7 +94,7 @@ private slots:
         const QString os = PlatformController::normalizedOsVersion(QSysInfo::productVersion());
         const QString language = m_fixture->get<ui::ClientController>()->currentLanguage();
         const QString prefix = QStringLiteral("vesmor_Client / 00.00.00 (linux %1 %2) %3 ")
-                                   .arg(os, QSysInfo::currentCpuArchitecture(), installationId());
+                                       .arg(os, QSysInfo::currentCpuArchitecture(), installationId());
         // Two blanks while no user information has arrived.
         QCOMPARE(m_controller->userAgent(QStringLiteral("00.00.00")), prefix + QStringLiteral(" ") + language);
 
@@ -98,17 +104,21 @@ private slots:
         // A per-cent sign in a value is not substituted again.
         QCOMPARE(m_controller->userAgent(QStringLiteral("120.R5110_abc0c33ae")),
                  QString(prefix).replace(QStringLiteral("00.00.00"), QStringLiteral("120.R5110_abc0c33ae"))
-                     + QStringLiteral("appliance-%1 ") + language);
+                         + QStringLiteral("appliance-%1 ") + language);
     }
 
     void toLocalPath_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("path");
-        QTest::newRow("file URL") << "file:///tmp/a b.txt" << "/tmp/a b.txt";
-        QTest::newRow("encoded file URL") << "file:///tmp/a%20b.txt" << "/tmp/a b.txt";
-        QTest::newRow("relative text") << "docs/a.txt" << "";
-        QTest::newRow("web address") << "https://vesmor.net/a.txt" << "";
+        QTest::newRow("file URL") << "file:///tmp/a b.txt"
+                                  << "/tmp/a b.txt";
+        QTest::newRow("encoded file URL") << "file:///tmp/a%20b.txt"
+                                          << "/tmp/a b.txt";
+        QTest::newRow("relative text") << "docs/a.txt"
+                                       << "";
+        QTest::newRow("web address") << "https://vesmor.net/a.txt"
+                                     << "";
     }
 
     void toLocalPath()

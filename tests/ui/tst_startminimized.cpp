@@ -1,9 +1,9 @@
-#include <atomic>
-#include <thread>
-
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 #include "service/ipcservice.h"
 #include "ui/desktop/systemtraycontroller.h"

@@ -223,9 +223,12 @@ private slots:
         QTest::newRow("alias active") << "airplanemode_active" << e("E195");
         QTest::newRow("first name") << "10k" << e("E951");
         QTest::newRow("last name") << "zoom_out_map" << e("E56B");
-        QTest::newRow("other case") << "Phone_outgoing" << "ERR";
-        QTest::newRow("empty") << "" << "ERR";
-        QTest::newRow("dropped ligature") << "screenshot_monitor" << "ERR";
+        QTest::newRow("other case") << "Phone_outgoing"
+                                    << "ERR";
+        QTest::newRow("empty") << ""
+                               << "ERR";
+        QTest::newRow("dropped ligature") << "screenshot_monitor"
+                                          << "ERR";
     }
 
     void iconNamesGiveTheirGlyph()
@@ -288,14 +291,21 @@ private slots:
         QTest::addColumn<QStringList>("recent");
         const QString smile = e("1F642");
         QTest::newRow("two forms") << ":-) :)" << smile + u' ' + smile << QStringList{smile};
-        QTest::newRow("two spaces") << "hello  world" << "hello  world" << QStringList();
+        QTest::newRow("two spaces") << "hello  world"
+                                    << "hello  world" << QStringList();
         QTest::newRow("leading and trailing") << " :D " << u' ' + e("1F601") + u' ' << QStringList{e("1F601")};
-        QTest::newRow("web address") << "http://a.b/:) www.x.de/;)" << "http://a.b/:) www.x.de/;)" << QStringList();
-        QTest::newRow("capital WWW") << "WWW:)" << "WWW" + smile << QStringList{smile};
-        QTest::newRow("inside a word") << "word:Pmore" << "word" + e("1F61B") + "more" << QStringList{e("1F61B")};
-        QTest::newRow("line break") << "a:(\nb" << "a" + e("1F641") + "\nb" << QStringList{e("1F641")};
-        QTest::newRow("no emoticon") << ":/ ;" << ":/ ;" << QStringList();
-        QTest::newRow("empty") << "" << "" << QStringList();
+        QTest::newRow("web address") << "http://a.b/:) www.x.de/;)"
+                                     << "http://a.b/:) www.x.de/;)" << QStringList();
+        QTest::newRow("capital WWW") << "WWW:)"
+                                     << "WWW" + smile << QStringList{smile};
+        QTest::newRow("inside a word") << "word:Pmore"
+                                       << "word" + e("1F61B") + "more" << QStringList{e("1F61B")};
+        QTest::newRow("line break") << "a:(\nb"
+                                    << "a" + e("1F641") + "\nb" << QStringList{e("1F641")};
+        QTest::newRow("no emoticon") << ":/ ;"
+                                     << ":/ ;" << QStringList();
+        QTest::newRow("empty") << ""
+                               << "" << QStringList();
     }
 
     void translateEmojis()
@@ -357,15 +367,18 @@ private slots:
         QTest::addColumn<bool>("detect");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("html, no detection") << false << false << "a < b" << "a &lt; b";
+        QTest::newRow("html, no detection") << false << false << "a < b"
+                                            << "a &lt; b";
         QTest::newRow("markdown, no detection") << true << false << "a < b https://x.de"
                                                 << "a &lt; b https://x.de";
         QTest::newRow("html, detection") << false << true << "see https://x.de/a?b=1&c"
                                          << util::FileUtil::linkifyHtml("see https://x.de/a?b=1&c", "#LINK");
         QTest::newRow("markdown, detection") << true << true << "see https://x.de or 0301234567"
                                              << util::FileUtil::linkifyMarkdown("see https://x.de or 0301234567");
-        QTest::newRow("markdown, empty") << true << true << "" << "";
-        QTest::newRow("html, empty") << false << true << "" << "";
+        QTest::newRow("markdown, empty") << true << true << ""
+                                         << "";
+        QTest::newRow("html, empty") << false << true << ""
+                                     << "";
     }
 
     void convertFollowsFlagAndDetection()
@@ -536,8 +549,8 @@ private slots:
             QGuiApplication::setFont(font);
             const int width = converted(m_converter->fromConvertedText(body)).textWidth;
             const int expected = markdownWidth(body);
-            QVERIFY2(width == expected, qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                                       .arg(font.toString()).arg(width).arg(expected)));
+            QVERIFY2(width == expected,
+                     qPrintable(QStringLiteral("%1: %2 instead of %3").arg(font.toString()).arg(width).arg(expected)));
         }
     }
 
@@ -547,18 +560,26 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("image") << "![x](http://evil.example/a.png)" << "!x";
-        QTest::newRow("raw image tag") << "<img src=\"http://evil.example/a.png\">" << "<img src=\"http://evil.example/a.png\">";
-        QTest::newRow("raw bold tag") << "a <b>b</b>" << "a <b>b</b>";
-        QTest::newRow("escaped by the sender") << "\\<b> and \\![y](http://e.example/b.png)" << "<b> and !y";
-        QTest::newRow("escaped backslash") << "\\\\<b>x</b>" << "\\<b>x</b>";
-        QTest::newRow("exclamation") << "wow! [a](https://x.de)!" << "wow! a!";
+        QTest::newRow("image") << "![x](http://evil.example/a.png)"
+                               << "!x";
+        QTest::newRow("raw image tag") << "<img src=\"http://evil.example/a.png\">"
+                                       << "<img src=\"http://evil.example/a.png\">";
+        QTest::newRow("raw bold tag") << "a <b>b</b>"
+                                      << "a <b>b</b>";
+        QTest::newRow("escaped by the sender") << "\\<b> and \\![y](http://e.example/b.png)"
+                                               << "<b> and !y";
+        QTest::newRow("escaped backslash") << "\\\\<b>x</b>"
+                                           << "\\<b>x</b>";
+        QTest::newRow("exclamation") << "wow! [a](https://x.de)!"
+                                     << "wow! a!";
         // An address without host takes the reference in as it stands; an
         // escape it took in the same way let the image through.
         QTest::newRow("image after a bare address") << "see http://![x](https://e.example/c.png)"
                                                     << "see http://&#33;x";
-        QTest::newRow("image after an address") << "see www.x.de![x](https://e.example/c.png)" << "see www.x.de!x";
-        QTest::newRow("tag after a bare address") << "see http://<b>b</b>" << "see http://&lt;b>b</b>";
+        QTest::newRow("image after an address") << "see www.x.de![x](https://e.example/c.png)"
+                                                << "see www.x.de!x";
+        QTest::newRow("tag after a bare address") << "see http://<b>b</b>"
+                                                  << "see http://&lt;b>b</b>";
     }
 
     void receivedMarkdownRendersNoHtmlAndNoImage()
@@ -584,11 +605,16 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("international") << "+49 (30) 123-456" << "004930123456";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("no digits") << "abc *#" << "";
-        QTest::newRow("plus after space") << " +49 30" << "4930";
-        QTest::newRow("plus inside") << "12+34" << "1234";
+        QTest::newRow("international") << "+49 (30) 123-456"
+                                       << "004930123456";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no digits") << "abc *#"
+                                   << "";
+        QTest::newRow("plus after space") << " +49 30"
+                                          << "4930";
+        QTest::newRow("plus inside") << "12+34"
+                                     << "1234";
         QTest::newRow("arabic-indic digits kept") << QStringLiteral("+٤٩١") << QStringLiteral("00٤٩١");
     }
 
@@ -604,19 +630,36 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("format 00") << "formatNumber" << "00493012345678" << "+49 30 12345678";
-        QTest::newRow("format plus unchanged") << "formatNumber" << "+493012345678" << "+493012345678";
-        QTest::newRow("format short 00") << "formatNumber" << "0049" << "0049";
-        QTest::newRow("location") << "formatNumberWithLocation" << "00493012345678"
+        QTest::newRow("format 00") << "formatNumber"
+                                   << "00493012345678"
+                                   << "+49 30 12345678";
+        QTest::newRow("format plus unchanged") << "formatNumber"
+                                               << "+493012345678"
+                                               << "+493012345678";
+        QTest::newRow("format short 00") << "formatNumber"
+                                         << "0049"
+                                         << "0049";
+        QTest::newRow("location") << "formatNumberWithLocation"
+                                  << "00493012345678"
                                   << "+49 30 12345678 (Berlin, Germany)";
-        QTest::newRow("location unknown") << "formatNumberWithLocation" << "12345" << "12345";
-        QTest::newRow("canonical extension") << "canonicalizeAndFormatNumber" << "  123 " << "123";
-        QTest::newRow("canonical unformattable") << "canonicalizeAndFormatNumber" << " 12345 " << " 12345 ";
-        QTest::newRow("canonical plus") << "canonicalizeAndFormatNumber" << " +49 30 12345678"
+        QTest::newRow("location unknown") << "formatNumberWithLocation"
+                                          << "12345"
+                                          << "12345";
+        QTest::newRow("canonical extension") << "canonicalizeAndFormatNumber"
+                                             << "  123 "
+                                             << "123";
+        QTest::newRow("canonical unformattable") << "canonicalizeAndFormatNumber"
+                                                 << " 12345 "
+                                                 << " 12345 ";
+        QTest::newRow("canonical plus") << "canonicalizeAndFormatNumber"
+                                        << " +49 30 12345678"
                                         << "+49 30 12345678 (Berlin, Germany)";
-        QTest::newRow("cleanup international") << "cleanupAndFormatNumber" << "+49 30 12345678"
+        QTest::newRow("cleanup international") << "cleanupAndFormatNumber"
+                                               << "+49 30 12345678"
                                                << "+49 30 12345678";
-        QTest::newRow("cleanup extension") << "cleanupAndFormatNumber" << " 1234 " << "1234";
+        QTest::newRow("cleanup extension") << "cleanupAndFormatNumber"
+                                           << " 1234 "
+                                           << "1234";
     }
 
     void formatNumbers()
@@ -625,8 +668,8 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, expected);
         QString result;
-        QVERIFY(QMetaObject::invokeMethod(m_converter, operation.toLatin1().constData(),
-                                          Q_RETURN_ARG(QString, result), Q_ARG(QString, input)));
+        QVERIFY(QMetaObject::invokeMethod(m_converter, operation.toLatin1().constData(), Q_RETURN_ARG(QString, result),
+                                          Q_ARG(QString, input)));
         QCOMPARE(result, expected);
     }
 
@@ -643,17 +686,17 @@ private slots:
         };
         QHash<QString, QList<Case>> cases;
         cases[QStringLiteral("de_DE")] = {
-            {"030 12345678", "0 30 12345678", "0 30 12345678 (Berlin, Germany)"},
-            {"30 12345678", " 30 12345678", " 30 12345678 (Berlin, Germany)"},
-            {"0044 20 12345678", "+44 20 12345678", nullptr},
+                {"030 12345678", "0 30 12345678", "0 30 12345678 (Berlin, Germany)"},
+                {"30 12345678", " 30 12345678", " 30 12345678 (Berlin, Germany)"},
+                {"0044 20 12345678", "+44 20 12345678", nullptr},
         };
         cases[QStringLiteral("en_US")] = {
-            {"(212) 555-0100", " 212 555 0100", nullptr},
-            {"0049 30 12345678", "+49 30 12345678", "+49 30 12345678 (Berlin, Germany)"},
+                {"(212) 555-0100", " 212 555 0100", nullptr},
+                {"0049 30 12345678", "+49 30 12345678", "+49 30 12345678 (Berlin, Germany)"},
         };
         cases[QStringLiteral("C")] = {
-            {"030 1234-5678", "03012345678", "03012345678"},
-            {"(030) 12345678", "03012345678", "03012345678"},
+                {"030 1234-5678", "03012345678", "03012345678"},
+                {"(030) 12345678", "03012345678", "03012345678"},
         };
         if (!cases.contains(locale))
             QSKIP(qPrintable(QStringLiteral("no cases for the locale %1").arg(locale)));
@@ -661,8 +704,7 @@ private slots:
             const QString number = QString::fromLatin1(c.number);
             QCOMPARE(m_converter->cleanupAndFormatNumber(number), QString::fromLatin1(c.formatted));
             if (c.withLocation) {
-                QCOMPARE(m_converter->cleanupAndFormatNumberWithLocation(number),
-                         QString::fromUtf8(c.withLocation));
+                QCOMPARE(m_converter->cleanupAndFormatNumberWithLocation(number), QString::fromUtf8(c.withLocation));
             }
         }
     }
@@ -671,14 +713,22 @@ private slots:
     {
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("59") << "59" << "59 sec";
-        QTest::newRow("60") << "60" << "1 min 0 sec";
-        QTest::newRow("3599") << "3599" << "59 min 59 sec";
-        QTest::newRow("3600") << "3600" << "1 hours 0 min 0 sec";
-        QTest::newRow("90061") << "90061" << "25 hours 1 min 1 sec";
-        QTest::newRow("no number") << "abc" << "0 sec";
-        QTest::newRow("negative") << "-5" << "0 sec";
-        QTest::newRow("empty") << "" << "0 sec";
+        QTest::newRow("59") << "59"
+                            << "59 sec";
+        QTest::newRow("60") << "60"
+                            << "1 min 0 sec";
+        QTest::newRow("3599") << "3599"
+                              << "59 min 59 sec";
+        QTest::newRow("3600") << "3600"
+                              << "1 hours 0 min 0 sec";
+        QTest::newRow("90061") << "90061"
+                               << "25 hours 1 min 1 sec";
+        QTest::newRow("no number") << "abc"
+                                   << "0 sec";
+        QTest::newRow("negative") << "-5"
+                                  << "0 sec";
+        QTest::newRow("empty") << ""
+                               << "0 sec";
     }
 
     void durations()
@@ -693,17 +743,39 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("single line") << "toSingleLine" << "one\ntwo\tthree" << "one two three";
-        QTest::newRow("single line crlf") << "toSingleLine" << "a\r\nb" << "a b";
-        QTest::newRow("markdown single line") << "toPlainTextSingleLine" << "one\n\ntwo" << "onetwo";
-        QTest::newRow("emphasis") << "toPlainTextSingleLine" << "**bold** and *it*" << "bold and it";
-        QTest::newRow("apostrophe") << "toPlainTextSingleLine" << "O'Brien" << "O'Brien";
-        QTest::newRow("ampersand") << "toPlainTextSingleLine" << "Smith & Sons; \"Ltd\"" << "Smith & Sons; \"Ltd\"";
-        QTest::newRow("tab") << "toPlainTextSingleLine" << "a\tb" << "ab";
-        QTest::newRow("cleaned apostrophe") << "toCleanedText" << "  O'Brien " << "O'Brien";
-        QTest::newRow("cleaned ampersand") << "toCleanedText" << "\tSmith & Sons\n" << "Smith & Sons";
-        QTest::newRow("cleaned tag") << "toCleanedText" << " a <b> c " << "a <b> c";
-        QTest::newRow("html") << "toPlainText" << "<p>a&amp;b</p><p>c&nbsp;d</p>" << "a&b\nc d";
+        QTest::newRow("single line") << "toSingleLine"
+                                     << "one\ntwo\tthree"
+                                     << "one two three";
+        QTest::newRow("single line crlf") << "toSingleLine"
+                                          << "a\r\nb"
+                                          << "a b";
+        QTest::newRow("markdown single line") << "toPlainTextSingleLine"
+                                              << "one\n\ntwo"
+                                              << "onetwo";
+        QTest::newRow("emphasis") << "toPlainTextSingleLine"
+                                  << "**bold** and *it*"
+                                  << "bold and it";
+        QTest::newRow("apostrophe") << "toPlainTextSingleLine"
+                                    << "O'Brien"
+                                    << "O'Brien";
+        QTest::newRow("ampersand") << "toPlainTextSingleLine"
+                                   << "Smith & Sons; \"Ltd\""
+                                   << "Smith & Sons; \"Ltd\"";
+        QTest::newRow("tab") << "toPlainTextSingleLine"
+                             << "a\tb"
+                             << "ab";
+        QTest::newRow("cleaned apostrophe") << "toCleanedText"
+                                            << "  O'Brien "
+                                            << "O'Brien";
+        QTest::newRow("cleaned ampersand") << "toCleanedText"
+                                           << "\tSmith & Sons\n"
+                                           << "Smith & Sons";
+        QTest::newRow("cleaned tag") << "toCleanedText"
+                                     << " a <b> c "
+                                     << "a <b> c";
+        QTest::newRow("html") << "toPlainText"
+                              << "<p>a&amp;b</p><p>c&nbsp;d</p>"
+                              << "a&b\nc d";
     }
 
     void plainText()
@@ -712,8 +784,8 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, expected);
         QString result;
-        QVERIFY(QMetaObject::invokeMethod(m_converter, operation.toLatin1().constData(),
-                                          Q_RETURN_ARG(QString, result), Q_ARG(QString, input)));
+        QVERIFY(QMetaObject::invokeMethod(m_converter, operation.toLatin1().constData(), Q_RETURN_ARG(QString, result),
+                                          Q_ARG(QString, input)));
         QCOMPARE(result, expected);
     }
 };

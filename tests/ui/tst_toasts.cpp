@@ -2,11 +2,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "logcapture.h"
 #include "data/chat/conversation.h"
-#include "uifixture.h"
+#include "logcapture.h"
 #include "ui/toastmodel.h"
 #include "ui/toastproxymodel.h"
+#include "uifixture.h"
 
 Q_LOGGING_CATEGORY(lcRaiser, "test.Raiser")
 
@@ -220,11 +220,21 @@ private slots:
         LogCapture log;
         const QString text = QStringLiteral("kind");
         switch (type) {
-        case Toast::Success: m_controller->success(lcRaiser(), text); break;
-        case Toast::Info: m_controller->info(lcRaiser(), text); break;
-        case Toast::Warning: m_controller->warning(lcRaiser(), text); break;
-        case Toast::Error: m_controller->error(lcRaiser(), text, QString(), 5000, persistent); break;
-        default: m_controller->critical(lcRaiser(), text); break;
+        case Toast::Success:
+            m_controller->success(lcRaiser(), text);
+            break;
+        case Toast::Info:
+            m_controller->info(lcRaiser(), text);
+            break;
+        case Toast::Warning:
+            m_controller->warning(lcRaiser(), text);
+            break;
+        case Toast::Error:
+            m_controller->error(lcRaiser(), text, QString(), 5000, persistent);
+            break;
+        default:
+            m_controller->critical(lcRaiser(), text);
+            break;
         }
         const ToastPtr toast = m_controller->toasts()->toastList().constLast();
         QCOMPARE(toast->type(), type);
@@ -310,9 +320,11 @@ private slots:
         m_controller->infoQml(QStringLiteral("SettingsView"), QStringLiteral("from qml"));
         m_controller->errorQml(QString(), QStringLiteral("anonymous"));
         QCOMPARE(log.count(QStringLiteral("controller.ToastController"),
-                           QStringLiteral("[Toast QML:SettingsView] from qml"), QtInfoMsg), 1);
+                           QStringLiteral("[Toast QML:SettingsView] from qml"), QtInfoMsg),
+                 1);
         QCOMPARE(log.count(QStringLiteral("controller.ToastController"), QStringLiteral("[Toast] anonymous"),
-                           QtCriticalMsg), 1);
+                           QtCriticalMsg),
+                 1);
         QCOMPARE(m_controller->toasts()->toastList().constLast()->interval(), 5000);
         clearAll();
     }
@@ -321,7 +333,7 @@ private slots:
     {
         clearAll();
         emit m_fixture->account()->conversation()->couldNotSendFiles(
-            {QStringLiteral("a.txt"), QStringLiteral("b c.pdf")});
+                {QStringLiteral("a.txt"), QStringLiteral("b c.pdf")});
         QCOMPARE(messages(m_controller->toasts()), QStringList{QStringLiteral("Can not send a.txt, b c.pdf")});
         const auto toast = m_controller->toasts()->toastList().first();
         QCOMPARE(toast->type(), Toast::Warning);

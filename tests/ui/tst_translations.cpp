@@ -23,33 +23,54 @@ private slots:
         // The dispatcher's time-out, the store's full disk, +49 and +1 876
         // (a NANP territory) and +1 204 (Canada, a country rule), the
         // command line's value name, one and three participants.
-        QTest::newRow("en") << "en"
-                            << QStringList{"Request timeout", "Failed to store data, disk is nearly full", "Germany",
-                                           "Jamaica", "Canada", "arguments, eg dial,*100", "1 participant",
-                                           "3 participants"};
+        QTest::newRow("en") << "en" << QStringList{"Request timeout", "Failed to store data, disk is nearly full",
+                                                   "Germany",         "Jamaica",
+                                                   "Canada",          "arguments, eg dial,*100",
+                                                   "1 participant",   "3 participants"};
         QTest::newRow("de") << "de"
                             << QStringList{"Zeitüberschreitung der Anfrage",
                                            "Daten konnten nicht gespeichert werden, der Datenträger ist fast voll",
-                                           "Deutschland", "Jamaika", "Kanada", "Argumente, z. B. dial,*100",
-                                           "1 Teilnehmer", "3 Teilnehmer"};
+                                           "Deutschland",
+                                           "Jamaika",
+                                           "Kanada",
+                                           "Argumente, z. B. dial,*100",
+                                           "1 Teilnehmer",
+                                           "3 Teilnehmer"};
         QTest::newRow("fr") << "fr"
                             << QStringList{"Délai de la requête dépassé",
                                            "Impossible d'enregistrer les données, le disque est presque plein",
-                                           "Allemagne", "Jamaïque", "Canada", "arguments, par ex. dial,*100",
-                                           "1 participant", "3 participants"};
+                                           "Allemagne",
+                                           "Jamaïque",
+                                           "Canada",
+                                           "arguments, par ex. dial,*100",
+                                           "1 participant",
+                                           "3 participants"};
         QTest::newRow("es") << "es"
                             << QStringList{"Tiempo de espera de la solicitud agotado",
-                                           "No se pudieron guardar los datos, el disco está casi lleno", "Alemania",
-                                           "Jamaica", "Canadá", "argumentos, p. ej. dial,*100", "1 participante",
+                                           "No se pudieron guardar los datos, el disco está casi lleno",
+                                           "Alemania",
+                                           "Jamaica",
+                                           "Canadá",
+                                           "argumentos, p. ej. dial,*100",
+                                           "1 participante",
                                            "3 participantes"};
         QTest::newRow("it") << "it"
-                            << QStringList{"Timeout della richiesta", "Impossibile salvare i dati, il disco è quasi pieno",
-                                           "Germania", "Giamaica", "Canada", "argomenti, ad es. dial,*100",
-                                           "1 partecipante", "3 partecipanti"};
+                            << QStringList{"Timeout della richiesta",
+                                           "Impossibile salvare i dati, il disco è quasi pieno",
+                                           "Germania",
+                                           "Giamaica",
+                                           "Canada",
+                                           "argomenti, ad es. dial,*100",
+                                           "1 partecipante",
+                                           "3 partecipanti"};
         QTest::newRow("nl") << "nl"
                             << QStringList{"Time-out van het verzoek",
-                                           "Gegevens konden niet worden opgeslagen, de schijf is bijna vol", "Duitsland",
-                                           "Jamaica", "Canada", "argumenten, bijv. dial,*100", "1 deelnemer",
+                                           "Gegevens konden niet worden opgeslagen, de schijf is bijna vol",
+                                           "Duitsland",
+                                           "Jamaica",
+                                           "Canada",
+                                           "argumenten, bijv. dial,*100",
+                                           "1 deelnemer",
                                            "3 deelnemers"};
     }
 

@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(static_cast<QObject *>(mainForm), opened.at(0).at(0).value<QObject *>());
         QCOMPARE(mainForm->property("componentCompleted").toBool(), true);
         // The window follows the pane choice of the controller.
-        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->get<ui::MainFormController>()->layout(), QStringLiteral("MainLayout"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->get<ui::MainFormController>()->layout(), QStringLiteral("MainLayout"),
+                                  20000);
     }
 
     void openWindowMakesANewWindowEachTime()
@@ -148,18 +149,18 @@ private slots:
     {
         const data::AccountPtr account = m_fixture->registry->account();
         QQmlContext context(m_loader->engine()->rootContext());
-        context.setContextProperty(QStringLiteral("accountProxy"),
-                                   QVariant::fromValue(data::AccountQmlProxy(account)));
-        context.setContextProperty(QStringLiteral("userProxy"),
-                                   QVariant::fromValue(data::RosterUserQmlProxy(account.staticCast<data::RosterUser>())));
+        context.setContextProperty(QStringLiteral("accountProxy"), QVariant::fromValue(data::AccountQmlProxy(account)));
+        context.setContextProperty(QStringLiteral("userProxy"), QVariant::fromValue(data::RosterUserQmlProxy(
+                                                                        account.staticCast<data::RosterUser>())));
         QQmlComponent component(m_loader->engine());
-        component.setData("import QtQml\nimport net.vesmor.qmlProxy\nQtObject {\n"
-                          "  readonly property var contact: QmlProxyHelper.toContactQmlProxy(accountProxy).item\n"
-                          "  readonly property var rosterItem: QmlProxyHelper.toRosterItemQmlProxy(userProxy)\n"
-                          "  readonly property var itemContact: QmlProxyHelper.toContactQmlProxy(rosterItem).item\n"
-                          "  readonly property bool emptyEntry: QmlProxyHelper.emptyPhonebookEntryQmlProxy().item === null\n"
-                          "}",
-                          QUrl());
+        component.setData(
+                "import QtQml\nimport net.vesmor.qmlProxy\nQtObject {\n"
+                "  readonly property var contact: QmlProxyHelper.toContactQmlProxy(accountProxy).item\n"
+                "  readonly property var rosterItem: QmlProxyHelper.toRosterItemQmlProxy(userProxy)\n"
+                "  readonly property var itemContact: QmlProxyHelper.toContactQmlProxy(rosterItem).item\n"
+                "  readonly property bool emptyEntry: QmlProxyHelper.emptyPhonebookEntryQmlProxy().item === null\n"
+                "}",
+                QUrl());
         QScopedPointer<QObject> object(component.create(&context));
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("contact").value<QObject *>(), account.data());
@@ -180,7 +181,8 @@ private slots:
         row("net.vesmor.account", "Account", "Can't create Account from QML");
         row("net.vesmor.connectionState", "ConnectionState", "It's not possible to create instance of ConnectionState");
         row("net.vesmor.label", "Label", "It's not possible to create Label instance from QML");
-        row("net.vesmor.labelListModel", "LabelListModel", "It's not possible to create LabelListModel instance from QML");
+        row("net.vesmor.labelListModel", "LabelListModel",
+            "It's not possible to create LabelListModel instance from QML");
         row("net.vesmor.journalEntry", "JournalEntry", "It's not possible to create JournalEntry instance from QML");
         row("net.vesmor.journalAnnotation", "JournalAnnotation",
             "It's not possible to create JournalAnnotation instance from QML");
@@ -188,7 +190,8 @@ private slots:
         row("net.vesmor.sqlJournal", "SqlJournal", "It's not possible to create SqlJournal instance from QML");
         row("net.vesmor.journalFilterModel", "JournalFilterModel",
             "It's not possible to create JournalFilterModel instance from QML");
-        row("net.vesmor.toastProxyModel", "ToastProxyModel", "It's not possible to create ToastProxyModel instance from QML");
+        row("net.vesmor.toastProxyModel", "ToastProxyModel",
+            "It's not possible to create ToastProxyModel instance from QML");
         row("net.vesmor.toast", "Toast", "A toast can't be created from QML, use ToastController instead");
         row("net.vesmor.rosterProxyModel", "RosterProxyModel", "Can't create RosterProxyModel from QML");
         row("net.vesmor.assignLabel", "AssignLabel", "Please use AssignLabelListModel to work with AssignLabels");
@@ -215,12 +218,15 @@ private slots:
         row("net.vesmor.doorbell", "Doorbell", "A doorbell can't be created from QML, use RosterController instead");
         row("net.vesmor.phonecallListProxyModel", "PhonecallListProxyModel",
             "It's not possible to create PhonecallListProxyModel instance from QML");
-        row("net.vesmor.phonecallChain", "PhonecallChain", "It's not possible to create PhonecallChain instance from QML");
+        row("net.vesmor.phonecallChain", "PhonecallChain",
+            "It's not possible to create PhonecallChain instance from QML");
         row("net.vesmor.phonecallRecord", "PhonecallRecord",
             "It's not possible to create PhonecallRecord instance from QML");
         row("net.vesmor.recordEvent", "RecordEvent", "It's not possible to create RecordEvent instance from QML");
         row("net.vesmor.phonecallList", "PhonecallList", "Can't create PhonecallList instance");
-        QTest::newRow("Phonecall, bare") << "Phonecall" << "Phonecall" << "Can't create Phonecall instance";
+        QTest::newRow("Phonecall, bare") << "Phonecall"
+                                         << "Phonecall"
+                                         << "Can't create Phonecall instance";
         row("net.vesmor.phonecall", "Phonecall", "Can't create Phonecall instance");
         row("net.vesmor.device", "Device", "Can't create Device instance");
         row("net.vesmor.participantListProxyModel", "ParticipantListProxyModel",
@@ -246,12 +252,13 @@ private slots:
 
     void chatTypesAreReachableWithTheirEnums()
     {
-        QCOMPARE(creationError("import QtQml\nimport net.vesmor.group\nQtObject {\n"
-                               "  property Group group: null\n"
-                               "  property var values: [Group.NotMuted, Group.MuteForever, Group.Public, Group.Private,"
-                               " Group.STATE_WAITING]\n"
-                               "  Component.onCompleted: if (values.join() !== '0,4,1,2,2') throw new Error('enum')\n}"),
-                 QString());
+        QCOMPARE(
+                creationError("import QtQml\nimport net.vesmor.group\nQtObject {\n"
+                              "  property Group group: null\n"
+                              "  property var values: [Group.NotMuted, Group.MuteForever, Group.Public, Group.Private,"
+                              " Group.STATE_WAITING]\n"
+                              "  Component.onCompleted: if (values.join() !== '0,4,1,2,2') throw new Error('enum')\n}"),
+                QString());
         QCOMPARE(creationError("import QtQml\nimport net.vesmor.chatMessage\nimport net.vesmor.fileTransfer\n"
                                "import net.vesmor.mediaProxyModel\nimport net.vesmor.conversation\n"
                                "QtObject {\n  property Conversation conversation: null\n"
@@ -275,8 +282,10 @@ private slots:
     {
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("name");
-        QTest::newRow("contact") << "net.vesmor.contact" << "Contact";
-        QTest::newRow("dynamic location") << "net.vesmor.dynamicLocation" << "DynamicLocation";
+        QTest::newRow("contact") << "net.vesmor.contact"
+                                 << "Contact";
+        QTest::newRow("dynamic location") << "net.vesmor.dynamicLocation"
+                                          << "DynamicLocation";
     }
     // Usable as a property type; an instance cannot be made, and no
     // no-creation text is given.

@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "service/connectionservice.h"
-#include "uifixture.h"
 #include "ui/uirequestcontroller.h"
+#include "uifixture.h"
 
 using data::Account;
 

@@ -23,10 +23,7 @@ class TstVesmorTheme : public QObject
     QString stored(const QString &key) const { return m_fixture->settings()->value(key).toString(); }
 
     // What the theme does when the database becomes ready again.
-    void reapplyStoredTheme()
-    {
-        emit m_fixture->account()->storeStateChanged();
-    }
+    void reapplyStoredTheme() { emit m_fixture->account()->storeStateChanged(); }
 
     QColor linkColour() const { return QGuiApplication::palette().color(QPalette::Active, QPalette::Link); }
 
@@ -89,10 +86,14 @@ private slots:
         QTest::addColumn<QString>("storedUseSystem");
         QTest::addColumn<int>("expected");
         QTest::newRow("dark, flag absent") << "Dark" << QString() << int(VesmorTheme::Dark);
-        QTest::newRow("light") << "Light" << "0" << int(VesmorTheme::Light);
-        QTest::newRow("dark") << "Dark" << "0" << int(VesmorTheme::Dark);
-        QTest::newRow("wrong case falls back") << "dark" << "0" << int(VesmorTheme::Light);
-        QTest::newRow("following the system") << "Dark" << "1" << int(VesmorTheme::Light);
+        QTest::newRow("light") << "Light"
+                               << "0" << int(VesmorTheme::Light);
+        QTest::newRow("dark") << "Dark"
+                              << "0" << int(VesmorTheme::Dark);
+        QTest::newRow("wrong case falls back") << "dark"
+                                               << "0" << int(VesmorTheme::Light);
+        QTest::newRow("following the system") << "Dark"
+                                              << "1" << int(VesmorTheme::Light);
     }
 
     void storedThemeIsReappliedWhenTheStoreIsReady()
@@ -188,7 +189,7 @@ private slots:
         instance.setData("import net.vesmor.theme\nVesmor {}", QUrl());
         QVERIFY(instance.isError());
         QVERIFY2(instance.errorString().contains(QStringLiteral(
-                     "Can't create Instance from Vesmor Theme. Please use 'VesmorTheme' or 'Vesmor' instances")),
+                         "Can't create Instance from Vesmor Theme. Please use 'VesmorTheme' or 'Vesmor' instances")),
                  qPrintable(instance.errorString()));
     }
 };

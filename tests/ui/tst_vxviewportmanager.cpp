@@ -65,17 +65,17 @@ private slots:
         using R = QList<QPair<bool, QString>>;
         const QString seven = QStringLiteral("users/user-7");
         QTest::newRow("three inside, two outside: count 1")
-            << R{{false, seven}, {false, seven}, {false, seven}, {true, seven}, {true, seven}}
-            << QHash<QString, int>{{seven, 1}};
+                << R{{false, seven}, {false, seven}, {false, seven}, {true, seven}, {true, seven}}
+                << QHash<QString, int>{{seven, 1}};
         QTest::newRow("a third outside report removes it")
-            << R{{false, seven}, {false, seven}, {false, seven}, {true, seven}, {true, seven}, {true, seven}}
-            << QHash<QString, int>{};
+                << R{{false, seven}, {false, seven}, {false, seven}, {true, seven}, {true, seven}, {true, seven}}
+                << QHash<QString, int>{};
         QTest::newRow("contact path and canonical path are one")
-            << R{{false, QStringLiteral("contacts/user-7")}, {true, seven}} << QHash<QString, int>{};
+                << R{{false, QStringLiteral("contacts/user-7")}, {true, seven}} << QHash<QString, int>{};
         QTest::newRow("telephony kinds") << R{{false, QStringLiteral("contacts/doorbell-3")}}
                                          << QHash<QString, int>{{QStringLiteral("telephony/doorbell-3"), 1}};
         QTest::newRow("a bare kind-id is kept as it is")
-            << R{{false, QStringLiteral("user-7")}} << QHash<QString, int>{{QStringLiteral("user-7"), 1}};
+                << R{{false, QStringLiteral("user-7")}} << QHash<QString, int>{{QStringLiteral("user-7"), 1}};
         QTest::newRow("outside without inside changes nothing") << R{{true, seven}} << QHash<QString, int>{};
     }
 
@@ -149,10 +149,12 @@ private slots:
         ui::VxViewPortManager manager(m_contacts, 1);
         manager.toggleViewPort(false, QStringLiteral("contacts/user-5"));
         manager.onDebounceTimerElapsed();
-        QVERIFY(m_contacts->buildSubscriptionList(QStringLiteral("users/user-0")).contains(QStringLiteral("users/user-5")));
+        QVERIFY(m_contacts->buildSubscriptionList(QStringLiteral("users/user-0"))
+                        .contains(QStringLiteral("users/user-5")));
         manager.clearViewPort();
         manager.onDebounceTimerElapsed();
-        QVERIFY(!m_contacts->buildSubscriptionList(QStringLiteral("users/user-0")).contains(QStringLiteral("users/user-5")));
+        QVERIFY(!m_contacts->buildSubscriptionList(QStringLiteral("users/user-0"))
+                         .contains(QStringLiteral("users/user-5")));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/headless.h"
 #include "data/account.h"
 #include "data/environment.h"
 #include "service/chat/chatservice.h"
@@ -10,27 +11,26 @@
 #include "service/platformservice.h"
 #include "service/profiles/profileservice.h"
 #include "service/provider/contactssearchprovider.h"
-#include "service/video/bowserservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "service/storeservice.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
+#include "service/storeservice.h"
 #include "service/toastservice.h"
+#include "service/video/bowserservice.h"
 #include "ui/clientcontroller.h"
-#include "ui/telephony/followmecontroller.h"
+#include "ui/contacts/rostercontroller.h"
 #include "ui/desktop/linuxplatformcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/video/mediastreamcontroller.h"
 #include "ui/platformcontroller.h"
-#include "ui/contacts/rostercontroller.h"
+#include "ui/telephony/followmecontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "ui/video/mediastreamcontroller.h"
 #include "ui/video/videoformcontroller.h"
-#include "../support/headless.h"
 
 // The shell's services on a real client database in a temporary user
 // directory, registered with the priorities of the composition root.
@@ -51,7 +51,11 @@ using HeadlessProfileService = vxtest::Headless<service::ProfileService>;
 class UiFixture
 {
 public:
-    enum Services { Core, WithToastController, Shell };
+    enum Services {
+        Core,
+        WithToastController,
+        Shell
+    };
 
     // Core: the database, the loader, the toast service and the theme.
     // WithToastController adds the toast controller, Shell the main window
@@ -94,8 +98,7 @@ public:
         delete registry;
     }
 
-    template<typename T>
-    T *add(T *service, int priority)
+    template<typename T> T *add(T *service, int priority)
     {
         service->setPriority(priority);
         registry->add(service);
@@ -112,8 +115,7 @@ public:
     // A service that joins after start-up, or that is only registered
     // (initialize false) because initializing it would pull in the
     // connection layer.
-    template<typename T>
-    T *addLate(T *service, int priority, bool initialize = true)
+    template<typename T> T *addLate(T *service, int priority, bool initialize = true)
     {
         add(service, priority);
         service->setRegistry(registry);
@@ -122,11 +124,7 @@ public:
         return service;
     }
 
-    template<typename T>
-    QSharedPointer<T> get() const
-    {
-        return registry->get<T>();
-    }
+    template<typename T> QSharedPointer<T> get() const { return registry->get<T>(); }
 
     data::Account *account() const { return registry->account().data(); }
     QSharedPointer<service::SettingsStore> settings() const { return get<service::SettingsStore>(); }

@@ -26,8 +26,8 @@
 #include <functional>
 #include <memory>
 
-#include "util/asynchttpimageprovider.h"
 #include "../support/systemtruststore.h"
+#include "util/asynchttpimageprovider.h"
 
 using util::AsyncHttpImageProvider;
 using util::ImageDownloadLimits;
@@ -192,17 +192,16 @@ bool digestValid(const Request &request, const QByteArray &realm, const QByteArr
     }
     const QByteArray ha1 = md5Hex(QByteArray(kUser) + ':' + realm + ':' + QByteArray(kPassword));
     const QByteArray ha2 = md5Hex(request.method + ':' + params.value(QStringLiteral("uri")));
-    const QByteArray expected = md5Hex(ha1 + ':' + nonce + ':' + params.value(QStringLiteral("nc")) + ':'
-                                       + params.value(QStringLiteral("cnonce")) + ':'
-                                       + params.value(QStringLiteral("qop")) + ':' + ha2);
+    const QByteArray expected =
+            md5Hex(ha1 + ':' + nonce + ':' + params.value(QStringLiteral("nc")) + ':'
+                   + params.value(QStringLiteral("cnonce")) + ':' + params.value(QStringLiteral("qop")) + ':' + ha2);
     return params.value(QStringLiteral("username")) == kUser && params.value(QStringLiteral("nonce")) == nonce
            && params.value(QStringLiteral("response")) == expected;
 }
 
 bool basicValid(const Request &request)
 {
-    return request.authorization()
-           == "Basic " + (QByteArray(kUser) + ':' + QByteArray(kPassword)).toBase64();
+    return request.authorization() == "Basic " + (QByteArray(kUser) + ':' + QByteArray(kPassword)).toBase64();
 }
 
 Answer unauthorized(const QByteArray &challenge)
@@ -232,8 +231,8 @@ Answer route(const Request &request)
         return basicValid(request) ? ok : unauthorized("Basic realm=\"door\"");
     if (path == "/digest.png") {
         return digestValid(request, "door", "n0nce42")
-                   ? ok
-                   : unauthorized("Digest realm=\"door\", qop=\"auth\", nonce=\"n0nce42\", algorithm=MD5");
+                       ? ok
+                       : unauthorized("Digest realm=\"door\", qop=\"auth\", nonce=\"n0nce42\", algorithm=MD5");
     }
     // An old device that refuses the managed request and only takes Basic
     // on a plain HTTP/1.0 request.
@@ -299,7 +298,9 @@ class TestAsyncHttpImageProvider : public QObject
     Result load(const QString &id, QSize requestedSize = QSize(-1, -1), ImageDownloadLimits limits = {})
     {
         AsyncHttpImageProvider provider(limits);
-        const auto served = [this] { return m_http.requests.size() + m_https.requests.size() + m_other.requests.size(); };
+        const auto served = [this] {
+            return m_http.requests.size() + m_https.requests.size() + m_other.requests.size();
+        };
         const qsizetype servedBefore = served();
         QElapsedTimer timer;
         timer.start();
@@ -343,8 +344,8 @@ private slots:
         QProcess openssl;
         openssl.setWorkingDirectory(m_dir.path());
         openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("ec"), QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
                        QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("key.pem"),
                        QStringLiteral("-out"), QStringLiteral("cert.pem"), QStringLiteral("-days"), QStringLiteral("2"),
                        QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
@@ -431,17 +432,20 @@ private slots:
         const QString secure = m_haveTls ? m_https.url(QStringLiteral("/basic.png"), wrong, true) : QString();
         // The raw request is only for plain HTTP.
         QTest::newRow("https, wrong password") << secure << true << 0 << 0 << false;
-        QTest::newRow("HTTPS in capitals") << QString(secure).replace(0, 5, QStringLiteral("HTTPS")) << true << 0 << 0 << false;
+        QTest::newRow("HTTPS in capitals")
+                << QString(secure).replace(0, 5, QStringLiteral("HTTPS")) << true << 0 << 0 << false;
         // Without a user name the raw request carries no credentials and a
         // 401 to it is final.
         QTest::newRow("http, no user") << m_http.url(QStringLiteral("/basic.png")) << false << 1 << 0 << false;
         // Basic credentials never go in clear to a server that asked for
         // another scheme.
-        QTest::newRow("http, digest refused") << m_http.url(QStringLiteral("/digest.png"), wrong) << false << 0 << 0 << false;
+        QTest::newRow("http, digest refused")
+                << m_http.url(QStringLiteral("/digest.png"), wrong) << false << 0 << 0 << false;
         // The old device: the first raw request already carries Basic.
-        QTest::newRow("http, legacy device") << m_http.url(QStringLiteral("/legacy.png"), good) << false << 1 << 1 << true;
+        QTest::newRow("http, legacy device")
+                << m_http.url(QStringLiteral("/legacy.png"), good) << false << 1 << 1 << true;
         QTest::newRow("http, legacy device, wrong password")
-            << m_http.url(QStringLiteral("/legacy.png"), wrong) << false << 2 << 2 << false;
+                << m_http.url(QStringLiteral("/legacy.png"), wrong) << false << 2 << 2 << false;
     }
 
     void refusedAuthentication()
@@ -459,8 +463,8 @@ private slots:
         HttpServer &server = tls ? m_https : m_http;
         QCOMPARE(server.count([](const Request &r) { return r.version == "HTTP/1.0"; }), rawRequests);
         QCOMPARE(server.count([](const Request &r) {
-                     return r.version == "HTTP/1.0" && r.authorization().startsWith("Basic ");
-                 }),
+            return r.version == "HTTP/1.0" && r.authorization().startsWith("Basic ");
+        }),
                  rawWithBasic);
         // The raw request names the host alone and asks to close.
         for (const Request &r : std::as_const(server.requests)) {
@@ -471,8 +475,8 @@ private slots:
         }
         // A managed request never sends Basic to the digest server either.
         QCOMPARE(server.count([](const Request &r) {
-                     return r.target == "/digest.png" && r.authorization().startsWith("Basic ");
-                 }),
+            return r.target == "/digest.png" && r.authorization().startsWith("Basic ");
+        }),
                  0);
     }
 
@@ -488,11 +492,11 @@ private slots:
         QFETCH(QString, target);
         const QString good = QString::fromUtf8(kUser) + u':' + QString::fromUtf8(kPassword);
         QUrl address(m_http.url(QStringLiteral("/redirect"), good));
-        address.setQuery(QStringLiteral("to=")
-                         + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(target))));
+        address.setQuery(QStringLiteral("to=") + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(target))));
         const Result result = load(address.toString(QUrl::FullyEncoded));
         QVERIFY(result.image.isNull());
-        QVERIFY2(m_other.count([](const Request &r) { return r.target == "/basic.png" || r.target == "/digest.png"; }) > 0,
+        QVERIFY2(m_other.count([](const Request &r) { return r.target == "/basic.png" || r.target == "/digest.png"; })
+                         > 0,
                  "the redirect was not followed at all");
         QCOMPARE(m_other.count([](const Request &r) { return !r.authorization().isEmpty(); }), 0);
         // A query often authorises the request: it stays out of the log.
@@ -508,7 +512,7 @@ private slots:
         // Only the size and the first bytes of the body are logged.
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral(
-                                 "^Could not load image from response: 5000 bytes, starting with \"A{32}\"$")));
+                                     "^Could not load image from response: 5000 bytes, starting with \"A{32}\"$")));
         const Result result = load(m_http.url(QStringLiteral("/text")));
         QVERIFY(result.image.isNull());
         QCOMPARE(result.error, QString());
@@ -582,8 +586,8 @@ private slots:
         const QString address = m_http.url(QStringLiteral("/basic.png"),
                                            QString::fromUtf8(kUser) + u':' + QString::fromUtf8(kPassword));
         component.setData(QStringLiteral("import QtQuick\nImage { cache: false; source: \"image://asyncHttp/%1\" }")
-                              .arg(address)
-                              .toUtf8(),
+                                  .arg(address)
+                                  .toUtf8(),
                           QUrl());
         std::unique_ptr<QObject> image(component.create());
         QVERIFY2(image, qPrintable(component.errorString()));

@@ -20,15 +20,13 @@ QByteArray hex(const char *text)
 }
 
 // Runs `openssl enc` as a process over the given bytes.
-QByteArray opensslEnc(bool encrypt, const QByteArray &keyHex, const QByteArray &ivHex,
-                      const QByteArray &input)
+QByteArray opensslEnc(bool encrypt, const QByteArray &keyHex, const QByteArray &ivHex, const QByteArray &input)
 {
     QProcess p;
     p.start(QStringLiteral("openssl"),
             {QStringLiteral("enc"), QStringLiteral("-aes-128-cbc"),
-             encrypt ? QStringLiteral("-e") : QStringLiteral("-d"), QStringLiteral("-nopad"),
-             QStringLiteral("-K"), QString::fromLatin1(keyHex), QStringLiteral("-iv"),
-             QString::fromLatin1(ivHex)});
+             encrypt ? QStringLiteral("-e") : QStringLiteral("-d"), QStringLiteral("-nopad"), QStringLiteral("-K"),
+             QString::fromLatin1(keyHex), QStringLiteral("-iv"), QString::fromLatin1(ivHex)});
     if (!p.waitForStarted(10000))
         return {};
     p.write(input);
@@ -74,8 +72,7 @@ private slots:
         const QByteArray plain = hex("00112233445566778899aabbccddeeff");
         std::uint8_t out[16];
         crypto::aesEncryptBlock(u8(plain), u8(key), out);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(out), 16).toHex(),
-                 QByteArray("69c4e0d86a7b0430d8cdb78070b4c55a"));
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(out), 16).toHex(), QByteArray("69c4e0d86a7b0430d8cdb78070b4c55a"));
         std::uint8_t back[16];
         crypto::aesDecryptBlock(out, u8(key), back);
         QCOMPARE(QByteArray(reinterpret_cast<char *>(back), 16), plain);
@@ -169,8 +166,7 @@ private slots:
                  QStringLiteral("abc"));
         // No terminator at all: the password runs to the end.
         const QByteArray unterminated = utf16le(QStringLiteral("abcdefgh"));
-        QCOMPARE(crypto::decryptPassword(
-                     QString::fromLatin1(opensslEnc(true, keyHex, ivHex, unterminated).toHex())),
+        QCOMPARE(crypto::decryptPassword(QString::fromLatin1(opensslEnc(true, keyHex, ivHex, unterminated).toHex())),
                  QStringLiteral("abcdefgh"));
     }
 

@@ -61,14 +61,13 @@ QSize jpegSize(const QByteArray &bytes)
 QByteArray animatedGif()
 {
     static const unsigned char bytes[] = {
-        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,            // screen, 2-colour table
-        0, 0, 0, 0xff, 0xff, 0xff,                                        // colour table
-        0x21, 0xff, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0,
-        0x21, 0xf9, 4, 0, 10, 0, 0, 0,                                    // frame 1, 100 ms
-        0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
-        0x21, 0xf9, 4, 0, 10, 0, 0, 0,                                    // frame 2
-        0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4c, 0x01, 0,
-        0x3b,
+            'G',  'I',  'F', '8',  '9',  'a',  1,   0,   1,   0,   0x80, 0,   0, // screen, 2-colour table
+            0,    0,    0,   0xff, 0xff, 0xff, // colour table
+            0x21, 0xff, 11,  'N',  'E',  'T',  'S', 'C', 'A', 'P', 'E',  '2', '.',  '0',  3, 1,
+            0,    0,    0,   0x21, 0xf9, 4,    0,   10,  0,   0,   0, // frame 1, 100 ms
+            0x2c, 0,    0,   0,    0,    1,    0,   1,   0,   0,   2,    2,   0x44, 0x01, 0, 0x21,
+            0xf9, 4,    0,   10,   0,    0,    0, // frame 2
+            0x2c, 0,    0,   0,    0,    1,    0,   1,   0,   0,   2,    2,   0x4c, 0x01, 0, 0x3b,
     };
     return QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes);
 }
@@ -98,10 +97,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("file url") << "file:///tmp/a%20b.txt" << "/tmp/a b.txt";
-        QTest::newRow("web url stays") << "https://example.com/x" << "https://example.com/x";
-        QTest::newRow("plain path stays") << "/tmp/x.txt" << "/tmp/x.txt";
-        QTest::newRow("scheme is case-sensitive") << "FILE:///tmp/x" << "FILE:///tmp/x";
+        QTest::newRow("file url") << "file:///tmp/a%20b.txt"
+                                  << "/tmp/a b.txt";
+        QTest::newRow("web url stays") << "https://example.com/x"
+                                       << "https://example.com/x";
+        QTest::newRow("plain path stays") << "/tmp/x.txt"
+                                          << "/tmp/x.txt";
+        QTest::newRow("scheme is case-sensitive") << "FILE:///tmp/x"
+                                                  << "FILE:///tmp/x";
     }
 
     void displayPaths()
@@ -115,30 +118,46 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("reserved device") << "CON" << "_CON";
-        QTest::newRow("reserved device with suffix") << "LPT1.txt" << "_LPT1.txt";
-        QTest::newRow("lower case is no device") << "con" << "con";
-        QTest::newRow("COM10 is no device") << "COM10" << "COM10";
-        QTest::newRow("trimmed, final dot kept apart") << " report. " << "report._";
-        QTest::newRow("dot pair removed") << "a..b" << "ab";
-        QTest::newRow("dot run at the end") << "x...." << "x_";
-        QTest::newRow("reserved characters") << "a<b>:c" << "a_b__c";
-        QTest::newRow("all reserved characters") << "1\"2/3\\4|5?6*7" << "1_2_3_4_5_6_7";
-        QTest::newRow("no way up") << "../../etc/passwd" << "__etc_passwd";
-        QTest::newRow("control characters go") << QString::fromUtf8("a\tb\nc\x01" "d\x7f.txt") << "abcd.txt";
+        QTest::newRow("reserved device") << "CON"
+                                         << "_CON";
+        QTest::newRow("reserved device with suffix") << "LPT1.txt"
+                                                     << "_LPT1.txt";
+        QTest::newRow("lower case is no device") << "con"
+                                                 << "con";
+        QTest::newRow("COM10 is no device") << "COM10"
+                                            << "COM10";
+        QTest::newRow("trimmed, final dot kept apart") << " report. "
+                                                       << "report._";
+        QTest::newRow("dot pair removed") << "a..b"
+                                          << "ab";
+        QTest::newRow("dot run at the end") << "x...."
+                                            << "x_";
+        QTest::newRow("reserved characters") << "a<b>:c"
+                                             << "a_b__c";
+        QTest::newRow("all reserved characters") << "1\"2/3\\4|5?6*7"
+                                                 << "1_2_3_4_5_6_7";
+        QTest::newRow("no way up") << "../../etc/passwd"
+                                   << "__etc_passwd";
+        QTest::newRow("control characters go") << QString::fromUtf8("a\tb\nc\x01"
+                                                                    "d\x7f.txt")
+                                               << "abcd.txt";
         // "invoice<RLO>fdp.exe" would show as "invoiceexe.pdf".
-        QTest::newRow("direction overrides go")
-            << QString::fromUtf8("invoice\u202Efdp.exe") << "invoicefdp.exe";
-        QTest::newRow("isolates and marks go")
-            << QString::fromUtf8("\u2066a\u2069\u200Fb\u061C.png") << "ab.png";
-        QTest::newRow("empty becomes file") << "" << "file";
+        QTest::newRow("direction overrides go") << QString::fromUtf8("invoice\u202Efdp.exe") << "invoicefdp.exe";
+        QTest::newRow("isolates and marks go") << QString::fromUtf8("\u2066a\u2069\u200Fb\u061C.png") << "ab.png";
+        QTest::newRow("empty becomes file") << ""
+                                            << "file";
         QTest::newRow("only control characters") << QString::fromUtf8("\u202E\x02") << "file";
-        QTest::newRow("only spaces") << "   " << "file";
-        QTest::newRow("leading dot goes") << ".bashrc" << "bashrc";
-        QTest::newRow("leading dot behind blanks") << "  .profile" << "profile";
+        QTest::newRow("only spaces") << "   "
+                                     << "file";
+        QTest::newRow("leading dot goes") << ".bashrc"
+                                          << "bashrc";
+        QTest::newRow("leading dot behind blanks") << "  .profile"
+                                                   << "profile";
         QTest::newRow("leading dot behind a control character") << QString::fromUtf8("\x01.ssh") << "ssh";
-        QTest::newRow("only a dot") << "." << "_";
-        QTest::newRow("inner dots kept") << "a.tar.gz" << "a.tar.gz";
+        QTest::newRow("only a dot") << "."
+                                    << "_";
+        QTest::newRow("inner dots kept") << "a.tar.gz"
+                                         << "a.tar.gz";
         QTest::newRow("non-ASCII kept") << QString::fromUtf8("Grüße 😀.txt") << QString::fromUtf8("Grüße 😀.txt");
     }
 
@@ -260,14 +279,11 @@ private slots:
         const QByteArray zip("PK\x03\x04", 4);
         QTest::newRow("jpeg at the limit") << jpeg << qint64(5242880) << true << QString();
         QTest::newRow("jpeg one byte over")
-            << jpeg << qint64(5242881) << false
-            << "file too large for WhatsApp image (size 5.0 MB, max 5.0 MB)";
+                << jpeg << qint64(5242881) << false << "file too large for WhatsApp image (size 5.0 MB, max 5.0 MB)";
         QTest::newRow("large webp sticker")
-            << webp << qint64(600000) << false
-            << "file too large for WhatsApp sticker (size 0.6 MB, max 0.5 MB)";
+                << webp << qint64(600000) << false << "file too large for WhatsApp sticker (size 0.6 MB, max 0.5 MB)";
         QTest::newRow("small webp sticker") << webp << qint64(512000) << true << QString();
-        QTest::newRow("zip") << zip << qint64(1000) << false
-                             << "unsupported media type for WhatsApp (application/zip)";
+        QTest::newRow("zip") << zip << qint64(1000) << false << "unsupported media type for WhatsApp (application/zip)";
     }
 
     void whatsappAttachment()
@@ -290,8 +306,7 @@ private slots:
         QTemporaryDir dir;
         const QString expected = QStringLiteral("file does not exist or is not a regular file");
         QCOMPARE(FileUtil::checkWhatsappAttachment(dir.path()), qMakePair(false, expected));
-        QCOMPARE(FileUtil::checkWhatsappAttachment(dir.filePath(QStringLiteral("none"))),
-                 qMakePair(false, expected));
+        QCOMPARE(FileUtil::checkWhatsappAttachment(dir.filePath(QStringLiteral("none"))), qMakePair(false, expected));
     }
 
     // --- descriptions of files to send ---
@@ -391,8 +406,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tmp123"));
         QVERIFY(writeFile(path, "data"));
-        const util::FileTransferInfo info
-            = FileUtil::createFileTransferInfo(path, QString(), QStringLiteral("/x/y/Bericht: Q3?.txt"));
+        const util::FileTransferInfo info =
+                FileUtil::createFileTransferInfo(path, QString(), QStringLiteral("/x/y/Bericht: Q3?.txt"));
         QCOMPARE(info.sanitizedFileName, QStringLiteral("Bericht_ Q3_.txt"));
         QCOMPARE(info.localFilePath, path);
     }
@@ -400,16 +415,16 @@ private slots:
     void unreadableFileHasSizeMinusOne()
     {
         QTemporaryDir dir;
-        const util::FileTransferInfo info
-            = FileUtil::createFileTransferInfo(dir.filePath(QStringLiteral("gone.bin")), QString());
+        const util::FileTransferInfo info =
+                FileUtil::createFileTransferInfo(dir.filePath(QStringLiteral("gone.bin")), QString());
         QCOMPARE(info.fileSize, qint64(-1));
     }
 
     void pastedImageIsSentAsJpeg()
     {
         const QImage image = photo(1200, 900);
-        const util::FileTransferInfo info
-            = FileUtil::createFileTransferInfoFromImage(image, QStringLiteral("Alice"), QStringLiteral("pasted.jpg"));
+        const util::FileTransferInfo info =
+                FileUtil::createFileTransferInfoFromImage(image, QStringLiteral("Alice"), QStringLiteral("pasted.jpg"));
         QVERIFY(info.localFilePath.isEmpty());
         QCOMPARE(info.sanitizedFileName, QStringLiteral("pasted.jpg"));
         QVERIFY(!info.scaledAndCompressedImage.isEmpty());
@@ -426,8 +441,8 @@ private slots:
         image.fill(Qt::red);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to compress")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to create preview")));
-        const util::FileTransferInfo info
-            = FileUtil::createFileTransferInfoFromImage(image, QString(), QStringLiteral("dot.png"));
+        const util::FileTransferInfo info =
+                FileUtil::createFileTransferInfoFromImage(image, QString(), QStringLiteral("dot.png"));
         QVERIFY(info.scaledAndCompressedImage.size() > image.sizeInBytes());
         QCOMPARE(jpegSize(info.scaledAndCompressedImage), QSize(4, 4));
         QCOMPARE(info.fileSize, qint64(info.scaledAndCompressedImage.size()));
@@ -440,15 +455,15 @@ private slots:
         const QString fallback = dir.filePath(QStringLiteral("blob.bin"));
 
         const util::FileTransferInfo image = FileUtil::createFileTransferInfoFromData(
-            png(photo(400, 300)), QString(), QStringLiteral("pic.png"), fallback);
+                png(photo(400, 300)), QString(), QStringLiteral("pic.png"), fallback);
         QVERIFY(image.localFilePath.isEmpty());
         QVERIFY(!image.scaledAndCompressedImage.isEmpty());
         QCOMPARE(image.sanitizedFileName, QStringLiteral("pic.jpg"));
         QVERIFY(!QFile::exists(fallback));
 
         const QByteArray text("not an image");
-        const util::FileTransferInfo other
-            = FileUtil::createFileTransferInfoFromData(text, QString(), QStringLiteral("a.txt"), fallback);
+        const util::FileTransferInfo other =
+                FileUtil::createFileTransferInfoFromData(text, QString(), QStringLiteral("a.txt"), fallback);
         QCOMPARE(other.localFilePath, fallback);
         QCOMPARE(other.fileSize, qint64(text.size()));
         QFile written(fallback);

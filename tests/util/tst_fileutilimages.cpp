@@ -72,8 +72,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, maxEdge);
         QFETCH(QSize, expected);
-        QCOMPARE(decodedSize(FileUtil::encodeJpeg(gradient(size.width(), size.height()), maxEdge, 80)),
-                 expected);
+        QCOMPARE(decodedSize(FileUtil::encodeJpeg(gradient(size.width(), size.height()), maxEdge, 80)), expected);
         QVERIFY(FileUtil::encodeJpeg(QImage(), maxEdge, 80).isEmpty());
     }
 
@@ -111,8 +110,7 @@ private slots:
         const QByteArray result = FileUtil::compressImage(gradient(800, 600), 2048, 1 << 20, 85, 5);
         QCOMPARE(decodedSize(result), QSize(800, 600));
         // A maximum edge of 2048 still starts at 1024.
-        QCOMPARE(decodedSize(FileUtil::compressImage(gradient(1600, 800), 2048, 1 << 20, 85, 5)),
-                 QSize(1024, 512));
+        QCOMPARE(decodedSize(FileUtil::compressImage(gradient(1600, 800), 2048, 1 << 20, 85, 5)), QSize(1024, 512));
     }
 
     void compressImageGivesUp_data()
@@ -231,8 +229,8 @@ private slots:
         QTest::newRow("large jpeg") << QByteArray("jpeg") << QSize(512, 512) << QSize(100, 100) << QSize(100, 100);
         QTest::newRow("wide jpeg") << QByteArray("jpeg") << QSize(512, 256) << QSize(100, 100) << QSize(200, 100);
         QTest::newRow("tall jpeg") << QByteArray("jpeg") << QSize(256, 512) << QSize(100, 100) << QSize(100, 200);
-        QTest::newRow("jpeg narrower than the place") << QByteArray("jpeg") << QSize(512, 80) << QSize(100, 100)
-                                                      << QSize(512, 80);
+        QTest::newRow("jpeg narrower than the place")
+                << QByteArray("jpeg") << QSize(512, 80) << QSize(100, 100) << QSize(512, 80);
         QTest::newRow("small jpeg") << QByteArray("jpeg") << QSize(64, 64) << QSize(100, 100) << QSize(64, 64);
         QTest::newRow("no size asked") << QByteArray("jpeg") << QSize(512, 256) << QSize() << QSize(512, 256);
         QTest::newRow("large png") << QByteArray("png") << QSize(512, 256) << QSize(100, 100) << QSize(512, 256);
@@ -255,7 +253,7 @@ private slots:
         const QColor expected = full.pixelColor(full.width() - 1, full.height() - 1);
         const QColor corner = image.pixelColor(image.width() - 1, image.height() - 1);
         QVERIFY2(qAbs(corner.red() - expected.red()) <= 24 && qAbs(corner.green() - expected.green()) <= 24
-                     && qAbs(corner.blue() - expected.blue()) <= 24,
+                         && qAbs(corner.blue() - expected.blue()) <= 24,
                  qPrintable(corner.name() + QLatin1String(" / ") + expected.name()));
     }
 
@@ -263,13 +261,20 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("subtype");
-        QTest::newRow("jpg") << "jpg" << "jpeg";
-        QTest::newRow("JPEG") << "JPEG" << "jpeg";
-        QTest::newRow("png") << "png" << "png";
-        QTest::newRow("svg") << "svg" << "";
-        QTest::newRow("svg+xml") << "svg+xml" << "";
-        QTest::newRow("gif") << "gif" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("jpg") << "jpg"
+                             << "jpeg";
+        QTest::newRow("JPEG") << "JPEG"
+                              << "jpeg";
+        QTest::newRow("png") << "png"
+                             << "png";
+        QTest::newRow("svg") << "svg"
+                             << "";
+        QTest::newRow("svg+xml") << "svg+xml"
+                                 << "";
+        QTest::newRow("gif") << "gif"
+                             << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void previewTypesMapToJpegOrPng()
@@ -296,12 +301,10 @@ private slots:
         QTest::addColumn<int>("radius");
         QTest::addColumn<QImage>("expected");
         // Edge pixels repeat: (0+0+90)/3, (0+90+180)/3, (90+180+180)/3.
-        QTest::newRow("row")
-            << argbRow({qRgba(0, 0, 0, 255), qRgba(90, 3, 0, 255), qRgba(180, 6, 0, 255)}) << true << 1
-            << argbRow({qRgba(30, 1, 0, 255), qRgba(90, 3, 0, 255), qRgba(150, 5, 0, 255)});
-        QTest::newRow("column")
-            << argbRow({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 90), qRgba(0, 0, 0, 180)}, false) << false << 1
-            << argbRow({qRgba(0, 0, 0, 30), qRgba(0, 0, 0, 90), qRgba(0, 0, 0, 150)}, false);
+        QTest::newRow("row") << argbRow({qRgba(0, 0, 0, 255), qRgba(90, 3, 0, 255), qRgba(180, 6, 0, 255)}) << true << 1
+                             << argbRow({qRgba(30, 1, 0, 255), qRgba(90, 3, 0, 255), qRgba(150, 5, 0, 255)});
+        QTest::newRow("column") << argbRow({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 90), qRgba(0, 0, 0, 180)}, false) << false
+                                << 1 << argbRow({qRgba(0, 0, 0, 30), qRgba(0, 0, 0, 90), qRgba(0, 0, 0, 150)}, false);
         const QImage column = argbRow({qRgb(1, 2, 3), qRgb(200, 100, 0), qRgb(7, 8, 9)}, false);
         QTest::newRow("one pixel wide, horizontal") << column << true << 3 << column;
         const QImage row = argbRow({qRgb(1, 2, 3), qRgb(200, 100, 0), qRgb(7, 8, 9)});
@@ -314,8 +317,8 @@ private slots:
         QFETCH(bool, horizontal);
         QFETCH(int, radius);
         QFETCH(QImage, expected);
-        const QImage out = horizontal ? FileUtil::boxBlurHorizontal(input, radius)
-                                      : FileUtil::boxBlurVertical(input, radius);
+        const QImage out =
+                horizontal ? FileUtil::boxBlurHorizontal(input, radius) : FileUtil::boxBlurVertical(input, radius);
         QCOMPARE(out, expected);
     }
 

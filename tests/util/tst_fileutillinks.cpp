@@ -47,30 +47,39 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("no links") << "just words" << "just words";
-        QTest::newRow("address with path, no scheme")
-            << "see example.com/docs/a today" << "see [example.com/docs/a](http://example.com/docs/a) today";
-        QTest::newRow("bare host") << "visit vesmor.de now" << "visit [vesmor.de](http://vesmor.de) now";
-        QTest::newRow("https keeps its scheme")
-            << "go https://example.org/x?y=1" << "go [https://example.org/x?y=1](https://example.org/x?y=1)";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no links") << "just words"
+                                  << "just words";
+        QTest::newRow("address with path, no scheme") << "see example.com/docs/a today"
+                                                      << "see [example.com/docs/a](http://example.com/docs/a) today";
+        QTest::newRow("bare host") << "visit vesmor.de now"
+                                   << "visit [vesmor.de](http://vesmor.de) now";
+        QTest::newRow("https keeps its scheme") << "go https://example.org/x?y=1"
+                                                << "go [https://example.org/x?y=1](https://example.org/x?y=1)";
         QTest::newRow("ftp keeps its scheme") << "ftp://files.example.net/a.zip"
                                               << "[ftp://files.example.net/a.zip](ftp://files.example.net/a.zip)";
-        QTest::newRow("full stop stays out") << "Read https://example.org/a." << "Read [https://example.org/a](https://example.org/a).";
-        QTest::newRow("comma and bracket stay out")
-            << "(see https://example.org/b), ok" << "(see [https://example.org/b](https://example.org/b)), ok";
+        QTest::newRow("full stop stays out") << "Read https://example.org/a."
+                                             << "Read [https://example.org/a](https://example.org/a).";
+        QTest::newRow("comma and bracket stay out") << "(see https://example.org/b), ok"
+                                                    << "(see [https://example.org/b](https://example.org/b)), ok";
         QTest::newRow("balanced bracket stays in")
-            << "https://en.example.org/wiki/Foo_(bar)"
-            << "[https://en.example.org/wiki/Foo\\_(bar)](https://en.example.org/wiki/Foo_%28bar%29)";
-        QTest::newRow("e-mail is no web address") << "mail bob@example.com" << "mail bob@example.com";
-        QTest::newRow("five digits") << "12345" << "[12345](tel:12345)";
-        QTest::newRow("four digits") << "1234" << "1234";
-        QTest::newRow("split number") << "123 45" << "[123 45](tel:12345)";
-        QTest::newRow("international")
-            << "call +00 11 2222333" << "call [+00 11 2222333](tel:+00112222333)";
-        QTest::newRow("number inside an address")
-            << "https://example.com/12345678" << "[https://example.com/12345678](https://example.com/12345678)";
-        QTest::newRow("own markdown stays") << "**bold** _it_ `code`" << "**bold** _it_ `code`";
+                << "https://en.example.org/wiki/Foo_(bar)"
+                << "[https://en.example.org/wiki/Foo\\_(bar)](https://en.example.org/wiki/Foo_%28bar%29)";
+        QTest::newRow("e-mail is no web address") << "mail bob@example.com"
+                                                  << "mail bob@example.com";
+        QTest::newRow("five digits") << "12345"
+                                     << "[12345](tel:12345)";
+        QTest::newRow("four digits") << "1234"
+                                     << "1234";
+        QTest::newRow("split number") << "123 45"
+                                      << "[123 45](tel:12345)";
+        QTest::newRow("international") << "call +00 11 2222333"
+                                       << "call [+00 11 2222333](tel:+00112222333)";
+        QTest::newRow("number inside an address") << "https://example.com/12345678"
+                                                  << "[https://example.com/12345678](https://example.com/12345678)";
+        QTest::newRow("own markdown stays") << "**bold** _it_ `code`"
+                                            << "**bold** _it_ `code`";
     }
 
     void markdown()
@@ -86,28 +95,39 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("raw html") << "<img src=x onerror=y>" << "\\<img src=x onerror=y>";
-        QTest::newRow("autolink") << "<b>hi</b>" << "\\<b>hi\\</b>";
-        QTest::newRow("image") << "![x](y)" << "\\![x](y)";
-        QTest::newRow("reference image") << "![x][1]" << "\\![x][1]";
-        QTest::newRow("exclamation without image") << "wow! ok" << "wow! ok";
+        QTest::newRow("raw html") << "<img src=x onerror=y>"
+                                  << "\\<img src=x onerror=y>";
+        QTest::newRow("autolink") << "<b>hi</b>"
+                                  << "\\<b>hi\\</b>";
+        QTest::newRow("image") << "![x](y)"
+                               << "\\![x](y)";
+        QTest::newRow("reference image") << "![x][1]"
+                                         << "\\![x][1]";
+        QTest::newRow("exclamation without image") << "wow! ok"
+                                                   << "wow! ok";
         QTest::newRow("image right before an address")
-            << "![](https://evil.example/p.png)" << "\\![]([https://evil.example/p.png](https://evil.example/p.png))";
-        QTest::newRow("brackets in the link text")
-            << "https://a.example/x]y" << "[https://a.example/x\\]y](https://a.example/x]y)";
+                << "![](https://evil.example/p.png)"
+                << "\\![]([https://evil.example/p.png](https://evil.example/p.png))";
+        QTest::newRow("brackets in the link text") << "https://a.example/x]y"
+                                                   << "[https://a.example/x\\]y](https://a.example/x]y)";
         // The peer's own backslashes: an escaped '!' or '<' stays escaped, an
         // escaped backslash before one does not escape it.
-        QTest::newRow("escaped exclamation before an address")
-            << "\\![x](http://host/img)" << "\\![x]([http://host/img](http://host/img))";
-        QTest::newRow("escaped backslash before an image") << "\\\\![x](y)" << "\\\\\\![x](y)";
-        QTest::newRow("escaped backslash before an address")
-            << "\\\\![x](http://host/img)" << "\\\\\\![x]([http://host/img](http://host/img))";
-        QTest::newRow("three backslashes") << "\\\\\\![x](y)" << "\\\\\\![x](y)";
-        QTest::newRow("escaped html") << "\\<b>" << "\\<b>";
-        QTest::newRow("escaped backslash before html") << "\\\\<b>" << "\\\\\\<b>";
+        QTest::newRow("escaped exclamation before an address") << "\\![x](http://host/img)"
+                                                               << "\\![x]([http://host/img](http://host/img))";
+        QTest::newRow("escaped backslash before an image") << "\\\\![x](y)"
+                                                           << "\\\\\\![x](y)";
+        QTest::newRow("escaped backslash before an address") << "\\\\![x](http://host/img)"
+                                                             << "\\\\\\![x]([http://host/img](http://host/img))";
+        QTest::newRow("three backslashes") << "\\\\\\![x](y)"
+                                           << "\\\\\\![x](y)";
+        QTest::newRow("escaped html") << "\\<b>"
+                                      << "\\<b>";
+        QTest::newRow("escaped backslash before html") << "\\\\<b>"
+                                                       << "\\\\\\<b>";
         // An address that is no valid URL stays text; a backslash at its end
         // still escapes the '<' cut off behind it as sentence punctuation.
-        QTest::newRow("backslash ending a broken address") << "see http://a]\\<!> ok" << "see http://a]\\<!> ok";
+        QTest::newRow("backslash ending a broken address") << "see http://a]\\<!> ok"
+                                                           << "see http://a]\\<!> ok";
         QTest::newRow("exclamation right before an address") << "\\\\!http://host/img"
                                                              << "\\\\\\![http://host/img](http://host/img)";
     }
@@ -132,18 +152,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("escaped") << "a < b & \"c\" > d" << wrap("a &lt; b &amp; &quot;c&quot; &gt; d");
         QTest::newRow("lines and spaces kept") << "a\n  b" << wrap("a\n  b");
-        QTest::newRow("address") << "see example.com/xy." << wrap("see " + anchor("http://example.com/xy", "example.com/xy") + ".");
+        QTest::newRow("address") << "see example.com/xy."
+                                 << wrap("see " + anchor("http://example.com/xy", "example.com/xy") + ".");
         QTest::newRow("https") << "https://example.org/?a=1&b=2"
                                << wrap(anchor("https://example.org/?a=1&amp;b=2", "https://example.org/?a=1&amp;b=2"));
         QTest::newRow("quote cannot leave the attribute")
-            << "https://example.org/\"onmouseover=\"x"
-            << wrap(anchor("https://example.org/%22onmouseover=%22x", "https://example.org/&quot;onmouseover=&quot;x"));
+                << "https://example.org/\"onmouseover=\"x"
+                << wrap(anchor("https://example.org/%22onmouseover=%22x",
+                               "https://example.org/&quot;onmouseover=&quot;x"));
         QTest::newRow("number keeps its spaces")
-            << "call +00 11 2222333" << wrap("call " + anchor("tel:+00 11 2222333", "+00 11 2222333"));
-        QTest::newRow("html around a number") << "<b>12345</b>" << wrap("&lt;b&gt;" + anchor("tel:12345", "12345") + "&lt;/b&gt;");
+                << "call +00 11 2222333" << wrap("call " + anchor("tel:+00 11 2222333", "+00 11 2222333"));
+        QTest::newRow("html around a number")
+                << "<b>12345</b>" << wrap("&lt;b&gt;" + anchor("tel:12345", "12345") + "&lt;/b&gt;");
     }
 
     void html()
@@ -163,12 +187,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("umlauts and sharp s") << " Ärger Über Straße " << "arger uber strase";
-        QTest::newRow("stroke") << "Ł" << "l";
-        QTest::newRow("ligatures") << "Æ æ Œ œ Ĳ ĳ ẞ Þ þ" << "a a o o i i s t t";
-        QTest::newRow("no entry") << "× ÷ ĸ ŉ €" << "× ÷ ĸ ŉ €";
-        QTest::newRow("form feed stays") << "\fA\t\r\n" << "\fa";
-        QTest::newRow("ASCII lower-cased") << "ABC xyz 123" << "abc xyz 123";
+        QTest::newRow("umlauts and sharp s") << " Ärger Über Straße "
+                                             << "arger uber strase";
+        QTest::newRow("stroke") << "Ł"
+                                << "l";
+        QTest::newRow("ligatures") << "Æ æ Œ œ Ĳ ĳ ẞ Þ þ"
+                                   << "a a o o i i s t t";
+        QTest::newRow("no entry") << "× ÷ ĸ ŉ €"
+                                  << "× ÷ ĸ ŉ €";
+        QTest::newRow("form feed stays") << "\fA\t\r\n"
+                                         << "\fa";
+        QTest::newRow("ASCII lower-cased") << "ABC xyz 123"
+                                           << "abc xyz 123";
     }
 
     void transliterate()

@@ -30,8 +30,7 @@ private slots:
         // INT64_MAX written as a double is 2^63: one past the range.
         QTest::newRow("2^63") << QByteArray("9223372036854775807") << qint64(-1) << qint64(-1);
         QTest::newRow("-2^63") << QByteArray("-9223372036854775808") << min << min;
-        QTest::newRow("largest double below 2^63") << QByteArray("9223372036854774784") << (max - 1023)
-                                                    << (max - 1023);
+        QTest::newRow("largest double below 2^63") << QByteArray("9223372036854774784") << (max - 1023) << (max - 1023);
         QTest::newRow("1e308") << QByteArray("1e308") << qint64(-1) << qint64(-1);
         QTest::newRow("text") << QByteArray("\"12\"") << qint64(-1) << qint64(-1);
         QTest::newRow("null") << QByteArray("null") << qint64(-1) << qint64(-1);

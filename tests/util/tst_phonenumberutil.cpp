@@ -45,34 +45,47 @@ private slots:
     void firstFormattingFixesTheLanguage()
     {
         QVERIFY(!QCoreApplication::instance()->property("VX_LANGUAGE").isValid());
-        QCOMPARE(PhoneNumberUtil::formatNumber(QStringLiteral("00498912345")).place,
-                 QStringLiteral("Munich"));
+        QCOMPARE(PhoneNumberUtil::formatNumber(QStringLiteral("00498912345")).place, QStringLiteral("Munich"));
         QCoreApplication::instance()->setProperty("VX_LANGUAGE", QStringLiteral("de"));
         QCOMPARE(PhoneNumberUtil::language(), QStringLiteral("en"));
-        QCOMPARE(PhoneNumberUtil::formatNumber(QStringLiteral("00498912345")).place,
-                 QStringLiteral("Munich"));
+        QCOMPARE(PhoneNumberUtil::formatNumber(QStringLiteral("00498912345")).place, QStringLiteral("Munich"));
     }
 
     void normalize_data()
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("only spaces kept as passed") << "   " << "   ";
-        QTest::newRow("letters kept as passed") << "abc" << "abc";
-        QTest::newRow("plus alone") << "+" << "00";
-        QTest::newRow("label before plus") << "Tel: +49 30" << "004930";
-        QTest::newRow("bracketed plus") << "(+49)" << "0049";
-        QTest::newRow("double plus") << "++49" << "0049";
-        QTest::newRow("plus after digit dropped") << "1+2" << "12";
-        QTest::newRow("leading trunk kept") << "(0)30 1234" << "0301234";
-        QTest::newRow("inner trunk dropped") << "+49 (0) 30 / 123-45" << "00493012345";
-        QTest::newRow("trunk after code") << "0049(0)30" << "004930";
-        QTest::newRow("service code") << "*21*0049301#" << "*21*0049301#";
-        QTest::newRow("percent kept") << "%1234" << "%1234";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("only spaces kept as passed") << "   "
+                                                    << "   ";
+        QTest::newRow("letters kept as passed") << "abc"
+                                                << "abc";
+        QTest::newRow("plus alone") << "+"
+                                    << "00";
+        QTest::newRow("label before plus") << "Tel: +49 30"
+                                           << "004930";
+        QTest::newRow("bracketed plus") << "(+49)"
+                                        << "0049";
+        QTest::newRow("double plus") << "++49"
+                                     << "0049";
+        QTest::newRow("plus after digit dropped") << "1+2"
+                                                  << "12";
+        QTest::newRow("leading trunk kept") << "(0)30 1234"
+                                            << "0301234";
+        QTest::newRow("inner trunk dropped") << "+49 (0) 30 / 123-45"
+                                             << "00493012345";
+        QTest::newRow("trunk after code") << "0049(0)30"
+                                          << "004930";
+        QTest::newRow("service code") << "*21*0049301#"
+                                      << "*21*0049301#";
+        QTest::newRow("percent kept") << "%1234"
+                                      << "%1234";
         QTest::newRow("other scripts' digits dropped") << QString::fromUtf8("12\u0663\u0664") << "12";
-        QTest::newRow("tabs and newlines") << "\t+49\n30 " << "004930";
-        QTest::newRow("plus after star") << "*+49" << "*49";
+        QTest::newRow("tabs and newlines") << "\t+49\n30 "
+                                           << "004930";
+        QTest::newRow("plus after star") << "*+49"
+                                         << "*49";
     }
 
     void normalize()
@@ -110,11 +123,16 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("de_DE") << "de_DE" << "0049";
-        QTest::newRow("en_US") << "en_US" << "001";
-        QTest::newRow("de_CH") << "de_CH" << "0041";
-        QTest::newRow("kk_KZ shares 7") << "kk_KZ" << "007";
-        QTest::newRow("C locale") << "C" << "";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "0049";
+        QTest::newRow("en_US") << "en_US"
+                               << "001";
+        QTest::newRow("de_CH") << "de_CH"
+                               << "0041";
+        QTest::newRow("kk_KZ shares 7") << "kk_KZ"
+                                        << "007";
+        QTest::newRow("C locale") << "C"
+                                  << "";
     }
 
     void internationalPrefix()
@@ -129,14 +147,30 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("own prefix") << "de_DE" << "004930123" << "30123";
-        QTest::newRow("plus and trunk") << "de_DE" << "+49 (0)30 123" << "30123";
-        QTest::newRow("trunk digit") << "de_DE" << "030 123" << "30123";
-        QTest::newRow("foreign number") << "de_DE" << "0044 20 1234" << "0044201234";
-        QTest::newRow("other 00 number") << "de_DE" << "0030123" << "0030123";
-        QTest::newRow("national without trunk") << "de_DE" << "30123" << "30123";
-        QTest::newRow("service code") << "de_DE" << "*31#" << "*31#";
-        QTest::newRow("no territory entry") << "C" << "030123" << "030123";
+        QTest::newRow("own prefix") << "de_DE"
+                                    << "004930123"
+                                    << "30123";
+        QTest::newRow("plus and trunk") << "de_DE"
+                                        << "+49 (0)30 123"
+                                        << "30123";
+        QTest::newRow("trunk digit") << "de_DE"
+                                     << "030 123"
+                                     << "30123";
+        QTest::newRow("foreign number") << "de_DE"
+                                        << "0044 20 1234"
+                                        << "0044201234";
+        QTest::newRow("other 00 number") << "de_DE"
+                                         << "0030123"
+                                         << "0030123";
+        QTest::newRow("national without trunk") << "de_DE"
+                                                << "30123"
+                                                << "30123";
+        QTest::newRow("service code") << "de_DE"
+                                      << "*31#"
+                                      << "*31#";
+        QTest::newRow("no territory entry") << "C"
+                                            << "030123"
+                                            << "030123";
     }
 
     void toLocalNumber()
@@ -154,29 +188,75 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("country");
-        QTest::newRow("Berlin") << "00493012345678" << "en" << "+49 30 12345678" << "Berlin" << "Germany";
-        QTest::newRow("New York") << "0012125551234" << "en" << "+1 212 555 1234" << "New York, NY"
+        QTest::newRow("Berlin") << "00493012345678"
+                                << "en"
+                                << "+49 30 12345678"
+                                << "Berlin"
+                                << "Germany";
+        QTest::newRow("New York") << "0012125551234"
+                                  << "en"
+                                  << "+1 212 555 1234"
+                                  << "New York, NY"
                                   << "United States of America";
-        QTest::newRow("France by rule") << "0033123456789" << "en" << "+33 1 23 45 67 89" << ""
+        QTest::newRow("France by rule") << "0033123456789"
+                                        << "en"
+                                        << "+33 1 23 45 67 89"
+                                        << ""
                                         << "France";
-        QTest::newRow("Munich in German") << "00498912345" << "de" << "+49 89 12345" << "München"
+        QTest::newRow("Munich in German") << "00498912345"
+                                          << "de"
+                                          << "+49 89 12345"
+                                          << "München"
                                           << "Germany";
-        QTest::newRow("Geneva in German") << "0041221234567" << "de" << "+41 22 123 45 67" << "Genf"
+        QTest::newRow("Geneva in German") << "0041221234567"
+                                          << "de"
+                                          << "+41 22 123 45 67"
+                                          << "Genf"
                                           << "Switzerland";
-        QTest::newRow("upper-case DE is not German") << "00498912345" << "DE" << "+49 89 12345"
-                                                     << "Munich" << "Germany";
-        QTest::newRow("de_DE is not German") << "00498912345" << "de_DE" << "+49 89 12345" << "Munich"
+        QTest::newRow("upper-case DE is not German") << "00498912345"
+                                                     << "DE"
+                                                     << "+49 89 12345"
+                                                     << "Munich"
+                                                     << "Germany";
+        QTest::newRow("de_DE is not German") << "00498912345"
+                                             << "de_DE"
+                                             << "+49 89 12345"
+                                             << "Munich"
                                              << "Germany";
-        QTest::newRow("four characters") << "0049" << "en" << "0049" << "" << "";
-        QTest::newRow("plus form unchanged") << "+4930123" << "en" << "+4930123" << "" << "";
-        QTest::newRow("group end at the end, no trailing space") << "004930" << "en" << "+49 30"
-                                                                 << "Berlin" << "Germany";
-        QTest::newRow("group ends past the end, no padding") << "00331" << "en" << "+33 1" << ""
+        QTest::newRow("four characters") << "0049"
+                                         << "en"
+                                         << "0049"
+                                         << ""
+                                         << "";
+        QTest::newRow("plus form unchanged") << "+4930123"
+                                             << "en"
+                                             << "+4930123"
+                                             << ""
+                                             << "";
+        QTest::newRow("group end at the end, no trailing space") << "004930"
+                                                                 << "en"
+                                                                 << "+49 30"
+                                                                 << "Berlin"
+                                                                 << "Germany";
+        QTest::newRow("group ends past the end, no padding") << "00331"
+                                                             << "en"
+                                                             << "+33 1"
+                                                             << ""
                                                              << "France";
-        QTest::newRow("not digits") << "00abc12" << "en" << "+abc12" << "" << "";
-        QTest::newRow("network name") << "00998991234567" << "en" << "+998 99 1234567"
-                                      << "Uzbektelecom" << "Uzbekistan";
-        QTest::newRow("Moscow") << "0074951234567" << "en" << "+7 495 1234567" << "Moscow"
+        QTest::newRow("not digits") << "00abc12"
+                                    << "en"
+                                    << "+abc12"
+                                    << ""
+                                    << "";
+        QTest::newRow("network name") << "00998991234567"
+                                      << "en"
+                                      << "+998 99 1234567"
+                                      << "Uzbektelecom"
+                                      << "Uzbekistan";
+        QTest::newRow("Moscow") << "0074951234567"
+                                << "en"
+                                << "+7 495 1234567"
+                                << "Moscow"
                                 << "Russian Federation";
     }
 
@@ -196,10 +276,18 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both") << "Berlin" << "Germany" << "+49 30 1 (Berlin, Germany)";
-        QTest::newRow("country only") << "" << "Germany" << "+49 30 1 (Germany)";
-        QTest::newRow("place only") << "Berlin" << "" << "+49 30 1 (Berlin)";
-        QTest::newRow("neither") << "" << "" << "+49 30 1";
+        QTest::newRow("both") << "Berlin"
+                              << "Germany"
+                              << "+49 30 1 (Berlin, Germany)";
+        QTest::newRow("country only") << ""
+                                      << "Germany"
+                                      << "+49 30 1 (Germany)";
+        QTest::newRow("place only") << "Berlin"
+                                    << ""
+                                    << "+49 30 1 (Berlin)";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "+49 30 1";
     }
 
     void formatGeoLocation()
@@ -216,34 +304,95 @@ private slots:
         QTest::addColumn<QString>("ends");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("country");
-        QTest::newRow("Berlin") << "493012345678" << "2,4,0,0,0" << "Berlin" << "Germany";
-        QTest::newRow("prefix alone") << "4930" << "2,4,0,0,0" << "Berlin" << "Germany";
-        QTest::newRow("NANP") << "12125551234" << "1,4,7,0,0" << "New York, NY"
+        QTest::newRow("Berlin") << "493012345678"
+                                << "2,4,0,0,0"
+                                << "Berlin"
+                                << "Germany";
+        QTest::newRow("prefix alone") << "4930"
+                                      << "2,4,0,0,0"
+                                      << "Berlin"
+                                      << "Germany";
+        QTest::newRow("NANP") << "12125551234"
+                              << "1,4,7,0,0"
+                              << "New York, NY"
                               << "United States of America";
-        QTest::newRow("Canada") << "14165551234" << "1,4,7,0,0" << "Ontario" << "Canada";
-        QTest::newRow("NANP territory") << "18765551234" << "1,4,7,0,0" << "" << "Jamaica";
-        QTest::newRow("no area code table") << "19995551234" << "1,4,7,0,0" << "" << "";
+        QTest::newRow("Canada") << "14165551234"
+                                << "1,4,7,0,0"
+                                << "Ontario"
+                                << "Canada";
+        QTest::newRow("NANP territory") << "18765551234"
+                                        << "1,4,7,0,0"
+                                        << ""
+                                        << "Jamaica";
+        QTest::newRow("no area code table") << "19995551234"
+                                            << "1,4,7,0,0"
+                                            << ""
+                                            << "";
         // Lands on the row of 1201200, which it does not begin with; the search
         // does not step back to 1201.
-        QTest::newRow("between prefixes") << "12012" << "1,4,7,0,0" << "" << "United States of America";
-        QTest::newRow("resumed shorter prefix") << "12012015555" << "1,4,7,0,0" << "New Jersey"
+        QTest::newRow("between prefixes") << "12012"
+                                          << "1,4,7,0,0"
+                                          << ""
+                                          << "United States of America";
+        QTest::newRow("resumed shorter prefix") << "12012015555"
+                                                << "1,4,7,0,0"
+                                                << "New Jersey"
                                                 << "United States of America";
-        QTest::newRow("longest prefix") << "12015305555" << "1,4,7,0,0" << "Teaneck, NJ"
+        QTest::newRow("longest prefix") << "12015305555"
+                                        << "1,4,7,0,0"
+                                        << "Teaneck, NJ"
                                         << "United States of America";
-        QTest::newRow("Zurich") << "41441234567" << "2,4,7,9,0" << "Zurich" << "Switzerland";
-        QTest::newRow("Moscow") << "74951234567" << "1,4,0,0,0" << "Moscow" << "Russian Federation";
-        QTest::newRow("Abkhazia 7840") << "78401234567" << "0,0,0,0,0" << "" << "Abkhazia";
-        QTest::newRow("Abkhazia 7940") << "79401234567" << "1,3,0,0,0" << "GLONASS" << "Abkhazia";
-        QTest::newRow("Kazakhstan rule") << "78121234567" << "1,4,0,0,0" << "St Petersburg"
+        QTest::newRow("Zurich") << "41441234567"
+                                << "2,4,7,9,0"
+                                << "Zurich"
+                                << "Switzerland";
+        QTest::newRow("Moscow") << "74951234567"
+                                << "1,4,0,0,0"
+                                << "Moscow"
+                                << "Russian Federation";
+        QTest::newRow("Abkhazia 7840") << "78401234567"
+                                       << "0,0,0,0,0"
+                                       << ""
+                                       << "Abkhazia";
+        QTest::newRow("Abkhazia 7940") << "79401234567"
+                                       << "1,3,0,0,0"
+                                       << "GLONASS"
+                                       << "Abkhazia";
+        QTest::newRow("Kazakhstan rule") << "78121234567"
+                                         << "1,4,0,0,0"
+                                         << "St Petersburg"
                                          << "Republic of Kazakhstan";
-        QTest::newRow("France rule") << "33123456789" << "2,3,5,7,9" << "" << "France";
-        QTest::newRow("Klagenfurt rule") << "4346312345" << "2,5,0,0,0" << "Klagenfurt" << "Austria";
-        QTest::newRow("Vienna rule") << "431234" << "2,3,0,0,0" << "Vienna" << "Austria";
-        QTest::newRow("code from the row only") << "352123456" << "0,0,0,0,0" << "" << "";
-        QTest::newRow("empty") << "" << "0,0,0,0,0" << "" << "";
-        QTest::newRow("inner space") << "49 30 123" << "0,0,0,0,0" << "" << "";
-        QTest::newRow("zeros") << "000" << "0,0,0,0,0" << "" << "";
-        QTest::newRow("longer than 15 digits") << "4930123456789012345" << "2,4,0,0,0" << "Berlin"
+        QTest::newRow("France rule") << "33123456789"
+                                     << "2,3,5,7,9"
+                                     << ""
+                                     << "France";
+        QTest::newRow("Klagenfurt rule") << "4346312345"
+                                         << "2,5,0,0,0"
+                                         << "Klagenfurt"
+                                         << "Austria";
+        QTest::newRow("Vienna rule") << "431234"
+                                     << "2,3,0,0,0"
+                                     << "Vienna"
+                                     << "Austria";
+        QTest::newRow("code from the row only") << "352123456"
+                                                << "0,0,0,0,0"
+                                                << ""
+                                                << "";
+        QTest::newRow("empty") << ""
+                               << "0,0,0,0,0"
+                               << ""
+                               << "";
+        QTest::newRow("inner space") << "49 30 123"
+                                     << "0,0,0,0,0"
+                                     << ""
+                                     << "";
+        QTest::newRow("zeros") << "000"
+                               << "0,0,0,0,0"
+                               << ""
+                               << "";
+        QTest::newRow("longer than 15 digits") << "4930123456789012345"
+                                               << "2,4,0,0,0"
+                                               << "Berlin"
                                                << "Germany";
     }
 
@@ -263,8 +412,7 @@ private slots:
         QCOMPARE(PhoneNumberUtil::prefixKey(u""), Q_UINT64_C(0));
         QCOMPARE(PhoneNumberUtil::prefixKey(u"49x"), Q_UINT64_C(0));
         QCOMPARE(PhoneNumberUtil::findPrefixRow(1), std::size_t(0));
-        QCOMPARE(PhoneNumberUtil::findPrefixRow(Q_UINT64_C(999999999999999)),
-                 PhoneNumberUtil::geoRowCount - 1);
+        QCOMPARE(PhoneNumberUtil::findPrefixRow(Q_UINT64_C(999999999999999)), PhoneNumberUtil::geoRowCount - 1);
         QCOMPARE(PhoneNumberUtil::rowPrefix(0), QStringLiteral("1201"));
         QCOMPARE(PhoneNumberUtil::rowPrefix(PhoneNumberUtil::geoRowCount - 1), QStringLiteral("99899"));
     }
@@ -296,8 +444,8 @@ private slots:
 
     void germanNamesOnlyUnderTheirCodes()
     {
-        const QStringList codes{QStringLiteral("49"), QStringLiteral("43"), QStringLiteral("352"),
-                                QStringLiteral("32"), QStringLiteral("41")};
+        const QStringList codes{QStringLiteral("49"), QStringLiteral("43"), QStringLiteral("352"), QStringLiteral("32"),
+                                QStringLiteral("41")};
         int german = 0;
         for (std::size_t i = 0; i < PhoneNumberUtil::geoRowCount; ++i) {
             if (PhoneNumberUtil::geoPlacesGerman[i] == 0)

@@ -152,7 +152,8 @@ private slots:
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
         const quint16 closedPort = closed.serverPort();
         closed.close();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Timeout when checking \"127.0.0.1\" : \\d+ after  1000$"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Timeout when checking \"127.0.0.1\" : \\d+ after  1000$"));
         QVERIFY(!checker.check(QStringLiteral("127.0.0.1"), closedPort, 1000));
         QCOMPARE(checker.peerAddress(), QHostAddress(QHostAddress::LocalHost));
         QCOMPARE(checker.localProtocol(), int(QAbstractSocket::IPv4Protocol));
@@ -168,7 +169,8 @@ private slots:
         qunsetenv("NO_PROXY");
         util::ProxyDetector detector(QStringLiteral("server.example"));
         QList<QNetworkProxy> answer;
-        connect(&detector, &util::ProxyDetector::proxiesDetected, this,
+        connect(
+                &detector, &util::ProxyDetector::proxiesDetected, this,
                 [&](const QList<QNetworkProxy> &proxies) { answer = proxies; }, Qt::QueuedConnection);
         QSignalSpy spy(&detector, &util::ProxyDetector::proxiesDetected);
         QThreadPool::globalInstance()->start(&detector, 0);

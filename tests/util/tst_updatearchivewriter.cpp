@@ -7,9 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 #include "util/updatearchivewriter.h"
 #include "util/updateverifier.h"
@@ -70,7 +69,7 @@ private slots:
         QTest::addColumn<qint64>("announced");
         QTest::newRow("small pieces") << qint64(3 << 20) + 7 << qint64(16 << 10) + 3 << qint64(0);
         QTest::newRow("pieces above the queue limit")
-            << qint64(40 << 20) << qint64(UpdateArchiveWriter::kHighWater) + 1 << qint64(40 << 20);
+                << qint64(40 << 20) << qint64(UpdateArchiveWriter::kHighWater) + 1 << qint64(40 << 20);
         QTest::newRow("announced longer than the body") << qint64(2 << 20) << qint64(1 << 20) << qint64(9 << 20);
         QTest::newRow("empty body") << qint64(0) << qint64(1) << qint64(0);
     }

@@ -20,15 +20,15 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "../support/headless.h"
 #include "proto/metatypes.h"
-#include "service/video/bowserservice.h"
 #include "service/log/loggingservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
-#include "../support/headless.h"
+#include "service/video/bowserservice.h"
 
 namespace {
 
@@ -48,11 +48,12 @@ void printRecords(const QString &path)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             QSqlQuery query(db);
-            query.exec(QStringLiteral("SELECT level, app, category, message FROM log WHERE app='bowser' ORDER BY rowid"));
+            query.exec(
+                    QStringLiteral("SELECT level, app, category, message FROM log WHERE app='bowser' ORDER BY rowid"));
             while (query.next()) {
                 print(QStringLiteral("RECORD %1|%2|%3|%4")
-                          .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                               query.value(3).toString()));
+                              .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                                   query.value(3).toString()));
             }
             db.close();
         }
@@ -137,12 +138,13 @@ int main(int argc, char **argv)
     VideoSettings settings;
     bowser->setMediaControls(&controls);
     bowser->setVideoSettings(&settings);
-    QObject::connect(&controls, &MediaControls::lockToLandscape, [] { print(QStringLiteral("SIGNAL lockToLandscape")); });
+    QObject::connect(&controls, &MediaControls::lockToLandscape,
+                     [] { print(QStringLiteral("SIGNAL lockToLandscape")); });
     QObject::connect(&controls, &MediaControls::lockToPortrait, [] { print(QStringLiteral("SIGNAL lockToPortrait")); });
     QObject::connect(bowser, &service::BowserService::log, [](const vx::proto::adapter::LogMessage &message) {
         print(QStringLiteral("LOG %1 %2 %3")
-                  .arg(int(message.level()))
-                  .arg(QString::fromStdString(message.category()), QString::fromStdString(message.message())));
+                      .arg(int(message.level()))
+                      .arg(QString::fromStdString(message.category()), QString::fromStdString(message.message())));
     });
     registry->configure();
     registry->initialize();

@@ -38,7 +38,8 @@ private slots:
         // Script and stylesheet from "assets/", the channel client after the
         // mount element, all relative to the page: the client serves the
         // app below a folder of its own.
-        const QRegularExpression script(QStringLiteral("<script type=\"module\" crossorigin src=\"\\./assets/(index-[^\"]+\\.js)\""));
+        const QRegularExpression script(
+                QStringLiteral("<script type=\"module\" crossorigin src=\"\\./assets/(index-[^\"]+\\.js)\""));
         const auto match = script.match(QString::fromUtf8(html));
         QVERIFY2(match.hasMatch(), html.constData());
         QVERIFY(QFile::exists(QStringLiteral(":/bowser/assets/") + match.captured(1)));
@@ -76,7 +77,8 @@ private slots:
     void pictures()
     {
         QFETCH(QString, name);
-        const QStringList found = assets().filter(QRegularExpression(QStringLiteral("^%1-1920x1080-[^.]+\\.jpg$").arg(name)));
+        const QStringList found =
+                assets().filter(QRegularExpression(QStringLiteral("^%1-1920x1080-[^.]+\\.jpg$").arg(name)));
         QCOMPARE(found.size(), 1);
         const QImage picture(QStringLiteral(":/bowser/assets/") + found.first());
         QCOMPARE(picture.size(), QSize(1920, 1080));
@@ -102,12 +104,13 @@ private slots:
     void bundledFiles()
     {
         const QStringList files = assets();
-        for (const char *name : {"selfie_segmentation.js", "selfie_segmentation.binarypb",
-                                 "selfie_segmentation_landscape.tflite", "selfie_segmentation_solution_simd_wasm_bin.js",
-                                 "selfie_segmentation_solution_simd_wasm_bin.wasm"}) {
+        for (const char *name :
+             {"selfie_segmentation.js", "selfie_segmentation.binarypb", "selfie_segmentation_landscape.tflite",
+              "selfie_segmentation_solution_simd_wasm_bin.js", "selfie_segmentation_solution_simd_wasm_bin.wasm"}) {
             QVERIFY2(files.contains(QString::fromLatin1(name)), name);
         }
-        QVERIFY(read(QStringLiteral(":/bowser/assets/selfie_segmentation_solution_simd_wasm_bin.wasm")).startsWith(QByteArray("\0asm", 4)));
+        QVERIFY(read(QStringLiteral(":/bowser/assets/selfie_segmentation_solution_simd_wasm_bin.wasm"))
+                        .startsWith(QByteArray("\0asm", 4)));
         QCOMPARE(files.filter(QRegularExpression(QStringLiteral("^material-icons-.+\\.woff2$"))).size(), 1);
     }
 };

@@ -106,7 +106,8 @@ ClientMessage createRequest(const QString &parent, const QString &kind)
     else if (kind == QLatin1String("publishScreen"))
         request->mutable_media()->mutable_publishscreen();
     else if (kind == QLatin1String("subscribe"))
-        request->mutable_media()->mutable_subscribevideo()->set_publisher((kParent + QStringLiteral("/media-9")).toStdString());
+        request->mutable_media()->mutable_subscribevideo()->set_publisher(
+                (kParent + QStringLiteral("/media-9")).toStdString());
     return msg;
 }
 
@@ -260,8 +261,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_peer->received.size(), 4, kWaitMs);
         const QList<QJsonObject> &frames = m_peer->received;
         QCOMPARE(frames.at(0), (QJsonObject{{"type", "offer"}, {"media", "m-1"}, {"sdp", "v=0 offer"}}));
-        QCOMPARE(frames.at(1), (QJsonObject{{"type", "candidate"}, {"media", "m-1"}, {"sdp", "candidate:1"},
-                                            {"sdpMid", "0"}, {"sdpMLineIndex", "0"}}));
+        QCOMPARE(frames.at(1), (QJsonObject{{"type", "candidate"},
+                                            {"media", "m-1"},
+                                            {"sdp", "candidate:1"},
+                                            {"sdpMid", "0"},
+                                            {"sdpMLineIndex", "0"}}));
         QCOMPARE(frames.at(2), (QJsonObject{{"type", "answer"}, {"media", "m-2"}, {"sdp", "v=0 answer"}}));
         QCOMPARE(frames.at(3), (QJsonObject{{"type", "deleted"}, {"media", "m-1"}}));
     }
@@ -287,7 +291,10 @@ private slots:
 
         const qsizetype from = m_client->received.size();
         m_peer->send({{"type", "offer"}, {"media", "m-3"}, {"sdp", "v=0 peer offer"}});
-        m_peer->send({{"type", "candidate"}, {"media", "m-3"}, {"sdp", "candidate:2"}, {"sdpMid", "1"},
+        m_peer->send({{"type", "candidate"},
+                      {"media", "m-3"},
+                      {"sdp", "candidate:2"},
+                      {"sdpMid", "1"},
                       {"sdpMLineIndex", "1"}});
         m_peer->send({{"type", "answer"}, {"media", "m-4"}, {"sdp", "v=0 peer answer"}});
         m_peer->send({{"type", "withdraw"}, {"media", kParent + QStringLiteral("/media-1")}});

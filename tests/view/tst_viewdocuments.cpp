@@ -13,7 +13,7 @@ class TstViewDocuments : public QObject
     struct Reference
     {
         QString document; // resource path below ":/"
-        QString origin;   // file that names it
+        QString origin; // file that names it
     };
 
     QString m_source = QStringLiteral(VX_SOURCE_DIR);
@@ -25,12 +25,13 @@ class TstViewDocuments : public QObject
     {
         QSet<QString> names;
         static const char *const documents[] = {
-            "view/AndroidSwipeControlCallLayout.qml", "view/IncomingDoorbellCallLayout.qml",
-            "view/mainContent/datev/SelectSddEntry.qml",
-            "view/mainContent/settings/AndroidNotificationSettings.qml",
-            "view/mainContent/settings/AppleAddressbookSettings.qml",
-            "view/mainContent/settings/DatevSettings.qml",
-            "view/mainContent/settings/OutlookSettings.qml",
+                "view/AndroidSwipeControlCallLayout.qml",
+                "view/IncomingDoorbellCallLayout.qml",
+                "view/mainContent/datev/SelectSddEntry.qml",
+                "view/mainContent/settings/AndroidNotificationSettings.qml",
+                "view/mainContent/settings/AppleAddressbookSettings.qml",
+                "view/mainContent/settings/DatevSettings.qml",
+                "view/mainContent/settings/OutlookSettings.qml",
         };
         for (const char *name : documents)
             names.insert(QString::fromLatin1(name));
@@ -122,7 +123,8 @@ class TstViewDocuments : public QObject
         for (auto it = loginView.globalMatch(loginText); it.hasNext();)
             found.append({QStringLiteral("view/auth/%1.qml").arg(it.next().captured(1)), login});
         const QRegularExpression firstView(QStringLiteral("m_view = QStringLiteral\\(\"(\\w+)\"\\)"));
-        const QString first = firstView.match(read(m_source + QStringLiteral("/ui/auth/logincontroller.h"))).captured(1);
+        const QString first =
+                firstView.match(read(m_source + QStringLiteral("/ui/auth/logincontroller.h"))).captured(1);
         found.append({QStringLiteral("view/auth/%1.qml").arg(first), QStringLiteral("ui/auth/logincontroller.h")});
 
         const QString settings = QStringLiteral("view/mainContent/settings/SettingsView.qml");
@@ -148,9 +150,10 @@ private slots:
         const QList<Reference> all = references();
         // The extractors must see the names they were written for.
         QVERIFY(all.size() > 50);
-        for (const char *expected : {"view/MainLayout.qml", "view/WrongCredentials.qml", "view/auth/NoCredentials.qml",
-                                     "view/auth/AuthProxySettings.qml", "view/vxComponents/DebugModeToast.qml",
-                                     "view/mainContent/settings/ShortcutSettings.qml", "view/vxComponents/RequestPopup.qml"}) {
+        for (const char *expected :
+             {"view/MainLayout.qml", "view/WrongCredentials.qml", "view/auth/NoCredentials.qml",
+              "view/auth/AuthProxySettings.qml", "view/vxComponents/DebugModeToast.qml",
+              "view/mainContent/settings/ShortcutSettings.qml", "view/vxComponents/RequestPopup.qml"}) {
             QVERIFY2(std::any_of(all.cbegin(), all.cend(),
                                  [&](const Reference &r) { return r.document == QLatin1String(expected); }),
                      expected);
@@ -162,7 +165,8 @@ private slots:
         for (const Reference &reference : all) {
             named.insert(reference.document);
             if (!QFile::exists(QStringLiteral(":/") + reference.document) && !pending.contains(reference.document))
-                missing.append(reference.document + QStringLiteral(" (named in ") + reference.origin + QLatin1Char(')'));
+                missing.append(reference.document + QStringLiteral(" (named in ") + reference.origin
+                               + QLatin1Char(')'));
         }
         missing.removeDuplicates();
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("\n") + missing.join(QLatin1Char('\n'))));

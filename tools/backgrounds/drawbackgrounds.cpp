@@ -216,8 +216,8 @@ int main(int argc, char **argv)
     const QDir pictures(QString::fromLocal8Bit(argv[1]));
     const QDir thumbnails(QString::fromLocal8Bit(argv[2]));
     const QList<std::pair<const char *, std::function<void(QPainter &)>>> scenes{
-        {"beach", beach}, {"cafe", cafe}, {"design", design}, {"gradient", gradient},
-        {"sunset", sunset}, {"texture", texture}, {"window", window}, {"workspace", workspace},
+            {"beach", beach},   {"cafe", cafe},       {"design", design}, {"gradient", gradient},
+            {"sunset", sunset}, {"texture", texture}, {"window", window}, {"workspace", workspace},
     };
     bool ok = true;
     QImage first;
@@ -230,7 +230,8 @@ int main(int argc, char **argv)
         if (first.isNull())
             first = picture;
         ok &= save(picture, pictures.filePath(QString::fromLatin1(name) + QLatin1String("-1920x1080.jpg")));
-        ok &= save(thumbnail(picture), thumbnails.filePath(QString::fromLatin1(name) + QLatin1String("-thumb-240x168.jpg")));
+        ok &= save(thumbnail(picture),
+                   thumbnails.filePath(QString::fromLatin1(name) + QLatin1String("-thumb-240x168.jpg")));
     }
 
     // "No background": a plain tile with a crossed circle.
@@ -246,8 +247,9 @@ int main(int argc, char **argv)
     ok &= save(none, thumbnails.filePath(QStringLiteral("no-thumb-240x168.png")));
 
     // "Blur": the first picture, softened by scaling down and up again.
-    const QImage soft = thumbnail(first).scaled(24, 17, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .scaled(240, 168, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage soft = thumbnail(first)
+                                .scaled(24, 17, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .scaled(240, 168, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ok &= save(soft, thumbnails.filePath(QStringLiteral("blurred-thumb-240x168.png")));
     return ok ? 0 : 1;
 }

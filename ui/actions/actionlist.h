@@ -18,7 +18,11 @@ class ActionList : public QAbstractListModel
     Q_PROPERTY(int enabledSize READ enabledSize NOTIFY sizeChanged)
 
 public:
-    enum Role { ActionRole = Qt::UserRole, TimestampRole, DisplayRole };
+    enum Role {
+        ActionRole = Qt::UserRole,
+        TimestampRole,
+        DisplayRole
+    };
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -10,8 +10,8 @@
 #include "data/account.h"
 #include "data/actions/actioniconlist.h"
 #include "data/actions/appaction.h"
-#include "data/call/phonecalllist.h"
 #include "data/actions/urlaction.h"
+#include "data/call/phonecalllist.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
@@ -40,27 +40,27 @@ struct IconRow
 
 // Indexed by data::Action::ActionIcon.
 constexpr IconRow kIcons[] = {
-    {"open_in_new", QT_TRANSLATE_NOOP("ui::ActionsController", "General")},
-    {"account_circle", QT_TRANSLATE_NOOP("ui::ActionsController", "Account Circle")},
-    {"email", QT_TRANSLATE_NOOP("ui::ActionsController", "Email")},
-    {"alternate_email", QT_TRANSLATE_NOOP("ui::ActionsController", "Alternate email")},
-    {"archive", QT_TRANSLATE_NOOP("ui::ActionsController", "Archive modern")},
-    {"folder_open", QT_TRANSLATE_NOOP("ui::ActionsController", "Folder open")},
-    {"bar_chart", QT_TRANSLATE_NOOP("ui::ActionsController", "Bar chart")},
-    {"stacked_line_chart", QT_TRANSLATE_NOOP("ui::ActionsController", "Stacked line chart")},
-    {"link", QT_TRANSLATE_NOOP("ui::ActionsController", "Link")},
-    {"send_to_mobile", QT_TRANSLATE_NOOP("ui::ActionsController", "Send to mobile")},
-    {"storage", QT_TRANSLATE_NOOP("ui::ActionsController", "Database")},
-    {"keyboard_double_arrow_right", QT_TRANSLATE_NOOP("ui::ActionsController", "Send 1")},
-    {"send", QT_TRANSLATE_NOOP("ui::ActionsController", "Send 2")},
-    {"home", QT_TRANSLATE_NOOP("ui::ActionsController", "Home modern")},
-    {"web", QT_TRANSLATE_NOOP("ui::ActionsController", "Web")},
-    {"webhook", QT_TRANSLATE_NOOP("ui::ActionsController", "Webhook")},
-    {"bookmarks", QT_TRANSLATE_NOOP("ui::ActionsController", "Bookmarks")},
-    {"edit_note", QT_TRANSLATE_NOOP("ui::ActionsController", "Edit square")},
-    {"calendar_month", QT_TRANSLATE_NOOP("ui::ActionsController", "Calendar month")},
-    {"comment", QT_TRANSLATE_NOOP("ui::ActionsController", "Comment")},
-    {"not_interested", QT_TRANSLATE_NOOP("ui::ActionsController", "Not interested")},
+        {"open_in_new", QT_TRANSLATE_NOOP("ui::ActionsController", "General")},
+        {"account_circle", QT_TRANSLATE_NOOP("ui::ActionsController", "Account Circle")},
+        {"email", QT_TRANSLATE_NOOP("ui::ActionsController", "Email")},
+        {"alternate_email", QT_TRANSLATE_NOOP("ui::ActionsController", "Alternate email")},
+        {"archive", QT_TRANSLATE_NOOP("ui::ActionsController", "Archive modern")},
+        {"folder_open", QT_TRANSLATE_NOOP("ui::ActionsController", "Folder open")},
+        {"bar_chart", QT_TRANSLATE_NOOP("ui::ActionsController", "Bar chart")},
+        {"stacked_line_chart", QT_TRANSLATE_NOOP("ui::ActionsController", "Stacked line chart")},
+        {"link", QT_TRANSLATE_NOOP("ui::ActionsController", "Link")},
+        {"send_to_mobile", QT_TRANSLATE_NOOP("ui::ActionsController", "Send to mobile")},
+        {"storage", QT_TRANSLATE_NOOP("ui::ActionsController", "Database")},
+        {"keyboard_double_arrow_right", QT_TRANSLATE_NOOP("ui::ActionsController", "Send 1")},
+        {"send", QT_TRANSLATE_NOOP("ui::ActionsController", "Send 2")},
+        {"home", QT_TRANSLATE_NOOP("ui::ActionsController", "Home modern")},
+        {"web", QT_TRANSLATE_NOOP("ui::ActionsController", "Web")},
+        {"webhook", QT_TRANSLATE_NOOP("ui::ActionsController", "Webhook")},
+        {"bookmarks", QT_TRANSLATE_NOOP("ui::ActionsController", "Bookmarks")},
+        {"edit_note", QT_TRANSLATE_NOOP("ui::ActionsController", "Edit square")},
+        {"calendar_month", QT_TRANSLATE_NOOP("ui::ActionsController", "Calendar month")},
+        {"comment", QT_TRANSLATE_NOOP("ui::ActionsController", "Comment")},
+        {"not_interested", QT_TRANSLATE_NOOP("ui::ActionsController", "Not interested")},
 };
 constexpr int kIconCount = int(std::size(kIcons));
 
@@ -93,7 +93,13 @@ QList<Member> actionMembers(const QJsonObject &json)
     return members;
 }
 
-enum class ReadError { None, Folder, Missing, Open, Json };
+enum class ReadError {
+    None,
+    Folder,
+    Missing,
+    Open,
+    Json
+};
 
 // Reads an action file; on failure logs what went wrong.
 ReadError readActionFile(const QString &localPath, QJsonObject *json)
@@ -196,10 +202,10 @@ void ActionsController::configure()
 {
     registry()->get<service::SettingsStore>();
     QCommandLineParser &parser = service::SettingsStore::commandLineParser();
+    parser.addOption(QCommandLineOption(kImportOption, QStringLiteral("Import actions from the specified file."),
+                                        kImportOption));
     parser.addOption(
-        QCommandLineOption(kImportOption, QStringLiteral("Import actions from the specified file."), kImportOption));
-    parser.addOption(
-        QCommandLineOption(kExportOption, QStringLiteral("Export actions to the specified file."), kExportOption));
+            QCommandLineOption(kExportOption, QStringLiteral("Export actions to the specified file."), kExportOption));
 }
 
 void ActionsController::initController()
@@ -302,15 +308,15 @@ void ActionsController::restoreActions()
     emitListChanged();
 }
 
-void ActionsController::addAppAction(const QString &name, data::Action::ActionIcon icon, bool internal,
-                                     bool external, bool team, const QString &appPath, const QString &appParameters)
+void ActionsController::addAppAction(const QString &name, data::Action::ActionIcon icon, bool internal, bool external,
+                                     bool team, const QString &appPath, const QString &appParameters)
 {
-    addNewAction(data::ActionPtr(new data::AppAction(name, icon, internal, external, team, 0, 2, true, false,
-                                                     appPath, appParameters, QDateTime::currentDateTime(), this)));
+    addNewAction(data::ActionPtr(new data::AppAction(name, icon, internal, external, team, 0, 2, true, false, appPath,
+                                                     appParameters, QDateTime::currentDateTime(), this)));
 }
 
-void ActionsController::addUrlAction(const QString &name, data::Action::ActionIcon icon, bool internal,
-                                     bool external, bool team, const QString &url)
+void ActionsController::addUrlAction(const QString &name, data::Action::ActionIcon icon, bool internal, bool external,
+                                     bool team, const QString &url)
 {
     addNewAction(data::ActionPtr(new data::UrlAction(name, icon, internal, external, team, 0, 2, true, false, url,
                                                      QDateTime::currentDateTime(), this)));
@@ -434,8 +440,8 @@ data::action::ActionIconList *ActionsController::actionIcons() const
     if (!d->icons) {
         d->icons = new data::action::ActionIconList(account());
         for (int value = 0; value < kIconCount; ++value) {
-            d->icons->append({QString::fromLatin1(kIcons[value].icon), data::Action::ActionIcon(value),
-                              tr(kIcons[value].name)});
+            d->icons->append(
+                    {QString::fromLatin1(kIcons[value].icon), data::Action::ActionIcon(value), tr(kIcons[value].name)});
         }
     }
     return d->icons;
@@ -460,8 +466,8 @@ void ActionsController::exportActions(const QString &path)
 {
     const QString localPath = util::FileUtil::toLocalPath(path);
     if (QFileInfo(localPath).isDir()) {
-        qCWarning(lcActionsController)
-            << "Can't export actions. A folder was specified instead of a file path:" << localPath;
+        qCWarning(lcActionsController) << "Can't export actions. A folder was specified instead of a file path:"
+                                       << localPath;
         return;
     }
     QByteArray text = d->settings->value(SettingsKey, QByteArray()).toByteArray();
@@ -555,7 +561,7 @@ QString ActionsController::importQuestion(const QString &filePath) const
         lines << QStringLiteral("<b>%1</b>: %2 (%3)").arg(action->name().toHtmlEscaped(), what, when);
     }
     return tr("The file holds these actions:") + QStringLiteral("<br>") + lines.join(QStringLiteral("<br>"))
-         + QStringLiteral("<br>") + tr("Do you want to import them?");
+           + QStringLiteral("<br>") + tr("Do you want to import them?");
 }
 
 } // namespace ui

@@ -68,8 +68,7 @@ public slots:
                       bool internal = false, bool external = false, bool team = false,
                       const QString &appPath = QString(), const QString &appParameters = QString());
     void addUrlAction(const QString &name = QString(), data::Action::ActionIcon icon = data::Action::OpenInNew,
-                      bool internal = false, bool external = false, bool team = false,
-                      const QString &url = QString());
+                      bool internal = false, bool external = false, bool team = false, const QString &url = QString());
     void setSelectedAction(const QUuid &id);
     void exportActions(const QString &path);
     void exportActions();

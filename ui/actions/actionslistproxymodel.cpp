@@ -28,7 +28,7 @@ bool ActionsListProxyModel::lessThan(const QModelIndex &left, const QModelIndex 
 {
     return QVariant::compare(sourceModel()->data(left, ActionList::TimestampRole),
                              sourceModel()->data(right, ActionList::TimestampRole))
-        == QPartialOrdering::Less;
+           == QPartialOrdering::Less;
 }
 
 } // namespace ui

@@ -162,7 +162,7 @@ bool AudioDeviceListProxyModel::lessThan(const QModelIndex &left, const QModelIn
     return left.data(AudioDeviceListModel::CaptionRole)
                    .toString()
                    .compare(right.data(AudioDeviceListModel::CaptionRole).toString(), Qt::CaseInsensitive)
-            < 0;
+           < 0;
 }
 
 } // namespace ui

@@ -13,7 +13,10 @@ class AudioDeviceListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { DeviceRole = Qt::UserRole, CaptionRole };
+    enum Role {
+        DeviceRole = Qt::UserRole,
+        CaptionRole
+    };
 
     explicit AudioDeviceListModel(QObject *parent = nullptr);
 

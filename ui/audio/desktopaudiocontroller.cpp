@@ -8,10 +8,10 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/device.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
 #include "data/storedenum.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
 #include "data/toast.h"
 #include "service/audio/deviceservice.h"
 #include "service/platformservice.h"
@@ -19,9 +19,9 @@
 #include "service/settingsstore.h"
 #include "ui/audio/desktopaudiocontroller_p.h"
 #include "ui/audio/linuxaudiocontroller.h"
+#include "ui/audio/vxaudioplayer.h"
 #include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
-#include "ui/audio/vxaudioplayer.h"
 
 Q_LOGGING_CATEGORY(lcDesktopAudio, "service.DesktopAudioController")
 
@@ -45,8 +45,7 @@ QString captionOf(const AudioDevicePtr &device)
 
 DesktopAudioControllerPrivate::DesktopAudioControllerPrivate(DesktopAudioController *q)
     : tonePlayer(new util::QtAudioPlayer(q)), toastAnswer(new util::ui::Callback(q))
-{
-}
+{}
 
 DesktopAudioController::DesktopAudioController() : d(new DesktopAudioControllerPrivate(this))
 {
@@ -80,12 +79,30 @@ void DesktopAudioController::setRingtoneDecisionDelay(int ms)
     s_ringtoneDecisionDelayMs = ms;
 }
 
-AudioDeviceListModel *DesktopAudioController::microphones() const { return &d->microphones; }
-AudioDeviceListModel *DesktopAudioController::handsfreeMicrophones() const { return &d->handsfreeMicrophones; }
-AudioDeviceListModel *DesktopAudioController::handsfreeSpeakers() const { return &d->handsfreeSpeakers; }
-AudioDeviceListModel *DesktopAudioController::speakers() const { return &d->speakers; }
-AudioDeviceListModel *DesktopAudioController::ringtoneSpeakers() const { return &d->ringtoneSpeakers; }
-AudioDeviceListProxyModel *DesktopAudioController::microphonesProxy() const { return &d->microphonesProxy; }
+AudioDeviceListModel *DesktopAudioController::microphones() const
+{
+    return &d->microphones;
+}
+AudioDeviceListModel *DesktopAudioController::handsfreeMicrophones() const
+{
+    return &d->handsfreeMicrophones;
+}
+AudioDeviceListModel *DesktopAudioController::handsfreeSpeakers() const
+{
+    return &d->handsfreeSpeakers;
+}
+AudioDeviceListModel *DesktopAudioController::speakers() const
+{
+    return &d->speakers;
+}
+AudioDeviceListModel *DesktopAudioController::ringtoneSpeakers() const
+{
+    return &d->ringtoneSpeakers;
+}
+AudioDeviceListProxyModel *DesktopAudioController::microphonesProxy() const
+{
+    return &d->microphonesProxy;
+}
 AudioDeviceListProxyModel *DesktopAudioController::handsfreeMicrophonesProxy() const
 {
     return &d->handsfreeMicrophonesProxy;
@@ -94,14 +111,38 @@ AudioDeviceListProxyModel *DesktopAudioController::handsfreeSpeakersProxy() cons
 {
     return &d->handsfreeSpeakersProxy;
 }
-AudioDeviceListProxyModel *DesktopAudioController::speakersProxy() const { return &d->speakersProxy; }
-AudioDeviceListProxyModel *DesktopAudioController::ringtoneSpeakersProxy() const { return &d->ringtoneSpeakersProxy; }
-AudioDevicePtr DesktopAudioController::microphone() const { return d->microphone; }
-AudioDevicePtr DesktopAudioController::speaker() const { return d->speaker; }
-AudioDevicePtr DesktopAudioController::handsfreeMicrophone() const { return d->handsfreeMicrophone; }
-AudioDevicePtr DesktopAudioController::handsfreeSpeaker() const { return d->handsfreeSpeaker; }
-AudioDevicePtr DesktopAudioController::ringtoneSpeaker() const { return d->ringtoneSpeaker; }
-util::QtAudioPlayer *DesktopAudioController::tonePlayer() const { return d->tonePlayer; }
+AudioDeviceListProxyModel *DesktopAudioController::speakersProxy() const
+{
+    return &d->speakersProxy;
+}
+AudioDeviceListProxyModel *DesktopAudioController::ringtoneSpeakersProxy() const
+{
+    return &d->ringtoneSpeakersProxy;
+}
+AudioDevicePtr DesktopAudioController::microphone() const
+{
+    return d->microphone;
+}
+AudioDevicePtr DesktopAudioController::speaker() const
+{
+    return d->speaker;
+}
+AudioDevicePtr DesktopAudioController::handsfreeMicrophone() const
+{
+    return d->handsfreeMicrophone;
+}
+AudioDevicePtr DesktopAudioController::handsfreeSpeaker() const
+{
+    return d->handsfreeSpeaker;
+}
+AudioDevicePtr DesktopAudioController::ringtoneSpeaker() const
+{
+    return d->ringtoneSpeaker;
+}
+util::QtAudioPlayer *DesktopAudioController::tonePlayer() const
+{
+    return d->tonePlayer;
+}
 
 bool DesktopAudioController::sameDevice() const
 {
@@ -154,8 +195,8 @@ void DesktopAudioController::initController()
     d->mainForm = registry()->get<MainFormController>();
     d->toasts = registry()->get<ToastController>();
 
-    for (AudioDeviceListModel *list : {&d->ringtoneSpeakers, &d->speakers, &d->microphones,
-                                       &d->handsfreeMicrophones, &d->handsfreeSpeakers}) {
+    for (AudioDeviceListModel *list :
+         {&d->ringtoneSpeakers, &d->speakers, &d->microphones, &d->handsfreeMicrophones, &d->handsfreeSpeakers}) {
         connect(
                 list, &AudioDeviceListModel::listChanged, this,
                 [this, list](const AudioDevicePtr &device) { onListHandler(list, device); }, Qt::QueuedConnection);
@@ -351,10 +392,10 @@ void DesktopAudioController::showSpeakerInfo()
 {
     if (!d->microphone || !d->speaker)
         return;
-    d->toasts->warning(lcDesktopAudio(),
-                       tr("Using %1 as microphone and %2 as speaker").arg(d->microphone->caption(),
-                                                                          d->speaker->caption()),
-                       QStringLiteral("SpeakerInfo"), 5000);
+    d->toasts->warning(
+            lcDesktopAudio(),
+            tr("Using %1 as microphone and %2 as speaker").arg(d->microphone->caption(), d->speaker->caption()),
+            QStringLiteral("SpeakerInfo"), 5000);
 }
 
 void DesktopAudioController::onDeviceAdded(const AudioDevicePtr &device)
@@ -477,7 +518,8 @@ void DesktopAudioController::loadDevicesFromDb()
             // A value the enum does not name (a damaged or foreign row) reads as Unknown.
             const auto state = data::storedEnum(object.value(QStringLiteral("configurationState")).toVariant(),
                                                 AudioDevice::Unknown);
-            list->addDevice(AudioDevicePtr::create(object.value(QStringLiteral("caption")).toString(), isSpeaker, state));
+            list->addDevice(
+                    AudioDevicePtr::create(object.value(QStringLiteral("caption")).toString(), isSpeaker, state));
         }
     }
 }
@@ -501,7 +543,7 @@ void DesktopAudioController::saveDevicesToDb(bool forceConfigured)
                              {QStringLiteral("handsfreeSpeakers"), handsfreeSpeakers},
                              {QStringLiteral("ringtoneSpeakers"), ringtoneSpeakers}};
     const qsizetype total = microphones.size() + handsfreeMicrophones.size() + speakers.size()
-            + handsfreeSpeakers.size() + ringtoneSpeakers.size();
+                            + handsfreeSpeakers.size() + ringtoneSpeakers.size();
     qCDebug(lcDesktopAudio) << "Save" << total << "audio devices to db:" << object;
     d->settings->setJsonObject(kAudioDevicesKey, object);
 }
@@ -541,9 +583,10 @@ void DesktopAudioController::onListChanged(const AudioDevicePtr &device)
 
 void DesktopAudioController::showDevicesAddedToast()
 {
-    const QString text = d->addedDevices.size() == 1
-            ? tr("New audio device added: %1, do you want to use it").arg(d->addedDevices.first()->caption())
-            : tr("New audio devices added, do you want to use them");
+    const QString text =
+            d->addedDevices.size() == 1
+                    ? tr("New audio device added: %1, do you want to use it").arg(d->addedDevices.first()->caption())
+                    : tr("New audio devices added, do you want to use them");
     d->toasts->addCustomToast(lcDesktopAudio(), data::ui::Toast::Info, text, -1,
                               QStringLiteral("mainContent/settings/AudioDeviceToast.qml"),
                               QStringLiteral("audioDeviceAdded"),

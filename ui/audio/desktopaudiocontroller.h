@@ -19,7 +19,9 @@ class RingtoneListModel : public QStringListModel
 {
     Q_OBJECT
 public:
-    enum Role { ShortDisplayRole = 257 };
+    enum Role {
+        ShortDisplayRole = 257
+    };
     using QStringListModel::QStringListModel;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -52,28 +54,46 @@ class DesktopAudioController : public AbstractController
     Q_PROPERTY(data::AudioDevice *ringtoneSpeaker READ ringtoneSpeakerQml NOTIFY ringtoneSpeakerChanged)
     Q_PROPERTY(bool sameDevice READ sameDevice NOTIFY sameDeviceChanged)
     Q_PROPERTY(bool handsfree READ handsfree WRITE setHandsfree NOTIFY handsfreeChanged)
-    Q_PROPERTY(bool handsfreeConfigured READ handsfreeConfigured WRITE setHandsfreeConfigured NOTIFY handsfreeConfiguredChanged)
+    Q_PROPERTY(bool handsfreeConfigured READ handsfreeConfigured WRITE setHandsfreeConfigured NOTIFY
+                       handsfreeConfiguredChanged)
     Q_PROPERTY(ui::RingtoneListModel *ringtones READ ringtones CONSTANT)
     Q_PROPERTY(ui::RingtoneListModel *notificationtones READ notificationtones CONSTANT)
     Q_PROPERTY(int ringtoneIndex READ ringtoneIndex WRITE setRingtoneIndex NOTIFY ringtoneIndexChanged)
     Q_PROPERTY(int ringtoneTeamIndex READ ringtoneTeamIndex WRITE setRingtoneTeamIndex NOTIFY ringtoneTeamIndexChanged)
-    Q_PROPERTY(int ringtoneInternalIndex READ ringtoneInternalIndex WRITE setRingtoneInternalIndex NOTIFY ringtoneInternalIndexChanged)
-    Q_PROPERTY(int ringtoneExternalIndex READ ringtoneExternalIndex WRITE setRingtoneExternalIndex NOTIFY ringtoneExternalIndexChanged)
-    Q_PROPERTY(int ringtoneDoorbellIndex READ ringtoneDoorbellIndex WRITE setRingtoneDoorbellIndex NOTIFY ringtoneDoorbellIndexChanged)
-    Q_PROPERTY(int notificationtoneIndex READ notificationtoneIndex WRITE setNotificationtoneIndex NOTIFY notificationtoneIndexChanged)
+    Q_PROPERTY(int ringtoneInternalIndex READ ringtoneInternalIndex WRITE setRingtoneInternalIndex NOTIFY
+                       ringtoneInternalIndexChanged)
+    Q_PROPERTY(int ringtoneExternalIndex READ ringtoneExternalIndex WRITE setRingtoneExternalIndex NOTIFY
+                       ringtoneExternalIndexChanged)
+    Q_PROPERTY(int ringtoneDoorbellIndex READ ringtoneDoorbellIndex WRITE setRingtoneDoorbellIndex NOTIFY
+                       ringtoneDoorbellIndexChanged)
+    Q_PROPERTY(int notificationtoneIndex READ notificationtoneIndex WRITE setNotificationtoneIndex NOTIFY
+                       notificationtoneIndexChanged)
     Q_PROPERTY(bool isTestingRingtone READ isTestingRingtone NOTIFY isTestingRingtoneChanged)
     Q_PROPERTY(bool isTestingInternalRingtone READ isTestingInternalRingtone NOTIFY isTestingRingtoneChanged)
     Q_PROPERTY(bool isTestingExternalRingtone READ isTestingExternalRingtone NOTIFY isTestingRingtoneChanged)
     Q_PROPERTY(bool isTestingTeamRingtone READ isTestingTeamRingtone NOTIFY isTestingRingtoneChanged)
     Q_PROPERTY(bool isTestingDoorbellRingtone READ isTestingDoorbellRingtone NOTIFY isTestingRingtoneChanged)
-    Q_PROPERTY(bool useDifferentRingtones READ useDifferentRingtones WRITE setUseDifferentRingtones NOTIFY useDifferentRingtonesChanged)
+    Q_PROPERTY(bool useDifferentRingtones READ useDifferentRingtones WRITE setUseDifferentRingtones NOTIFY
+                       useDifferentRingtonesChanged)
     Q_PROPERTY(bool isRinging READ isRinging NOTIFY isRingingChanged)
 public:
     // The call audio routes of the mobile programs; the desktop uses none.
-    enum CallAudioState : quint32 { Earpiece, Speaker, BluetoothHeadset, CarPlay };
+    enum CallAudioState : quint32 {
+        Earpiece,
+        Speaker,
+        BluetoothHeadset,
+        CarPlay
+    };
 
     // The kinds of ringtone, in the order of their settings.
-    enum ToneKind { Ringtone, InternalRingtone, ExternalRingtone, DoorbellRingtone, TeamRingtone, ToneKindCount };
+    enum ToneKind {
+        Ringtone,
+        InternalRingtone,
+        ExternalRingtone,
+        DoorbellRingtone,
+        TeamRingtone,
+        ToneKindCount
+    };
 
     DesktopAudioController();
     ~DesktopAudioController() override;

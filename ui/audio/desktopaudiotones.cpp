@@ -10,8 +10,8 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
+#include "data/telephony/devicelist.h"
 #include "service/settingsstore.h"
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/audio/desktopaudiocontroller_p.h"
@@ -42,8 +42,7 @@ QDir toneFolder(const QString &name)
 QStringList wavFiles(const QString &folderName)
 {
     QStringList files;
-    const QFileInfoList entries =
-            toneFolder(folderName).entryInfoList(QDir::NoFilter, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = toneFolder(folderName).entryInfoList(QDir::NoFilter, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &entry : entries) {
         const QString path = entry.absoluteFilePath();
         if (path.toLower().endsWith(QLatin1String(".wav")))

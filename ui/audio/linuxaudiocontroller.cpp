@@ -32,10 +32,9 @@ void LinuxAudioController::initController()
     d->toasts = registry()->get<ToastController>();
     d->deviceService = registry()->get<service::DeviceService>();
     connect(registry(), &service::Registry::initialized, this, &LinuxAudioController::onInitialized);
-    d->deviceService->setAudioDeviceFactory(
-            [this](int pjId, bool isSpeaker, data::AudioDeviceInfo &info) {
-                return createAudioDevice(pjId, isSpeaker, info);
-            });
+    d->deviceService->setAudioDeviceFactory([this](int pjId, bool isSpeaker, data::AudioDeviceInfo &info) {
+        return createAudioDevice(pjId, isSpeaker, info);
+    });
     // Every rescan of the SIP stack's devices discovers on the SIP thread;
     // its outcome is taken here before any device of that rescan is made.
     QPointer<LinuxAudioController> self(this);
@@ -69,7 +68,8 @@ void LinuxAudioController::rescan(const QVariant &outcome)
     d->result = discovery;
 }
 
-data::AudioDevicePtr LinuxAudioController::createAudioDevice(int pjId, bool isSpeaker, data::AudioDeviceInfo &info) const
+data::AudioDevicePtr LinuxAudioController::createAudioDevice(int pjId, bool isSpeaker,
+                                                             data::AudioDeviceInfo &info) const
 {
     QByteArray driver = info.info.driver;
     if (const qsizetype nul = driver.indexOf('\0'); nul >= 0)
@@ -80,8 +80,8 @@ data::AudioDevicePtr LinuxAudioController::createAudioDevice(int pjId, bool isSp
     if (const qsizetype nul = name.indexOf('\0'); nul >= 0)
         name.truncate(nul);
     if (!d->result.isError()) {
-        const auto it = d->result.devices.constFind(
-                platform::pulseaudioDeviceKey(isSpeaker, QString::fromLocal8Bit(name)));
+        const auto it =
+                d->result.devices.constFind(platform::pulseaudioDeviceKey(isSpeaker, QString::fromLocal8Bit(name)));
         if (it != d->result.devices.constEnd()) {
             info.pulseaudioName = it->name;
             info.alsaCardName = it->alsaCardName;

@@ -131,10 +131,13 @@ QtAudioPlayer::QtAudioPlayer(QObject *parent) : BaseAudioPlayer(parent)
 {
     // Queued: the sink reads inside its own handling, which a read of the
     // decoder must not enter.
-    connect(&m_feed, &SampleFeed::samplesTaken, this, [this] {
-        if (m_decoder && !m_repeat)
-            pull();
-    }, Qt::QueuedConnection);
+    connect(
+            &m_feed, &SampleFeed::samplesTaken, this,
+            [this] {
+                if (m_decoder && !m_repeat)
+                    pull();
+            },
+            Qt::QueuedConnection);
 }
 
 qint64 QtAudioPlayer::playedUs() const
@@ -500,8 +503,7 @@ void QtAudioPlayer::onDownloadData()
         return;
     const QByteArray bytes = m_reply->readAll();
     if (m_download->write(bytes) != bytes.size()) {
-        qCWarning(lcQtAudioPlayer) << "playback failed: the download could not be written"
-                                   << m_download->errorString();
+        qCWarning(lcQtAudioPlayer) << "playback failed: the download could not be written" << m_download->errorString();
         emit playbackFailed();
         stop();
     }

@@ -96,11 +96,11 @@ void VxAudioPlayer::startPlayback(data::AudioEntry *entry)
     }));
 
     const data::AudioDevicePtr device = m_account->environment()->isDesktop()
-            ? m_deviceService->resolveDevice(m_speaker)
-            : m_deviceService->firstSpeaker();
+                                                ? m_deviceService->resolveDevice(m_speaker)
+                                                : m_deviceService->firstSpeaker();
     if (!device) {
-        emit m_toastService->warning(lcVxAudioPlayer(), tr("Can't play because speaker is not configured."),
-                                     QString(), 5000);
+        emit m_toastService->warning(lcVxAudioPlayer(), tr("Can't play because speaker is not configured."), QString(),
+                                     5000);
         release();
         refuse(entry);
         return;

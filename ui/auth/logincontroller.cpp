@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "data/account.h"
+#include "service/auth/oauthservice.h"
+#include "service/connection/transportstatemachine.h"
 #include "service/connectionservice.h"
 #include "service/log/loggingservice.h"
-#include "service/auth/oauthservice.h"
 #include "service/registry.h"
 #include "service/storeservice.h"
-#include "service/connection/transportstatemachine.h"
 #include "ui/mainformcontroller.h"
 
 Q_LOGGING_CATEGORY(lcLoginController, "controller.LoginController")

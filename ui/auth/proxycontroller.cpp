@@ -7,8 +7,8 @@
 #include "data/account.h"
 #include "data/environment.h"
 #include "service/auth/proxyservice.h"
-#include "service/registry.h"
 #include "service/auth/secretstore.h"
+#include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
 
@@ -27,7 +27,8 @@ void ProxyController::configure()
         parser.addOption(QCommandLineOption(option, QString::fromLatin1(help), option));
     };
     add("proxyServer", "Use the given server as proxy. Via Environment: Set VX_PROXYSERVER");
-    add("proxyPort", "Use the given port for connecting to the proxy. Via Environment: Set VX_PROXYPORT, default: 3128");
+    add("proxyPort",
+        "Use the given port for connecting to the proxy. Via Environment: Set VX_PROXYPORT, default: 3128");
     add("proxyUser", "Use the given user to authenticate against the proxy. Via Environment: Set VX_PROXYUSER");
     add("proxyPassword",
         "Use the given password to authenticate against the proxy. Via Environment: Set VX_PROXYPASSWORD");
@@ -72,7 +73,8 @@ void ProxyController::persistProxySettings()
     };
     // Half-written settings must not be applied: stop at the first failure
     // and tell the user instead.
-    if (!m_settingsStore->setValues(values) || !storeProxyPassword(*m_settingsStore, environment->proxyDetailsPassword())) {
+    if (!m_settingsStore->setValues(values)
+        || !storeProxyPassword(*m_settingsStore, environment->proxyDetailsPassword())) {
         qCWarning(lcProxySettings) << "could not write the proxy settings to the database";
         if (registry()->contains<service::ToastService>()) {
             emit registry()->get<service::ToastService>()->error(lcProxySettings(),
@@ -81,10 +83,9 @@ void ProxyController::persistProxySettings()
         }
         return;
     }
-    qCInfo(lcProxySettings) << "wrote updated proxy settings to database, server:"
-                            << environment->proxyDetailsServer() << "port:" << environment->proxyDetailsPort()
-                            << "user:" << environment->proxyDetailsUser() << "with password:"
-                            << (environment->proxyDetailsPassword().isEmpty() ? "false" : "true");
+    qCInfo(lcProxySettings) << "wrote updated proxy settings to database, server:" << environment->proxyDetailsServer()
+                            << "port:" << environment->proxyDetailsPort() << "user:" << environment->proxyDetailsUser()
+                            << "with password:" << (environment->proxyDetailsPassword().isEmpty() ? "false" : "true");
     emit proxySettingsChanged();
 }
 

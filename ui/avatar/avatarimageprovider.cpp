@@ -53,8 +53,7 @@ void AvatarImageResponse::onDone(const QImage &result)
 
 AvatarImageResponseRunnable::AvatarImageResponseRunnable(const QString &id, const QSize &requestedSize)
     : m_id(id), m_requestedSize(requestedSize)
-{
-}
+{}
 
 void AvatarImageResponseRunnable::run()
 {

@@ -49,7 +49,7 @@ bool PhonecallListProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex 
 {
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     const auto *call =
-        index.data(data::call::PhonecallList::PhonecallRole).value<data::call::PhonecallQmlProxy>().item();
+            index.data(data::call::PhonecallList::PhonecallRole).value<data::call::PhonecallQmlProxy>().item();
     if (!call || call->id() == m_activeCallId)
         return false;
     switch (m_filterMode) {

@@ -4,12 +4,12 @@
 
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
+#include "data/telephony/devicelist.h"
 #include "data/toast.h"
-#include "service/video/bowserservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "service/video/bowserservice.h"
 #include "softphone/kxsoftphone.h"
 #include "ui/toastcontroller.h"
 
@@ -27,7 +27,7 @@ const char *boolText(bool value)
 bool isFullyOnline(data::Account::ConnectionStateEnum state)
 {
     return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward
-        || state == data::Account::ConnectionLoss;
+           || state == data::Account::ConnectionLoss;
 }
 
 } // namespace

@@ -9,7 +9,7 @@ class KxSoftphone;
 namespace service {
 class BowserService;
 class SettingsStore;
-}
+} // namespace service
 namespace data {
 class DeviceList;
 }
@@ -26,8 +26,8 @@ class SoftphoneController : public AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(bool thisClientRegistered READ thisClientRegistered NOTIFY sipConnectionStateChanged)
-    Q_PROPERTY(bool softphoneRegistrationErrorOccured READ softphoneRegistrationErrorOccured
-                       NOTIFY sipConnectionStateChanged)
+    Q_PROPERTY(bool softphoneRegistrationErrorOccured READ softphoneRegistrationErrorOccured NOTIFY
+                       sipConnectionStateChanged)
     Q_PROPERTY(bool sipRegistered READ sipRegistered NOTIFY sipConnectionStateChanged)
     Q_PROPERTY(bool hdAudio READ hdAudio WRITE setHdAudio NOTIFY hdAudioChanged)
 public:

@@ -12,8 +12,7 @@ AssignUser::AssignUser() = default;
 
 AssignUser::AssignUser(const data::RosterItem &user)
     : m_name(user.name()), m_fullName(user.fullName()), m_bareJid(user.bareJid()), m_avatarId(user.avatarId())
-{
-}
+{}
 
 AssignUser::~AssignUser() = default;
 

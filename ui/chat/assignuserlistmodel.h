@@ -110,7 +110,9 @@ class AssignUserListModel : public QAbstractListModel
     Q_PROPERTY(ui::AssignUserListProxyModel *filteredUsers READ filteredUsers CONSTANT)
     Q_PROPERTY(int usersToAdd READ usersToAdd NOTIFY usersToAddChanged)
 public:
-    enum Role { AssignUserRole = 256 };
+    enum Role {
+        AssignUserRole = 256
+    };
 
     explicit AssignUserListModel(QObject *parent = nullptr);
     ~AssignUserListModel() override;

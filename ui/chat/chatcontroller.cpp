@@ -10,19 +10,19 @@
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/chat/emojireaction.h"
-#include "data/rosterlist.h"
 #include "data/chat/sqlmessagelistmodel.h"
+#include "data/rosterlist.h"
 #include "service/chat/chatservice.h"
-#include "service/filetransferservice.h"
 #include "service/chat/groupservice.h"
+#include "service/filetransferservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
 #include "ui/mainformcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
-#include "util/random.h"
 #include "util/numbers.h"
+#include "util/random.h"
 
 Q_LOGGING_CATEGORY(lcChatController, "ChatController")
 
@@ -139,9 +139,8 @@ void ChatController::openConversation(const QString &name, qlonglong id)
     conversation->setActiveParticipant(item);
     emit conversation->conversationCreated();
     if (id < 0 && conversation->unreadMessagesFor(name) > 0) {
-        const data::ChatMessagePtr unread =
-                registry()->get<service::store::ChatMessageStore>()->firstUnseenMessage(conversation->name(),
-                                                                                       account()->name());
+        const data::ChatMessagePtr unread = registry()->get<service::store::ChatMessageStore>()->firstUnseenMessage(
+                conversation->name(), account()->name());
         if (unread)
             id = unread->id();
         else
@@ -231,7 +230,8 @@ void ChatController::downloadFileAsset(data::ChatMessage *message, bool openDire
     if (!message)
         return;
     emit fileAssetTransferProgressChanged(message->eventId(), 0.001f);
-    registry()->get<service::FileTransferService>()->downloadChatFileAsset(QPointer<data::ChatMessage>(message), openDirectly);
+    registry()->get<service::FileTransferService>()->downloadChatFileAsset(QPointer<data::ChatMessage>(message),
+                                                                           openDirectly);
 }
 
 QString ChatController::getColorForParticipant(const QString &participant)

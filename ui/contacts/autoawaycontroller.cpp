@@ -5,8 +5,8 @@
 
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
-#include "data/contacts/clientstate.h"
 #include "data/connectionstates.h"
+#include "data/contacts/clientstate.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"

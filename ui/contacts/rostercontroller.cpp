@@ -9,11 +9,11 @@
 #include "data/account.h"
 #include "data/chat/conversation.h"
 #include "data/chat/participantlistmodel.h"
-#include "data/resource.h"
 #include "data/contacts/role.h"
+#include "data/linekeys/extensionswitchlogmodel.h"
+#include "data/resource.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "data/linekeys/extensionswitchlogmodel.h"
 #include "service/contacts/contactservice.h"
 #include "service/identityservice.h"
 #include "service/provider/contactssearchprovider.h"
@@ -23,8 +23,8 @@
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
-#include "ui/video/mediastreamcontroller.h"
 #include "ui/contacts/rostersync.h"
+#include "ui/video/mediastreamcontroller.h"
 #include "ui/vxviewportmanager.h"
 
 namespace ui {
@@ -50,12 +50,9 @@ constexpr int kParticipantDeleted = 2;
 } // namespace
 
 RosterController::RosterController()
-    : m_rosterProxyModel(new RosterProxyModel(this)),
-      m_teamProxyModel(new RosterProxyModel(this)),
-      m_wabaProxyModel(new RosterProxyModel(this)),
-      m_groupProxyModel(new RosterProxyModel(this)),
-      m_rosterProxyModelDialpad(new RosterProxyModel(this)),
-      m_rosterProxyModelBlfSet(new RosterProxyModel(this)),
+    : m_rosterProxyModel(new RosterProxyModel(this)), m_teamProxyModel(new RosterProxyModel(this)),
+      m_wabaProxyModel(new RosterProxyModel(this)), m_groupProxyModel(new RosterProxyModel(this)),
+      m_rosterProxyModelDialpad(new RosterProxyModel(this)), m_rosterProxyModelBlfSet(new RosterProxyModel(this)),
       m_rosterProxyModelTransferTarget(new RosterProxyModel(this))
 {
     m_reloadTimer.setSingleShot(true);
@@ -67,8 +64,12 @@ RosterController::~RosterController() = default;
 
 QList<RosterProxyModel *> RosterController::proxies() const
 {
-    return {m_rosterProxyModel,       m_teamProxyModel,         m_wabaProxyModel,
-            m_groupProxyModel,        m_rosterProxyModelDialpad, m_rosterProxyModelBlfSet,
+    return {m_rosterProxyModel,
+            m_teamProxyModel,
+            m_wabaProxyModel,
+            m_groupProxyModel,
+            m_rosterProxyModelDialpad,
+            m_rosterProxyModelBlfSet,
             m_rosterProxyModelTransferTarget};
 }
 
@@ -184,35 +185,26 @@ void RosterController::initPredicates()
     const bool hadSelected = m_predicates.contains(m_selectedPredicate);
     const bool first = m_predicates.isEmpty();
     m_predicates.clear();
-    m_predicates.insert(QStringLiteral("type:user"), [](const data::RosterItemPtr &item) {
-        return item->isRosterUser();
-    });
-    m_predicates.insert(QStringLiteral("type:team"), [](const data::RosterItemPtr &item) {
-        return item->isTeamEntry();
-    });
-    m_predicates.insert(QStringLiteral("type:group"), [](const data::RosterItemPtr &item) {
-        return item->isGroup();
-    });
+    m_predicates.insert(QStringLiteral("type:user"),
+                        [](const data::RosterItemPtr &item) { return item->isRosterUser(); });
+    m_predicates.insert(QStringLiteral("type:team"),
+                        [](const data::RosterItemPtr &item) { return item->isTeamEntry(); });
+    m_predicates.insert(QStringLiteral("type:group"), [](const data::RosterItemPtr &item) { return item->isGroup(); });
     m_predicates.insert(QStringLiteral("messages:unread"), [](const data::RosterItemPtr &item) {
         return (item->isGroup() || item->isRosterUser()) && item->unreadMessages() >= 1;
     });
-    m_predicates.insert(QStringLiteral("status:online"), [](const data::RosterItemPtr &item) {
-        return item->isRosterUser() && item->presence() <= 1;
-    });
-    m_predicates.insert(QStringLiteral("type:favorite"), [](const data::RosterItemPtr &item) {
-        return item->isFavorite();
-    });
-    m_predicates.insert(QStringLiteral("type:extensionswitch"), [](const data::RosterItemPtr &item) {
-        return item->isExtensionSwitch();
-    });
-    m_predicates.insert(QStringLiteral("type:doorbell"), [](const data::RosterItemPtr &item) {
-        return item->isDoorbell();
-    });
+    m_predicates.insert(QStringLiteral("status:online"),
+                        [](const data::RosterItemPtr &item) { return item->isRosterUser() && item->presence() <= 1; });
+    m_predicates.insert(QStringLiteral("type:favorite"),
+                        [](const data::RosterItemPtr &item) { return item->isFavorite(); });
+    m_predicates.insert(QStringLiteral("type:extensionswitch"),
+                        [](const data::RosterItemPtr &item) { return item->isExtensionSwitch(); });
+    m_predicates.insert(QStringLiteral("type:doorbell"),
+                        [](const data::RosterItemPtr &item) { return item->isDoorbell(); });
     for (const data::RolePtr &role : account()->roles()) {
         const QString name = role->name();
-        m_predicates.insert(QStringLiteral("role:") + name, [name](const data::RosterItemPtr &item) {
-            return item->roleNames().contains(name);
-        });
+        m_predicates.insert(QStringLiteral("role:") + name,
+                            [name](const data::RosterItemPtr &item) { return item->roleNames().contains(name); });
     }
     // A key that stays names the same test: re-filtering every row for it
     // would cost the lists their current row and scroll position.
@@ -299,7 +291,7 @@ void RosterController::setSelectedExtensionSwitch(const QString &name)
         return;
     const data::RosterItemPtr item = account()->roster()->find(name);
     m_selectedExtensionSwitch =
-        item && item->isExtensionSwitch() ? item.staticCast<data::ExtensionSwitch>() : data::ExtensionSwitchPtr();
+            item && item->isExtensionSwitch() ? item.staticCast<data::ExtensionSwitch>() : data::ExtensionSwitchPtr();
     emit selectedExtensionSwitchChanged();
 }
 
@@ -330,8 +322,8 @@ data::RosterItemQmlProxy RosterController::findItemByParticipant(const QString &
 {
     // A bare kind-id (user-7) names the contact as well as the full
     // participant path does.
-    const QString path = participantName.contains(QLatin1Char('/')) ? participantName
-                                                                    : QLatin1Char('/') + participantName;
+    const QString path =
+            participantName.contains(QLatin1Char('/')) ? participantName : QLatin1Char('/') + participantName;
     return findItem(data::resource::canonicalPath(path));
 }
 
@@ -390,8 +382,7 @@ QByteArray RosterController::cropAvatar(const QUrl &imageUrl, int x, int y, int 
 
 data::GroupPtr RosterController::groupOfStream(const MediaStreamPtr &stream) const
 {
-    const data::RosterItemPtr item =
-        account()->roster()->find(data::resource::groupPathOfMedia(stream->parentId()));
+    const data::RosterItemPtr item = account()->roster()->find(data::resource::groupPathOfMedia(stream->parentId()));
     return item && item->isGroup() ? item.staticCast<data::Group>() : data::GroupPtr();
 }
 

@@ -8,13 +8,13 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include "data/chat/group.h"
 #include "data/contact.h"
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
-#include "data/chat/group.h"
+#include "data/mediastream.h"
 #include "data/rosteritem.h"
 #include "data/teams/teamentry.h"
-#include "data/mediastream.h"
 #include "ui/abstractcontroller.h"
 #include "ui/contacts/rosterproxymodel.h"
 #include "util/serviceref.h"
@@ -59,8 +59,10 @@ class RosterController : public AbstractController
     Q_PROPERTY(ui::RosterProxyModel *rosterProxyModelTransferTarget READ rosterProxyModelTransferTarget CONSTANT)
     Q_PROPERTY(int sortTypeIndex READ sortTypeIndex WRITE setSortTypeIndex NOTIFY sortTypeIndexChanged)
     Q_PROPERTY(bool showDetails READ showDetails WRITE setShowDetails NOTIFY showDetailsChanged)
-    Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY selectedPredicateChanged)
-    Q_PROPERTY(data::ExtensionSwitchQmlProxy selectedExtensionSwitch READ selectedExtensionSwitch NOTIFY selectedExtensionSwitchChanged)
+    Q_PROPERTY(
+            QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY selectedPredicateChanged)
+    Q_PROPERTY(data::ExtensionSwitchQmlProxy selectedExtensionSwitch READ selectedExtensionSwitch NOTIFY
+                       selectedExtensionSwitchChanged)
     Q_PROPERTY(data::DoorbellQmlProxy selectedDoorbell READ selectedDoorbell NOTIFY selectedDoorbellChanged)
     Q_PROPERTY(data::ui::ExtensionSwitchLogModel *extensionSwitchLogModel READ extensionSwitchLogModel CONSTANT)
     Q_PROPERTY(ui::VxViewPortManager *viewPortManager READ viewPortManager CONSTANT)

@@ -38,18 +38,17 @@ void RosterProxyModel::setRosterList(data::roster::RosterList *rosterList)
         // Connected before the base class connects its own handlers, so these
         // run first.
         using RL = data::roster::RosterList;
-        m_sourceConnections
-            << connect(rosterList, &RL::dataChanged, this,
-                       [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                           staleRows(topLeft.row(), bottomRight.row());
-                       })
-            << connect(rosterList, &RL::rowsInserted, this,
-                       [this](const QModelIndex &, int first, int last) { insertRows(first, last); })
-            << connect(rosterList, &RL::rowsRemoved, this,
-                       [this](const QModelIndex &, int first, int last) { removeRows(first, last); })
-            << connect(rosterList, &RL::rowsMoved, this, [this] { dropKeys(); })
-            << connect(rosterList, &RL::modelReset, this, [this] { dropKeys(); })
-            << connect(rosterList, &RL::layoutChanged, this, [this] { dropKeys(); });
+        m_sourceConnections << connect(rosterList, &RL::dataChanged, this,
+                                       [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                                           staleRows(topLeft.row(), bottomRight.row());
+                                       })
+                            << connect(rosterList, &RL::rowsInserted, this,
+                                       [this](const QModelIndex &, int first, int last) { insertRows(first, last); })
+                            << connect(rosterList, &RL::rowsRemoved, this,
+                                       [this](const QModelIndex &, int first, int last) { removeRows(first, last); })
+                            << connect(rosterList, &RL::rowsMoved, this, [this] { dropKeys(); })
+                            << connect(rosterList, &RL::modelReset, this, [this] { dropKeys(); })
+                            << connect(rosterList, &RL::layoutChanged, this, [this] { dropKeys(); });
     }
     setSourceModel(rosterList);
     invalidateList();

@@ -76,7 +76,16 @@ protected:
     bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override;
 
 private:
-    enum class Kind : quint8 { Other, User, Team, Group, Phonebook, Doorbell, ExtensionSwitch, AiAgent };
+    enum class Kind : quint8 {
+        Other,
+        User,
+        Team,
+        Group,
+        Phonebook,
+        Doorbell,
+        ExtensionSwitch,
+        AiAgent
+    };
 
     struct Keys
     {

@@ -46,7 +46,8 @@ bool sameParticipants(const QList<data::GroupParticipantPtr> &stored, const QLis
     if (stored.size() != shown.size())
         return false;
     for (qsizetype i = 0; i < stored.size(); ++i) {
-        if (stored.at(i)->participantName() != shown.at(i)->participantName() || stored.at(i)->pin() != shown.at(i)->pin())
+        if (stored.at(i)->participantName() != shown.at(i)->participantName()
+            || stored.at(i)->pin() != shown.at(i)->pin())
             return false;
     }
     return true;
@@ -57,8 +58,7 @@ bool sameParticipants(const QList<data::GroupParticipantPtr> &stored, const QLis
 RosterSync::RosterSync(data::Account *account, service::store::RosterStore *rosterStore,
                        service::store::RoleStore *roleStore, QObject *parent)
     : QObject(parent), m_account(account), m_rosterStore(rosterStore), m_roleStore(roleStore)
-{
-}
+{}
 
 RosterSync::~RosterSync() = default;
 

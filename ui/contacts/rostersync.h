@@ -34,8 +34,8 @@ class RosterSync : public QObject
 {
     Q_OBJECT
 public:
-    RosterSync(data::Account *account, service::store::RosterStore *rosterStore,
-               service::store::RoleStore *roleStore, QObject *parent = nullptr);
+    RosterSync(data::Account *account, service::store::RosterStore *rosterStore, service::store::RoleStore *roleStore,
+               QObject *parent = nullptr);
     ~RosterSync() override;
 
     // Starts a pass (the first load while the list is empty); one asked for
@@ -53,7 +53,15 @@ signals:
     void synchronized(bool firstLoad);
 
 private:
-    enum class Phase { Idle, Load, LoadGroups, Rows, NewItems, Missing, Groups };
+    enum class Phase {
+        Idle,
+        Load,
+        LoadGroups,
+        Rows,
+        NewItems,
+        Missing,
+        Groups
+    };
 
     void runSlice();
     bool stepLoad();

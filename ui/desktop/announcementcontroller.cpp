@@ -64,13 +64,10 @@ bool isTaggedBeta(const QJsonObject &item)
 } // namespace
 
 AnnouncementController::AnnouncementController()
-    : m_network(new QNetworkAccessManager(this))
-    , m_feedUrl(QStringLiteral(VX_ANNOUNCEMENT_FEED_URL))
-    , m_announcementPageUrl(QStringLiteral(VX_ANNOUNCEMENT_PAGE_URL))
-    , m_blogPageUrl(QStringLiteral(VX_BLOG_PAGE_URL))
-    , m_helpPageUrl(QStringLiteral(VX_HELP_PAGE_URL))
-{
-}
+    : m_network(new QNetworkAccessManager(this)), m_feedUrl(QStringLiteral(VX_ANNOUNCEMENT_FEED_URL)),
+      m_announcementPageUrl(QStringLiteral(VX_ANNOUNCEMENT_PAGE_URL)), m_blogPageUrl(QStringLiteral(VX_BLOG_PAGE_URL)),
+      m_helpPageUrl(QStringLiteral(VX_HELP_PAGE_URL))
+{}
 
 AnnouncementController::~AnnouncementController() = default;
 
@@ -106,12 +103,12 @@ void AnnouncementController::initController()
             onConnected();
     });
     connect(
-        account, &data::Account::connectionStateChanged, this,
-        [this, account] {
-            if (account->connectionState() == data::Account::ConnectionSyncing)
-                onConnected();
-        },
-        Qt::QueuedConnection);
+            account, &data::Account::connectionStateChanged, this,
+            [this, account] {
+                if (account->connectionState() == data::Account::ConnectionSyncing)
+                    onConnected();
+            },
+            Qt::QueuedConnection);
 }
 
 void AnnouncementController::onConnected()
@@ -179,8 +176,8 @@ void AnnouncementController::onFetchFinished(QNetworkReply *reply)
     }
 
     const QStringList stored = m_settings->stringList(kDataKey);
-    const bool foundNew = std::any_of(kept.cbegin(), kept.cend(),
-                                      [&stored](const QString &id) { return !stored.contains(id); });
+    const bool foundNew =
+            std::any_of(kept.cbegin(), kept.cend(), [&stored](const QString &id) { return !stored.contains(id); });
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     m_settings->setStringList(kDataKey, kept);
     m_settings->setInteger(kLastFetchKey, now);

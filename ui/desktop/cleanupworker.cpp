@@ -29,15 +29,16 @@ void removeLeftovers(const QDir &dir)
     const QDateTime started = processStart();
     if (!started.isValid())
         return;
-    const QFileInfoList entries = dir.entryInfoList({QStringLiteral("download-*.part"), QStringLiteral("vesmorSupportInfo")},
-                                                    QDir::Files | QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
+    const QFileInfoList entries =
+            dir.entryInfoList({QStringLiteral("download-*.part"), QStringLiteral("vesmorSupportInfo")},
+                              QDir::Files | QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
     for (const QFileInfo &info : entries) {
         if (info.lastModified() >= started)
             continue;
-        const bool removed =
-                info.isDir() ? QDir(info.absoluteFilePath()).removeRecursively() : QFile::remove(info.absoluteFilePath());
-        qCInfo(lcClientController) << (removed ? "Removed" : "Could not remove") << "what an earlier run left:"
-                                   << info.fileName();
+        const bool removed = info.isDir() ? QDir(info.absoluteFilePath()).removeRecursively()
+                                          : QFile::remove(info.absoluteFilePath());
+        qCInfo(lcClientController) << (removed ? "Removed" : "Could not remove")
+                                   << "what an earlier run left:" << info.fileName();
     }
 }
 } // namespace

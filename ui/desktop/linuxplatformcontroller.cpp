@@ -2,8 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QRegularExpression>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "data/account.h"
@@ -78,8 +78,7 @@ void LinuxPlatformController::initController()
     // Without this connection a minimised start, a second start and the
     // tray's "Open" would leave the window where it is.
     const auto mainForm = registry()->get<MainFormController>();
-    connect(mainForm.data(), &MainFormController::showMainForm, mainForm.data(),
-            &MainFormController::onShowMainForm);
+    connect(mainForm.data(), &MainFormController::showMainForm, mainForm.data(), &MainFormController::onShowMainForm);
 }
 
 void LinuxPlatformController::onScreenSaverActiveChanged(bool active)
@@ -121,11 +120,11 @@ void LinuxPlatformController::openVideoUrl(const QString &name, const QString &u
     QFile::remove(d->videoPlaylist);
     QString title = name;
     title.remove(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    const QByteArray playlist = "#EXTM3U\n#EXTINF:-1," + title.toUtf8() + '\n'
-        + parsed.toString(QUrl::FullyEncoded).toUtf8() + '\n';
-    d->videoPlaylist = util::privatefiles::writeRuntimeFile(
-        QStringLiteral("vesmor-doorbell-"), QStringLiteral(".m3u"), playlist,
-        service::SettingsStore::userDirectory().absolutePath());
+    const QByteArray playlist =
+            "#EXTM3U\n#EXTINF:-1," + title.toUtf8() + '\n' + parsed.toString(QUrl::FullyEncoded).toUtf8() + '\n';
+    d->videoPlaylist =
+            util::privatefiles::writeRuntimeFile(QStringLiteral("vesmor-doorbell-"), QStringLiteral(".m3u"), playlist,
+                                                 service::SettingsStore::userDirectory().absolutePath());
     if (d->videoPlaylist.isEmpty())
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(d->videoPlaylist));

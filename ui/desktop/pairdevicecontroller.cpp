@@ -85,7 +85,7 @@ void PairDeviceController::unpairDevice(const QString &device)
     dispatcher->addListener<vx::cmd::base::Success>();
     connect(dispatcher, &service::IQDispatcher::requestFailed, this, [](const QString &reason, int code) {
         qCCritical(lcPairing).noquote() << "Failed to unpair device. Code: " + QString::number(code)
-                        + " Reason: " + reason;
+                                                   + " Reason: " + reason;
     });
     dispatcher->send(command, true);
 }

@@ -86,18 +86,19 @@ void RendererController::configure()
 {
     m_settings = registry()->get<service::SettingsStore>();
     service::SettingsStore::commandLineParser().addOption(QCommandLineOption(
-        kOption,
-        QStringLiteral("Change the used rendering backend. Possible values are: auto, opengl, openglSoftware, "
-                       "software. On Windows there are additional modes: D3D11, D3D11Software. On Windows and "
-                       "Ubuntu there are additional modes: vulkan, vulkanSoftware. On MacOS there are additional "
-                       "modes: metal. Via Environment: Set VX_RENDERER_MODE to desired value."),
-        kOption, QString()));
+            kOption,
+            QStringLiteral("Change the used rendering backend. Possible values are: auto, opengl, openglSoftware, "
+                           "software. On Windows there are additional modes: D3D11, D3D11Software. On Windows and "
+                           "Ubuntu there are additional modes: vulkan, vulkanSoftware. On MacOS there are additional "
+                           "modes: metal. Via Environment: Set VX_RENDERER_MODE to desired value."),
+            kOption, QString()));
 }
 
 QString RendererController::modeFromOptionOrEnvironment()
 {
-    const QString name =
-        m_settings->resolveValue(kOption, QString(), QStringLiteral("RENDERER_MODE"), QVariant()).toString().trimmed();
+    const QString name = m_settings->resolveValue(kOption, QString(), QStringLiteral("RENDERER_MODE"), QVariant())
+                                 .toString()
+                                 .trimmed();
     if (!name.isEmpty()) {
         m_envIsSet = true;
         qCInfo(lcRenderer) << "Renderer mode" << name << "loaded from ENV.";
@@ -124,9 +125,9 @@ void RendererController::initController()
     m_modes.insert(QStringLiteral("vulkanSoftware"), setter("vulkan", true, VulkanSoftware));
 
     const std::function<QString()> sources[] = {
-        [this] { return modeFromOptionOrEnvironment(); },
-        [this] { return modeFromFile(); },
-        [] { return QString(); },
+            [this] { return modeFromOptionOrEnvironment(); },
+            [this] { return modeFromFile(); },
+            [] { return QString(); },
     };
     QString name;
     for (const auto &source : sources) {
@@ -152,9 +153,11 @@ void RendererController::initController()
         m_rendererMode = Auto;
         // No mode chosen anywhere is the default, not a fault.
         if (name.isEmpty())
-            qCDebug(lcRenderer) << "Setup renderer mode" << "auto";
+            qCDebug(lcRenderer) << "Setup renderer mode"
+                                << "auto";
         else
-            qCCritical(lcRenderer) << "Unknown renderer mode" << name << "given, fallback to" << "auto";
+            qCCritical(lcRenderer) << "Unknown renderer mode" << name << "given, fallback to"
+                                   << "auto";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QSharedPointer>
 #include <QString>
+
 #include <functional>
 
 #include "ui/abstractcontroller.h"

@@ -3,8 +3,8 @@
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
-#include <QSet>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QUrl>
 
 #include <quazip/quazip.h>
@@ -38,9 +38,7 @@ constexpr qint64 kChunkSize = 1 << 20;
 class ArchiveWriter
 {
 public:
-    explicit ArchiveWriter(const QString &archive)
-        : m_zip(archive)
-        , m_buffer(kChunkSize, Qt::Uninitialized)
+    explicit ArchiveWriter(const QString &archive) : m_zip(archive), m_buffer(kChunkSize, Qt::Uninitialized)
     {
         // The archive holds the user's log and settings: it is created
         // readable by its owner only, before anything is written to it.
@@ -48,7 +46,7 @@ public:
         m_ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         file.close();
         m_ok = m_ok && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-            && m_zip.open(QuaZip::mdCreate);
+               && m_zip.open(QuaZip::mdCreate);
     }
 
     bool ok() const { return m_ok; }
@@ -98,8 +96,7 @@ public:
     bool addFolder(const QString &folder)
     {
         const QDir root(folder);
-        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         while (m_ok && it.hasNext()) {
             const QString path = it.next();
             const QFileInfo info = it.fileInfo();
@@ -169,7 +166,7 @@ void SupportInformationController::initController()
 bool SupportInformationController::isSupportFile(const QFileInfo &info)
 {
     static const QStringList excludedSuffixes{QStringLiteral("dat"), QStringLiteral("lock"), QStringLiteral("db"),
-                                              QStringLiteral("exe"), QStringLiteral("dmg"), QStringLiteral("bz2")};
+                                              QStringLiteral("exe"), QStringLiteral("dmg"),  QStringLiteral("bz2")};
     // SQLite's side files of the databases kept out by "db": a journal or
     // write-ahead log holds the same data as the database itself.
     static const QStringList sqliteSideSuffixes{QStringLiteral("db-journal"), QStringLiteral("db-wal"),
@@ -197,8 +194,8 @@ QString SupportInformationController::archiveName(const QString &folder)
     return name;
 }
 
-bool SupportInformationController::writeArchive(const QString &archive, const QString &workFolder,
-                                                const QString &logDb, const QString &userDir)
+bool SupportInformationController::writeArchive(const QString &archive, const QString &workFolder, const QString &logDb,
+                                                const QString &userDir)
 {
     ArchiveWriter writer(archive);
     // What the working folder holds (the system description, platform logs)

@@ -92,9 +92,8 @@ void SystemTrayController::initController()
             onOpenWindow();
     });
     connect(registry(), &service::Registry::initialized, this, &SystemTrayController::showTrayIcon);
-    connect(acc->environment(), &data::Environment::isInitializedChanged, this, [this] {
-        QGuiApplication::setQuitOnLastWindowClosed(!account()->environment()->isInitialized());
-    });
+    connect(acc->environment(), &data::Environment::isInitializedChanged, this,
+            [this] { QGuiApplication::setQuitOnLastWindowClosed(!account()->environment()->isInitialized()); });
     connect(acc, &data::Account::storeStateChanged, this, [this] {
         if (d->searchAction)
             d->searchAction->setVisible(account()->storeState() == data::Account::StoreReady);
@@ -122,8 +121,8 @@ void SystemTrayController::updateMenu()
         if (d->quitAction)
             d->quitAction->setText(tr("Quit"));
         const data::Environment *env = acc->environment();
-        d->icon.setToolTip(acc->username() + QLatin1Char('@') + env->loginDetailsInstanceName()
-                           + QLatin1Char('(') + env->loginDetailsServer() + QLatin1Char(')'));
+        d->icon.setToolTip(acc->username() + QLatin1Char('@') + env->loginDetailsInstanceName() + QLatin1Char('(')
+                           + env->loginDetailsServer() + QLatin1Char(')'));
     } else {
         if (d->windowAction)
             d->windowAction->setText(tr("Sign in"));

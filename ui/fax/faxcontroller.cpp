@@ -70,18 +70,29 @@ QString jobIdOf(const QString &objectName)
 
 } // namespace
 
-FaxController::FaxController()
-    : d(new FaxControllerPrivate)
+FaxController::FaxController() : d(new FaxControllerPrivate)
 {
     d->networkAccessManager = new QNetworkAccessManager(this);
 }
 
 FaxController::~FaxController() = default;
 
-QString FaxController::currentFaxJobId() const { return d->currentFaxJobId; }
-QString FaxController::currentFaxJobNumber() const { return d->currentFaxJobNumber; }
-QString FaxController::currentFaxJobName() const { return d->currentFaxJobName; }
-QHash<QString, QString> FaxController::waitingFaxNumbers() const { return d->waitingFaxNumbers; }
+QString FaxController::currentFaxJobId() const
+{
+    return d->currentFaxJobId;
+}
+QString FaxController::currentFaxJobNumber() const
+{
+    return d->currentFaxJobNumber;
+}
+QString FaxController::currentFaxJobName() const
+{
+    return d->currentFaxJobName;
+}
+QHash<QString, QString> FaxController::waitingFaxNumbers() const
+{
+    return d->waitingFaxNumbers;
+}
 
 void FaxController::initController()
 {
@@ -91,11 +102,12 @@ void FaxController::initController()
 
     // The command dispatcher keeps its listeners for good; the handler must
     // not outlive the controller.
-    d->connectionService->commandDispatcher().addListener(new util::cmd::CommandListener<vx::cmd::faxserver::RequestJobInfo>(
-            [self = QPointer<FaxController>(this)](const vx::cmd::faxserver::RequestJobInfo &info) {
-                if (self)
-                    self->onRequestJobInfo(info);
-            }));
+    d->connectionService->commandDispatcher().addListener(
+            new util::cmd::CommandListener<vx::cmd::faxserver::RequestJobInfo>(
+                    [self = QPointer<FaxController>(this)](const vx::cmd::faxserver::RequestJobInfo &info) {
+                        if (self)
+                            self->onRequestJobInfo(info);
+                    }));
 
     data::Account *account = this->account();
     connect(account->roster(), &data::roster::RosterList::userAdded, this, &FaxController::onNewUserAdded);
@@ -140,7 +152,8 @@ void FaxController::doSendFaxFile(const QUrl &fileUrl, const QString &faxNumber,
     upload->file = QSharedPointer<QTemporaryFile>::create(QDir::tempPath() + QStringLiteral("/vxfax-XXXXXX.pdf"));
     if (!upload->file->open()) {
         qCDebug(lcFaxController) << "Could not open temp file";
-        emit d->toastService->warning(lcFaxController(), tr("Sending fax failed (%1)").arg(upload->file->errorString()));
+        emit d->toastService->warning(lcFaxController(),
+                                      tr("Sending fax failed (%1)").arg(upload->file->errorString()));
         return;
     }
     // Named now: an unnamed temporary file would not pass the existence
@@ -216,7 +229,8 @@ void FaxController::startUpload(const std::shared_ptr<FaxUpload> &upload, const 
     QTemporaryFile *file = upload->file.data();
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType, file);
     QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\"; filename=\"file\""));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"file\"; filename=\"file\""));
 
     if (!file->isOpen() && !file->open()) {
         d->waitingFaxNumbers.remove(jobId);
@@ -236,9 +250,8 @@ void FaxController::startUpload(const std::shared_ptr<FaxUpload> &upload, const 
 
     QNetworkReply *reply = d->networkAccessManager->post(QNetworkRequest(url), multiPart);
     const QString provisionalTitle = upload->provisionalTitle;
-    connect(reply, &QNetworkReply::uploadProgress, this, [this, provisionalTitle](qint64 sent, qint64 total) {
-        showUploadProgress(provisionalTitle, sent, total);
-    });
+    connect(reply, &QNetworkReply::uploadProgress, this,
+            [this, provisionalTitle](qint64 sent, qint64 total) { showUploadProgress(provisionalTitle, sent, total); });
     // The handler keeps the temporary file, and with it the body, until the
     // reply goes.
     const QSharedPointer<QTemporaryFile> keep = upload->file;

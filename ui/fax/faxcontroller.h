@@ -37,8 +37,8 @@ class FaxController : public AbstractController
     Q_PROPERTY(QString currentFaxJobId READ currentFaxJobId NOTIFY currentFaxJobIdChanged)
     Q_PROPERTY(QString currentFaxJobNumber READ currentFaxJobNumber WRITE setCurrentFaxJobNumber NOTIFY
                        currentFaxJobNumberChanged)
-    Q_PROPERTY(QString currentFaxJobName READ currentFaxJobName WRITE setCurrentFaxJobName NOTIFY
-                       currentFaxJobNameChanged)
+    Q_PROPERTY(
+            QString currentFaxJobName READ currentFaxJobName WRITE setCurrentFaxJobName NOTIFY currentFaxJobNameChanged)
 public:
     // Larger files are refused before anything reaches the server.
     static constexpr qint64 MaxFileSize = 10485760;

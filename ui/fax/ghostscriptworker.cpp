@@ -10,11 +10,8 @@ Q_LOGGING_CATEGORY(lcGhostscriptWorker, "ui::pdf::GhostscriptWorker")
 namespace ui::pdf {
 
 GhostscriptWorker::GhostscriptWorker(const QString &ghostscriptPath, const QString &delimiter, QObject *parent)
-    : QObject(parent)
-    , m_ghostscriptPath(ghostscriptPath)
-    , m_delimiter(delimiter)
-    , m_process(new QProcess(this))
-    , m_limit(new QTimer(this))
+    : QObject(parent), m_ghostscriptPath(ghostscriptPath), m_delimiter(delimiter), m_process(new QProcess(this)),
+      m_limit(new QTimer(this))
 {
     connect(m_process, &QProcess::finished, this, &GhostscriptWorker::onGsProcessFinished);
     // A program that cannot be started (not executable, say) never finishes.
@@ -45,8 +42,9 @@ void GhostscriptWorker::processPdf(const QString &filePath)
     const bool haveGhostscript = QFileInfo::exists(m_ghostscriptPath) && QFileInfo(m_ghostscriptPath).isFile();
     const bool haveFile = QFileInfo::exists(filePath) && QFileInfo(filePath).isFile();
     if (!haveGhostscript || !haveFile) {
-        qCWarning(lcGhostscriptWorker).noquote()
-                << QStringLiteral("Ghostscript or file doesn't exists (%1,%2)").arg(int(haveGhostscript)).arg(int(haveFile));
+        qCWarning(lcGhostscriptWorker).noquote() << QStringLiteral("Ghostscript or file doesn't exists (%1,%2)")
+                                                            .arg(int(haveGhostscript))
+                                                            .arg(int(haveFile));
         m_reported = true;
         emit error();
         return;

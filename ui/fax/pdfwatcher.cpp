@@ -62,8 +62,7 @@ void PDFWatcher::onFileInDirectoryChanged(QString folderPath)
 void PDFWatcher::scanFolder(const QString &folderPath)
 {
     --m_budget;
-    const QStringList entries = QDir(folderPath).entryList({QStringLiteral("*.pdf")},
-                                                           QDir::Files, QDir::Unsorted);
+    const QStringList entries = QDir(folderPath).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Unsorted);
     if (entries.isEmpty()) {
         emit folderIsEmpty();
         m_timer->stop();

@@ -1,10 +1,9 @@
 #include "ui/fax/pdfwatchercontroller.h"
 
-#include <QFileInfo>
-#include <QStandardPaths>
-
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
 

@@ -184,7 +184,8 @@ void PDFWatcherController::onFaxViewClosed(const QString &jobId)
     }
     QString target = sentFolder + QLatin1Char('/') + info.fileName();
     for (int n = 1; QFileInfo::exists(target); ++n)
-        target = QStringLiteral("%1/%2 (%3).%4").arg(sentFolder, info.completeBaseName(), QString::number(n), info.suffix());
+        target = QStringLiteral("%1/%2 (%3).%4")
+                         .arg(sentFolder, info.completeBaseName(), QString::number(n), info.suffix());
     if (!QFile::rename(filePath, target)) {
         m_toastController->warning(lcPDFWatcherController(),
                                    tr("Can't move file %1 to Send directory.r").arg(filePath));

@@ -42,8 +42,7 @@ bool ringsOnSoftphone(const PhonecallPtr &call)
 
 } // namespace
 
-HeadsetController::HeadsetController()
-    : m_supportedHeadsets(new headset::SupportedHeadsets(this))
+HeadsetController::HeadsetController() : m_supportedHeadsets(new headset::SupportedHeadsets(this))
 {
     m_deviceConfigurationTimer.setSingleShot(true);
 }
@@ -111,16 +110,16 @@ void HeadsetController::configure()
 {
     QCommandLineParser &parser = service::SettingsStore::commandLineParser();
     parser.addOption(QCommandLineOption(
-        kDisableOption, QStringLiteral("Set to true to disable automatic headset detection and controls. Via "
-                                       "Environment: Set VX_HEADSET_SUPPORT_DISABLED to any value.")));
+            kDisableOption, QStringLiteral("Set to true to disable automatic headset detection and controls. Via "
+                                           "Environment: Set VX_HEADSET_SUPPORT_DISABLED to any value.")));
     parser.addOption(QCommandLineOption(
-        QStringLiteral("logSennheiserMessages"),
-        QStringLiteral("Log all communication from and to Sennheiser HeadSetupApplication. Via Environment: Set "
-                       "VX_LOG_SENNHEISER_MESSAGES to any value.")));
+            QStringLiteral("logSennheiserMessages"),
+            QStringLiteral("Log all communication from and to Sennheiser HeadSetupApplication. Via Environment: Set "
+                           "VX_LOG_SENNHEISER_MESSAGES to any value.")));
     parser.addOption(QCommandLineOption(
-        QStringLiteral("logPolyMessages"),
-        QStringLiteral("Log all communication from and to Poly / Plantronics Hub Application. Via Environment: Set "
-                       "VX_LOG_POLY_MESSAGES to any value.")));
+            QStringLiteral("logPolyMessages"),
+            QStringLiteral("Log all communication from and to Poly / Plantronics Hub Application. Via Environment: Set "
+                           "VX_LOG_POLY_MESSAGES to any value.")));
 }
 
 void HeadsetController::initController()
@@ -176,7 +175,8 @@ void HeadsetController::addNewSupportedHeadset(QSharedPointer<AbstractHeadset> h
 
     connect(h, &AbstractHeadset::enabledStateChanged, this, [this, id] { onHeadsetEnabledStateChanged(id); });
     connect(h, &AbstractHeadset::doIgnore, this, [this, id] { onIgnore(id); });
-    connect(h, &AbstractHeadset::doConfigure, this, [this, h] { onConfigure(h); }, Qt::DirectConnection);
+    connect(
+            h, &AbstractHeadset::doConfigure, this, [this, h] { onConfigure(h); }, Qt::DirectConnection);
     connect(h, &AbstractHeadset::headsetAttached, this, &HeadsetController::onAttachDevice, Qt::UniqueConnection);
     connect(h, &AbstractHeadset::headsetDetached, this,
             [this, id](const QString &deviceName) { onDetachDevice(deviceName, id); });
@@ -361,8 +361,7 @@ void HeadsetController::onHeadsetEnabled(uint16_t vendorId)
     connect(h, &AbstractHeadset::muteButtonPressed, this, &HeadsetController::onMuteButtonPressed,
             Qt::UniqueConnection);
     connect(this, &HeadsetController::phonecallAdded, h, &AbstractHeadset::onPhonecallAdded, Qt::UniqueConnection);
-    connect(this, &HeadsetController::phonecallRinging, h, &AbstractHeadset::onPhonecallRinging,
-            Qt::UniqueConnection);
+    connect(this, &HeadsetController::phonecallRinging, h, &AbstractHeadset::onPhonecallRinging, Qt::UniqueConnection);
     connect(this, &HeadsetController::phonecallHold, h, &AbstractHeadset::onPhonecallHold, Qt::UniqueConnection);
     connect(this, &HeadsetController::phonecallBusy, h, &AbstractHeadset::onPhonecallBusy, Qt::UniqueConnection);
     connect(this, &HeadsetController::phonecallFinished, h, &AbstractHeadset::onPhonecallFinished,

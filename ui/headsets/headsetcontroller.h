@@ -18,7 +18,7 @@ class PhonecallList;
 namespace service {
 class SettingsStore;
 class UsbMonitor;
-}
+} // namespace service
 
 namespace ui {
 
@@ -29,7 +29,7 @@ namespace headset {
 class SupportedHeadsets;
 class JabraHeadset;
 class KuandoBusylight;
-}
+} // namespace headset
 
 // Switches each headset and busylight vendor on and off by the presence of
 // its USB devices and the user's per-vendor choice, shows the feature's

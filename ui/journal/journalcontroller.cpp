@@ -1,49 +1,49 @@
 #include "ui/journal/journalcontroller.h"
 
-#include "data/account.h"
-#include "data/call/phonecall.h"
-#include "data/environment.h"
-#include "data/journal/journalannotation.h"
-#include "data/call/phonecallchain.h"
-#include "data/call/phonecallrecord.h"
-#include "data/audio/recordings.h"
-#include "data/resource.h"
-#include "data/rosterlist.h"
-#include "data/contact.h"
-#include "data/phonebooks/vesmorphonebookentry.h"
-#include "data/audio/voicemailentry.h"
-#include "data/journal/abstractsqljournal.h"
-#include "data/journal/journalfiltermodel.h"
-#include "data/journal/sqljournal.h"
-#include "cmd/phonebook/findphonebookentry.h"
-#include "cmd/phonebook/phonebookentry.h"
-#include "service/connectionservice.h"
-#include "service/contacts/contactservice.h"
-#include "service/eventservice.h"
-#include "service/iqdispatcher.h"
-#include "service/journal/journalservice.h"
-#include "service/phonebooks/phonebookservices.h"
-#include "service/calls/phonecallservice.h"
-#include "service/calls/recordingservice.h"
-#include "service/registry.h"
-#include "service/settingsstore.h"
-#include "service/store/journalstore.h"
-#include "service/store/rosterstore.h"
-#include "service/store/whatsappstore.h"
-#include "service/audio/voicemailservice.h"
-#include "ui/clientcontroller.h"
-#include "ui/mainformcontroller.h"
-#include "ui/teams/teamcontroller.h"
-#include "ui/uiloader.h"
-#include "ui/vesmortheme.h"
-#include "ui/vxviewportmanager.h"
-
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlQuery>
 #include <QTimer>
+
+#include "cmd/phonebook/findphonebookentry.h"
+#include "cmd/phonebook/phonebookentry.h"
+#include "data/account.h"
+#include "data/audio/recordings.h"
+#include "data/audio/voicemailentry.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecallchain.h"
+#include "data/call/phonecallrecord.h"
+#include "data/contact.h"
+#include "data/environment.h"
+#include "data/journal/abstractsqljournal.h"
+#include "data/journal/journalannotation.h"
+#include "data/journal/journalfiltermodel.h"
+#include "data/journal/sqljournal.h"
+#include "data/phonebooks/vesmorphonebookentry.h"
+#include "data/resource.h"
+#include "data/rosterlist.h"
+#include "service/audio/voicemailservice.h"
+#include "service/calls/phonecallservice.h"
+#include "service/calls/recordingservice.h"
+#include "service/connectionservice.h"
+#include "service/contacts/contactservice.h"
+#include "service/eventservice.h"
+#include "service/iqdispatcher.h"
+#include "service/journal/journalservice.h"
+#include "service/phonebooks/phonebookservices.h"
+#include "service/registry.h"
+#include "service/settingsstore.h"
+#include "service/store/journalstore.h"
+#include "service/store/rosterstore.h"
+#include "service/store/whatsappstore.h"
+#include "ui/clientcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/teams/teamcontroller.h"
+#include "ui/uiloader.h"
+#include "ui/vesmortheme.h"
+#include "ui/vxviewportmanager.h"
 
 Q_LOGGING_CATEGORY(lcJournalController, "controller.JournalController")
 
@@ -92,10 +92,10 @@ void JournalController::initController()
     m_viewPortManager = new VxViewPortManager(registry()->get<service::ContactService>(), ViewPortSubscriber);
     m_viewPortManager->setParent(this);
 
-    for (const auto payload : {service::EventService::PayloadWhatsappEntry, service::EventService::PayloadJournalEntry,
-                               service::EventService::PayloadJournalAnnotation,
-                               service::EventService::PayloadTranscriptionRecord,
-                               service::EventService::PayloadJournalNote})
+    for (const auto payload :
+         {service::EventService::PayloadWhatsappEntry, service::EventService::PayloadJournalEntry,
+          service::EventService::PayloadJournalAnnotation, service::EventService::PayloadTranscriptionRecord,
+          service::EventService::PayloadJournalNote})
         m_eventService->subscribe(this, &JournalController::onJournalEvents, payload);
 
     m_rosterStore = registry()->get<service::store::RosterStore>();
@@ -126,13 +126,13 @@ void JournalController::initController()
     // team journal reads the store again, as the global one does, or it
     // would keep the rows from before while the team's counters move on.
     connect(
-        account, &data::Account::connectionStateChanged, m_teamJournal,
-        [this, account] {
-            if (account->currentConnectionState() == data::Account::ConnectionFastForward
-                && !m_teamJournal->filterOptions().teamName.isEmpty())
-                m_teamJournal->refresh(false);
-        },
-        Qt::QueuedConnection);
+            account, &data::Account::connectionStateChanged, m_teamJournal,
+            [this, account] {
+                if (account->currentConnectionState() == data::Account::ConnectionFastForward
+                    && !m_teamJournal->filterOptions().teamName.isEmpty())
+                    m_teamJournal->refresh(false);
+            },
+            Qt::QueuedConnection);
     if (journal)
         connect(journal, &data::ui::AbstractSqlJournal::resetQuery, this, &JournalController::unreadEntriesChanged);
     connect(this, &JournalController::selectedPredicateChanged, this, [this] {
@@ -463,8 +463,8 @@ data::NoteSymbol JournalController::noteSymbol(int symbol, bool withSection) con
     value.icon = getIcon(symbol);
     value.color = getColor(symbol);
     value.iconVal = symbol >= 0 && symbol <= data::JournalAnnotation::Whatsapp
-                        ? data::JournalAnnotation::NoteSymbol(symbol)
-                        : data::JournalAnnotation::None;
+                            ? data::JournalAnnotation::NoteSymbol(symbol)
+                            : data::JournalAnnotation::None;
     value.name = getName(symbol);
     value.predicate = getPredicate(symbol);
     if (withSection)
@@ -609,16 +609,21 @@ void JournalController::doFetchDetails()
     if (data::PhonecallChain *chain = entry->callChain()) {
         m_phonecallService->fetchChain(chain);
         QObject *watch = startWatch(entry);
-        connect(chain, &data::PhonecallChain::myPhonecallRecordChanged, watch, [this, watch] {
-            watch->deleteLater();
-            if (m_selectedEntry && m_selectedEntry->callChain() && m_selectedEntry->callChain()->myPhonecallRecord())
-                fetchSelectedPhonebookEntry();
-        }, Qt::SingleShotConnection);
+        connect(
+                chain, &data::PhonecallChain::myPhonecallRecordChanged, watch,
+                [this, watch] {
+                    watch->deleteLater();
+                    if (m_selectedEntry && m_selectedEntry->callChain()
+                        && m_selectedEntry->callChain()->myPhonecallRecord())
+                        fetchSelectedPhonebookEntry();
+                },
+                Qt::SingleShotConnection);
     }
 
     if (data::recording::Recordings *recordings = entry->recordings()) {
         QObject *watch = startWatch(entry);
-        connect(recordings, &data::recording::Recordings::recordAdded, watch,
+        connect(
+                recordings, &data::recording::Recordings::recordAdded, watch,
                 [this, watch](data::recording::Record *record) {
                     watch->deleteLater();
                     emit m_journalService->newRecord(record);
@@ -637,11 +642,14 @@ void JournalController::doFetchDetails()
         }
         m_voicemailService->fetchVoicemailEntry(voicemail);
         QObject *watch = startWatch(entry);
-        connect(voicemail, &data::VoicemailEntry::updated, watch, [this, watch] {
-            watch->deleteLater();
-            if (m_selectedEntry)
-                emit m_journalService->newVoicemailEntry(m_selectedEntry->voicemailEntry());
-        }, Qt::SingleShotConnection);
+        connect(
+                voicemail, &data::VoicemailEntry::updated, watch,
+                [this, watch] {
+                    watch->deleteLater();
+                    if (m_selectedEntry)
+                        emit m_journalService->newVoicemailEntry(m_selectedEntry->voicemailEntry());
+                },
+                Qt::SingleShotConnection);
     }
 }
 
@@ -657,16 +665,16 @@ void JournalController::fetchSelectedPhonebookEntry()
     auto *dispatcher = new service::IQDispatcher(m_connectionService, entry.data());
     const QWeakPointer<data::JournalEntry> asked = entry;
     dispatcher->addListener<vx::cmd::phonebook::PhonebookEntry>(
-        [this, asked](const vx::cmd::phonebook::PhonebookEntry &answer) {
-            const data::JournalEntryPtr target = asked.toStrongRef();
-            if (!target || target != m_selectedEntry)
-                return;
-            service::AbstractPhonebookService *service = data::VesmorPhonebookEntry::isIdentityEntry(answer)
-                                                             ? static_cast<service::AbstractPhonebookService *>(
-                                                                   m_privatePhonebookService.data())
-                                                             : m_globalPhonebookService.data();
-            target->setPhonebookEntry(service->entryFromCommand(answer));
-        });
+            [this, asked](const vx::cmd::phonebook::PhonebookEntry &answer) {
+                const data::JournalEntryPtr target = asked.toStrongRef();
+                if (!target || target != m_selectedEntry)
+                    return;
+                service::AbstractPhonebookService *service =
+                        data::VesmorPhonebookEntry::isIdentityEntry(answer)
+                                ? static_cast<service::AbstractPhonebookService *>(m_privatePhonebookService.data())
+                                : m_globalPhonebookService.data();
+                target->setPhonebookEntry(service->entryFromCommand(answer));
+            });
     auto *command = new vx::cmd::phonebook::FindPhonebookEntry();
     command->setPhonebookEntryId(id);
     dispatcher->send(command, false);
@@ -681,17 +689,17 @@ void JournalController::fetchPhonebookEntry(const data::call::PhonecallQmlProxy 
     auto *dispatcher = new service::IQDispatcher(m_connectionService, call.data());
     const QWeakPointer<data::call::Phonecall> asked = call;
     dispatcher->addListener<vx::cmd::phonebook::PhonebookEntry>(
-        [this, asked](const vx::cmd::phonebook::PhonebookEntry &answer) {
-            const data::call::PhonecallPtr target = asked.toStrongRef();
-            if (!target)
-                return;
-            service::AbstractPhonebookService *service = data::VesmorPhonebookEntry::isIdentityEntry(answer)
-                                                             ? static_cast<service::AbstractPhonebookService *>(
-                                                                   m_privatePhonebookService.data())
-                                                             : m_globalPhonebookService.data();
-            if (const data::PhonebookEntryPtr entry = service->entryFromCommand(answer))
-                target->setPhonebookEntry(entry);
-        });
+            [this, asked](const vx::cmd::phonebook::PhonebookEntry &answer) {
+                const data::call::PhonecallPtr target = asked.toStrongRef();
+                if (!target)
+                    return;
+                service::AbstractPhonebookService *service =
+                        data::VesmorPhonebookEntry::isIdentityEntry(answer)
+                                ? static_cast<service::AbstractPhonebookService *>(m_privatePhonebookService.data())
+                                : m_globalPhonebookService.data();
+                if (const data::PhonebookEntryPtr entry = service->entryFromCommand(answer))
+                    target->setPhonebookEntry(entry);
+            });
     auto *command = new vx::cmd::phonebook::FindPhonebookEntry();
     command->setPhonebookEntryId(call->participantPhonebookEntryId());
     dispatcher->send(command, false);

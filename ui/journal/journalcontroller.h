@@ -9,8 +9,8 @@
 
 #include "data/journal/journalentry.h"
 #include "data/journal/notesymbollist.h"
-#include "data/teams/teamentry.h"
 #include "data/journal/teamsqljournal.h"
+#include "data/teams/teamentry.h"
 #include "event.pb.h"
 #include "service/journal/journalcontrollerinterface.h"
 #include "util/serviceref.h"
@@ -59,10 +59,10 @@ class JournalController : public service::JournalControllerInterface
     Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadEntriesChanged)
     Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadEntriesChanged)
     Q_PROPERTY(int allUnreadEntries READ allUnreadEntries NOTIFY unreadEntriesChanged)
-    Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
-                   selectedPredicateChanged)
+    Q_PROPERTY(
+            QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY selectedPredicateChanged)
     Q_PROPERTY(int journalDetailsTabIdx READ journalDetailsTabIdx WRITE setJournalDetailsTabIdx NOTIFY
-                   journalDetailsTabIdxChanged)
+                       journalDetailsTabIdxChanged)
     Q_PROPERTY(int journalMode READ journalMode WRITE setJournalMode NOTIFY journalModeChanged)
     Q_PROPERTY(data::JournalEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
     Q_PROPERTY(int maxNoteTextLength READ maxNoteTextLength CONSTANT)

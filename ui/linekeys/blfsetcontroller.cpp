@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "data/account.h"
+#include "data/linekeys/keydefinition.h"
 #include "data/telephony/device.h"
 #include "data/telephony/devicelist.h"
-#include "data/linekeys/keydefinition.h"
 #include "service/linekeys/blfsetservice.h"
 #include "service/registry.h"
 #include "service/toastservice.h"

@@ -17,7 +17,8 @@ void LoggingController::initController()
     m_toastController = registry()->get<ToastController>();
     m_settings = registry()->get<service::SettingsStore>();
     data::Environment *env = account()->environment();
-    connect(env, &data::Environment::clientSideDebugModeChanged, this, &LoggingController::onClientSideDebugModeChanged);
+    connect(env, &data::Environment::clientSideDebugModeChanged, this,
+            &LoggingController::onClientSideDebugModeChanged);
     connect(env, &data::Environment::debugModeChanged, this, &LoggingController::onDebugModeChanged);
     onDebugModeChanged();
 }
@@ -31,8 +32,8 @@ void LoggingController::onDebugModeChanged()
 {
     if (account()->environment()->debugMode()) {
         m_toastController->addCustomToast(lcLoggingController(), data::ui::Toast::Error, tr("Debug mode is active"), -1,
-                                          QStringLiteral("vxComponents/DebugModeToast.qml"), QStringLiteral("debugMode"),
-                                          QVariantMap(), true);
+                                          QStringLiteral("vxComponents/DebugModeToast.qml"),
+                                          QStringLiteral("debugMode"), QVariantMap(), true);
     } else {
         m_toastController->removeByTag(QStringLiteral("debugMode"));
     }

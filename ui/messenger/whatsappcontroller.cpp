@@ -7,12 +7,12 @@
 
 #include "data/account.h"
 #include "data/chat/filetransferinfolistmodel.h"
-#include "data/resource.h"
 #include "data/messenger/whatsappjournal.h"
+#include "data/resource.h"
 #include "service/filetransferservice.h"
+#include "service/messenger/whatsappservice.h"
 #include "service/registry.h"
 #include "service/store/whatsappstore.h"
-#include "service/messenger/whatsappservice.h"
 #include "ui/clientcontroller.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
@@ -293,8 +293,8 @@ bool WhatsappController::handleFilePaste(const QList<QUrl> &urls)
         fileTransferInfoModel()->append(info);
     }
     if (!refused.isEmpty())
-        emit m_toastController->warning(lcWhatsappService(), tr("Can not send %1").arg(refused.join(QStringLiteral(", "))),
-                                        QString(), 5000);
+        emit m_toastController->warning(lcWhatsappService(),
+                                        tr("Can not send %1").arg(refused.join(QStringLiteral(", "))), QString(), 5000);
     if (fileTransferInfoModel()->size() == 0)
         return false;
     fileTransferInfoModel()->selectFirst();

@@ -37,8 +37,8 @@ class WhatsappController : public AbstractController, public service::WhatsappCo
 {
     Q_OBJECT
     Q_PROPERTY(QString selectedTeam READ selectedTeam WRITE setSelectedTeam NOTIFY selectedTeamChanged)
-    Q_PROPERTY(data::WhatsappTemplateQmlProxy selectedTemplate READ selectedTemplateProxy NOTIFY
-                   selectedTemplateChanged)
+    Q_PROPERTY(
+            data::WhatsappTemplateQmlProxy selectedTemplate READ selectedTemplateProxy NOTIFY selectedTemplateChanged)
     Q_PROPERTY(QStringList templates READ templateCaptions NOTIFY templatesChanged)
     Q_PROPERTY(data::WhatsappEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
     Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY lastMessageChanged)
@@ -47,7 +47,7 @@ class WhatsappController : public AbstractController, public service::WhatsappCo
     Q_PROPERTY(util::FileTransferInfo selected READ selectedInfo NOTIFY selectedFileTransferInfoChanged)
     Q_PROPERTY(bool autoScroll READ autoScroll WRITE setAutoScroll NOTIFY autoScrollChanged)
     Q_PROPERTY(bool whatsappDetailsVisible READ whatsappDetailsVisible WRITE setWhatsappDetailsVisible NOTIFY
-                   whatsappDetailsVisibleChanged)
+                       whatsappDetailsVisibleChanged)
 public:
     WhatsappController();
     ~WhatsappController() override;

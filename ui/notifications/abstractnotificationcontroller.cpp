@@ -4,18 +4,18 @@
 
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
+#include "data/call/pickupentry.h"
 #include "data/chat/conversation.h"
 #include "data/chat/group.h"
 #include "data/journal/journalentry.h"
-#include "data/call/pickupentry.h"
+#include "data/messenger/whatsappentry.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "data/messenger/whatsappentry.h"
 #include "service/connectionservice.h"
 #include "service/journal/journalservice.h"
-#include "service/registry.h"
 #include "service/messenger/whatsappservice.h"
+#include "service/registry.h"
 #include "ui/mainformcontroller.h"
 #include "ui/notificationareas.h"
 #include "ui/notifications/notificationcallbacks.h"
@@ -59,11 +59,11 @@ void AbstractNotificationController::initController()
     // handler, and the controller outlives the connection service's traffic.
     auto &listener = registry()->get<service::ConnectionService>()->listener();
     listener.addListener<vx::proto::rtc::GroupCallStartedEvent>(
-        vx::proto::message::ServerMessage::kGroupCallStartedEvent,
-        [this](const vx::proto::rtc::GroupCallStartedEvent &event) { emit groupCallStarted(event); });
+            vx::proto::message::ServerMessage::kGroupCallStartedEvent,
+            [this](const vx::proto::rtc::GroupCallStartedEvent &event) { emit groupCallStarted(event); });
     listener.addListener<vx::proto::rtc::GroupCallEndedEvent>(
-        vx::proto::message::ServerMessage::kGroupCallEndedEvent,
-        [this](const vx::proto::rtc::GroupCallEndedEvent &event) { emit groupCallEnded(event); });
+            vx::proto::message::ServerMessage::kGroupCallEndedEvent,
+            [this](const vx::proto::rtc::GroupCallEndedEvent &event) { emit groupCallEnded(event); });
 }
 
 void AbstractNotificationController::activate()
@@ -85,10 +85,10 @@ void AbstractNotificationController::activate()
                            Qt::QueuedConnection));
     keepConnection(connect(journal.data(), &service::JournalService::entryAdded, this, &Self::onJournalEntryAdded,
                            Qt::QueuedConnection));
-    keepConnection(connect(account->pickups(), &data::pickup::PickupList::entryAdded, this,
-                           &Self::onNewPickupEntry, Qt::QueuedConnection));
-    keepConnection(connect(account->conversation(), &data::Conversation::newChatMessage, this,
-                           &Self::onNewChatMessage, Qt::QueuedConnection));
+    keepConnection(connect(account->pickups(), &data::pickup::PickupList::entryAdded, this, &Self::onNewPickupEntry,
+                           Qt::QueuedConnection));
+    keepConnection(connect(account->conversation(), &data::Conversation::newChatMessage, this, &Self::onNewChatMessage,
+                           Qt::QueuedConnection));
     keepConnection(connect(account->conversation(), &data::Conversation::newChatMessages, this,
                            &Self::onNewChatMessages, Qt::QueuedConnection));
     keepConnection(connect(account->roster(), &data::roster::RosterList::userAdded, this, &Self::onUserAdded));
@@ -128,7 +128,7 @@ AbstractNotificationController::groupOfStartedCall(const vx::proto::rtc::GroupCa
     if (*initiatorPath == account->name())
         return {};
     const auto group =
-        account->roster()->find(data::resource::groupPathOfParticipant(initiator)).dynamicCast<data::Group>();
+            account->roster()->find(data::resource::groupPathOfParticipant(initiator)).dynamicCast<data::Group>();
     if (!group || group->muted())
         return {};
     return group;

@@ -5,16 +5,15 @@
 #include <QSharedPointer>
 
 #include "data/call/phonecall.h"
+#include "data/call/pickupentry.h"
 #include "data/chat/chatmessage.h"
 #include "data/journal/journalentry.h"
-#include "data/call/pickupentry.h"
-#include "data/rosteruser.h"
 #include "data/messenger/whatsappentry.h"
+#include "data/rosteruser.h"
 #include "proto/metatypes.h"
 #include "rtc.pb.h"
 #include "ui/abstractcontroller.h"
 #include "util/serviceref.h"
-
 
 namespace data {
 class Group;

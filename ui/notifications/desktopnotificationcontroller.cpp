@@ -7,8 +7,8 @@ namespace ui {
 void DesktopNotificationController::activate()
 {
     AbstractNotificationController::activate();
-    keepConnection(connect(areas(), &NotificationAreas::newPdfFaxJob, this,
-                           &DesktopNotificationController::onNewPdfFaxJob));
+    keepConnection(
+            connect(areas(), &NotificationAreas::newPdfFaxJob, this, &DesktopNotificationController::onNewPdfFaxJob));
 }
 
 void DesktopNotificationController::deactivate()

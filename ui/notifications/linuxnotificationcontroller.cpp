@@ -7,13 +7,12 @@
 #include <QWindow>
 
 #include "data/account.h"
-#include "util/fileutil.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/contact.h"
-#include "data/resource.h"
 #include "data/messenger/whatsappentry.h"
+#include "data/resource.h"
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/journal/journalcontrollerinterface.h"
 #include "service/journal/journalservice.h"
@@ -25,6 +24,7 @@
 #include "ui/notifications/notificationcontroller.h"
 #include "ui/notifications/notificationevents.h"
 #include "ui/uiloader.h"
+#include "util/fileutil.h"
 
 Q_LOGGING_CATEGORY(lcLinuxNotificationController, "ui.LinuxNotificationController")
 
@@ -129,7 +129,7 @@ void LinuxNotificationController::removeIconDirectories()
     m_iconDirectory.reset();
     QDir user = service::SettingsStore::userDirectory();
     const QStringList leftovers =
-        user.entryList({kIconFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+            user.entryList({kIconFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString &name : leftovers)
         QDir(user.absoluteFilePath(name)).removeRecursively();
 }
@@ -197,7 +197,8 @@ void LinuxNotificationController::addNotification(const QString &tag,
 {
     m_notifications[tag].append(notification);
     // Queued: a notification asks from inside its own action handler.
-    connect(notification.data(), &LinuxNotification::doHide, this, [this, tag] { closeByTag(tag); },
+    connect(
+            notification.data(), &LinuxNotification::doHide, this, [this, tag] { closeByTag(tag); },
             Qt::QueuedConnection);
 }
 
@@ -284,13 +285,13 @@ void LinuxNotificationController::onNewChatMessage(data::ChatMessagePtr msg, boo
     auto notification = QSharedPointer<LinuxChatNotification>::create(m_iconDirectory->path(), account(), msg);
     showNotification(notification);
     connect(
-        notification.data(), qOverload<const QString &>(&LinuxChatNotification::doRequestActive), this,
-        [this](const QString &participantName) {
-            emit m_mainFormController->showMainForm();
-            m_mainFormController->openMainLayout(QString());
-            areas()->openConversation(participantName);
-        },
-        Qt::SingleShotConnection);
+            notification.data(), qOverload<const QString &>(&LinuxChatNotification::doRequestActive), this,
+            [this](const QString &participantName) {
+                emit m_mainFormController->showMainForm();
+                m_mainFormController->openMainLayout(QString());
+                areas()->openConversation(participantName);
+            },
+            Qt::SingleShotConnection);
 }
 
 void LinuxNotificationController::onNewChatMessages(int messages, int chats)
@@ -303,12 +304,11 @@ void LinuxNotificationController::onNewChatMessages(int messages, int chats)
     if (!m_iconDirectory)
         return;
     const QString body = tr("You have %1 messages in %2 different chats").arg(messages).arg(chats);
-    auto notification = QSharedPointer<LinuxTextNotification>::create(
-        m_iconDirectory->path(), QStringLiteral("newChatMessages"), tr("New chat messages"), QString(),
-        QStringList{body});
-    connect(notification.data(), &LinuxTextNotification::doRequestActive, this, [this] {
-        areas()->showUnreadMessages();
-    });
+    auto notification =
+            QSharedPointer<LinuxTextNotification>::create(m_iconDirectory->path(), QStringLiteral("newChatMessages"),
+                                                          tr("New chat messages"), QString(), QStringList{body});
+    connect(notification.data(), &LinuxTextNotification::doRequestActive, this,
+            [this] { areas()->showUnreadMessages(); });
     showNotification(notification);
 }
 
@@ -326,17 +326,16 @@ void LinuxNotificationController::onWhatsappMessage(data::WhatsappEntryPtr entry
     if (!events.isEnabled(NotificationEvents::MessengerMessage) || !m_iconDirectory)
         return;
     alertMainWindow();
-    auto notification =
-        QSharedPointer<LinuxWhatsappNotification>::create(m_iconDirectory->path(), account(), entry);
+    auto notification = QSharedPointer<LinuxWhatsappNotification>::create(m_iconDirectory->path(), account(), entry);
     showNotification(notification);
     connect(
-        notification.data(), qOverload<const QString &>(&LinuxWhatsappNotification::doRequestActive), this,
-        [this](const QString &name) {
-            emit m_mainFormController->showMainForm();
-            areas()->selectMessengerEntry(name);
-            emit m_mainFormController->openWhatsappDetails();
-        },
-        Qt::SingleShotConnection);
+            notification.data(), qOverload<const QString &>(&LinuxWhatsappNotification::doRequestActive), this,
+            [this](const QString &name) {
+                emit m_mainFormController->showMainForm();
+                areas()->selectMessengerEntry(name);
+                emit m_mainFormController->openWhatsappDetails();
+            },
+            Qt::SingleShotConnection);
 }
 
 void LinuxNotificationController::onWhatsappMessages(QList<data::WhatsappEntryPtr> entries)

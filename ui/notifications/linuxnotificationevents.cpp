@@ -1,8 +1,6 @@
 // The calls, missed calls, pickups, callbacks and group calls of the native
 // notification controller.
 
-#include "ui/notifications/linuxnotificationcontroller.h"
-
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -12,19 +10,20 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/device.h"
-#include "data/telephony/devicelist.h"
+#include "data/call/pickupentry.h"
 #include "data/chat/group.h"
 #include "data/journal/journalentry.h"
-#include "data/call/pickupentry.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
 #include "platform/notifications/linuxcallnotifications.h"
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
 #include "ui/mainformcontroller.h"
 #include "ui/notificationareas.h"
+#include "ui/notifications/linuxnotificationcontroller.h"
 #include "ui/notifications/notificationcallbacks.h"
 #include "ui/notifications/notificationcontroller.h"
 #include "ui/notifications/notificationevents.h"
@@ -84,14 +83,14 @@ void LinuxNotificationController::watchCall(const PhonecallPtr &call)
         QTimer::singleShot(1000, this, [this] { refreshCallNotifications(); });
     });
     connect(
-        call.data(), &Phonecall::finished, this,
-        [this, weak, tag, holder] {
-            if (!weak)
-                return;
-            closeByTag(tag);
-            disconnect(*holder);
-        },
-        Qt::SingleShotConnection);
+            call.data(), &Phonecall::finished, this,
+            [this, weak, tag, holder] {
+                if (!weak)
+                    return;
+                closeByTag(tag);
+                disconnect(*holder);
+            },
+            Qt::SingleShotConnection);
     refreshCallNotifications();
 }
 
@@ -150,12 +149,9 @@ void LinuxNotificationController::showCallNotification(const PhonecallPtr &call)
         saveAvatar(participant->avatar(), participant->name());
 
     auto notification = QSharedPointer<LinuxCallNotification>::create(m_iconDirectory->path(), call, account());
-    connect(notification.data(), &LinuxCallNotification::doRequestActive, this,
-            [this] { areas()->openMainLayout(); });
+    connect(notification.data(), &LinuxCallNotification::doRequestActive, this, [this] { areas()->openMainLayout(); });
     connect(notification.data(), &LinuxCallNotification::doOpenDoorbellVideo, this,
-            [this](const QString &name, const QString &url) {
-                areas()->openDoorbellVideo(name, url);
-            });
+            [this](const QString &name, const QString &url) { areas()->openDoorbellVideo(name, url); });
     showNotification(notification);
 }
 
@@ -219,7 +215,7 @@ void LinuxNotificationController::onJournalEntryAdded(data::JournalEntryPtr entr
         icons << QStringLiteral("material_voicemail");
     if (!copyThemeIcons(icons, 64)) {
         qCWarning(lcLinuxNotificationController)
-            << "Can't display missed call notification, moving resource files failed";
+                << "Can't display missed call notification, moving resource files failed";
         return;
     }
     copyThemeIcon(LinuxNotification::PlaceholderIcon, 64);
@@ -238,10 +234,9 @@ void LinuxNotificationController::onJournalEntryAdded(data::JournalEntryPtr entr
         body += QStringLiteral("\r\n") + tr("The caller left a new voicemail.");
 
     auto notification = QSharedPointer<LinuxTextNotification>::create(m_iconDirectory->path(), tag, tr("Missed call"),
-                                                                       entry->name, QStringList{body});
-    connect(notification.data(), &LinuxTextNotification::doRequestActive, this, [this, entry] {
-        areas()->openJournalDetails(entry->name);
-    });
+                                                                      entry->name, QStringList{body});
+    connect(notification.data(), &LinuxTextNotification::doRequestActive, this,
+            [this, entry] { areas()->openJournalDetails(entry->name); });
     showNotification(notification);
 }
 
@@ -314,8 +309,8 @@ void LinuxNotificationController::onGroupCallStarted(vx::proto::rtc::GroupCallSt
     const data::ContactPtr starter = account->roster()->resolveIdentity(path, tr("Someone"));
     const QString starterName = starter ? starter->fullName() : tr("Someone");
 
-    auto notification = QSharedPointer<LinuxGroupCallNotification>::create(m_iconDirectory->path(), group,
-                                                                            starterName, nullptr, account);
+    auto notification = QSharedPointer<LinuxGroupCallNotification>::create(m_iconDirectory->path(), group, starterName,
+                                                                           nullptr, account);
     connect(notification.data(), &LinuxGroupCallNotification::openGroupConversationRequested, this,
             [this](const QString &groupName) { areas()->openConversation(groupName); });
     const QString tag = notification->tag();

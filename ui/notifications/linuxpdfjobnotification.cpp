@@ -1,8 +1,8 @@
 #include "linuxpdfjobnotification.h"
 
-#include "ui/pdffaxjob.h"
-
 #include <QLoggingCategory>
+
+#include "ui/pdffaxjob.h"
 
 Q_LOGGING_CATEGORY(lcLinuxPdfJobNotification, "ui.LinuxPdfJobNotification")
 
@@ -43,8 +43,8 @@ QString LinuxPdfJobNotification::icon() const
 
 QStringList LinuxPdfJobNotification::actions() const
 {
-    return {QStringLiteral("default"), tr("Open Chat"), QStringLiteral("openForm"), tr("Open form"),
-            QStringLiteral("abort"), tr("Abort")};
+    return {QStringLiteral("default"), tr("Open Chat"),         QStringLiteral("openForm"),
+            tr("Open form"),           QStringLiteral("abort"), tr("Abort")};
 }
 
 void LinuxPdfJobNotification::onDbusActionInvoked(uint id, const QString &actionKey)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/notifications/linuxnotification.h"
-
 #include <QSharedPointer>
+
+#include "platform/notifications/linuxnotification.h"
 
 namespace ui {
 

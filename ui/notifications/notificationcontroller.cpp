@@ -9,9 +9,9 @@
 
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
+#include "service/calls/phonecallservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
-#include "service/calls/phonecallservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
@@ -50,9 +50,8 @@ void NotificationController::configure()
     DesktopNotificationController::configure();
     QCommandLineParser &parser = service::SettingsStore::commandLineParser();
     parser.addOption(QCommandLineOption(
-        kCustomDefaultOption,
-        QStringLiteral("Do not use native notifications by default. Via Environment: Set "
-                       "VX_USE_CUSTOM_NOTIFICATIONS_AS_DEFAULT to any value.")));
+            kCustomDefaultOption, QStringLiteral("Do not use native notifications by default. Via Environment: Set "
+                                                 "VX_USE_CUSTOM_NOTIFICATIONS_AS_DEFAULT to any value.")));
 }
 
 void NotificationController::initController()

@@ -28,23 +28,23 @@ class NotificationController : public DesktopNotificationController
     Q_OBJECT
     Q_PROPERTY(bool messagesEnabled READ messagesEnabled WRITE setMessagesEnabled NOTIFY configurationChanged)
     Q_PROPERTY(int callNotificationIndex READ callNotificationIndex WRITE setCallNotificationIndex NOTIFY
-                   configurationChanged)
+                       configurationChanged)
     Q_PROPERTY(int missedCallNotificationIndex READ missedCallNotificationIndex WRITE setMissedCallNotificationIndex
-                   NOTIFY configurationChanged)
+                       NOTIFY configurationChanged)
     Q_PROPERTY(bool pickupNotificationEnabled READ pickupNotificationEnabled WRITE setPickupNotificationEnabled NOTIFY
-                   configurationChanged)
+                       configurationChanged)
     Q_PROPERTY(int messagesDuration READ messagesDuration WRITE setMessagesDuration NOTIFY configurationChanged)
     Q_PROPERTY(int messagesCloseTimeout READ messagesCloseTimeout NOTIFY configurationChanged)
-    Q_PROPERTY(bool groupCallNotificationEnabled READ groupCallNotificationEnabled WRITE
-                   setGroupCallNotificationEnabled NOTIFY configurationChanged)
-    Q_PROPERTY(bool notificationsSuppressedGroup READ notificationsSuppressedGroup WRITE
-                   setNotificationsSuppressedGroup NOTIFY notificationsSuppressedGroupChanged)
+    Q_PROPERTY(bool groupCallNotificationEnabled READ groupCallNotificationEnabled WRITE setGroupCallNotificationEnabled
+                       NOTIFY configurationChanged)
+    Q_PROPERTY(bool notificationsSuppressedGroup READ notificationsSuppressedGroup WRITE setNotificationsSuppressedGroup
+                       NOTIFY notificationsSuppressedGroupChanged)
     Q_PROPERTY(bool notificationsSuppressedScreenshare READ notificationsSuppressedScreenshare WRITE
-                   setNotificationsSuppressedScreenshare NOTIFY notificationsSuppressedScreenshareChanged)
+                       setNotificationsSuppressedScreenshare NOTIFY notificationsSuppressedScreenshareChanged)
     Q_PROPERTY(bool whatsappNotificationEnabled READ whatsappNotificationEnabled WRITE setWhatsappNotificationEnabled
-                   NOTIFY whatsappNotificationEnabledChanged)
+                       NOTIFY whatsappNotificationEnabledChanged)
     Q_PROPERTY(bool messagetoneEnabled READ messagetoneEnabled WRITE setMessagetoneEnabled NOTIFY
-                   messagetoneEnabledChanged)
+                       messagetoneEnabledChanged)
     Q_PROPERTY(bool nativeEnabled READ nativeEnabled WRITE setNativeEnabled NOTIFY nativeEnabledChanged)
     // Read once by the views: a native controller exists from start-up on.
     Q_PROPERTY(bool nativeAvailable READ nativeAvailable CONSTANT)
@@ -53,10 +53,19 @@ class NotificationController : public DesktopNotificationController
     Q_PROPERTY(int idleWindowFlags READ idleWindowFlags CONSTANT)
     Q_PROPERTY(int activeWindowFlags READ activeWindowFlags CONSTANT)
 public:
-    enum CallNotificationType { Always = 0, DuringRingingOnly = 1, Off = 2 };
+    enum CallNotificationType {
+        Always = 0,
+        DuringRingingOnly = 1,
+        Off = 2
+    };
     Q_ENUM(CallNotificationType)
     // Scoped: its Off would clash with the call type's.
-    enum class MissedCallNotificationType { AllCalls = 0, DirectCallsOnly = 1, TeamCallsOnly = 2, Off = 3 };
+    enum class MissedCallNotificationType {
+        AllCalls = 0,
+        DirectCallsOnly = 1,
+        TeamCallsOnly = 2,
+        Off = 3
+    };
     Q_ENUM(MissedCallNotificationType)
 
     static constexpr int kNotificationWidth = 390;

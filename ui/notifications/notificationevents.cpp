@@ -24,21 +24,21 @@ struct Row
 };
 
 constexpr Row kRows[] = {
-    {NotificationEvents::ChatMessage, [](const Settings &s) { return s.messagesEnabled(); }, true},
-    {NotificationEvents::ChatSummary, [](const Settings &s) { return s.messagesEnabled(); }, false},
-    {NotificationEvents::Call, [](const Settings &s) { return s.callNotificationIndex() != Settings::Off; }, false},
-    {NotificationEvents::ConferenceCall,
-     [](const Settings &s) {
-         return s.callNotificationIndex() != Settings::DuringRingingOnly
-             && s.callNotificationIndex() != Settings::Off;
-     },
-     false},
-    {NotificationEvents::MissedCall,
-     [](const Settings &s) { return Missed(s.missedCallNotificationIndex()) != Missed::Off; }, true},
-    {NotificationEvents::Pickup, [](const Settings &s) { return s.pickupNotificationEnabled(); }, true},
-    {NotificationEvents::GroupCall, [](const Settings &s) { return s.groupCallNotificationEnabled(); }, false},
-    {NotificationEvents::MessengerMessage, [](const Settings &s) { return s.whatsappNotificationEnabled(); }, true},
-    {NotificationEvents::FaxJob, nullptr, false},
+        {NotificationEvents::ChatMessage, [](const Settings &s) { return s.messagesEnabled(); }, true},
+        {NotificationEvents::ChatSummary, [](const Settings &s) { return s.messagesEnabled(); }, false},
+        {NotificationEvents::Call, [](const Settings &s) { return s.callNotificationIndex() != Settings::Off; }, false},
+        {NotificationEvents::ConferenceCall,
+         [](const Settings &s) {
+             return s.callNotificationIndex() != Settings::DuringRingingOnly
+                    && s.callNotificationIndex() != Settings::Off;
+         },
+         false},
+        {NotificationEvents::MissedCall,
+         [](const Settings &s) { return Missed(s.missedCallNotificationIndex()) != Missed::Off; }, true},
+        {NotificationEvents::Pickup, [](const Settings &s) { return s.pickupNotificationEnabled(); }, true},
+        {NotificationEvents::GroupCall, [](const Settings &s) { return s.groupCallNotificationEnabled(); }, false},
+        {NotificationEvents::MessengerMessage, [](const Settings &s) { return s.whatsappNotificationEnabled(); }, true},
+        {NotificationEvents::FaxJob, nullptr, false},
 };
 
 const Row &rowOf(NotificationEvents::Event event)
@@ -54,8 +54,7 @@ const Row &rowOf(NotificationEvents::Event event)
 NotificationEvents::NotificationEvents(const NotificationController &settings, const NotificationAreas *areas,
                                        const data::Account *account, const MainFormController *mainForm)
     : m_settings(settings), m_areas(areas), m_account(account), m_mainForm(mainForm)
-{
-}
+{}
 
 bool NotificationEvents::isEnabled(Event event) const
 {

@@ -10,16 +10,16 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/call/pickupentry.h"
 #include "data/chat/chatmessage.h"
-#include "data/telephony/device.h"
-#include "data/telephony/devicelist.h"
 #include "data/chat/group.h"
 #include "data/journal/journalentry.h"
-#include "data/call/pickupentry.h"
+#include "data/messenger/whatsappentry.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "data/messenger/whatsappentry.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
 #include "ui/mainformcontroller.h"
@@ -57,8 +57,8 @@ void NotificationController::onNewChatMessage(data::ChatMessagePtr msg, bool isA
         return;
     alertMainWindow();
     const QVariantMap properties{
-        {QStringLiteral("messageProxy"), QVariant::fromValue(data::ChatMessageQmlProxy(msg))},
-        {QStringLiteral("notificationId"), msg->eventId()},
+            {QStringLiteral("messageProxy"), QVariant::fromValue(data::ChatMessageQmlProxy(msg))},
+            {QStringLiteral("notificationId"), msg->eventId()},
     };
     openNotification(msg->isGroupMessage() ? QStringLiteral("view/mainContent/chat/GroupChatNotification.qml")
                                            : QStringLiteral("view/mainContent/chat/SingleChatNotification.qml"),
@@ -71,12 +71,12 @@ void NotificationController::onNewChatMessages(int messages, int chats)
         return;
     alertMainWindow();
     const QVariantMap properties{
-        {QStringLiteral("title"), tr("New chat messages")},
-        {QStringLiteral("closeTimeout"), 10000},
-        {QStringLiteral("body"),
-         tr("You have %1 messages in %2 different chats").arg(QString::number(messages), QString::number(chats))},
-        {QStringLiteral("buttonIcon"), QStringLiteral("chat_bubble_outline")},
-        {QStringLiteral("notificationId"), kChatSummaryId},
+            {QStringLiteral("title"), tr("New chat messages")},
+            {QStringLiteral("closeTimeout"), 10000},
+            {QStringLiteral("body"),
+             tr("You have %1 messages in %2 different chats").arg(QString::number(messages), QString::number(chats))},
+            {QStringLiteral("buttonIcon"), QStringLiteral("chat_bubble_outline")},
+            {QStringLiteral("notificationId"), kChatSummaryId},
     };
     QObject *window = openNotification(QStringLiteral("view/vxComponents/GenericNotification.qml"), properties);
     if (!window)
@@ -112,25 +112,25 @@ void NotificationController::onNewPhonecall(data::call::PhonecallPtr phonecall)
     data::call::PhonecallList *list = account()->calls();
     auto listed = std::make_shared<bool>(list->phonecallById(call->id()).data() == call);
     auto leftList = std::make_shared<QMetaObject::Connection>();
-    *leftList = connect(list, &data::call::PhonecallList::callsCountChanged, this, [this, list, guard, listed, leftList, id] {
-        const bool inList = guard && list->phonecallById(guard->id()).data() == guard.data();
-        if (inList) {
-            *listed = true;
-            return;
-        }
-        if (!*listed && guard)
-            return;
-        disconnect(*leftList);
-        closeNotificationById(id);
-    });
+    *leftList = connect(list, &data::call::PhonecallList::callsCountChanged, this,
+                        [this, list, guard, listed, leftList, id] {
+                            const bool inList = guard && list->phonecallById(guard->id()).data() == guard.data();
+                            if (inList) {
+                                *listed = true;
+                                return;
+                            }
+                            if (!*listed && guard)
+                                return;
+                            disconnect(*leftList);
+                            closeNotificationById(id);
+                        });
     connect(call, &data::call::Phonecall::stateChanged, this, [this, guard, id] {
-        if (guard && guard->state() != data::call::Phonecall::Ringing
-            && m_callNotificationIndex == DuringRingingOnly)
+        if (guard && guard->state() != data::call::Phonecall::Ringing && m_callNotificationIndex == DuringRingingOnly)
             closeNotificationById(id);
     });
     const QVariantMap properties{
-        {QStringLiteral("phonecallProxy"), QVariant::fromValue(data::call::PhonecallQmlProxy(phonecall))},
-        {QStringLiteral("notificationId"), id},
+            {QStringLiteral("phonecallProxy"), QVariant::fromValue(data::call::PhonecallQmlProxy(phonecall))},
+            {QStringLiteral("notificationId"), id},
     };
     if (phonecall->isDoorbellCall()) {
         const data::ContactPtr participant = phonecall->participant();
@@ -178,10 +178,10 @@ void NotificationController::onJournalEntryAdded(data::JournalEntryPtr journalEn
         return;
     if (newEntry && !journalEntry->inbound
         && journalEntry->resultDetails == data::JournalEntry::NoAnswerDisabledDevices) {
-        m_toastService->warning(lcNotificationController(),
-                                tr("Could not call %1 because all devices of this user are disabled")
-                                    .arg(journalEntry->displayName),
-                                QStringLiteral("disabledDevices"), 10000);
+        m_toastService->warning(
+                lcNotificationController(),
+                tr("Could not call %1 because all devices of this user are disabled").arg(journalEntry->displayName),
+                QStringLiteral("disabledDevices"), 10000);
         return;
     }
     if (!events().showsMissedCall(journalEntry, newEntry))
@@ -202,9 +202,10 @@ void NotificationController::onJournalEntryAdded(data::JournalEntryPtr journalEn
     }
     if (updated)
         return;
-    openNotification(QStringLiteral("view/call/MissedCallNotification.qml"),
-                     {{QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(journalEntry))},
-                      {QStringLiteral("notificationId"), journalEntry->name}});
+    openNotification(
+            QStringLiteral("view/call/MissedCallNotification.qml"),
+            {{QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(journalEntry))},
+             {QStringLiteral("notificationId"), journalEntry->name}});
 }
 
 void NotificationController::onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> newEntry)
@@ -213,9 +214,10 @@ void NotificationController::onNewPickupEntry(QSharedPointer<data::pickup::Picku
         return;
     const QString id = newEntry->eventId();
     connect(newEntry.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
-    openNotification(QStringLiteral("view/call/PickupNotification.qml"),
-                     {{QStringLiteral("pickupEntryProxy"), QVariant::fromValue(data::pickup::PickupEntryQmlProxy(newEntry))},
-                      {QStringLiteral("notificationId"), id}});
+    openNotification(
+            QStringLiteral("view/call/PickupNotification.qml"),
+            {{QStringLiteral("pickupEntryProxy"), QVariant::fromValue(data::pickup::PickupEntryQmlProxy(newEntry))},
+             {QStringLiteral("notificationId"), id}});
 }
 
 void NotificationController::onUserAdded(data::RosterUserPtr rosterUser)

@@ -22,7 +22,7 @@ QObject *NotificationController::openNotification(const QString &componentPath, 
         for (QObject *window : std::as_const(m_windows)) {
             if (window->property("notificationId") == id) {
                 qCDebug(lcNotificationController)
-                    << "Can't open same notification twice with notificationId:" << id.toString();
+                        << "Can't open same notification twice with notificationId:" << id.toString();
                 return nullptr;
             }
         }
@@ -56,7 +56,7 @@ void NotificationController::setWindowProperties(QObject *window, const QVariant
     for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
         if (!window->setProperty(it.key().toLocal8Bit().constData(), it.value()))
             qCWarning(lcNotificationController).noquote()
-                << "Property Write failed: " + it.key() + QStringLiteral(" / ") + it.value().toString();
+                    << "Property Write failed: " + it.key() + QStringLiteral(" / ") + it.value().toString();
     }
     updateGeometry(window, resetVisibleNotificationSize());
 }
@@ -78,12 +78,12 @@ void NotificationController::onPrimaryScreenGeometryChanged(const QRect &geometr
     m_columns = geometry.width() / kCellWidth;
     if (m_rows == 0) {
         qCWarning(lcNotificationController)
-            << "Primary screen change resulted in 0 rows, defaulting to 1. Screen geometry: " << geometry;
+                << "Primary screen change resulted in 0 rows, defaulting to 1. Screen geometry: " << geometry;
         m_rows = 1;
     }
     if (m_columns == 0) {
         qCWarning(lcNotificationController)
-            << "Primary screen change resulted in 0 columns, defaulting to 1. Screen geometry: " << geometry;
+                << "Primary screen change resulted in 0 columns, defaulting to 1. Screen geometry: " << geometry;
         m_columns = 1;
     }
     qCDebug(lcNotificationController) << "Primary screen changed. Screen Geometry:" << geometry << "Rows " << m_rows

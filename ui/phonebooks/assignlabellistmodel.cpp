@@ -9,14 +9,9 @@ namespace ui {
 AssignLabel::AssignLabel() = default;
 
 AssignLabel::AssignLabel(const data::Label &label)
-    : m_id(int(label.id())),
-      m_name(label.name()),
-      m_displayName(label.displayName()),
-      m_type(label.type()),
-      m_value(label.value()),
-      m_visible(label.visible())
-{
-}
+    : m_id(int(label.id())), m_name(label.name()), m_displayName(label.displayName()), m_type(label.type()),
+      m_value(label.value()), m_visible(label.visible())
+{}
 
 AssignLabel::~AssignLabel() = default;
 
@@ -110,9 +105,8 @@ void AssignLabelListModel::reset(data::LabelListModel *allLabels, data::LabelLis
         if (!label)
             continue;
         const AssignLabelPtr item = AssignLabelPtr::create(*label);
-        const auto found = std::find_if(carried.cbegin(), carried.cend(), [&label](const data::LabelPtr &c) {
-            return c && c->id() == label->id();
-        });
+        const auto found = std::find_if(carried.cbegin(), carried.cend(),
+                                        [&label](const data::LabelPtr &c) { return c && c->id() == label->id(); });
         item->setAssigned(found != carried.cend());
         item->setValue(found != carried.cend() ? (*found)->value() : QString());
         m_labels.append(item);

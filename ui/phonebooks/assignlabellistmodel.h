@@ -82,7 +82,9 @@ class AssignLabelListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { LabelRole = 257 };
+    enum Role {
+        LabelRole = 257
+    };
 
     explicit AssignLabelListModel(QObject *parent = nullptr);
     ~AssignLabelListModel() override;

@@ -11,7 +11,10 @@ class FilterComboModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { NameRole = 256, FilterRole = 257 };
+    enum Role {
+        NameRole = 256,
+        FilterRole = 257
+    };
 
     explicit FilterComboModel(QObject *parent = nullptr);
     ~FilterComboModel() override;

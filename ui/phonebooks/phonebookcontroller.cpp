@@ -7,8 +7,8 @@
 #include "contact.pb.h"
 #include "data/account.h"
 #include "data/phonebooks/phonebook.h"
-#include "data/resource.h"
 #include "data/phonebooks/vesmorphonebookentry.h"
+#include "data/resource.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
@@ -178,7 +178,8 @@ data::PhonebookEntryPtr PhonebookController::makeEntry(const vx::cmd::phonebook:
             identity ? static_cast<service::AbstractPhonebookService *>(m_privatePhonebookService.data())
                      : m_globalPhonebookService.data();
     const bool readOnly = identity ? false : !account()->isPhonebookManager();
-    data::PhonebookEntryPtr entry = data::VesmorPhonebookEntry::createShared(record, readOnly, service->phonebookName());
+    data::PhonebookEntryPtr entry =
+            data::VesmorPhonebookEntry::createShared(record, readOnly, service->phonebookName());
     if (wire)
         service->onPhonebookEntryCreated(entry);
     return entry;

@@ -22,13 +22,13 @@ namespace data {
 class AbstractPhonebook;
 class VesmorGlobalPhonebook;
 class VesmorPrivatePhonebook;
-}
+} // namespace data
 namespace service {
 class AbstractPhonebookService;
 class ConnectionService;
 class GlobalPhonebookService;
 class PrivatePhonebookService;
-}
+} // namespace service
 
 // Drives the phonebook view: creates the company and the private phonebook,
 // remembers which one is shown, filters it on the server, searches both
@@ -42,8 +42,7 @@ class PhonebookController : public ui::AbstractController
     Q_PROPERTY(data::PhonebookEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
     Q_PROPERTY(PhonebookFilterResultList *filteredResults READ filteredResults CONSTANT)
     Q_PROPERTY(QString combinedFilter READ combinedFilter WRITE setCombinedFilter NOTIFY combinedFilterChanged)
-    Q_PROPERTY(PhonebookFilterResultListProxy *combinedFilteredResultsProxy READ combinedFilteredResultsProxy
-                       CONSTANT)
+    Q_PROPERTY(PhonebookFilterResultListProxy *combinedFilteredResultsProxy READ combinedFilteredResultsProxy CONSTANT)
     Q_PROPERTY(PhonebookFilterResultList *combinedFilteredResults READ combinedFilteredResults CONSTANT)
 
 public:

@@ -95,7 +95,6 @@ bool PhonebookFilterResultListProxy::lessThan(const QModelIndex &left, const QMo
         return aMobile;
     return model->data(left, PhonebookFilterResultList::FullNameRole)
                    .toString()
-                   .compare(model->data(right, PhonebookFilterResultList::FullNameRole).toString(),
-                            Qt::CaseInsensitive)
-         < 0;
+                   .compare(model->data(right, PhonebookFilterResultList::FullNameRole).toString(), Qt::CaseInsensitive)
+           < 0;
 }

@@ -14,9 +14,16 @@ class PhonebookFilterResultList : public QAbstractListModel
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
 
 public:
-    enum State { PhonebookFiltering = 0, PhonebookReady = 1 };
+    enum State {
+        PhonebookFiltering = 0,
+        PhonebookReady = 1
+    };
     Q_ENUM(State)
-    enum Role { PhonebookEntryRole = 256, FirstLetterRole = 257, FullNameRole = 258 };
+    enum Role {
+        PhonebookEntryRole = 256,
+        FirstLetterRole = 257,
+        FullNameRole = 258
+    };
 
     explicit PhonebookFilterResultList(QObject *parent = nullptr);
     ~PhonebookFilterResultList() override;

@@ -7,14 +7,14 @@
 #include "service/connectionservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/phonebooks/phonebookservices.h"
-#include "service/settingsstore.h"
-#include "service/store/chatmessagestore.h"
-#include "service/store/journalstore.h"
 #include "service/provider/chatsearchprovider.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/provider/journalsearchprovider.h"
 #include "service/provider/phonebooksearchprovider.h"
 #include "service/registry.h"
+#include "service/settingsstore.h"
+#include "service/store/chatmessagestore.h"
+#include "service/store/journalstore.h"
 
 Q_LOGGING_CATEGORY(lcSearchController, "controller.SearchController")
 

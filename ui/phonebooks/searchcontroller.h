@@ -20,7 +20,7 @@ class SettingsStore;
 namespace store {
 class ChatMessageStore;
 class JournalStore;
-}
+} // namespace store
 namespace provider {
 class ChatSearchProvider;
 class ChatSqlQueryModel;
@@ -30,8 +30,8 @@ class JournalSearchProvider;
 class JournalSqlQueryModel;
 class PhonebookSearchProvider;
 class PhonebookSearchResultList;
-}
-}
+} // namespace provider
+} // namespace service
 
 namespace ui {
 
@@ -65,7 +65,13 @@ class SearchController : public AbstractController
     Q_PROPERTY(ui::VxViewPortManager *viewPortManager READ viewPortManager CONSTANT)
 
 public:
-    enum FilterType { AllResults = 0, ContactsResults = 1, PhonebookResults = 2, JournalResults = 3, ChatResults = 4 };
+    enum FilterType {
+        AllResults = 0,
+        ContactsResults = 1,
+        PhonebookResults = 2,
+        JournalResults = 3,
+        ChatResults = 4
+    };
     Q_ENUM(FilterType)
 
     static constexpr int kSearchDelayMs = 500;

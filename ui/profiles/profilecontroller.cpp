@@ -33,40 +33,73 @@ struct ProfileIconRow
 
 // Indexed by the icon's value minus one.
 constexpr ProfileIconRow kProfileIcons[] = {
-    {"radio_button_unchecked", QT_TRANSLATE_NOOP("ui::ProfileController", "Available"), QT_TRANSLATE_NOOP("ui::ProfileController", "Available")},
-    {"home", QT_TRANSLATE_NOOP("ui::ProfileController", "Homeoffice"), QT_TRANSLATE_NOOP("ui::ProfileController", "Available")},
-    {"construction", QT_TRANSLATE_NOOP("ui::ProfileController", "Hard working"), QT_TRANSLATE_NOOP("ui::ProfileController", "Available")},
-    {"block", QT_TRANSLATE_NOOP("ui::ProfileController", "Dnd"), QT_TRANSLATE_NOOP("ui::ProfileController", "DND")},
-    {"remove_circle", QT_TRANSLATE_NOOP("ui::ProfileController", "Dnd alternative"), QT_TRANSLATE_NOOP("ui::ProfileController", "DND")},
-    {"group", QT_TRANSLATE_NOOP("ui::ProfileController", "Meeting"), QT_TRANSLATE_NOOP("ui::ProfileController", "DND")},
-    {"free_breakfast", QT_TRANSLATE_NOOP("ui::ProfileController", "Coffee"), QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
-    {"emoji_food_beverage", QT_TRANSLATE_NOOP("ui::ProfileController", "Tea"), QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
-    {"smoking_rooms", QT_TRANSLATE_NOOP("ui::ProfileController", "Smoking"), QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
-    {"dinner_dining", QT_TRANSLATE_NOOP("ui::ProfileController", "Dining"), QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
-    {"pause_circle", QT_TRANSLATE_NOOP("ui::ProfileController", "Pause"), QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
-    {"restaurant", QT_TRANSLATE_NOOP("ui::ProfileController", "Lunch"), QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
-    {"event", QT_TRANSLATE_NOOP("ui::ProfileController", "Calendar"), QT_TRANSLATE_NOOP("ui::ProfileController", "Appointments")},
-    {"query_builder", QT_TRANSLATE_NOOP("ui::ProfileController", "Clock"), QT_TRANSLATE_NOOP("ui::ProfileController", "Appointments")},
-    {"shopping_cart", QT_TRANSLATE_NOOP("ui::ProfileController", "Shopping"), QT_TRANSLATE_NOOP("ui::ProfileController", "Appointments")},
-    {"beach_access", QT_TRANSLATE_NOOP("ui::ProfileController", "Beach"), QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
-    {"terrain", QT_TRANSLATE_NOOP("ui::ProfileController", "Nature"), QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
-    {"bedtime", QT_TRANSLATE_NOOP("ui::ProfileController", "Moon"), QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
-    {"child_friendly", QT_TRANSLATE_NOOP("ui::ProfileController", "Stroller"), QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
-    {"sick", QT_TRANSLATE_NOOP("ui::ProfileController", "Sick"), QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
-    {"commute", QT_TRANSLATE_NOOP("ui::ProfileController", "Commute"), QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
-    {"directions_walk", QT_TRANSLATE_NOOP("ui::ProfileController", "Walking"), QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
-    {"directions_car", QT_TRANSLATE_NOOP("ui::ProfileController", "Car"), QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
-    {"directions_bus", QT_TRANSLATE_NOOP("ui::ProfileController", "Bus"), QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
-    {"directions_train", QT_TRANSLATE_NOOP("ui::ProfileController", "Train"), QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
-    {"two_wheeler", QT_TRANSLATE_NOOP("ui::ProfileController", "Motorbike"), QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
-    {"directions_bike", QT_TRANSLATE_NOOP("ui::ProfileController", "Bike"), QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
-    {"flight", QT_TRANSLATE_NOOP("ui::ProfileController", "Plane"), QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
-    {"task_alt", QT_TRANSLATE_NOOP("ui::ProfileController", "Checkmark"), QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
-    {"help_outline", QT_TRANSLATE_NOOP("ui::ProfileController", "Help"), QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
-    {"highlight_off", QT_TRANSLATE_NOOP("ui::ProfileController", "Cross"), QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
-    {"error_outline", QT_TRANSLATE_NOOP("ui::ProfileController", "Exclamationmark"), QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
-    {"where_to_vote", QT_TRANSLATE_NOOP("ui::ProfileController", "Pin"), QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
-    {"anchor", QT_TRANSLATE_NOOP("ui::ProfileController", "Anchor"), QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
+        {"radio_button_unchecked", QT_TRANSLATE_NOOP("ui::ProfileController", "Available"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Available")},
+        {"home", QT_TRANSLATE_NOOP("ui::ProfileController", "Homeoffice"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Available")},
+        {"construction", QT_TRANSLATE_NOOP("ui::ProfileController", "Hard working"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Available")},
+        {"block", QT_TRANSLATE_NOOP("ui::ProfileController", "Dnd"), QT_TRANSLATE_NOOP("ui::ProfileController", "DND")},
+        {"remove_circle", QT_TRANSLATE_NOOP("ui::ProfileController", "Dnd alternative"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "DND")},
+        {"group", QT_TRANSLATE_NOOP("ui::ProfileController", "Meeting"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "DND")},
+        {"free_breakfast", QT_TRANSLATE_NOOP("ui::ProfileController", "Coffee"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
+        {"emoji_food_beverage", QT_TRANSLATE_NOOP("ui::ProfileController", "Tea"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
+        {"smoking_rooms", QT_TRANSLATE_NOOP("ui::ProfileController", "Smoking"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
+        {"dinner_dining", QT_TRANSLATE_NOOP("ui::ProfileController", "Dining"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
+        {"pause_circle", QT_TRANSLATE_NOOP("ui::ProfileController", "Pause"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
+        {"restaurant", QT_TRANSLATE_NOOP("ui::ProfileController", "Lunch"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Pause")},
+        {"event", QT_TRANSLATE_NOOP("ui::ProfileController", "Calendar"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Appointments")},
+        {"query_builder", QT_TRANSLATE_NOOP("ui::ProfileController", "Clock"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Appointments")},
+        {"shopping_cart", QT_TRANSLATE_NOOP("ui::ProfileController", "Shopping"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Appointments")},
+        {"beach_access", QT_TRANSLATE_NOOP("ui::ProfileController", "Beach"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
+        {"terrain", QT_TRANSLATE_NOOP("ui::ProfileController", "Nature"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
+        {"bedtime", QT_TRANSLATE_NOOP("ui::ProfileController", "Moon"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
+        {"child_friendly", QT_TRANSLATE_NOOP("ui::ProfileController", "Stroller"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
+        {"sick", QT_TRANSLATE_NOOP("ui::ProfileController", "Sick"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Vacation / Non-Work")},
+        {"commute", QT_TRANSLATE_NOOP("ui::ProfileController", "Commute"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
+        {"directions_walk", QT_TRANSLATE_NOOP("ui::ProfileController", "Walking"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
+        {"directions_car", QT_TRANSLATE_NOOP("ui::ProfileController", "Car"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
+        {"directions_bus", QT_TRANSLATE_NOOP("ui::ProfileController", "Bus"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
+        {"directions_train", QT_TRANSLATE_NOOP("ui::ProfileController", "Train"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
+        {"two_wheeler", QT_TRANSLATE_NOOP("ui::ProfileController", "Motorbike"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
+        {"directions_bike", QT_TRANSLATE_NOOP("ui::ProfileController", "Bike"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
+        {"flight", QT_TRANSLATE_NOOP("ui::ProfileController", "Plane"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Commute")},
+        {"task_alt", QT_TRANSLATE_NOOP("ui::ProfileController", "Checkmark"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
+        {"help_outline", QT_TRANSLATE_NOOP("ui::ProfileController", "Help"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
+        {"highlight_off", QT_TRANSLATE_NOOP("ui::ProfileController", "Cross"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
+        {"error_outline", QT_TRANSLATE_NOOP("ui::ProfileController", "Exclamationmark"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
+        {"where_to_vote", QT_TRANSLATE_NOOP("ui::ProfileController", "Pin"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
+        {"anchor", QT_TRANSLATE_NOOP("ui::ProfileController", "Anchor"),
+         QT_TRANSLATE_NOOP("ui::ProfileController", "Symbols")},
 };
 
 const ProfileIconRow &iconRow(data::profile::Profile::StatusIcon icon)
@@ -350,8 +383,8 @@ QString ProfileController::hourMinuteToLocalTimeFormatted(int hour, int minute, 
     const QTime time(hour, minute);
     const QDate today = m_now().date();
     // A profile without a zone of its own uses the system's.
-    const QTimeZone zone = m_selectedProfile->timeZone().isValid() ? m_selectedProfile->timeZone()
-                                                                  : QTimeZone::systemTimeZone();
+    const QTimeZone zone =
+            m_selectedProfile->timeZone().isValid() ? m_selectedProfile->timeZone() : QTimeZone::systemTimeZone();
     QDateTime inZone(today, time, zone);
     if (!inZone.isValid()) {
         // A wall time inside the zone's spring-forward gap: read it with the
@@ -368,15 +401,19 @@ QString ProfileController::getColor(data::profile::Profile::StatusColor color) c
 {
     using P = data::profile::Profile;
     switch (color) {
-    case P::Red: return QStringLiteral("#d20134");
-    case P::Yellow: return QStringLiteral("#fbbe2f");
-    case P::Blue: return QStringLiteral("#7ac0f5");
+    case P::Red:
+        return QStringLiteral("#d20134");
+    case P::Yellow:
+        return QStringLiteral("#fbbe2f");
+    case P::Blue:
+        return QStringLiteral("#7ac0f5");
     case P::Purple: {
         const auto theme = registry() && registry()->contains<VesmorTheme>() ? registry()->get<VesmorTheme>()
-                                                                           : QSharedPointer<VesmorTheme>();
+                                                                             : QSharedPointer<VesmorTheme>();
         return theme && theme->theme() == VesmorTheme::Dark ? QStringLiteral("#ac6fd6") : QStringLiteral("#6a0dad");
     }
-    default: return QStringLiteral("#54d074");
+    default:
+        return QStringLiteral("#54d074");
     }
 }
 
@@ -384,11 +421,16 @@ QString ProfileController::getColorCaption(data::profile::Profile::StatusColor c
 {
     using P = data::profile::Profile;
     switch (color) {
-    case P::Red: return tr("Red");
-    case P::Yellow: return tr("Yellow");
-    case P::Blue: return tr("Blue");
-    case P::Purple: return tr("Purple");
-    default: return tr("Green");
+    case P::Red:
+        return tr("Red");
+    case P::Yellow:
+        return tr("Yellow");
+    case P::Blue:
+        return tr("Blue");
+    case P::Purple:
+        return tr("Purple");
+    default:
+        return tr("Green");
     }
 }
 

@@ -21,9 +21,12 @@ QVariant TimeValueModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const int value = m_values.at(index.row());
     switch (role) {
-    case NameRole: return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-    case ValRole: return value;
-    default: return QVariant();
+    case NameRole:
+        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    case ValRole:
+        return value;
+    default:
+        return QVariant();
     }
 }
 
@@ -34,8 +37,7 @@ QHash<int, QByteArray> TimeValueModel::roleNames() const
 
 HourModel::HourModel(bool twelveHourClock, QObject *parent)
     : TimeValueModel(twelveHourClock ? 1 : 0, twelveHourClock ? 12 : 23, parent)
-{
-}
+{}
 
 MinuteModel::MinuteModel(QObject *parent) : TimeValueModel(0, 59, parent) {}
 

@@ -4,8 +4,8 @@
 
 #include "data/account.h"
 #include "data/phonestate.h"
-#include "data/teams/teammembers.h"
 #include "data/rosterlist.h"
+#include "data/teams/teammembers.h"
 #include "data/teams/teampresence.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"

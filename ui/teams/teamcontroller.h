@@ -13,7 +13,7 @@ class ConnectionService;
 class ContactService;
 class SettingsStore;
 class TeamService;
-}
+} // namespace service
 
 namespace ui {
 

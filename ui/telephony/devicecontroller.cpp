@@ -110,8 +110,8 @@ void DeviceController::onStoreReady()
     const int pairedId = m_settingsStore->value(QStringLiteral("loginDetails~deviceId")).toString().toInt(&ok);
     account()->devices()->setCurrentPairedDeviceId(ok ? pairedId : 0);
 
-    const QByteArray bytes = QByteArray::fromBase64(
-            m_settingsStore->value(QStringLiteral("client~locations")).toString().toUtf8());
+    const QByteArray bytes =
+            QByteArray::fromBase64(m_settingsStore->value(QStringLiteral("client~locations")).toString().toUtf8());
     vx::proto::message::ServerMessage envelope;
     if (!envelope.mutable_setlocation()->mutable_locationlist()->ParseFromArray(bytes.constData(), int(bytes.size())))
         return;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/account.h"
+#include "data/resource.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
-#include "data/resource.h"
 #include "ui/telephony/delaymodel.h"
 #include "ui/telephony/devicefamilymodel.h"
 

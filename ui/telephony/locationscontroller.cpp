@@ -8,9 +8,9 @@
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
 #include "legacy.pb.h"
-#include "service/telephony/locationsservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "service/telephony/locationsservice.h"
 #include "service/toastservice.h"
 
 Q_LOGGING_CATEGORY(lcLocationsController, "controller.LocationsController")
@@ -69,8 +69,7 @@ void LocationsController::storeLocationCache()
             entry.mutable_phonedevice()->clear_peerpass();
     }
     const std::string bytes = message.SerializeAsString();
-    m_settingsStore->setString(CacheKey,
-                               QString::fromLatin1(QByteArray::fromStdString(bytes).toBase64()));
+    m_settingsStore->setString(CacheKey, QString::fromLatin1(QByteArray::fromStdString(bytes).toBase64()));
 }
 
 void LocationsController::onLocationChanged()
@@ -112,8 +111,8 @@ void LocationsController::onLocationChanged()
     const QString currentKey = devicesKey(current);
     const QString preferredName = preferred.value(currentKey);
     QString selectedName = devices->selectedDeviceName();
-    const data::DevicePtr preferredDevice = preferredName.isEmpty() ? data::DevicePtr()
-                                                                    : devices->findDevice(preferredName);
+    const data::DevicePtr preferredDevice =
+            preferredName.isEmpty() ? data::DevicePtr() : devices->findDevice(preferredName);
     const data::DevicePtr selected = devices->findDevice(selectedName);
     if (preferredDevice && (!preferredDevice->isIntegratedExternalPhone() || preferredDevice->paired())) {
         devices->selectDevice(preferredName);

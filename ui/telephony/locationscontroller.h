@@ -9,7 +9,7 @@
 namespace service {
 class LocationsService;
 class SettingsStore;
-}
+} // namespace service
 
 namespace ui {
 

@@ -13,10 +13,10 @@
 #include "data/telephony/outboundrulelist.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
-#include "service/telephony/outboundservice.h"
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"
 #include "service/settingsstore.h"
+#include "service/telephony/outboundservice.h"
 #include "service/toastservice.h"
 #include "ui/mainformcontroller.h"
 #include "ui/uiloader.h"
@@ -122,8 +122,7 @@ void OutboundRuleController::openCallbackPopup(const data::JournalEntryPtr &entr
 
 void OutboundRuleController::dialAfterRoutesQuery(const data::JournalEntryPtr &entry, const QString &teamName)
 {
-    auto *dispatcher =
-            new service::ServerMessageDispatcher(registry()->get<service::ConnectionService>(), this);
+    auto *dispatcher = new service::ServerMessageDispatcher(registry()->get<service::ConnectionService>(), this);
     const QPointer<OutboundRuleController> self(this);
     const QWeakPointer<data::JournalEntry> weakEntry = entry;
     dispatcher->listener().addListener<vx::proto::call::GetOutboundRoutesResponse>(

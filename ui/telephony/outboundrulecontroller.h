@@ -9,7 +9,7 @@
 namespace service {
 class OutboundService;
 class SettingsStore;
-}
+} // namespace service
 
 namespace ui {
 

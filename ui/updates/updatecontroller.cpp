@@ -14,11 +14,11 @@
 #include "data/connectionstates.h"
 #include "data/environment.h"
 #include "data/toast.h"
+#include "service/connection/transportstatemachine.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
-#include "service/connection/transportstatemachine.h"
 #include "ui/mainformcontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/toastcontroller.h"
@@ -49,8 +49,7 @@ QVersionNumber osVersion()
 
 } // namespace
 
-UpdateController::UpdateController()
-    : m_network(new QNetworkAccessManager(this))
+UpdateController::UpdateController() : m_network(new QNetworkAccessManager(this))
 {
     m_checkTimer.setSingleShot(true);
 }
@@ -85,8 +84,7 @@ void UpdateController::initController()
             onFastForward();
     });
     connect(&m_checkTimer, &QTimer::timeout, this, [this] { doCheck(false, false); });
-    connect(m_downloader, &vx::VXHttpUpdateDownloader::downloadingUpdate, this,
-            &UpdateController::onDownloadingUpdate);
+    connect(m_downloader, &vx::VXHttpUpdateDownloader::downloadingUpdate, this, &UpdateController::onDownloadingUpdate);
     connect(m_downloader, &vx::VXHttpUpdateDownloader::done, this, &UpdateController::onDone);
     connect(m_downloader, &vx::VXHttpUpdateDownloader::error, this, &UpdateController::onError);
     connect(m_resetDownloader, &vx::VXHttpUpdateDownloader::downloadingUpdate, this,
@@ -107,7 +105,7 @@ bool UpdateController::disabledByOption() const
     // Only presence counts: the option on the command line or the variable
     // in the environment, never a stored setting.
     return service::SettingsStore::commandLineParser().optionNames().contains(QStringLiteral("noUpdate"))
-        || service::SettingsStore::processEnvironment().contains(QStringLiteral("VX_NO_UPDATE"));
+           || service::SettingsStore::processEnvironment().contains(QStringLiteral("VX_NO_UPDATE"));
 }
 
 bool UpdateController::canChangeAutoUpdate() const
@@ -120,7 +118,7 @@ void UpdateController::refreshUpdateState()
     m_updatePossible = true;
 
     QFile probe(QDir(QCoreApplication::applicationDirPath())
-                    .absoluteFilePath(QUuid::createUuid().toString(QUuid::WithBraces)));
+                        .absoluteFilePath(QUuid::createUuid().toString(QUuid::WithBraces)));
     if (!probe.open(QIODevice::WriteOnly)) {
         qCCritical(lcUpdateController) << "Disabling update because application directory is not writable";
         m_updatePossible = false;
@@ -170,7 +168,7 @@ void UpdateController::scheduleNextCheck(int minMs, int maxMs)
         return;
     const int delay = std::uniform_int_distribution<int>(minMs, maxMs)(util::randomGenerator());
     qCDebug(lcUpdateController).noquote() << "Auto Update initialized. Scheduling next check in "
-                                                 + QTime(0, 0).addMSecs(delay).toString(QStringLiteral("hh:mm:ss"));
+                                                     + QTime(0, 0).addMSecs(delay).toString(QStringLiteral("hh:mm:ss"));
     m_checkTimer.start(delay);
 }
 
@@ -184,8 +182,8 @@ void UpdateController::doCheck(bool verbose, bool skipThresholdCheck)
         m_toasts->info(lcUpdateController(), tr("Checking for Updates..."), InfoTag, kToastMs);
     const QString version = service::PlatformService::getClientVersion();
     m_downloader->start(vx::VXHttpUpdateDownloader::updateCheckUrl(m_channel), m_platform->userAgent(version), kOs,
-                        osVersion(), PlatformController::parseVersion(version),
-                        m_updatePossible && m_autoUpdateEnabled, verbose, skipThresholdCheck);
+                        osVersion(), PlatformController::parseVersion(version), m_updatePossible && m_autoUpdateEnabled,
+                        verbose, skipThresholdCheck);
 }
 
 void UpdateController::scheduleImmediateCheck()
@@ -200,7 +198,7 @@ void UpdateController::setAutoUpdateEnabled(bool enabled)
 {
     if (!canChangeAutoUpdate()) {
         qCWarning(lcUpdateController)
-            << "Auto update can't be changed when appDir is readonly, or when it's diabled via flag!";
+                << "Auto update can't be changed when appDir is readonly, or when it's diabled via flag!";
         return;
     }
     if (enabled == m_autoUpdateEnabled)

@@ -12,7 +12,7 @@ class QNetworkAccessManager;
 namespace service {
 class SettingsStore;
 class StoreService;
-}
+} // namespace service
 
 namespace vx {
 class VXHttpUpdateDownloader;

@@ -42,7 +42,7 @@ void UpdateController::checkChannelExists(const QString &channel, int retries)
     if (!account()->isOnline() || !vx::VXHttpUpdateDownloader::hasService())
         return;
     qCDebug(lcUpdateController).noquote().nospace()
-        << "Check if channel " << channel << " exists. Retries: " << retries;
+            << "Check if channel " << channel << " exists. Retries: " << retries;
     m_toasts->removeByTag(InfoTag);
 
     QNetworkRequest request(vx::VXHttpUpdateDownloader::updateCheckUrl(channel));
@@ -59,16 +59,17 @@ void UpdateController::checkChannelExists(const QString &channel, int retries)
         // Errors below those codes are of the connection (refused, reset,
         // cut off, host not found, TLS), whatever status had arrived.
         const bool networkError =
-            error != QNetworkReply::NoError && (status == 0 || error < QNetworkReply::ContentAccessDenied);
+                error != QNetworkReply::NoError && (status == 0 || error < QNetworkReply::ContentAccessDenied);
         if (networkError) {
             if (retries > 0) {
                 const bool hostNotFound = error == QNetworkReply::HostNotFoundError;
-                const int delay = std::uniform_int_distribution<int>(
-                    hostNotFound ? kHostRetryMinMs : kRetryMinMs,
-                    hostNotFound ? kHostRetryMaxMs : kRetryMaxMs)(util::randomGenerator());
+                const int delay = std::uniform_int_distribution<int>(hostNotFound ? kHostRetryMinMs : kRetryMinMs,
+                                                                     hostNotFound ? kHostRetryMaxMs : kRetryMaxMs)(
+                        util::randomGenerator());
                 qCDebug(lcUpdateController).noquote().nospace()
-                    << "Channel check NetworkError: " << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)
-                    << " " << reply->errorString() << " recheck in: " << delay;
+                        << "Channel check NetworkError: "
+                        << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error) << " "
+                        << reply->errorString() << " recheck in: " << delay;
                 QTimer::singleShot(delay, this, [this, channel, retries] { checkChannelExists(channel, retries - 1); });
             } else {
                 emit channelChecked(false, channel);
@@ -76,8 +77,8 @@ void UpdateController::checkChannelExists(const QString &channel, int retries)
             return;
         }
         const bool exists = channelAnswerExists(status);
-        qCDebug(lcUpdateController).noquote() << "Update channel" << channel << "exists: "
-                                              << (exists ? "true" : "false");
+        qCDebug(lcUpdateController).noquote()
+                << "Update channel" << channel << "exists: " << (exists ? "true" : "false");
         emit channelChecked(exists, channel);
     });
 }

@@ -82,10 +82,7 @@ using ReplyPointer = std::unique_ptr<QNetworkReply, ReplyDeleter>;
 // that removing it ends them all.
 struct VXHttpUpdateDownloader::Download
 {
-    Download(const QDir &dir, QList<QByteArray> keys)
-        : writer(dir.absolutePath(), std::move(keys))
-    {
-    }
+    Download(const QDir &dir, QList<QByteArray> keys) : writer(dir.absolutePath(), std::move(keys)) {}
 
     QUrl url;
     QString userAgent;
@@ -110,12 +107,9 @@ struct VXHttpUpdateDownloader::Download
 
 VXHttpUpdateDownloader::VXHttpUpdateDownloader(QNetworkAccessManager *manager,
                                                QSharedPointer<ui::ToastController> toasts, QObject *parent)
-    : QObject(parent)
-    , m_manager(manager)
-    , m_toasts(std::move(toasts))
-    , m_trustedKeys(util::UpdateVerifier::keysOfBuild())
-{
-}
+    : QObject(parent), m_manager(manager), m_toasts(std::move(toasts)),
+      m_trustedKeys(util::UpdateVerifier::keysOfBuild())
+{}
 
 VXHttpUpdateDownloader::~VXHttpUpdateDownloader() = default;
 
@@ -145,8 +139,8 @@ bool VXHttpUpdateDownloader::isArchiveName(const QString &name)
     static const QString prefix = QStringLiteral("vesmor");
     static const QString suffix = QStringLiteral("tar.bz2");
     return name.size() >= prefix.size() + suffix.size() && name.startsWith(prefix) && name.endsWith(suffix)
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
 }
 
 void VXHttpUpdateDownloader::start(const QUrl &server, const QString &userAgent, const QString &os,
@@ -202,8 +196,8 @@ void VXHttpUpdateDownloader::evaluate(QNetworkReply *reply, const Check &check)
         const int b = quint8(id.at(o));
         if (t != 0 && t < b) {
             qCDebug(lcUpdateDownloader).noquote()
-                << "An update to version " + offeredText
-                       + " is available, but this installation is not eligible for installation yet";
+                    << "An update to version " + offeredText
+                               + " is available, but this installation is not eligible for installation yet";
             emit done(QString(), check.verbose);
             return;
         }
@@ -217,7 +211,7 @@ void VXHttpUpdateDownloader::evaluate(QNetworkReply *reply, const Check &check)
         m_toasts->error(lcUpdateDownloader(),
                         tr("Update to %1 prevented, because your operating system version %2 is not supported "
                            "anymore. At least %3 is required.")
-                            .arg(offeredText, check.osVersion.toString(), osMin.toString()),
+                                .arg(offeredText, check.osVersion.toString(), osMin.toString()),
                         QStringLiteral("UpdateConstraintOsVersion"), 5000, false);
         return;
     }
@@ -252,7 +246,7 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
     // inside it must not make a second segment.
     const QString encodedPath = url.path(QUrl::FullyEncoded);
     const QString fileName =
-        QUrl::fromPercentEncoding(encodedPath.mid(encodedPath.lastIndexOf(QLatin1Char('/')) + 1).toLatin1());
+            QUrl::fromPercentEncoding(encodedPath.mid(encodedPath.lastIndexOf(QLatin1Char('/')) + 1).toLatin1());
     // The name comes from the update service: anything but a plain archive
     // name could replace the database, the marker or a file elsewhere.
     if (!isArchiveName(fileName)) {
@@ -298,16 +292,16 @@ void VXHttpUpdateDownloader::download(const QUrl &url, const QString &userAgent,
     connect(&state->writer, &util::UpdateArchiveWriter::drained, &state->writer, [this, state] { pumpBody(state); });
     connect(&state->writer, &util::UpdateArchiveWriter::finished, &state->writer,
             [this, state](const QString &writeError) {
-        if (!writeError.isEmpty()) {
-            qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + writeError;
-            const bool verbose = state->verbose;
-            end(state);
-            emit error(verbose);
-            return;
-        }
-        state->bodyOnDisk = true;
-        finishDownload(state);
-    });
+                if (!writeError.isEmpty()) {
+                    qCWarning(lcUpdateDownloader).noquote() << "Failed to write download file: " + writeError;
+                    const bool verbose = state->verbose;
+                    end(state);
+                    emit error(verbose);
+                    return;
+                }
+                state->bodyOnDisk = true;
+                finishDownload(state);
+            });
 }
 
 void VXHttpUpdateDownloader::pumpBody(Download *state)
@@ -329,8 +323,7 @@ void VXHttpUpdateDownloader::pumpBody(Download *state)
         while (!state->writer.isFull() && reply->bytesAvailable() > 0) {
             if (state->block.isEmpty())
                 state->block = QByteArray(kBlockSize, Qt::Uninitialized);
-            const qint64 read =
-                reply->read(state->block.data() + state->blockFill, kBlockSize - state->blockFill);
+            const qint64 read = reply->read(state->block.data() + state->blockFill, kBlockSize - state->blockFill);
             if (read <= 0)
                 break;
             state->blockFill += read;

@@ -9,18 +9,18 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/chat/group.h"
 #include "data/connectionstates.h"
 #include "data/contact.h"
 #include "data/environment.h"
-#include "data/chat/group.h"
 #include "data/rosterlist.h"
 #include "message.pb.h"
-#include "service/video/bowserservice.h"
-#include "service/connectionservice.h"
 #include "service/calls/phonecallservice.h"
+#include "service/connectionservice.h"
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"
 #include "service/store/rosterstore.h"
+#include "service/video/bowserservice.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/video/videoformcontroller.h"
@@ -125,16 +125,16 @@ void MediaStreamController::listenToServer()
                                                          if (self)
                                                              self->onOfferEvent(event);
                                                      });
-    listener.addListener<vx::proto::rtc::MediaConnectedEvent>(
-        ServerMessage::kMediaConnectedEvent, [self](const vx::proto::rtc::MediaConnectedEvent &event) {
-            if (self)
-                self->onMediaConnected(event);
-        });
+    listener.addListener<vx::proto::rtc::MediaConnectedEvent>(ServerMessage::kMediaConnectedEvent,
+                                                              [self](const vx::proto::rtc::MediaConnectedEvent &event) {
+                                                                  if (self)
+                                                                      self->onMediaConnected(event);
+                                                              });
     listener.addListener<vx::proto::rtc::MediaDisconnectedEvent>(
-        ServerMessage::kMediaDisconnectedEvent, [self](const vx::proto::rtc::MediaDisconnectedEvent &event) {
-            if (self)
-                self->onMediaDisconnected(event);
-        });
+            ServerMessage::kMediaDisconnectedEvent, [self](const vx::proto::rtc::MediaDisconnectedEvent &event) {
+                if (self)
+                    self->onMediaDisconnected(event);
+            });
     listener.addListener<vx::proto::rtc::TalkingEvent>(ServerMessage::kTalkingEvent,
                                                        [self](const vx::proto::rtc::TalkingEvent &event) {
                                                            if (self)
@@ -275,8 +275,8 @@ void MediaStreamController::setCameraPreview(const MediaStreamPtr &stream)
 void MediaStreamController::onCandidateEvent(const vx::proto::rtc::CandidateEvent &event)
 {
     if (!findStream(QString::fromStdString(event.media()))) {
-        qCWarning(lcMediaStream).noquote() << "No MediaContext available for candidate with media "
-                                              + QString::fromStdString(event.media());
+        qCWarning(lcMediaStream).noquote()
+                << "No MediaContext available for candidate with media " + QString::fromStdString(event.media());
         return;
     }
     ClientToBowser frame;
@@ -287,8 +287,8 @@ void MediaStreamController::onCandidateEvent(const vx::proto::rtc::CandidateEven
 void MediaStreamController::onAnswerEvent(const vx::proto::rtc::AnswerEvent &event)
 {
     if (!findStream(QString::fromStdString(event.media()))) {
-        qCWarning(lcMediaStream).noquote() << "No MediaContext available for answer with media"
-                                           << QString::fromStdString(event.media());
+        qCWarning(lcMediaStream).noquote()
+                << "No MediaContext available for answer with media" << QString::fromStdString(event.media());
         return;
     }
     ClientToBowser frame;
@@ -299,8 +299,8 @@ void MediaStreamController::onAnswerEvent(const vx::proto::rtc::AnswerEvent &eve
 void MediaStreamController::onOfferEvent(const vx::proto::rtc::OfferEvent &event)
 {
     if (!findStream(QString::fromStdString(event.media()))) {
-        qCWarning(lcMediaStream).noquote() << "No MediaContext available for offer with media"
-                                           << QString::fromStdString(event.media());
+        qCWarning(lcMediaStream).noquote()
+                << "No MediaContext available for offer with media" << QString::fromStdString(event.media());
         return;
     }
     ClientToBowser frame;
@@ -397,29 +397,29 @@ void MediaStreamController::publish(MediaStream::StreamTypeEnum type)
     const QPointer<MediaStreamController> self(this);
     const QWeakPointer<Phonecall> weakCall = call;
     dispatcher->listener().addListener<vx::proto::rtc::CreateMediaResponse>(
-        ServerMessage::kCreateMediaResponse,
-        [self, weakCall, parent, participant, type](const vx::proto::rtc::CreateMediaResponse &response) {
-            if (!self)
-                return;
-            if (!weakCall.toStrongRef()) {
-                qCWarning(lcMediaStream) << "Related phonecall has already ended";
-                return;
-            }
-            if (!response.has_media()) {
-                qCWarning(lcMediaStream) << "CreateMediaResponse is missing a media element.";
-                return;
-            }
-            const MediaStreamPtr stream =
-                MediaStream::create(response.media(), parent, QString::fromStdString(response.media().name()),
-                                    participant, type, self->account());
-            if (!self->addStream(stream))
-                return;
-            self->sendAddMedia(stream);
-            if (type == MediaStream::PublishCamera)
-                self->setCameraPreview(stream);
-            else
-                self->m_screenStream = stream;
-        });
+            ServerMessage::kCreateMediaResponse,
+            [self, weakCall, parent, participant, type](const vx::proto::rtc::CreateMediaResponse &response) {
+                if (!self)
+                    return;
+                if (!weakCall.toStrongRef()) {
+                    qCWarning(lcMediaStream) << "Related phonecall has already ended";
+                    return;
+                }
+                if (!response.has_media()) {
+                    qCWarning(lcMediaStream) << "CreateMediaResponse is missing a media element.";
+                    return;
+                }
+                const MediaStreamPtr stream =
+                        MediaStream::create(response.media(), parent, QString::fromStdString(response.media().name()),
+                                            participant, type, self->account());
+                if (!self->addStream(stream))
+                    return;
+                self->sendAddMedia(stream);
+                if (type == MediaStream::PublishCamera)
+                    self->setCameraPreview(stream);
+                else
+                    self->m_screenStream = stream;
+            });
     // Whatever ends the request (reply, refusal, time-out, offline) lets the
     // next publish of this type go out.
     connect(dispatcher, &util::AbstractDispatcher::requestDone, this, [self, type] {
@@ -448,8 +448,9 @@ void MediaStreamController::requestMedia(const MediaStreamPtr &stream)
         return;
     if (stream->isSubscribed() || stream->requestingMedia() || stream->type() == MediaStream::AsteriskAudio
         || stream->type() == MediaStream::PublishAudio) {
-        qCWarning(lcMediaStream).noquote() << "Cannot request media for " + stream->effectiveName()
-                                                  + ". Type is not requestable or a request is already in progress.";
+        qCWarning(lcMediaStream).noquote()
+                << "Cannot request media for " + stream->effectiveName()
+                           + ". Type is not requestable or a request is already in progress.";
         return;
     }
     stream->setRequestingMedia(true);
@@ -471,22 +472,23 @@ void MediaStreamController::requestMedia(const MediaStreamPtr &stream)
     const QPointer<MediaStreamController> self(this);
     const QWeakPointer<MediaStream> weak = stream;
     dispatcher->listener().addListener<vx::proto::rtc::CreateMediaResponse>(
-        ServerMessage::kCreateMediaResponse, [self, weak](const vx::proto::rtc::CreateMediaResponse &response) {
-            const MediaStreamPtr stream = weak.toStrongRef();
-            if (!self || !stream)
-                return;
-            const vx::proto::rtc::Media publication = stream->media();
-            if (!stream->toSubscription(QString::fromStdString(response.media().name())))
-                return;
-            ClientToBowser frame;
-            auto *add = frame.mutable_addmedia();
-            *add->mutable_media() = response.media();
-            *add->mutable_publishermedia() = publication;
-            add->set_display_name(stream->participantDisplayName().toStdString());
-            self->sendToApp(frame);
-            qCDebug(lcMediaStream).noquote() << "Requesting Media for publisher-mediaName " + stream->publisherName()
-                                                    + " using own media " + stream->mediaName();
-        });
+            ServerMessage::kCreateMediaResponse, [self, weak](const vx::proto::rtc::CreateMediaResponse &response) {
+                const MediaStreamPtr stream = weak.toStrongRef();
+                if (!self || !stream)
+                    return;
+                const vx::proto::rtc::Media publication = stream->media();
+                if (!stream->toSubscription(QString::fromStdString(response.media().name())))
+                    return;
+                ClientToBowser frame;
+                auto *add = frame.mutable_addmedia();
+                *add->mutable_media() = response.media();
+                *add->mutable_publishermedia() = publication;
+                add->set_display_name(stream->participantDisplayName().toStdString());
+                self->sendToApp(frame);
+                qCDebug(lcMediaStream).noquote() << "Requesting Media for publisher-mediaName "
+                                                            + stream->publisherName() + " using own media "
+                                                            + stream->mediaName();
+            });
     // A refusal, a time-out or a lost connection: the stream can be
     // requested again.
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [weak](const QString &reason) {
@@ -506,9 +508,9 @@ void MediaStreamController::deleteMedia(const QString &mediaName)
     msg.mutable_deletemediarequest()->set_name(mediaName.toStdString());
     auto *dispatcher = new service::ServerMessageDispatcher(m_connectionService, this);
     dispatcher->listener().addListener<vx::proto::rtc::DeleteMediaResponse>(
-        ServerMessage::kDeleteMediaResponse, [mediaName](const vx::proto::rtc::DeleteMediaResponse &) {
-            qCDebug(lcMediaStream).noquote() << "Sucessfully deleted media " + mediaName;
-        });
+            ServerMessage::kDeleteMediaResponse, [mediaName](const vx::proto::rtc::DeleteMediaResponse &) {
+                qCDebug(lcMediaStream).noquote() << "Sucessfully deleted media " + mediaName;
+            });
     dispatcher->sendMessage(msg);
 }
 
@@ -550,14 +552,14 @@ void MediaStreamController::cleanUpMedia(const QString &name, MediaStream::Strea
         return;
     }
     qCDebug(lcMediaStream).noquote() << "Cleaning up context for mediaName " + stream->effectiveName()
-                                            + " (searched for " + name + ")";
+                                                + " (searched for " + name + ")";
     ClientToBowser frame;
     frame.mutable_removemedia()->set_mediaid((stream->isSubscribed() ? stream->mediaName() : name).toStdString());
     sendToApp(frame);
 
     const auto type = stream->type();
-    const bool ownPublication =
-        (type == MediaStream::PublishCamera || type == MediaStream::PublishScreen) && stream->publisherName().isEmpty();
+    const bool ownPublication = (type == MediaStream::PublishCamera || type == MediaStream::PublishScreen)
+                                && stream->publisherName().isEmpty();
     if (stream->isSubscribed() || ownPublication) {
         if (stream->mediaName() == name && !stream->publisherName().isEmpty())
             stream->toPublication();
@@ -649,7 +651,7 @@ void MediaStreamController::onMediaConnected(const vx::proto::rtc::MediaConnecte
         const QString parent = parentOfMediaName(name);
         if (parent.isEmpty()) {
             qCDebug(lcMediaStream).noquote() << "Can't parse group media identifier from media name: " + name
-                                                    + ". Ignoring this MediaConnectedEvent";
+                                                        + ". Ignoring this MediaConnectedEvent";
             continue;
         }
         if (!ownName.isEmpty() && participant == ownName) {
@@ -664,7 +666,7 @@ void MediaStreamController::onMediaConnected(const vx::proto::rtc::MediaConnecte
             continue;
         }
         const MediaStreamPtr stream =
-            MediaStream::createForPublisher(media, parent, name, participant, display, type, account());
+                MediaStream::createForPublisher(media, parent, name, participant, display, type, account());
         // A media already listed keeps its stream; its later steps are
         // skipped so that no second request goes out for it.
         if (!addStream(stream))
@@ -679,8 +681,8 @@ void MediaStreamController::onMediaConnected(const vx::proto::rtc::MediaConnecte
         }
         if ((type == MediaStream::PublishCamera || type == MediaStream::PublishScreen) && inCall)
             showBowser();
-        if ((type == MediaStream::AsteriskAudio || type == MediaStream::PublishAudio)
-            && m_bowserService && m_bowserService->bowserWsActive() && inCall)
+        if ((type == MediaStream::AsteriskAudio || type == MediaStream::PublishAudio) && m_bowserService
+            && m_bowserService->bowserWsActive() && inCall)
             sendAddMedia(stream);
     }
 }
@@ -784,11 +786,10 @@ void MediaStreamController::onGroupAdded(QSharedPointer<data::Group> group)
 {
     if (!group)
         return;
-    connect(group.data(), &data::Group::doHangupMediaStream, this,
-            [this](const MediaStreamPtr &stream) {
-                if (stream)
-                    deleteMedia(stream->effectiveName());
-            });
+    connect(group.data(), &data::Group::doHangupMediaStream, this, [this](const MediaStreamPtr &stream) {
+        if (stream)
+            deleteMedia(stream->effectiveName());
+    });
 }
 
 void MediaStreamController::onDisconnect()

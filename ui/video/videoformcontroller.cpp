@@ -11,13 +11,13 @@
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/contact.h"
-#include "data/linekeys/doorbell.h"
 #include "data/environment.h"
+#include "data/linekeys/doorbell.h"
 #include "data/rosterlist.h"
 #include "proto/redaction.h"
-#include "service/video/bowserservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "service/video/bowserservice.h"
 #include "ui/mainformcontroller.h"
 #include "util/fileutil.h"
 
@@ -56,17 +56,18 @@ void VideoFormController::initController()
 
     m_videoBackgrounds.clear();
     const std::pair<const char *, const char *> builtIn[] = {
-        {"none", "no-thumb-240x168.png"},         {"blur", "blurred-thumb-240x168.png"},
-        {"beach", "beach-thumb-240x168.jpg"},     {"cafe", "cafe-thumb-240x168.jpg"},
-        {"design", "design-thumb-240x168.jpg"},   {"gradient", "gradient-thumb-240x168.jpg"},
-        {"sunset", "sunset-thumb-240x168.jpg"},   {"texture", "texture-thumb-240x168.jpg"},
-        {"window", "window-thumb-240x168.jpg"},   {"workspace", "workspace-thumb-240x168.jpg"},
+            {"none", "no-thumb-240x168.png"},       {"blur", "blurred-thumb-240x168.png"},
+            {"beach", "beach-thumb-240x168.jpg"},   {"cafe", "cafe-thumb-240x168.jpg"},
+            {"design", "design-thumb-240x168.jpg"}, {"gradient", "gradient-thumb-240x168.jpg"},
+            {"sunset", "sunset-thumb-240x168.jpg"}, {"texture", "texture-thumb-240x168.jpg"},
+            {"window", "window-thumb-240x168.jpg"}, {"workspace", "workspace-thumb-240x168.jpg"},
     };
     const char *const tooltips[] = {
-        QT_TR_NOOP("No background"), QT_TR_NOOP("Only blur background"), QT_TR_NOOP("Beach"),
-        QT_TR_NOOP("Cafe"),          QT_TR_NOOP("Design"),               QT_TR_NOOP("Gradient"),
-        QT_TR_NOOP("Sunset"),        QT_TR_NOOP("Texture"),              QT_TR_NOOP("Window"),
-        QT_TR_NOOP("Workspace"),
+            QT_TR_NOOP("No background"), QT_TR_NOOP("Only blur background"),
+            QT_TR_NOOP("Beach"),         QT_TR_NOOP("Cafe"),
+            QT_TR_NOOP("Design"),        QT_TR_NOOP("Gradient"),
+            QT_TR_NOOP("Sunset"),        QT_TR_NOOP("Texture"),
+            QT_TR_NOOP("Window"),        QT_TR_NOOP("Workspace"),
     };
     for (int i = 0; i < 10; ++i) {
         m_videoBackgrounds.append(Background{QString::fromLatin1(builtIn[i].first),
@@ -82,8 +83,7 @@ void VideoFormController::initController()
 
     m_savePositionTimer.setSingleShot(true);
     m_savePositionTimer.setInterval(1000);
-    connect(&m_savePositionTimer, &QTimer::timeout, this, &VideoFormController::onSavePosition,
-            Qt::UniqueConnection);
+    connect(&m_savePositionTimer, &QTimer::timeout, this, &VideoFormController::onSavePosition, Qt::UniqueConnection);
 
     connect(m_bowserService.data(), &service::BowserService::bowserWsActiveChanged, this,
             &VideoFormController::bowserActiveChanged);
@@ -125,8 +125,7 @@ void VideoFormController::loadGeometry()
     m_width = toInt(m_settingsStore->value(QStringLiteral("videoForm~width"), QStringLiteral("1280")));
     m_height = toInt(m_settingsStore->value(QStringLiteral("videoForm~height"), QStringLiteral("720")));
     m_doorbellWidth = toInt(m_settingsStore->value(QStringLiteral("videoForm~doorbellWidth"), QStringLiteral("1280")));
-    m_doorbellHeight =
-        toInt(m_settingsStore->value(QStringLiteral("videoForm~doorbellHeight"), QStringLiteral("720")));
+    m_doorbellHeight = toInt(m_settingsStore->value(QStringLiteral("videoForm~doorbellHeight"), QStringLiteral("720")));
 
     const QList<QScreen *> screens = QGuiApplication::screens();
     const int index = toInt(m_settingsStore->value(QStringLiteral("videoForm~activeScreen"), QStringLiteral("0")));
@@ -300,8 +299,8 @@ void VideoFormController::openDoorbellVideo(const QString &name, const QString &
 {
     if (!canOpenDoorbellVideo(url)) {
         qCWarning(lcVideoFormController).noquote()
-            << "refusing to open the video of" << name << "with an unsupported address"
-            << vx::proto::redactUrlCredentials(url);
+                << "refusing to open the video of" << name << "with an unsupported address"
+                << vx::proto::redactUrlCredentials(url);
         return;
     }
     emit openVideoUrl(name, url);

@@ -55,10 +55,8 @@ class VideoFormController : public AbstractController
     Q_PROPERTY(int height READ height WRITE setHeight NOTIFY heightChanged)
     Q_PROPERTY(int doorbellWidth READ doorbellWidth WRITE setDoorbellWidth NOTIFY doorbellWidthChanged)
     Q_PROPERTY(int doorbellHeight READ doorbellHeight WRITE setDoorbellHeight NOTIFY doorbellHeightChanged)
-    Q_PROPERTY(int doorbellXPosition READ doorbellXPosition WRITE setDoorbellXPosition NOTIFY
-                   doorbellXPositionChanged)
-    Q_PROPERTY(int doorbellYPosition READ doorbellYPosition WRITE setDoorbellYPosition NOTIFY
-                   doorbellYPositionChanged)
+    Q_PROPERTY(int doorbellXPosition READ doorbellXPosition WRITE setDoorbellXPosition NOTIFY doorbellXPositionChanged)
+    Q_PROPERTY(int doorbellYPosition READ doorbellYPosition WRITE setDoorbellYPosition NOTIFY doorbellYPositionChanged)
     Q_PROPERTY(bool bowserActive READ bowserActive NOTIFY bowserActiveChanged)
     Q_PROPERTY(QList<ui::Background> videoBackgrounds READ videoBackgrounds CONSTANT)
     Q_PROPERTY(QString videoBackground READ videoBackground WRITE setVideoBackground NOTIFY videoBackgroundChanged)

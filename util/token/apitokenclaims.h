@@ -47,8 +47,8 @@ public:
     // and issued for the same instance, host, version, durability, feature
     // set (order and repetitions aside) and app info.
     bool isValidFor(const QString &instance, const QString &workstation, const vx::proto::api::AppInfo &appInfo,
-                    const QString &clientVersion, const QString &tokenDurability,
-                    const QSet<QString> &clientFeatures, const QDateTime &now) const;
+                    const QString &clientVersion, const QString &tokenDurability, const QSet<QString> &clientFeatures,
+                    const QDateTime &now) const;
 
 private:
     QString m_token;

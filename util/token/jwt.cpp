@@ -23,8 +23,8 @@ QJsonDocument decodeJwtPayload(const QString &token)
     }
     // The lenient decoder skips characters outside the alphabet and accepts
     // missing padding.
-    const QByteArray payload =
-            QByteArray::fromBase64(parts.at(1).toUtf8(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QByteArray payload = QByteArray::fromBase64(parts.at(1).toUtf8(),
+                                                      QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     const QJsonDocument document = QJsonDocument::fromJson(payload);
     if (document.isNull()) {
         qCWarning(lcToken) << "Failed to parse jwt payload";

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "data/actions/appaction.h"
-#include "data/contact.h"
 #include "data/actions/urlaction.h"
+#include "data/contact.h"
 
 using data::Action;
 using data::ActionPtr;
@@ -37,8 +37,8 @@ QList<data::LabelPtr> labels()
 {
     return {data::Label::create(QStringLiteral("labels/label-8"), QStringLiteral("Customer"),
                                 QStringLiteral("Acme & Sons"), 1, true),
-            data::Label::create(QStringLiteral("labels/label-9"), QStringLiteral("Skill"), QStringLiteral("French"),
-                                2, true)};
+            data::Label::create(QStringLiteral("labels/label-9"), QStringLiteral("Skill"), QStringLiteral("French"), 2,
+                                true)};
 }
 
 } // namespace
@@ -69,8 +69,7 @@ class TstAction : public QObject
     static QSharedPointer<AppAction> appAction(const QString &path, const QString &parameters)
     {
         return QSharedPointer<AppAction>::create(QStringLiteral("Run"), Action::OpenInNew, false, false, false, 0, 2,
-                                                 true, false, path, parameters, QDateTime::currentDateTime(),
-                                                 nullptr);
+                                                 true, false, path, parameters, QDateTime::currentDateTime(), nullptr);
     }
 
     // Waits until every run of the action has been handled.
@@ -92,28 +91,38 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<qint64>("timestamp");
 
-        QTest::newRow("app action") << jsonText("{'type':0,'name':'CRM','icon':6,'internal':1,'external':0,"
-            "'team':1,'callStateModeIdx':2,'callDirectionIdx':1,'enabled':1,'favorite':1,'timestamp':1700000000123,"
-            "'action':{'appPath':'/usr/bin/crm','appParameters':'--n=${name}','url':'http://ignored'}}")
-                                    << "app" << "10111" << "CRM" << 6 << "/usr/bin/crm --n=${name}"
-                                    << qint64(1700000000123);
+        QTest::newRow("app action") << jsonText(
+                "{'type':0,'name':'CRM','icon':6,'internal':1,'external':0,"
+                "'team':1,'callStateModeIdx':2,'callDirectionIdx':1,'enabled':1,'favorite':1,'timestamp':1700000000123,"
+                "'action':{'appPath':'/usr/bin/crm','appParameters':'--n=${name}','url':'http://ignored'}}")
+                                    << "app"
+                                    << "10111"
+                                    << "CRM" << 6 << "/usr/bin/crm --n=${name}" << qint64(1700000000123);
         QTest::newRow("url action, flags only as the number 1")
-            << jsonText("{'type':1,'name':'Web','internal':true,'external':'1','team':2,'enabled':1.0,"
-            "'favorite':0,'action':{'url':'http://host/?q=${number}','appPath':'x'}}")
-            << "url" << "00010" << "Web" << 0 << "http://host/?q=${number}" << qint64(0);
+                << jsonText("{'type':1,'name':'Web','internal':true,'external':'1','team':2,'enabled':1.0,"
+                            "'favorite':0,'action':{'url':'http://host/?q=${number}','appPath':'x'}}")
+                << "url"
+                << "00010"
+                << "Web" << 0 << "http://host/?q=${number}" << qint64(0);
         QTest::newRow("no type is a url action") << jsonText("{'action':{'url':'https://a.example'}}") << "url"
-                                                 << "00000" << "" << 0 << "https://a.example" << qint64(0);
+                                                 << "00000"
+                                                 << "" << 0 << "https://a.example" << qint64(0);
         QTest::newRow("type 0.0 is an app action, fractions cut")
-            << jsonText("{'type':0.0,'icon':2.5,'timestamp':1000.9,'name':7}") << "app" << "00000" << "" << 0
-            << " " << qint64(1000);
+                << jsonText("{'type':0.0,'icon':2.5,'timestamp':1000.9,'name':7}") << "app"
+                << "00000"
+                << "" << 0 << " " << qint64(1000);
         // A time no 64-bit millisecond count holds is no time: the epoch.
-        QTest::newRow("timestamp 1e20") << jsonText("{'type':1,'timestamp':1e20,'icon':1e20}") << "url" << "00000"
+        QTest::newRow("timestamp 1e20") << jsonText("{'type':1,'timestamp':1e20,'icon':1e20}") << "url"
+                                        << "00000"
                                         << "" << 0 << "" << qint64(0);
         QTest::newRow("timestamp -1e20") << jsonText("{'type':1,'timestamp':-1e20,'callStateModeIdx':4294967296}")
-                                         << "url" << "00000" << "" << 0 << "" << qint64(0);
+                                         << "url"
+                                         << "00000"
+                                         << "" << 0 << "" << qint64(0);
         QTest::newRow("stored url of another scheme is kept")
-            << jsonText("{'type':1,'action':{'url':'file:///etc/passwd'}}") << "url" << "00000" << "" << 0
-            << "file:///etc/passwd" << qint64(0);
+                << jsonText("{'type':1,'action':{'url':'file:///etc/passwd'}}") << "url"
+                << "00000"
+                << "" << 0 << "file:///etc/passwd" << qint64(0);
     }
 
     void readsStoredForm()
@@ -136,7 +145,7 @@ private slots:
         QCOMPARE(action->type(), app ? 0 : 1);
         const auto bit = [](bool on) { return on ? u'1' : u'0'; };
         QCOMPARE(QString() + bit(action->internal()) + bit(action->external()) + bit(action->team())
-                     + bit(action->enabled()) + bit(action->favorite()),
+                         + bit(action->enabled()) + bit(action->favorite()),
                  flags);
         QCOMPARE(action->name(), name);
         QCOMPARE(int(action->icon()), icon);
@@ -151,8 +160,8 @@ private slots:
                       QStringLiteral("/bin/crm"), QStringLiteral("-x"), created, nullptr);
         const QByteArray written = QJsonDocument(app.toJson()).toJson(QJsonDocument::Compact);
         QCOMPARE(written, jsonText("{'action':{'appParameters':'-x','appPath':'/bin/crm'},'callDirectionIdx':2,"
-                                     "'callStateModeIdx':1,'enabled':1,'external':0,'favorite':0,'icon':10,"
-                                     "'internal':1,'name':'CRM','team':1,'timestamp':1700000000123,'type':0}"));
+                                   "'callStateModeIdx':1,'enabled':1,'external':0,'favorite':0,'icon':10,"
+                                   "'internal':1,'name':'CRM','team':1,'timestamp':1700000000123,'type':0}"));
 
         UrlAction url(QStringLiteral("Web"), Action::Url, false, true, false, 0, 0, false, true,
                       QStringLiteral("https://h/?n=${name}"), created, nullptr);
@@ -205,22 +214,32 @@ private slots:
 
         const QString all = QStringLiteral("${name}|${number}|${number_e123}|${number_display}|${journalNotes}");
         QTest::newRow("international number")
-            << all << "Anna" << "00493012345678" << false << "Anna|00493012345678|+493012345678|+49 30 12345678|notes";
+                << all << "Anna"
+                << "00493012345678" << false << "Anna|00493012345678|+493012345678|+49 30 12345678|notes";
         QTest::newRow("international number, encoded")
-            << all << "Anna" << "00493012345678" << true
-            << "Anna|00493012345678|%2B493012345678|%2B49%2030%2012345678|notes";
-        QTest::newRow("internal number unchanged") << all << "Bo" << "123" << false << "Bo|123|123|123|notes";
-        QTest::newRow("reserved characters encoded") << "n=${name}" << "Anna Maria & Co" << "1" << true
-                                                     << "n=Anna%20Maria%20%26%20Co";
-        QTest::newRow("unreserved characters kept") << "${name}" << "a-b.c_d~e" << "1" << true << "a-b.c_d~e";
+                << all << "Anna"
+                << "00493012345678" << true << "Anna|00493012345678|%2B493012345678|%2B49%2030%2012345678|notes";
+        QTest::newRow("internal number unchanged") << all << "Bo"
+                                                   << "123" << false << "Bo|123|123|123|notes";
+        QTest::newRow("reserved characters encoded") << "n=${name}"
+                                                     << "Anna Maria & Co"
+                                                     << "1" << true << "n=Anna%20Maria%20%26%20Co";
+        QTest::newRow("unreserved characters kept") << "${name}"
+                                                    << "a-b.c_d~e"
+                                                    << "1" << true << "a-b.c_d~e";
         QTest::newRow("utf-8 bytes") << "${name}" << QString::fromUtf8("Jürgen") << "1" << true << "J%C3%BCrgen";
-        QTest::newRow("a value is not searched again") << "${name}/${number}" << "x${number}${KXC_LABEL-8}" << "42"
-                                                       << false << "x${number}${KXC_LABEL-8}/42";
-        QTest::newRow("labels and skills") << "${KXC_LABEL-8},${KXC_SKILL-9},${KXC_SKILL-8},${KXC_LABEL-9}" << ""
+        QTest::newRow("a value is not searched again") << "${name}/${number}"
+                                                       << "x${number}${KXC_LABEL-8}"
+                                                       << "42" << false << "x${number}${KXC_LABEL-8}/42";
+        QTest::newRow("labels and skills") << "${KXC_LABEL-8},${KXC_SKILL-9},${KXC_SKILL-8},${KXC_LABEL-9}"
+                                           << ""
                                            << "" << false << "Acme & Sons,French,${KXC_SKILL-8},${KXC_LABEL-9}";
-        QTest::newRow("label values encoded too") << "c=${KXC_LABEL-8}" << "" << "" << true << "c=Acme%20%26%20Sons";
-        QTest::newRow("unknown and broken placeholders stay")
-            << "${KXC_LABEL_8} ${nam ${${name}} ${" << "Al" << "" << false << "${KXC_LABEL_8} ${nam ${Al} ${";
+        QTest::newRow("label values encoded too") << "c=${KXC_LABEL-8}"
+                                                  << ""
+                                                  << "" << true << "c=Acme%20%26%20Sons";
+        QTest::newRow("unknown and broken placeholders stay") << "${KXC_LABEL_8} ${nam ${${name}} ${"
+                                                              << "Al"
+                                                              << "" << false << "${KXC_LABEL_8} ${nam ${Al} ${";
     }
 
     void expandsPlaceholders()
@@ -251,17 +270,28 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("starting"); // the value where it starts an argument
-        QTest::newRow("blanks") << "Anna Maria" << "Anna Maria";
-        QTest::newRow("quotes") << "O'Neil \"the\" ''' \"\"\"" << "O'Neil \"the\" ''' \"\"\"";
-        QTest::newRow("semicolon") << "a; touch MARKER" << "a; touch MARKER";
-        QTest::newRow("command substitution") << "$(touch MARKER)" << "$(touch MARKER)";
-        QTest::newRow("backquotes") << "`touch MARKER`" << "`touch MARKER`";
-        QTest::newRow("newline") << "line1\ntouch MARKER" << "line1touch MARKER";
-        QTest::newRow("leading dashes") << "--output=MARKER" << "output=MARKER";
-        QTest::newRow("one dash") << "-e" << "e";
-        QTest::newRow("dashes behind control characters") << "\t\x1b--exec=MARKER" << "exec=MARKER";
-        QTest::newRow("dashes inside kept") << "Anna-Maria --x" << "Anna-Maria --x";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blanks") << "Anna Maria"
+                                << "Anna Maria";
+        QTest::newRow("quotes") << "O'Neil \"the\" ''' \"\"\""
+                                << "O'Neil \"the\" ''' \"\"\"";
+        QTest::newRow("semicolon") << "a; touch MARKER"
+                                   << "a; touch MARKER";
+        QTest::newRow("command substitution") << "$(touch MARKER)"
+                                              << "$(touch MARKER)";
+        QTest::newRow("backquotes") << "`touch MARKER`"
+                                    << "`touch MARKER`";
+        QTest::newRow("newline") << "line1\ntouch MARKER"
+                                 << "line1touch MARKER";
+        QTest::newRow("leading dashes") << "--output=MARKER"
+                                        << "output=MARKER";
+        QTest::newRow("one dash") << "-e"
+                                  << "e";
+        QTest::newRow("dashes behind control characters") << "\t\x1b--exec=MARKER"
+                                                          << "exec=MARKER";
+        QTest::newRow("dashes inside kept") << "Anna-Maria --x"
+                                            << "Anna-Maria --x";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void programGetsEachValueAsOneArgument()
@@ -284,8 +314,8 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QStringList arguments = QString::fromUtf8(written.readAll()).split(QChar(0));
         QCOMPARE(arguments.takeLast(), QString());
-        QCOMPARE(arguments, (QStringList{QStringLiteral("--n=") + callerName, QStringLiteral("+49 30 1234"),
-                                         startingName}));
+        QCOMPARE(arguments,
+                 (QStringList{QStringLiteral("--n=") + callerName, QStringLiteral("+49 30 1234"), startingName}));
         QVERIFY(!QFile::exists(marker));
     }
 
@@ -295,13 +325,20 @@ private slots:
         QTest::addColumn<QString>("parameters");
         QTest::addColumn<int>("failures");
 
-        QTest::newRow("exit 0") << "/bin/sh" << "-c \"exit 0\"" << 0;
-        QTest::newRow("exit 1") << "/bin/sh" << "-c \"exit 1\"" << 1;
-        QTest::newRow("missing program") << "/nonexistent/program" << "" << 1;
-        QTest::newRow("program name on the search path") << "true" << "" << 0;
-        QTest::newRow("crash") << "/bin/sh" << "-c \"kill -SEGV $$\"" << 2;
-        QTest::newRow("reads its standard input") << "/bin/cat" << "" << 0;
-        QTest::newRow("tilde is not expanded") << "~/no-such-program" << "" << 1;
+        QTest::newRow("exit 0") << "/bin/sh"
+                                << "-c \"exit 0\"" << 0;
+        QTest::newRow("exit 1") << "/bin/sh"
+                                << "-c \"exit 1\"" << 1;
+        QTest::newRow("missing program") << "/nonexistent/program"
+                                         << "" << 1;
+        QTest::newRow("program name on the search path") << "true"
+                                                         << "" << 0;
+        QTest::newRow("crash") << "/bin/sh"
+                               << "-c \"kill -SEGV $$\"" << 2;
+        QTest::newRow("reads its standard input") << "/bin/cat"
+                                                  << "" << 0;
+        QTest::newRow("tilde is not expanded") << "~/no-such-program"
+                                               << "" << 1;
     }
 
     void failuresAreReported()

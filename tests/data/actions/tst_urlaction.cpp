@@ -9,8 +9,8 @@
 
 #include <csignal>
 
-#include "data/contact.h"
 #include "data/actions/urlaction.h"
+#include "data/contact.h"
 
 using data::Action;
 using data::UrlAction;
@@ -67,7 +67,7 @@ private slots:
                                                                 {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
         const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
         QVERIFY2(!lighttpd.isEmpty() && !chromium.isEmpty()
-                     && !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty(),
+                         && !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty(),
                  "lighttpd, chromium or xdg-open is missing: run scripts/install-deps.sh");
 
         QDir(m_dir.path()).mkpath(QStringLiteral("www"));
@@ -85,10 +85,11 @@ private slots:
                                              "server.errorlog = \"%1/error.log\"\n"
                                              "accesslog.filename = \"%1/access.log\"\n"
                                              "accesslog.format = \"%r\"\n")
-                                  .arg(m_dir.path())
-                                  .arg(m_port)
-                                  .toUtf8()));
-            m_lighttpd.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), file(QStringLiteral("lighttpd.conf"))});
+                                      .arg(m_dir.path())
+                                      .arg(m_port)
+                                      .toUtf8()));
+            m_lighttpd.start(lighttpd,
+                             {QStringLiteral("-D"), QStringLiteral("-f"), file(QStringLiteral("lighttpd.conf"))});
             QVERIFY(m_lighttpd.waitForStarted());
             QVERIFY2(QTest::qWaitFor(
                              [this] {
@@ -111,8 +112,8 @@ private slots:
                                                   "--user-data-dir=\"%1/profile\" \"$1\" "
                                                   "</dev/null >/dev/null 2>&1 &\n"
                                                   "echo $! >> \"%1/browsers.pid\"\n")
-                                       .arg(m_dir.path(), chromium)
-                                       .toUtf8()));
+                                           .arg(m_dir.path(), chromium)
+                                           .toUtf8()));
         QFile(browser).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("BROWSER", browser.toUtf8());
         // No desktop and no registered scheme handler: xdg-open turns to
@@ -136,8 +137,8 @@ private slots:
 
     void opensTheExpandedAddress()
     {
-        const auto web = action(QStringLiteral("http://127.0.0.1:%1/crm?n=${name}&e=${number_e123}&c=${KXC_LABEL-8}")
-                                    .arg(m_port));
+        const auto web = action(
+                QStringLiteral("http://127.0.0.1:%1/crm?n=${name}&e=${number_e123}&c=${KXC_LABEL-8}").arg(m_port));
         QSignalSpy failed(web.data(), &Action::actionFailed);
         web->executeForCall(call(QStringLiteral("Anna Maria & Co"), QStringLiteral("00493012345678")));
         QCOMPARE(failed.count(), 0);

@@ -34,13 +34,18 @@ private slots:
         QTest::addColumn<QString>("caption");
 
         const QByteArray long70 = QByteArray(70, 'x');
-        QTest::newRow("plain") << QByteArray("Speaker") << QString() << false << "Speaker" << "Speaker";
-        QTest::newRow("cut after 64 bytes") << long70 << QString() << false << QString(64, QLatin1Char('x'))
-                                            << QString(64, QLatin1Char('x'));
-        QTest::newRow("ends at NUL") << QByteArray("Head\0set", 8) << QString() << false << "Head" << "Head";
-        QTest::newRow("card caption") << QByteArray("Out") << "USB Headset" << true << "Out" << "USB Headset";
-        QTest::newRow("card without pulseaudio") << QByteArray("Out") << "USB Headset" << false << "Out" << "Out";
-        QTest::newRow("pulseaudio without card") << QByteArray("Out") << QString() << true << "Out" << "Out";
+        QTest::newRow("plain") << QByteArray("Speaker") << QString() << false << "Speaker"
+                               << "Speaker";
+        QTest::newRow("cut after 64 bytes")
+                << long70 << QString() << false << QString(64, QLatin1Char('x')) << QString(64, QLatin1Char('x'));
+        QTest::newRow("ends at NUL") << QByteArray("Head\0set", 8) << QString() << false << "Head"
+                                     << "Head";
+        QTest::newRow("card caption") << QByteArray("Out") << "USB Headset" << true << "Out"
+                                      << "USB Headset";
+        QTest::newRow("card without pulseaudio") << QByteArray("Out") << "USB Headset" << false << "Out"
+                                                 << "Out";
+        QTest::newRow("pulseaudio without card") << QByteArray("Out") << QString() << true << "Out"
+                                                 << "Out";
     }
 
     void nameAndCaption()

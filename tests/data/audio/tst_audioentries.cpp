@@ -67,8 +67,8 @@ private slots:
 
         // The transitions the player and the file transfer drive.
         const QList<std::pair<AudioEntry::PlayState, int>> steps = {
-            {AudioEntry::Playing, 2}, {AudioEntry::Playing, 2}, {AudioEntry::Stopped, 3},
-            {AudioEntry::Stopped, 3}, {AudioEntry::RequestPlaying, 4}, {AudioEntry::Stopped, 5}};
+                {AudioEntry::Playing, 2}, {AudioEntry::Playing, 2},        {AudioEntry::Stopped, 3},
+                {AudioEntry::Stopped, 3}, {AudioEntry::RequestPlaying, 4}, {AudioEntry::Stopped, 5}};
         for (const auto &[next, count] : steps) {
             entry.setState(next);
             QCOMPARE(entry.state(), next);
@@ -99,20 +99,21 @@ private slots:
         queue.setFolder(QStringLiteral("INBOX"));
         QCOMPARE(queue.downloadFileName(), QStringLiteral("voicemailbox_INBOX_42"));
         for (bool forPlayer : {false, true}) {
-            const auto command = queue.createTransferCommand(forPlayer).dynamicCast<vx::cmd::voicemailbox::InitTransfer>();
+            const auto command =
+                    queue.createTransferCommand(forPlayer).dynamicCast<vx::cmd::voicemailbox::InitTransfer>();
             QVERIFY(command);
             QCOMPARE(command->id(), QStringLiteral("42"));
-            QCOMPARE(command->target(),
-                     forPlayer ? QStringLiteral("voicemailbox_INBOX_42@player") : QStringLiteral("voicemailbox_INBOX_42"));
+            QCOMPARE(command->target(), forPlayer ? QStringLiteral("voicemailbox_INBOX_42@player")
+                                                  : QStringLiteral("voicemailbox_INBOX_42"));
         }
 
         QSignalSpy read(&queue, &VoicemailEntry::isReadChanged);
         QSignalSpy updated(&queue, &VoicemailEntry::updated);
         QSignalSpy failed(&queue, &VoicemailEntry::updateFailed);
         const QList<std::tuple<QString, QString, int, bool>> answers = {
-            {QStringLiteral("17"), QStringLiteral("Old"), 17, true},
-            {QStringLiteral("abc"), QStringLiteral("old"), 0, false},
-            {QStringLiteral("9"), QStringLiteral("INBOX"), 9, false}};
+                {QStringLiteral("17"), QStringLiteral("Old"), 17, true},
+                {QStringLiteral("abc"), QStringLiteral("old"), 0, false},
+                {QStringLiteral("9"), QStringLiteral("INBOX"), 9, false}};
         int round = 0;
         for (const auto &[duration, folder, expected, isRead] : answers) {
             vx::cmd::voicemailbox::VoicemailEntry answer;
@@ -197,8 +198,9 @@ private slots:
         Recordings list(QStringLiteral("R"));
         QCOMPARE(list.roleNames(), (QHash<int, QByteArray>{{256, "record"}}));
         QList<QString> events;
-        connect(&list, &Recordings::rowsAboutToBeInserted, this,
-                [&](const QModelIndex &, int first, int last) { events.append(QStringLiteral("begin %1-%2").arg(first).arg(last)); });
+        connect(&list, &Recordings::rowsAboutToBeInserted, this, [&](const QModelIndex &, int first, int last) {
+            events.append(QStringLiteral("begin %1-%2").arg(first).arg(last));
+        });
         connect(&list, &Recordings::rowsInserted, this, [&] { events.append(QStringLiteral("end")); });
         connect(&list, &Recordings::recordAdded, this, [&](Record *record) { events.append(record->file()); });
         connect(&list, &Recordings::rowsRemoved, this, [&] { events.append(QStringLiteral("removed")); });

@@ -1,23 +1,22 @@
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 #include "cmd/location/deviceentry.h"
 #include "cmd/phonecall/phonecallrecordlist.h"
-#include "data/call/phonecall.h"
-#include "data/linekeys/doorbell.h"
 #include "data/account.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecallchain.h"
+#include "data/call/recordevent.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
 #include "data/chat/participantlistmodel.h"
 #include "data/label.h"
-#include "data/call/phonecallchain.h"
-#include "data/call/recordevent.h"
+#include "data/linekeys/doorbell.h"
 #include "data/mediastream.h"
 #include "util/phonenumberutil.h"
-
-#include <QPointer>
-
-#include <algorithm>
 
 using namespace data;
 using data::call::Phonecall;
@@ -228,7 +227,9 @@ private slots:
         {
             auto *call = new Phonecall;
             call->setOutbound(true);
-            connect(call, &Phonecall::finished, this, [&seen](bool missed, bool resume) { seen.append({missed, resume}); });
+            connect(call, &Phonecall::finished, this, [&seen](bool missed, bool resume) {
+                seen.append({missed, resume});
+            });
             delete call;
         }
         QCOMPARE(seen, (QList<QList<bool>>{{false, false}}));
@@ -237,8 +238,9 @@ private slots:
         auto *finishedCall = new Phonecall;
         finishedCall->setOutbound(true);
         finishedCall->finish(true);
-        connect(finishedCall, &Phonecall::finished, this,
-                [&seen](bool missed, bool resume) { seen.append({missed, resume}); });
+        connect(finishedCall, &Phonecall::finished, this, [&seen](bool missed, bool resume) {
+            seen.append({missed, resume});
+        });
         delete finishedCall;
         QVERIFY(seen.isEmpty());
     }
@@ -324,14 +326,25 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("withNumber");
         QTest::addColumn<QString>("withoutNumber");
-        QTest::newRow("named, national") << "Alice" << "030123456" << "Alice (030123456)" << "Alice";
-        QTest::newRow("unnamed") << "" << "030123456" << "Unknown (030123456)" << "Unknown";
-        QTest::newRow("named, no number") << "Alice" << "" << "Alice ()" << "Alice";
-        QTest::newRow("international")
-            << "Bob" << "0049301234567"
-            << "Bob (" + util::PhoneNumberUtil::formatGeoLocation(util::PhoneNumberUtil::formatNumber("0049301234567"))
-                   + ")"
-            << "Bob";
+        QTest::newRow("named, national") << "Alice"
+                                         << "030123456"
+                                         << "Alice (030123456)"
+                                         << "Alice";
+        QTest::newRow("unnamed") << ""
+                                 << "030123456"
+                                 << "Unknown (030123456)"
+                                 << "Unknown";
+        QTest::newRow("named, no number") << "Alice"
+                                          << ""
+                                          << "Alice ()"
+                                          << "Alice";
+        QTest::newRow("international") << "Bob"
+                                       << "0049301234567"
+                                       << "Bob ("
+                                                  + util::PhoneNumberUtil::formatGeoLocation(
+                                                          util::PhoneNumberUtil::formatNumber("0049301234567"))
+                                                  + ")"
+                                       << "Bob";
     }
 
     void displayNames()
@@ -366,11 +379,16 @@ private slots:
         QTest::addColumn<bool>("system");
         QTest::addColumn<bool>("group");
         QTest::addColumn<bool>("doorbell");
-        QTest::newRow("system call") << "contact" << "System call" << true << false << false;
-        QTest::newRow("lower case system call") << "contact" << "system call" << false << false << false;
-        QTest::newRow("group") << "group" << "Team" << false << true << false;
-        QTest::newRow("doorbell") << "doorbell" << "Door" << false << false << true;
-        QTest::newRow("none") << "" << "" << false << false << false;
+        QTest::newRow("system call") << "contact"
+                                     << "System call" << true << false << false;
+        QTest::newRow("lower case system call") << "contact"
+                                                << "system call" << false << false << false;
+        QTest::newRow("group") << "group"
+                               << "Team" << false << true << false;
+        QTest::newRow("doorbell") << "doorbell"
+                                  << "Door" << false << false << true;
+        QTest::newRow("none") << ""
+                              << "" << false << false << false;
     }
 
     void participantKinds()
@@ -425,15 +443,18 @@ private slots:
         QTest::addColumn<bool>("forwarded");
         QTest::addColumn<QString>("fromFullName");
         QTest::addColumn<bool>("internalQueue");
-        QTest::newRow("team queue") << "queues/queue-3" << "Support" << false << true << true << false << "" << false;
-        QTest::newRow("forwarded by a user")
-            << "users/user-9" << "Carol" << false << false << false << true << "Carol C" << false;
-        QTest::newRow("direct") << "" << "" << false << false << false << false << "" << false;
-        QTest::newRow("inbound internal with from")
-            << "" << "Support" << false << true << false << false << "" << false;
-        QTest::newRow("outbound internal with from") << "" << "Support" << true << true << false << false << "" << true;
-        QTest::newRow("outbound external with from")
-            << "" << "Support" << true << false << false << false << "" << false;
+        QTest::newRow("team queue") << "queues/queue-3"
+                                    << "Support" << false << true << true << false << "" << false;
+        QTest::newRow("forwarded by a user") << "users/user-9"
+                                             << "Carol" << false << false << false << true << "Carol C" << false;
+        QTest::newRow("direct") << ""
+                                << "" << false << false << false << false << "" << false;
+        QTest::newRow("inbound internal with from") << ""
+                                                    << "Support" << false << true << false << false << "" << false;
+        QTest::newRow("outbound internal with from") << ""
+                                                     << "Support" << true << true << false << false << "" << true;
+        QTest::newRow("outbound external with from") << ""
+                                                     << "Support" << true << false << false << false << "" << false;
     }
 
     void forwardingKinds()
@@ -507,15 +528,16 @@ private slots:
         using T = MediaStream;
         QTest::newRow("subscribed camera") << QList<int>{T::SubscribeCamera} << "" << false << true << false << 0;
         QTest::newRow("own screen only") << QList<int>{T::PublishScreen} << "" << true << false << true << 0;
-        QTest::newRow("detach the last camera") << QList<int>{T::SubscribeCamera} << "m0" << true << false << false << 1;
+        QTest::newRow("detach the last camera")
+                << QList<int>{T::SubscribeCamera} << "m0" << true << false << false << 1;
         QTest::newRow("detach one of two cameras")
-            << QList<int>{T::SubscribeCamera, T::PublishCamera} << "m0" << false << true << false << 0;
+                << QList<int>{T::SubscribeCamera, T::PublishCamera} << "m0" << false << true << false << 0;
         QTest::newRow("detach an unknown name")
-            << QList<int>{T::SubscribeCamera} << "nothing" << false << true << false << 0;
-        QTest::newRow("only audio remains")
-            << QList<int>{T::PublishCamera, T::AsteriskAudio, T::PublishAudio} << "m0" << true << false << false << 1;
+                << QList<int>{T::SubscribeCamera} << "nothing" << false << true << false << 0;
+        QTest::newRow("only audio remains") << QList<int>{T::PublishCamera, T::AsteriskAudio, T::PublishAudio} << "m0"
+                                            << true << false << false << 1;
         QTest::newRow("screen remains counts as video")
-            << QList<int>{T::SubscribeCamera, T::PublishScreen} << "m0" << false << false << true << 0;
+                << QList<int>{T::SubscribeCamera, T::PublishScreen} << "m0" << false << false << true << 0;
     }
 
     void mediaStreams()
@@ -614,10 +636,14 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("expectedPermission");
         QTest::addColumn<int>("expectedState");
-        QTest::newRow("allow, start") << "allow" << "start" << int(RecordEvent::Allow) << int(RecordEvent::Started);
-        QTest::newRow("auto, stop") << "auto" << "stop" << int(RecordEvent::Auto) << int(RecordEvent::Stopped);
-        QTest::newRow("deny") << "deny" << "" << int(RecordEvent::Deny) << int(RecordEvent::Stopped);
-        QTest::newRow("capitals keep") << "Allow" << "START" << int(RecordEvent::Deny) << int(RecordEvent::Stopped);
+        QTest::newRow("allow, start") << "allow"
+                                      << "start" << int(RecordEvent::Allow) << int(RecordEvent::Started);
+        QTest::newRow("auto, stop") << "auto"
+                                    << "stop" << int(RecordEvent::Auto) << int(RecordEvent::Stopped);
+        QTest::newRow("deny") << "deny"
+                              << "" << int(RecordEvent::Deny) << int(RecordEvent::Stopped);
+        QTest::newRow("capitals keep") << "Allow"
+                                       << "START" << int(RecordEvent::Deny) << int(RecordEvent::Stopped);
     }
 
     void recordEventTexts()

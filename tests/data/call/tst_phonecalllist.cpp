@@ -225,17 +225,17 @@ private slots:
         QTest::addColumn<bool>("conferencePossible");
         using P = Phonecall;
         QTest::newRow("busy and held on the softphone")
-            << int(P::Busy) << "soft" << int(P::Hold) << "soft" << true << true << true << 2 << true;
+                << int(P::Busy) << "soft" << int(P::Hold) << "soft" << true << true << true << 2 << true;
         QTest::newRow("two busy on the softphone")
-            << int(P::Busy) << "soft" << int(P::Busy) << "soft" << true << false << false << 2 << false;
+                << int(P::Busy) << "soft" << int(P::Busy) << "soft" << true << false << false << 2 << false;
         QTest::newRow("busy and held on a desk phone")
-            << int(P::Busy) << "desk" << int(P::Hold) << "desk" << true << false << true << 2 << false;
+                << int(P::Busy) << "desk" << int(P::Hold) << "desk" << true << false << true << 2 << false;
         QTest::newRow("busy and held on two devices")
-            << int(P::Busy) << "soft" << int(P::Hold) << "desk" << false << false << false << 0 << false;
+                << int(P::Busy) << "soft" << int(P::Hold) << "desk" << false << false << false << 0 << false;
         QTest::newRow("no preferred devices")
-            << int(P::Busy) << "" << int(P::Hold) << "" << true << true << true << 0 << false;
+                << int(P::Busy) << "" << int(P::Hold) << "" << true << true << true << 0 << false;
         QTest::newRow("two held on the softphone")
-            << int(P::Hold) << "soft" << int(P::Hold) << "soft" << true << true << false << 2 << false;
+                << int(P::Hold) << "soft" << int(P::Hold) << "soft" << true << true << false << 2 << false;
     }
 
     void pairsOfCalls()
@@ -250,8 +250,8 @@ private slots:
         QFETCH(int, candidateOfFirst);
         QFETCH(bool, conferencePossible);
         const QHash<QString, DevicePtr> devices{
-            {"soft", device(1, "soft", "Integrated Softphone", {"conference", "hold"})},
-            {"desk", device(2, "desk", "desk", {"hold"})}};
+                {"soft", device(1, "soft", "Integrated Softphone", {"conference", "hold"})},
+                {"desk", device(2, "desk", "desk", {"hold"})}};
         const PhonecallPtr first = makeCall(1, Phonecall::PhoneStateType(firstState), devices.value(firstDevice));
         const PhonecallPtr second = makeCall(2, Phonecall::PhoneStateType(secondState), devices.value(secondDevice));
         second->setParticipantNumber(QStringLiteral("201"));
@@ -392,7 +392,7 @@ private slots:
         QTest::newRow("no call") << QList<int>{} << -1 << 0 << 0 << "No call found to switch device";
         QTest::newRow("ringing") << QList<int>{P::Ringing} << -1 << 0 << 0 << "Can not switch a call which is not busy";
         QTest::newRow("held with another call")
-            << QList<int>{P::Hold, P::Hangup} << -1 << 0 << 0 << "Can not switch a call which is not busy";
+                << QList<int>{P::Hold, P::Hangup} << -1 << 0 << 0 << "Can not switch a call which is not busy";
     }
 
     void switchDevice()

@@ -81,69 +81,115 @@ void TestChatMessage::rowReadsAsTheViewsShowIt_data()
     auto row = [](const char *name) { return &QTest::newRow(name); };
     *row("sent, seen at its number") << text << eventName(12) << Me << Alice << "hi" << minute << eventName(12) << ""
                                      << "Alice wrote" << Alice << int(ChatMessage::Acknowledged) << true << "file_copy"
-                                     << "" << "hi";
-    *row("sent, displayed at its number") << text << eventName(12) << Me << Alice << "hi" << minute << eventName(11)
-                                          << eventName(12) << "Alice wrote" << Alice << int(ChatMessage::Displayed)
-                                          << true << "file_copy" << "" << "hi";
+                                     << ""
+                                     << "hi";
+    *row("sent, displayed at its number")
+            << text << eventName(12) << Me << Alice << "hi" << minute << eventName(11) << eventName(12) << "Alice wrote"
+            << Alice << int(ChatMessage::Displayed) << true << "file_copy"
+            << ""
+            << "hi";
     *row("sent, markers before it") << text << eventName(12) << Me << Alice << "hi" << minute << eventName(11)
                                     << eventName(11) << "Alice wrote" << Alice << int(ChatMessage::Received) << true
-                                    << "file_copy" << "" << "hi";
-    *row("sent, no markers") << text << eventName(5) << Me << Alice << "hi" << minute << "" << ""
-                             << "Alice wrote" << Alice << int(ChatMessage::Received) << true << "file_copy" << ""
+                                    << "file_copy"
+                                    << ""
+                                    << "hi";
+    *row("sent, no markers") << text << eventName(5) << Me << Alice << "hi" << minute << ""
+                             << ""
+                             << "Alice wrote" << Alice << int(ChatMessage::Received) << true << "file_copy"
+                             << ""
                              << "hi";
     *row("queued text keeps Sent") << int(ChatMessage::OfflineMessage) << "tmp/message-5d0f7e1c" << Me << Alice
                                    << "queued" << minute << eventName(40) << eventName(40) << "Alice wrote" << Alice
-                                   << int(ChatMessage::Sent) << true << "file_copy" << "" << "queued";
+                                   << int(ChatMessage::Sent) << true << "file_copy"
+                                   << ""
+                                   << "queued";
     *row("uploaded file keeps Sent") << file << "tmp/message-0a1b" << Me << Alice << fileContent("notes.txt") << minute
                                      << eventName(40) << eventName(40) << "Alice" << Alice << int(ChatMessage::Sent)
-                                     << true << "description" << "" << "";
+                                     << true << "description"
+                                     << ""
+                                     << "";
     *row("text at 7 h 59 min") << text << eventName(20) << Alice << Me << "old" << 7 * hour + 59 * minute << ""
-                               << "" << "Alice wrote" << Alice << int(ChatMessage::Received) << true << "file_copy"
-                               << "" << "old";
-    *row("text at 8 h 1 s") << text << eventName(20) << Alice << Me << "older" << 8 * hour + 1 << "" << ""
-                            << "Alice wrote" << Alice << int(ChatMessage::Received) << false << "file_copy" << ""
+                               << ""
+                               << "Alice wrote" << Alice << int(ChatMessage::Received) << true << "file_copy"
+                               << ""
+                               << "old";
+    *row("text at 8 h 1 s") << text << eventName(20) << Alice << Me << "older" << 8 * hour + 1 << ""
+                            << ""
+                            << "Alice wrote" << Alice << int(ChatMessage::Received) << false << "file_copy"
+                            << ""
                             << "older";
-    *row("received file, PDF in capitals") << file << eventName(21) << Alice << Me << fileContent("report.PDF")
-                                           << 48 * hour << "" << "" << "Alice" << Alice << int(ChatMessage::Received)
-                                           << true << "file_copy" << "" << "";
+    *row("received file, PDF in capitals")
+            << file << eventName(21) << Alice << Me << fileContent("report.PDF") << 48 * hour << ""
+            << ""
+            << "Alice" << Alice << int(ChatMessage::Received) << true << "file_copy"
+            << ""
+            << "";
     *row("file with preview") << file << eventName(22) << Alice << Me << fileContent("a.tar.zip", "/9j/4A==", "jpg")
-                              << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
-                              << "folder_zip" << "data:image/jpeg;base64,/9j/4A==" << "";
+                              << minute << ""
+                              << ""
+                              << "Alice" << Alice << int(ChatMessage::Received) << true << "folder_zip"
+                              << "data:image/jpeg;base64,/9j/4A=="
+                              << "";
     *row("png preview") << file << eventName(24) << Alice << Me << fileContent("shot.png", "iVBORw0KGgo=", "png")
-                        << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
-                        << "file_copy" << "data:image/png;base64,iVBORw0KGgo=" << "";
+                        << minute << ""
+                        << ""
+                        << "Alice" << Alice << int(ChatMessage::Received) << true << "file_copy"
+                        << "data:image/png;base64,iVBORw0KGgo="
+                        << "";
     // A preview is a JPEG or PNG picture, by its named type and its bytes:
     // an SVG type, or SVG bytes under a JPEG type, show none.
     *row("svg preview type") << file << eventName(25) << Alice << Me << fileContent("a.svg", "/9j/4A==", "svg+xml")
-                             << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
-                             << "file_copy" << "" << "";
+                             << minute << ""
+                             << ""
+                             << "Alice" << Alice << int(ChatMessage::Received) << true << "file_copy"
+                             << ""
+                             << "";
     *row("svg bytes as jpg") << file << eventName(26) << Alice << Me << fileContent("a.jpg", "PHN2Zz4=", "jpg")
-                             << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
-                             << "file_copy" << "" << "";
+                             << minute << ""
+                             << ""
+                             << "Alice" << Alice << int(ChatMessage::Received) << true << "file_copy"
+                             << ""
+                             << "";
     *row("preview without its format") << file << eventName(23) << Alice << Me << fileContent("clip.mp4", "AAAA")
-                                       << minute << "" << "" << "Alice" << Alice << int(ChatMessage::Received) << true
-                                       << "video_library" << "" << "";
-    *row("group message") << text << eventName(30) << Alice << Team << "all" << minute << "" << ""
-                          << "Alice@Team" << Team << int(ChatMessage::Received) << true << "file_copy" << "" << "all";
+                                       << minute << ""
+                                       << ""
+                                       << "Alice" << Alice << int(ChatMessage::Received) << true << "video_library"
+                                       << ""
+                                       << "";
+    *row("group message") << text << eventName(30) << Alice << Team << "all" << minute << ""
+                          << ""
+                          << "Alice@Team" << Team << int(ChatMessage::Received) << true << "file_copy"
+                          << ""
+                          << "all";
     *row("member joined by path") << int(ChatMessage::ParticipantAdded) << eventName(31) << Alice << Team
-                                  << json({{"name", "groups/group-5/participants/user-3"}}) << minute << "" << ""
-                                  << "Alice@Team" << Team << int(ChatMessage::Received) << true << "file_copy" << ""
+                                  << json({{"name", "groups/group-5/participants/user-3"}}) << minute << ""
+                                  << ""
+                                  << "Alice@Team" << Team << int(ChatMessage::Received) << true << "file_copy"
+                                  << ""
                                   << "Participant Bob Builder joined";
     *row("the account joined") << int(ChatMessage::ParticipantAdded) << eventName(32) << Alice << Team
-                               << json({{"name", Me}}) << minute << "" << "" << "Alice@Team" << Team
-                               << int(ChatMessage::Received) << true << "file_copy" << ""
+                               << json({{"name", Me}}) << minute << ""
+                               << ""
+                               << "Alice@Team" << Team << int(ChatMessage::Received) << true << "file_copy"
+                               << ""
                                << "Participant Me Myself joined";
     *row("guest by display name") << int(ChatMessage::ParticipantAdded) << eventName(33) << Alice << Team
-                                  << json({{"name", "Zed"}}) << minute << "" << "" << "Alice@Team" << Team
-                                  << int(ChatMessage::Received) << true << "file_copy" << ""
+                                  << json({{"name", "Zed"}}) << minute << ""
+                                  << ""
+                                  << "Alice@Team" << Team << int(ChatMessage::Received) << true << "file_copy"
+                                  << ""
                                   << "Participant Zed joined";
     *row("path outside the roster") << int(ChatMessage::ParticipantAdded) << eventName(34) << Alice << Team
-                                    << json({{"name", "users/user-99"}}) << minute << "" << "" << "Alice@Team" << Team
-                                    << int(ChatMessage::Received) << true << "file_copy" << ""
+                                    << json({{"name", "users/user-99"}}) << minute << ""
+                                    << ""
+                                    << "Alice@Team" << Team << int(ChatMessage::Received) << true << "file_copy"
+                                    << ""
                                     << "Unknown participant joined";
     *row("left without a name") << int(ChatMessage::ParticipantDeleted) << eventName(35) << Alice << Team
-                                << json(QJsonObject()) << minute << "" << "" << "Alice@Team" << Team
-                                << int(ChatMessage::Received) << true << "file_copy" << ""
+                                << json(QJsonObject()) << minute << ""
+                                << ""
+                                << "Alice@Team" << Team << int(ChatMessage::Received) << true << "file_copy"
+                                << ""
                                 << "Unknown participant left";
 }
 
@@ -190,8 +236,8 @@ void TestChatMessage::unknownSenderOrReceiverGivesNoMessage()
     const QSqlRecord record = m_fixture->row(Carol, eventName(1));
     QVERIFY(!record.isEmpty());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                           "^Sender or receiver is invalid. Sender name: \"users/user-4\" Receiver "
-                                           "name: \"users/user-1\"$")));
+                                               "^Sender or receiver is invalid. Sender name: \"users/user-4\" Receiver "
+                                               "name: \"users/user-1\"$")));
     QVERIFY(!ChatMessage::fromSqlRecord(record, m_fixture->account()));
     // A record without columns: null, and nothing logged.
     QVERIFY(!ChatMessage::fromSqlRecord(QSqlRecord(), m_fixture->account()));
@@ -221,8 +267,8 @@ void TestChatMessage::unknownTypeGivesNoMessage()
     QSqlRecord record = m_fixture->row(Alice, eventName(3));
     QVERIFY(!record.isEmpty());
     record.setValue(QStringLiteral("type"), type);
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unknown message type \"%1\" of \"%2\"")
-                                                      .arg(shown, eventName(3))));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Unknown message type \"%1\" of \"%2\"").arg(shown, eventName(3))));
     QVERIFY(!ChatMessage::fromSqlRecord(record, m_fixture->account()));
 }
 
@@ -238,18 +284,18 @@ void TestChatMessage::reactionSummaries_data()
     QTest::newRow("one") << QStringList{ThumbsUp} << QStringList{ThumbsUp} << ThumbsUp << false << QuickBar
                          << QStringList{ThumbsUp};
     QTest::newRow("counts, heart first, trailing blank")
-        << QStringList{ThumbsUp, Heart, ThumbsUp} << QStringList{Heart, ThumbsUp}
-        << Heart + QStringLiteral("1 ") + ThumbsUp + QStringLiteral("2 ") << false << QuickBar
-        << QStringList{ThumbsUp, ThumbsUp, Heart};
+            << QStringList{ThumbsUp, Heart, ThumbsUp} << QStringList{Heart, ThumbsUp}
+            << Heart + QStringLiteral("1 ") + ThumbsUp + QStringLiteral("2 ") << false << QuickBar
+            << QStringList{ThumbsUp, ThumbsUp, Heart};
     QTest::newRow("once each, joined") << QStringList{ThumbsUp, Heart} << QStringList{Heart, ThumbsUp}
                                        << Heart + ThumbsUp << false << QuickBar << QStringList{ThumbsUp, Heart};
-    QTest::newRow("five different") << SevenEmoji.mid(0, 5) << SevenEmoji.mid(0, 5) << QStringLiteral("abcde")
-                                    << false << QuickBar << SevenEmoji.mid(0, 5);
+    QTest::newRow("five different") << SevenEmoji.mid(0, 5) << SevenEmoji.mid(0, 5) << QStringLiteral("abcde") << false
+                                    << QuickBar << SevenEmoji.mid(0, 5);
     QTest::newRow("six different reach the limit")
-        << QStringList{"f", "e", "d", "c", "b", "a"} << SevenEmoji.mid(0, 6) << QStringLiteral("abcdef") << true
-        << SevenEmoji.mid(0, 6) << QStringList{"f", "e", "d", "c", "b", "a"};
-    QTest::newRow("seven from other clients") << SevenEmoji << SevenEmoji.mid(0, 6) << QStringLiteral("abcdefg")
-                                              << true << SevenEmoji.mid(0, 6) << SevenEmoji;
+            << QStringList{"f", "e", "d", "c", "b", "a"} << SevenEmoji.mid(0, 6) << QStringLiteral("abcdef") << true
+            << SevenEmoji.mid(0, 6) << QStringList{"f", "e", "d", "c", "b", "a"};
+    QTest::newRow("seven from other clients") << SevenEmoji << SevenEmoji.mid(0, 6) << QStringLiteral("abcdefg") << true
+                                              << SevenEmoji.mid(0, 6) << SevenEmoji;
 }
 
 void TestChatMessage::reactionSummaries()
@@ -284,7 +330,7 @@ void TestChatMessage::ownReactionIsFoundByIdentity()
     QVERIFY(m_fixture->chat->insertEmojiReaction(eventName(7), eventName(8), Me, ThumbsUp));
     QVERIFY(m_fixture->chat->insertEmojiReaction(eventName(7), eventName(9), Alice, Heart));
     const std::unique_ptr<ChatMessage> message(
-        ChatMessage::fromSqlRecord(m_fixture->row(Alice, eventName(7)), m_fixture->account()));
+            ChatMessage::fromSqlRecord(m_fixture->row(Alice, eventName(7)), m_fixture->account()));
     QVERIFY(message);
     QCOMPARE(message->emojiReactions().size(), 2);
 

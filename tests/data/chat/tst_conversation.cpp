@@ -183,27 +183,28 @@ void TestConversation::newMessagesNotify_data()
     QTest::newRow("nothing") << QStringList() << "" << false << true << true << false << QStringList() << ""
                              << QList<int>();
     QTest::newRow("one partner, the later message")
-        << QStringList{m.arg(1).arg(Alice, Me).arg(20), m.arg(2).arg(Alice, Me).arg(10)} << "" << false << true
-        << true << false << QStringList{Alice} << eventName(1) << QList<int>();
+            << QStringList{m.arg(1).arg(Alice, Me).arg(20), m.arg(2).arg(Alice, Me).arg(10)} << "" << false << true
+            << true << false << QStringList{Alice} << eventName(1) << QList<int>();
     QTest::newRow("equal times keep the first")
-        << QStringList{m.arg(1).arg(Alice, Me).arg(10), m.arg(2).arg(Alice, Me).arg(10)} << "" << false << true
-        << true << false << QStringList{Alice} << eventName(1) << QList<int>();
-    QTest::newRow("two partners")
-        << QStringList{m.arg(1).arg(Alice, Me).arg(1), m.arg(2).arg(Bob, Me).arg(2), m.arg(3).arg(Alice, Me).arg(3)}
-        << "" << false << true << true << false << QStringList{Alice, Bob} << "" << QList<int>{3, 2};
+            << QStringList{m.arg(1).arg(Alice, Me).arg(10), m.arg(2).arg(Alice, Me).arg(10)} << "" << false << true
+            << true << false << QStringList{Alice} << eventName(1) << QList<int>();
+    QTest::newRow("two partners") << QStringList{m.arg(1).arg(Alice, Me).arg(1), m.arg(2).arg(Bob, Me).arg(2),
+                                                 m.arg(3).arg(Alice, Me).arg(3)}
+                                  << "" << false << true << true << false << QStringList{Alice, Bob} << ""
+                                  << QList<int>{3, 2};
     QTest::newRow("two partners, quietly")
-        << QStringList{m.arg(1).arg(Alice, Me).arg(1), m.arg(2).arg(Bob, Me).arg(2)} << "" << false << true << false
-        << false << QStringList{Alice, Bob} << "" << QList<int>();
+            << QStringList{m.arg(1).arg(Alice, Me).arg(1), m.arg(2).arg(Bob, Me).arg(2)} << "" << false << true << false
+            << false << QStringList{Alice, Bob} << "" << QList<int>();
     QTest::newRow("muted group only") << QStringList{m.arg(1).arg(Alice, Team).arg(1)} << "" << false << true << true
                                       << true << QStringList() << "" << QList<int>();
     QTest::newRow("muted group counted among several")
-        << QStringList{m.arg(1).arg(Alice, Team).arg(1), m.arg(2).arg(Alice, Me).arg(2), m.arg(3).arg(Bob, Me).arg(3)}
-        << "" << false << true << true << true << QStringList{Alice, Bob} << "" << QList<int>{3, 2};
+            << QStringList{m.arg(1).arg(Alice, Team).arg(1), m.arg(2).arg(Alice, Me).arg(2),
+                           m.arg(3).arg(Bob, Me).arg(3)}
+            << "" << false << true << true << true << QStringList{Alice, Bob} << "" << QList<int>{3, 2};
     QTest::newRow("group not muted") << QStringList{m.arg(1).arg(Alice, Team).arg(1)} << "" << false << true << true
                                      << false << QStringList{Team} << eventName(1) << QList<int>();
-    QTest::newRow("participant joined")
-        << QStringList{m.arg(1).arg(Alice, Team).arg(1) + ":1"} << "" << false << true << true << false
-        << QStringList() << "" << QList<int>();
+    QTest::newRow("participant joined") << QStringList{m.arg(1).arg(Alice, Team).arg(1) + ":1"} << "" << false << true
+                                        << true << false << QStringList() << "" << QList<int>();
     QTest::newRow("a file") << QStringList{m.arg(1).arg(Alice, Me).arg(1) + ":3"} << "" << false << true << true
                             << false << QStringList{Alice} << eventName(1) << QList<int>();
     QTest::newRow("open and on screen") << QStringList{m.arg(1).arg(Alice, Me).arg(1)} << Alice << true << true << true
@@ -271,8 +272,8 @@ void TestConversation::messageRowForIdFetchesEveryRow()
     model->setQuery(m_fixture->conversationQuery(Alice));
     QVERIFY(model->rowCount() < 600);
     const qlonglong oldest =
-        m_fixture->store->scalar(QStringLiteral("SELECT id FROM chatmessage WHERE event_id='%1'").arg(eventName(1)))
-            .toLongLong();
+            m_fixture->store->scalar(QStringLiteral("SELECT id FROM chatmessage WHERE event_id='%1'").arg(eventName(1)))
+                    .toLongLong();
     QCOMPARE(m_conversation->messageRowForId(oldest), 599);
     QCOMPARE(m_conversation->messageRowForId(oldest + 599), 0);
     QCOMPARE(m_conversation->messageRowForId(999999), -1);

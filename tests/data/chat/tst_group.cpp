@@ -2,17 +2,17 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <limits>
 #include <memory>
 
 #include "chatfixture.h"
-#include "data/environment.h"
 #include "data/chat/groupparticipant.h"
 #include "data/chat/participantlistmodel.h"
 #include "data/chat/participantlistproxymodel.h"
+#include "data/environment.h"
 
 using data::Group;
 using data::GroupParticipant;

@@ -271,11 +271,11 @@ void TestMessageModels::scrollingLeavesMemoryFlat()
     // (Delegates themselves cost the engine memory of their own, so this
     // part asks the model directly.)
     engine.globalObject().setProperty(QStringLiteral("messagesModel"), engine.newQObject(model()));
-    QJSValue scroll = engine.evaluate(QStringLiteral(
-        "(function() { let length = 0;"
-        "  for (let row = 0; row < messagesModel.rowCount(); ++row)"
-        "    length += messagesModel.data(messagesModel.index(row, 0), 257).body.length;"
-        "  return length; })"));
+    QJSValue scroll = engine.evaluate(
+            QStringLiteral("(function() { let length = 0;"
+                           "  for (let row = 0; row < messagesModel.rowCount(); ++row)"
+                           "    length += messagesModel.data(messagesModel.index(row, 0), 257).body.length;"
+                           "  return length; })"));
     QVERIFY(scroll.isCallable());
     const auto readAll = [&] {
         const QJSValue length = scroll.call();

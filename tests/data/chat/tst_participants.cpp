@@ -1,17 +1,17 @@
 #include <QSignalSpy>
-#include <QSqlRecord>
 #include <QSqlField>
+#include <QSqlRecord>
 #include <QTest>
 
 #include <memory>
 
 #include "data/account.h"
-#include "data/contacts/clientstate.h"
-#include "data/environment.h"
-#include "data/contacts/guest.h"
 #include "data/chat/groupparticipant.h"
 #include "data/chat/participantlistmodel.h"
 #include "data/chat/participantlistproxymodel.h"
+#include "data/contacts/clientstate.h"
+#include "data/contacts/guest.h"
+#include "data/environment.h"
 #include "data/rosteruser.h"
 
 using data::GroupParticipant;
@@ -30,8 +30,8 @@ const QString Me = QStringLiteral("users/user-1");
 MediaStreamPtr stream(MediaStream::StreamTypeEnum type, const QString &participantName = QStringLiteral("p"),
                       const QString &displayName = QString())
 {
-    return MediaStream::createForPublisher({}, Group + QStringLiteral("/media"), QStringLiteral("pub"),
-                                           participantName, displayName, type, nullptr);
+    return MediaStream::createForPublisher({}, Group + QStringLiteral("/media"), QStringLiteral("pub"), participantName,
+                                           displayName, type, nullptr);
 }
 
 GroupParticipantPtr member(const QString &user, const QString &fullName = QString())
@@ -145,8 +145,8 @@ void TestParticipants::anonymousCallers()
     QVERIFY(!GroupParticipant::createAnonymous(stream(MediaStream::AsteriskAudio, Group + "/participants/user-2"),
                                                Group));
 
-    const GroupParticipantPtr numbered =
-        GroupParticipant::createAnonymous(stream(MediaStream::AsteriskAudio, unknown, QStringLiteral("+4930123")), Group);
+    const GroupParticipantPtr numbered = GroupParticipant::createAnonymous(
+            stream(MediaStream::AsteriskAudio, unknown, QStringLiteral("+4930123")), Group);
     QVERIFY(numbered);
     QVERIFY(numbered->isAnonymous());
     QVERIFY(numbered->mediaAudioAvailable());
@@ -299,8 +299,7 @@ void TestParticipants::singleAddsAndRemovals()
 
     // A guest member's client state too.
     const auto guest = data::Guest::createShared(QStringLiteral("guests/guest-2"));
-    model.addParticipant(
-        GroupParticipantPtr::create(guest, Group + QStringLiteral("/participants/guest-2"), Group));
+    model.addParticipant(GroupParticipantPtr::create(guest, Group + QStringLiteral("/participants/guest-2"), Group));
     changed.clear();
     guest->setClientState(data::ClientState::create());
     QCOMPARE(changed.count(), 1);

@@ -106,10 +106,10 @@ void TestQueuedFiles::clipboardPaste_data()
                                           << QStringList{"a.txt"} << QStringList();
     QTest::newRow("missing file") << QStringList{"missing.txt"} << false << "" << false << QStringList()
                                   << QStringList{"missing.txt"};
-    QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << false << "" << true
-                               << QStringList{"a.txt", "b.txt"} << QStringList();
-    QTest::newRow("image with blank text") << QStringList() << true << "  " << true << QStringList{"pasted.jpg"}
-                                           << QStringList();
+    QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << false << "" << true << QStringList{"a.txt", "b.txt"}
+                               << QStringList();
+    QTest::newRow("image with blank text")
+            << QStringList() << true << "  " << true << QStringList{"pasted.jpg"} << QStringList();
     QTest::newRow("image with text") << QStringList() << true << "hello" << false << QStringList() << QStringList();
     QTest::newRow("plain text") << QStringList() << false << "hello" << false << QStringList() << QStringList();
 }
@@ -159,8 +159,8 @@ void TestQueuedFiles::drop_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<QStringList>("queued");
     QTest::addColumn<QStringList>("unsendable");
-    QTest::newRow("existing and missing") << QList<QUrl>{QUrl(), QUrl()} << true << QStringList{"a.txt"}
-                                          << QStringList{"missing file.txt"};
+    QTest::newRow("existing and missing")
+            << QList<QUrl>{QUrl(), QUrl()} << true << QStringList{"a.txt"} << QStringList{"missing file.txt"};
     QTest::newRow("web address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/y%20z.txt"))} << false
                                  << QStringList() << QStringList{"y z.txt"};
     QTest::newRow("nothing") << QList<QUrl>() << false << QStringList() << QStringList();

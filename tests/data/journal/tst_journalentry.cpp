@@ -2,15 +2,15 @@
 // outside what their field holds count as absent instead of being cast.
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QSignalSpy>
 #include <QTest>
 
+#include "data/call/phonecallchain.h"
 #include "data/journal/journalannotation.h"
 #include "data/journal/journalentry.h"
 #include "data/label.h"
-#include "data/call/phonecallchain.h"
 
 using data::JournalAnnotation;
 using data::JournalEntry;
@@ -82,10 +82,11 @@ private slots:
         QFETCH(int, source);
         const QByteArray annotations =
                 R"({"notes":[{"author":"users/user-2","message":"m","eventId":"events/event-3","timestamp":)" + number
-                + R"(,"symbol":)" + number + R"(}],"transcriptionRecords":[{"author":"users/user-2","transcription":"t",)"
+                + R"(,"symbol":)" + number
+                + R"(}],"transcriptionRecords":[{"author":"users/user-2","transcription":"t",)"
                 + R"("transcriptionResult":)" + number + R"(,"timeStamp":)" + number + R"(,"type":)" + number + "}]}";
-        const QByteArray labels = R"({"Tag":{"n":"labels/label-1","val":"v","t":)" + number + R"(,"v":1,"s":)" + number
-                                  + "}}";
+        const QByteArray labels =
+                R"({"Tag":{"n":"labels/label-1","val":"v","t":)" + number + R"(,"v":1,"s":)" + number + "}}";
         QVERIFY(QJsonDocument::fromJson(annotations).isObject());
         QVERIFY(QJsonDocument::fromJson(labels).isObject());
         const auto entry = JournalEntry::fromRecord(
@@ -106,7 +107,6 @@ private slots:
         QCOMPARE(int(entry->labels()->labels().first()->source()), source);
     }
 
-
     void typeFollowsTheTableRowByRow_data()
     {
         QTest::addColumn<bool>("inbound");
@@ -118,31 +118,31 @@ private slots:
         QTest::addColumn<int>("type");
         using E = JournalEntry;
         QTest::newRow("in missed, completed elsewhere by details")
-            << true << int(E::ResultNoAnswer) << int(E::NoAnswerCompletedElsewhere) << 0 << 0 << false
-            << int(E::InboundElsewhere);
-        QTest::newRow("in missed, timeout, cce") << true << int(E::ResultNoAnswer) << int(E::NoAnswerTimeout) << 0
-                                                 << 0 << true << int(E::InboundElsewhere);
+                << true << int(E::ResultNoAnswer) << int(E::NoAnswerCompletedElsewhere) << 0 << 0 << false
+                << int(E::InboundElsewhere);
+        QTest::newRow("in missed, timeout, cce") << true << int(E::ResultNoAnswer) << int(E::NoAnswerTimeout) << 0 << 0
+                                                 << true << int(E::InboundElsewhere);
         QTest::newRow("in missed, picked up") << true << int(E::ResultNoAnswer) << int(E::PickupDetails) << 0 << 0
                                               << false << int(E::InboundPickedUp);
         QTest::newRow("in missed") << true << int(E::ResultNoAnswer) << 0 << 0 << 0 << false << int(E::InboundFailed);
-        QTest::newRow("in hangup, picked up") << true << int(E::ResultHangup) << int(E::PickupDetails) << 0 << 0
-                                              << true << int(E::InboundPickedUp);
-        QTest::newRow("in transferred by callee") << true << int(E::ResultTransfer)
-                                                  << int(E::TransferredByCalleeDetails) << 0 << 0 << true
-                                                  << int(E::InboundRedirected);
+        QTest::newRow("in hangup, picked up")
+                << true << int(E::ResultHangup) << int(E::PickupDetails) << 0 << 0 << true << int(E::InboundPickedUp);
+        QTest::newRow("in transferred by callee")
+                << true << int(E::ResultTransfer) << int(E::TransferredByCalleeDetails) << 0 << 0 << true
+                << int(E::InboundRedirected);
         QTest::newRow("in elsewhere") << true << int(E::ResultHangup) << 0 << 0 << 0 << true
                                       << int(E::InboundElsewhere);
         QTest::newRow("in") << true << int(E::ResultHangup) << 0 << 0 << 0 << false << int(E::Inbound);
         QTest::newRow("in blocked") << true << 4 << 0 << 0 << 0 << false << int(E::Inbound);
-        QTest::newRow("out missed whatever via") << false << int(E::ResultNoAnswer) << 0 << int(E::ViaTransfer) << 1
-                                                 << false << int(E::OutboundFailed);
+        QTest::newRow("out missed whatever via")
+                << false << int(E::ResultNoAnswer) << 0 << int(E::ViaTransfer) << 1 << false << int(E::OutboundFailed);
         QTest::newRow("out transfer by caller") << false << int(E::ResultHangup) << 0 << int(E::ViaTransfer)
                                                 << int(E::TransferredByCaller) << false << int(E::OutboundRedirected);
         QTest::newRow("out transfer by callee") << false << int(E::ResultHangup) << 0 << int(E::ViaTransfer)
                                                 << int(E::TransferredByCallee) << false << int(E::Outbound);
         QTest::newRow("out transfer by callee, result transfer")
-            << false << int(E::ResultTransfer) << 0 << int(E::ViaTransfer) << int(E::TransferredByCallee) << false
-            << int(E::OutboundRedirected);
+                << false << int(E::ResultTransfer) << 0 << int(E::ViaTransfer) << int(E::TransferredByCallee) << false
+                << int(E::OutboundRedirected);
         QTest::newRow("out") << false << int(E::ResultHangup) << 0 << 0 << 0 << true << int(E::Outbound);
     }
 
@@ -308,8 +308,8 @@ private slots:
 
         entry->setDisplayName("System call");
         const QString mail = entry->generateEmail("A & B");
-        QVERIFY(mail.startsWith(QStringLiteral(
-            "mailto:?subject=A%20%26%20B%20shared%20information%20about%20the%20call%20with%2012345&body=Name%3A%2012345%0D%0A")));
+        QVERIFY(mail.startsWith(QStringLiteral("mailto:?subject=A%20%26%20B%20shared%20information%20about%20the%"
+                                               "20call%20with%2012345&body=Name%3A%2012345%0D%0A")));
         QVERIFY(mail.contains(QStringLiteral("Topic%3A%20a%26b%3B%20VIP%3A%20%0D%0A%0D%0ANotes%3A%0D%0A")));
         QVERIFY(mail.contains(QStringLiteral("line1%0D%0Aline2%20%0D%0A%20%0D%0A%0D%0A")));
         QVERIFY(mail.endsWith(QStringLiteral("%0D%0A%20%0D%0A%0D%0A")));
@@ -317,8 +317,8 @@ private slots:
         QVERIFY(!mail.contains(QStringLiteral("%0D%0D")));
         entry->setVia(JournalEntry::ViaFax);
         entry->setDisplayName("Ann");
-        QVERIFY(entry->generateEmail().startsWith(
-            QStringLiteral("mailto:?subject=%20shared%20information%20about%20the%20fax%20with%20Ann&body=Name%3A%20Ann")));
+        QVERIFY(entry->generateEmail().startsWith(QStringLiteral(
+                "mailto:?subject=%20shared%20information%20about%20the%20fax%20with%20Ann&body=Name%3A%20Ann")));
 
         entry->setSource("queues/queue-1");
         entry->setTeamName("Sales");

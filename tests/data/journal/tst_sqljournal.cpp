@@ -10,10 +10,10 @@
 #include <QTimer>
 
 #include "data/account.h"
-#include "data/rosterlist.h"
-#include "data/teams/teamentry.h"
 #include "data/journal/journalfiltermodel.h"
 #include "data/journal/sqljournal.h"
+#include "data/rosterlist.h"
+#include "data/teams/teamentry.h"
 
 using data::ui::JournalFilterModel;
 using data::ui::SqlJournal;
@@ -36,8 +36,8 @@ QStringList teamIds(const JournalFilterModel &model)
     return ids;
 }
 
-const QStringList FlagKeys = {"showMissed",      "showAccepted",    "showIncoming",        "showOutgoing",
-                              "showInternal",    "showExternal",    "showVoicemails",      "showTransfered",
+const QStringList FlagKeys = {"showMissed",      "showAccepted",         "showIncoming",           "showOutgoing",
+                              "showInternal",    "showExternal",         "showVoicemails",         "showTransfered",
                               "showSystemCalls", "showWhatsAppMessages", "showCompletedElsewhere", "showFaxes"};
 
 } // namespace
@@ -163,8 +163,8 @@ private slots:
     {
         SqlJournal &journal = *m_journal;
         connect(&journal, &SqlJournal::saveToDb, this, [this](QJsonObject &obj) { m_saved.append(obj); });
-        m_account->roster()->initialize({team("queues/queue-1", "A"), team("queues/queue-2", "B"),
-                                         team("queues/queue-3", "Hidden", true)});
+        m_account->roster()->initialize(
+                {team("queues/queue-1", "A"), team("queues/queue-2", "B"), team("queues/queue-3", "Hidden", true)});
         QCOMPARE(teamIds(*journal.journalFilterModel()), QStringList({"queues/queue-1", "queues/queue-2"}));
 
         journal.updateTeamEntry("queues/queue-1", false);

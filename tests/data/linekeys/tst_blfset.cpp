@@ -50,18 +50,30 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("valid");
 
-        QTest::newRow("unset, empty") << KeyDefinition::Unset << "" << "" << true;
-        QTest::newRow("team, all teams") << KeyDefinition::QueueToggleKey << "Teams" << "" << true;
-        QTest::newRow("team, a queue") << KeyDefinition::QueueToggleKey << "Sales" << "queues/queue-12" << true;
-        QTest::newRow("team, a user") << KeyDefinition::QueueToggleKey << "Bob" << "users/user-3" << false;
-        QTest::newRow("team, prefix case") << KeyDefinition::QueueToggleKey << "Sales" << "Queues/queue-12" << false;
-        QTest::newRow("team, no label") << KeyDefinition::QueueToggleKey << "" << "queues/queue-12" << false;
-        QTest::newRow("menu, label only") << KeyDefinition::VesmorMenuKey << "Menu" << "" << true;
-        QTest::newRow("menu, no label") << KeyDefinition::VesmorMenuKey << "" << "x" << false;
-        QTest::newRow("blf, no value") << KeyDefinition::BlfKey << "Bob" << "" << false;
-        QTest::newRow("blf, complete") << KeyDefinition::BlfKey << "Bob" << "204" << true;
-        QTest::newRow("url, no label") << KeyDefinition::UrlKey << "" << "https://x" << false;
-        QTest::newRow("contact, complete") << KeyDefinition::ContactKey << "Bob" << "users/user-3" << true;
+        QTest::newRow("unset, empty") << KeyDefinition::Unset << ""
+                                      << "" << true;
+        QTest::newRow("team, all teams") << KeyDefinition::QueueToggleKey << "Teams"
+                                         << "" << true;
+        QTest::newRow("team, a queue") << KeyDefinition::QueueToggleKey << "Sales"
+                                       << "queues/queue-12" << true;
+        QTest::newRow("team, a user") << KeyDefinition::QueueToggleKey << "Bob"
+                                      << "users/user-3" << false;
+        QTest::newRow("team, prefix case") << KeyDefinition::QueueToggleKey << "Sales"
+                                           << "Queues/queue-12" << false;
+        QTest::newRow("team, no label") << KeyDefinition::QueueToggleKey << ""
+                                        << "queues/queue-12" << false;
+        QTest::newRow("menu, label only") << KeyDefinition::VesmorMenuKey << "Menu"
+                                          << "" << true;
+        QTest::newRow("menu, no label") << KeyDefinition::VesmorMenuKey << ""
+                                        << "x" << false;
+        QTest::newRow("blf, no value") << KeyDefinition::BlfKey << "Bob"
+                                       << "" << false;
+        QTest::newRow("blf, complete") << KeyDefinition::BlfKey << "Bob"
+                                       << "204" << true;
+        QTest::newRow("url, no label") << KeyDefinition::UrlKey << ""
+                                       << "https://x" << false;
+        QTest::newRow("contact, complete") << KeyDefinition::ContactKey << "Bob"
+                                           << "users/user-3" << true;
     }
 
     void validity()
@@ -86,14 +98,22 @@ private slots:
         QTest::addColumn<QString>("valueText");
         QTest::addColumn<QString>("placeholder");
 
-        QTest::newRow("unset") << 0 << 0 << false << false << "" << "This key is not configured";
-        QTest::newRow("blf") << 4 << 1 << true << true << "Number" << "Enter a valid extension";
-        QTest::newRow("menu") << 5 << 2 << true << false << "" << "";
-        QTest::newRow("url") << 6 << 3 << true << true << "Url" << "Enter a valid url";
-        QTest::newRow("contact") << 7 << 4 << true << true << "Contact" << "Choose a valid contact";
-        QTest::newRow("team") << 8 << 5 << true << true << "Team" << "Choose a valid queue";
-        QTest::newRow("unknown 3") << 3 << 0 << true << true << "" << "";
-        QTest::newRow("unknown 9") << 9 << 0 << true << true << "" << "";
+        QTest::newRow("unset") << 0 << 0 << false << false << ""
+                               << "This key is not configured";
+        QTest::newRow("blf") << 4 << 1 << true << true << "Number"
+                             << "Enter a valid extension";
+        QTest::newRow("menu") << 5 << 2 << true << false << ""
+                              << "";
+        QTest::newRow("url") << 6 << 3 << true << true << "Url"
+                             << "Enter a valid url";
+        QTest::newRow("contact") << 7 << 4 << true << true << "Contact"
+                                 << "Choose a valid contact";
+        QTest::newRow("team") << 8 << 5 << true << true << "Team"
+                              << "Choose a valid queue";
+        QTest::newRow("unknown 3") << 3 << 0 << true << true << ""
+                                   << "";
+        QTest::newRow("unknown 9") << 9 << 0 << true << true << ""
+                                   << "";
     }
 
     void derivedTexts()

@@ -10,9 +10,9 @@
 
 #include "data/account.h"
 #include "data/linekeys/extensionswitchlogentry.h"
+#include "data/linekeys/extensionswitchlogmodel.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "data/linekeys/extensionswitchlogmodel.h"
 
 namespace {
 
@@ -55,9 +55,12 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("who");
-        QTest::newRow("own") << "users/user-1" << "self";
-        QTest::newRow("colleague") << "users/user-7" << "Greta Hof";
-        QTest::newRow("unknown") << "schedules/schedule-3" << "Vesmor System - Scheduler";
+        QTest::newRow("own") << "users/user-1"
+                             << "self";
+        QTest::newRow("colleague") << "users/user-7"
+                                   << "Greta Hof";
+        QTest::newRow("unknown") << "schedules/schedule-3"
+                                 << "Vesmor System - Scheduler";
     }
 
     void whoSwitched()
@@ -65,7 +68,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, who);
         std::unique_ptr<data::ExtensionSwitchLogEntry> entry(
-            data::ExtensionSwitchLogEntry::fromRecord(row(source, 1700000000123), m_account.data()));
+                data::ExtensionSwitchLogEntry::fromRecord(row(source, 1700000000123), m_account.data()));
         QVERIFY(entry);
         QVERIFY(entry->contactPtr());
         if (who == QLatin1String("self"))
@@ -81,8 +84,8 @@ private slots:
 
     void updatedZeroIsTheStartOf1970()
     {
-        std::unique_ptr<data::ExtensionSwitchLogEntry> entry(
-            data::ExtensionSwitchLogEntry::fromRecord(row(QStringLiteral("users/user-7"), 0, false), m_account.data()));
+        std::unique_ptr<data::ExtensionSwitchLogEntry> entry(data::ExtensionSwitchLogEntry::fromRecord(
+                row(QStringLiteral("users/user-7"), 0, false), m_account.data()));
         QCOMPARE(entry->timestamp().timeSpec(), Qt::LocalTime);
         QCOMPARE(entry->timestamp().toUTC(), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
         QVERIFY(!entry->state());
@@ -98,12 +101,12 @@ private slots:
         QVERIFY(db.open());
         {
             QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral(
-                "CREATE TABLE extensionswitch(name TEXT, updated INTEGER, state INTEGER, source TEXT, target TEXT)")));
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE extensionswitch(name TEXT, updated INTEGER, state INTEGER, "
+                                              "source TEXT, target TEXT)")));
             for (int i = 0; i < 50; ++i)
                 QVERIFY(query.exec(QStringLiteral("INSERT INTO extensionswitch VALUES('log-%1', %1, 1, 'users/user-7', "
                                                   "'telephony/extensionswitch-4')")
-                                       .arg(i)));
+                                           .arg(i)));
         }
         {
             data::ui::ExtensionSwitchLogModel model(m_account.data());
@@ -127,7 +130,7 @@ private slots:
             }
             QCOMPARE(handedOut.at(0)->name(), handedOut.at(50)->name());
             QTRY_VERIFY_WITH_TIMEOUT((engine.collectGarbage(), std::all_of(handedOut.cbegin(), handedOut.cend(),
-                                                                          [](const auto &e) { return e.isNull(); })),
+                                                                           [](const auto &e) { return e.isNull(); })),
                                      20000);
         }
         db.close();

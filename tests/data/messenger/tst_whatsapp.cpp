@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "data/account.h"
+#include "data/messenger/whatsappentry.h"
+#include "data/messenger/whatsappjournal.h"
+#include "data/messenger/whatsapptemplate.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
-#include "data/messenger/whatsappjournal.h"
-#include "data/messenger/whatsappentry.h"
-#include "data/messenger/whatsapptemplate.h"
 
 using namespace data;
 
@@ -66,32 +66,43 @@ private slots:
         QTest::addColumn<QString>("preview");
         QTest::addColumn<QString>("localFile");
         const QString team = QStringLiteral("queues/queue-5/whatsapp");
-        QTest::newRow("inbound text") << QVariantMap{{"source", team}, {"target", "queues/queue-5"}, {"file", ""}}
-                                      << "" << false << false << "" << "";
+        QTest::newRow("inbound text") << QVariantMap{{"source", team}, {"target", "queues/queue-5"}, {"file", ""}} << ""
+                                      << false << false << ""
+                                      << "";
         QTest::newRow("file not json") << QVariantMap{{"source", team}, {"file", "{broken"}} << "" << false << false
-                                       << "" << "";
+                                       << ""
+                                       << "";
         QTest::newRow("file box") << QVariantMap{{"source", team},
-                                                 {"file", R"({"displayName":"a.pdf","preview":"","localFile":"/t/a.pdf"})"}}
-                                  << "" << false << true << "" << "/t/a.pdf";
-        QTest::newRow("picture") << QVariantMap{{"source", team}, {"file", R"({"displayName":"a.jpg","preview":"/9j/4A=="})"}}
-                                 << "" << false << false << "data:image/jpeg;base64,/9j/4A==" << "";
-        QTest::newRow("png picture")
-            << QVariantMap{{"source", team}, {"file", R"({"displayName":"a.png","preview":"iVBORw0KGgo="})"}} << ""
-            << false << false << "data:image/png;base64,iVBORw0KGgo=" << "";
+                                                 {"file",
+                                                  R"({"displayName":"a.pdf","preview":"","localFile":"/t/a.pdf"})"}}
+                                  << "" << false << true << ""
+                                  << "/t/a.pdf";
+        QTest::newRow("picture") << QVariantMap{{"source", team},
+                                                {"file", R"({"displayName":"a.jpg","preview":"/9j/4A=="})"}}
+                                 << "" << false << false << "data:image/jpeg;base64,/9j/4A=="
+                                 << "";
+        QTest::newRow("png picture") << QVariantMap{{"source", team},
+                                                    {"file", R"({"displayName":"a.png","preview":"iVBORw0KGgo="})"}}
+                                     << "" << false << false << "data:image/png;base64,iVBORw0KGgo="
+                                     << "";
         // Only JPEG and PNG bytes are shown: an SVG (or anything else) is not.
-        QTest::newRow("svg preview")
-            << QVariantMap{{"source", team}, {"file", R"({"displayName":"a.jpg","preview":"PHN2Zz4="})"}} << ""
-            << false << false << "" << "";
+        QTest::newRow("svg preview") << QVariantMap{{"source", team},
+                                                    {"file", R"({"displayName":"a.jpg","preview":"PHN2Zz4="})"}}
+                                     << "" << false << false << ""
+                                     << "";
         QTest::newRow("roster user") << QVariantMap{{"source", "users/user-2"}} << "users/user-2" << true << false << ""
                                      << "";
         QTest::newRow("own account") << QVariantMap{{"source", "users/user-1"}} << "users/user-1" << true << false << ""
                                      << "";
-        QTest::newRow("case of the path counts") << QVariantMap{{"source", "queues/queue-5/WhatsApp"}} << "" << true
-                                                 << false << "" << "";
-        QTest::newRow("error from the platform") << QVariantMap{{"source", team}, {"type", 3}} << "meta/system"
-                                                 << false << false << "" << "";
+        QTest::newRow("case of the path counts")
+                << QVariantMap{{"source", "queues/queue-5/WhatsApp"}} << "" << true << false << ""
+                << "";
+        QTest::newRow("error from the platform")
+                << QVariantMap{{"source", team}, {"type", 3}} << "meta/system" << false << false << ""
+                << "";
         QTest::newRow("error by a user") << QVariantMap{{"source", "users/user-2"}, {"type", 3}} << "users/user-2"
-                                         << true << false << "" << "";
+                                         << true << false << ""
+                                         << "";
     }
 
     // Sender, direction and file of a row: a roster user or the account
@@ -151,8 +162,8 @@ private slots:
                              << "Dear <b>Anna</b>, order <b>42</b>";
         QTest::newRow("twice") << "{{1}} and {{1}}" << QStringList({"x"}) << "<b>x</b> and <b>x</b>";
         QTest::newRow("key without marker") << "plain" << QStringList({"x"}) << "plain";
-        QTest::newRow("value with a later marker") << "{{1}} {{2}}" << QStringList({"{{2}}", "y"})
-                                                   << "<b><b>y</b></b> <b>y</b>";
+        QTest::newRow("value with a later marker")
+                << "{{1}} {{2}}" << QStringList({"{{2}}", "y"}) << "<b><b>y</b></b> <b>y</b>";
         QTest::newRow("markup in a value") << "{{1}}" << QStringList({"<img src=x>"}) << "<b>&lt;img src=x&gt;</b>";
     }
 
@@ -223,16 +234,16 @@ private slots:
             const qint64 yesterday = QDateTime::currentDateTime().addDays(-1).toSecsSinceEpoch();
             struct Probe : data::ui::WhatsappJournal
             {
-                using data::ui::WhatsappJournal::WhatsappJournal;
                 using data::ui::WhatsappJournal::createIndex;
+                using data::ui::WhatsappJournal::WhatsappJournal;
             };
             auto *model = new Probe(account.data());
             QSqlQuery query(db);
             QVERIFY(query.exec(QStringLiteral("SELECT 'events/event-1' AS name, 'users/user-2' AS source, %1 AS time, "
                                               "'hi' AS message UNION ALL SELECT 'events/event-2', 'x/whatsapp', %2, "
                                               "'ho'")
-                                   .arg(now)
-                                   .arg(yesterday)));
+                                       .arg(now)
+                                       .arg(yesterday)));
             model->setQuery(std::move(query));
             QCOMPARE(model->rowCount(), 2);
             QCOMPARE(model->roleNames().size(), 2);

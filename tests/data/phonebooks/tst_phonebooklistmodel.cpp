@@ -310,7 +310,8 @@ private slots:
         QCOMPARE(list->byName(QStringLiteral("VesmorPrivatePhonebook")), own);
         QCOMPARE(list->byName(QStringLiteral("vesmorPrivatePhonebook")), nullptr);
         QCOMPARE(list->data(list->index(0), data::PhonebookList::TitleRole).toString(), QStringLiteral("Company"));
-        QCOMPARE(list->data(list->index(1), data::PhonebookList::PhonebookRole).value<data::AbstractPhonebook *>(), own);
+        QCOMPARE(list->data(list->index(1), data::PhonebookList::PhonebookRole).value<data::AbstractPhonebook *>(),
+                 own);
         QCOMPARE(list->data(list->index(1), Qt::DisplayRole).value<data::AbstractPhonebook *>(), own);
 
         // A user who is not a phonebook manager reads the company book only,

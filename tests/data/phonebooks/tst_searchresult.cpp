@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "data/phonebookentry.h"
-#include "data/rosteruser.h"
 #include "data/phonebooks/searchresult.h"
+#include "data/rosteruser.h"
 
 using data::ui::search::SearchResult;
 using data::ui::search::SearchResultList;
@@ -86,8 +86,7 @@ private slots:
         SearchResultProxyModel proxy;
         QCOMPARE(proxy.sortType(), 1);
         proxy.setModel(&list);
-        QCOMPARE(shownNames(proxy),
-                 (QStringList{"newest", "months later", "tie 1", "tie 2", "old"}));
+        QCOMPARE(shownNames(proxy), (QStringList{"newest", "months later", "tie 1", "tie 2", "old"}));
 
         QSignalSpy sortChanged(&proxy, &SearchResultProxyModel::sortTypeChanged);
         proxy.setSortType(0);
@@ -107,8 +106,8 @@ private slots:
             return SearchResult::create(QVariant::fromValue(data::RosterItemQmlProxy(user)),
                                         SearchResult::ContactsResult, QDateTime::fromMSecsSinceEpoch(ms));
         };
-        list.appendResults({contact(visible, 3), contact(hidden, 2), result(SearchResult::PhonebookResult, 1,
-                                                                             QStringLiteral("phonebooks/phonebook-1"))});
+        list.appendResults({contact(visible, 3), contact(hidden, 2),
+                            result(SearchResult::PhonebookResult, 1, QStringLiteral("phonebooks/phonebook-1"))});
         SearchResultProxyModel proxy;
         proxy.setModel(&list);
         QCOMPARE(shownNames(proxy), (QStringList{"users/user-1", "phonebooks/phonebook-1"}));

@@ -23,8 +23,5 @@ public:
     QStringList names;
 
 public slots:
-    void record()
-    {
-        names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
-    }
+    void record() { names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
 };

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "data/account.h"
-#include "data/environment.h"
 #include "data/chat/group.h"
+#include "data/environment.h"
 #include "data/profiles/changefollowmeaction.h"
 #include "data/profiles/msteamsincalltrigger.h"
 #include "data/profiles/profile.h"
@@ -25,8 +25,7 @@ namespace {
 
 using Setup = std::function<void(AbstractProfileAction *)>;
 
-template<typename T>
-Setup with(std::function<void(T *)> f)
+template<typename T> Setup with(std::function<void(T *)> f)
 {
     return [f](AbstractProfileAction *a) { f(qobject_cast<T *>(a)); };
 }
@@ -81,34 +80,48 @@ private slots:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("follow-me") << 11 << "ChangeFollowMeAction" << "Change FollowMe" << "phone" << true
+        QTest::newRow("follow-me") << 11 << "ChangeFollowMeAction"
+                                   << "Change FollowMe"
+                                   << "phone" << true
                                    << "Ringing behavior for <b>all phones</b>:<br>- <b>internal</b> calls "
                                       "<b>immediately</b><br>- <b>external</b> calls <b>immediately</b><br>- "
                                       "<b>queue</b> calls <b>immediately</b>";
-        QTest::newRow("gsm") << 12 << "SetGsmModeAction" << "Set GSM Mode" << "smartphone" << true
-                             << "Set GSM mode <b>on</b>";
-        QTest::newRow("login") << 13 << "QueueLoginAction" << "Team Login" << "login" << true
-                               << "Login <b>all</b> teams";
-        QTest::newRow("logout") << 14 << "QueueLogoutAction" << "Team Logout" << "logout" << true
-                                << "Logout <b>all</b> teams";
-        QTest::newRow("pause") << 15 << "QueuePauseAction" << "Team Pause" << "pause" << true
-                               << "Pause <b>all</b> teams";
-        QTest::newRow("unpause") << 16 << "QueueUnpauseAction" << "Team Unpause" << "play_arrow" << true
-                                 << "Unpause <b>all</b> teams";
-        QTest::newRow("location") << 17 << "SetLocationAction" << "Set Location" << "room" << false
-                                  << "Switch to location <b></b>";
-        QTest::newRow("no location") << 18 << "UnsetLocationAction" << "Unset Location" << "location_off" << true
-                                     << "Logout from <b>current</b> location";
-        QTest::newRow("redirect") << 19 << "SetRedirectNumberAction" << "Set redirect number" << "phone_forwarded"
-                                  << false << "Set redirection to <b></b>";
-        QTest::newRow("no redirect") << 20 << "UnsetRedirectAction" << "Unset redirection" << "phone_forwarded"
-                                     << true << "Unset <b>current</b> redirection";
-        QTest::newRow("mute") << 21 << "MuteGroupAction" << "Group mute" << "group_off" << true
-                              << "Mute <b>all</b> groups";
-        QTest::newRow("unmute") << 22 << "UnmuteGroupAction" << "Group unmute" << "interpreter_mode" << true
-                                << "Unmute <b>all</b> groups";
-        QTest::newRow("outbound") << 23 << "SetOutboundRuleAction" << "Set Outbound Route" << "outbound" << false
-                                  << "Set <b>Outbound Route</b>";
+        QTest::newRow("gsm") << 12 << "SetGsmModeAction"
+                             << "Set GSM Mode"
+                             << "smartphone" << true << "Set GSM mode <b>on</b>";
+        QTest::newRow("login") << 13 << "QueueLoginAction"
+                               << "Team Login"
+                               << "login" << true << "Login <b>all</b> teams";
+        QTest::newRow("logout") << 14 << "QueueLogoutAction"
+                                << "Team Logout"
+                                << "logout" << true << "Logout <b>all</b> teams";
+        QTest::newRow("pause") << 15 << "QueuePauseAction"
+                               << "Team Pause"
+                               << "pause" << true << "Pause <b>all</b> teams";
+        QTest::newRow("unpause") << 16 << "QueueUnpauseAction"
+                                 << "Team Unpause"
+                                 << "play_arrow" << true << "Unpause <b>all</b> teams";
+        QTest::newRow("location") << 17 << "SetLocationAction"
+                                  << "Set Location"
+                                  << "room" << false << "Switch to location <b></b>";
+        QTest::newRow("no location") << 18 << "UnsetLocationAction"
+                                     << "Unset Location"
+                                     << "location_off" << true << "Logout from <b>current</b> location";
+        QTest::newRow("redirect") << 19 << "SetRedirectNumberAction"
+                                  << "Set redirect number"
+                                  << "phone_forwarded" << false << "Set redirection to <b></b>";
+        QTest::newRow("no redirect") << 20 << "UnsetRedirectAction"
+                                     << "Unset redirection"
+                                     << "phone_forwarded" << true << "Unset <b>current</b> redirection";
+        QTest::newRow("mute") << 21 << "MuteGroupAction"
+                              << "Group mute"
+                              << "group_off" << true << "Mute <b>all</b> groups";
+        QTest::newRow("unmute") << 22 << "UnmuteGroupAction"
+                                << "Group unmute"
+                                << "interpreter_mode" << true << "Unmute <b>all</b> groups";
+        QTest::newRow("outbound") << 23 << "SetOutboundRuleAction"
+                                  << "Set Outbound Route"
+                                  << "outbound" << false << "Set <b>Outbound Route</b>";
     }
 
     void newActionsOfEveryKind()
@@ -192,54 +205,50 @@ private slots:
         QTest::newRow("gsm off") << 12 << with<SetGsmModeAction>([](SetGsmModeAction *a) { a->setEnabled(false); })
                                  << "Set GSM mode <b>off</b>" << true;
         QTest::newRow("login team named in markup")
-                << 13 << with<QueueLoginAction>([](QueueLoginAction *a) { a->setName(QStringLiteral("queues/queue-7")); })
+                << 13
+                << with<QueueLoginAction>([](QueueLoginAction *a) { a->setName(QStringLiteral("queues/queue-7")); })
                 << "Login team <b>&lt;b&gt;x&lt;/b&gt;</b>" << true;
-        QTest::newRow("logout unknown team")
-                << 14
-                << with<QueueLogoutAction>([](QueueLogoutAction *a) { a->setName(QStringLiteral("queues/queue-8")); })
-                << "Logout team <b>Unknown</b>" << true;
-        QTest::newRow("pause team and reason")
-                << 15 << with<QueuePauseAction>([](QueuePauseAction *a) {
-                       a->setName(QStringLiteral("queues/queue-7"));
-                       a->setReason(QStringLiteral("Lunch <3 %1"));
-                   })
-                << "Pause team <b>&lt;b&gt;x&lt;/b&gt;</b> with reason <b>Lunch &lt;3 %1</b>" << true;
+        QTest::newRow("logout unknown team") << 14 << with<QueueLogoutAction>([](QueueLogoutAction *a) {
+            a->setName(QStringLiteral("queues/queue-8"));
+        }) << "Logout team <b>Unknown</b>" << true;
+        QTest::newRow("pause team and reason") << 15 << with<QueuePauseAction>([](QueuePauseAction *a) {
+            a->setName(QStringLiteral("queues/queue-7"));
+            a->setReason(QStringLiteral("Lunch <3 %1"));
+        }) << "Pause team <b>&lt;b&gt;x&lt;/b&gt;</b> with reason <b>Lunch &lt;3 %1</b>"
+                                               << true;
         QTest::newRow("pause reason only")
                 << 15 << with<QueuePauseAction>([](QueuePauseAction *a) { a->setReason(QStringLiteral("Break")); })
                 << "Pause <b>all</b> teams with reason <b>Break</b>" << true;
-        QTest::newRow("pause unknown team")
-                << 15 << with<QueuePauseAction>([](QueuePauseAction *a) { a->setName(QStringLiteral("queues/queue-1")); })
-                << "Pause team <b>Unknown</b>" << true;
-        QTest::newRow("unpause team")
-                << 16
-                << with<QueueUnpauseAction>([](QueueUnpauseAction *a) { a->setName(QStringLiteral("queues/queue-7")); })
-                << "Unpause team <b>&lt;b&gt;x&lt;/b&gt;</b>" << true;
+        QTest::newRow("pause unknown team") << 15 << with<QueuePauseAction>([](QueuePauseAction *a) {
+            a->setName(QStringLiteral("queues/queue-1"));
+        }) << "Pause team <b>Unknown</b>" << true;
+        QTest::newRow("unpause team") << 16 << with<QueueUnpauseAction>([](QueueUnpauseAction *a) {
+            a->setName(QStringLiteral("queues/queue-7"));
+        }) << "Unpause team <b>&lt;b&gt;x&lt;/b&gt;</b>"
+                                      << true;
         QTest::newRow("location escaped")
                 << 17
                 << with<SetLocationAction>([](SetLocationAction *a) { a->setLocation(QStringLiteral("R&D <1>")); })
                 << "Switch to location <b>R&amp;D &lt;1&gt;</b>" << true;
-        QTest::newRow("redirect target")
-                << 19 << with<SetRedirectNumberAction>([](SetRedirectNumberAction *a) {
-                       a->setTarget(QStringLiteral("0<script>"));
-                   })
-                << "Set redirection to <b>0&lt;script&gt;</b>" << true;
-        QTest::newRow("mute group")
-                << 21 << with<MuteGroupAction>([](MuteGroupAction *a) { a->setName(QStringLiteral("groups/group-3")); })
-                << "Mute group <b>Sales &amp; Co</b>" << true;
-        QTest::newRow("unmute unknown group")
-                << 22
-                << with<UnmuteGroupAction>([](UnmuteGroupAction *a) { a->setName(QStringLiteral("groups/group-4")); })
-                << "Unmute group <b>Unknown</b>" << true;
-        QTest::newRow("outbound name without text")
-                << 23
-                << with<SetOutboundRuleAction>([](SetOutboundRuleAction *a) { a->setName(QStringLiteral("trunks/t-1")); })
-                << "Set <b>Outbound Route</b>" << true;
-        QTest::newRow("outbound with text")
-                << 23 << with<SetOutboundRuleAction>([](SetOutboundRuleAction *a) {
-                       a->setName(QStringLiteral("trunks/t-1"));
-                       a->setDisplayText(QStringLiteral("Trunk <1>"));
-                   })
-                << "Switch to Outbound Route <b>Trunk &lt;1&gt;</b>" << true;
+        QTest::newRow("redirect target") << 19 << with<SetRedirectNumberAction>([](SetRedirectNumberAction *a) {
+            a->setTarget(QStringLiteral("0<script>"));
+        }) << "Set redirection to <b>0&lt;script&gt;</b>"
+                                         << true;
+        QTest::newRow("mute group") << 21 << with<MuteGroupAction>([](MuteGroupAction *a) {
+            a->setName(QStringLiteral("groups/group-3"));
+        }) << "Mute group <b>Sales &amp; Co</b>"
+                                    << true;
+        QTest::newRow("unmute unknown group") << 22 << with<UnmuteGroupAction>([](UnmuteGroupAction *a) {
+            a->setName(QStringLiteral("groups/group-4"));
+        }) << "Unmute group <b>Unknown</b>" << true;
+        QTest::newRow("outbound name without text") << 23 << with<SetOutboundRuleAction>([](SetOutboundRuleAction *a) {
+            a->setName(QStringLiteral("trunks/t-1"));
+        }) << "Set <b>Outbound Route</b>" << true;
+        QTest::newRow("outbound with text") << 23 << with<SetOutboundRuleAction>([](SetOutboundRuleAction *a) {
+            a->setName(QStringLiteral("trunks/t-1"));
+            a->setDisplayText(QStringLiteral("Trunk <1>"));
+        }) << "Switch to Outbound Route <b>Trunk &lt;1&gt;</b>"
+                                            << true;
     }
 
     void summariesOfFilledActions()
@@ -267,39 +276,37 @@ private slots:
                                 << list("profileActionChanged activeChanged");
         QTest::newRow("list flag") << 18 << Setup([](AbstractProfileAction *a) { a->setActivateAction(true); })
                                    << list("activateActionChanged");
-        QTest::newRow("family on a named device")
-                << 11 << with<ChangeFollowMeAction>([](ChangeFollowMeAction *a) {
-                       a->setDeviceName(QStringLiteral("devices/device-1"));
-                   })
-                << list("deviceNameChanged isValidChanged");
+        QTest::newRow("family on a named device") << 11 << with<ChangeFollowMeAction>([](ChangeFollowMeAction *a) {
+            a->setDeviceName(QStringLiteral("devices/device-1"));
+        }) << list("deviceNameChanged isValidChanged");
         QTest::newRow("delay") << 11 << with<ChangeFollowMeAction>([](ChangeFollowMeAction *a) { a->setDelayQueue(5); })
                                << list("delayQueueChanged profileActionChanged");
-        QTest::newRow("device caption")
-                << 11 << with<ChangeFollowMeAction>([](ChangeFollowMeAction *a) {
-                       a->setDeviceDisplayName(QStringLiteral("Desk"));
-                   })
-                << list("deviceDisplayNameChanged");
+        QTest::newRow("device caption") << 11 << with<ChangeFollowMeAction>([](ChangeFollowMeAction *a) {
+            a->setDeviceDisplayName(QStringLiteral("Desk"));
+        }) << list("deviceDisplayNameChanged");
         QTest::newRow("gsm") << 12 << with<SetGsmModeAction>([](SetGsmModeAction *a) { a->setEnabled(false); })
                              << list("profileActionChanged enabledChanged");
-        QTest::newRow("team") << 13 << with<QueueLoginAction>([](QueueLoginAction *a) { a->setName(QStringLiteral("q")); })
+        QTest::newRow("team") << 13
+                              << with<QueueLoginAction>([](QueueLoginAction *a) { a->setName(QStringLiteral("q")); })
                               << list("profileActionChanged nameChanged");
-        QTest::newRow("reason") << 15 << with<QueuePauseAction>([](QueuePauseAction *a) { a->setReason(QStringLiteral("r")); })
-                                << list("profileActionChanged reasonChanged");
-        QTest::newRow("location")
-                << 17 << with<SetLocationAction>([](SetLocationAction *a) { a->setLocation(QStringLiteral("l")); })
-                << list("profileActionChanged locationChanged isValidChanged");
-        QTest::newRow("target")
-                << 19 << with<SetRedirectNumberAction>([](SetRedirectNumberAction *a) { a->setTarget(QStringLiteral("1")); })
-                << list("targetChanged isValidChanged profileActionChanged");
-        QTest::newRow("group") << 21 << with<MuteGroupAction>([](MuteGroupAction *a) { a->setName(QStringLiteral("g")); })
+        QTest::newRow("reason") << 15 << with<QueuePauseAction>([](QueuePauseAction *a) {
+            a->setReason(QStringLiteral("r"));
+        }) << list("profileActionChanged reasonChanged");
+        QTest::newRow("location") << 17 << with<SetLocationAction>([](SetLocationAction *a) {
+            a->setLocation(QStringLiteral("l"));
+        }) << list("profileActionChanged locationChanged isValidChanged");
+        QTest::newRow("target") << 19 << with<SetRedirectNumberAction>([](SetRedirectNumberAction *a) {
+            a->setTarget(QStringLiteral("1"));
+        }) << list("targetChanged isValidChanged profileActionChanged");
+        QTest::newRow("group") << 21
+                               << with<MuteGroupAction>([](MuteGroupAction *a) { a->setName(QStringLiteral("g")); })
                                << list("profileActionChanged nameChanged");
-        QTest::newRow("rule")
-                << 23 << with<SetOutboundRuleAction>([](SetOutboundRuleAction *a) { a->setName(QStringLiteral("r")); })
-                << list("isValidChanged profileActionChanged nameChanged");
-        QTest::newRow("rule text")
-                << 23
-                << with<SetOutboundRuleAction>([](SetOutboundRuleAction *a) { a->setDisplayText(QStringLiteral("r")); })
-                << list("displayTextChanged profileActionChanged");
+        QTest::newRow("rule") << 23 << with<SetOutboundRuleAction>([](SetOutboundRuleAction *a) {
+            a->setName(QStringLiteral("r"));
+        }) << list("isValidChanged profileActionChanged nameChanged");
+        QTest::newRow("rule text") << 23 << with<SetOutboundRuleAction>([](SetOutboundRuleAction *a) {
+            a->setDisplayText(QStringLiteral("r"));
+        }) << list("displayTextChanged profileActionChanged");
     }
 
     void setterSignals()
@@ -324,15 +331,15 @@ private slots:
         action.setDeviceName(QStringLiteral("devices/device-4"));
         QCOMPARE(action.deviceFamily(), 0);
         QCOMPARE(action.deviceName(), QStringLiteral("devices/device-4"));
-        QCOMPARE(log.names, QStringList({"deviceFamilyChanged", "profileActionChanged", "deviceNameChanged",
-                                         "isValidChanged"}));
+        QCOMPARE(log.names,
+                 QStringList({"deviceFamilyChanged", "profileActionChanged", "deviceNameChanged", "isValidChanged"}));
 
         log.names.clear();
         action.setDeviceFamily(2);
         QCOMPARE(action.deviceName(), QString());
         QCOMPARE(action.deviceFamily(), 2);
-        QCOMPARE(log.names, QStringList({"deviceNameChanged", "isValidChanged", "deviceFamilyChanged",
-                                         "profileActionChanged"}));
+        QCOMPARE(log.names,
+                 QStringList({"deviceNameChanged", "isValidChanged", "deviceFamilyChanged", "profileActionChanged"}));
 
         std::unique_ptr<AbstractProfileAction> copy(action.clone(m_account.data()));
         auto *clone = qobject_cast<ChangeFollowMeAction *>(copy.get());
@@ -452,14 +459,22 @@ private slots:
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<bool>("allDays");
-        QTest::newRow("none") << "" << "No days configured yet" << false;
-        QTest::newRow("work week") << "12345" << "Monday to Friday" << false;
-        QTest::newRow("six days") << "123456" << "Mon. Tue. Wed. Thu. Fri. Sat." << false;
-        QTest::newRow("all") << "1234567" << "Monday to Sunday" << true;
-        QTest::newRow("sunday") << "7" << "Sun." << false;
-        QTest::newRow("weekend") << "67" << "Sat. Sun." << false;
-        QTest::newRow("mon wed sat") << "136" << "Mon. Wed. Sat." << false;
-        QTest::newRow("work week and sunday") << "123457" << "Mon. Tue. Wed. Thu. Fri. Sun." << false;
+        QTest::newRow("none") << ""
+                              << "No days configured yet" << false;
+        QTest::newRow("work week") << "12345"
+                                   << "Monday to Friday" << false;
+        QTest::newRow("six days") << "123456"
+                                  << "Mon. Tue. Wed. Thu. Fri. Sat." << false;
+        QTest::newRow("all") << "1234567"
+                             << "Monday to Sunday" << true;
+        QTest::newRow("sunday") << "7"
+                                << "Sun." << false;
+        QTest::newRow("weekend") << "67"
+                                 << "Sat. Sun." << false;
+        QTest::newRow("mon wed sat") << "136"
+                                     << "Mon. Wed. Sat." << false;
+        QTest::newRow("work week and sunday") << "123457"
+                                              << "Mon. Tue. Wed. Thu. Fri. Sun." << false;
     }
 
     void timeTriggerDaySummaries()
@@ -669,7 +684,8 @@ private slots:
         QSignalSpy changed(&list, &ProfilesList::listChanged);
         list.clear();
         QCOMPARE(changed.count(), 0);
-        list.setProfiles({listed(QStringLiteral("p"), QStringLiteral("one")), listed(QStringLiteral("p"), QStringLiteral("two"))});
+        list.setProfiles({listed(QStringLiteral("p"), QStringLiteral("one")),
+                          listed(QStringLiteral("p"), QStringLiteral("two"))});
         QCOMPARE(changed.count(), 1);
         list.removeProfile(QStringLiteral("q"));
         QCOMPARE(changed.count(), 1);

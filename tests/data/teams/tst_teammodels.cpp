@@ -5,13 +5,13 @@
 #include <QtTest>
 
 #include "cmd/queue/queuememberstate.h"
+#include "data/rosteruser.h"
 #include "data/teams/teamcallwaiting.h"
+#include "data/teams/teamentry.h"
 #include "data/teams/teammembers.h"
+#include "data/teams/teampresence.h"
 #include "data/teams/teamwaitingcalls.h"
 #include "data/teams/teamwaitingcallsproxymodel.h"
-#include "data/rosteruser.h"
-#include "data/teams/teamentry.h"
-#include "data/teams/teampresence.h"
 #include "team.pb.h"
 
 using data::TeamPresence;
@@ -141,10 +141,13 @@ private slots:
         QTest::addColumn<bool>("dynamic");
         QTest::addColumn<QString>("reason");
         // Starting from a paused dynamic agent with the reason Lunch.
-        QTest::newRow("no queue: no member, rest kept") << "" << "alice" << int(TeamPresence::AgentNotMember) << true
-                                                       << "Lunch";
-        QTest::newRow("no agent: state kept") << "Support" << "" << int(TeamPresence::AgentPaused) << false << "";
-        QTest::newRow("logged in") << "Support" << "alice" << int(TeamPresence::AgentAvailable) << false << "";
+        QTest::newRow("no queue: no member, rest kept")
+                << ""
+                << "alice" << int(TeamPresence::AgentNotMember) << true << "Lunch";
+        QTest::newRow("no agent: state kept") << "Support"
+                                              << "" << int(TeamPresence::AgentPaused) << false << "";
+        QTest::newRow("logged in") << "Support"
+                                   << "alice" << int(TeamPresence::AgentAvailable) << false << "";
     }
     void presenceFromRecord()
     {
@@ -185,8 +188,7 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
         QCOMPARE(members.index(0).data(TeamMembers::MemberStateRole).toInt(), int(TeamPresence::AgentPaused));
-        QCOMPARE(members.getTeamMemberByName(bert->name())->memberPresence()->agentState(),
-                 TeamPresence::AgentOffline);
+        QCOMPARE(members.getTeamMemberByName(bert->name())->memberPresence()->agentState(), TeamPresence::AgentOffline);
     }
 
     void removeMissingMembers_data()
@@ -325,8 +327,8 @@ private slots:
         QTest::newRow("same calls") << QList<qint64>{1, 2} << QList<qint64>{2, 1} << QList<qint64>{};
         QTest::newRow("one new, one gone") << QList<qint64>{2, 3} << QList<qint64>{3, 2} << QList<qint64>{3};
         QTest::newRow("all gone") << QList<qint64>{} << QList<qint64>{} << QList<qint64>{};
-        QTest::newRow("two new in order") << QList<qint64>{1, 2, 4, 5} << QList<qint64>{5, 4, 2, 1}
-                                          << QList<qint64>{4, 5};
+        QTest::newRow("two new in order")
+                << QList<qint64>{1, 2, 4, 5} << QList<qint64>{5, 4, 2, 1} << QList<qint64>{4, 5};
         QTest::newRow("wider than 32 bits") << QList<qint64>{1, 2, 0x100000001LL} << QList<qint64>{0x100000001LL, 2, 1}
                                             << QList<qint64>{0x100000001LL};
     }
@@ -383,10 +385,22 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("named") << "Anna" << "0301" << "Anna" << "Anna";
-        QTest::newRow("no name") << "" << "0301" << "0301" << "Unknown";
-        QTest::newRow("name is the number") << "0301" << "0301" << "0301" << "Unknown";
-        QTest::newRow("nothing") << "" << "" << "" << "Unknown";
+        QTest::newRow("named") << "Anna"
+                               << "0301"
+                               << "Anna"
+                               << "Anna";
+        QTest::newRow("no name") << ""
+                                 << "0301"
+                                 << "0301"
+                                 << "Unknown";
+        QTest::newRow("name is the number") << "0301"
+                                            << "0301"
+                                            << "0301"
+                                            << "Unknown";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << "Unknown";
     }
     void caption()
     {
@@ -415,7 +429,10 @@ private slots:
         QList<int> order;
         auto *proxy = team->waitingCallsProxyModel();
         for (int row = 0; row < proxy->rowCount(); ++row)
-            order << proxy->index(row, 0).data(TeamWaitingCalls::WaitingCallRole).value<TeamCallWaiting *>()->phonecall();
+            order << proxy->index(row, 0)
+                             .data(TeamWaitingCalls::WaitingCallRole)
+                             .value<TeamCallWaiting *>()
+                             ->phonecall();
         QCOMPARE(order, (QList<int>{2, 4, 3, 1}));
     }
 

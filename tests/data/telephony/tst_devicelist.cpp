@@ -65,10 +65,30 @@ private slots:
         QTest::addColumn<QString>("newPass");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("pass");
-        QTest::newRow("empty refresh keeps them") << "u" << "p" << "" << "" << "u" << "p";
-        QTest::newRow("other credentials keep them") << "u" << "p" << "v" << "q" << "u" << "p";
-        QTest::newRow("none before takes the new") << "" << "" << "v" << "q" << "v" << "q";
-        QTest::newRow("half before takes the new") << "u" << "" << "v" << "q" << "v" << "q";
+        QTest::newRow("empty refresh keeps them") << "u"
+                                                  << "p"
+                                                  << ""
+                                                  << ""
+                                                  << "u"
+                                                  << "p";
+        QTest::newRow("other credentials keep them") << "u"
+                                                     << "p"
+                                                     << "v"
+                                                     << "q"
+                                                     << "u"
+                                                     << "p";
+        QTest::newRow("none before takes the new") << ""
+                                                   << ""
+                                                   << "v"
+                                                   << "q"
+                                                   << "v"
+                                                   << "q";
+        QTest::newRow("half before takes the new") << "u"
+                                                   << ""
+                                                   << "v"
+                                                   << "q"
+                                                   << "v"
+                                                   << "q";
     }
 
     void credentialsSurviveRefreshes()
@@ -201,7 +221,10 @@ private slots:
             QStringList result;
             const DeviceListModel *model = devices.deviceListModel();
             for (int row = 0; row < model->rowCount(); ++row)
-                result << model->data(model->index(row), DeviceListModel::DeviceRole).value<DeviceQmlProxy>().item()->name();
+                result << model->data(model->index(row), DeviceListModel::DeviceRole)
+                                  .value<DeviceQmlProxy>()
+                                  .item()
+                                  ->name();
             return result;
         };
 
@@ -246,16 +269,17 @@ private slots:
         QSignalSpy dials(&device, &Device::doDial);
         // Each form of the call is logged once, with the device and number.
         for (const char *number : {"201", "202", "203"}) {
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(R"(^dial executed for device .*"desk" to number "%1"$)")
-                                                                        .arg(QLatin1String(number))));
+            QTest::ignoreMessage(
+                    QtDebugMsg,
+                    QRegularExpression(QStringLiteral(R"(^dial executed for device .*"desk" to number "%1"$)")
+                                               .arg(QLatin1String(number))));
         }
         const PhonebookEntryQmlProxy participant(PhonebookEntry::createShared(QStringLiteral("Ann")));
         QVERIFY(QMetaObject::invokeMethod(&device, "doDial", Q_ARG(QString, QStringLiteral("201"))));
         QVERIFY(QMetaObject::invokeMethod(&device, "doDial", Q_ARG(QString, QStringLiteral("202")),
                                           Q_ARG(QString, QStringLiteral("0"))));
         QVERIFY(QMetaObject::invokeMethod(&device, "doDial", Q_ARG(QString, QStringLiteral("203")),
-                                          Q_ARG(QString, QString()),
-                                          Q_ARG(data::PhonebookEntryQmlProxy, participant)));
+                                          Q_ARG(QString, QString()), Q_ARG(data::PhonebookEntryQmlProxy, participant)));
         QCOMPARE(dials.count(), 3);
         QCOMPARE(dials.at(0).at(0).toString(), QStringLiteral("201"));
         QVERIFY(!dials.at(0).at(2).value<PhonebookEntryQmlProxy>().item());

@@ -77,7 +77,8 @@ private slots:
                 << QList<LegacyLocationList>{list({})} << "" << false << "" << 0;
         QTest::newRow("static only") << QList<LegacyLocationList>{list({office})} << "Office" << false << "" << 0;
         QTest::newRow("first static and first dynamic win")
-                << QList<LegacyLocationList>{list({home, office, otherStatic, away})} << "Office" << true << "Home" << 1;
+                << QList<LegacyLocationList>{list({home, office, otherStatic, away})} << "Office" << true << "Home"
+                << 1;
         QTest::newRow("leaving empties the dynamic location")
                 << QList<LegacyLocationList>{list({office, home}), list({office})} << "Office" << true << "" << 0;
         QTest::newRow("returning fills it again")
@@ -123,23 +124,32 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("found");
-        QTest::newRow("name") << "desk" << "desk";
-        QTest::newRow("id") << "7" << "desk";
-        QTest::newRow("a name that is another device's id") << "12" << "12";
-        QTest::newRow("negative id") << "-3" << "old";
-        QTest::newRow("id with a leading zero") << "07" << "";
-        QTest::newRow("id with a sign") << "+7" << "";
-        QTest::newRow("id with spaces") << " 7" << "";
-        QTest::newRow("unknown") << "99" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("name") << "desk"
+                              << "desk";
+        QTest::newRow("id") << "7"
+                            << "desk";
+        QTest::newRow("a name that is another device's id") << "12"
+                                                            << "12";
+        QTest::newRow("negative id") << "-3"
+                                     << "old";
+        QTest::newRow("id with a leading zero") << "07"
+                                                << "";
+        QTest::newRow("id with a sign") << "+7"
+                                        << "";
+        QTest::newRow("id with spaces") << " 7"
+                                        << "";
+        QTest::newRow("unknown") << "99"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void findDeviceByNameOrIdText()
     {
         QFETCH(QString, key);
         QFETCH(QString, found);
-        const StaticLocationPtr office =
-                StaticLocation::create(location(true, "Office", 1, {entry(7, "desk"), entry(12, "12"), entry(-3, "old")}));
+        const StaticLocationPtr office = StaticLocation::create(
+                location(true, "Office", 1, {entry(7, "desk"), entry(12, "12"), entry(-3, "old")}));
         const DevicePtr device = office->findDevice(key);
         QCOMPARE(device ? device->name() : QString(), found);
     }
@@ -215,9 +225,9 @@ private slots:
     {
         QFETCH(QString, filter);
         LocationList locations;
-        locations.setAllLocations(list({location(false, "über", 5), location(false, "Paris", 1),
-                                        location(false, "LINZ", 2), location(true, "Berlin", 3),
-                                        location(false, "ÜBERLINGEN", 6), location(false, "alpha", 4)}));
+        locations.setAllLocations(
+                list({location(false, "über", 5), location(false, "Paris", 1), location(false, "LINZ", 2),
+                      location(true, "Berlin", 3), location(false, "ÜBERLINGEN", 6), location(false, "alpha", 4)}));
         LocationListProxyModel *proxy = locations.allLocationsProxyModel();
         QSignalSpy filterChanged(proxy, &LocationListProxyModel::filterChanged);
         proxy->setFilter(filter);
@@ -252,12 +262,10 @@ private slots:
         QTest::addColumn<QList<int>>("deviceCounts");
         const Location office = location(true, "Office", 1, {entry(1, "desk"), entry(2, "soft")});
         const Location home = location(false, "Home", 2, {entry(3, "homedesk")});
-        QTest::newRow("never in a dynamic location")
-                << QList<LegacyLocationList>{list({office})} << QStringList{"Office"} << QList<bool>{true}
-                << QList<int>{2};
+        QTest::newRow("never in a dynamic location") << QList<LegacyLocationList>{list({office})}
+                                                     << QStringList{"Office"} << QList<bool>{true} << QList<int>{2};
         QTest::newRow("dynamic first") << QList<LegacyLocationList>{list({office, home})}
-                                       << QStringList{"Home", "Office"} << QList<bool>{false, true}
-                                       << QList<int>{1, 2};
+                                       << QStringList{"Home", "Office"} << QList<bool>{false, true} << QList<int>{1, 2};
         QTest::newRow("a left dynamic location is an empty record")
                 << QList<LegacyLocationList>{list({office, home}), list({office})} << QStringList{"", "Office"}
                 << QList<bool>{false, true} << QList<int>{0, 2};

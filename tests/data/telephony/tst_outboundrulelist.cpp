@@ -39,7 +39,7 @@ QStringList namesOf(const QAbstractItemModel &model)
 bool isEmptyWrapper(const QVariant &value)
 {
     return value.metaType() == QMetaType::fromType<data::OutboundRuleQmlProxy>()
-        && !value.value<data::OutboundRuleQmlProxy>().item();
+           && !value.value<data::OutboundRuleQmlProxy>().item();
 }
 
 } // namespace
@@ -57,9 +57,15 @@ private slots:
         QTest::addColumn<QString>("prefix");
         // The word "default" marks the own identity and shows no prefix;
         // any other spelling is a real prefix.
-        QTest::newRow("own identity") << 0 << "users/user-1" << "Alice Example" << "";
-        QTest::newRow("team") << 1 << "queues/queue-3" << "Sales" << "81";
-        QTest::newRow("Default is a prefix") << 4 << "trunks/trunk-2" << "Backup trunk" << "Default";
+        QTest::newRow("own identity") << 0 << "users/user-1"
+                                      << "Alice Example"
+                                      << "";
+        QTest::newRow("team") << 1 << "queues/queue-3"
+                              << "Sales"
+                              << "81";
+        QTest::newRow("Default is a prefix") << 4 << "trunks/trunk-2"
+                                             << "Backup trunk"
+                                             << "Default";
     }
     void rolesOfARow()
     {
@@ -103,7 +109,8 @@ private slots:
         OutboundRuleList list;
         QVERIFY(!list.ruleByName(QString()));
         const OutboundRulePtr orphan = OutboundRule::create(data::ContactPtr(), QStringLiteral("7"));
-        const OutboundRulePtr second = rule(QStringLiteral("queues/queue-3"), QStringLiteral("Again"), QStringLiteral("9"));
+        const OutboundRulePtr second =
+                rule(QStringLiteral("queues/queue-3"), QStringLiteral("Again"), QStringLiteral("9"));
         QList<OutboundRulePtr> rules = sampleRules();
         rules.prepend(orphan);
         rules << second;
@@ -129,11 +136,13 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("none, sorted by name")
-                << "" << QStringList{"users/user-1", "queues/queue-4", "trunks/trunk-2", "trunks/trunk-1", "queues/queue-3"};
+                << ""
+                << QStringList{"users/user-1", "queues/queue-4", "trunks/trunk-2", "trunks/trunk-1", "queues/queue-3"};
         QTest::newRow("middle of a name, other case") << "ALE" << QStringList{"queues/queue-3"};
         QTest::newRow("a digit of a prefix") << "8" << QStringList{"queues/queue-4", "queues/queue-3"};
-        QTest::newRow("the separator") << ": " << QStringList{"users/user-1", "queues/queue-4", "trunks/trunk-2",
-                                                              "trunks/trunk-1", "queues/queue-3"};
+        QTest::newRow("the separator") << ": "
+                                       << QStringList{"users/user-1", "queues/queue-4", "trunks/trunk-2",
+                                                      "trunks/trunk-1", "queues/queue-3"};
         QTest::newRow("the own prefix word") << "default" << QStringList{"users/user-1", "trunks/trunk-2"};
         QTest::newRow("nothing") << "zz" << QStringList{};
     }
@@ -168,8 +177,7 @@ private slots:
         proxy.refresh();
         // The text filter does not apply here.
         proxy.setFilter(QStringLiteral("zz"));
-        QCOMPARE(namesOf(proxy),
-                 (QStringList{"users/user-1", "trunks/trunk-2", "trunks/trunk-1", "queues/7"}));
+        QCOMPARE(namesOf(proxy), (QStringList{"users/user-1", "trunks/trunk-2", "trunks/trunk-1", "queues/7"}));
     }
 
     void threeRecentRoutes_data()

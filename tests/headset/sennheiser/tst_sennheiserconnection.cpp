@@ -1,13 +1,13 @@
-#include "headset/sennheiser/sennheiserapplistener.h"
-#include "headset/sennheiser/sennheiserconnection.h"
-#include "headset/sennheiser/sennheiserdispatcher.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
+
+#include "headset/sennheiser/sennheiserapplistener.h"
+#include "headset/sennheiser/sennheiserconnection.h"
+#include "headset/sennheiser/sennheiserdispatcher.h"
 
 using sennheiser::SennheiserAppListener;
 using sennheiser::SennheiserConnection;
@@ -35,9 +35,9 @@ public:
     explicit Peer(const QStringList &args = {})
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        QStringList{qEnvironmentVariable("VX_TEST_SOURCE_DIR") + "/tests/headset/sennheiser/vendorapppeer.py"}
-                            + args);
+        m_process.start(QStringLiteral("/usr/bin/python3"), QStringList{qEnvironmentVariable("VX_TEST_SOURCE_DIR")
+                                                                        + "/tests/headset/sennheiser/vendorapppeer.py"}
+                                                                    + args);
     }
     ~Peer()
     {
@@ -54,16 +54,16 @@ public:
         std::optional<QString> found;
         // What was found tells; the wait's own result adds nothing.
         (void)QTest::qWaitFor(
-            [&] {
-                while (!found && m_process.canReadLine()) {
-                    const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                    m_lines << line;
-                    if (line.startsWith(prefix))
-                        found = line.mid(prefix.size()).trimmed();
-                }
-                return found.has_value() || m_process.state() == QProcess::NotRunning;
-            },
-            timeoutMs);
+                [&] {
+                    while (!found && m_process.canReadLine()) {
+                        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                        m_lines << line;
+                        if (line.startsWith(prefix))
+                            found = line.mid(prefix.size()).trimmed();
+                    }
+                    return found.has_value() || m_process.state() == QProcess::NotRunning;
+                },
+                timeoutMs);
         return found;
     }
 
@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(loggedOut.count(), 1);
         QCOMPARE(terminated.count(), 1);
         QVERIFY(peer.waitFor(QStringLiteral("CLOSED")));
-        QCOMPARE(peer.requestEvents(), (QStringList{"EstablishConnection", "SPLoggedIn", "SPLoggedOut",
-                                                    "TerminateConnection"}));
+        QCOMPARE(peer.requestEvents(),
+                 (QStringList{"EstablishConnection", "SPLoggedIn", "SPLoggedOut", "TerminateConnection"}));
         QCOMPARE(loggedIn.count(), 1);
     }
 
@@ -181,9 +181,11 @@ private slots:
         connection.doConnect(url);
         QVERIFY(loggedIn.wait(30000));
         const QJsonArray messages{
-            compact({{"Event", "HeadsetConnected"}, {"EventType", "Notification"}, {"HeadsetName", "<b>Set</b>"},
-                     {"HeadsetPath", "/dev/x"}}),
-            compact({{"Event", "InCallAccepted"}, {"EventType", "Notification"}, {"CallID", 42}}),
+                compact({{"Event", "HeadsetConnected"},
+                         {"EventType", "Notification"},
+                         {"HeadsetName", "<b>Set</b>"},
+                         {"HeadsetPath", "/dev/x"}}),
+                compact({{"Event", "InCallAccepted"}, {"EventType", "Notification"}, {"CallID", 42}}),
         };
         connection.sendMessage({{"Event", "PeerSend"}, {"Messages", messages}});
         QTRY_COMPARE_WITH_TIMEOUT(accept.count(), 1, 30000);
@@ -204,8 +206,8 @@ private slots:
         };
         QTest::newRow("attached") << n({{"Event", "HeadsetConnected"}, {"HeadsetName", "H"}, {"HeadsetPath", "p"}})
                                   << "headsetAttached" << QVariantList{"H", "p"};
-        QTest::newRow("attached without path") << n({{"Event", "HeadsetConnected"}, {"HeadsetName", "H"}})
-                                               << "" << QVariantList{};
+        QTest::newRow("attached without path")
+                << n({{"Event", "HeadsetConnected"}, {"HeadsetName", "H"}}) << "" << QVariantList{};
         QTest::newRow("detached") << n({{"Event", "HeadsetDisconnected"}, {"HeadsetName", "H"}}) << "headsetDetached"
                                   << QVariantList{"H"};
         QTest::newRow("detached without name") << n({{"Event", "HeadsetDisconnected"}}) << "" << QVariantList{};
@@ -224,9 +226,9 @@ private slots:
         QTest::newRow("unknown event") << n({{"Event", "Flash"}, {"CallID", 1}}) << "" << QVariantList{};
         QTest::newRow("request type") << compact({{"Event", "MuteSoftphone"}, {"EventType", "Request"}}) << ""
                                       << QVariantList{};
-        QTest::newRow("not JSON") << "{\"Event\":" << "" << QVariantList{};
-        QTest::newRow("acknowledgement")
-            << compact(ack("SPLoggedIn", 0)) << "responseReceived" << QVariantList{};
+        QTest::newRow("not JSON") << "{\"Event\":"
+                                  << "" << QVariantList{};
+        QTest::newRow("acknowledgement") << compact(ack("SPLoggedIn", 0)) << "responseReceived" << QVariantList{};
     }
     void notificationTable()
     {
@@ -234,9 +236,9 @@ private slots:
         QFETCH(QString, signal);
         QFETCH(QVariantList, arguments);
         SennheiserConnection connection;
-        const QStringList names{"acceptPressed", "hangupPressed", "holdPressed", "unholdPressed", "mutePressed",
-                                "unmutePressed", "responseReceived", "headsetAttached", "headsetDetached",
-                                "socketConnected", "connectionEstablished", "loggedIn"};
+        const QStringList names{"acceptPressed",   "hangupPressed",   "holdPressed",           "unholdPressed",
+                                "mutePressed",     "unmutePressed",   "responseReceived",      "headsetAttached",
+                                "headsetDetached", "socketConnected", "connectionEstablished", "loggedIn"};
         std::map<QString, std::unique_ptr<QSignalSpy>> spies;
         for (const QString &name : names) {
             const QMetaObject *mo = connection.metaObject();
@@ -262,10 +264,10 @@ private slots:
         QTest::newRow("missing return code") << QList<QJsonObject>{ack("SPLoggedIn")} << -1024;
         QTest::newRow("four unrelated") << QList<QJsonObject>(4, ack("SPLoggedOut", 0)) << -2;
         QTest::newRow("four unrelated, then the match")
-            << (QList<QJsonObject>(4, ack("SPLoggedOut", 0)) << ack("SPLoggedIn", 0)) << 0;
+                << (QList<QJsonObject>(4, ack("SPLoggedOut", 0)) << ack("SPLoggedIn", 0)) << 0;
         QTest::newRow("fifth unrelated") << QList<QJsonObject>(5, ack("SPLoggedOut", 0)) << 1;
         QTest::newRow("fifth unrelated, then the match")
-            << (QList<QJsonObject>(5, ack("SPLoggedOut", 0)) << ack("SPLoggedIn", 0)) << 1;
+                << (QList<QJsonObject>(5, ack("SPLoggedOut", 0)) << ack("SPLoggedIn", 0)) << 1;
     }
     void dispatcherOutcomes()
     {
@@ -273,7 +275,7 @@ private slots:
         QFETCH(int, failedWith);
         SennheiserConnection connection;
         QPointer<SennheiserDispatcher> dispatcher =
-            new SennheiserDispatcher(&connection, {{"Event", "SPLoggedIn"}, {"EventType", "Request"}});
+                new SennheiserDispatcher(&connection, {{"Event", "SPLoggedIn"}, {"EventType", "Request"}});
         QSignalSpy done(dispatcher.data(), &SennheiserDispatcher::requestDone);
         QSignalSpy failed(dispatcher.data(), &SennheiserDispatcher::requestFailed);
         QSignalSpy successful(dispatcher.data(), &SennheiserDispatcher::requestSuccessful);

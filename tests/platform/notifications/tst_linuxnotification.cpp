@@ -2,22 +2,6 @@
 // dbusmock's notification daemon on a private session bus records each
 // "Notify" and "CloseNotification" and sends "ActionInvoked" on request.
 
-#include "../notificationmock.h"
-
-#include "data/account.h"
-#include "data/call/phonecall.h"
-#include "data/call/phonecalllist.h"
-#include "data/chat/chatmessage.h"
-#include "data/linekeys/doorbell.h"
-#include "data/chat/group.h"
-#include "data/call/pickupentry.h"
-#include "data/rosteruser.h"
-#include "data/messenger/whatsappentry.h"
-#include "platform/notifications/linuxcallnotifications.h"
-#include "platform/notifications/linuxmessagenotifications.h"
-#include "ui/notifications/linuxpdfjobnotification.h"
-#include "ui/pdffaxjob.h"
-
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -25,6 +9,21 @@
 
 #include <functional>
 #include <memory>
+
+#include "../notificationmock.h"
+#include "data/account.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
+#include "data/call/pickupentry.h"
+#include "data/chat/chatmessage.h"
+#include "data/chat/group.h"
+#include "data/linekeys/doorbell.h"
+#include "data/messenger/whatsappentry.h"
+#include "data/rosteruser.h"
+#include "platform/notifications/linuxcallnotifications.h"
+#include "platform/notifications/linuxmessagenotifications.h"
+#include "ui/notifications/linuxpdfjobnotification.h"
+#include "ui/pdffaxjob.h"
 
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
@@ -168,8 +167,7 @@ class TstLinuxNotification : public QObject
             group->setFullName(QStringLiteral("Chess club"));
             s->keep << group;
             connect(group.data(), &data::RosterItem::doDial, ctx, note(QStringLiteral("group doDial")));
-            auto *n = new ui::LinuxGroupCallNotification(dir, group, QStringLiteral("Gil %2"), {},
-                                                         s->account.data());
+            auto *n = new ui::LinuxGroupCallNotification(dir, group, QStringLiteral("Gil %2"), {}, s->account.data());
             connect(n, &ui::LinuxGroupCallNotification::openGroupConversationRequested, ctx,
                     [events](const QString &name) { events->append(QStringLiteral("openGroupConversation ") + name); });
             s->notification.reset(n);
@@ -220,10 +218,7 @@ private slots:
         QVERIFY(m_mock.start());
     }
 
-    void init()
-    {
-        NotificationMock::clearCalls();
-    }
+    void init() { NotificationMock::clearCalls(); }
 
     void notifyCarriesWhatTheKindSupplies_data()
     {
@@ -237,50 +232,79 @@ private slots:
 
         const QString open = QStringLiteral("default");
         // The template's capabilities list "body-markup": bodies arrive escaped.
-        QTest::newRow("chat text") << "chat" << "Ada Lovelace wrote" << "Hello &lt;b&gt;&amp;"
-                                   << QStringList{open, "Open Chat"} << false << false << "users-user-7.png";
+        QTest::newRow("chat text") << "chat"
+                                   << "Ada Lovelace wrote"
+                                   << "Hello &lt;b&gt;&amp;" << QStringList{open, "Open Chat"} << false << false
+                                   << "users-user-7.png";
         QTest::newRow("chat photo, suffix in capitals")
-            << "chat photo" << "Ada Lovelace" << "📷 sent a photo" << QStringList{open, "Open Chat"} << false << false
-            << "users-user-7.png";
+                << "chat photo"
+                << "Ada Lovelace"
+                << "📷 sent a photo" << QStringList{open, "Open Chat"} << false << false << "users-user-7.png";
         QTest::newRow("chat file, last suffix counts")
-            << "chat file" << "Ada Lovelace" << "📃 sent a file" << QStringList{open, "Open Chat"} << false << false
-            << "users-user-7.png";
+                << "chat file"
+                << "Ada Lovelace"
+                << "📃 sent a file" << QStringList{open, "Open Chat"} << false << false << "users-user-7.png";
         QTest::newRow("chat from sender without picture")
-            << "chat without picture" << "Ben wrote" << "Hello &lt;b&gt;&amp;" << QStringList{open, "Open Chat"}
-            << false << false << "dark-person-icon.png";
-        QTest::newRow("whatsapp") << "whatsapp" << "Bob sent a WhatsApp message" << "Hi there"
-                                  << QStringList{open, "Open WhatsApp Chat"} << false << false << "";
+                << "chat without picture"
+                << "Ben wrote"
+                << "Hello &lt;b&gt;&amp;" << QStringList{open, "Open Chat"} << false << false << "dark-person-icon.png";
+        QTest::newRow("whatsapp") << "whatsapp"
+                                  << "Bob sent a WhatsApp message"
+                                  << "Hi there" << QStringList{open, "Open WhatsApp Chat"} << false << false << "";
         QTest::newRow("text, lines joined by CR LF")
-            << "text" << "Missed call" << "one\r\ntwo" << QStringList{open, "Open App"} << false << false
-            << "users-user-7.png";
+                << "text"
+                << "Missed call"
+                << "one\r\ntwo" << QStringList{open, "Open App"} << false << false << "users-user-7.png";
         QTest::newRow("callback, critical and silent")
-            << "callback" << "Ada Lovelace (+49 30 1) is now available" << ""
-            << QStringList{open, "Open Chat", "call", "Call user"} << true << true << "users-user-7.png";
-        QTest::newRow("ringing call") << "call" << "Incoming call" << "{name}\r\n\r\n"
-                                      << QStringList{open, "Open App", "accept", "Accept", "hangup", "Decline"}
-                                      << true << true << "users-user-7.png";
-        QTest::newRow("waiting team call")
-            << "call waiting team" << "Waiting call" << "🎧 Support\r\n{name}\r\n\r\n"
-            << QStringList{open, "Open App", "holdAndAccept", "Hold & Accept", "hangupAndAccept", "Hangup & Accept",
-                           "hangup", "Decline"}
-            << true << true << "users-user-7.png";
-        QTest::newRow("held call") << "call held" << "Call on hold" << "{name}\r\n\r\n"
+                << "callback"
+                << "Ada Lovelace (+49 30 1) is now available"
+                << "" << QStringList{open, "Open Chat", "call", "Call user"} << true << true << "users-user-7.png";
+        QTest::newRow("ringing call") << "call"
+                                      << "Incoming call"
+                                      << "{name}\r\n\r\n"
+                                      << QStringList{open, "Open App", "accept", "Accept", "hangup", "Decline"} << true
+                                      << true << "users-user-7.png";
+        QTest::newRow("waiting team call") << "call waiting team"
+                                           << "Waiting call"
+                                           << "🎧 Support\r\n{name}\r\n\r\n"
+                                           << QStringList{open,
+                                                          "Open App",
+                                                          "holdAndAccept",
+                                                          "Hold & Accept",
+                                                          "hangupAndAccept",
+                                                          "Hangup & Accept",
+                                                          "hangup",
+                                                          "Decline"}
+                                           << true << true << "users-user-7.png";
+        QTest::newRow("held call") << "call held"
+                                   << "Call on hold"
+                                   << "{name}\r\n\r\n"
                                    << QStringList{open, "Open App", "unhold", "Resume", "hangup", "Hangup"} << true
                                    << true << "users-user-7.png";
         QTest::newRow("ringing doorbell")
-            << "doorbell" << "Incoming call" << "{name}\r\n\r\n"
-            << QStringList{open, "Open App", "accept", "Accept", "hangup", "Decline", "openDoorbellVideo", "Open Video"}
-            << true << true << "dark-person-icon.png";
-        QTest::newRow("conference") << "conference" << "Conference call" << ""
-                                    << QStringList{open, "Open App", "hangupConference", "Hangup Conf"} << true << true
-                                    << "";
+                << "doorbell"
+                << "Incoming call"
+                << "{name}\r\n\r\n"
+                << QStringList{open,      "Open App",          "accept",    "Accept", "hangup",
+                               "Decline", "openDoorbellVideo", "Open Video"}
+                << true << true << "dark-person-icon.png";
+        QTest::newRow("conference") << "conference"
+                                    << "Conference call"
+                                    << "" << QStringList{open, "Open App", "hangupConference", "Hangup Conf"} << true
+                                    << true << "";
         QTest::newRow("group call, %2 in the starter's name kept")
-            << "group call" << "Group call" << "Gil %2 started a group call in Chess club"
-            << QStringList{open, "Open App", "join", "Join Conference"} << true << false << "dark-person-icon.png";
+                << "group call"
+                << "Group call"
+                << "Gil %2 started a group call in Chess club"
+                << QStringList{open, "Open App", "join", "Join Conference"} << true << false << "dark-person-icon.png";
         QTest::newRow("pickup, 00 number in display form")
-            << "pickup" << "Pickup Call" << "Eve +49 30 12345 -&gt; Ada Lovelace"
-            << QStringList{open, "Open App", "pickup", "Pickup the call"} << true << false << "dark-person-icon.png";
-        QTest::newRow("pdf job") << "pdf job" << "New PDF fax job." << "Invoice"
+                << "pickup"
+                << "Pickup Call"
+                << "Eve +49 30 12345 -&gt; Ada Lovelace" << QStringList{open, "Open App", "pickup", "Pickup the call"}
+                << true << false << "dark-person-icon.png";
+        QTest::newRow("pdf job") << "pdf job"
+                                 << "New PDF fax job."
+                                 << "Invoice"
                                  << QStringList{open, "Open Chat", "openForm", "Open form", "abort", "Abort"} << false
                                  << false << "";
     }
@@ -369,37 +393,57 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("events");
 
-        QTest::newRow("accept") << "call" << "accept" << QStringList{"doAccept", "doHide"};
-        QTest::newRow("decline") << "call" << "hangup" << QStringList{"doHangup", "doHide"};
-        QTest::newRow("hold") << "call busy" << "hold" << QStringList{"doHold", "doHide"};
-        QTest::newRow("resume") << "call held" << "unhold" << QStringList{"doUnhold", "doHide"};
-        QTest::newRow("hold and accept") << "call waiting" << "holdAndAccept" << QStringList{"doAccept", "doHide"};
-        QTest::newRow("hang up and accept")
-            << "call waiting" << "hangupAndAccept" << QStringList{"other doHangup", "doAccept", "doHide"};
+        QTest::newRow("accept") << "call"
+                                << "accept" << QStringList{"doAccept", "doHide"};
+        QTest::newRow("decline") << "call"
+                                 << "hangup" << QStringList{"doHangup", "doHide"};
+        QTest::newRow("hold") << "call busy"
+                              << "hold" << QStringList{"doHold", "doHide"};
+        QTest::newRow("resume") << "call held"
+                                << "unhold" << QStringList{"doUnhold", "doHide"};
+        QTest::newRow("hold and accept") << "call waiting"
+                                         << "holdAndAccept" << QStringList{"doAccept", "doHide"};
+        QTest::newRow("hang up and accept") << "call waiting"
+                                            << "hangupAndAccept" << QStringList{"other doHangup", "doAccept", "doHide"};
         QTest::newRow("conference hang-up")
-            << "conference" << "hangupConference" << QStringList{"other doHangup", "doHangup", "doHide"};
-        QTest::newRow("doorbell video") << "doorbell" << "openDoorbellVideo"
-                                        << QStringList{"doOpenDoorbellVideo Front door http://127.0.0.1/video", "doHide"};
-        QTest::newRow("call body click") << "call" << "default" << QStringList{"doRequestActive", "doHide"};
-        QTest::newRow("call, unknown key") << "call" << "bogus" << QStringList{"doHide"};
-        QTest::newRow("pickup") << "pickup" << "pickup" << QStringList{"user doPickupCall", "doHide"};
-        QTest::newRow("pickup body click") << "pickup" << "default" << QStringList{"doRequestActive", "doHide"};
-        QTest::newRow("join") << "group call" << "join" << QStringList{"group doDial"};
-        QTest::newRow("group body click")
-            << "group call" << "default" << QStringList{"openGroupConversation groups/group-5"};
-        QTest::newRow("callback chat") << "callback" << "default"
+                << "conference"
+                << "hangupConference" << QStringList{"other doHangup", "doHangup", "doHide"};
+        QTest::newRow("doorbell video") << "doorbell"
+                                        << "openDoorbellVideo"
+                                        << QStringList{"doOpenDoorbellVideo Front door http://127.0.0.1/video",
+                                                       "doHide"};
+        QTest::newRow("call body click") << "call"
+                                         << "default" << QStringList{"doRequestActive", "doHide"};
+        QTest::newRow("call, unknown key") << "call"
+                                           << "bogus" << QStringList{"doHide"};
+        QTest::newRow("pickup") << "pickup"
+                                << "pickup" << QStringList{"user doPickupCall", "doHide"};
+        QTest::newRow("pickup body click") << "pickup"
+                                           << "default" << QStringList{"doRequestActive", "doHide"};
+        QTest::newRow("join") << "group call"
+                              << "join" << QStringList{"group doDial"};
+        QTest::newRow("group body click") << "group call"
+                                          << "default" << QStringList{"openGroupConversation groups/group-5"};
+        QTest::newRow("callback chat") << "callback"
+                                       << "default"
                                        << QStringList{"doMarkAllRead users/user-7", "doRequestActive users/user-7",
                                                       "doHide"};
-        QTest::newRow("callback call") << "callback" << "call" << QStringList{"user doDial", "doHide"};
-        QTest::newRow("fax form") << "pdf job" << "openForm" << QStringList{"doOpenForm", "doHide"};
-        QTest::newRow("fax abort") << "pdf job" << "abort"
-                                   << QStringList{"job doAbortAutoSend", "doHide", "doOpenForm", "doHide"};
-        QTest::newRow("fax body click") << "pdf job" << "default" << QStringList{"doRequestActive", "doHide"};
-        QTest::newRow("chat body click") << "chat" << "default" << QStringList{"doRequestActive users/user-7"};
-        QTest::newRow("whatsapp body click")
-            << "whatsapp" << "default" << QStringList{"doRequestActive whatsapp/conv-3"};
-        QTest::newRow("text body click") << "text" << "default" << QStringList{"doRequestActive", "doHide"};
-        QTest::newRow("text, other key") << "text" << "other" << QStringList{"doHide"};
+        QTest::newRow("callback call") << "callback"
+                                       << "call" << QStringList{"user doDial", "doHide"};
+        QTest::newRow("fax form") << "pdf job"
+                                  << "openForm" << QStringList{"doOpenForm", "doHide"};
+        QTest::newRow("fax abort") << "pdf job"
+                                   << "abort" << QStringList{"job doAbortAutoSend", "doHide", "doOpenForm", "doHide"};
+        QTest::newRow("fax body click") << "pdf job"
+                                        << "default" << QStringList{"doRequestActive", "doHide"};
+        QTest::newRow("chat body click") << "chat"
+                                         << "default" << QStringList{"doRequestActive users/user-7"};
+        QTest::newRow("whatsapp body click") << "whatsapp"
+                                             << "default" << QStringList{"doRequestActive whatsapp/conv-3"};
+        QTest::newRow("text body click") << "text"
+                                         << "default" << QStringList{"doRequestActive", "doHide"};
+        QTest::newRow("text, other key") << "text"
+                                         << "other" << QStringList{"doHide"};
     }
 
     void actionsReachTheirRequests()
@@ -470,8 +514,7 @@ private slots:
         QVERIFY(m_mock.stop());
         ui::LinuxNotification::resetServiceCache();
         auto other = make(QStringLiteral("text"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             "Could not connect to org.freedesktop.Notifications on the session bus.");
+        QTest::ignoreMessage(QtWarningMsg, "Could not connect to org.freedesktop.Notifications on the session bus.");
         QVERIFY(!other->notification->show());
         QVERIFY(!other->notification->isShown());
         QCOMPARE(other->notification->notificationId(), 0u);

@@ -3,40 +3,39 @@
 // daemon on a private session bus sends the user's clicks, and the commands
 // they cause are those the server receives.
 
-#include "../../support/headless.h"
-#include "clientfixture.h"
-#include "message.pb.h"
-#include "proto/timestamps.h"
-#include "../notificationmock.h"
+#include <QtTest>
 
+#include "../../support/headless.h"
+#include "../notificationmock.h"
+#include "clientfixture.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
+#include "message.pb.h"
 #include "platform/notifications/linuxnotification.h"
+#include "proto/timestamps.h"
+#include "service/calls/phonecallservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
-#include "service/calls/phonecallservice.h"
-#include "service/store/rolestore.h"
 #include "service/messenger/whatsappservice.h"
+#include "service/store/rolestore.h"
+#include "ui/audio/desktopaudiocontroller.h"
+#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
-#include "ui/audio/desktopaudiocontroller.h"
-#include "ui/journal/journalcontroller.h"
-#include "ui/mainformcontroller.h"
-#include "ui/video/mediastreamcontroller.h"
 #include "ui/clientnotificationareas.h"
-#include "ui/notifications/notificationcontroller.h"
-#include "ui/notifications/linuxnotificationcontroller.h"
-#include "ui/fax/pdfwatchercontroller.h"
-#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
+#include "ui/fax/pdfwatchercontroller.h"
+#include "ui/journal/journalcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
+#include "ui/notifications/linuxnotificationcontroller.h"
+#include "ui/notifications/notificationcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "ui/messenger/whatsappcontroller.h"
-
-#include <QtTest>
+#include "ui/video/mediastreamcontroller.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -71,8 +70,7 @@ class TstLinuxNotificationE2e : public QObject
     data::call::PhonecallList *calls() const { return m_client.account()->calls(); }
     ui::LinuxNotificationController *native() const { return m_client.get<ui::LinuxNotificationController>().data(); }
 
-    template<class T>
-    void addHeadless(int priority)
+    template<class T> void addHeadless(int priority)
     {
         auto *service = new vxtest::Headless<T>();
         service->setPriority(priority);
@@ -155,8 +153,8 @@ private slots:
         QTest::newRow("hold") << QStringList{"704:ringing", "704:busy"} << "hold" << int(ClientMessage::kHold);
         QTest::newRow("resume") << QStringList{"705:ringing", "705:busy", "705:hold"} << "unhold"
                                 << int(ClientMessage::kHold);
-        QTest::newRow("hang up and accept")
-            << QStringList{"706:ringing", "706:busy", "707:ringing"} << "hangupAndAccept" << int(ClientMessage::kHangup);
+        QTest::newRow("hang up and accept") << QStringList{"706:ringing", "706:busy", "707:ringing"}
+                                            << "hangupAndAccept" << int(ClientMessage::kHangup);
     }
 
     void buttonsBecomeCommands()
@@ -176,12 +174,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(calls()->callsCount() == ids.size(), 30000);
         QSharedPointer<ui::LinuxNotification> notification;
         QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                const auto list = native()->notifications(tag);
-                notification = list.isEmpty() ? nullptr : list.constLast();
-                return notification && notification->notificationId() != 0 && notification->actions().contains(key);
-            }(),
-            30000);
+                [&] {
+                    const auto list = native()->notifications(tag);
+                    notification = list.isEmpty() ? nullptr : list.constLast();
+                    return notification && notification->notificationId() != 0 && notification->actions().contains(key);
+                }(),
+                30000);
         m_client.server.clearReceived();
         QVERIFY(NotificationMock::emitActionInvoked(notification->notificationId(), key));
         QTRY_COMPARE_WITH_TIMEOUT(int(m_client.server.receivedOfCase(command).size()), 1, 30000);

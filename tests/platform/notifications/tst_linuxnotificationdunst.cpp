@@ -2,13 +2,13 @@
 // display and session bus shows the notification, takes a click on its body
 // (dunstctl) and withdraws it.
 
-#include "platform/notifications/linuxmessagenotifications.h"
-
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "platform/notifications/linuxmessagenotifications.h"
 
 class TstLinuxNotificationDunst : public QObject
 {
@@ -43,7 +43,7 @@ private slots:
         m_dunst.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_dunst.start(QStringLiteral("dunst"), {});
         QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                                     QStringLiteral("org.freedesktop.Notifications")),
+                                         QStringLiteral("org.freedesktop.Notifications")),
                                  30000);
     }
 

@@ -28,7 +28,7 @@ QList<SipSoundDevice> standardDevices()
 QString describe(const AudioDevicePtr &device)
 {
     return device->caption() + (device->isSpeaker() ? QStringLiteral(":spk") : QStringLiteral(":mic"))
-            + (device->isActive() ? QStringLiteral("+") : QStringLiteral("-"));
+           + (device->isActive() ? QStringLiteral("+") : QStringLiteral("-"));
 }
 
 } // namespace
@@ -60,7 +60,8 @@ class TestDeviceService : public QObject
         bool back = false;
         QObject context;
         vx::KxSoftphone::postSipJob([&context, &back] {
-            QMetaObject::invokeMethod(&context, [&back] { back = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                    &context, [&back] { back = true; }, Qt::QueuedConnection);
         });
         return QTest::qWaitFor([&] { return back; }, 10000);
     }
@@ -152,7 +153,8 @@ private slots:
         // The webcam moves to the front: same object, new index, once.
         const AudioDevicePtr webcam = first.at(3);
         QSignalSpy moved(webcam.data(), &data::AudioDevice::pjIdChanged);
-        m_script->setSoundDevices({sound("Webcam", true, false), sound("Headset", true, true), sound("Builtin", false, true)});
+        m_script->setSoundDevices(
+                {sound("Webcam", true, false), sound("Headset", true, true), sound("Builtin", false, true)});
         QVERIFY(rescan());
         QVERIFY(rescan());
         QCOMPARE(moved.size(), 1);

@@ -33,8 +33,7 @@ public:
         delete registry;
     }
 
-    template<typename T>
-    T *add(T *service, int priority)
+    template<typename T> T *add(T *service, int priority)
     {
         service->setPriority(priority);
         registry->add(service);

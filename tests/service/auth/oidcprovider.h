@@ -31,8 +31,8 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setReadChannel(QProcess::StandardOutput);
-        m_process.start(QStringLiteral("node"), {sourceDir() + QStringLiteral("/provider.mjs"), ca.certificateFile(),
-                                                 ca.keyFile()});
+        m_process.start(QStringLiteral("node"),
+                        {sourceDir() + QStringLiteral("/provider.mjs"), ca.certificateFile(), ca.keyFile()});
         if (!m_process.waitForStarted(30000))
             return false;
         while (m_process.waitForReadyRead(30000)) {

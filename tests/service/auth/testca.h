@@ -23,7 +23,7 @@ public:
             openssl.setWorkingDirectory(m_dir.path());
             openssl.start(QStringLiteral("openssl"), arguments);
             return openssl.waitForFinished(20000) && openssl.exitStatus() == QProcess::NormalExit
-                    && openssl.exitCode() == 0;
+                   && openssl.exitCode() == 0;
         };
         QFile ext(path(QStringLiteral("ext")));
         if (!ext.open(QIODevice::WriteOnly))
@@ -34,10 +34,10 @@ public:
                              QStringLiteral("ec_paramgen_curve:P-256"), QStringLiteral("-nodes")};
         return run(QStringList{"req", "-x509"} + ec
                    + QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=vx test ca"})
-                && run(QStringList{"req"} + ec
-                       + QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"})
-                && run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
-                        "-out", "server.pem", "-days", "2", "-extfile", "ext"});
+               && run(QStringList{"req"} + ec
+                      + QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"})
+               && run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
+                       "-out", "server.pem", "-days", "2", "-extfile", "ext"});
     }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }

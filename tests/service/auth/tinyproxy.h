@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkInterface>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -34,7 +34,7 @@ public:
         if (!config.open(QIODevice::WriteOnly))
             return false;
         QByteArray text = QByteArray("Port ") + QByteArray::number(m_port) + "\nListen 127.0.0.1\nTimeout 30\n"
-                + "MaxClients 20\nLogLevel Info\nLogFile \"" + logPath().toUtf8() + "\"\n";
+                          + "MaxClients 20\nLogLevel Info\nLogFile \"" + logPath().toUtf8() + "\"\n";
         if (!user.isEmpty())
             text += "BasicAuth " + user.toUtf8() + ' ' + password.toUtf8() + '\n';
         config.write(text);
@@ -94,8 +94,8 @@ private:
     quint16 m_port = 0;
 };
 
-#define VX_REQUIRE_SERVER_ADDRESS(address)                                                                          \
-    const QHostAddress address = TinyProxy::serverAddress();                                                        \
-    if (address.isNull())                                                                                           \
-        QSKIP("No address besides loopback: no network namespace could be made and the machine has no other "     \
+#define VX_REQUIRE_SERVER_ADDRESS(address)                                                                             \
+    const QHostAddress address = TinyProxy::serverAddress();                                                           \
+    if (address.isNull())                                                                                              \
+        QSKIP("No address besides loopback: no network namespace could be made and the machine has no other "          \
               "address, so nothing could be reached through the proxy");

@@ -11,9 +11,9 @@
 #include "httpsserver.h"
 #include "proto/json.h"
 #include "service/auth/authv3handler.h"
+#include "service/auth/proxyservice.h"
 #include "service/connectionservice.h"
 #include "service/platformservice.h"
-#include "service/auth/proxyservice.h"
 #include "service/toastservice.h"
 #include "testca.h"
 #include "ui/auth/proxycontroller.h"
@@ -33,10 +33,7 @@ namespace {
 class BareConnectionService : public service::ConnectionService
 {
 public:
-    BareConnectionService()
-        : ConnectionService(nullptr)
-    {
-    }
+    BareConnectionService() : ConnectionService(nullptr) {}
     void initialize() override { service::AbstractService::initialize(); }
 };
 
@@ -46,7 +43,7 @@ QString jwt(const QJsonObject &payload)
         return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     };
     return part(R"({"alg":"RS256","typ":"JWT"})") + QLatin1Char('.')
-            + part(QJsonDocument(payload).toJson(QJsonDocument::Compact)) + QStringLiteral(".c2ln");
+           + part(QJsonDocument(payload).toJson(QJsonDocument::Compact)) + QStringLiteral(".c2ln");
 }
 
 qint64 inSeconds(int seconds)
@@ -107,7 +104,11 @@ HttpsServer::Response outcome(Outcome::Outcome value, int retryLater = 0)
     return authResponse(v3);
 }
 
-enum class Credentials { ApiToken, AccessToken, Basic };
+enum class Credentials {
+    ApiToken,
+    AccessToken,
+    Basic
+};
 
 } // namespace
 
@@ -142,11 +143,9 @@ class TstAuthv3Handler : public QObject
         QSignalSpy failed;
         QSignalSpy resynchronize;
         Outcomes(Authv3Handler *handler, service::ConnectionService *connection)
-            : finished(handler, &Authv3Handler::finished)
-            , failed(handler, &Authv3Handler::failed)
-            , resynchronize(connection, &service::ConnectionService::resynchronize)
-        {
-        }
+            : finished(handler, &Authv3Handler::finished), failed(handler, &Authv3Handler::failed),
+              resynchronize(connection, &service::ConnectionService::resynchronize)
+        {}
         int total() const { return int(finished.count() + failed.count() + resynchronize.count()); }
         Failed failure() const { return failed.isEmpty() ? Failed{} : failed.first().first().value<Failed>(); }
     };
@@ -348,8 +347,8 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(installation).hasMatch());
         QCOMPARE(request.headers.value("user-agent"),
                  QStringLiteral("vesmor_Client / %1 (%2) %3")
-                         .arg(service::PlatformService::getClientVersion(),
-                              qApp->property("CLIENTINFO_OS").toString(), installation)
+                         .arg(service::PlatformService::getClientVersion(), qApp->property("CLIENTINFO_OS").toString(),
+                              installation)
                          .toLocal8Bit());
         const QByteArray authorization = request.headers.value("authorization");
         if (expected == QLatin1String("api"))
@@ -383,8 +382,8 @@ private slots:
         QTest::addColumn<QString>("apiToken");
         QTest::addColumn<int>("expected");
         QTest::newRow("nothing held") << QString() << int(Failed::NoCredentials);
-        QTest::newRow("only an expired api token") << jwt({{"exp", inSeconds(-60)}, {"instance", "acme"}})
-                                                   << int(Failed::CredentialsInvalid);
+        QTest::newRow("only an expired api token")
+                << jwt({{"exp", inSeconds(-60)}, {"instance", "acme"}}) << int(Failed::CredentialsInvalid);
     }
 
     void withoutUsableCredentialsNothingIsSent()
@@ -420,8 +419,8 @@ private slots:
         QTest::newRow("503 with -5") << R{503, {{"Retry-After", "-5"}}, {}} << false << Failed::RateLimit << 0 << 1;
         QTest::newRow("404 is no answer") << R{404, {}, {}} << false << Failed::UnspecifiedFailure << 0 << 2;
         // The credentials are not carried on: a redirect ends the attempt.
-        QTest::newRow("307 is not followed") << R{307, {{"Location", "/elsewhere"}}, {}} << false
-                                             << Failed::UnspecifiedFailure << 0 << 1;
+        QTest::newRow("307 is not followed")
+                << R{307, {{"Location", "/elsewhere"}}, {}} << false << Failed::UnspecifiedFailure << 0 << 1;
         QTest::newRow("302 with login details is not followed")
                 << R{302, {{"Location", "https://127.0.0.1:1/v3/auth"}}, {}} << true << Failed::UnspecifiedFailure << 0
                 << 1;
@@ -430,7 +429,8 @@ private slots:
         QTest::newRow("connection closed") << R{200, {}, {}, true} << false << Failed::UnspecifiedFailure << 0 << 4;
         R withParameter = success(issuedToken("alice", "acme", "ap-1"));
         withParameter.headers = {{"Content-Type", "application/x-protobuf; charset=binary"}};
-        QTest::newRow("content type with a parameter") << withParameter << false << Failed::UnspecifiedFailure << 0 << 2;
+        QTest::newRow("content type with a parameter")
+                << withParameter << false << Failed::UnspecifiedFailure << 0 << 2;
         QTest::newRow("body that does not parse")
                 << R{200, {{"Content-Type", "application/x-protobuf"}}, "\xff\xff\xff"} << false
                 << Failed::UnspecifiedFailure << 0 << 2;
@@ -438,16 +438,16 @@ private slots:
                 << outcome(Outcome::OUTCOME_NOT_AUTHENTICATED) << false << Failed::CredentialsInvalid << 0 << 1;
         QTest::newRow("not authenticated, basic")
                 << outcome(Outcome::OUTCOME_NOT_AUTHENTICATED) << true << Failed::NoCredentials << 0 << 1;
-        QTest::newRow("retry later 30") << outcome(Outcome::OUTCOME_RETRY_LATER, 30) << false << Failed::RateLimit
-                                        << 30 << 1;
-        QTest::newRow("retry later -1") << outcome(Outcome::OUTCOME_RETRY_LATER, -1) << false << Failed::RateLimit
-                                        << 0 << 1;
+        QTest::newRow("retry later 30") << outcome(Outcome::OUTCOME_RETRY_LATER, 30) << false << Failed::RateLimit << 30
+                                        << 1;
+        QTest::newRow("retry later -1") << outcome(Outcome::OUTCOME_RETRY_LATER, -1) << false << Failed::RateLimit << 0
+                                        << 1;
         QTest::newRow("bad request") << outcome(Outcome::OUTCOME_BAD_REQUEST) << false << Failed::UnspecifiedFailure
                                      << 0 << 1;
         QTest::newRow("client too old") << outcome(Outcome::OUTCOME_CLIENT_TOO_OLD) << false
                                         << Failed::UnsupportedVersion << 0 << 1;
-        QTest::newRow("no such instance") << outcome(Outcome::OUTCOME_NO_SUCH_INSTANCE) << false
-                                          << Failed::NoSuchInstance << 0 << 1;
+        QTest::newRow("no such instance")
+                << outcome(Outcome::OUTCOME_NO_SUCH_INSTANCE) << false << Failed::NoSuchInstance << 0 << 1;
         QTest::newRow("unknown outcome") << outcome(Outcome::OUTCOME_UNKNOWN) << false << Failed::UnspecifiedFailure
                                          << 0 << 1;
         // Only a field this client does not know.
@@ -478,7 +478,8 @@ private slots:
         const Failed failure = outcomes.failure();
         QCOMPARE(failure.outcome, expected);
         if (retryAfter < 0)
-            QVERIFY2(failure.retryAfter >= 20 && failure.retryAfter <= 50, qPrintable(QString::number(failure.retryAfter)));
+            QVERIFY2(failure.retryAfter >= 20 && failure.retryAfter <= 50,
+                     qPrintable(QString::number(failure.retryAfter)));
         else
             QCOMPARE(failure.retryAfter, retryAfter);
         QCOMPARE(m_server->count("POST"), posts);
@@ -498,8 +499,8 @@ private slots:
             QTest::qWait(5);
             Outcomes outcomes(m_handler, m_connection);
             authenticate(outcomes);
-        if (QTest::currentTestFailed())
-            return;
+            if (QTest::currentTestFailed())
+                return;
             seen.insert(outcomes.failure().retryAfter);
         }
         QVERIFY(seen.size() > 1);
@@ -518,16 +519,23 @@ private slots:
 
         const QStringList same{"acme", "ap-1", "alice"};
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
-        row("first sign-in") << Credentials::AccessToken << QStringList() << "alice" << "acme-east" << false << false;
-        row("same account") << Credentials::AccessToken << same << "alice" << "acme" << false << false;
-        row("same account, api token") << Credentials::ApiToken << same << "alice" << "acme" << false << false;
-        row("another identity") << Credentials::AccessToken << same << "bob" << "acme" << false << true;
-        row("another instance") << Credentials::ApiToken << same << "alice" << "acme-east" << false << true;
+        row("first sign-in") << Credentials::AccessToken << QStringList() << "alice"
+                             << "acme-east" << false << false;
+        row("same account") << Credentials::AccessToken << same << "alice"
+                            << "acme" << false << false;
+        row("same account, api token") << Credentials::ApiToken << same << "alice"
+                                       << "acme" << false << false;
+        row("another identity") << Credentials::AccessToken << same << "bob"
+                                << "acme" << false << true;
+        row("another instance") << Credentials::ApiToken << same << "alice"
+                                << "acme-east" << false << true;
         row("another account, one stored value empty")
-                << Credentials::AccessToken << QStringList{"acme", "", "alice"} << "bob" << "acme" << false << false;
-        row("basic credentials never resynchronize")
-                << Credentials::Basic << same << "bob" << "acme-east" << false << false;
-        row("found by the retry") << Credentials::AccessToken << same << "alice" << "acme" << true << false;
+                << Credentials::AccessToken << QStringList{"acme", "", "alice"} << "bob"
+                << "acme" << false << false;
+        row("basic credentials never resynchronize") << Credentials::Basic << same << "bob"
+                                                     << "acme-east" << false << false;
+        row("found by the retry") << Credentials::AccessToken << same << "alice"
+                                  << "acme" << true << false;
     }
 
     void successStoresTheToken()

@@ -59,9 +59,10 @@ private slots:
         qputenv("NODE_EXTRA_CA_CERTS", m_ca.caFile().toUtf8());
         if (!m_provider.start(m_ca, {QStringLiteral("acme")}))
             QFAIL("the test OpenID provider did not start (is `npm ci` done in tests/service/auth/oidc?)");
-        const QJsonObject discovery = QJsonDocument::fromJson(
-                get(m_provider.url(QStringLiteral("/auth/realms/vesmor/.well-known/openid-configuration"))))
-                .object();
+        const QJsonObject discovery =
+                QJsonDocument::fromJson(
+                        get(m_provider.url(QStringLiteral("/auth/realms/vesmor/.well-known/openid-configuration"))))
+                        .object();
         m_authorizationEndpoint = discovery.value(QStringLiteral("authorization_endpoint")).toString();
         m_tokenEndpoint = discovery.value(QStringLiteral("token_endpoint")).toString();
         QVERIFY(!m_tokenEndpoint.isEmpty());
@@ -214,8 +215,7 @@ private slots:
         QCOMPARE(query.queryItemValue(QStringLiteral("client_id")), QStringLiteral("vesmor-app"));
         QCOMPARE(QUrl::fromPercentEncoding(query.queryItemValue(QStringLiteral("redirect_uri")).toLatin1()),
                  flow->listener()->callback());
-        QCOMPARE(query.queryItemValue(QStringLiteral("prompt")),
-                 promptLogin ? QStringLiteral("login") : QString());
+        QCOMPARE(query.queryItemValue(QStringLiteral("prompt")), promptLogin ? QStringLiteral("login") : QString());
         const QByteArray state = query.queryItemValue(QStringLiteral("state")).toLatin1();
         QCOMPARE(state, flow->state().toLatin1());
         QCOMPARE(QByteArray::fromBase64(state, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors)

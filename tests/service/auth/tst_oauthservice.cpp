@@ -57,14 +57,10 @@ class TstOAuthService : public QObject
         QSignalSpy failed;
         QSignalSpy activeChanged;
         explicit Signals(OAuthService *service)
-            : authDone(service, &OAuthService::authDone)
-            , chooser(service, &OAuthService::showInstanceChooser)
-            , noInstance(service, &OAuthService::authNoInstance)
-            , envInvalid(service, &OAuthService::envInvalid)
-            , failed(service, &OAuthService::authFailed)
-            , activeChanged(service, &OAuthService::oAuthActiveChanged)
-        {
-        }
+            : authDone(service, &OAuthService::authDone), chooser(service, &OAuthService::showInstanceChooser),
+              noInstance(service, &OAuthService::authNoInstance), envInvalid(service, &OAuthService::envInvalid),
+              failed(service, &OAuthService::authFailed), activeChanged(service, &OAuthService::oAuthActiveChanged)
+        {}
         int outcomes() const
         {
             return int(authDone.count() + chooser.count() + noInstance.count() + envInvalid.count() + failed.count());
@@ -111,11 +107,16 @@ private slots:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("host");
-        QTest::newRow("production") << "vesmor.net" << "login.vesmor.net";
-        QTest::newRow("development") << "dev.vesmor.net" << "login.dev.vesmor.net";
-        QTest::newRow("test") << "test.vesmor.net" << "login.test.vesmor.net";
-        QTest::newRow("letter case differs") << "Vesmor.net" << "Vesmor.net";
-        QTest::newRow("own server") << "pbx.example:8443" << "pbx.example:8443";
+        QTest::newRow("production") << "vesmor.net"
+                                    << "login.vesmor.net";
+        QTest::newRow("development") << "dev.vesmor.net"
+                                     << "login.dev.vesmor.net";
+        QTest::newRow("test") << "test.vesmor.net"
+                              << "login.test.vesmor.net";
+        QTest::newRow("letter case differs") << "Vesmor.net"
+                                             << "Vesmor.net";
+        QTest::newRow("own server") << "pbx.example:8443"
+                                    << "pbx.example:8443";
     }
 
     void loginHostOfServerName()
@@ -185,7 +186,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(m_service->oAuthActive(), 15000);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(spies.failed.count(), 1, 15000);
-            QCOMPARE(spies.failed.first().first().toString(), QStringLiteral("The sign-in service could not be reached."));
+            QCOMPARE(spies.failed.first().first().toString(),
+                     QStringLiteral("The sign-in service could not be reached."));
             QVERIFY(m_browser.text().isEmpty());
         }
         QCOMPARE(spies.activeChanged.count(), 1);
@@ -224,13 +226,18 @@ private slots:
         QTest::addColumn<QString>("loginInstance");
 
         const QStringList none;
-        QTest::newRow("one instance") << QStringList{"acme"} << QString() << "authDone" << "acme";
+        QTest::newRow("one instance") << QStringList{"acme"} << QString() << "authDone"
+                                      << "acme";
         QTest::newRow("several instances") << QStringList{"beta", "acme", "gamma"} << QString() << "chooser"
                                            << "beta";
-        QTest::newRow("no instance") << none << QString() << "noInstance" << "";
-        QTest::newRow("again, instance still granted")
-                << QStringList{"beta", "acme"} << "acme" << "authDone" << "acme";
-        QTest::newRow("again, instance gone") << QStringList{"beta"} << "acme" << "envInvalid" << "acme";
+        QTest::newRow("no instance") << none << QString() << "noInstance"
+                                     << "";
+        QTest::newRow("again, instance still granted") << QStringList{"beta", "acme"} << "acme"
+                                                       << "authDone"
+                                                       << "acme";
+        QTest::newRow("again, instance gone") << QStringList{"beta"} << "acme"
+                                              << "envInvalid"
+                                              << "acme";
     }
 
     void signIn()

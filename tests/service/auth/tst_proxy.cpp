@@ -12,14 +12,14 @@
 #include <memory>
 
 #include "authfixture.h"
-#include "service/connectionservice.h"
 #include "service/auth/proxyservice.h"
 #include "service/auth/secretstore.h"
+#include "service/connection/websocketconnectiontransport.h"
+#include "service/connectionservice.h"
 #include "service/toastservice.h"
 #include "tinyproxy.h"
 #include "ui/auth/proxycontroller.h"
 #include "ui/uiloader.h"
-#include "service/connection/websocketconnectiontransport.h"
 #include "util/token/apitokenclaims.h"
 
 using service::ProxyService;
@@ -87,10 +87,7 @@ private:
 class BareConnectionService : public service::ConnectionService
 {
 public:
-    BareConnectionService()
-        : ConnectionService(nullptr)
-    {
-    }
+    BareConnectionService() : ConnectionService(nullptr) {}
     void initialize() override { service::AbstractService::initialize(); }
 };
 
@@ -101,7 +98,7 @@ QString apiToken(const QString &wsUrl)
     };
     const QJsonObject claims{{"exp", QDateTime::currentSecsSinceEpoch() + 3600}, {"ws_url", wsUrl}};
     return part(R"({"alg":"RS256","typ":"JWT"})") + QLatin1Char('.')
-            + part(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + QStringLiteral(".c2ln");
+           + part(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + QStringLiteral(".c2ln");
 }
 
 } // namespace
@@ -180,7 +177,8 @@ private slots:
 
     void init()
     {
-        if (!qEnvironmentVariableIsEmpty("VX_PROXYSERVER") && !QByteArray(QTest::currentTestFunction()).startsWith("precedence"))
+        if (!qEnvironmentVariableIsEmpty("VX_PROXYSERVER")
+            && !QByteArray(QTest::currentTestFunction()).startsWith("precedence"))
             QSKIP("this run only checks where the environment variable stands");
         parseOptions({});
         clearProxySettings();
@@ -216,14 +214,18 @@ private slots:
         const QString env = qEnvironmentVariable("VX_PROXYSERVER");
         QTest::newRow("option over everything")
                 << QStringList{"--proxyServer", "opt.example", "--proxyUser", "opt.example"} << "table.example"
-                << "cache.example" << "opt.example" << 3128;
-        QTest::newRow("table over cache") << QStringList{} << "table.example" << "cache.example"
-                                          << (env.isEmpty() ? "table.example" : env) << 3128;
-        QTest::newRow("cache over default") << QStringList{} << "" << "cache.example"
-                                            << (env.isEmpty() ? "cache.example" : env) << 3128;
-        QTest::newRow("default") << QStringList{} << "" << "" << env << 3128;
-        QTest::newRow("port keeps its low 16 bits") << QStringList{"--proxyPort", "70000"} << "" << "" << env << 4464;
-        QTest::newRow("port that is no number") << QStringList{"--proxyPort", "http"} << "" << "" << env << 0;
+                << "cache.example"
+                << "opt.example" << 3128;
+        QTest::newRow("table over cache") << QStringList{} << "table.example"
+                                          << "cache.example" << (env.isEmpty() ? "table.example" : env) << 3128;
+        QTest::newRow("cache over default") << QStringList{} << ""
+                                            << "cache.example" << (env.isEmpty() ? "cache.example" : env) << 3128;
+        QTest::newRow("default") << QStringList{} << ""
+                                 << "" << env << 3128;
+        QTest::newRow("port keeps its low 16 bits") << QStringList{"--proxyPort", "70000"} << ""
+                                                    << "" << env << 4464;
+        QTest::newRow("port that is no number") << QStringList{"--proxyPort", "http"} << ""
+                                                << "" << env << 0;
     }
 
     // Server and user resolve alike; the server also takes the environment
@@ -244,7 +246,7 @@ private slots:
         ProxyService::loadProxySettings(settings(), *env());
         QCOMPARE(env()->proxyDetailsServer(), expected);
         const bool fromEnvironment = !qEnvironmentVariableIsEmpty("VX_PROXYSERVER") && expected != cache
-                && expected != table && !options.contains(expected);
+                                     && expected != table && !options.contains(expected);
         QCOMPARE(env()->proxyDetailsUser(), fromEnvironment ? (table.isEmpty() ? cache : table) : expected);
         QCOMPARE(int(env()->proxyDetailsPort()), port);
     }
@@ -261,9 +263,11 @@ private slots:
 
     void persistWritesTheDetailsAndApplies()
     {
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
-                "wrote updated proxy settings to database, server: \"proxy.example\" port: 3128 user: \"bob\" "
-                "with password: true")));
+        QTest::ignoreMessage(
+                QtInfoMsg,
+                QRegularExpression(QStringLiteral(
+                        "wrote updated proxy settings to database, server: \"proxy.example\" port: 3128 user: \"bob\" "
+                        "with password: true")));
         saveProxy(QStringLiteral("proxy.example"), 3128, QStringLiteral("bob"), QStringLiteral("pw7char"));
         QCOMPARE(AuthFixture::tableValue(QStringLiteral("proxyDetails~server")).toString(),
                  QStringLiteral("proxy.example"));
@@ -337,7 +341,8 @@ private slots:
         // A login server starts the detection, whose result is applied.
         env()->setLoginDetailsServer(QStringLiteral("login.example"));
         QTRY_COMPARE_WITH_TIMEOUT(m_service->detectedProxy().hostName(), QStringLiteral("detected.example"), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"),
+                                  20000);
         QCOMPARE(m_service->effectiveProxy().port(), quint16(8081));
 
         // A configured proxy wins over the detected one.
@@ -347,7 +352,8 @@ private slots:
 
         // Removing it brings the detected proxy back.
         saveProxy(QString(), 3128);
-        QTRY_COMPARE_WITH_TIMEOUT(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("detected.example"),
+                                  20000);
         qunsetenv("https_proxy");
         qunsetenv("http_proxy");
 
@@ -383,9 +389,12 @@ private slots:
         QTest::addColumn<QString>("proxyUser");
         QTest::addColumn<QString>("storedPassword");
         QTest::addColumn<bool>("reaches");
-        QTest::newRow("open proxy") << "" << "" << true;
-        QTest::newRow("proxy with authentication") << "vxuser" << "vx-pass" << true;
-        QTest::newRow("wrong proxy password") << "vxuser" << "not-it" << false;
+        QTest::newRow("open proxy") << ""
+                                    << "" << true;
+        QTest::newRow("proxy with authentication") << "vxuser"
+                                                   << "vx-pass" << true;
+        QTest::newRow("wrong proxy password") << "vxuser"
+                                              << "not-it" << false;
     }
 
     void trafficGoesThroughTheProxy()
@@ -521,7 +530,8 @@ private slots:
         QVERIFY(proxy.start());
         SilentServer server;
         QVERIFY(server.listen(address, 0));
-        const QByteArray tunnel = "CONNECT " + address.toString().toLatin1() + ':' + QByteArray::number(server.serverPort());
+        const QByteArray tunnel =
+                "CONNECT " + address.toString().toLatin1() + ':' + QByteArray::number(server.serverPort());
 
         saveProxy(QStringLiteral("127.0.0.1"), proxy.port());
         QVERIFY(settings().setBool(QStringLiteral("connection~useProxy"), useProxy));
@@ -536,8 +546,8 @@ private slots:
         for (int attempt = 0; attempt < throughProxy.size(); ++attempt) {
             // Each attempt gets the open time-out before the next one starts.
             QTRY_COMPARE_WITH_TIMEOUT(server.connections, attempt + 1, 12000);
-            QCOMPARE(int(proxy.log().count(tunnel)), int(std::count(throughProxy.cbegin(),
-                                                                    throughProxy.cbegin() + attempt + 1, true)));
+            QCOMPARE(int(proxy.log().count(tunnel)),
+                     int(std::count(throughProxy.cbegin(), throughProxy.cbegin() + attempt + 1, true)));
         }
         QVERIFY(failed.wait(12000));
         QCOMPARE(server.connections, throughProxy.size());

@@ -116,7 +116,8 @@ private slots:
     void otherCipherParametersReadAsNoPassword()
     {
         const QString stored = SecretStore::encodeStoredPassword(QStringLiteral("secret"));
-        QVERIFY(util::crypto::setCipherParameters(QStringLiteral("another phrase!!"), util::crypto::initialisationVector()));
+        QVERIFY(util::crypto::setCipherParameters(QStringLiteral("another phrase!!"),
+                                                  util::crypto::initialisationVector()));
         QCOMPARE(SecretStore::decodeStoredPassword(stored), QString());
         util::crypto::resetCipherParameters();
         QCOMPARE(SecretStore::decodeStoredPassword(stored), QStringLiteral("secret"));
@@ -238,7 +239,8 @@ private slots:
         m_fixture->add(new service::ProxyService(), 60);
         m_fixture->start();
         data::Environment *environment = m_fixture->environment();
-        QTRY_VERIFY_WITH_TIMEOUT(!vxtest::keyring::promptWindow(QStringLiteral("Unlock Login Keyring")).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vxtest::keyring::promptWindow(QStringLiteral("Unlock Login Keyring")).isEmpty(),
+                                 60000);
         // The user takes a while: the proxy details wait for the answer.
         QElapsedTimer asked;
         asked.start();

@@ -17,8 +17,8 @@ QString token(qint64 expiresIn, const QString &instance)
             QJsonDocument(QJsonObject{{"exp", QDateTime::currentSecsSinceEpoch() + expiresIn}, {"instance", instance}})
                     .toJson(QJsonDocument::Compact);
     return QStringLiteral("eyJhbGciOiJub25lIn0.")
-            + QString::fromLatin1(payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))
-            + QStringLiteral(".c2ln");
+           + QString::fromLatin1(payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))
+           + QStringLiteral(".c2ln");
 }
 
 } // namespace
@@ -75,20 +75,35 @@ private slots:
         const QString valid = token(3600, QStringLiteral("acme"));
         const QString expired = token(-60, QStringLiteral("acme"));
         const QString none;
-        QTest::newRow("token, instance from its claim")
-                << valid << none << "alice@beta" << "pw" << true << "before" << "acme" << "before";
-        QTest::newRow("token, stored instance wins")
-                << valid << "zeta" << none << none << true << "before" << "zeta" << "before";
-        QTest::newRow("expired token: legacy details")
-                << expired << none << "alice@beta" << "p\u00e4ss" << true << "alice" << "beta" << "p\u00e4ss";
-        QTest::newRow("split at the last at sign")
-                << none << none << "a@b@beta" << "pw" << true << "a@b" << "beta" << "pw";
-        QTest::newRow("no at sign keeps the instance")
-                << none << none << "alice" << "pw" << true << "alice" << "kept" << "pw";
-        QTest::newRow("nothing after the at sign") << none << none << "alice@" << "pw" << true << "alice" << "kept"
+        QTest::newRow("token, instance from its claim") << valid << none << "alice@beta"
+                                                        << "pw" << true << "before"
+                                                        << "acme"
+                                                        << "before";
+        QTest::newRow("token, stored instance wins") << valid << "zeta" << none << none << true << "before"
+                                                     << "zeta"
+                                                     << "before";
+        QTest::newRow("expired token: legacy details") << expired << none << "alice@beta"
+                                                       << "p\u00e4ss" << true << "alice"
+                                                       << "beta"
+                                                       << "p\u00e4ss";
+        QTest::newRow("split at the last at sign") << none << none << "a@b@beta"
+                                                   << "pw" << true << "a@b"
+                                                   << "beta"
                                                    << "pw";
-        QTest::newRow("no password") << none << none << "alice@beta" << none << false << "alice" << "beta" << "";
-        QTest::newRow("nothing stored") << none << none << none << none << false << "" << "kept" << "";
+        QTest::newRow("no at sign keeps the instance") << none << none << "alice"
+                                                       << "pw" << true << "alice"
+                                                       << "kept"
+                                                       << "pw";
+        QTest::newRow("nothing after the at sign") << none << none << "alice@"
+                                                   << "pw" << true << "alice"
+                                                   << "kept"
+                                                   << "pw";
+        QTest::newRow("no password") << none << none << "alice@beta" << none << false << "alice"
+                                     << "beta"
+                                     << "";
+        QTest::newRow("nothing stored") << none << none << none << none << false << ""
+                                        << "kept"
+                                        << "";
     }
 
     void restore()
@@ -141,8 +156,11 @@ private slots:
         QTest::addColumn<QString>("connectionServer");
         QTest::addColumn<QString>("legacyServer");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("connection server") << "pbx.example" << "old.example" << "pbx.example";
-        QTest::newRow("legacy server") << QString() << "old.example" << "old.example";
+        QTest::newRow("connection server") << "pbx.example"
+                                           << "old.example"
+                                           << "pbx.example";
+        QTest::newRow("legacy server") << QString() << "old.example"
+                                       << "old.example";
         QTest::newRow("default") << QString() << QString() << StoredLoginDetails::defaultServerDomain();
     }
 

@@ -148,8 +148,8 @@ private slots:
 
     void claimsOfOtherTypesReadEmpty()
     {
-        const ApiTokenClaims api(makeToken(QJsonObject{{"instance", 42}, {"identity", QJsonObject{}},
-                                                       {"exp", "1700000000"}, {"app_info", "text"}}));
+        const ApiTokenClaims api(makeToken(QJsonObject{
+                {"instance", 42}, {"identity", QJsonObject{}}, {"exp", "1700000000"}, {"app_info", "text"}}));
         QVERIFY(api.hasToken());
         QVERIFY(api.instance().isEmpty());
         QVERIFY(api.identity().isEmpty());
@@ -190,9 +190,8 @@ private slots:
         QTest::newRow("empty array") << QByteArray(R"({"instances":[]})") << QStringList{};
         QTest::newRow("missing") << QByteArray(R"({"exp":1})") << QStringList{};
         QTest::newRow("not an array") << QByteArray(R"({"instances":"acme"})") << QStringList{};
-        QTest::newRow("mixed element types")
-                << QByteArray(R"({"instances":[7,true,null,{"a":1},[1],"z"]})")
-                << QStringList{"7", "true", "", "", "", "z"};
+        QTest::newRow("mixed element types") << QByteArray(R"({"instances":[7,true,null,{"a":1},[1],"z"]})")
+                                             << QStringList{"7", "true", "", "", "", "z"};
     }
 
     void instances()
@@ -211,10 +210,18 @@ private slots:
         QTest::addColumn<QString>("appliance");
         QTest::addColumn<QString>("identity");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("all equal") << "acme" << "ap-1" << "alice" << true;
-        QTest::newRow("instance case") << "Acme" << "ap-1" << "alice" << false;
-        QTest::newRow("appliance") << "acme" << "ap-2" << "alice" << false;
-        QTest::newRow("identity") << "acme" << "ap-1" << "bob" << false;
+        QTest::newRow("all equal") << "acme"
+                                   << "ap-1"
+                                   << "alice" << true;
+        QTest::newRow("instance case") << "Acme"
+                                       << "ap-1"
+                                       << "alice" << false;
+        QTest::newRow("appliance") << "acme"
+                                   << "ap-2"
+                                   << "alice" << false;
+        QTest::newRow("identity") << "acme"
+                                  << "ap-1"
+                                  << "bob" << false;
     }
 
     void matchesIsExact()
@@ -242,9 +249,9 @@ private slots:
         QTest::newRow("extra feature") << "client_features" << QJsonValue("a,b,c") << false;
         QTest::newRow("app info with unknown fields")
                 << "app_info"
-                << QJsonValue(QJsonObject{{"linuxAppInfo", QJsonObject{{"os", "linux"}, {"osVersion", "12"},
-                                                                       {"kernel", "6.1"}}},
-                                          {"futureField", 3}})
+                << QJsonValue(QJsonObject{
+                           {"linuxAppInfo", QJsonObject{{"os", "linux"}, {"osVersion", "12"}, {"kernel", "6.1"}}},
+                           {"futureField", 3}})
                 << true;
         QTest::newRow("app info of another os version")
                 << "app_info"
@@ -280,13 +287,17 @@ private slots:
     {
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("expected");
-        const QString header = QStringLiteral("eyJhbGciOiJIUzI1NiJ9");  // {"alg":"HS256"}
-        const QString payload = QStringLiteral("eyJzdWIiOiJ1In0");      // {"sub":"u"}
-        QTest::newRow("jwt") << header + "." + payload + ".c2ln" << "REDACTED:" + header + "." + payload + ".NOSIG";
+        const QString header = QStringLiteral("eyJhbGciOiJIUzI1NiJ9"); // {"alg":"HS256"}
+        const QString payload = QStringLiteral("eyJzdWIiOiJ1In0"); // {"sub":"u"}
+        QTest::newRow("jwt") << header + "." + payload + ".c2ln"
+                             << "REDACTED:" + header + "." + payload + ".NOSIG";
         // Nothing of another form is logged: empty means "leave it out".
-        QTest::newRow("no dot") << "opaque" << "";
-        QTest::newRow("opaque with dots") << "v2.local.secretPart" << "";
-        QTest::newRow("payload no JSON") << header + ".c2VjcmV0.c2ln" << "";
+        QTest::newRow("no dot") << "opaque"
+                                << "";
+        QTest::newRow("opaque with dots") << "v2.local.secretPart"
+                                          << "";
+        QTest::newRow("payload no JSON") << header + ".c2VjcmV0.c2ln"
+                                         << "";
     }
 
     void redactedTokenDropsTheSignature()

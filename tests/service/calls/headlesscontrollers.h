@@ -1,11 +1,11 @@
 #pragma once
 // Controllers of the outbound routing without the QML engine they publish
 // themselves to; the tests watch their signals instead of the views.
-#include "service/registry.h"
-#include "ui/mainformcontroller.h"
-#include "service/telephony/outboundservice.h"
-#include "ui/telephony/outboundrulecontroller.h"
 #include "../../support/headless.h"
+#include "service/registry.h"
+#include "service/telephony/outboundservice.h"
+#include "ui/mainformcontroller.h"
+#include "ui/telephony/outboundrulecontroller.h"
 
 namespace vxtest {
 

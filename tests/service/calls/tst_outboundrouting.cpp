@@ -12,12 +12,12 @@
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
-#include "data/telephony/device.h"
-#include "data/telephony/devicelist.h"
 #include "data/journal/journalentry.h"
-#include "data/telephony/outboundrulelist.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/outboundrulelist.h"
 #include "headlesscontrollers.h"
 #include "message.pb.h"
 #include "util/ui/callback.h"
@@ -133,10 +133,9 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("service.OutboundService.debug=true"));
         qInstallMessageHandler(captureLog);
-        m_client.server.setOutboundRoutes({route(QStringLiteral("queues/queue-3/outboundroute"), QStringLiteral("Sales"),
-                                                 QStringLiteral("81")),
-                                           route(QStringLiteral("trunks/trunk-1"), QStringLiteral("Main trunk"),
-                                                 QStringLiteral("0"))});
+        m_client.server.setOutboundRoutes(
+                {route(QStringLiteral("queues/queue-3/outboundroute"), QStringLiteral("Sales"), QStringLiteral("81")),
+                 route(QStringLiteral("trunks/trunk-1"), QStringLiteral("Main trunk"), QStringLiteral("0"))});
         m_client.server.setHandler([this](const ClientMessage &msg) -> std::optional<ServerMessage> {
             if (m_script)
                 return m_script(msg);
@@ -223,14 +222,18 @@ private slots:
         };
         const QList<Step> steps{
                 {QStringLiteral("trunks/trunk-1"), {"trunks/trunk-1"}, QStringLiteral("trunks/trunk-1")},
-                {QStringLiteral("queues/queue-3"), {"queues/queue-3", "trunks/trunk-1"},
+                {QStringLiteral("queues/queue-3"),
+                 {"queues/queue-3", "trunks/trunk-1"},
                  QStringLiteral("queues/queue-3/outboundroute")},
                 {own, {own, "queues/queue-3", "trunks/trunk-1"}, QString()},
-                {QStringLiteral("trunks/trunk-9"), {"trunks/trunk-9", own, "queues/queue-3"},
+                {QStringLiteral("trunks/trunk-9"),
+                 {"trunks/trunk-9", own, "queues/queue-3"},
                  QStringLiteral("trunks/trunk-9")},
-                {QStringLiteral("queues/queue-3"), {"queues/queue-3", "trunks/trunk-9", own},
+                {QStringLiteral("queues/queue-3"),
+                 {"queues/queue-3", "trunks/trunk-9", own},
                  QStringLiteral("queues/queue-3/outboundroute")},
-                {QStringLiteral("queues/queue-3"), {"queues/queue-3", "trunks/trunk-9", own},
+                {QStringLiteral("queues/queue-3"),
+                 {"queues/queue-3", "trunks/trunk-9", own},
                  QStringLiteral("queues/queue-3/outboundroute")},
                 {QString(), {"", "queues/queue-3", "trunks/trunk-9"}, QStringLiteral("-")},
         };
@@ -243,12 +246,14 @@ private slots:
                 continue;
             ++requests;
             QTRY_COMPARE_WITH_TIMEOUT(int(sent(ClientMessage::kSetOutboundRouteRequest).size()), requests, 20000);
-            QCOMPARE(QString::fromStdString(sent(ClientMessage::kSetOutboundRouteRequest).last().setoutboundrouterequest().name()),
+            QCOMPARE(QString::fromStdString(
+                             sent(ClientMessage::kSetOutboundRouteRequest).last().setoutboundrouterequest().name()),
                      step.request);
         }
         // The route the server does not know is refused with a warning.
-        QTRY_VERIFY_WITH_TIMEOUT(m_toasts.contains(QStringList({QStringLiteral("Given outbound route not found on server, restoring to last"),
-                                                                 QStringLiteral("routeNotFound")})),
+        QTRY_VERIFY_WITH_TIMEOUT(m_toasts.contains(QStringList(
+                                         {QStringLiteral("Given outbound route not found on server, restoring to last"),
+                                          QStringLiteral("routeNotFound")})),
                                  20000);
         QTRY_COMPARE_WITH_TIMEOUT(controller()->activeRoute(), QStringLiteral("queues/queue-3"), 20000);
         // The empty choice sent nothing after the last request.
@@ -270,8 +275,9 @@ private slots:
         };
         controller()->tryToSetRoute(QStringLiteral("trunks/trunk-1"));
         QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 1, 20000);
-        QCOMPARE(m_toasts.first(), (QStringList{QStringLiteral("Something went wrong on setting outbound route, restoring to last"),
-                                                QStringLiteral("routeChangeError")}));
+        QCOMPARE(m_toasts.first(),
+                 (QStringList{QStringLiteral("Something went wrong on setting outbound route, restoring to last"),
+                              QStringLiteral("routeChangeError")}));
         QCOMPARE(controller()->activeRoute(), before);
     }
 
@@ -283,17 +289,32 @@ private slots:
         QTest::addColumn<QString>("active");
         QTest::addColumn<QString>("selected"); // "=" keeps the rule before
         QTest::addColumn<QStringList>("stored"); // name, display name, prefix
-        QTest::newRow("trunk") << "trunks/trunk-1" << "Main trunk" << "0" << "trunks/trunk-1" << "trunks/trunk-1"
-                               << QStringList{"trunks/trunk-1", "Main trunk", "0"};
+        QTest::newRow("trunk") << "trunks/trunk-1"
+                               << "Main trunk"
+                               << "0"
+                               << "trunks/trunk-1"
+                               << "trunks/trunk-1" << QStringList{"trunks/trunk-1", "Main trunk", "0"};
         QTest::newRow("team of the roster")
-                << "queues/queue-3/outboundroute" << "Sales" << "81" << "queues/queue-3" << "queues/queue-3"
-                << QStringList{"queues/queue-3/outboundroute", "Sales", "81"};
-        QTest::newRow("team the roster lacks")
-                << "queues/queue-9/outboundroute" << "Elsewhere" << "89" << "queues/queue-9" << "="
-                << QStringList{"queues/queue-9/outboundroute", "Elsewhere", "89"};
-        QTest::newRow("team route without its ending")
-                << "queues/queue-3" << "Sales" << "81" << "" << "=" << QStringList{"queues/queue-3", "Sales", "81"};
-        QTest::newRow("own identity") << "" << "" << "" << "own" << "own" << QStringList{"own", "full", ""};
+                << "queues/queue-3/outboundroute"
+                << "Sales"
+                << "81"
+                << "queues/queue-3"
+                << "queues/queue-3" << QStringList{"queues/queue-3/outboundroute", "Sales", "81"};
+        QTest::newRow("team the roster lacks") << "queues/queue-9/outboundroute"
+                                               << "Elsewhere"
+                                               << "89"
+                                               << "queues/queue-9"
+                                               << "=" << QStringList{"queues/queue-9/outboundroute", "Elsewhere", "89"};
+        QTest::newRow("team route without its ending") << "queues/queue-3"
+                                                       << "Sales"
+                                                       << "81"
+                                                       << ""
+                                                       << "=" << QStringList{"queues/queue-3", "Sales", "81"};
+        QTest::newRow("own identity") << ""
+                                      << ""
+                                      << ""
+                                      << "own"
+                                      << "own" << QStringList{"own", "full", ""};
     }
     void pushedChangesAreStoredAndSelected()
     {
@@ -314,7 +335,8 @@ private slots:
         pushRoute(route(name, display, prefix));
         QCOMPARE(controller()->activeRoute(), own(active));
         QCOMPARE(selectedName(), selected == QLatin1String("=") ? before : own(selected));
-        QCOMPARE(settings()->value(QStringLiteral("outboundrule~active~name"), QString()).toString(), own(stored.at(0)));
+        QCOMPARE(settings()->value(QStringLiteral("outboundrule~active~name"), QString()).toString(),
+                 own(stored.at(0)));
         QCOMPARE(settings()->value(QStringLiteral("outboundrule~active~displayName"), QString()).toString(),
                  own(stored.at(1)));
         QCOMPARE(settings()->contains(QStringLiteral("outboundrule~active~prefix")), !stored.at(2).isEmpty());
@@ -324,8 +346,8 @@ private slots:
     void handshakeRouteSelectsEvenWhenAlreadyActive()
     {
         vx::proto::api::CreateSessionResponse response;
-        *response.mutable_outbound_route() = route(QStringLiteral("trunks/trunk-1"), QStringLiteral("Main trunk"),
-                                                   QStringLiteral("0"));
+        *response.mutable_outbound_route() =
+                route(QStringLiteral("trunks/trunk-1"), QStringLiteral("Main trunk"), QStringLiteral("0"));
         service()->onMessage(response);
         QTRY_COMPARE_WITH_TIMEOUT(controller()->activeRoute(), QStringLiteral("trunks/trunk-1"), 20000);
         QSignalSpy active(controller(), &service::OutboundRuleControllerInterface::activeRouteChanged);
@@ -396,16 +418,26 @@ private slots:
         QTest::addColumn<QString>("teamName");
         QTest::addColumn<bool>("fax");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("no rule, fax") << "-" << "Sales" << true << "dial";
-        QTest::newRow("a rule, fax") << "trunks/trunk-1" << "" << true << "fax";
-        QTest::newRow("team, entry without team") << "queues/queue-3" << "" << false << "popup";
-        QTest::newRow("trunk, entry without team") << "trunks/trunk-1" << "" << false << "dial";
-        QTest::newRow("team, entry of that team") << "queues/queue-3" << "Sales" << false << "dial";
-        QTest::newRow("team, entry of another team") << "queues/queue-3" << "Support" << false << "popup";
-        QTest::newRow("own, entry of a team with a route") << "own" << "Sales" << false << "popup";
-        QTest::newRow("own, entry of a team without one") << "own" << "Support" << false << "dial";
-        QTest::newRow("own, entry of an unknown team") << "own" << "Nobody" << false << "dial";
-        QTest::newRow("own, entry without team") << "own" << "" << false << "dial";
+        QTest::newRow("no rule, fax") << "-"
+                                      << "Sales" << true << "dial";
+        QTest::newRow("a rule, fax") << "trunks/trunk-1"
+                                     << "" << true << "fax";
+        QTest::newRow("team, entry without team") << "queues/queue-3"
+                                                  << "" << false << "popup";
+        QTest::newRow("trunk, entry without team") << "trunks/trunk-1"
+                                                   << "" << false << "dial";
+        QTest::newRow("team, entry of that team") << "queues/queue-3"
+                                                  << "Sales" << false << "dial";
+        QTest::newRow("team, entry of another team") << "queues/queue-3"
+                                                     << "Support" << false << "popup";
+        QTest::newRow("own, entry of a team with a route") << "own"
+                                                           << "Sales" << false << "popup";
+        QTest::newRow("own, entry of a team without one") << "own"
+                                                          << "Support" << false << "dial";
+        QTest::newRow("own, entry of an unknown team") << "own"
+                                                       << "Nobody" << false << "dial";
+        QTest::newRow("own, entry without team") << "own"
+                                                 << "" << false << "dial";
     }
     void callBack()
     {
@@ -415,10 +447,12 @@ private slots:
         if (rule == QLatin1String("-")) {
             controller()->setSelectedRule({});
         } else if (rule == QLatin1String("own")) {
-            controller()->setSelectedRule(data::OutboundRule::create(m_client.registry->account(), QStringLiteral("default")));
+            controller()->setSelectedRule(
+                    data::OutboundRule::create(m_client.registry->account(), QStringLiteral("default")));
         } else {
-            const data::ContactPtr contact = account()->roster()->find(rule) ? data::ContactPtr(account()->roster()->find(rule))
-                                                                             : data::Contact::create(rule);
+            const data::ContactPtr contact = account()->roster()->find(rule)
+                                                     ? data::ContactPtr(account()->roster()->find(rule))
+                                                     : data::Contact::create(rule);
             controller()->setSelectedRule(data::OutboundRule::create(contact, QStringLiteral("7")));
         }
         auto entry = data::JournalEntry::create();
@@ -434,7 +468,7 @@ private slots:
         controller()->requestCall(data::JournalEntryQmlProxy(entry));
         QTRY_COMPARE_WITH_TIMEOUT(dialled.size() + popup.size() + faxFile.size(), 1, 20000);
         const QString outcome = !dialled.isEmpty() ? QStringLiteral("dial")
-                              : !popup.isEmpty()   ? QStringLiteral("popup")
+                                : !popup.isEmpty() ? QStringLiteral("popup")
                                                    : QStringLiteral("fax");
         QTEST(outcome, "outcome");
         if (!dialled.isEmpty()) {
@@ -443,7 +477,12 @@ private slots:
         }
         if (!popup.isEmpty()) {
             QCOMPARE(popup.first().at(0).toString(), QStringLiteral("vxComponents/OutboundCallbackPopup.qml"));
-            QCOMPARE(popup.first().at(1).toMap().value(QStringLiteral("entryProxy")).value<data::JournalEntryQmlProxy>().itemPtr(),
+            QCOMPARE(popup.first()
+                             .at(1)
+                             .toMap()
+                             .value(QStringLiteral("entryProxy"))
+                             .value<data::JournalEntryQmlProxy>()
+                             .itemPtr(),
                      entry);
         }
         if (!faxFile.isEmpty())

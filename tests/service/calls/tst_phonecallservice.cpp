@@ -4,27 +4,27 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "../connection/clientfixture.h"
 #include "../../support/capturedlog.h"
 #include "../../support/officedevices.h"
-#include "headlesscontrollers.h"
+#include "../connection/clientfixture.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecall.h"
-#include "data/call/phonecalllist.h"
-#include "data/telephony/device.h"
-#include "data/telephony/devicelist.h"
-#include "data/telephony/outboundrulelist.h"
-#include "data/chat/group.h"
-#include "data/phonebookentry.h"
 #include "data/call/phonecallchain.h"
-#include "data/phonestate.h"
+#include "data/call/phonecalllist.h"
 #include "data/call/pickupentry.h"
+#include "data/chat/group.h"
+#include "data/mediastream.h"
+#include "data/phonebookentry.h"
+#include "data/phonestate.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
-#include "data/mediastream.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/outboundrulelist.h"
+#include "headlesscontrollers.h"
 #include "message.pb.h"
 #include "rtc.pb.h"
 #include "service/calls/phonecallservice.h"
@@ -139,8 +139,10 @@ private:
     {
         QStringList rows;
         for (const PhonecallPtr &call : calls()->phonecalls())
-            rows << QStringLiteral("%1:%2").arg(call->id()).arg(QString::fromLatin1(
-                            QMetaEnum::fromType<Phonecall::PhoneStateType>().valueToKey(call->state())));
+            rows << QStringLiteral("%1:%2")
+                            .arg(call->id())
+                            .arg(QString::fromLatin1(
+                                    QMetaEnum::fromType<Phonecall::PhoneStateType>().valueToKey(call->state())));
         return rows.join(u',');
     }
 
@@ -162,12 +164,12 @@ private:
         QList<vx::cmd::location::DeviceEntry> devices;
         int id = 1;
         // "spare" comes without an id (0 on the wire): it is named by its name.
-        for (const QString &name : {QStringLiteral("desk"), QStringLiteral("soft"), QStringLiteral("mobile"),
-                                    QStringLiteral("spare")}) {
-            vx::cmd::location::DeviceEntry entry = vxtest::phoneDevice(
-                    name == QLatin1String("spare") ? 0 : id++, name,
-                    {QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("transfer"),
-                     QStringLiteral("conference")});
+        for (const QString &name :
+             {QStringLiteral("desk"), QStringLiteral("soft"), QStringLiteral("mobile"), QStringLiteral("spare")}) {
+            vx::cmd::location::DeviceEntry entry =
+                    vxtest::phoneDevice(name == QLatin1String("spare") ? 0 : id++, name,
+                                        {QStringLiteral("offhook"), QStringLiteral("hold"), QStringLiteral("transfer"),
+                                         QStringLiteral("conference")});
             entry.phonedevice().setGsmOnly(name == QLatin1String("mobile") && mobileGsmOnly);
             devices.append(entry);
         }
@@ -224,8 +226,8 @@ private slots:
     static QList<vx::proto::call::OutboundRoute> serverRoutes()
     {
         QList<vx::proto::call::OutboundRoute> routes;
-        for (const auto &[name, display, prefix] :
-             {std::tuple{"queues/queue-3/outboundroute", "Sales", "81"}, std::tuple{"trunks/trunk-1", "Main trunk", "0"}}) {
+        for (const auto &[name, display, prefix] : {std::tuple{"queues/queue-3/outboundroute", "Sales", "81"},
+                                                    std::tuple{"trunks/trunk-1", "Main trunk", "0"}}) {
             vx::proto::call::OutboundRoute route;
             route.set_name(name);
             route.set_display_name(display);
@@ -328,16 +330,17 @@ private slots:
             return e;
         };
         QTest::newRow("inbound ringing") << "" << QList<Ev>{ev(17, "ringing")} << "17:Ringing" << false << "";
-        QTest::newRow("inbound answered") << "" << QList<Ev>{ev(17, "ringing"), ev(17, "busy")} << "17:Busy" << true
-                                          << "";
+        QTest::newRow("inbound answered")
+                << "" << QList<Ev>{ev(17, "ringing"), ev(17, "busy")} << "17:Busy" << true << "";
         QTest::newRow("inbound hung up") << "" << QList<Ev>{ev(17, "ringing"), ev(17, "busy"), ev(17, "hangup")} << ""
                                          << true << "";
         QTest::newRow("outbound through the temporary call")
                 << "dial" << QList<Ev>{ev(18, "ringing", "desk", true), ev(18, "busy", "desk", true)} << "18:Busy"
                 << true << "";
         QTest::newRow("ringing on two devices, continuing on one")
-                << "" << QList<Ev>{ev(19, "ringing", "desk"), ev(19, "ringing", "soft"), ev(19, "hangup", "soft"),
-                                   ev(19, "busy", "desk")}
+                << ""
+                << QList<Ev>{ev(19, "ringing", "desk"), ev(19, "ringing", "soft"), ev(19, "hangup", "soft"),
+                             ev(19, "busy", "desk")}
                 << "19:Busy" << true << "";
         QTest::newRow("postcall without device")
                 << "" << QList<Ev>{ev(20, "ringing"), ev(20, "postcall", "")} << "20:Ringing" << false << "";
@@ -345,16 +348,15 @@ private slots:
                 << "" << QList<Ev>{ev(20, "ringing"), ev(20, "postcall")} << "20:Postcall" << false << "";
         QTest::newRow("unknown device") << "" << QList<Ev>{ev(21, "ringing", "nowhere")} << "" << false
                                         << "critical: Unable to process Channel Event with unknown device";
-        QTest::newRow("call waiting off")
-                << "" << QList<Ev>{ev(22, "busy"), ev(23, "ringing")} << "22:Busy" << true
-                << "because call waiting is disabled and a call is already active";
-        QTest::newRow("call waiting on")
-                << "waiting" << QList<Ev>{ev(22, "busy"), ev(23, "ringing")} << "23:Ringing,22:Busy" << true << "";
+        QTest::newRow("call waiting off") << "" << QList<Ev>{ev(22, "busy"), ev(23, "ringing")} << "22:Busy" << true
+                                          << "because call waiting is disabled and a call is already active";
+        QTest::newRow("call waiting on") << "waiting" << QList<Ev>{ev(22, "busy"), ev(23, "ringing")}
+                                         << "23:Ringing,22:Busy" << true << "";
         Ev groupBusy = ev(30, "busy", "desk", true);
         groupBusy.internal = true;
         groupBusy.target = QStringLiteral("*42#5");
-        QTest::newRow("group call") << "group" << QList<Ev>{groupBusy, ev(31, "ringing")}
-                                    << "30:Busy" << true << "because current call is a group call";
+        QTest::newRow("group call") << "group" << QList<Ev>{groupBusy, ev(31, "ringing")} << "30:Busy" << true
+                                    << "because current call is a group call";
         QTest::newRow("hangup of the other direction")
                 << "" << QList<Ev>{ev(24, "busy"), ev(24, "hangup", "desk", true)} << "24:Busy" << true
                 << "warning: Call direction of hangup channel event doesn't match direction of current call";
@@ -557,27 +559,50 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("1 empty number") << "" << "" << "Can't dial empty number" << "";
-        QTest::newRow("2 dial in progress") << "temporary" << "201" << "" << "";
-        QTest::newRow("3a video call") << "video" << "*42#12" << "Dial failed, video call is currently running" << "";
-        QTest::newRow("3b group code during a call")
-                << "busy" << "*42#12" << "Can not start group call during active call"
-                << "noGroupCallDuringActiveCall";
-        QTest::newRow("4 two calls") << "two" << "*42#12" << "Can not start group call during active call"
+        QTest::newRow("1 empty number") << ""
+                                        << ""
+                                        << "Can't dial empty number"
+                                        << "";
+        QTest::newRow("2 dial in progress") << "temporary"
+                                            << "201"
+                                            << ""
+                                            << "";
+        QTest::newRow("3a video call") << "video"
+                                       << "*42#12"
+                                       << "Dial failed, video call is currently running"
+                                       << "";
+        QTest::newRow("3b group code during a call") << "busy"
+                                                     << "*42#12"
+                                                     << "Can not start group call during active call"
+                                                     << "noGroupCallDuringActiveCall";
+        QTest::newRow("4 two calls") << "two"
+                                     << "*42#12"
+                                     << "Can not start group call during active call"
                                      << "noGroupCallDuringActiveCall";
-        QTest::newRow("4 two calls, a number") << "two" << "201" << "Dial failed because we already have two calls"
+        QTest::newRow("4 two calls, a number") << "two"
+                                               << "201"
+                                               << "Dial failed because we already have two calls"
                                                << "";
-        QTest::newRow("5 system call") << "system" << "201"
+        QTest::newRow("5 system call") << "system"
+                                       << "201"
                                        << "Current call is a system call, can not create a new phonecall!"
                                        << "systemCallActive";
-        QTest::newRow("6 group call") << "group" << "201"
+        QTest::newRow("6 group call") << "group"
+                                      << "201"
                                       << "Current call is a group call, can not create a new phonecall!"
                                       << "groupCallActive";
-        QTest::newRow("7 ringing call") << "ringing" << "201"
+        QTest::newRow("7 ringing call") << "ringing"
+                                        << "201"
                                         << "There's already a ringing call, can not create a new phonecall!"
                                         << "ringingCallActive";
-        QTest::newRow("8 own number") << "" << "100" << "Can not dial own phone number" << "";
-        QTest::newRow("sending: GSM only") << "gsm" << "201" << "Dial failed because you don't have a phone" << "";
+        QTest::newRow("8 own number") << ""
+                                      << "100"
+                                      << "Can not dial own phone number"
+                                      << "";
+        QTest::newRow("sending: GSM only") << "gsm"
+                                           << "201"
+                                           << "Dial failed because you don't have a phone"
+                                           << "";
     }
 
     void dialRefusals()
@@ -644,10 +669,18 @@ private slots:
         QTest::addColumn<QString>("sentDevice");
         QTest::addColumn<bool>("internal");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("selected device by id") << "0301234" << "" << "1" << false << "desk";
-        QTest::newRow("given device name") << "0301234" << "soft" << "soft" << false << "desk";
-        QTest::newRow("a colleague") << "210" << "" << "1" << true << "desk";
-        QTest::newRow("selected device without id, by name") << "0301234" << "" << "spare" << false << "spare";
+        QTest::newRow("selected device by id") << "0301234"
+                                               << ""
+                                               << "1" << false << "desk";
+        QTest::newRow("given device name") << "0301234"
+                                           << "soft"
+                                           << "soft" << false << "desk";
+        QTest::newRow("a colleague") << "210"
+                                     << ""
+                                     << "1" << true << "desk";
+        QTest::newRow("selected device without id, by name") << "0301234"
+                                                             << ""
+                                                             << "spare" << false << "spare";
     }
 
     void dialFrames()
@@ -688,15 +721,42 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("forced");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("own identity") << "own" << "0301234" << "" << "";
-        QTest::newRow("own identity, forced team prefix") << "own" << "0301234" << "81" << "81";
-        QTest::newRow("team, forced own identity") << "queues/queue-3" << "0301234" << "default" << "";
-        QTest::newRow("team") << "queues/queue-3" << "0301234" << "" << "81";
-        QTest::newRow("team, forced trunk prefix") << "queues/queue-3" << "0301234" << "0" << "0";
-        QTest::newRow("team, forced its own prefix") << "queues/queue-3" << "0301234" << "81" << "81";
-        QTest::newRow("trunk") << "trunks/trunk-1" << "0301234" << "" << "0";
-        QTest::newRow("trunk, a colleague") << "trunks/trunk-1" << "210" << "" << "";
-        QTest::newRow("trunk, a phonebook number") << "trunks/trunk-1" << "0309999" << "" << "0";
+        QTest::newRow("own identity") << "own"
+                                      << "0301234"
+                                      << ""
+                                      << "";
+        QTest::newRow("own identity, forced team prefix") << "own"
+                                                          << "0301234"
+                                                          << "81"
+                                                          << "81";
+        QTest::newRow("team, forced own identity") << "queues/queue-3"
+                                                   << "0301234"
+                                                   << "default"
+                                                   << "";
+        QTest::newRow("team") << "queues/queue-3"
+                              << "0301234"
+                              << ""
+                              << "81";
+        QTest::newRow("team, forced trunk prefix") << "queues/queue-3"
+                                                   << "0301234"
+                                                   << "0"
+                                                   << "0";
+        QTest::newRow("team, forced its own prefix") << "queues/queue-3"
+                                                     << "0301234"
+                                                     << "81"
+                                                     << "81";
+        QTest::newRow("trunk") << "trunks/trunk-1"
+                               << "0301234"
+                               << ""
+                               << "0";
+        QTest::newRow("trunk, a colleague") << "trunks/trunk-1"
+                                            << "210"
+                                            << ""
+                                            << "";
+        QTest::newRow("trunk, a phonebook number") << "trunks/trunk-1"
+                                                   << "0309999"
+                                                   << ""
+                                                   << "0";
     }
     void dialPrefixFollowsTheActiveRoute()
     {
@@ -759,10 +819,15 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("target");
-        QTest::newRow("group") << "group" << "sys.asterisk.dialplan.global.group.extension" << "7";
-        QTest::newRow("voicemail box") << "box" << "sys.asterisk.dialplan.global.voicebox.watched.value" << "";
-        QTest::newRow("voicemail redirection")
-                << "redirection" << "sys.asterisk.dialplan.global.voicebox.aliasset.value" << "";
+        QTest::newRow("group") << "group"
+                               << "sys.asterisk.dialplan.global.group.extension"
+                               << "7";
+        QTest::newRow("voicemail box") << "box"
+                                       << "sys.asterisk.dialplan.global.voicebox.watched.value"
+                                       << "";
+        QTest::newRow("voicemail redirection") << "redirection"
+                                               << "sys.asterisk.dialplan.global.voicebox.aliasset.value"
+                                               << "";
     }
 
     void dialViaSettings()
@@ -801,12 +866,17 @@ private slots:
         QTest::addColumn<QString>("toast");
         const int syncing = data::Account::ConnectionSyncing;
         const int noEvents = data::Account::ConnectionNoEventReplication;
-        QTest::newRow("available") << 1 << "" << "211" << syncing << "";
+        QTest::newRow("available") << 1 << ""
+                                   << "211" << syncing << "";
         QTest::newRow("available without number")
-                << 1 << "" << "" << syncing << "Dial failed, user doesn't have a valid phone number configured.";
-        QTest::newRow("offline, redirected") << 0 << "0301" << "211" << syncing << "";
-        QTest::newRow("busy while syncing") << 3 << "" << "211" << syncing << "Dial failed, user is not available.";
-        QTest::newRow("busy without event replication") << 3 << "" << "211" << noEvents << "";
+                << 1 << ""
+                << "" << syncing << "Dial failed, user doesn't have a valid phone number configured.";
+        QTest::newRow("offline, redirected") << 0 << "0301"
+                                             << "211" << syncing << "";
+        QTest::newRow("busy while syncing") << 3 << ""
+                                            << "211" << syncing << "Dial failed, user is not available.";
+        QTest::newRow("busy without event replication") << 3 << ""
+                                                        << "211" << noEvents << "";
     }
 
     void rosterUserDials()
@@ -909,8 +979,12 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("with reason") << " Number Busy " << "Dial failed. Reason:  Number Busy " << "number busy";
-        QTest::newRow("without reason") << "" << "Dial failed." << "dialFailed";
+        QTest::newRow("with reason") << " Number Busy "
+                                     << "Dial failed. Reason:  Number Busy "
+                                     << "number busy";
+        QTest::newRow("without reason") << ""
+                                        << "Dial failed."
+                                        << "dialFailed";
     }
 
     void failedDial()
@@ -980,7 +1054,8 @@ private slots:
         QVERIFY(failed.wait(20000));
         QVERIFY(temporary->isFinished());
         QCOMPARE(m_toasts, (QList<QStringList>{{QStringLiteral("Failed to establish call"), QString()}}));
-        QCOMPARE(vxtest::CapturedLog::count(QStringLiteral("Timeout reached for initializing temporary call")) > 0, true);
+        QCOMPARE(vxtest::CapturedLog::count(QStringLiteral("Timeout reached for initializing temporary call")) > 0,
+                 true);
     }
 
     void acceptHoldsTheBusyCallsFirst()
@@ -1018,18 +1093,32 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("logLine");
-        QTest::newRow("accept busy") << "accept" << "busy" << "Can't accept call which is not in ringing state";
-        QTest::newRow("hold ringing") << "hold" << "ringing" << "Can't hold call which is not in busy state";
-        QTest::newRow("unhold busy") << "unhold" << "busy" << "Can't unhold call which is not in hold state";
-        QTest::newRow("attended transfer ringing")
-                << "attended" << "ringing" << "Can't do attended transfer for call which is not on BUSY state";
+        QTest::newRow("accept busy") << "accept"
+                                     << "busy"
+                                     << "Can't accept call which is not in ringing state";
+        QTest::newRow("hold ringing") << "hold"
+                                      << "ringing"
+                                      << "Can't hold call which is not in busy state";
+        QTest::newRow("unhold busy") << "unhold"
+                                     << "busy"
+                                     << "Can't unhold call which is not in hold state";
+        QTest::newRow("attended transfer ringing") << "attended"
+                                                   << "ringing"
+                                                   << "Can't do attended transfer for call which is not on BUSY state";
         QTest::newRow("attended transfer without held call")
-                << "attended" << "busy" << "For attended transfer you need to have one call which is on HOLD";
+                << "attended"
+                << "busy"
+                << "For attended transfer you need to have one call which is on HOLD";
         QTest::newRow("conference without held call")
-                << "conference" << "busy" << "For conference call er you need to have one call which is on HOLD";
-        QTest::newRow("dtmf ringing") << "dtmf" << "ringing" << "Can't send DTMF for call which is not on BUSY state";
-        QTest::newRow("blind transfer outbound ringing")
-                << "transfer" << "outbound" << "Can't Transfer a outbound call which is in Ringing state";
+                << "conference"
+                << "busy"
+                << "For conference call er you need to have one call which is on HOLD";
+        QTest::newRow("dtmf ringing") << "dtmf"
+                                      << "ringing"
+                                      << "Can't send DTMF for call which is not on BUSY state";
+        QTest::newRow("blind transfer outbound ringing") << "transfer"
+                                                         << "outbound"
+                                                         << "Can't Transfer a outbound call which is in Ringing state";
     }
 
     void controlRefusalsSendNothing()
@@ -1146,13 +1235,13 @@ private slots:
             return data::ui::MediaStream::create(vx::proto::rtc::Media(), QStringLiteral("parent"), name,
                                                  QStringLiteral("users/user-1"), type, account());
         };
-        service()->onStreamAdded(stream(QStringLiteral("phonecalls/phonecall-180/media"),
-                                        data::ui::MediaStream::SubscribeCamera));
-        service()->onStreamAdded(stream(QStringLiteral("phonecalls/phonecall-18/media/cam-1"),
-                                        data::ui::MediaStream::PublishCamera));
+        service()->onStreamAdded(
+                stream(QStringLiteral("phonecalls/phonecall-180/media"), data::ui::MediaStream::SubscribeCamera));
+        service()->onStreamAdded(
+                stream(QStringLiteral("phonecalls/phonecall-18/media/cam-1"), data::ui::MediaStream::PublishCamera));
         QVERIFY(held->audioOnly() && busy->audioOnly());
-        const auto camera = stream(QStringLiteral("phonecalls/phonecall-181/media/cam-1"),
-                                   data::ui::MediaStream::PublishCamera);
+        const auto camera =
+                stream(QStringLiteral("phonecalls/phonecall-181/media/cam-1"), data::ui::MediaStream::PublishCamera);
         service()->onStreamAdded(camera);
         QVERIFY(!busy->audioOnly());
         QVERIFY(held->audioOnly());
@@ -1270,7 +1359,8 @@ private slots:
         pushPickup(QStringLiteral("ringing"), QStringLiteral("p3"), QStringLiteral("999"), QStringLiteral("0301"));
         pushPickup(QStringLiteral("Ringing"), QStringLiteral("p4"), QStringLiteral("220"), QStringLiteral("0301"));
         QTRY_COMPARE_WITH_TIMEOUT(pickups->rowCount(), rows + 2, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("Can't find target for pickup event")) > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("Can't find target for pickup event")) > 0,
+                                 20000);
         auto entryOf = [pickups](const QString &id) {
             return pickups->pickupEntryForEventId(id).value<data::pickup::PickupEntryQmlProxy>().item();
         };
@@ -1341,7 +1431,8 @@ private slots:
         QVERIFY(refused);
         QTRY_VERIFY_WITH_TIMEOUT(refused->isFinished(), 20000);
         QCOMPARE(calls()->callsCount(), 0);
-        QCOMPARE(m_toasts.last(), (QStringList{QStringLiteral("Pickup failed. Reason: nothing to pick up"), QString()}));
+        QCOMPARE(m_toasts.last(),
+                 (QStringList{QStringLiteral("Pickup failed. Reason: nothing to pick up"), QString()}));
         // Dials go on at once.
         service()->dial(QStringLiteral("200"));
         QVERIFY(calls()->phonecallById(-1));
@@ -1430,16 +1521,31 @@ private slots:
         QTest::addColumn<QString>("dialDevice");
         // How the accept names it: by id, else by name.
         QTest::addColumn<QString>("offhookDevice");
-        QTest::newRow("dial a number") << "desk" << "number" << "0301777" << qint64(200) << "desk" << "";
-        QTest::newRow("dial a colleague") << "desk" << "colleague" << "213" << qint64(201) << "1" << "";
+        QTest::newRow("dial a number") << "desk"
+                                       << "number"
+                                       << "0301777" << qint64(200) << "desk"
+                                       << "";
+        QTest::newRow("dial a colleague") << "desk"
+                                          << "colleague"
+                                          << "213" << qint64(201) << "1"
+                                          << "";
         // Beyond 32 bits, as the server's ids may be.
-        QTest::newRow("dial a colleague, long id")
-                << "desk" << "colleague" << "214" << qint64(0x1'0000'00CA) << "1" << "";
-        QTest::newRow("incoming, accepted") << "desk" << "incoming" << "0301888" << qint64(203) << "" << "1";
-        QTest::newRow("dial a colleague, device without id")
-                << "spare" << "colleague" << "215" << qint64(204) << "spare" << "";
-        QTest::newRow("incoming, device without id")
-                << "spare" << "incoming" << "0301889" << qint64(205) << "" << "spare";
+        QTest::newRow("dial a colleague, long id") << "desk"
+                                                   << "colleague"
+                                                   << "214" << qint64(0x1'0000'00CA) << "1"
+                                                   << "";
+        QTest::newRow("incoming, accepted") << "desk"
+                                            << "incoming"
+                                            << "0301888" << qint64(203) << ""
+                                            << "1";
+        QTest::newRow("dial a colleague, device without id") << "spare"
+                                                             << "colleague"
+                                                             << "215" << qint64(204) << "spare"
+                                                             << "";
+        QTest::newRow("incoming, device without id") << "spare"
+                                                     << "incoming"
+                                                     << "0301889" << qint64(205) << ""
+                                                     << "spare";
     }
 
     void deskPhoneCallFromStartToEnd()

@@ -3,16 +3,16 @@
 // while offline with the server's answers, withheld answers and refusals,
 // deletions, reactions, markers and typing events.
 #include <QBuffer>
+#include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSslCertificate>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QImage>
-#include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
@@ -20,13 +20,13 @@
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/resource.h"
-#include "data/rosterlist.h"
 #include "data/rosteritem.h"
+#include "data/rosterlist.h"
 #include "eventwait.h"
+#include "lighttpdprocess.h"
 #include "proto/timestamps.h"
 #include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
-#include "lighttpdprocess.h"
 #include "systemtruststore.h"
 #include "testcertificates.h"
 #include "util/abstractdispatcher.h"
@@ -131,7 +131,8 @@ class TstChatService : public QObject
     QString storeOwnCopy(const QString &text, bool live, qint64 atMs = 0)
     {
         // After every event the client has seen.
-        const QString seen = m_client.get<service::SettingsStore>()->value(QStringLiteral("eventsEvent~lastCached")).toString();
+        const QString seen =
+                m_client.get<service::SettingsStore>()->value(QStringLiteral("eventsEvent~lastCached")).toString();
         m_next = qMax(m_next, seen.section(QLatin1Char('-'), -1).toULongLong());
         const quint64 number = ++m_next;
         m_ownCopies.insert(number, {text, atMs ? atMs : QDateTime::currentMSecsSinceEpoch()});
@@ -152,10 +153,7 @@ class TstChatService : public QObject
         });
     }
 
-    QStringList sentRowsOf(const QString &text)
-    {
-        return rows(QStringLiteral("content = '%1'").arg(text));
-    }
+    QStringList sentRowsOf(const QString &text) { return rows(QStringLiteral("content = '%1'").arg(text)); }
 
     QStringList rows(const QString &where)
     {
@@ -165,8 +163,8 @@ class TstChatService : public QObject
                                 .arg(where)))
             return {QStringLiteral("query failed")};
         while (query.next())
-            found << QStringLiteral("%1|%2|%3").arg(query.value(0).toString(), query.value(1).toString(),
-                                                   query.value(2).toString());
+            found << QStringLiteral("%1|%2|%3")
+                             .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString());
         return found;
     }
 
@@ -243,19 +241,22 @@ class TstChatService : public QObject
             return reply;
         case ClientMessage::kCreateAssetRequest:
             ++m_assetRequests;
-            m_log << QStringLiteral("asset:") + QString::fromStdString(msg.createassetrequest().fileasset().display_name());
+            m_log << QStringLiteral("asset:")
+                             + QString::fromStdString(msg.createassetrequest().fileasset().display_name());
             if (!m_assetFailure.isEmpty()) {
                 reply.mutable_failure()->set_message(m_assetFailure.toStdString());
                 return reply;
             }
-            reply.mutable_createassetresponse()->set_url(
-                    QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(m_silentPort ? m_silentPort : m_webPort).toStdString());
+            reply.mutable_createassetresponse()->set_url(QStringLiteral("https://upload.invalid:%1/cgi/upload.sh")
+                                                                 .arg(m_silentPort ? m_silentPort : m_webPort)
+                                                                 .toStdString());
             return reply;
         case ClientMessage::kCreateReactionRequest:
             m_log << QStringLiteral("reaction:") + QString::fromStdString(msg.createreactionrequest().reaction());
             if (m_withhold)
                 return std::nullopt;
-            reply.mutable_createreactionresponse()->set_outcome(vx::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS);
+            reply.mutable_createreactionresponse()->set_outcome(
+                    vx::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS);
             return reply;
         default:
             return std::nullopt;
@@ -297,7 +298,8 @@ private:
     {
         QString error;
         QVERIFY2(makeTestCertificates(m_webDir.path(), &error), qPrintable(error));
-        QVERIFY2(vxtest::trustInSystemStore(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))), &error),
+        QVERIFY2(vxtest::trustInSystemStore(QSslCertificate::fromPath(m_webDir.filePath(QStringLiteral("ca.pem"))),
+                                            &error),
                  qPrintable(error));
         QDir().mkpath(m_webDir.filePath(QStringLiteral("www/cgi")));
         QFile script(m_webDir.filePath(QStringLiteral("www/cgi/upload.sh")));
@@ -324,9 +326,9 @@ ssl.engine = "enable"
 ssl.pemfile = "%1/server.pem"
 ssl.privkey = "%1/server.key"
 )")
-                                 .arg(m_webDir.path())
-                                 .arg(port)
-                                 .toUtf8();
+                                     .arg(m_webDir.path())
+                                     .arg(port)
+                                     .toUtf8();
                          },
                          &m_webPort, &error),
                  qPrintable(error));
@@ -386,7 +388,8 @@ private slots:
         // Uploaded: a shared file under its temporary id until the server's
         // event replaces it; the temporary copy is gone.
         const QString uploaded =
-                QStringLiteral("type = 3 AND event_id LIKE 'tmp/message-%' AND json_extract(content, '$.displayName') = '%1'")
+                QStringLiteral(
+                        "type = 3 AND event_id LIKE 'tmp/message-%' AND json_extract(content, '$.displayName') = '%1'")
                         .arg(name);
         QVERIFY(vxtest::runUntil([&] { return rows(uploaded).size() == 1; }, 120000));
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 6")).isEmpty(), 10000);
@@ -410,8 +413,8 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<bool>("requested");
-        QTest::newRow("one byte too large") << qint64(104857601) << QString()
-                                            << QStringLiteral("Can't send file, it's too large") << false;
+        QTest::newRow("one byte too large")
+                << qint64(104857601) << QString() << QStringLiteral("Can't send file, it's too large") << false;
         QTest::newRow("limit reached") << qint64(10) << QStringLiteral("limit reached")
                                        << QStringLiteral("Can't send file, server reached limit") << true;
         QTest::newRow("forbidden") << qint64(10) << QStringLiteral("forbidden")
@@ -608,8 +611,8 @@ private slots:
         file.mutable_payload()->mutable_asset_fileasset()->set_preview(jpeg(320, 200).toStdString());
         pushEvents({kept, gone, deletion, file});
 
-        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("event_id = '%1'").arg(QString::fromStdString(kept.name()))).size(),
-                                  1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+                rows(QStringLiteral("event_id = '%1'").arg(QString::fromStdString(kept.name()))).size(), 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, 10000);
         QVERIFY(rows(QStringLiteral("event_id = '%1'").arg(QString::fromStdString(gone.name()))).isEmpty());
         const QStringList files = rows(QStringLiteral("event_id = '%1'").arg(QString::fromStdString(file.name())));
@@ -939,10 +942,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("type = 5")).isEmpty(), 30000);
         // Every copy has reached the client; it shows one.
         const QString last = QStringLiteral("events/event-%1").arg(m_next);
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.get<service::SettingsStore>()
-                                         ->value(QStringLiteral("eventsEvent~lastCached"))
-                                         .toString() == last,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                m_client.get<service::SettingsStore>()->value(QStringLiteral("eventsEvent~lastCached")).toString()
+                        == last,
+                30000);
         QCOMPARE(copies.size(), firstCopy == 0 ? 1 : 2);
         const QStringList shown = sentRowsOf(text);
         QCOMPARE(shown.size(), 1);
@@ -1067,7 +1070,8 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("forbidden") << QStringLiteral("forbidden") << QStringLiteral("You are not allowed to send a message");
+        QTest::newRow("forbidden") << QStringLiteral("forbidden")
+                                   << QStringLiteral("You are not allowed to send a message");
         QTest::newRow("other") << QStringLiteral("quota") << QStringLiteral("Can't send message");
     }
 
@@ -1200,7 +1204,8 @@ private slots:
         m_service->onSendTypingEvent(QString());
         const QString group = QStringLiteral("groups/group-5");
         m_service->markAllDisplayed(group);
-        QTRY_COMPARE_WITH_TIMEOUT(m_client.server.receivedOfCase(ClientMessage::kMessagesDisplayedEvent).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.server.receivedOfCase(ClientMessage::kMessagesDisplayedEvent).size(), 2,
+                                  10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_client.server.receivedOfCase(ClientMessage::kTypingEvent).size(), 1, 10000);
         const auto displayed = m_client.server.receivedOfCase(ClientMessage::kMessagesDisplayedEvent);
         QCOMPARE(QString::fromStdString(displayed.at(0).messagesdisplayedevent().source()), Me);
@@ -1228,10 +1233,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
                 [this] {
                     QSqlQuery query(m_db);
-                    query.exec(QStringLiteral("SELECT seen_event_id FROM chatmarker WHERE sender_id = (SELECT id FROM"
-                                              " roster WHERE name = '%1') AND receiver_id = (SELECT id FROM roster WHERE"
-                                              " name = '%2')")
-                                       .arg(Me, Maria));
+                    query.exec(
+                            QStringLiteral("SELECT seen_event_id FROM chatmarker WHERE sender_id = (SELECT id FROM"
+                                           " roster WHERE name = '%1') AND receiver_id = (SELECT id FROM roster WHERE"
+                                           " name = '%2')")
+                                    .arg(Me, Maria));
                     return query.next() && !query.value(0).toString().isEmpty();
                 }(),
                 20000);

@@ -13,8 +13,8 @@
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "proto/timestamps.h"
-#include "service/contacts/contactservice.h"
 #include "service/chat/groupservice.h"
+#include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "util/abstractdispatcher.h"
@@ -72,11 +72,13 @@ class TstGroupService : public QObject
         ServerMessage reply;
         switch (msg.msg_case()) {
         case ClientMessage::kCreateParticipantRequest:
-            if (m_refusedMembers.contains(QString::fromStdString(msg.createparticipantrequest().participant().contact()))) {
+            if (m_refusedMembers.contains(
+                        QString::fromStdString(msg.createparticipantrequest().participant().contact()))) {
                 reply.mutable_failure()->set_message("not allowed");
                 return reply;
             }
-            *reply.mutable_createparticipantresponse()->mutable_participant() = msg.createparticipantrequest().participant();
+            *reply.mutable_createparticipantresponse()->mutable_participant() =
+                    msg.createparticipantrequest().participant();
             return reply;
         case ClientMessage::kCreateGroupRequest:
             reply.mutable_creategroupresponse()->mutable_group()->set_name(
@@ -107,8 +109,8 @@ class TstGroupService : public QObject
         data::GroupPtr group = data::Group::createShared(name, m_client.account());
         QList<data::GroupParticipantPtr> participants;
         for (const QString &member : members)
-            participants << data::GroupParticipantPtr::create(
-                    data::Contact::create(member), data::resource::participantPath(name, member), name);
+            participants << data::GroupParticipantPtr::create(data::Contact::create(member),
+                                                              data::resource::participantPath(name, member), name);
         group->participants()->setParticipants(participants);
         roster()->addItem(group);
         return group;
@@ -153,7 +155,8 @@ class TstGroupService : public QObject
             p->set_name(participant.toStdString());
             p->set_muted(muted);
             if (muted == Participant::ALL)
-                *p->mutable_muted_until() = vx::proto::timestampFromMSecs(QDateTime::currentMSecsSinceEpoch() + 3600000);
+                *p->mutable_muted_until() =
+                        vx::proto::timestampFromMSecs(QDateTime::currentMSecsSinceEpoch() + 3600000);
         }
         return event;
     }
@@ -219,7 +222,8 @@ private slots:
         QTest::newRow("all added") << QStringList{Maria, Tom, Me} << QStringList()
                                    << QStringList{QStringLiteral("done"), QStringLiteral("success")};
         QTest::newRow("one refused") << QStringList{Maria, Tom} << QStringList{QStringLiteral("contacts/user-8")}
-                                     << QStringList{QStringLiteral("done"), QStringLiteral("failure:Not added: Tom Becker")};
+                                     << QStringList{QStringLiteral("done"),
+                                                    QStringLiteral("failure:Not added: Tom Becker")};
         QTest::newRow("nobody") << QStringList() << QStringList()
                                 << QStringList{QStringLiteral("done"), QStringLiteral("success")};
     }
@@ -266,9 +270,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(addedContacts().size(), 4, 20000);
         QCOMPARE(addedContacts(), (QStringList{QStringLiteral("contacts/user-8"), QStringLiteral("contacts/user-7"),
                                                QStringLiteral("contacts/user-7"), QStringLiteral("contacts/user-8")}));
-        QTRY_COMPARE_WITH_TIMEOUT(hearFirst.events,
-                                  (QStringList{QStringLiteral("done"), QStringLiteral("failure:Not added: Tom Becker")}),
-                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+                hearFirst.events,
+                (QStringList{QStringLiteral("done"), QStringLiteral("failure:Not added: Tom Becker")}), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(hearSecond.events, (QStringList{QStringLiteral("done"), QStringLiteral("success")}),
                                   20000);
     }
@@ -321,9 +325,10 @@ private slots:
             QCOMPARE(QString::fromStdString(msg.updategrouprequest().group().name()), group->name());
             masks << maskOf(msg.updategrouprequest().update_mask());
         }
-        QCOMPARE(masks, (QList<QStringList>{{}, {QStringLiteral("title")}, {QStringLiteral("avatar")},
-                                            {QStringLiteral("type")}}));
-        QCOMPARE(QString::fromStdString(updates.at(1).updategrouprequest().group().title()), QStringLiteral("New title"));
+        QCOMPARE(masks, (QList<QStringList>{
+                                {}, {QStringLiteral("title")}, {QStringLiteral("avatar")}, {QStringLiteral("type")}}));
+        QCOMPARE(QString::fromStdString(updates.at(1).updategrouprequest().group().title()),
+                 QStringLiteral("New title"));
         QCOMPARE(updates.at(3).updategrouprequest().group().type(), vx::proto::chat::Group::PRIVATE);
 
         const qint64 before = QDateTime::currentSecsSinceEpoch();
@@ -361,8 +366,8 @@ private slots:
 
         pushEvents({participantEvent(data::resource::participantPath(otherPath, Maria), otherPath, false,
                                      Participant::ALL)});
-        pushEvents({participantEvent(data::resource::participantPath(otherPath, Me), otherPath, false,
-                                     Participant::ALL)});
+        pushEvents(
+                {participantEvent(data::resource::participantPath(otherPath, Me), otherPath, false, Participant::ALL)});
         QTRY_VERIFY_WITH_TIMEOUT(other->muted(), 20000);
         pushEvents({participantEvent(data::resource::participantPath(otherPath, Me), otherPath, false,
                                      Participant::NOT_MUTED)});

@@ -15,33 +15,32 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../../support/headless.h"
+#include "../../support/systemtruststore.h"
 #include "api.pb.h"
 #include "data/account.h"
 #include "data/environment.h"
 #include "proto/json.h"
 #include "service/auth/authv3handler.h"
+#include "service/auth/oauthservice.h"
+#include "service/auth/proxyservice.h"
+#include "service/auth/secretstore.h"
 #include "service/chat/chatservice.h"
+#include "service/connection/transportstatemachine.h"
+#include "service/connection/websocketconnectiontransport.h"
 #include "service/connectionservice.h"
 #include "service/eventservice.h"
 #include "service/identityservice.h"
-#include "service/auth/oauthservice.h"
 #include "service/platformservice.h"
-#include "service/auth/proxyservice.h"
-#include "service/auth/secretstore.h"
-#include "service/auth/proxyservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/rosterstore.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
-#include "service/connection/transportstatemachine.h"
-#include "service/connection/websocketconnectiontransport.h"
 #include "testserver.h"
 #include "ui/auth/logincontroller.h"
 #include "ui/auth/proxycontroller.h"
-#include "../../support/headless.h"
-#include "../../support/systemtruststore.h"
 
 namespace vxtest {
 
@@ -97,7 +96,8 @@ public:
         claims.insert(QStringLiteral("workstation"), QSysInfo::machineHostName());
         claims.insert(QStringLiteral("client_version"), service::PlatformService::getClientVersion());
         const QSet<QString> features = service::Authv3Handler::clientFeatures();
-        claims.insert(QStringLiteral("client_features"), QJsonArray::fromStringList(QStringList(features.cbegin(), features.cend())));
+        claims.insert(QStringLiteral("client_features"),
+                      QJsonArray::fromStringList(QStringList(features.cbegin(), features.cend())));
         vx::proto::api::AppInfo appInfo;
         service::Authv3Handler::fillAppInfo(appInfo);
         claims.insert(QStringLiteral("app_info"), QJsonDocument::fromJson(vx::proto::toJson(appInfo)).object());
@@ -158,11 +158,10 @@ public:
         data::Account *account = registry->account().data();
         // The log service, which is not part of this client, names it at start.
         account->environment()->setClientDbPath(userDir.filePath(QStringLiteral("client.db")));
-        QObject::connect(account, &data::Account::connectionStateChanged, account,
-                         [this, account] {
-                             states.append(int(account->currentConnectionState()));
-                             stateTimes.append(clock.elapsed());
-                         });
+        QObject::connect(account, &data::Account::connectionStateChanged, account, [this, account] {
+            states.append(int(account->currentConnectionState()));
+            stateTimes.append(clock.elapsed());
+        });
         // The stored token of an earlier run, in place before the state
         // machine's Initial state reads it.
         QObject::connect(account, &data::Account::storeStateChanged, account, [this, account] {
@@ -200,8 +199,7 @@ public:
     // meanwhile reconnects at once, as its timer would after 15 to 25 s: the
     // tests that drop the link wait for what the reconnect brings, not for
     // that delay.
-    template<typename Condition>
-    bool waitReconnecting(Condition condition, int timeoutMs)
+    template<typename Condition> bool waitReconnecting(Condition condition, int timeoutMs)
     {
         QElapsedTimer waited;
         waited.start();
@@ -224,19 +222,14 @@ public:
 
     // Registers a service of the test's with the given priority; from a
     // start() callback, before the registry initializes.
-    template<typename T>
-    T *add(T *service, int priority)
+    template<typename T> T *add(T *service, int priority)
     {
         service->setPriority(priority);
         registry->add(service);
         return service;
     }
 
-    template<typename T>
-    QSharedPointer<T> get() const
-    {
-        return registry->get<T>();
-    }
+    template<typename T> QSharedPointer<T> get() const { return registry->get<T>(); }
 };
 
 } // namespace vxtest

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "../../support/headless.h"
 #include "clientfixture.h"
+#include "service/audio/voicemailservice.h"
+#include "service/calls/phonecallservice.h"
+#include "service/calls/recordingservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
 #include "service/phonebooks/phonebookservices.h"
-#include "service/calls/phonecallservice.h"
-#include "service/calls/recordingservice.h"
 #include "service/store/journalstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/whatsappstore.h"
 #include "service/teams/teamservice.h"
-#include "service/audio/voicemailservice.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/vesmortheme.h"
-#include "../../support/headless.h"
 
 namespace vxtest {
 

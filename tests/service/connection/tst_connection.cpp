@@ -2,15 +2,15 @@
 // test server over wss:// on 127.0.0.1. One client lives for the whole
 // process (its user directory is locked per process), so the cases run in
 // order and each leaves the client synchronised for the next.
-#include <algorithm>
-#include <optional>
-#include <limits>
-#include <numeric>
-
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QtTest>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <optional>
 
 #include "base.pb.h"
 #include "chat.pb.h"
@@ -136,9 +136,7 @@ public:
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_worst = std::max(m_worst, m_clock.restart() - 20);
-        });
+        connect(&m_timer, &QTimer::timeout, this, [this] { m_worst = std::max(m_worst, m_clock.restart() - 20); });
         m_clock.start();
         m_timer.start();
     }
@@ -164,10 +162,7 @@ class TstConnection : public QObject
     QStringList m_order;
 
     QSharedPointer<service::ConnectionService> connection() { return m_client.get<service::ConnectionService>(); }
-    QString setting(const QString &key)
-    {
-        return m_client.get<service::SettingsStore>()->value(key).toString();
-    }
+    QString setting(const QString &key) { return m_client.get<service::SettingsStore>()->value(key).toString(); }
 
     // Waits until the client is synchronised again after a reconnect.
     bool waitForFastForward(int timeoutMs)
@@ -251,7 +246,8 @@ private slots:
 
         // The token went in the opening request, and only over wss.
         QCOMPARE(m_client.server.protocolHeaders().size(), 1);
-        QCOMPARE(m_client.server.protocolHeaders().first(), QByteArray("x-ws-authorization,") + m_client.token.toLatin1());
+        QCOMPARE(m_client.server.protocolHeaders().first(),
+                 QByteArray("x-ws-authorization,") + m_client.token.toLatin1());
 
         // The session request is the first frame, the event request follows;
         // request ids run 3, 5.
@@ -279,7 +275,8 @@ private slots:
         QCOMPARE(setting(QStringLiteral("client~account")), QStringLiteral("users/user-42"));
         QCOMPARE(setting(QStringLiteral("client~chatAllowed")), QStringLiteral("1"));
         QCOMPARE(setting(QStringLiteral("connection~db_011acc_debug")), QStringLiteral("0"));
-        QStringList flags = m_client.get<service::SettingsStore>()->stringList(QStringLiteral("connection~featureFlags"));
+        QStringList flags =
+                m_client.get<service::SettingsStore>()->stringList(QStringLiteral("connection~featureFlags"));
         flags.sort();
         QCOMPARE(flags, (QStringList{QStringLiteral("CL-1124_markdown"), QStringLiteral("KX-4711_test")}));
     }
@@ -291,7 +288,8 @@ private slots:
         const quint64 discards = ReplayCount / 1000;
         QCOMPARE(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), ReplayCount / 2);
         QCOMPARE(m_subscriber.perCategory.value(service::EventService::PayloadChatMarker), ReplayCount / 4);
-        QCOMPARE(m_subscriber.perCategory.value(service::EventService::PayloadJournalEntry), ReplayCount / 4 - discards);
+        QCOMPARE(m_subscriber.perCategory.value(service::EventService::PayloadJournalEntry),
+                 ReplayCount / 4 - discards);
         QVERIFY(!m_subscriber.mixedCategoryInOneList);
         QVERIFY(!m_subscriber.outOfOrder);
         QCOMPARE(m_subscriber.lastNumber.value(service::EventService::PayloadChatMessage), ReplayCount);
@@ -413,8 +411,9 @@ private slots:
         bool failureSeen = false;
         auto *handled = dispatcher(&reason, &code, &ok);
         handled->listener().addListener<vx::proto::base::Failure>(
-                ServerMessage::kFailure, std::function<void(const vx::proto::base::Failure &)>(
-                                                 [&failureSeen](const vx::proto::base::Failure &) { failureSeen = true; }));
+                ServerMessage::kFailure,
+                std::function<void(const vx::proto::base::Failure &)>(
+                        [&failureSeen](const vx::proto::base::Failure &) { failureSeen = true; }));
         ClientMessage again = passwordRequest;
         again.set_id(0);
         handled->sendMessage(again);
@@ -448,28 +447,28 @@ private slots:
         auto server = &m_client.server;
         // The reply carries its id, then an unknown field of `padding`
         // bytes, then bytes that are no protobuf.
-        QMetaObject::Connection reply = connect(
-                server, &vxtest::TestServer::messageReceived, this, [server, padding](const ClientMessage &msg) {
-                    if (msg.msg_case() != ClientMessage::kGetPinRequest)
-                        return;
-                    QByteArray bytes;
-                    auto varint = [&bytes](quint64 value) {
-                        while (value >= 0x80) {
-                            bytes.append(char((value & 0x7f) | 0x80));
-                            value >>= 7;
-                        }
-                        bytes.append(char(value));
-                    };
-                    bytes.append(char(0x08));
-                    varint(msg.id());
-                    if (padding > 0) {
-                        varint((quint64(100000) << 3) | 2);
-                        varint(quint64(padding));
-                        bytes.append(QByteArray(padding, 'p'));
-                    }
-                    bytes.append("\xff\xff\xff\xff", 4);
-                    server->pushRaw(bytes);
-                });
+        QMetaObject::Connection reply = connect(server, &vxtest::TestServer::messageReceived, this,
+                                                [server, padding](const ClientMessage &msg) {
+                                                    if (msg.msg_case() != ClientMessage::kGetPinRequest)
+                                                        return;
+                                                    QByteArray bytes;
+                                                    auto varint = [&bytes](quint64 value) {
+                                                        while (value >= 0x80) {
+                                                            bytes.append(char((value & 0x7f) | 0x80));
+                                                            value >>= 7;
+                                                        }
+                                                        bytes.append(char(value));
+                                                    };
+                                                    bytes.append(char(0x08));
+                                                    varint(msg.id());
+                                                    if (padding > 0) {
+                                                        varint((quint64(100000) << 3) | 2);
+                                                        varint(quint64(padding));
+                                                        bytes.append(QByteArray(padding, 'p'));
+                                                    }
+                                                    bytes.append("\xff\xff\xff\xff", 4);
+                                                    server->pushRaw(bytes);
+                                                });
         QSignalSpy relayed(connection().data(), &service::ConnectionService::serverMessageReceived);
         QString reason;
         int code = 1;
@@ -506,7 +505,8 @@ private slots:
             msg.set_id(id);
             msg.mutable_getpinresponse();
             if (id == 4000000001)
-                msg.GetReflection()->MutableUnknownFields(&msg)->AddLengthDelimited(100000, std::string(300 * 1024, 'p'));
+                msg.GetReflection()->MutableUnknownFields(&msg)->AddLengthDelimited(100000,
+                                                                                    std::string(300 * 1024, 'p'));
             m_client.server.push(msg);
             pushed << QString::number(id);
         }
@@ -627,10 +627,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionHandShake), 20000);
         QVERIFY(m_client.states.contains(Account::ConnectionLoss));
         const qint64 lossAt = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - droppedAt;
-        const qint64 handShakeAt = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionHandShake)) - droppedAt;
+        const qint64 handShakeAt =
+                m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionHandShake)) - droppedAt;
         qInfo() << "loss after" << lossAt << "ms, handshake after" << handShakeAt << "ms";
         QVERIFY2(handShakeAt - lossAt >= 900 && handShakeAt - lossAt < 2000 + lateness.worst(),
-                 qPrintable(QStringLiteral("%1 ms (loop up to %2 ms late)").arg(handShakeAt - lossAt).arg(lateness.worst())));
+                 qPrintable(QStringLiteral("%1 ms (loop up to %2 ms late)")
+                                    .arg(handShakeAt - lossAt)
+                                    .arg(lateness.worst())));
         QVERIFY(waitForFastForward(30000));
         QCOMPARE(m_client.get<service::TransportStateMachine>()->lossCount(), 0);
     }
@@ -650,7 +653,8 @@ private slots:
         m_client.server.freeze();
         QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionLoss), 20000);
         const qint64 late = lateness.worst();
-        const qint64 detectedAfter = m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - frozenAt;
+        const qint64 detectedAfter =
+                m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - frozenAt;
         qInfo() << "silent server detected after" << detectedAfter << "ms";
         m_client.server.thaw();
         calls->phonecalls().first()->finish(false);
@@ -715,11 +719,11 @@ private slots:
         QList<qint64> requestTimes;
         QElapsedTimer clock;
         clock.start();
-        const auto timing = connect(&m_client.server, &vxtest::TestServer::messageReceived, this,
-                                    [&](const ClientMessage &msg) {
-                                        if (msg.msg_case() == ClientMessage::kGetEventsRequest)
-                                            requestTimes.append(clock.elapsed());
-                                    });
+        const auto timing =
+                connect(&m_client.server, &vxtest::TestServer::messageReceived, this, [&](const ClientMessage &msg) {
+                    if (msg.msg_case() == ClientMessage::kGetEventsRequest)
+                        requestTimes.append(clock.elapsed());
+                });
         emit m_client.get<service::PlatformService>()->sleep();
         QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionDisconnected), 20000);
         emit m_client.get<service::PlatformService>()->wakeup();
@@ -731,8 +735,10 @@ private slots:
         // The retries wait 1 s, then 2 s; a coarse timer may fire up to 5 %
         // early, and that is all the margin allowed.
         QCOMPARE(requestTimes.size(), 3);
-        QVERIFY2(requestTimes[1] - requestTimes[0] >= 950, qPrintable(QString::number(requestTimes[1] - requestTimes[0])));
-        QVERIFY2(requestTimes[2] - requestTimes[1] >= 1900, qPrintable(QString::number(requestTimes[2] - requestTimes[1])));
+        QVERIFY2(requestTimes[1] - requestTimes[0] >= 950,
+                 qPrintable(QString::number(requestTimes[1] - requestTimes[0])));
+        QVERIFY2(requestTimes[2] - requestTimes[1] >= 1900,
+                 qPrintable(QString::number(requestTimes[2] - requestTimes[1])));
         QVERIFY(setting(QStringLiteral("eventsEvent~lastCached")).isEmpty());
 
         // After three failures the first request of the new connection waits
@@ -764,8 +770,8 @@ private slots:
         static QStringList lines;
         lines.clear();
         QLoggingCategory::setFilterRules(QStringLiteral("proto.ws.debug=true"));
-        const QtMessageHandler previous = qInstallMessageHandler(
-                [](QtMsgType, const QMessageLogContext &context, const QString &text) {
+        const QtMessageHandler previous =
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
                     if (context.category && QByteArray(context.category) == "proto.ws")
                         lines.append(text);
                 });
@@ -885,7 +891,8 @@ private slots:
             event->mutable_payload()->mutable_chat_textmessage()->set_message("again");
         }
         m_client.server.push(batch);
-        QTRY_COMPARE_WITH_TIMEOUT(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 2,
+                                  20000);
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(newest));
 
         ServerMessage old;
@@ -893,7 +900,8 @@ private slots:
         event->set_name("events/event-7");
         event->mutable_payload()->mutable_chat_textmessage()->set_message("older still");
         m_client.server.push(old);
-        QTRY_COMPARE_WITH_TIMEOUT(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_subscriber.perCategory.value(service::EventService::PayloadChatMessage), before + 3,
+                                  20000);
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(newest));
     }
 
@@ -903,9 +911,10 @@ private slots:
     {
         QVERIFY(waitForFastForward(30000));
         m_client.server.clearReceived();
-        const QStringList refused{QStringLiteral("12a"), QString(), QStringLiteral("0"), QStringLiteral(" 12"),
-                                  QStringLiteral("+12"), QStringLiteral("0x1f"), QStringLiteral("-3"),
-                                  QStringLiteral("18446744073709551616")};
+        const QStringList refused{QStringLiteral("12a"), QString(),
+                                  QStringLiteral("0"),   QStringLiteral(" 12"),
+                                  QStringLiteral("+12"), QStringLiteral("0x1f"),
+                                  QStringLiteral("-3"),  QStringLiteral("18446744073709551616")};
         for (const QString &id : refused) {
             vx::cmd::base::Success request;
             request.setId(id);

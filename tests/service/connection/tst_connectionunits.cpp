@@ -5,17 +5,16 @@
 #include <QScopeGuard>
 #include <QtTest>
 
-#include "service/eventservice.h"
-
 #include "api.pb.h"
 #include "base.pb.h"
 #include "chat.pb.h"
 #include "event.pb.h"
 #include "message.pb.h"
 #include "service/connection/protocollog.h"
-#include "service/servermessagelistener.h"
 #include "service/connection/websocketconnectiontransport.h"
 #include "service/connection/websocketwatchdog.h"
+#include "service/eventservice.h"
+#include "service/servermessagelistener.h"
 #include "user.pb.h"
 
 using vx::proto::message::ClientMessage;
@@ -39,7 +38,8 @@ private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
         if (context.category && QByteArray(context.category) == "proto.ws")
-            s_lines.append(QStringLiteral("%1|%2").arg(type == QtDebugMsg ? QStringLiteral("debug") : QStringLiteral("info"), text));
+            s_lines.append(QStringLiteral("%1|%2").arg(
+                    type == QtDebugMsg ? QStringLiteral("debug") : QStringLiteral("info"), text));
     }
     static inline QStringList s_lines;
     QtMessageHandler m_previous = nullptr;
@@ -58,12 +58,11 @@ private slots:
     {
         vx::proto::ServerMessageListener listener;
         QStringList calls;
-        listener.addListener<vx::proto::base::Failure>(ServerMessage::kFailure,
-                                                       std::function<void(const vx::proto::base::Failure &)>(
-                                                               [&](const vx::proto::base::Failure &failure) {
-                                                                   calls << QStringLiteral("typed:%1").arg(
-                                                                           QString::fromStdString(failure.message()));
-                                                               }));
+        listener.addListener<vx::proto::base::Failure>(
+                ServerMessage::kFailure,
+                std::function<void(const vx::proto::base::Failure &)>([&](const vx::proto::base::Failure &failure) {
+                    calls << QStringLiteral("typed:%1").arg(QString::fromStdString(failure.message()));
+                }));
         listener.addServerRequestListener(ServerMessage::kFailure,
                                           [&](unsigned long id, const google::protobuf::MessageLite &) {
                                               calls << QStringLiteral("withId:%1").arg(id);
@@ -79,8 +78,7 @@ private slots:
         failure.set_id(18446744073709551613ull);
         failure.mutable_failure()->set_message("nope");
         listener.handle(failure);
-        QCOMPARE(calls, (QStringList{QStringLiteral("typed:nope"),
-                                     QStringLiteral("withId:18446744073709551613")}));
+        QCOMPARE(calls, (QStringList{QStringLiteral("typed:nope"), QStringLiteral("withId:18446744073709551613")}));
 
         calls.clear();
         ServerMessage unset;
@@ -227,8 +225,8 @@ private slots:
                                      << QStringList{QStringLiteral("info|S -> \"change_password_request\" id: 7"),
                                                     QStringLiteral("info|S -> \"sessionUpdateEvent\""),
                                                     QStringLiteral("info|R <- \"getPinResponse\"")};
-        QTest::newRow("full log without debug output") << true << QStringLiteral("proto.ws.debug=false")
-                                                       << QStringList();
+        QTest::newRow("full log without debug output")
+                << true << QStringLiteral("proto.ws.debug=false") << QStringList();
         QTest::newRow("nothing enabled") << false << QStringLiteral("proto.ws.info=false\nproto.ws.debug=false")
                                          << QStringList();
     }
@@ -295,8 +293,7 @@ private slots:
     }
 
 private:
-    template<typename Envelope>
-    static void setMember(Envelope &msg, int msgCase)
+    template<typename Envelope> static void setMember(Envelope &msg, int msgCase)
     {
         const auto *field = Envelope::descriptor()->FindFieldByNumber(msgCase);
         QVERIFY(field);

@@ -18,10 +18,7 @@ class TstSessionStart : public QObject
 
     vxtest::ClientFixture m_client;
 
-    int requestsOf(ClientMessage::MsgCase msgCase) const
-    {
-        return int(m_client.server.receivedOfCase(msgCase).size());
-    }
+    int requestsOf(ClientMessage::MsgCase msgCase) const { return int(m_client.server.receivedOfCase(msgCase).size()); }
 
 private slots:
     void initTestCase()

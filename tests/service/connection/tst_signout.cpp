@@ -127,8 +127,8 @@ private slots:
         sender.start();
 
         bool linkUpWhenCleared = true;
-        const auto atClear = connect(account, &Account::clearData, this,
-                                     [&] { linkUpWhenCleared = connection->isConnected(); });
+        const auto atClear =
+                connect(account, &Account::clearData, this, [&] { linkUpWhenCleared = connection->isConnected(); });
         QSignalSpy reset(store.data(), &service::StoreService::databaseReset);
         QSignalSpy gone(&m_client.server, &vxtest::TestServer::clientDisconnected);
         QElapsedTimer clock;

@@ -82,7 +82,8 @@ import QtQuick.Controls
 ApplicationWindow {
     width: 400; height: 600
     property var popup: loader.item
-    Loader { id: loader; source: "file:)" + QByteArray(VX_VIEW_DIR) + R"(/roster/ChangePasswordPopup.qml" }
+    Loader { id: loader; source: "file:)"
+                           + QByteArray(VX_VIEW_DIR) + R"(/roster/ChangePasswordPopup.qml" }
 })");
         QCOMPARE(m_engine->rootObjects().size(), 1);
         m_popup = m_engine->rootObjects().first()->property("popup").value<QObject *>();

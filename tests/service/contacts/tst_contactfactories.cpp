@@ -10,11 +10,11 @@
 
 #include "contact.pb.h"
 #include "data/account.h"
+#include "data/chat/group.h"
 #include "data/contacts/clientstate.h"
+#include "data/contacts/guest.h"
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
-#include "data/chat/group.h"
-#include "data/contacts/guest.h"
 #include "data/phonebookentry.h"
 #include "data/phonestate.h"
 #include "data/rosterlist.h"
@@ -102,12 +102,11 @@ private slots:
         full.mutable_avatar()->set_value("new-avatar");
         full.mutable_usercontact()->mutable_extension()->set_value("");
         full.mutable_usercontact()->mutable_location_name()->set_value("Home");
-        QTest::newRow("present fields, one empty")
-                << full
-                << QVariantMap{{"fullName", "Bob Builder"},
-                               {"phoneNumber", QString()},
-                               {"location", "Home"},
-                               {"avatar", QByteArray("new-avatar")}};
+        QTest::newRow("present fields, one empty") << full
+                                                   << QVariantMap{{"fullName", "Bob Builder"},
+                                                                  {"phoneNumber", QString()},
+                                                                  {"location", "Home"},
+                                                                  {"avatar", QByteArray("new-avatar")}};
     }
 
     void userRecordChangesOnlyPresentFields()
@@ -128,8 +127,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("recordValue");
         QTest::addColumn<int>("expected");
-        const QList<QPair<int, int>> phone = {{1, data::PhoneState::Offline}, {2, data::PhoneState::Available},
-                                              {3, data::PhoneState::Ringing}, {4, data::PhoneState::Busy},
+        const QList<QPair<int, int>> phone = {{1, data::PhoneState::Offline},
+                                              {2, data::PhoneState::Available},
+                                              {3, data::PhoneState::Ringing},
+                                              {4, data::PhoneState::Busy},
                                               {9, data::PhoneState::Offline}};
         for (const auto &[in, out] : phone)
             QTest::addRow("phone state %d", in) << "phone" << in << out;
@@ -259,8 +260,8 @@ private slots:
         QTest::newRow("state and redirection: the record wins") << 2 << "0302" << true << true << "0302" << false;
         QTest::newRow("redirection alone changes it in place") << 0 << "0303" << true << false << "0303" << false;
         QTest::newRow("set but empty redirection") << 0 << QString() << true << false << QString() << false;
-        QTest::newRow("stored row: state alone keeps its redirection") << 2 << QString() << false << true << "0301"
-                                                                       << true;
+        QTest::newRow("stored row: state alone keeps its redirection")
+                << 2 << QString() << false << true << "0301" << true;
         QTest::newRow("stored row: state and redirection") << 3 << "0304" << true << true << "0304" << true;
         QTest::newRow("stored row: redirection alone") << 0 << "0305" << true << false << "0305" << true;
     }
@@ -308,8 +309,10 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<int>("offset");
-        QTest::newRow("Berlin, summer time's last half hour") << QByteArray("Europe/Berlin") << qint64(1698539400) << 7200;
-        QTest::newRow("Berlin, same wall time an hour later") << QByteArray("Europe/Berlin") << qint64(1698543000) << 3600;
+        QTest::newRow("Berlin, summer time's last half hour")
+                << QByteArray("Europe/Berlin") << qint64(1698539400) << 7200;
+        QTest::newRow("Berlin, same wall time an hour later")
+                << QByteArray("Europe/Berlin") << qint64(1698543000) << 3600;
         QTest::newRow("Berlin, first hour of summer time") << QByteArray("Europe/Berlin") << qint64(1679792400) << 7200;
         QTest::newRow("New York, winter") << QByteArray("America/New_York") << qint64(1700000000) << -18000;
         QTest::newRow("UTC") << QByteArray("UTC") << qint64(1700000000) << 0;
@@ -348,9 +351,12 @@ private slots:
     {
         QTest::addColumn<QString>("ownJid");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one @") << "alice@example.org" << "bob@example.org";
-        QTest::newRow("no @") << "example.org" << "bob@example.org";
-        QTest::newRow("several @") << "a@b@c.example" << "bob@c.example";
+        QTest::newRow("one @") << "alice@example.org"
+                               << "bob@example.org";
+        QTest::newRow("no @") << "example.org"
+                              << "bob@example.org";
+        QTest::newRow("several @") << "a@b@c.example"
+                                   << "bob@c.example";
     }
 
     void bareJidTakesTheDomainOfTheOwnJid()
@@ -378,36 +384,49 @@ private slots:
         Record record;
         record.set_name("contacts/phonebook-42");
         record.mutable_phonebookcontact()->mutable_mobile()->set_value("0170");
-        QTest::newRow("phonebook entry: id from the trailing number")
-                << record << "data::PhonebookEntry" << "phonebooks/phonebook-42" << "42";
+        QTest::newRow("phonebook entry: id from the trailing number") << record << "data::PhonebookEntry"
+                                                                      << "phonebooks/phonebook-42"
+                                                                      << "42";
         record.set_name("contacts/phonebook");
-        QTest::newRow("phonebook entry without number") << record << "data::PhonebookEntry" << "contacts/phonebook"
+        QTest::newRow("phonebook entry without number") << record << "data::PhonebookEntry"
+                                                        << "contacts/phonebook"
                                                         << "";
         record.Clear();
         record.set_name("contacts/group-3");
         record.mutable_groupcontact();
-        QTest::newRow("group") << record << "data::Group" << "groups/group-3" << "groups/group-3";
+        QTest::newRow("group") << record << "data::Group"
+                               << "groups/group-3"
+                               << "groups/group-3";
         record.Clear();
         record.set_name("contacts/queue-2");
         record.mutable_queuecontact();
-        QTest::newRow("team") << record << "data::TeamEntry" << "queues/queue-2" << "contacts/queue-2";
+        QTest::newRow("team") << record << "data::TeamEntry"
+                              << "queues/queue-2"
+                              << "contacts/queue-2";
         record.Clear();
         record.set_name("contacts/guest-5");
         record.mutable_guestcontact()->set_client_state(vx::proto::contact::CLIENT_WEB);
-        QTest::newRow("guest") << record << "data::Guest" << "guests/guest-5" << "contacts/guest-5";
+        QTest::newRow("guest") << record << "data::Guest"
+                               << "guests/guest-5"
+                               << "contacts/guest-5";
         record.Clear();
         record.set_name("contacts/extensionswitch-4");
         record.mutable_extensionswitchcontact()->mutable_extension()->set_value("44");
-        QTest::newRow("extension switch") << record << "data::ExtensionSwitch" << "telephony/extensionswitch-4"
+        QTest::newRow("extension switch") << record << "data::ExtensionSwitch"
+                                          << "telephony/extensionswitch-4"
                                           << "contacts/extensionswitch-4";
         record.Clear();
         record.set_name("contacts/doorbell-3");
         record.mutable_doorbellcontact()->mutable_extension()->set_value("33");
-        QTest::newRow("doorbell") << record << "data::Doorbell" << "telephony/doorbell-3" << "contacts/doorbell-3";
+        QTest::newRow("doorbell") << record << "data::Doorbell"
+                                  << "telephony/doorbell-3"
+                                  << "contacts/doorbell-3";
         record.Clear();
         record.set_name("contacts/aiagent-1");
         record.mutable_aiagentcontact();
-        QTest::newRow("AI agent") << record << "data::AiAgent" << "aiagents/aiagent-1" << "contacts/aiagent-1";
+        QTest::newRow("AI agent") << record << "data::AiAgent"
+                                  << "aiagents/aiagent-1"
+                                  << "contacts/aiagent-1";
     }
 
     void newObjectsOfEveryKind()
@@ -502,14 +521,22 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("className");
-        QTest::newRow("user") << "users/user-3" << "data::RosterUser";
-        QTest::newRow("group") << "groups/group-3" << "data::Group";
-        QTest::newRow("team") << "queues/queue-3" << "data::TeamEntry";
-        QTest::newRow("phonebook") << "phonebooks/phonebook-3" << "data::PhonebookEntry";
-        QTest::newRow("guest") << "guests/guest-3" << "data::Guest";
-        QTest::newRow("extension switch") << "telephony/extensionswitch-3" << "data::ExtensionSwitch";
-        QTest::newRow("doorbell") << "telephony/doorbell-3" << "data::Doorbell";
-        QTest::newRow("AI agent") << "aiagents/aiagent-3" << "data::AiAgent";
+        QTest::newRow("user") << "users/user-3"
+                              << "data::RosterUser";
+        QTest::newRow("group") << "groups/group-3"
+                               << "data::Group";
+        QTest::newRow("team") << "queues/queue-3"
+                              << "data::TeamEntry";
+        QTest::newRow("phonebook") << "phonebooks/phonebook-3"
+                                   << "data::PhonebookEntry";
+        QTest::newRow("guest") << "guests/guest-3"
+                               << "data::Guest";
+        QTest::newRow("extension switch") << "telephony/extensionswitch-3"
+                                          << "data::ExtensionSwitch";
+        QTest::newRow("doorbell") << "telephony/doorbell-3"
+                                  << "data::Doorbell";
+        QTest::newRow("AI agent") << "aiagents/aiagent-3"
+                                  << "data::AiAgent";
         QTest::newRow("bare kind-id") << "guest-5" << QString();
         QTest::newRow("upper-case kind") << "contacts/User-3" << QString();
         QTest::newRow("role") << "roles/role-3" << QString();

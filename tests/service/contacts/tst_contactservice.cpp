@@ -6,15 +6,15 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "contactlists.h"
 #include "../connection/clientfixture.h"
 #include "contact.pb.h"
+#include "contactlists.h"
 #include "data/call/phonecall.h"
-#include "data/contacts/clientstate.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/group.h"
-#include "data/contacts/guest.h"
 #include "data/chat/participantlistmodel.h"
+#include "data/contacts/clientstate.h"
+#include "data/contacts/guest.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "message.pb.h"
@@ -51,7 +51,8 @@ private:
     vxtest::ClientFixture m_client;
     contact::ContactList m_list;
     bool m_answerSubscriptions = true;
-    contact::SubscribeContactChangedResponse::Outcome m_outcome = contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS;
+    contact::SubscribeContactChangedResponse::Outcome m_outcome =
+            contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS;
     QStringList m_signals;
     QSqlDatabase m_db;
 
@@ -134,8 +135,8 @@ private slots:
                   {"contacts/user-7", "contacts/user-9", "contacts/queue-2", "contacts/phonebook-4",
                    "contacts/doorbell-3", "contacts/extensionswitch-4", "contacts/aiagent-1"});
 
-        m_client.server.setSessionResponse(vxtest::TestServer::makeSessionResponse(
-                42, {QStringLiteral("chat.allowed")}, false, QString()));
+        m_client.server.setSessionResponse(
+                vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString()));
         m_client.server.setHandler([this](const ClientMessage &msg) -> std::optional<ServerMessage> {
             ServerMessage reply;
             switch (msg.msg_case()) {
@@ -224,9 +225,9 @@ private slots:
                                                "r.id = receiver_id JOIN roster s ON s.id = sender_id")));
         while (markerRows.next())
             markers << markerRows.value(0).toString();
-        for (const QString &marker : {QStringLiteral("users/user-7 <- ") + kOwn, kOwn + QStringLiteral(" <- users/user-7"),
-                                      QStringLiteral("groups/group-3 <- users/user-8"),
-                                      QStringLiteral("groups/group-3 <- ") + kOwn})
+        for (const QString &marker :
+             {QStringLiteral("users/user-7 <- ") + kOwn, kOwn + QStringLiteral(" <- users/user-7"),
+              QStringLiteral("groups/group-3 <- users/user-8"), QStringLiteral("groups/group-3 <- ") + kOwn})
             QVERIFY2(markers.contains(marker), qPrintable(marker));
 
         // The role with its translated display name, without the robot.
@@ -310,7 +311,8 @@ private slots:
         removed.mutable_contactremoved()->set_folder(kGroupFolder.toStdString());
         removed.mutable_contactremoved()->set_contact("contacts/user-9");
         push(removed);
-        QTRY_VERIFY_WITH_TIMEOUT(!group->participants()->participantByName(QStringLiteral("groups/group-3/participants/user-9")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                !group->participants()->participantByName(QStringLiteral("groups/group-3/participants/user-9")), 20000);
         QCOMPARE(participantRows(QStringLiteral("groups/group-3")), 4);
         // A later event that does bring the signal shows none came between.
         contact::ContactListEvent again;
@@ -378,8 +380,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("flags");
-        QTest::newRow("favourite user") << QStringLiteral("users/user-7")
-                                        << int(contact::Contact::kUserContact) << QStringLiteral("hidden=0 favorite=1");
+        QTest::newRow("favourite user") << QStringLiteral("users/user-7") << int(contact::Contact::kUserContact)
+                                        << QStringLiteral("hidden=0 favorite=1");
         QTest::newRow("hidden doorbell") << QStringLiteral("telephony/doorbell-3")
                                          << int(contact::Contact::kDoorbellContact)
                                          << QStringLiteral("hidden=1 favorite=0");
@@ -435,12 +437,13 @@ private slots:
         contacts()->subscribeContacts(6, {QStringLiteral("users/user-7")});
         contacts()->subscribeContacts(2, {QStringLiteral("queues/queue-2")});
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 2));
-        const QStringList next = contactsOf(sent(ClientMessage::kSubscribeContactChangedRequest).last()
-                                                    .subscribecontactchangedrequest());
+        const QStringList next = contactsOf(
+                sent(ClientMessage::kSubscribeContactChangedRequest).last().subscribecontactchangedrequest());
         QVERIFY(next.contains(QStringLiteral("contacts/queue-2")));
         QCOMPARE(sent(ClientMessage::kSubscribeContactChangedRequest).size(), before + 2);
         contacts()->unsubscribeContacts(2);
-        QTRY_VERIFY_WITH_TIMEOUT(!contacts()->confirmedSubscriptions().contains(QStringLiteral("queues/queue-2")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!contacts()->confirmedSubscriptions().contains(QStringLiteral("queues/queue-2")),
+                                 20000);
         QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions().size(), 4, 20000);
     }
 
@@ -453,14 +456,18 @@ private slots:
         const int before = sent(ClientMessage::kSubscribeContactChangedRequest).size();
         contacts()->subscribeContacts(7, {QStringLiteral("users/user-9"), QStringLiteral("users/user-404")});
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
-        auto since = sent(ClientMessage::kSubscribeContactChangedRequest).last().subscribecontactchangedrequest()
+        auto since = sent(ClientMessage::kSubscribeContactChangedRequest)
+                             .last()
+                             .subscribecontactchangedrequest()
                              .send_changes_since();
         QCOMPARE(since.seconds(), 50);
 
         user->setEventTime(-5);
         contacts()->subscribeContacts(7, {QStringLiteral("users/user-9")});
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 2));
-        since = sent(ClientMessage::kSubscribeContactChangedRequest).last().subscribecontactchangedrequest()
+        since = sent(ClientMessage::kSubscribeContactChangedRequest)
+                        .last()
+                        .subscribecontactchangedrequest()
                         .send_changes_since();
         QCOMPARE(since.seconds(), 0);
         QCOMPARE(since.nanos(), 0);
@@ -483,8 +490,8 @@ private slots:
         contacts()->unsubscribeContacts(5);
         contacts()->unsubscribeContacts(6);
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
-        const QStringList sentIds = contactsOf(sent(ClientMessage::kSubscribeContactChangedRequest).last()
-                                                       .subscribecontactchangedrequest());
+        const QStringList sentIds = contactsOf(
+                sent(ClientMessage::kSubscribeContactChangedRequest).last().subscribecontactchangedrequest());
         QCOMPARE(sentIds.size(), 100);
         QVERIFY(sentIds.contains(QStringLiteral("contacts/user-42")));
         for (const QString &id : sentIds) {
@@ -528,7 +535,8 @@ private slots:
         // A late answer to a replaced request is not applied.
         m_answerSubscriptions = true;
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-9")});
-        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn, QStringLiteral("users/user-9")}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(),
+                                  QSet<QString>({kOwn, QStringLiteral("users/user-9")}), 20000);
         const quint64 replacedId = sent(ClientMessage::kSubscribeContactChangedRequest).last().id();
         m_answerSubscriptions = false;
         const int pending = sent(ClientMessage::kSubscribeContactChangedRequest).size();
@@ -553,7 +561,8 @@ private slots:
         QVERIFY(contacts()->confirmedSubscriptions().isEmpty());
         m_answerSubscriptions = true;
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-7")});
-        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(), QSet<QString>({kOwn, QStringLiteral("users/user-7")}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(),
+                                  QSet<QString>({kOwn, QStringLiteral("users/user-7")}), 20000);
     }
 
     void groupCallSubscribesItsGuests()
@@ -567,11 +576,12 @@ private slots:
         call->setParticipant(group);
         account()->calls()->add(call);
         QVERIFY(waitForRequests(ClientMessage::kSubscribeContactChangedRequest, before + 1));
-        const QStringList ids = contactsOf(sent(ClientMessage::kSubscribeContactChangedRequest).last()
-                                                   .subscribecontactchangedrequest());
+        const QStringList ids = contactsOf(
+                sent(ClientMessage::kSubscribeContactChangedRequest).last().subscribecontactchangedrequest());
         QVERIFY(ids.contains(QStringLiteral("contacts/guest-5")));
         call->finish(false);
-        QTRY_VERIFY_WITH_TIMEOUT(contacts()->confirmedSubscriptions().contains(QStringLiteral("guests/guest-5")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(contacts()->confirmedSubscriptions().contains(QStringLiteral("guests/guest-5")),
+                                 20000);
         contacts()->unsubscribeContacts(3);
     }
 
@@ -588,7 +598,8 @@ private slots:
         account()->roster()->addItem(user8);
         contacts()->subscribeContacts(1, {QStringLiteral("users/user-7"), QStringLiteral("users/user-8")});
         QTRY_COMPARE_WITH_TIMEOUT(contacts()->confirmedSubscriptions(),
-                     QSet<QString>({kOwn, QStringLiteral("users/user-7"), QStringLiteral("users/user-8")}), 20000);
+                                  QSet<QString>({kOwn, QStringLiteral("users/user-7"), QStringLiteral("users/user-8")}),
+                                  20000);
         QElapsedTimer sinceConfirmed;
         sinceConfirmed.start();
 
@@ -605,8 +616,9 @@ private slots:
             QCOMPARE(user8->eventTime(), qint64(0));
         else
             qInfo() << "event arrived late, the early case is not checked";
-        QTRY_COMPARE_WITH_TIMEOUT(m_client.get<service::SettingsStore>()->value(QStringLiteral("contacts~lastChangedEvent")).toLongLong(),
-                     qint64(2000000), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+                m_client.get<service::SettingsStore>()->value(QStringLiteral("contacts~lastChangedEvent")).toLongLong(),
+                qint64(2000000), 20000);
 
         // An unbuildable record keeps the others alone, however late.
         QTRY_VERIFY_WITH_TIMEOUT(sinceConfirmed.elapsed() > 1100, 5000);
@@ -627,10 +639,12 @@ private slots:
         push(event);
         QTRY_COMPARE_WITH_TIMEOUT(user8->eventTime(), qint64(1600000), 20000);
         QCOMPARE(account()->eventTime(), qint64(1600000));
-        QTRY_COMPARE_WITH_TIMEOUT(dbValue(QStringLiteral("SELECT event_time FROM roster WHERE name = 'users/user-8'")).toLongLong(),
-                     qint64(1600000), 20000);
-        QCOMPARE(m_client.get<service::SettingsStore>()->value(QStringLiteral("contacts~lastChangedEvent")).toLongLong(),
-                 qint64(2000000));
+        QTRY_COMPARE_WITH_TIMEOUT(
+                dbValue(QStringLiteral("SELECT event_time FROM roster WHERE name = 'users/user-8'")).toLongLong(),
+                qint64(1600000), 20000);
+        QCOMPARE(
+                m_client.get<service::SettingsStore>()->value(QStringLiteral("contacts~lastChangedEvent")).toLongLong(),
+                qint64(2000000));
         // The marker never moves back.
         QCOMPARE(seven->eventTime(), qint64(1600000));
         event.mutable_event_time()->set_seconds(1200);
@@ -647,7 +661,8 @@ private slots:
         online.add_newly_online_contacts("contacts/guest-5");
         push(online);
         QTRY_VERIFY_WITH_TIMEOUT(guest->clientStatePtr(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(int(guest->clientStatePtr()->type()), int(data::ClientState::AvailableOnDesktop), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(guest->clientStatePtr()->type()), int(data::ClientState::AvailableOnDesktop),
+                                  20000);
         QCOMPARE(dbValue(QStringLiteral("SELECT client_state FROM roster WHERE name = 'guests/guest-5'")),
                  clientStateBefore);
         QCOMPARE(m_signals.count(QStringLiteral("contactsUpdated")), updates);
@@ -688,8 +703,8 @@ private slots:
             result.sort();
             return result;
         };
-        const QString participants = QStringLiteral(
-                "SELECT name FROM groupparticipant WHERE group_id = (SELECT id FROM roster WHERE name = 'groups/group-3')");
+        const QString participants = QStringLiteral("SELECT name FROM groupparticipant WHERE group_id = (SELECT id "
+                                                    "FROM roster WHERE name = 'groups/group-3')");
         const QString roleMembers =
                 QStringLiteral("SELECT roster.name FROM rosterrole JOIN roster ON roster.id = rosterrole.roster_id");
         const QStringList participantsBefore = names(participants);
@@ -771,9 +786,9 @@ private slots:
         addFolder(larger, QStringLiteral("users/user-42/contactlist/more"), QStringLiteral("More"), added);
         const QString newRows = QStringLiteral("SELECT count(*) FROM roster WHERE name GLOB 'users/user-1[78]??'");
         QCOMPARE(dbValue(newRows).toInt(), 0);
-        QVERIFY(QSqlQuery(m_db).exec(QStringLiteral(
-                "CREATE TRIGGER refuse_one BEFORE INSERT ON roster WHEN NEW.name = 'users/user-1800' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(QSqlQuery(m_db).exec(
+                QStringLiteral("CREATE TRIGGER refuse_one BEFORE INSERT ON roster WHEN NEW.name = 'users/user-1800' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Something went wrong with initializing contacts"));
         contact::ContactListEvent list;
         *list.mutable_listchanged() = larger;
@@ -837,8 +852,8 @@ private slots:
 
         for (const char *table : {"roster", "groupparticipant", "role", "rosterrole", "chatmarker"}) {
             for (const char *change : {"INSERT", "UPDATE", "DELETE"})
-                QVERIFY(QSqlQuery(m_db).exec(QStringLiteral("DROP TRIGGER count_%1_%2")
-                                                     .arg(QLatin1String(table), QLatin1String(change))));
+                QVERIFY(QSqlQuery(m_db).exec(
+                        QStringLiteral("DROP TRIGGER count_%1_%2").arg(QLatin1String(table), QLatin1String(change))));
         }
         QVERIFY(QSqlQuery(m_db).exec(QStringLiteral("DROP TABLE test_writes")));
     }

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "../connection/clientfixture.h"
-#include "service/contacts/contactservice.h"
 #include "data/rosterlist.h"
+#include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 
@@ -87,7 +87,8 @@ private slots:
 
     void detailRequestsAreAnsweredWithTheRecords()
     {
-        m_contacts->sendGetContactItemsRequest({QStringLiteral("contacts/user-12"), QStringLiteral("contacts/user-99")});
+        m_contacts->sendGetContactItemsRequest(
+                {QStringLiteral("contacts/user-12"), QStringLiteral("contacts/user-99")});
         QTRY_COMPARE_WITH_TIMEOUT(row(QStringLiteral("users/user-12")), QStringLiteral("Jonas Weber||0|0"), 20000);
         QCOMPARE(row(QStringLiteral("users/user-99")), QStringLiteral("no row"));
     }

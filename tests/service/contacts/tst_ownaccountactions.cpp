@@ -6,19 +6,19 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
+#include "../desktop/extrasfixture.h"
 #include "api.pb.h"
 #include "base.pb.h"
 #include "cmd/base/failure.h"
 #include "cmd/base/success.h"
+#include "cmd/location/locationlist.h"
 #include "contact.pb.h"
 #include "data/account.h"
 #include "data/contact.h"
-#include "cmd/location/locationlist.h"
-#include "data/telephony/devicelist.h"
-#include "data/telephony/locationlist.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
-#include "../desktop/extrasfixture.h"
+#include "data/telephony/devicelist.h"
+#include "data/telephony/locationlist.h"
 #include "service/contacts/initialsavatar.h"
 #include "service/contacts/ownaccountactions.h"
 #include "service/desktop/thinclientservice.h"
@@ -51,7 +51,8 @@ struct CallbackRecord
 
     CallbackRecord()
     {
-        QObject::connect(&callback, &util::ui::Callback::inProgress, [this] { events << QStringLiteral("inProgress"); });
+        QObject::connect(&callback, &util::ui::Callback::inProgress,
+                         [this] { events << QStringLiteral("inProgress"); });
         QObject::connect(&callback, &util::ui::Callback::done, [this] { events << QStringLiteral("done"); });
         QObject::connect(&callback, &util::ui::Callback::success, [this](const QVariantMap &data) {
             events << QStringLiteral("success");
@@ -124,11 +125,20 @@ vx::proto::session::ClientChangeEvent *addEvent(vx::proto::session::ClientChange
     event->set_workstation(workstation);
     event->set_is_online(online);
     switch (platform) {
-    case 1: event->mutable_app_info()->mutable_windows_app_info()->set_is_waiting_thin_client(waiting); break;
-    case 2: event->mutable_app_info()->mutable_mac_app_info()->set_is_waiting_thin_client(waiting); break;
-    case 3: event->mutable_app_info()->mutable_linux_app_info(); break;
-    case 8: event->mutable_app_info()->mutable_browser_app_info()->set_is_waiting_thin_client(waiting); break;
-    default: break;
+    case 1:
+        event->mutable_app_info()->mutable_windows_app_info()->set_is_waiting_thin_client(waiting);
+        break;
+    case 2:
+        event->mutable_app_info()->mutable_mac_app_info()->set_is_waiting_thin_client(waiting);
+        break;
+    case 3:
+        event->mutable_app_info()->mutable_linux_app_info();
+        break;
+    case 8:
+        event->mutable_app_info()->mutable_browser_app_info()->set_is_waiting_thin_client(waiting);
+        break;
+    default:
+        break;
     }
     return event;
 }
@@ -200,7 +210,8 @@ private slots:
         QTest::newRow("50") << QString(50, u'a') << "The new password needs to be less then 50 characters in length"
                             << "passwordLess50";
         // Counted in UTF-16 code units: four emoji are eight.
-        QTest::newRow("4 emoji") << QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80")
+        QTest::newRow("4 emoji") << QString::fromUtf8(
+                "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80")
                                  << QString() << QString();
     }
 
@@ -237,17 +248,24 @@ private slots:
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QString>("failure");
         const QStringList failed{QStringLiteral("inProgress"), QStringLiteral("done"), QStringLiteral("failure")};
-        QTest::newRow("accepted") << "accepted" << "" << "Password has been changed"
+        QTest::newRow("accepted") << "accepted"
+                                  << ""
+                                  << "Password has been changed"
                                   << QStringList{QStringLiteral("inProgress"), QStringLiteral("done"),
                                                  QStringLiteral("success")}
                                   << QString();
-        QTest::newRow("refused") << "refused" << "passwordSecurity"
+        QTest::newRow("refused") << "refused"
+                                 << "passwordSecurity"
                                  << "Failed to change the password. It may not comply with the password complexity "
                                     "requirements"
                                  << failed << "too simple";
-        QTest::newRow("time-out") << "timeout" << "" << "" << failed << "Request timeout";
-        QTest::newRow("offline") << "offline" << "" << ""
-                                 << QStringList{QStringLiteral("done"), QStringLiteral("failure")} << "You're offline";
+        QTest::newRow("time-out") << "timeout"
+                                  << ""
+                                  << "" << failed << "Request timeout";
+        QTest::newRow("offline") << "offline"
+                                 << ""
+                                 << "" << QStringList{QStringLiteral("done"), QStringLiteral("failure")}
+                                 << "You're offline";
     }
 
     void passwordOutcomeReachesTheView()
@@ -281,7 +299,8 @@ private slots:
             QCOMPARE(toasts.size(), 1);
             QCOMPARE(toasts.first().text, toastText);
             QCOMPARE(toasts.first().tag, toastTag);
-            QCOMPARE(toasts.first().severity, toastTag.isEmpty() ? QStringLiteral("success") : QStringLiteral("warning"));
+            QCOMPARE(toasts.first().severity,
+                     toastTag.isEmpty() ? QStringLiteral("success") : QStringLiteral("warning"));
         }
     }
 
@@ -302,9 +321,12 @@ private slots:
     {
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("last");
-        QTest::newRow("answered") << "answered" << "success";
-        QTest::newRow("failure") << "failure" << "failure";
-        QTest::newRow("offline") << "offline" << "failure";
+        QTest::newRow("answered") << "answered"
+                                  << "success";
+        QTest::newRow("failure") << "failure"
+                                 << "failure";
+        QTest::newRow("offline") << "offline"
+                                 << "failure";
     }
 
     void pinReachesTheView()
@@ -365,8 +387,9 @@ private slots:
         auto success = QSharedPointer<vx::cmd::base::Success>::create();
         success->setId(QString::number(sent.id()));
         emit f->transport.commandReceived(success);
-        QTRY_COMPARE_WITH_TIMEOUT(other.events, (QStringList{QStringLiteral("inProgress"), QStringLiteral("done"),
-                                                QStringLiteral("success")}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+                other.events,
+                (QStringList{QStringLiteral("inProgress"), QStringLiteral("done"), QStringLiteral("success")}), 20000);
     }
 
     void redirectionRefused()
@@ -388,14 +411,22 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("letters");
-        QTest::newRow("three words") << "anna maria schmidt" << "AM";
-        QTest::newRow("one word of four") << "anna" << "AN";
-        QTest::newRow("two letters") << "jo" << "JO";
-        QTest::newRow("one letter") << "x" << "X";
-        QTest::newRow("digits only") << "4711" << "47";
-        QTest::newRow("title and apostrophe") << "Dr. O'Brien" << "DO";
-        QTest::newRow("brackets and spaces") << "  (Bob)   [Smith]  " << "BS";
-        QTest::newRow("range + to =") << "a+b=c d" << "AD";
+        QTest::newRow("three words") << "anna maria schmidt"
+                                     << "AM";
+        QTest::newRow("one word of four") << "anna"
+                                          << "AN";
+        QTest::newRow("two letters") << "jo"
+                                     << "JO";
+        QTest::newRow("one letter") << "x"
+                                    << "X";
+        QTest::newRow("digits only") << "4711"
+                                     << "47";
+        QTest::newRow("title and apostrophe") << "Dr. O'Brien"
+                                              << "DO";
+        QTest::newRow("brackets and spaces") << "  (Bob)   [Smith]  "
+                                             << "BS";
+        QTest::newRow("range + to =") << "a+b=c d"
+                                      << "AD";
         QTest::newRow("umlaut") << QString::fromUtf8("\xc3\xb6zil mesut") << QString::fromUtf8("\xc3\x96M");
     }
 
@@ -467,7 +498,8 @@ private slots:
         QTest::addColumn<QString>("fullName");
         QTest::addColumn<QString>("number");
         QTest::newRow("no name") << QString() << "123";
-        QTest::newRow("name and number") << "Anna Schmidt" << "+49 30 120";
+        QTest::newRow("name and number") << "Anna Schmidt"
+                                         << "+49 30 120";
     }
 
     void generatedAvatarOfAContact()
@@ -537,7 +569,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("warning");
         QTest::newRow("empty") << QByteArray() << "tried to update avatar with empty bytes";
-        QTest::newRow("not a picture") << QByteArray("GIF89a but not really") << "Failed to load avatar image from data";
+        QTest::newRow("not a picture") << QByteArray("GIF89a but not really")
+                                       << "Failed to load avatar image from data";
     }
 
     void avatarUploadRefused()
@@ -576,11 +609,16 @@ private slots:
         QTest::addColumn<bool>("softphone");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("picks the waiting session, case-insensitively") << true << true << "WS-07" << "win-waiting";
-        QTest::newRow("outside remote-desktop mode") << false << true << "ws-07" << "";
-        QTest::newRow("another device selected") << true << false << "ws-07" << "";
-        QTest::newRow("no client name (Linux)") << true << true << "" << "";
-        QTest::newRow("another workstation") << true << true << "ws-99" << "";
+        QTest::newRow("picks the waiting session, case-insensitively") << true << true << "WS-07"
+                                                                       << "win-waiting";
+        QTest::newRow("outside remote-desktop mode") << false << true << "ws-07"
+                                                     << "";
+        QTest::newRow("another device selected") << true << false << "ws-07"
+                                                 << "";
+        QTest::newRow("no client name (Linux)") << true << true << ""
+                                                << "";
+        QTest::newRow("another workstation") << true << true << "ws-99"
+                                             << "";
     }
 
     void thinClientTakeover()

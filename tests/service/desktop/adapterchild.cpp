@@ -55,9 +55,8 @@ int main(int argc, char **argv)
 
     QWebSocket socket;
     QWebSocket second;
-    QObject::connect(&socket, &QWebSocket::connected, &socket, [&] {
-        socket.sendBinaryMessage("args:" + args.join(QLatin1Char('|')).toUtf8());
-    });
+    QObject::connect(&socket, &QWebSocket::connected, &socket,
+                     [&] { socket.sendBinaryMessage("args:" + args.join(QLatin1Char('|')).toUtf8()); });
     bool ending = false;
     if (mode != "stubborn") {
         QObject::connect(&socket, &QWebSocket::disconnected, &app, [&ending] {
@@ -67,8 +66,7 @@ int main(int argc, char **argv)
     }
     QObject::connect(&second, &QWebSocket::binaryMessageReceived, &socket,
                      [&](const QByteArray &message) { socket.sendBinaryMessage("second-got:" + message); });
-    QObject::connect(&second, &QWebSocket::disconnected, &socket,
-                     [&] { socket.sendBinaryMessage("second-closed"); });
+    QObject::connect(&second, &QWebSocket::disconnected, &socket, [&] { socket.sendBinaryMessage("second-closed"); });
     QObject::connect(&socket, &QWebSocket::binaryMessageReceived, &socket, [&](const QByteArray &message) {
         socket.sendBinaryMessage("got:" + message);
         socket.flush();

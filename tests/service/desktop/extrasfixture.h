@@ -87,8 +87,7 @@ public:
         account()->setConnectionState(data::Account::ConnectionFastForward);
     }
 
-    template<typename T>
-    T *add(T *service, int priority = 100)
+    template<typename T> T *add(T *service, int priority = 100)
     {
         service->setPriority(priority);
         registry.add(service);

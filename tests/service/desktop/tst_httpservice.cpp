@@ -49,7 +49,8 @@ Answer answerOf(const ClientMessage &msg)
     return answer;
 }
 
-const char *const EchoScript = R"(printf 'Status: 200 OK\r\nContent-Type: application/octet-stream\r\nX-Dup: one\r\nX-Dup: two\r\nX-Method: %s\r\nZ-Last: z\r\nA-First: a\r\n\r\n' "$REQUEST_METHOD"
+const char *const EchoScript =
+        R"(printf 'Status: 200 OK\r\nContent-Type: application/octet-stream\r\nX-Dup: one\r\nX-Dup: two\r\nX-Method: %s\r\nZ-Last: z\r\nA-First: a\r\n\r\n' "$REQUEST_METHOD"
 env | grep '^HTTP_' | sort
 printf 'BODY:'
 if [ -n "$CONTENT_LENGTH" ]; then head -c "$CONTENT_LENGTH"; fi
@@ -89,9 +90,8 @@ class TstHttpService : public QObject
     }
 
     // Sends one request as the server would and waits for its one answer.
-    Answer relay(const QString &url, int method = vx::proto::http::Request::GET,
-                 const QList<Header> &headers = {}, const QByteArray &body = {}, quint64 id = 7,
-                 int timeoutMs = 6000)
+    Answer relay(const QString &url, int method = vx::proto::http::Request::GET, const QList<Header> &headers = {},
+                 const QByteArray &body = {}, quint64 id = 7, int timeoutMs = 6000)
     {
         ServerMessage msg;
         auto *request = msg.mutable_httprequest();
@@ -118,7 +118,8 @@ class TstHttpService : public QObject
 
     QString deviceUrl(const QString &path, int port = -1) const
     {
-        return QStringLiteral("http://%1%2%3").arg(m_device, port < 0 ? QString() : QStringLiteral(":%1").arg(port), path);
+        return QStringLiteral("http://%1%2%3")
+                .arg(m_device, port < 0 ? QString() : QStringLiteral(":%1").arg(port), path);
     }
 
     bool requireDevice()
@@ -145,12 +146,15 @@ private slots:
         writeFile(QStringLiteral("www/cgi/echo.sh"), EchoScript);
         writeFile(QStringLiteral("www/secret/echo.sh"), EchoScript);
         writeFile(QStringLiteral("www/basic/echo.sh"), EchoScript);
-        writeFile(QStringLiteral("www/cgi/status204.sh"), R"(printf 'Status: 204 No Content\r\nX-Device: yes\r\n\r\n')");
+        writeFile(QStringLiteral("www/cgi/status204.sh"),
+                  R"(printf 'Status: 204 No Content\r\nX-Device: yes\r\n\r\n')");
         writeFile(QStringLiteral("www/cgi/slow.sh"), R"(sleep 4; printf 'Status: 200 OK\r\n\r\nlate')");
-        writeFile(QStringLiteral("www/cgi/missing.sh"), R"(printf 'Status: 404\r\nContent-Type: text/plain\r\n\r\ngone')");
+        writeFile(QStringLiteral("www/cgi/missing.sh"),
+                  R"(printf 'Status: 404\r\nContent-Type: text/plain\r\n\r\ngone')");
         writeFile(QStringLiteral("www/cgi/redirect-same.sh"),
                   QStringLiteral("printf 'Status: 302 Found\\r\\nLocation: http://%1/cgi/echo.sh\\r\\n\\r\\n'")
-                          .arg(m_device).toUtf8());
+                          .arg(m_device)
+                          .toUtf8());
         writeFile(QStringLiteral("www/cgi/redirect-away.sh"),
                   R"(printf 'Status: 302 Found\r\nLocation: http://127.0.0.1/cgi/echo.sh\r\n\r\n')");
         // alice's password holds colons: "pa:ss:word".
@@ -172,7 +176,9 @@ auth.backend = "htdigest"
 auth.backend.htdigest.userfile = "%1/htdigest"
 auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "require" => "valid-user"),
                 "/basic/" => ("method" => "basic", "realm" => "device", "require" => "valid-user"))
-)").arg(dir, m_device).toUtf8());
+)")
+                                                           .arg(dir, m_device)
+                                                           .toUtf8());
 
         m_lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
         m_lighttpd.start(QStringLiteral("nsenter"),
@@ -251,15 +257,22 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         auto digest = [](const QByteArray &text) { return "Digest " + text.toBase64(); };
-        QTest::newRow("plain") << digest("bob:secret") << true << "bob" << "secret";
-        QTest::newRow("password with colons") << digest("bob:a:b:c") << true << "bob" << "a:b:c";
-        QTest::newRow("empty password") << digest("bob:") << true << "bob" << "";
+        QTest::newRow("plain") << digest("bob:secret") << true << "bob"
+                               << "secret";
+        QTest::newRow("password with colons") << digest("bob:a:b:c") << true << "bob"
+                                              << "a:b:c";
+        QTest::newRow("empty password") << digest("bob:") << true << "bob"
+                                        << "";
         QTest::newRow("utf-8") << digest("j\xc3\xb6rg:p\xc3\xa4ss") << true << QString::fromUtf8("j\xc3\xb6rg")
                                << QString::fromUtf8("p\xc3\xa4ss");
-        QTest::newRow("colon alone") << digest(":") << false << "" << "";
-        QTest::newRow("no colon") << digest("bobsecret") << false << "" << "";
-        QTest::newRow("other case") << QByteArray("digest ") + QByteArray("bob:x").toBase64() << false << "" << "";
-        QTest::newRow("basic") << QByteArray("Basic ") + QByteArray("bob:x").toBase64() << false << "" << "";
+        QTest::newRow("colon alone") << digest(":") << false << ""
+                                     << "";
+        QTest::newRow("no colon") << digest("bobsecret") << false << ""
+                                  << "";
+        QTest::newRow("other case") << QByteArray("digest ") + QByteArray("bob:x").toBase64() << false << ""
+                                    << "";
+        QTest::newRow("basic") << QByteArray("Basic ") + QByteArray("bob:x").toBase64() << false << ""
+                               << "";
         QTest::newRow("junk in base64 is skipped") << QByteArray("Digest Ym9i\n*OnNlY3JldA==") << true << "bob"
                                                    << "secret";
     }
@@ -288,24 +301,25 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
     {
         QTest::addColumn<QByteArray>("challenge");
         QTest::addColumn<QByteArray>("expectedResponse"); // empty: no answer at all
-        const QByteArray rfc = "Digest realm=\"testrealm@host.com\", qop=\"auth,auth-int\", "
-                               "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"";
+        const QByteArray rfc =
+                "Digest realm=\"testrealm@host.com\", qop=\"auth,auth-int\", "
+                "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"";
         QTest::newRow("the textbook challenge") << rfc << QByteArray("6629fae49393a05397450978507c4ef1");
-        QTest::newRow("after a basic challenge") << "Basic realm=\"x\", " + rfc
-                                                 << QByteArray("6629fae49393a05397450978507c4ef1");
+        QTest::newRow("after a basic challenge")
+                << "Basic realm=\"x\", " + rfc << QByteArray("6629fae49393a05397450978507c4ef1");
         QTest::newRow("basic only") << QByteArray("Basic realm=\"testrealm@host.com\"") << QByteArray();
         QTest::newRow("digest without nonce") << QByteArray("Digest realm=\"r\"") << QByteArray();
-        QTest::newRow("unknown algorithm") << QByteArray("Digest realm=\"r\", nonce=\"n\", algorithm=SHA-1024")
-                                           << QByteArray();
+        QTest::newRow("unknown algorithm")
+                << QByteArray("Digest realm=\"r\", nonce=\"n\", algorithm=SHA-1024") << QByteArray();
     }
 
     void digestAuthorization()
     {
         QFETCH(QByteArray, challenge);
         QFETCH(QByteArray, expectedResponse);
-        const QByteArray header = service::HttpService::digestAuthorization(
-                challenge, QStringLiteral("Mufasa"), QStringLiteral("Circle Of Life"), "GET", "/dir/index.html",
-                "0a4f113b");
+        const QByteArray header = service::HttpService::digestAuthorization(challenge, QStringLiteral("Mufasa"),
+                                                                            QStringLiteral("Circle Of Life"), "GET",
+                                                                            "/dir/index.html", "0a4f113b");
         if (expectedResponse.isEmpty()) {
             QCOMPARE(header, QByteArray());
             return;
@@ -349,10 +363,14 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("LF in value") << "X-Test" << "a\nInjected: yes";
-        QTest::newRow("CR LF in value") << "X-Test" << "a\r\nInjected: yes";
-        QTest::newRow("CR in name") << "X-Te\rst" << "a";
-        QTest::newRow("LF in name") << "X-Test\nInjected" << "a";
+        QTest::newRow("LF in value") << "X-Test"
+                                     << "a\nInjected: yes";
+        QTest::newRow("CR LF in value") << "X-Test"
+                                        << "a\r\nInjected: yes";
+        QTest::newRow("CR in name") << "X-Te\rst"
+                                    << "a";
+        QTest::newRow("LF in name") << "X-Test\nInjected"
+                                    << "a";
     }
 
     void headersWithLineBreaksAreRefused()
@@ -466,13 +484,20 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         QTest::addColumn<QString>("statusText");
         QTest::addColumn<QString>("methodSeen");
         using R = vx::proto::http::Request;
-        QTest::newRow("GET") << "/cgi/echo.sh" << int(R::GET) << 200 << "OK" << "GET";
-        QTest::newRow("UNKNOWN runs as GET") << "/cgi/echo.sh" << int(R::UNKNOWN) << 200 << "OK" << "GET";
-        QTest::newRow("out of range runs as GET") << "/cgi/echo.sh" << 99 << 200 << "OK" << "GET";
-        QTest::newRow("PUT") << "/cgi/echo.sh" << int(R::PUT) << 200 << "OK" << "PUT";
-        QTest::newRow("DELETE") << "/cgi/echo.sh" << int(R::VERB_DELETE) << 200 << "OK" << "DELETE";
-        QTest::newRow("device's 404") << "/cgi/missing.sh" << int(R::GET) << 404 << "Not Found" << "";
-        QTest::newRow("no such file") << "/nothing-here" << int(R::GET) << 404 << "Not Found" << "";
+        QTest::newRow("GET") << "/cgi/echo.sh" << int(R::GET) << 200 << "OK"
+                             << "GET";
+        QTest::newRow("UNKNOWN runs as GET") << "/cgi/echo.sh" << int(R::UNKNOWN) << 200 << "OK"
+                                             << "GET";
+        QTest::newRow("out of range runs as GET") << "/cgi/echo.sh" << 99 << 200 << "OK"
+                                                  << "GET";
+        QTest::newRow("PUT") << "/cgi/echo.sh" << int(R::PUT) << 200 << "OK"
+                             << "PUT";
+        QTest::newRow("DELETE") << "/cgi/echo.sh" << int(R::VERB_DELETE) << 200 << "OK"
+                                << "DELETE";
+        QTest::newRow("device's 404") << "/cgi/missing.sh" << int(R::GET) << 404 << "Not Found"
+                                      << "";
+        QTest::newRow("no such file") << "/nothing-here" << int(R::GET) << 404 << "Not Found"
+                                      << "";
     }
 
     void deviceAnswersAreRelayed()
@@ -561,13 +586,15 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         QTest::addColumn<QByteArray>("deviceSees");
         const QString good = QStringLiteral("Digest ") + QString::fromLatin1(QByteArray("alice:pa:ss:word").toBase64());
         const QString wrong = QStringLiteral("Digest ") + QString::fromLatin1(QByteArray("alice:pa:ss").toBase64());
-        QTest::newRow("digest answers the challenge") << "/secret/echo.sh" << good << 200
-                                                      << QByteArray("HTTP_AUTHORIZATION=Digest username=\"alice\"");
+        QTest::newRow("digest answers the challenge")
+                << "/secret/echo.sh" << good << 200 << QByteArray("HTTP_AUTHORIZATION=Digest username=\"alice\"");
         QTest::newRow("wrong digest password") << "/secret/echo.sh" << wrong << 401 << QByteArray();
         QTest::newRow("no credentials") << "/secret/echo.sh" << QString() << 401 << QByteArray();
-        QTest::newRow("basic goes through unchanged") << "/cgi/echo.sh" << "Basic Ym9iOng=" << 200
-                                                      << QByteArray("HTTP_AUTHORIZATION=Basic Ym9iOng=\n");
-        QTest::newRow("basic answers no challenge") << "/secret/echo.sh" << "Basic Ym9iOng=" << 401 << QByteArray();
+        QTest::newRow("basic goes through unchanged")
+                << "/cgi/echo.sh"
+                << "Basic Ym9iOng=" << 200 << QByteArray("HTTP_AUTHORIZATION=Basic Ym9iOng=\n");
+        QTest::newRow("basic answers no challenge") << "/secret/echo.sh"
+                                                    << "Basic Ym9iOng=" << 401 << QByteArray();
         // The device password never goes out in clear, not even to the
         // device that asks for it that way.
         QTest::newRow("relay credentials never answer basic") << "/basic/echo.sh" << good << 401 << QByteArray();
@@ -598,13 +625,13 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
             QSKIP("needs the private device network");
         static QStringList lines;
         lines.clear();
-        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-            lines.append(text);
-        });
+        const auto previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext &, const QString &text) { lines.append(text); });
         QLoggingCategory::setFilterRules(QStringLiteral("service.HttpService.debug=true"));
         const QByteArray secret = QByteArray("alice:pa:ss:word").toBase64();
-        const Answer answer = relay(deviceUrl(QStringLiteral("/cgi/echo.sh")), vx::proto::http::Request::GET,
-                                    {{QStringLiteral("authorization"), QStringLiteral("Digest ") + QString::fromLatin1(secret)}});
+        const Answer answer =
+                relay(deviceUrl(QStringLiteral("/cgi/echo.sh")), vx::proto::http::Request::GET,
+                      {{QStringLiteral("authorization"), QStringLiteral("Digest ") + QString::fromLatin1(secret)}});
         QLoggingCategory::setFilterRules(QString());
         qInstallMessageHandler(previous);
         QCOMPARE(answer.status, 200);

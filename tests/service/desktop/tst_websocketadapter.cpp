@@ -268,7 +268,8 @@ private slots:
         QCOMPARE(filed.record.message(), std::string("bridge is up"));
         QCOMPARE(filed.record.category(), std::string("bridge.main"));
         QCOMPARE(filed.record.threadid(), std::string("thread-7"));
-        QTRY_VERIFY_WITH_TIMEOUT(LogCapture::contains(QStringLiteral("adapter.rawLog"), QStringLiteral("plain text line!")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                LogCapture::contains(QStringLiteral("adapter.rawLog"), QStringLiteral("plain text line!")), 20000);
     }
 
     void keepAliveIntervalsAreDrawnBetween40And50Seconds()
@@ -443,7 +444,8 @@ private slots:
         RecordingAdapter *adapter = makeAdapter(0, "idle");
         adapter->start();
         adapter->start();
-        QVERIFY(LogCapture::contains(QStringLiteral("util.WebSocketAdapter"), QStringLiteral("process already running")));
+        QVERIFY(LogCapture::contains(QStringLiteral("util.WebSocketAdapter"),
+                                     QStringLiteral("process already running")));
         QCOMPARE(LogCapture::count(QStringLiteral("starting with arguments")), 1);
     }
 };

@@ -5,23 +5,23 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../../support/headless.h"
 #include "../connection/clientfixture.h"
 #include "call.pb.h"
+#include "cmd/queue/queuememberstate.h"
+#include "data/journal/sqljournal.h"
 #include "data/label.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
 #include "data/teams/teampresence.h"
-#include "cmd/queue/queuememberstate.h"
-#include "data/journal/sqljournal.h"
+#include "legacy.pb.h"
 #include "proto/timestamps.h"
 #include "service/journal/journalservice.h"
-#include "util/abstractdispatcher.h"
 #include "service/journal/labelservice.h"
-#include "legacy.pb.h"
 #include "service/store/journalstore.h"
 #include "service/store/whatsappstore.h"
 #include "ui/journal/journalcontroller.h"
-#include "../../support/headless.h"
+#include "util/abstractdispatcher.h"
 
 using data::Account;
 using vx::proto::event::Event;
@@ -247,10 +247,15 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("author");
-        QTest::newRow("completed") << 1 << "hello" << "users/user-1" << "hello" << 4 << "vesmor/system";
-        QTest::newRow("empty") << 1 << "" << "users/user-1" << "Transcription is empty" << 1 << "vesmor/system";
-        QTest::newRow("error") << 2 << "x" << "queues/queue-1/aiagents/aiagent-3" << "Transcription Failure" << 3
-                               << "aiagents/aiagent-3";
+        QTest::newRow("completed") << 1 << "hello"
+                                   << "users/user-1"
+                                   << "hello" << 4 << "vesmor/system";
+        QTest::newRow("empty") << 1 << ""
+                               << "users/user-1"
+                               << "Transcription is empty" << 1 << "vesmor/system";
+        QTest::newRow("error") << 2 << "x"
+                               << "queues/queue-1/aiagents/aiagent-3"
+                               << "Transcription Failure" << 3 << "aiagents/aiagent-3";
     }
 
     void transcriptionsGiveTextsResultsAndAuthors()
@@ -322,9 +327,9 @@ private slots:
         *note.mutable_update_time() = vx::proto::timestampFromMSecs(BaseTime * 1000);
         auto *payload = note.mutable_payload()->mutable_call_journalnote();
         payload->set_event_name(name.toStdString());
-        for (const auto &[type, display, value] :
-             {std::tuple{vx::proto::call::LabelOp::SET, "Gone", "g"}, std::tuple{vx::proto::call::LabelOp::REMOVE, "Gone", ""},
-              std::tuple{vx::proto::call::LabelOp::SET, "Kept", "k"}}) {
+        for (const auto &[type, display, value] : {std::tuple{vx::proto::call::LabelOp::SET, "Gone", "g"},
+                                                   std::tuple{vx::proto::call::LabelOp::REMOVE, "Gone", ""},
+                                                   std::tuple{vx::proto::call::LabelOp::SET, "Kept", "k"}}) {
             auto *op = payload->add_label_operations();
             op->set_type(type);
             op->set_display_name(display);
@@ -348,7 +353,7 @@ private slots:
                 return std::nullopt;
             ServerMessage reply;
             reply.mutable_createjournalnoteresponse()->set_outcome(
-                vx::proto::call::CreateJournalNoteResponse::Outcome(outcome));
+                    vx::proto::call::CreateJournalNoteResponse::Outcome(outcome));
             return reply;
         });
         auto toasts = m_client.get<service::ToastService>();
@@ -358,9 +363,15 @@ private slots:
             send();
             QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kCreateJournalNoteRequest).size(), count, 30000);
         };
-        sendAndWait([&] { emit m_controller->doSendJournalNote("events/event-1", "x", data::JournalAnnotation::Record); }, 1);
-        sendAndWait([&] { emit m_controller->doSendJournalNote("events/event-1", "y", data::JournalAnnotation::Whatsapp); }, 2);
-        sendAndWait([&] { emit m_controller->doSendJournalNote("events/event-1", "z", data::JournalAnnotation::Clock); }, 3);
+        sendAndWait(
+                [&] { emit m_controller->doSendJournalNote("events/event-1", "x", data::JournalAnnotation::Record); },
+                1);
+        sendAndWait(
+                [&] { emit m_controller->doSendJournalNote("events/event-1", "y", data::JournalAnnotation::Whatsapp); },
+                2);
+        sendAndWait(
+                [&] { emit m_controller->doSendJournalNote("events/event-1", "z", data::JournalAnnotation::Clock); },
+                3);
         sendAndWait([&] { emit m_controller->doSendJournalLabel("events/event-1", "Topic", QString()); }, 4);
         sendAndWait([&] { emit m_controller->doRemoveJournalLabel("vxrs/chain-1/1", "Topic"); }, 5);
         emit m_controller->doSendJournalLabel(QString(), "Topic", "v");
@@ -375,17 +386,22 @@ private slots:
         QCOMPARE(notes.at(4).createjournalnoterequest().note().event_name(), std::string("vxrs/chain-1/1"));
         QCOMPARE(warnings.count(), 0);
 
-        struct Case { int outcome; std::function<void()> send; QString text; };
+        struct Case
+        {
+            int outcome;
+            std::function<void()> send;
+            QString text;
+        };
         const QList<Case> cases = {
-            {1, [&] { emit m_controller->doSendJournalNote("e", "x", data::JournalAnnotation::Note); },
-             "You have insufficient permissions to create journal notes, please contact your admin."},
-            {2, [&] { emit m_controller->doSendJournalLabel("e", "T", "v"); },
-             "Journal entry not found, can not create journal label."},
-            {3, [&] { emit m_controller->doRemoveJournalLabel("e", "T"); },
-             "Label not found serverside, please contact your admin."},
-            {4, [&] { emit m_controller->doRemoveJournalLabel("e", "T"); },
-             "Something went wrong removing the journal label."},
-            {3, [&] { emit m_controller->doSendJournalNote("e", "x", data::JournalAnnotation::Note); }, QString()},
+                {1, [&] { emit m_controller->doSendJournalNote("e", "x", data::JournalAnnotation::Note); },
+                 "You have insufficient permissions to create journal notes, please contact your admin."},
+                {2, [&] { emit m_controller->doSendJournalLabel("e", "T", "v"); },
+                 "Journal entry not found, can not create journal label."},
+                {3, [&] { emit m_controller->doRemoveJournalLabel("e", "T"); },
+                 "Label not found serverside, please contact your admin."},
+                {4, [&] { emit m_controller->doRemoveJournalLabel("e", "T"); },
+                 "Something went wrong removing the journal label."},
+                {3, [&] { emit m_controller->doSendJournalNote("e", "x", data::JournalAnnotation::Note); }, QString()},
         };
         for (const Case &c : cases) {
             warnings.clear();
@@ -412,8 +428,9 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("toast");
         QTest::newRow("saved") << "success" << true << QString();
-        QTest::newRow("refused") << "permissions" << false
-                                 << "You have insufficient permissions to create journal notes, please contact your admin.";
+        QTest::newRow("refused")
+                << "permissions" << false
+                << "You have insufficient permissions to create journal notes, please contact your admin.";
         QTest::newRow("failure") << "failure" << false << "The journal note could not be saved.";
         QTest::newRow("no answer") << "silence" << false << "The journal note could not be saved.";
     }
@@ -431,8 +448,9 @@ private slots:
                 reply.mutable_failure()->set_message("database unavailable");
             else
                 reply.mutable_createjournalnoteresponse()->set_outcome(
-                    answer == QLatin1String("success") ? vx::proto::call::CreateJournalNoteResponse::OUTCOME_SUCCESS
-                                                       : vx::proto::call::CreateJournalNoteResponse::OUTCOME_PERMISSIONS);
+                        answer == QLatin1String("success")
+                                ? vx::proto::call::CreateJournalNoteResponse::OUTCOME_SUCCESS
+                                : vx::proto::call::CreateJournalNoteResponse::OUTCOME_PERMISSIONS);
             return reply;
         });
         const int tick = util::AbstractDispatcher::tickInterval();
@@ -492,7 +510,12 @@ private slots:
         // A later request is the next one the server sees.
         emit m_controller->doSendJournalNote("events/event-1", "sentinel", data::JournalAnnotation::Note);
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kCreateJournalNoteRequest).size(), 3, 30000);
-        QCOMPARE(sent(ClientMessage::kCreateJournalNoteRequest).last().createjournalnoterequest().note().message().message(),
+        QCOMPARE(sent(ClientMessage::kCreateJournalNoteRequest)
+                         .last()
+                         .createjournalnoterequest()
+                         .note()
+                         .message()
+                         .message(),
                  std::string("sentinel"));
     }
 
@@ -555,7 +578,10 @@ private slots:
 
         emit m_controller->toggleHandled(name, true);
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kUpdateJournalAnnotationRequest).size(), 1, 30000);
-        const auto annotation = sent(ClientMessage::kUpdateJournalAnnotationRequest).first().updatejournalannotationrequest().annotation();
+        const auto annotation = sent(ClientMessage::kUpdateJournalAnnotationRequest)
+                                        .first()
+                                        .updatejournalannotationrequest()
+                                        .annotation();
         QCOMPARE(QString::fromStdString(annotation.record()), selected->record);
         QCOMPARE(annotation.handled_type(), vx::proto::call::JournalAnnotation::HANDLED);
         QCOMPARE(marked.count(), 1);
@@ -638,15 +664,19 @@ private slots:
         }
         data::ui::SqlJournal *journal = m_client.account()->journal();
         m_controller->setJournalMode(service::JournalControllerInterface::Messages);
-        const auto restore = qScopeGuard([this] { m_controller->setJournalMode(service::JournalControllerInterface::Calls); });
+        const auto restore =
+                qScopeGuard([this] { m_controller->setJournalMode(service::JournalControllerInterface::Calls); });
         QTRY_COMPARE_WITH_TIMEOUT(journal->rowCount(), 3, 30000);
         QCOMPARE(journal->record(0).value("type").toInt(), 1);
         QCOMPARE(journal->record(0).value("content").toString(), QStringLiteral("text 2"));
 
         emit m_controller->toggleHandled(names.first(), true);
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kUpdateJournalAnnotationRequest).size(), 1, 30000);
-        QCOMPARE(QString::fromStdString(
-                     sent(ClientMessage::kUpdateJournalAnnotationRequest).first().updatejournalannotationrequest().annotation().record()),
+        QCOMPARE(QString::fromStdString(sent(ClientMessage::kUpdateJournalAnnotationRequest)
+                                                .first()
+                                                .updatejournalannotationrequest()
+                                                .annotation()
+                                                .record()),
                  names.first());
         QVERIFY(messages->entryByName(names.first())->handled() > 0);
 
@@ -683,7 +713,10 @@ private slots:
         marked.clear();
         emit m_controller->markAllHandled(QString());
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kUpdateJournalAnnotationRequest).size(), 1, 30000);
-        const auto annotation = sent(ClientMessage::kUpdateJournalAnnotationRequest).first().updatejournalannotationrequest().annotation();
+        const auto annotation = sent(ClientMessage::kUpdateJournalAnnotationRequest)
+                                        .first()
+                                        .updatejournalannotationrequest()
+                                        .annotation();
         QCOMPARE(annotation.handled_type(), vx::proto::call::JournalAnnotation::HANDLED_ALL_BEFORE);
         QCOMPARE(QString::fromStdString(annotation.record()), store()->lastRecord());
         QCOMPARE(QString::fromStdString(annotation.record()),

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../../support/headless.h"
 #include "../connection/clientfixture.h"
 #include "call.pb.h"
 #include "data/journal/sqljournal.h"
@@ -20,7 +21,6 @@
 #include "service/store/whatsappstore.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/messenger/whatsappcontroller.h"
-#include "../../support/headless.h"
 
 using data::Account;
 using vx::proto::event::Event;
@@ -98,10 +98,10 @@ class TstNoteService : public QObject
     QJsonObject journalJson(const QString &name) const
     {
         return QJsonDocument::fromJson(
-                   column(QStringLiteral("SELECT CAST(annotations AS TEXT) FROM journal WHERE name = :n"), name)
-                       .toString()
-                       .toUtf8())
-            .object();
+                       column(QStringLiteral("SELECT CAST(annotations AS TEXT) FROM journal WHERE name = :n"), name)
+                               .toString()
+                               .toUtf8())
+                .object();
     }
 
     void push(const QList<Event> &events)
@@ -179,13 +179,16 @@ private slots:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("lastSymbol");
-        QTest::newRow("note with clock") << true << "call back" << 3 << "notes" << "call back" << 3;
-        QTest::newRow("check mark") << true << "" << 5 << "annotations" << "Someone changed the symbol to Check Mark"
-                                    << 5;
-        QTest::newRow("no symbol") << true << "" << 0 << "annotations" << "Someone changed the symbol to Unknown" << -1;
+        QTest::newRow("note with clock") << true << "call back" << 3 << "notes"
+                                         << "call back" << 3;
+        QTest::newRow("check mark") << true << "" << 5 << "annotations"
+                                    << "Someone changed the symbol to Check Mark" << 5;
+        QTest::newRow("no symbol") << true << "" << 0 << "annotations"
+                                   << "Someone changed the symbol to Unknown" << -1;
         QTest::newRow("symbol out of range") << true << "" << 9 << "annotations"
                                              << "Someone changed the symbol to Unknown" << -1;
-        QTest::newRow("no message") << false << "" << 3 << "" << "" << -1;
+        QTest::newRow("no message") << false << "" << 3 << ""
+                                    << "" << -1;
     }
 
     void notesAndSymbolChanges()
@@ -246,23 +249,27 @@ private slots:
         const quint64 unread = ++m_next;
         const quint64 read = ++m_next;
         push({markEvent(first, entry->record, true, 0), markEvent(second, entry->record, false, 1),
-              markEvent(unread, other->record, false, 1), markEvent(read, messenger, false, 2,
-                                                                    "queues/queue-5/users/user-77"),
+              markEvent(unread, other->record, false, 1),
+              markEvent(read, messenger, false, 2, "queues/queue-5/users/user-77"),
               markEvent(++m_next, QStringLiteral("vxrs/nothing/1"), true, 2)});
         QTRY_VERIFY_WITH_TIMEOUT(messengerStore()->entryByName(messenger)->handled() > 0, 30000);
 
         QCOMPARE(messengerStore()->entryByName(messenger)->handled(), BaseTime + qint64(read));
         const QJsonArray marks = journalJson(entry->name).value("annotations").toArray();
         QCOMPARE(marks.size(), 2);
-        QCOMPARE(marks.at(0).toObject().value("message").toString(), QStringLiteral("Someone marked this entry as read"));
+        QCOMPARE(marks.at(0).toObject().value("message").toString(),
+                 QStringLiteral("Someone marked this entry as read"));
         QCOMPARE(marks.at(1).toObject().value("message").toString(),
                  QStringLiteral("Someone marked this entry as unread"));
         QCOMPARE(store()->entryByEventId(entry->name)->handled(), 0);
         QCOMPARE(entry->handled(), 0);
         QCOMPARE(store()->entryByEventId(other->name)->handled(), 0);
-        const QJsonObject messengerJson = QJsonDocument::fromJson(
-            column(QStringLiteral("SELECT CAST(content AS TEXT) FROM whatsapp WHERE name = :n"), messenger).toString().toUtf8())
-            .object();
+        const QJsonObject messengerJson =
+                QJsonDocument::fromJson(
+                        column(QStringLiteral("SELECT CAST(content AS TEXT) FROM whatsapp WHERE name = :n"), messenger)
+                                .toString()
+                                .toUtf8())
+                        .object();
         QCOMPARE(messengerJson.value("msg").toString(), QStringLiteral("hello"));
         const QJsonObject messengerMark = messengerJson.value("annotations").toArray().first().toObject();
         QCOMPARE(messengerMark.value("author").toString(), QStringLiteral("users/user-77"));

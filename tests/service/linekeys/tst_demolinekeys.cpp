@@ -5,12 +5,12 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "../../support/headless.h"
 #include "../connection/clientfixture.h"
 #include "data/linekeys/blfset.h"
 #include "data/linekeys/keydefinition.h"
 #include "service/linekeys/blfsetservice.h"
 #include "ui/linekeys/blfsetcontroller.h"
-#include "../../support/headless.h"
 
 using data::KeyDefinition;
 using vx::proto::message::ClientMessage;
@@ -52,9 +52,8 @@ class TestDemoLineKeys : public QObject
         const QPointer<data::BlfSet> previous = m_controller->blfSet();
         m_controller->getBlfSetModelForDevice(deviceId);
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kGetBlfSetRequest), before + 1, Wait);
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->blfSet() && m_controller->blfSet() != previous.data()
-                                         && m_controller->saved(),
-                                 Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                m_controller->blfSet() && m_controller->blfSet() != previous.data() && m_controller->saved(), Wait);
     }
 
 private slots:
@@ -99,7 +98,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kUpdateBlfSetRequest), updates + 1, Wait);
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->saved(), Wait);
         load(QStringLiteral("1"));
-        QCOMPARE(describe(m_controller->blfSet()).at(2), QStringLiteral("Line Key 3|6|2|Intranet|https://wiki.example.com"));
+        QCOMPARE(describe(m_controller->blfSet()).at(2),
+                 QStringLiteral("Line Key 3|6|2|Intranet|https://wiki.example.com"));
 
         // A reset writes the administrator's two keys, for later loads too.
         const QPointer<data::BlfSet> previous = m_controller->blfSet();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "../../support/headless.h"
 #include "../connection/clientfixture.h"
 #include "data/linekeys/blfset.h"
 #include "data/linekeys/doorbell.h"
@@ -23,7 +24,6 @@
 #include "ui/linekeys/blfsetcontroller.h"
 #include "util/abstractdispatcher.h"
 #include "util/ui/callback.h"
-#include "../../support/headless.h"
 
 using data::KeyDefinition;
 using vx::proto::message::ClientMessage;
@@ -47,12 +47,23 @@ ProtoKey protoKey(const QString &name, ProtoKey::KeyPermission permission, int m
     key.set_display_name(label.toStdString());
     const std::string v = value.toStdString();
     switch (member) {
-    case 4: key.mutable_blfkey()->set_extension(v); break;
-    case 5: key.mutable_vesmormenukey(); break;
-    case 6: key.mutable_urlkey()->set_url(v); break;
-    case 7: key.mutable_contactkey()->set_name(v); break;
-    case 8: key.mutable_queuetogglekey()->set_name(v); break;
-    default: break;
+    case 4:
+        key.mutable_blfkey()->set_extension(v);
+        break;
+    case 5:
+        key.mutable_vesmormenukey();
+        break;
+    case 6:
+        key.mutable_urlkey()->set_url(v);
+        break;
+    case 7:
+        key.mutable_contactkey()->set_name(v);
+        break;
+    case 8:
+        key.mutable_queuetogglekey()->set_name(v);
+        break;
+    default:
+        break;
     }
     return key;
 }
@@ -71,7 +82,11 @@ class TestLineKeys : public QObject
 {
     Q_OBJECT
 
-    enum Reply { Answer, Refuse, Silent };
+    enum Reply {
+        Answer,
+        Refuse,
+        Silent
+    };
 
     vxtest::ClientFixture m_client;
     HeadlessBlfSetController *m_controller = nullptr;
@@ -144,9 +159,8 @@ class TestLineKeys : public QObject
         const QPointer<data::BlfSet> previous = m_controller->blfSet();
         m_controller->getBlfSetModelForDevice(deviceId);
         QTRY_VERIFY_WITH_TIMEOUT(requestsForDevice() > before, Wait);
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->blfSet() && m_controller->blfSet() != previous.data()
-                                     && m_controller->saved(),
-                                 Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                m_controller->blfSet() && m_controller->blfSet() != previous.data() && m_controller->saved(), Wait);
     }
 
     void resetServer()
@@ -459,7 +473,8 @@ private slots:
 
     void switches()
     {
-        const data::ExtensionSwitchPtr sw = data::ExtensionSwitch::create(QStringLiteral("telephony/extensionswitch-4"));
+        const data::ExtensionSwitchPtr sw =
+                data::ExtensionSwitch::create(QStringLiteral("telephony/extensionswitch-4"));
         m_client.account()->roster()->addItem(sw);
         emit sw->doChangeState(true);
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kUpdateExtensionSwitchRequest).size(), 1, Wait);
@@ -483,11 +498,16 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("contact");
-        QTest::newRow("the user") << "@me" << "@me";
-        QTest::newRow("the switch") << "telephony/extensionswitch-4" << "vesmor/system";
-        QTest::newRow("below the switch") << "telephony/extensionswitch-4/schedule" << "vesmor/system";
-        QTest::newRow("another switch") << "telephony/extensionswitch-42" << "";
-        QTest::newRow("unknown") << "users/user-99" << "";
+        QTest::newRow("the user") << "@me"
+                                  << "@me";
+        QTest::newRow("the switch") << "telephony/extensionswitch-4"
+                                    << "vesmor/system";
+        QTest::newRow("below the switch") << "telephony/extensionswitch-4/schedule"
+                                          << "vesmor/system";
+        QTest::newRow("another switch") << "telephony/extensionswitch-42"
+                                        << "";
+        QTest::newRow("unknown") << "users/user-99"
+                                 << "";
     }
 
     void logSources()

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../../support/headless.h"
 #include "data/account.h"
 #include "data/environment.h"
 #include "service/log/loggingservice.h"
@@ -17,7 +18,6 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
-#include "../../support/headless.h"
 
 namespace {
 
@@ -97,9 +97,9 @@ class TstLogHandler : public QObject
                 QSqlQuery query(db);
                 query.exec(QStringLiteral("SELECT level, category, message FROM log ORDER BY rowid"));
                 while (query.next())
-                    result.stored.append(QStringLiteral("%1 %2 %3").arg(query.value(0).toString(),
-                                                                        query.value(1).toString(),
-                                                                        query.value(2).toString()));
+                    result.stored.append(QStringLiteral("%1 %2 %3")
+                                                 .arg(query.value(0).toString(), query.value(1).toString(),
+                                                      query.value(2).toString()));
                 db.close();
             }
         }
@@ -140,9 +140,10 @@ private slots:
         QVERIFY(result.stored.contains(QStringLiteral("4 default from code's default category")));
 
         // The pattern: time, process, thread, level, category, text.
-        static const QRegularExpression pattern(QStringLiteral(
-                R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[P\d+\] \[T\d+\] \[warning\] \[test\.Handler\] pattern line$)"),
-                                                QRegularExpression::MultilineOption);
+        static const QRegularExpression pattern(
+                QStringLiteral(
+                        R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[P\d+\] \[T\d+\] \[warning\] \[test\.Handler\] pattern line$)"),
+                QRegularExpression::MultilineOption);
         QVERIFY2(pattern.match(result.out).hasMatch(), qPrintable(result.out));
     }
 

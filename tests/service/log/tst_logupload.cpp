@@ -45,8 +45,7 @@ class TestLogUpload : public QObject
         m_writer->flushNow();
         QList<Messages> batches;
         for (;;) {
-            const qint64 last =
-                data::LogWriteWorker::readSetting(m_read.database, m_read.logDbKey, 0).toLongLong();
+            const qint64 last = data::LogWriteWorker::readSetting(m_read.database, m_read.logDbKey, 0).toLongLong();
             Messages messages;
             const qint64 max = m_service->getLogs(m_read, &messages, last);
             if (max < 0)
@@ -144,12 +143,12 @@ private slots:
         QTest::newRow("fatal") << int(QtFatalMsg) << "ui.Main" << 0 << 10 << true << "desktop.ui.Main" << 10;
         QTest::newRow("warning") << int(QtWarningMsg) << "ui.Main" << 0 << 10 << false << "" << 0;
         QTest::newRow("info") << int(QtInfoMsg) << "ui.Main" << 0 << 10 << false << "" << 0;
-        QTest::newRow("statistics, whole text") << int(QtInfoMsg) << "_stats.sysinfo" << 0 << 400 << true
-                                                << "desktop._stats.sysinfo" << 400;
+        QTest::newRow("statistics, whole text")
+                << int(QtInfoMsg) << "_stats.sysinfo" << 0 << 400 << true << "desktop._stats.sysinfo" << 400;
         QTest::newRow("long text cut") << int(QtCriticalMsg) << "ui.Main" << 0 << 260 << true << "desktop.ui.Main"
                                        << 250;
-        QTest::newRow("250 characters kept") << int(QtCriticalMsg) << "ui.Main" << 0 << 250 << true
-                                             << "desktop.ui.Main" << 250;
+        QTest::newRow("250 characters kept")
+                << int(QtCriticalMsg) << "ui.Main" << 0 << 250 << true << "desktop.ui.Main" << 250;
         QTest::newRow("websocket protocol") << int(QtCriticalMsg) << "proto.ws" << 0 << 10 << false << "" << 0;
         QTest::newRow("SIP protocol") << int(QtCriticalMsg) << "proto.sip" << 0 << 10 << false << "" << 0;
         QTest::newRow("older than a week") << int(QtCriticalMsg) << "ui.Main" << 8 << 10 << false << "" << 0;

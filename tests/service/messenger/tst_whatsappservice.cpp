@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "../../support/eventwait.h"
+#include "../../support/headless.h"
 #include "../../support/httpsserver.h"
 #include "../connection/clientfixture.h"
 #include "data/chat/filetransferinfolistmodel.h"
@@ -20,16 +21,15 @@
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
 #include "service/journal/noteservice.h"
+#include "service/messenger/whatsappservice.h"
 #include "service/store/journalstore.h"
 #include "service/store/notestore.h"
 #include "service/store/whatsappstore.h"
 #include "service/toastservice.h"
-#include "service/messenger/whatsappservice.h"
 #include "ui/journal/journalcontroller.h"
-#include "ui/textconverter.h"
 #include "ui/messenger/whatsappcontroller.h"
+#include "ui/textconverter.h"
 #include "util/fileutil.h"
-#include "../../support/headless.h"
 
 using data::Account;
 using vx::proto::event::Event;
@@ -51,7 +51,8 @@ using HeadlessJournalController = vxtest::Headless<ui::JournalController>;
 
 using Fill = std::function<void(vx::proto::whatsapp::WhatsappEntry &)>;
 
-Event messengerEvent(quint64 number, const Fill &fill, const QString &source = QStringLiteral("queues/queue-5/whatsapp"),
+Event messengerEvent(quint64 number, const Fill &fill,
+                     const QString &source = QStringLiteral("queues/queue-5/whatsapp"),
                      const QString &phone = QStringLiteral("+49301"))
 {
     Event event = vxtest::TestServer::messengerEvent(QStringLiteral("events/event-%1").arg(number), source,
@@ -154,7 +155,8 @@ private slots:
         const QString first = entries.at(0)->name();
         QCOMPARE(column("SELECT time FROM whatsapp WHERE name = :n", first).toLongLong(), BaseTime + m_next - 2);
         QCOMPARE(column("SELECT timeNanos FROM whatsapp WHERE name = :n", first).toInt(), 7000000);
-        QVERIFY(!column("SELECT 1 FROM whatsapp WHERE name = :n", QString::fromStdString(events.at(1).name())).isValid());
+        QVERIFY(!column("SELECT 1 FROM whatsapp WHERE name = :n", QString::fromStdString(events.at(1).name()))
+                         .isValid());
 
         QCOMPARE(pushAndWait(events).size(), 0);
         QCOMPARE(pushAndWait({messengerEvent(++m_next, reaction)}).size(), 0);
@@ -213,7 +215,9 @@ private slots:
                 file->set_size(12345);
                 file->set_description("caption");
                 if (kind == 4)
-                    file->set_preview(std::string("\xff\xd8\xff\xe0" "JFIF", 8)); // the start of a JPEG
+                    file->set_preview(std::string("\xff\xd8\xff\xe0"
+                                                  "JFIF",
+                                                  8)); // the start of a JPEG
             }
             }
         };
@@ -235,7 +239,7 @@ private slots:
         }
         QCOMPARE(column("SELECT json_extract(CAST(content AS TEXT), '$.msg') FROM whatsapp WHERE name = :n",
                         entry->name())
-                     .toString(),
+                         .toString(),
                  msg);
     }
 
@@ -244,7 +248,8 @@ private slots:
     // always.
     void openConversationFollowsNewLines()
     {
-        const auto entries = pushAndWait({messengerEvent(++m_next, text("from agent"), "queues/queue-5/agents/agent-1")});
+        const auto entries =
+                pushAndWait({messengerEvent(++m_next, text("from agent"), "queues/queue-5/agents/agent-1")});
         QCOMPARE(column("SELECT handled FROM whatsapp WHERE name = :n", entries.first()->name()).toLongLong(),
                  BaseTime + qint64(m_next));
         m_controller->setSelectedEntry(store()->entryByName(entries.first()->name()));
@@ -357,15 +362,18 @@ private slots:
         service()->markConversationHandled();
         QCOMPARE(column("SELECT count(*) FROM whatsapp WHERE number = :n AND handled > 1700000000", phone).toInt(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(sent(ClientMessage::kUpdateJournalAnnotationRequest).size(), 2, 30000);
-        const auto first = sent(ClientMessage::kUpdateJournalAnnotationRequest).first().updatejournalannotationrequest();
+        const auto first =
+                sent(ClientMessage::kUpdateJournalAnnotationRequest).first().updatejournalannotationrequest();
         QCOMPARE(first.annotation().record(), entries.first()->name().toStdString());
         QVERIFY(first.annotation().handled());
         QCOMPARE(first.annotation().handled_type(), vx::proto::call::JournalAnnotation::HANDLED);
         if (refused) {
-            QTRY_COMPARE_WITH_TIMEOUT(column("SELECT handled FROM whatsapp WHERE name = :n", entries.at(1)->name()).toLongLong(),
-                                      0, 30000);
-            QTRY_COMPARE_WITH_TIMEOUT(column("SELECT handled FROM whatsapp WHERE name = :n", entries.at(0)->name()).toLongLong(),
-                                      -1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                    column("SELECT handled FROM whatsapp WHERE name = :n", entries.at(1)->name()).toLongLong(), 0,
+                    30000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                    column("SELECT handled FROM whatsapp WHERE name = :n", entries.at(0)->name()).toLongLong(), -1,
+                    30000);
         } else {
             // A later request's answer comes after the updates' answers:
             // once it is in, the marks have outlived their replies.
@@ -374,9 +382,11 @@ private slots:
             m_client.server.setMessengerTemplates({after});
             service()->sendGetTemplatesRequest();
             QTRY_COMPARE_WITH_TIMEOUT(m_controller->templateCaptions(), QStringList({"after"}), 30000);
-            QVERIFY(column("SELECT handled FROM whatsapp WHERE name = :n", entries.at(0)->name()).toLongLong() > 1700000000);
+            QVERIFY(column("SELECT handled FROM whatsapp WHERE name = :n", entries.at(0)->name()).toLongLong()
+                    > 1700000000);
         }
-        QCOMPARE(column("SELECT handled FROM whatsapp WHERE name = :n", entries.at(2)->name()).toLongLong(), 1700000000);
+        QCOMPARE(column("SELECT handled FROM whatsapp WHERE name = :n", entries.at(2)->name()).toLongLong(),
+                 1700000000);
         m_controller->setSelectedEntry({});
         m_client.server.clearReceived();
         service()->markConversationHandled();
@@ -412,8 +422,9 @@ private slots:
         m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
         // The server names another host: the upload goes to the one signed
         // in to, with the path and query as given.
-        m_client.server.setMessengerAssetUrl(QStringLiteral("http://elsewhere.invalid:%1/upload/").arg(uploads.serverPort())
-                                             + QStringLiteral("%1?sig=a%20b"));
+        m_client.server.setMessengerAssetUrl(
+                QStringLiteral("http://elsewhere.invalid:%1/upload/").arg(uploads.serverPort())
+                + QStringLiteral("%1?sig=a%20b"));
         QSignalSpy warnings(m_client.get<service::ToastService>().data(), &service::ToastService::warning);
         QSignalSpy progress(service(), &service::WhatsappService::fileAssetTransferProgressChanged);
 
@@ -426,7 +437,8 @@ private slots:
         QVERIFY(vxtest::runUntil([&uploads] { return uploads.requests.size() == 2; }, 120000));
         const auto requests = sent(ClientMessage::kCreateAssetRequest);
         QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.first().createassetrequest().parent(), std::string("queues/queue-5/whatsapp/tel-0049301/assets"));
+        QCOMPARE(requests.first().createassetrequest().parent(),
+                 std::string("queues/queue-5/whatsapp/tel-0049301/assets"));
         QCOMPARE(requests.first().createassetrequest().fileasset().display_name(), std::string("exact.pdf"));
         QCOMPARE(requests.first().createassetrequest().fileasset().description(), std::string("caption"));
         QByteArrayList paths;

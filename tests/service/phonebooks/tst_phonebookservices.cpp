@@ -10,19 +10,19 @@
 #include "cmd/phonebook/phonebookentry.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecall.h"
+#include "data/call/phonecallchain.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/device.h"
 #include "data/phonebooks/phonebook.h"
 #include "data/phonebooks/phonebooklistmodel.h"
-#include "data/call/phonecallchain.h"
+#include "data/phonebooks/vesmorphonebookentry.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "data/phonebooks/vesmorphonebookentry.h"
+#include "data/telephony/device.h"
 #include "message.pb.h"
-#include "service/phonebooks/phonebookservices.h"
 #include "service/calls/phonecallservice.h"
-#include "service/provider/abstractresolveprovider.h"
+#include "service/phonebooks/phonebookservices.h"
 #include "service/phonebooks/resolveservice.h"
+#include "service/provider/abstractresolveprovider.h"
 #include "service/provider/phonebooksearchprovider.h"
 #include "service/provider/vesmorphonebooksearchprovider.h"
 #include "util/abstractdispatcher.h"
@@ -62,8 +62,7 @@ struct CallbackLog : QObject
     }
     bool finished() const
     {
-        return events.contains(QStringLiteral("success"))
-            || !events.filter(QStringLiteral("failure")).isEmpty();
+        return events.contains(QStringLiteral("success")) || !events.filter(QStringLiteral("failure")).isEmpty();
     }
 };
 
@@ -102,7 +101,10 @@ private:
 
     data::Account *account() const { return m_client.account(); }
     QList<ClientMessage> sent(int msgCase) const { return m_client.server.receivedOfCase(msgCase); }
-    VesmorPhonebookListModel *companyModel() const { return static_cast<VesmorPhonebookListModel *>(m_company->entries()); }
+    VesmorPhonebookListModel *companyModel() const
+    {
+        return static_cast<VesmorPhonebookListModel *>(m_company->entries());
+    }
     VesmorPhonebookListModel *ownModel() const { return static_cast<VesmorPhonebookListModel *>(m_own->entries()); }
 
     bool waitForRequests(int msgCase, int count, int timeoutMs = 20000)
@@ -173,10 +175,10 @@ private slots:
         own.set_phonebooktype("identity");
         own.set_phonebookname(account()->username().toStdString());
         m_client.server.setPrivatePhonebook(account()->username(), {own});
-        for (auto *service : {static_cast<service::AbstractPhonebookService *>(
-                                      m_client.get<service::GlobalPhonebookService>().data()),
-                              static_cast<service::AbstractPhonebookService *>(
-                                      m_client.get<service::PrivatePhonebookService>().data())})
+        for (auto *service :
+             {static_cast<service::AbstractPhonebookService *>(m_client.get<service::GlobalPhonebookService>().data()),
+              static_cast<service::AbstractPhonebookService *>(
+                      m_client.get<service::PrivatePhonebookService>().data())})
             connect(service, &service::AbstractPhonebookService::entryCreated, this,
                     [this](const data::PhonebookEntryPtr &entry) { m_announced << entry; });
         m_company = new data::VesmorGlobalPhonebook(account());
@@ -218,7 +220,8 @@ private slots:
         QVERIFY(find.name().empty());
         QCOMPARE(companyModel()->rowCount(), 200);
         QCOMPARE(companyModel()->window().offset, offset);
-        auto *first = companyModel()->data(companyModel()->index(offset), AbstractPhonebookListModel::ItemRole)
+        auto *first = companyModel()
+                              ->data(companyModel()->index(offset), AbstractPhonebookListModel::ItemRole)
                               .value<data::PhonebookEntryQmlProxy>()
                               .item();
         QVERIFY(first);
@@ -244,7 +247,8 @@ private slots:
         QCOMPARE(find.type(), "identity");
         QCOMPARE(QString::fromStdString(find.name()), account()->username());
         QCOMPARE(ownModel()->rowCount(), 1);
-        auto *own = ownModel()->data(ownModel()->index(0), AbstractPhonebookListModel::ItemRole)
+        auto *own = ownModel()
+                            ->data(ownModel()->index(0), AbstractPhonebookListModel::ItemRole)
                             .value<data::PhonebookEntryQmlProxy>()
                             .item();
         QVERIFY(own && !own->readOnly());
@@ -478,7 +482,8 @@ private slots:
         // Delete, copy and move of entries without a valid id.
         const auto unsaved = m_own->selectedEntry();
         for (const QString &id : {QString(), QStringLiteral("abc"), QStringLiteral("99999999999")}) {
-            auto copyable = VesmorPhonebookEntry::createNew(QString(), false, false, QStringLiteral("VesmorGlobalPhonebook"));
+            auto copyable =
+                    VesmorPhonebookEntry::createNew(QString(), false, false, QStringLiteral("VesmorGlobalPhonebook"));
             copyable->setId(id);
             m_client.get<service::GlobalPhonebookService>()->onPhonebookEntryCreated(copyable);
             CallbackLog del;
@@ -510,7 +515,8 @@ private slots:
     {
         fetchAndWait(companyModel(), 0);
         auto *source = qobject_cast<VesmorPhonebookEntry *>(
-                companyModel()->data(companyModel()->index(5), AbstractPhonebookListModel::ItemRole)
+                companyModel()
+                        ->data(companyModel()->index(5), AbstractPhonebookListModel::ItemRole)
                         .value<data::PhonebookEntryQmlProxy>()
                         .item());
         QVERIFY(source);
@@ -586,7 +592,7 @@ private slots:
         entry->setFullName(QStringLiteral("Caller Name"));
         CallbackLog log;
         emit entry->doCreateOrUpdateFromPhonecall(QStringLiteral("chain-7"), QStringLiteral("0301"), false,
-                                                 &log.callback);
+                                                  &log.callback);
         QCOMPARE(call->participant()->fullName(), QStringLiteral("Caller Name"));
         QVERIFY(waitForRequests(ClientMessage::kPhonebookEntryForPhonecall, 1));
         const auto forCall = sent(ClientMessage::kPhonebookEntryForPhonecall).last().phonebookentryforphonecall();
@@ -614,8 +620,11 @@ private slots:
         emit entry->doCreateOrUpdateFromPhonecall(QStringLiteral("chain-7"), QString(), true, &update.callback);
         QTRY_VERIFY_WITH_TIMEOUT(update.finished(), 10000);
         QCOMPARE(update.events.last(), QStringLiteral("success"));
-        QCOMPARE(sent(ClientMessage::kPhonebookEntryForPhonecall).last().phonebookentryforphonecall()
-                         .phonebookentry().eventtype(),
+        QCOMPARE(sent(ClientMessage::kPhonebookEntryForPhonecall)
+                         .last()
+                         .phonebookentryforphonecall()
+                         .phonebookentry()
+                         .eventtype(),
                  "UPDATE");
         QVERIFY(!call->participant()->avatar().isEmpty());
         QVERIFY(!call->phonebookEntry());
@@ -684,7 +693,8 @@ private slots:
     {
         fetchAndWait(companyModel(), 0);
         auto entryAt = [this](int row) {
-            return companyModel()->data(companyModel()->index(row), AbstractPhonebookListModel::ItemRole)
+            return companyModel()
+                    ->data(companyModel()->index(row), AbstractPhonebookListModel::ItemRole)
                     .value<data::PhonebookEntryQmlProxy>()
                     .itemPtr();
         };
@@ -786,9 +796,8 @@ private slots:
         QFETCH(QString, query);
         QFETCH(QStringList, names);
         const QList<Record> before = m_client.server.privatePhonebook(account()->username());
-        const auto restore = qScopeGuard([this, before] {
-            m_client.server.setPrivatePhonebook(account()->username(), before);
-        });
+        const auto restore =
+                qScopeGuard([this, before] { m_client.server.setPrivatePhonebook(account()->username(), before); });
         Record braun = record(502, QStringLiteral("Elektro Braun GmbH"), QStringLiteral("+49 30 5550104"));
         braun.set_mobile("+49 171 5550 200");
         braun.set_fax("030 5550-199");

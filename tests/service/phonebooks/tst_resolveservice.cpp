@@ -8,14 +8,14 @@
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/call/pickupentry.h"
 #include "data/journal/journalentry.h"
 #include "data/phonebooks/phonebook.h"
 #include "data/phonebooks/phonebooklistmodel.h"
-#include "data/call/pickupentry.h"
 #include "data/rosteruser.h"
+#include "service/phonebooks/resolveservice.h"
 #include "service/provider/abstractresolveprovider.h"
 #include "service/registry.h"
-#include "service/phonebooks/resolveservice.h"
 
 using service::ResolveResults;
 using service::ResolveService;
@@ -38,8 +38,7 @@ class FixedProvider : public service::provider::AbstractResolveProvider
 public:
     FixedProvider(int priority, data::ContactPtr answer, bool silent = false)
         : AbstractResolveProvider(priority), m_answer(std::move(answer)), m_silent(silent)
-    {
-    }
+    {}
     QStringList asked;
     void resolve(const QString &requestId, const QString &number) override
     {

@@ -12,13 +12,13 @@
 #include "data/account.h"
 #include "data/contact.h"
 #include "data/environment.h"
-#include "data/telephony/outboundrulelist.h"
 #include "data/profiles/changefollowmeaction.h"
 #include "data/profiles/profile.h"
 #include "data/profiles/profileactionkinds.h"
 #include "data/profiles/profileactionlist.h"
 #include "data/profiles/profiletimetrigger.h"
 #include "data/profiles/profiletriggerlist.h"
+#include "data/telephony/outboundrulelist.h"
 #include "profile.pb.h"
 #include "proto/json.h"
 #include "service/profiles/profileservice.h"
@@ -37,8 +37,7 @@ vx::proto::profile::Profile parse(const QString &text)
     return profile;
 }
 
-template<typename T>
-T *actionAt(Profile *profile, int row, bool activate = true)
+template<typename T> T *actionAt(Profile *profile, int row, bool activate = true)
 {
     const auto list = (activate ? profile->activateActions() : profile->deactivateActions())->profileActions();
     return row < list.size() ? qobject_cast<T *>(list.at(row).data()) : nullptr;
@@ -105,45 +104,47 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::addColumn<Check>("check");
         const QString zone = QStringLiteral(" timezone: \"America/New_York\"");
-        const QString info = QStringLiteral(
-                " profile_info { icon: STATUS_ICON_TEA display_name: \"Lunch\" color: STATUS_COLOR_RED publish_icon: true }");
+        const QString info = QStringLiteral(" profile_info { icon: STATUS_ICON_TEA display_name: \"Lunch\" color: "
+                                            "STATUS_COLOR_RED publish_icon: true }");
 
         QTest::newRow("every action kind")
                 << false
-                << "name: \"users/user-7/profiles/profile-1\"" + info + zone +
-                           " resist_triggers: true"
-                           " activate_actions { enabled: true change_follow_me { family_group: FAMILY_GROUP_DECT"
-                           "   enable_internal { value: true } delay_internal { value: 5 } enable_external { }"
-                           "   delay_external { value: 0 } enable_queue { value: true } delay_queue { value: 20 } } }"
-                           " activate_actions { enabled: false set_gsm_mode { enabled: true } }"
-                           " activate_actions { enabled: true queue_login { name { value: \"queues/queue-7\" } } }"
-                           " activate_actions { enabled: true queue_logout { name { value: \"queues/queue-7\" } } }"
-                           " activate_actions { enabled: true queue_pause { name { value: \"queues/queue-7\" } reason: \"Lunch\" } }"
-                           " activate_actions { enabled: true queue_unpause { name { } } }"
-                           " deactivate_actions { enabled: true set_location { location: \"Home\" } }"
-                           " deactivate_actions { enabled: true unset_location { } }"
-                           " deactivate_actions { enabled: true set_redirect_number { target: \"0123\" } }"
-                           " deactivate_actions { enabled: true unset_redirect { } }"
-                           " deactivate_actions { enabled: true mute_group { name { value: \"groups/group-3\" } } }"
-                           " deactivate_actions { enabled: true unmute_group { name { } } }"
-                           " deactivate_actions { enabled: true set_outbound_route { name: \"trunks/trunk-1\" } }"
-                << "name: \"users/user-7/profiles/profile-1\"" + info + zone +
-                           " resist_triggers: true"
-                           " activate_actions { enabled: true change_follow_me { family_group: FAMILY_GROUP_DECT"
-                           "   enable_internal { value: true } delay_internal { value: 5 } enable_external { }"
-                           "   delay_external { value: 0 } enable_queue { value: true } delay_queue { value: 20 } } }"
-                           " activate_actions { enabled: false set_gsm_mode { enabled: true } }"
-                           " activate_actions { enabled: true queue_login { name { value: \"queues/queue-7\" } } }"
-                           " activate_actions { enabled: true queue_logout { name { value: \"queues/queue-7\" } } }"
-                           " activate_actions { enabled: true queue_pause { name { value: \"queues/queue-7\" } reason: \"Lunch\" } }"
-                           " activate_actions { enabled: true queue_unpause { name { } } }"
-                           " deactivate_actions { enabled: true set_location { location: \"Home\" } }"
-                           " deactivate_actions { enabled: true unset_location { } }"
-                           " deactivate_actions { enabled: true set_redirect_number { target: \"0123\" } }"
-                           " deactivate_actions { enabled: true unset_redirect { } }"
-                           " deactivate_actions { enabled: true mute_group { name { value: \"groups/group-3\" } } }"
-                           " deactivate_actions { enabled: true unmute_group { name { } } }"
-                           " deactivate_actions { enabled: true set_outbound_route { name: \"trunks/trunk-1\" } }"
+                << "name: \"users/user-7/profiles/profile-1\"" + info + zone
+                           + " resist_triggers: true"
+                             " activate_actions { enabled: true change_follow_me { family_group: FAMILY_GROUP_DECT"
+                             "   enable_internal { value: true } delay_internal { value: 5 } enable_external { }"
+                             "   delay_external { value: 0 } enable_queue { value: true } delay_queue { value: 20 } } }"
+                             " activate_actions { enabled: false set_gsm_mode { enabled: true } }"
+                             " activate_actions { enabled: true queue_login { name { value: \"queues/queue-7\" } } }"
+                             " activate_actions { enabled: true queue_logout { name { value: \"queues/queue-7\" } } }"
+                             " activate_actions { enabled: true queue_pause { name { value: \"queues/queue-7\" } "
+                             "reason: \"Lunch\" } }"
+                             " activate_actions { enabled: true queue_unpause { name { } } }"
+                             " deactivate_actions { enabled: true set_location { location: \"Home\" } }"
+                             " deactivate_actions { enabled: true unset_location { } }"
+                             " deactivate_actions { enabled: true set_redirect_number { target: \"0123\" } }"
+                             " deactivate_actions { enabled: true unset_redirect { } }"
+                             " deactivate_actions { enabled: true mute_group { name { value: \"groups/group-3\" } } }"
+                             " deactivate_actions { enabled: true unmute_group { name { } } }"
+                             " deactivate_actions { enabled: true set_outbound_route { name: \"trunks/trunk-1\" } }"
+                << "name: \"users/user-7/profiles/profile-1\"" + info + zone
+                           + " resist_triggers: true"
+                             " activate_actions { enabled: true change_follow_me { family_group: FAMILY_GROUP_DECT"
+                             "   enable_internal { value: true } delay_internal { value: 5 } enable_external { }"
+                             "   delay_external { value: 0 } enable_queue { value: true } delay_queue { value: 20 } } }"
+                             " activate_actions { enabled: false set_gsm_mode { enabled: true } }"
+                             " activate_actions { enabled: true queue_login { name { value: \"queues/queue-7\" } } }"
+                             " activate_actions { enabled: true queue_logout { name { value: \"queues/queue-7\" } } }"
+                             " activate_actions { enabled: true queue_pause { name { value: \"queues/queue-7\" } "
+                             "reason: \"Lunch\" } }"
+                             " activate_actions { enabled: true queue_unpause { name { } } }"
+                             " deactivate_actions { enabled: true set_location { location: \"Home\" } }"
+                             " deactivate_actions { enabled: true unset_location { } }"
+                             " deactivate_actions { enabled: true set_redirect_number { target: \"0123\" } }"
+                             " deactivate_actions { enabled: true unset_redirect { } }"
+                             " deactivate_actions { enabled: true mute_group { name { value: \"groups/group-3\" } } }"
+                             " deactivate_actions { enabled: true unmute_group { name { } } }"
+                             " deactivate_actions { enabled: true set_outbound_route { name: \"trunks/trunk-1\" } }"
                 << Check([](Profile *p) {
                        QCOMPARE(p->activateActions()->rowCount(), 6);
                        QCOMPARE(p->deactivateActions()->rowCount(), 7);
@@ -161,18 +162,18 @@ private slots:
                    });
         QTest::newRow("follow-me device, absent wrappers and delays")
                 << false
-                << "name: \"n\"" + info + zone +
-                           " activate_actions { enabled: true change_follow_me { family_group: FAMILY_GROUP_DESKPHONE"
-                           "   name { value: \"devices/device-4\" } } }"
-                           " activate_actions { enabled: true change_follow_me { name { value: \"devices/device-9\" }"
-                           "   delay_queue { value: 3 } } }"
-                           " activate_actions { enabled: true queue_login { } }"
-                << "name: \"n\"" + info + zone +
-                           " activate_actions { enabled: true change_follow_me { name { value: \"devices/device-4\" }"
-                           "   enable_internal { } enable_external { } enable_queue { } } }"
-                           " activate_actions { enabled: true change_follow_me { name { value: \"devices/device-9\" }"
-                           "   enable_internal { } enable_external { } enable_queue { } delay_queue { value: 3 } } }"
-                           " activate_actions { enabled: true queue_login { name { } } }"
+                << "name: \"n\"" + info + zone
+                           + " activate_actions { enabled: true change_follow_me { family_group: FAMILY_GROUP_DESKPHONE"
+                             "   name { value: \"devices/device-4\" } } }"
+                             " activate_actions { enabled: true change_follow_me { name { value: \"devices/device-9\" }"
+                             "   delay_queue { value: 3 } } }"
+                             " activate_actions { enabled: true queue_login { } }"
+                << "name: \"n\"" + info + zone
+                           + " activate_actions { enabled: true change_follow_me { name { value: \"devices/device-4\" }"
+                             "   enable_internal { } enable_external { } enable_queue { } } }"
+                             " activate_actions { enabled: true change_follow_me { name { value: \"devices/device-9\" }"
+                             "   enable_internal { } enable_external { } enable_queue { } delay_queue { value: 3 } } }"
+                             " activate_actions { enabled: true queue_login { name { } } }"
                 << Check([](Profile *p) {
                        auto *known = actionAt<ChangeFollowMeAction>(p, 0);
                        QCOMPARE(known->deviceFamily(), 0);
@@ -186,14 +187,16 @@ private slots:
                    });
         QTest::newRow("outbound names")
                 << false
-                << "name: \"n\"" + info + zone +
-                           " activate_actions { enabled: true set_outbound_route { name: \"queues/queue-7/outboundroute\" } }"
-                           " activate_actions { enabled: true set_outbound_route { } }"
-                           " activate_actions { enabled: true set_outbound_route { name: \"queues/queue-7\" } }"
-                << "name: \"n\"" + info + zone +
-                           " activate_actions { enabled: true set_outbound_route { name: \"queues/queue-7/outboundroute\" } }"
-                           " activate_actions { enabled: true set_outbound_route { } }"
-                           " activate_actions { enabled: true set_outbound_route { } }"
+                << "name: \"n\"" + info + zone
+                           + " activate_actions { enabled: true set_outbound_route { name: "
+                             "\"queues/queue-7/outboundroute\" } }"
+                             " activate_actions { enabled: true set_outbound_route { } }"
+                             " activate_actions { enabled: true set_outbound_route { name: \"queues/queue-7\" } }"
+                << "name: \"n\"" + info + zone
+                           + " activate_actions { enabled: true set_outbound_route { name: "
+                             "\"queues/queue-7/outboundroute\" } }"
+                             " activate_actions { enabled: true set_outbound_route { } }"
+                             " activate_actions { enabled: true set_outbound_route { } }"
                 << Check([](Profile *p) {
                        QCOMPARE(actionAt<SetOutboundRuleAction>(p, 0)->name(), QStringLiteral("queues/queue-7"));
                        QCOMPARE(actionAt<SetOutboundRuleAction>(p, 1)->name(), QStringLiteral("users/user-7"));
@@ -202,14 +205,17 @@ private slots:
                    });
         QTest::newRow("redirection of type 1 goes back as 0")
                 << false
-                << "name: \"n\"" + info + zone +
-                           " activate_actions { enabled: true set_redirect_number { target: \"+49\" type: REDIRECT_TYPE_NOT_REACHED } }"
-                << "name: \"n\"" + info + zone + " activate_actions { enabled: true set_redirect_number { target: \"+49\" } }"
+                << "name: \"n\"" + info + zone
+                           + " activate_actions { enabled: true set_redirect_number { target: \"+49\" type: "
+                             "REDIRECT_TYPE_NOT_REACHED } }"
+                << "name: \"n\"" + info + zone
+                           + " activate_actions { enabled: true set_redirect_number { target: \"+49\" } }"
                 << Check([](Profile *) {});
         QTest::newRow("colour and icon out of range")
-                << false
-                << "name: \"n\" profile_info { icon: 35 color: 6 display_name: \"x\" }" + zone
-                << "name: \"n\" profile_info { icon: STATUS_ICON_AVAILABLE color: STATUS_COLOR_GREEN display_name: \"x\" }" + zone
+                << false << "name: \"n\" profile_info { icon: 35 color: 6 display_name: \"x\" }" + zone
+                << "name: \"n\" profile_info { icon: STATUS_ICON_AVAILABLE color: STATUS_COLOR_GREEN display_name: "
+                   "\"x\" }"
+                           + zone
                 << Check([](Profile *p) {
                        QCOMPARE(p->color(), Profile::Green);
                        QCOMPARE(p->icon(), Profile::Available);
@@ -226,14 +232,14 @@ private slots:
                        QCOMPARE(p->displayName(), QString());
                        QVERIFY(!p->publishIcon());
                    });
-        const QString weekly = QStringLiteral(
-                " triggers { enabled: true weekly { hour: 13 minute: 5 monday: true friday: true } }"
-                " triggers { enabled: false weekly { hour: 0 minute: 30 sunday: true } }"
-                " triggers { enabled: false microsoftInCall { } }");
-        const QString weeklySent = QStringLiteral(
-                " triggers { enabled: true weekly { hour: 13 minute: 5 monday: true friday: true } }"
-                " triggers { enabled: false weekly { minute: 30 sunday: true } }"
-                " triggers { enabled: false microsoftInCall { } }");
+        const QString weekly =
+                QStringLiteral(" triggers { enabled: true weekly { hour: 13 minute: 5 monday: true friday: true } }"
+                               " triggers { enabled: false weekly { hour: 0 minute: 30 sunday: true } }"
+                               " triggers { enabled: false microsoftInCall { } }");
+        const QString weeklySent =
+                QStringLiteral(" triggers { enabled: true weekly { hour: 13 minute: 5 monday: true friday: true } }"
+                               " triggers { enabled: false weekly { minute: 30 sunday: true } }"
+                               " triggers { enabled: false microsoftInCall { } }");
         QTest::newRow("weekly triggers, 12-hour clock")
                 << true << "name: \"n\"" + info + zone + weekly << "name: \"n\"" + info + zone + weeklySent
                 << Check([](Profile *p) {
@@ -258,14 +264,14 @@ private slots:
                    });
         QTest::newRow("unknown members dropped")
                 << false
-                << "name: \"n\"" + info + zone +
-                           " activate_actions { enabled: true unset_location { } }"
-                           " activate_actions { enabled: true }"
-                           " activate_actions { enabled: true unset_redirect { } }"
-                           " triggers { enabled: true }"
-                << "name: \"n\"" + info + zone +
-                           " activate_actions { enabled: true unset_location { } }"
-                           " activate_actions { enabled: true unset_redirect { } }"
+                << "name: \"n\"" + info + zone
+                           + " activate_actions { enabled: true unset_location { } }"
+                             " activate_actions { enabled: true }"
+                             " activate_actions { enabled: true unset_redirect { } }"
+                             " triggers { enabled: true }"
+                << "name: \"n\"" + info + zone
+                           + " activate_actions { enabled: true unset_location { } }"
+                             " activate_actions { enabled: true unset_redirect { } }"
                 << Check([](Profile *p) { QCOMPARE(p->profileTriggerList()->rowCount(), 0); });
     }
 
@@ -328,8 +334,8 @@ private slots:
     // they are fetched.
     void outboundRouteLabelledWhenTheRulesArrive()
     {
-        std::unique_ptr<Profile> profile(m_service->profileFromProto(
-                parse("name: \"n\" activate_actions { enabled: true set_outbound_route { name: \"trunks/trunk-1\" } }")));
+        std::unique_ptr<Profile> profile(m_service->profileFromProto(parse(
+                "name: \"n\" activate_actions { enabled: true set_outbound_route { name: \"trunks/trunk-1\" } }")));
         auto *action = actionAt<SetOutboundRuleAction>(profile.get(), 0);
         QCOMPARE(action->displayText(), QString());
         QCOMPARE(action->displayName(), QStringLiteral("Set <b>Outbound Route</b>"));
@@ -386,9 +392,10 @@ private slots:
         QVERIFY2(!sent.startsWith("Etc/") && sent.contains('/'), sent.constData());
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const auto same = [&now](const QTimeZone &a, const QTimeZone &b) {
-            return a.offsetFromUtc(now) == b.offsetFromUtc(now) && a.standardTimeOffset(now) == b.standardTimeOffset(now)
-                    && a.daylightTimeOffset(now) == b.daylightTimeOffset(now)
-                    && a.isDaylightTime(now) == b.isDaylightTime(now) && a.hasDaylightTime() == b.hasDaylightTime();
+            return a.offsetFromUtc(now) == b.offsetFromUtc(now)
+                   && a.standardTimeOffset(now) == b.standardTimeOffset(now)
+                   && a.daylightTimeOffset(now) == b.daylightTimeOffset(now)
+                   && a.isDaylightTime(now) == b.isDaylightTime(now) && a.hasDaylightTime() == b.hasDaylightTime();
         };
         const QTimeZone systemZone = QTimeZone::systemTimeZone();
         QVERIFY(same(QTimeZone(sent), systemZone));

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../../support/headless.h"
 #include "../calls/headlesscontrollers.h"
 #include "../connection/clientfixture.h"
 #include "base.pb.h"
@@ -23,7 +24,6 @@
 #include "ui/profiles/profilecontroller.h"
 #include "ui/vesmortheme.h"
 #include "util/ui/callback.h"
-#include "../../support/headless.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -175,14 +175,15 @@ private slots:
     void pushedFullListReplacesTheAccountsList()
     {
         pushList({{"users/user-1/profiles/profile-1", "Lunch"}, {"system/profiles/profile-1", "Available"}});
-        QCOMPARE(listedNames(), QStringList({"users/user-1/profiles/profile-1=Lunch",
-                                             "system/profiles/profile-1=Available"}));
+        QCOMPARE(listedNames(),
+                 QStringList({"users/user-1/profiles/profile-1=Lunch", "system/profiles/profile-1=Available"}));
         const QPointer<Profile> first = account()->profilesList()->profiles().at(0).data();
         QCOMPARE(first->color(), Profile::Blue);
         QCOMPARE(first->activateActions()->rowCount(), 0);
 
         pushList({{"system/profiles/profile-2", "DND"}, {"users/user-1/profiles/profile-1", "Lunch"}});
-        QCOMPARE(listedNames(), QStringList({"system/profiles/profile-2=DND", "users/user-1/profiles/profile-1=Lunch"}));
+        QCOMPARE(listedNames(),
+                 QStringList({"system/profiles/profile-2=DND", "users/user-1/profiles/profile-1=Lunch"}));
         QVERIFY(!first);
 
         QSignalSpy changed(account()->profilesList(), &ProfilesList::listChanged);
@@ -274,7 +275,8 @@ private slots:
 
     void deleteDropsTheFirstOfThatName()
     {
-        pushList({{"users/user-1/profiles/profile-1", "A"}, {"users/user-1/profiles/profile-1", "B"},
+        pushList({{"users/user-1/profiles/profile-1", "A"},
+                  {"users/user-1/profiles/profile-1", "B"},
                   {"users/user-1/profiles/profile-2", "C"}});
         m_script = [](const ClientMessage &msg) -> std::optional<ServerMessage> {
             if (msg.msg_case() != ClientMessage::kDeleteProfileRequest)
@@ -286,8 +288,10 @@ private slots:
         QSignalSpy changed(account()->profilesList(), &ProfilesList::listChanged);
         controller()->deleteProfile(QStringLiteral("users/user-1/profiles/profile-1"));
         QVERIFY(changed.wait(20000));
-        QCOMPARE(listedNames(), QStringList({"users/user-1/profiles/profile-1=B", "users/user-1/profiles/profile-2=C"}));
-        QCOMPARE(QString::fromStdString(sent(ClientMessage::kDeleteProfileRequest).at(0).delete_profile_request().name()),
+        QCOMPARE(listedNames(),
+                 QStringList({"users/user-1/profiles/profile-1=B", "users/user-1/profiles/profile-2=C"}));
+        QCOMPARE(QString::fromStdString(
+                         sent(ClientMessage::kDeleteProfileRequest).at(0).delete_profile_request().name()),
                  QStringLiteral("users/user-1/profiles/profile-1"));
     }
 
@@ -299,17 +303,19 @@ private slots:
         QTest::addColumn<bool>("inCallTrigger");
         QTest::addColumn<QString>("toast");
         const QString retry = QStringLiteral("Error on create/update/delete profile. Please try again.");
-        const QString teams = QStringLiteral("Could not save Profile. Is the Microsoft teams integration enabled serverside?");
+        const QString teams =
+                QStringLiteral("Could not save Profile. Is the Microsoft teams integration enabled serverside?");
         const QString zone = QStringLiteral("Storing a profile is not possible, because the current timezone \"%1\" "
                                             "can't be processed by the server")
-                                     .arg(QTimeZone::systemTimeZone().displayName(QDateTime::currentDateTime(),
-                                                                                  QTimeZone::LongName, QLocale::system()));
+                                     .arg(QTimeZone::systemTimeZone().displayName(
+                                             QDateTime::currentDateTime(), QTimeZone::LongName, QLocale::system()));
         QTest::newRow("delete active") << int(ClientMessage::kDeleteProfileRequest) << 7 << false
                                        << "Can not delete profile, profile is currently active.";
         QTest::newRow("update permissions") << int(ClientMessage::kUpdateProfileRequest) << 5 << false
                                             << "You don't have permission to create/update/delete profile.";
         QTest::newRow("create zone") << int(ClientMessage::kCreateProfileRequest) << 8 << true << zone;
-        QTest::newRow("update server error, in-call") << int(ClientMessage::kUpdateProfileRequest) << 4 << true << teams;
+        QTest::newRow("update server error, in-call")
+                << int(ClientMessage::kUpdateProfileRequest) << 4 << true << teams;
         QTest::newRow("create not owner") << int(ClientMessage::kCreateProfileRequest) << 6 << false << retry;
         QTest::newRow("fetch server error") << int(ClientMessage::kGetProfileRequest) << 4 << false << retry;
         QTest::newRow("delete server error") << int(ClientMessage::kDeleteProfileRequest) << 4 << false << retry;
@@ -335,14 +341,23 @@ private slots:
                 QSharedPointer<AbstractProfileTrigger>(new ProfileTimeTrigger(account())));
         bool ok = true;
         switch (request) {
-        case ClientMessage::kUpdateProfileRequest: QCOMPARE(save(&profile, true, &ok), QStringLiteral("refused")); break;
-        case ClientMessage::kCreateProfileRequest: QCOMPARE(save(&profile, false, &ok), QStringLiteral("refused")); break;
-        case ClientMessage::kDeleteProfileRequest: controller()->deleteProfile(profile.name()); break;
-        default: controller()->editProfile(profile.name()); break;
+        case ClientMessage::kUpdateProfileRequest:
+            QCOMPARE(save(&profile, true, &ok), QStringLiteral("refused"));
+            break;
+        case ClientMessage::kCreateProfileRequest:
+            QCOMPARE(save(&profile, false, &ok), QStringLiteral("refused"));
+            break;
+        case ClientMessage::kDeleteProfileRequest:
+            controller()->deleteProfile(profile.name());
+            break;
+        default:
+            controller()->editProfile(profile.name());
+            break;
         }
         QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 1, 20000);
         // Only saves report to a callback.
-        QCOMPARE(ok, request != ClientMessage::kUpdateProfileRequest && request != ClientMessage::kCreateProfileRequest);
+        QCOMPARE(ok,
+                 request != ClientMessage::kUpdateProfileRequest && request != ClientMessage::kCreateProfileRequest);
         QCOMPARE(m_toasts.at(0).first, toast);
         QCOMPARE(m_toasts.at(0).second, 5000);
     }

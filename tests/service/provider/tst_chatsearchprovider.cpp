@@ -67,14 +67,13 @@ private slots:
         QVERIFY(roster->writeRosterItemList({data::RosterUser::create(Alice)}));
         m_fixture->account()->roster()->initialize(roster->loadRosterItems());
         auto store = m_fixture->get<service::store::ChatMessageStore>();
-        QVERIFY(store->writeMessage({chatMessage(eventName(1), Alice, Me, "lunch at noon?", 1000),
-                                     chatMessage(eventName(2), Me, Alice, "Lunch works", 2000),
-                                     chatMessage(eventName(3), Alice, Me, "after lunch then", 3000),
-                                     chatMessage(eventName(4), Alice, Me, fileBody("lunch-menu.pdf", false), 4000,
-                                                 ChatMessage::FileAsset),
-                                     chatMessage(eventName(5), Alice, Me, fileBody("lunch.jpg", true), 5000,
-                                                 ChatMessage::FileAsset),
-                                     chatMessage(eventName(6), Alice, Me, "no match", 6000)}));
+        QVERIFY(store->writeMessage(
+                {chatMessage(eventName(1), Alice, Me, "lunch at noon?", 1000),
+                 chatMessage(eventName(2), Me, Alice, "Lunch works", 2000),
+                 chatMessage(eventName(3), Alice, Me, "after lunch then", 3000),
+                 chatMessage(eventName(4), Alice, Me, fileBody("lunch-menu.pdf", false), 4000, ChatMessage::FileAsset),
+                 chatMessage(eventName(5), Alice, Me, fileBody("lunch.jpg", true), 5000, ChatMessage::FileAsset),
+                 chatMessage(eventName(6), Alice, Me, "no match", 6000)}));
     }
 
     void cleanup()

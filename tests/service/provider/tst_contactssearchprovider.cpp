@@ -86,13 +86,13 @@ private slots:
         QTest::newRow("blanks and tabs") << QStringLiteral(" \t  ") << -1 << 0 << QStringList{};
         QTest::newRow("one word in each field") << QStringLiteral("ann 12") << -1 << 1 << QStringList{"Anne Berg"};
         QTest::newRow("blanks around and between change nothing")
-            << QStringLiteral("  ann \t 12 ") << -1 << 1 << QStringList{"Anne Berg"};
-        QTest::newRow("case ignored, substrings") << QStringLiteral("NNE") << -1 << 2
-                                                  << QStringList{"Anne Berg", "anne Berg"};
-        QTest::newRow("hidden entries and AI agents never found") << QStringLiteral("hidden") << -1 << 0
-                                                                   << QStringList{};
-        QTest::newRow("limit 1: every hit counted, one row") << QStringLiteral("1") << 1 << 2
-                                                             << QStringList{"Anne Berg"};
+                << QStringLiteral("  ann \t 12 ") << -1 << 1 << QStringList{"Anne Berg"};
+        QTest::newRow("case ignored, substrings")
+                << QStringLiteral("NNE") << -1 << 2 << QStringList{"Anne Berg", "anne Berg"};
+        QTest::newRow("hidden entries and AI agents never found")
+                << QStringLiteral("hidden") << -1 << 0 << QStringList{};
+        QTest::newRow("limit 1: every hit counted, one row")
+                << QStringLiteral("1") << 1 << 2 << QStringList{"Anne Berg"};
     }
 
     void edgeCases()

@@ -138,9 +138,8 @@ private slots:
     void sortedInCodeUnitOrder()
     {
         m_provider->find(QStringLiteral("letters"));
-        m_backEnd->answer(QStringLiteral("letters"),
-                          {hit(QStringLiteral("beta")), hit(QStringLiteral("alpha")), hit(QStringLiteral("Beta")),
-                           hit(QStringLiteral("Alpha"))});
+        m_backEnd->answer(QStringLiteral("letters"), {hit(QStringLiteral("beta")), hit(QStringLiteral("alpha")),
+                                                      hit(QStringLiteral("Beta")), hit(QStringLiteral("Alpha"))});
         QCOMPARE(names(*m_provider->searchResultList()), (QStringList{"Alpha", "Beta", "alpha", "beta"}));
         QCOMPARE(names(*m_provider->fullSearchResultList()), (QStringList{"beta", "alpha", "Beta", "Alpha"}));
     }

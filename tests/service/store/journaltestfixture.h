@@ -88,7 +88,8 @@ public:
         return result;
     }
 
-    bool addMessengerRow(const QString &name, qint64 time, qint64 handled, const QString &source = QStringLiteral("tel-49301/whatsapp"),
+    bool addMessengerRow(const QString &name, qint64 time, qint64 handled,
+                         const QString &source = QStringLiteral("tel-49301/whatsapp"),
                          const QString &target = QStringLiteral("queues/queue-1"), const QString &content = QString(),
                          const QString &displayName = QString()) const
     {

@@ -15,12 +15,12 @@
 #include "data/environment.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
-#include "service/storeservice.h"
-#include "service/toastservice.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
+#include "service/storeservice.h"
+#include "service/toastservice.h"
 
 namespace storetest {
 
@@ -84,11 +84,7 @@ public:
     QString path() const { return m_path; }
     QSqlDatabase db() const { return m_registry->get<service::StoreService>()->database(); }
 
-    template<typename T>
-    QSharedPointer<T> get() const
-    {
-        return m_registry->get<T>();
-    }
+    template<typename T> QSharedPointer<T> get() const { return m_registry->get<T>(); }
 
     QVariant scalar(const QString &sql) const
     {
@@ -104,8 +100,7 @@ public:
     }
 
 private:
-    template<typename T>
-    void add(T *service, int priority)
+    template<typename T> void add(T *service, int priority)
     {
         service->setPriority(priority);
         m_registry->add(service);

@@ -64,9 +64,9 @@ inline QStringList columnsOf(const QSqlDatabase &db, const QString &table)
     query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
     while (query.next()) {
         columns.append(QStringLiteral("%1|%2|%3|%4|%5")
-                           .arg(query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
-                                query.value(4).isNull() ? QString() : query.value(4).toString(),
-                                query.value(5).toString()));
+                               .arg(query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+                                    query.value(4).isNull() ? QString() : query.value(4).toString(),
+                                    query.value(5).toString()));
     }
     return columns;
 }
@@ -85,7 +85,7 @@ inline QStringList indexesOf(const QSqlDatabase &db, const QString &table)
         while (info.next())
             columns.append(info.value(2).toString());
         indexes.append(QStringLiteral("%1|%2|%3|%4")
-                           .arg(name, query.value(2).toString(), query.value(3).toString(), columns.join(',')));
+                               .arg(name, query.value(2).toString(), query.value(3).toString(), columns.join(',')));
     }
     indexes.sort();
     return indexes;

@@ -48,8 +48,7 @@ QString fileBody(const QString &displayName, bool withPreview)
     return QString::fromUtf8(QJsonDocument(file).toJson(QJsonDocument::Compact));
 }
 
-vx::proto::event::Event participantEvent(const QString &name, const QString &source, const QString &target,
-                                         bool added)
+vx::proto::event::Event participantEvent(const QString &name, const QString &source, const QString &target, bool added)
 {
     vx::proto::event::Event event;
     event.set_name(name.toStdString());
@@ -115,13 +114,14 @@ private:
     int count(const QString &where = QString()) const
     {
         return m_fixture
-            ->scalar(QStringLiteral("SELECT count(*) FROM chatmessage") + (where.isEmpty() ? QString() : " WHERE " + where))
-            .toInt();
+                ->scalar(QStringLiteral("SELECT count(*) FROM chatmessage")
+                         + (where.isEmpty() ? QString() : " WHERE " + where))
+                .toInt();
     }
     QString content(const QString &eventId) const
     {
         return m_fixture->scalar(QStringLiteral("SELECT content FROM chatmessage WHERE event_id='%1'").arg(eventId))
-            .toString();
+                .toString();
     }
     bool write(const QList<data::ChatMessagePtr> &messages) { return m_chat->writeMessage(messages); }
 
@@ -247,8 +247,9 @@ void TestChatMessageStore::emptyBodyNeverDeletesStoredRow()
 void TestChatMessageStore::fileMessageReplacesUploadAndKeepsPreview()
 {
     // Two temporary rows of the same upload: only the newest makes way.
-    QVERIFY(write({chatMessage("tmp/message-1", Me, Alice, fileBody("report.pdf", false), 1000, ChatMessage::FileAsset),
-                   chatMessage("tmp/message-2", Me, Alice, fileBody("report.pdf", false), 2000, ChatMessage::FileAsset)}));
+    QVERIFY(write(
+            {chatMessage("tmp/message-1", Me, Alice, fileBody("report.pdf", false), 1000, ChatMessage::FileAsset),
+             chatMessage("tmp/message-2", Me, Alice, fileBody("report.pdf", false), 2000, ChatMessage::FileAsset)}));
     auto received = chatMessage(eventName(20), Me, Alice, fileBody("report.pdf", false), 3000, ChatMessage::FileAsset);
     received->setFileName(QStringLiteral("report.pdf"));
     QVERIFY(write({received}));
@@ -256,7 +257,8 @@ void TestChatMessageStore::fileMessageReplacesUploadAndKeepsPreview()
     QCOMPARE(count("event_id='tmp/message-1'"), 1);
 
     // A stored version without preview gives way to the one with it ...
-    auto withPreview = chatMessage(eventName(20), Me, Alice, fileBody("report.pdf", true), 3000, ChatMessage::FileAsset);
+    auto withPreview =
+            chatMessage(eventName(20), Me, Alice, fileBody("report.pdf", true), 3000, ChatMessage::FileAsset);
     withPreview->setFileName(QStringLiteral("report.pdf"));
     QVERIFY(write({withPreview}));
     QVERIFY(content(eventName(20)).contains(QLatin1String("preview")));
@@ -275,7 +277,8 @@ void TestChatMessageStore::fileMessageReplacesUploadAndKeepsPreview()
 
 void TestChatMessageStore::messageWithoutRosterEntryIsSkippedWithWarning()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("events/event-30.*not stored.*users/user-404")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("events/event-30.*not stored.*users/user-404")));
     QVERIFY(write({chatMessage(eventName(30), QStringLiteral("users/user-404"), Me, "who?", 1000),
                    chatMessage(eventName(31), Alice, Me, "known", 1000)}));
     QCOMPARE(count(), 1);
@@ -285,9 +288,9 @@ void TestChatMessageStore::participantEventsFallBackToAccountAndGroup()
 {
     QSignalSpy refresh(m_fixture->account()->conversation(), &data::Conversation::doRefreshMessages);
     m_chat->onParticipantEvents({
-        participantEvent(eventName(40), Team + "/participants/user-2", Team + "/assets", true),
-        // Neither sender nor receiver in the roster.
-        participantEvent(eventName(41), "groups/group-5/participants/user-404", "groups/group-404", false),
+            participantEvent(eventName(40), Team + "/participants/user-2", Team + "/assets", true),
+            // Neither sender nor receiver in the roster.
+            participantEvent(eventName(41), "groups/group-5/participants/user-404", "groups/group-404", false),
     });
     QCOMPARE(refresh.count(), 1);
     QSqlQuery rows(m_fixture->db());
@@ -355,7 +358,8 @@ void TestChatMessageStore::participantEventTimeIsClamped()
 
 void TestChatMessageStore::purgeKeepsUnsentAndNewerMessages()
 {
-    QVERIFY(write({chatMessage(eventName(8), Alice, Me, "old", 1000), chatMessage(eventName(9), Alice, Me, "older", 900),
+    QVERIFY(write({chatMessage(eventName(8), Alice, Me, "old", 1000),
+                   chatMessage(eventName(9), Alice, Me, "older", 900),
                    chatMessage(eventName(12), Alice, Me, "new", 2000),
                    chatMessage("tmp/message-x", Me, Alice, "unsent", 3000, ChatMessage::OfflineMessage)}));
     m_chat->insertAnonymousParticipantEvent(QStringLiteral("Caller"), Team, 1);
@@ -406,9 +410,10 @@ void TestChatMessageStore::markersNeverMoveBackwards()
 {
     QVERIFY(m_chat->setSeenMarker(Alice, Me, eventName(20)));
     QVERIFY(m_chat->setSeenMarker(Alice, Me, eventName(9)));
-    QCOMPARE(m_fixture->scalar("SELECT seen_event_id FROM chatmarker WHERE sender_id=(SELECT id FROM roster WHERE "
-                               "name='users/user-2') AND receiver_id=(SELECT id FROM roster WHERE name='users/user-1')")
-                 .toString(),
+    QCOMPARE(m_fixture
+                     ->scalar("SELECT seen_event_id FROM chatmarker WHERE sender_id=(SELECT id FROM roster WHERE "
+                              "name='users/user-2') AND receiver_id=(SELECT id FROM roster WHERE name='users/user-1')")
+                     .toString(),
              eventName(20));
 
     // Pushes to readers in standby: only rows of the account's messages to
@@ -416,9 +421,10 @@ void TestChatMessageStore::markersNeverMoveBackwards()
     QVERIFY(m_fixture->exec("UPDATE roster SET client_state=1 WHERE name='users/user-2'"));
     QVERIFY(m_chat->setDisplayedMarkerForActiveClients(eventName(30)));
     QVERIFY(m_chat->setDisplayedMarkerForActiveClients(eventName(25)));
-    QCOMPARE(m_fixture->scalar("SELECT displayed_event_id FROM chatmarker WHERE receiver_id=(SELECT id FROM roster "
-                               "WHERE name='users/user-2')")
-                 .toString(),
+    QCOMPARE(m_fixture
+                     ->scalar("SELECT displayed_event_id FROM chatmarker WHERE receiver_id=(SELECT id FROM roster "
+                              "WHERE name='users/user-2')")
+                     .toString(),
              eventName(30));
     QCOMPARE(m_fixture->scalar("SELECT count(*) FROM chatmarker WHERE displayed_event_id IS NOT NULL").toInt(), 1);
 }
@@ -433,7 +439,7 @@ void TestChatMessageStore::offlineReadStaysPendingUntilSeenMarker()
     // Read up to the newest server message of this conversation, not of
     // another one and not the queued one.
     QCOMPARE(m_fixture->scalar("SELECT offline_seen_event_id FROM chatmarker WHERE offline_seen_event_id IS NOT NULL")
-                 .toString(),
+                     .toString(),
              eventName(51));
     QVERIFY(!m_chat->unreadCountsBySender().contains(Alice));
     QVERIFY(!m_chat->hasNoPendingOfflineRead(Alice));
@@ -489,10 +495,10 @@ void TestChatMessageStore::reactionsAreReplacedByServerId()
 
     // The server's event takes the place of the user's own reaction; a
     // member of a group reacts under the member's user path.
-    QVERIFY(m_chat->applyReceivedEmojiReaction({reactionEvent(eventName(2), Me, eventName(1), "+1", false),
-                                                reactionEvent(eventName(3), Team + "/participants/user-2", eventName(1),
-                                                              "smile", false),
-                                                reactionEvent(eventName(4), Bob, eventName(1), "sad", true)}));
+    QVERIFY(m_chat->applyReceivedEmojiReaction(
+            {reactionEvent(eventName(2), Me, eventName(1), "+1", false),
+             reactionEvent(eventName(3), Team + "/participants/user-2", eventName(1), "smile", false),
+             reactionEvent(eventName(4), Bob, eventName(1), "sad", true)}));
     QCOMPARE(m_fixture->scalar("SELECT count(*) FROM emojireaction").toInt(), 2);
     QCOMPARE(m_fixture->scalar("SELECT event_id FROM emojireaction WHERE reaction='+1'").toString(), eventName(2));
 
@@ -563,7 +569,8 @@ void TestChatMessageStore::searchTakesWildcardsLiterally()
     QFETCH(QStringList, expected);
     QVERIFY(write({chatMessage(eventName(1), Alice, Me, "price is 50% off", 1),
                    chatMessage(eventName(2), Alice, Me, "price is 500 off", 2),
-                   chatMessage(eventName(3), Alice, Me, "price a_b", 3), chatMessage(eventName(4), Alice, Me, "c\\d", 4),
+                   chatMessage(eventName(3), Alice, Me, "price a_b", 3),
+                   chatMessage(eventName(4), Alice, Me, "c\\d", 4),
                    chatMessage(eventName(5), Alice, Me, fileBody("budget.xlsx", false), 5, ChatMessage::FileAsset),
                    chatMessage(eventName(6), Alice, Me, fileBody("budget.png", true), 6, ChatMessage::FileAsset),
                    chatMessage(eventName(7), Alice, Me, "aXb cXd", 7)}));

@@ -35,9 +35,9 @@ QString segmentsText(const QJsonArray &segments)
     for (const QJsonValue &value : segments) {
         const QJsonObject o = value.toObject();
         parts.append(QStringLiteral("%1:%2:%3")
-                         .arg(o.value("record").toString())
-                         .arg(QString::number(o.value("segmentIndex").toDouble(), 'g', 19))
-                         .arg(o.value("transcription").toString()));
+                             .arg(o.value("record").toString())
+                             .arg(QString::number(o.value("segmentIndex").toDouble(), 'g', 19))
+                             .arg(o.value("transcription").toString()));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -54,10 +54,10 @@ private:
     QJsonObject document(const QString &column, const QString &name)
     {
         return QJsonDocument::fromJson(
-                   f->scalar(QStringLiteral("SELECT %1 FROM journal WHERE name = :n").arg(column), {{":n", name}})
-                       .toString()
-                       .toUtf8())
-            .object();
+                       f->scalar(QStringLiteral("SELECT %1 FROM journal WHERE name = :n").arg(column), {{":n", name}})
+                               .toString()
+                               .toUtf8())
+                .object();
     }
 
     void writeRow(const QString &name, const QString &record = {}, const QString &annotations = {},
@@ -71,7 +71,8 @@ private:
             e->labels()->addLabel(label);
         QVERIFY(f->store->writeJournalEntry(e));
         if (!annotations.isEmpty())
-            QVERIFY(f->exec("UPDATE journal SET annotations = :a WHERE name = :n", {{":a", annotations}, {":n", name}}));
+            QVERIFY(f->exec("UPDATE journal SET annotations = :a WHERE name = :n",
+                            {{":a", annotations}, {":n", name}}));
     }
 
 private slots:
@@ -93,11 +94,11 @@ private slots:
         QFETCH(int, second);
         QFETCH(int, lastSymbol);
         const QString stored =
-            R"({"last_symbol":4,"notes":[{"message":"mine","eventId":"n1"}],"transcriptionRecords":[{"segmentIndex":0}]})";
+                R"({"last_symbol":4,"notes":[{"message":"mine","eventId":"n1"}],"transcriptionRecords":[{"segmentIndex":0}]})";
         writeRow("events/event-1", {}, stored);
-        QVERIFY(f->store->updateAnnotationByEventId(
-            "events/event-1", {note("a", JournalAnnotation::NoteSymbol(first), "e1"),
-                               note("b", JournalAnnotation::NoteSymbol(second), "e2")}));
+        QVERIFY(f->store->updateAnnotationByEventId("events/event-1",
+                                                    {note("a", JournalAnnotation::NoteSymbol(first), "e1"),
+                                                     note("b", JournalAnnotation::NoteSymbol(second), "e2")}));
         const QJsonObject doc = document("annotations", "events/event-1");
         QCOMPARE(doc.value("last_symbol").toInt(), lastSymbol);
         const QJsonArray added = doc.value("annotations").toArray();
@@ -133,13 +134,13 @@ private slots:
     {
         QTest::addColumn<QList<QJsonObject>>("segments");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("ascending order")
-            << QList<QJsonObject>{segment("A", 2), segment("A", 0), segment("A", 1)} << "A:0:t A:1:t A:2:t";
+        QTest::newRow("ascending order") << QList<QJsonObject>{segment("A", 2), segment("A", 0), segment("A", 1)}
+                                         << "A:0:t A:1:t A:2:t";
         QTest::newRow("same index replaces")
-            << QList<QJsonObject>{segment("A", 0), segment("A", 1), segment("A", 2), segment("A", 1, "new")}
-            << "A:0:t A:1:new A:2:t";
+                << QList<QJsonObject>{segment("A", 0), segment("A", 1), segment("A", 2), segment("A", 1, "new")}
+                << "A:0:t A:1:new A:2:t";
         QTest::newRow("other record after equal index")
-            << QList<QJsonObject>{segment("A", 1), segment("A", 2), segment("B", 1)} << "A:1:t B:1:t A:2:t";
+                << QList<QJsonObject>{segment("A", 1), segment("A", 2), segment("B", 1)} << "A:1:t B:1:t A:2:t";
         QTest::newRow("64-bit index") << QList<QJsonObject>{segment("A", Q_INT64_C(5000000000)), segment("A", 1)}
                                       << "A:1:t A:5000000000:t";
         // Stored as a double, INT64_MAX - 1 is 2^63: past every 64-bit index.
@@ -263,7 +264,8 @@ private slots:
     void labelVisibilityRoundTrips()
     {
         QFETCH(bool, visible);
-        writeRow("events/event-1", "vxrs/call-1", {}, {data::Label::create("labels/label-1", "Insert", "i", 1, visible)});
+        writeRow("events/event-1", "vxrs/call-1", {},
+                 {data::Label::create("labels/label-1", "Insert", "i", 1, visible)});
         QVERIFY(f->store->updateLabelsByEventId("events/event-1",
                                                 {data::Label::create("labels/label-2", "Update", "u", 1, visible)}));
         const auto read = f->store->entryByEventId("events/event-1");

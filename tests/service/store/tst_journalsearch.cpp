@@ -1,8 +1,8 @@
-#include <limits>
-
-#include <QSqlRecord>
 #include <QSignalSpy>
+#include <QSqlRecord>
 #include <QTest>
+
+#include <limits>
 
 #include "data/account.h"
 #include "data/journal/sqljournal.h"
@@ -20,20 +20,20 @@ Options options(const QString &optionText)
 {
     Options o;
     const QHash<QString, bool Options::*> flags = {
-        {"showAll", &Options::showAll},
-        {"showIncoming", &Options::showIncoming},
-        {"showOutgoing", &Options::showOutgoing},
-        {"showMissed", &Options::showMissed},
-        {"showAccepted", &Options::showAccepted},
-        {"showInternal", &Options::showInternal},
-        {"showExternal", &Options::showExternal},
-        {"showCompletedElsewhere", &Options::showCompletedElsewhere},
-        {"showVoicemails", &Options::showVoicemails},
-        {"showTransfered", &Options::showTransfered},
-        {"showSystemCalls", &Options::showSystemCalls},
-        {"showWhatsAppMessages", &Options::showWhatsAppMessages},
-        {"showAllTeamCalls", &Options::showAllTeamCalls},
-        {"showFaxes", &Options::showFaxes},
+            {"showAll", &Options::showAll},
+            {"showIncoming", &Options::showIncoming},
+            {"showOutgoing", &Options::showOutgoing},
+            {"showMissed", &Options::showMissed},
+            {"showAccepted", &Options::showAccepted},
+            {"showInternal", &Options::showInternal},
+            {"showExternal", &Options::showExternal},
+            {"showCompletedElsewhere", &Options::showCompletedElsewhere},
+            {"showVoicemails", &Options::showVoicemails},
+            {"showTransfered", &Options::showTransfered},
+            {"showSystemCalls", &Options::showSystemCalls},
+            {"showWhatsAppMessages", &Options::showWhatsAppMessages},
+            {"showAllTeamCalls", &Options::showAllTeamCalls},
+            {"showFaxes", &Options::showFaxes},
     };
     for (const QString &item : optionText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString key = item.section(QLatin1Char('='), 0, 0);
@@ -88,25 +88,48 @@ private:
     void seedSearchRows()
     {
         EntryFields s;
-        s.name = "events/event-1"; s.displayName = "Anna Müller"; s.number = "004989123"; s.time = 100;
+        s.name = "events/event-1";
+        s.displayName = "Anna Müller";
+        s.number = "004989123";
+        s.time = 100;
         write(s);
-        s.name = "events/event-2"; s.displayName = "Bernd Meier"; s.number = "1"; s.time = 200;
+        s.name = "events/event-2";
+        s.displayName = "Bernd Meier";
+        s.number = "1";
+        s.time = 200;
         write(s, {}, {data::Label::create("labels/label-1", "VIP", "gold customer", 1, true)});
-        s.name = "events/event-3"; s.displayName = "Carla"; s.time = 300;
+        s.name = "events/event-3";
+        s.displayName = "Carla";
+        s.time = 300;
         write(s, {}, {data::Label::create("labels/label-2", "Secret", "gold", 1, false)});
-        s.name = "events/event-4"; s.displayName = "Dora"; s.time = 400;
+        s.name = "events/event-4";
+        s.displayName = "Dora";
+        s.time = 400;
         write(s, R"({"notes":[{"message":"call back tomorrow","eventId":"n1"}]})");
-        s.name = "events/event-5"; s.displayName = "Emil"; s.time = 500;
+        s.name = "events/event-5";
+        s.displayName = "Emil";
+        s.time = 500;
         write(s, R"({"notes":[{"message":"call","eventId":"n2"},{"message":"tomorrow","eventId":"n3"}]})");
-        s.name = "events/event-6"; s.displayName = "Fritz"; s.time = 600;
+        s.name = "events/event-6";
+        s.displayName = "Fritz";
+        s.time = 600;
         write(s, R"({"transcriptionRecords":[{"transcription":"the invoice is late","segmentIndex":0}]})");
-        s.name = "events/event-7"; s.displayName = "50%_off Shop"; s.time = 700;
+        s.name = "events/event-7";
+        s.displayName = "50%_off Shop";
+        s.time = 700;
         write(s);
-        s.name = "events/event-8"; s.displayName = "5000 off"; s.time = 800;
+        s.name = "events/event-8";
+        s.displayName = "5000 off";
+        s.time = 800;
         write(s);
-        s.name = "events/event-9"; s.displayName = "Team Call"; s.target = "queues/queue-3/agents/user-2"; s.time = 900;
+        s.name = "events/event-9";
+        s.displayName = "Team Call";
+        s.target = "queues/queue-3/agents/user-2";
+        s.time = 900;
         write(s);
-        s.name = "events/event-10"; s.target = "queues/queue-4"; s.time = 1000;
+        s.name = "events/event-10";
+        s.target = "queues/queue-4";
+        s.time = 1000;
         write(s);
     }
 
@@ -121,55 +144,85 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("check predicate wins over flags") << "type:check" << "none" << 0 << "AND last_symbol = 5";
-        QTest::newRow("unread predicate") << "type:unread" << "" << 0 << "AND handled <= 0 AND annotatable = 1";
-        QTest::newRow("note predicate") << "type:note" << "" << 1 << "AND last_symbol = 1";
-        QTest::newRow("exclamation predicate") << "type:exclamation" << "" << 0 << "AND last_symbol = 2";
-        QTest::newRow("clock predicate") << "type:clock" << "" << 0 << "AND last_symbol = 3";
-        QTest::newRow("question predicate") << "type:question" << "" << 0 << "AND last_symbol = 4";
-        QTest::newRow("messenger predicate") << "type:whatsapp" << "" << 0 << "AND wamid IS NOT NULL";
-        QTest::newRow("predicate is case-sensitive") << "type:Check" << "" << 0 << "";
-        QTest::newRow("show all ignores flags") << "" << "none showAll=1" << 0 << "";
-        QTest::newRow("foreign predicate is no predicate") << "roster:online" << "" << 0 << "";
-        QTest::newRow("every flag on") << "" << "showAll=0" << 0 << "";
-        QTest::newRow("incoming only") << "" << "showAll=0 showOutgoing=0" << 0 << "AND inbound != 0";
-        QTest::newRow("outgoing only") << "" << "showAll=0 showIncoming=0" << 0 << "AND inbound != 1";
-        QTest::newRow("missed only") << "" << "showAll=0 showAccepted=0" << 0 << "AND (result != 1 OR wamid IS NOT NULL)";
-        QTest::newRow("accepted only") << "" << "showAll=0 showMissed=0" << 0 << "AND (result != 2 OR wamid IS NOT NULL)";
+        QTest::newRow("check predicate wins over flags") << "type:check"
+                                                         << "none" << 0 << "AND last_symbol = 5";
+        QTest::newRow("unread predicate") << "type:unread"
+                                          << "" << 0 << "AND handled <= 0 AND annotatable = 1";
+        QTest::newRow("note predicate") << "type:note"
+                                        << "" << 1 << "AND last_symbol = 1";
+        QTest::newRow("exclamation predicate") << "type:exclamation"
+                                               << "" << 0 << "AND last_symbol = 2";
+        QTest::newRow("clock predicate") << "type:clock"
+                                         << "" << 0 << "AND last_symbol = 3";
+        QTest::newRow("question predicate") << "type:question"
+                                            << "" << 0 << "AND last_symbol = 4";
+        QTest::newRow("messenger predicate") << "type:whatsapp"
+                                             << "" << 0 << "AND wamid IS NOT NULL";
+        QTest::newRow("predicate is case-sensitive") << "type:Check"
+                                                     << "" << 0 << "";
+        QTest::newRow("show all ignores flags") << ""
+                                                << "none showAll=1" << 0 << "";
+        QTest::newRow("foreign predicate is no predicate") << "roster:online"
+                                                           << "" << 0 << "";
+        QTest::newRow("every flag on") << ""
+                                       << "showAll=0" << 0 << "";
+        QTest::newRow("incoming only") << ""
+                                       << "showAll=0 showOutgoing=0" << 0 << "AND inbound != 0";
+        QTest::newRow("outgoing only") << ""
+                                       << "showAll=0 showIncoming=0" << 0 << "AND inbound != 1";
+        QTest::newRow("missed only") << ""
+                                     << "showAll=0 showAccepted=0" << 0 << "AND (result != 1 OR wamid IS NOT NULL)";
+        QTest::newRow("accepted only") << ""
+                                       << "showAll=0 showMissed=0" << 0 << "AND (result != 2 OR wamid IS NOT NULL)";
         QTest::newRow("internal only")
-            << "" << "showAll=0 showExternal=0" << 0
-            << "AND ((target NOT LIKE 'trunks/%' AND source NOT LIKE 'trunks/%') OR wamid IS NOT NULL)";
-        QTest::newRow("external only") << "" << "showAll=0 showInternal=0" << 0
+                << ""
+                << "showAll=0 showExternal=0" << 0
+                << "AND ((target NOT LIKE 'trunks/%' AND source NOT LIKE 'trunks/%') OR wamid IS NOT NULL)";
+        QTest::newRow("external only") << ""
+                                       << "showAll=0 showInternal=0" << 0
                                        << "AND (target LIKE 'trunks/%' OR source LIKE 'trunks/%' OR wamid IS NOT NULL)";
-        QTest::newRow("neither call type") << "" << "showAll=0 showInternal=0 showExternal=0" << 0 << "";
-        QTest::newRow("no elsewhere, no voicemail") << "" << "showAll=0 showCompletedElsewhere=0 showVoicemails=0" << 0
-                                                    << "AND cce = 0 AND resultDetails != 1";
-        QTest::newRow("voicemails, no elsewhere")
-            << "" << "showAll=0 showCompletedElsewhere=0" << 0
-            << "AND (resultDetails == 1 OR (cce == 0 AND resultDetails != 1))";
-        QTest::newRow("elsewhere, no voicemails") << "" << "showAll=0 showVoicemails=0" << 0 << "AND resultDetails != 1";
-        QTest::newRow("no transfers") << "" << "showAll=0 showTransfered=0" << 0 << "AND result != 3";
-        QTest::newRow("no faxes") << "" << "showAll=0 showFaxes=0" << 0 << "AND via != 4";
-        QTest::newRow("no system calls") << "" << "showAll=0 showSystemCalls=0" << 0
-                                         << "AND source != 'extensions/unknown'";
-        QTest::newRow("no messenger rows") << "" << "showAll=0 showWhatsAppMessages=0" << 0 << "AND wamid IS NULL";
-        QTest::newRow("order of parts") << "" << "showAll=0 showIncoming=0 showFaxes=0 showWhatsAppMessages=0" << 0
+        QTest::newRow("neither call type") << ""
+                                           << "showAll=0 showInternal=0 showExternal=0" << 0 << "";
+        QTest::newRow("no elsewhere, no voicemail")
+                << ""
+                << "showAll=0 showCompletedElsewhere=0 showVoicemails=0" << 0 << "AND cce = 0 AND resultDetails != 1";
+        QTest::newRow("voicemails, no elsewhere") << ""
+                                                  << "showAll=0 showCompletedElsewhere=0" << 0
+                                                  << "AND (resultDetails == 1 OR (cce == 0 AND resultDetails != 1))";
+        QTest::newRow("elsewhere, no voicemails") << ""
+                                                  << "showAll=0 showVoicemails=0" << 0 << "AND resultDetails != 1";
+        QTest::newRow("no transfers") << ""
+                                      << "showAll=0 showTransfered=0" << 0 << "AND result != 3";
+        QTest::newRow("no faxes") << ""
+                                  << "showAll=0 showFaxes=0" << 0 << "AND via != 4";
+        QTest::newRow("no system calls") << ""
+                                         << "showAll=0 showSystemCalls=0" << 0 << "AND source != 'extensions/unknown'";
+        QTest::newRow("no messenger rows") << ""
+                                           << "showAll=0 showWhatsAppMessages=0" << 0 << "AND wamid IS NULL";
+        QTest::newRow("order of parts") << ""
+                                        << "showAll=0 showIncoming=0 showFaxes=0 showWhatsAppMessages=0" << 0
                                         << "AND inbound != 1 AND via != 4 AND wamid IS NULL";
-        QTest::newRow("team exclusion")
-            << "" << "showAll=0 showAllTeamCalls=0 exclude=queues/queue-1|queues/o'brien_1" << 0
-            << "AND (source != 'queues/queue-1' AND target != 'queues/queue-1' AND source NOT LIKE 'queues/queue-1/%' "
-               "ESCAPE '\\' AND target NOT LIKE 'queues/queue-1/%' ESCAPE '\\' ) AND (source != 'queues/o''brien_1' AND "
-               "target != 'queues/o''brien_1' AND source NOT LIKE 'queues/o''brien\\_1/%' ESCAPE '\\' AND target NOT "
-               "LIKE 'queues/o''brien\\_1/%' ESCAPE '\\' )";
+        QTest::newRow("team exclusion") << ""
+                                        << "showAll=0 showAllTeamCalls=0 exclude=queues/queue-1|queues/o'brien_1" << 0
+                                        << "AND (source != 'queues/queue-1' AND target != 'queues/queue-1' AND source "
+                                           "NOT LIKE 'queues/queue-1/%' "
+                                           "ESCAPE '\\' AND target NOT LIKE 'queues/queue-1/%' ESCAPE '\\' ) AND "
+                                           "(source != 'queues/o''brien_1' AND "
+                                           "target != 'queues/o''brien_1' AND source NOT LIKE 'queues/o''brien\\_1/%' "
+                                           "ESCAPE '\\' AND target NOT "
+                                           "LIKE 'queues/o''brien\\_1/%' ESCAPE '\\' )";
         QTest::newRow("no exclusion in a team journal")
-            << "" << "showAll=0 showAllTeamCalls=0 exclude=queues/queue-1 team=queues/queue-2" << 0 << "";
+                << ""
+                << "showAll=0 showAllTeamCalls=0 exclude=queues/queue-1 team=queues/queue-2" << 0 << "";
         QTest::newRow("messenger form has no call columns")
-            << "" << "showAll=0 showMissed=0 showInternal=0 showCompletedElsewhere=0 showVoicemails=0 showTransfered=0 "
-                     "showFaxes=0 showAllTeamCalls=0 exclude=queues/queue-1"
-            << 1 << "";
+                << ""
+                << "showAll=0 showMissed=0 showInternal=0 showCompletedElsewhere=0 showVoicemails=0 showTransfered=0 "
+                   "showFaxes=0 showAllTeamCalls=0 exclude=queues/queue-1"
+                << 1 << "";
         QTest::newRow("messenger direction from its source")
-            << "" << "showAll=0 showIncoming=0 showSystemCalls=0" << 1
-            << "AND (CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END) != 1 AND source != 'extensions/unknown'";
+                << ""
+                << "showAll=0 showIncoming=0 showSystemCalls=0" << 1
+                << "AND (CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END) != 1 AND source != 'extensions/unknown'";
     }
 
     void filterConditionGoldenTexts()
@@ -192,7 +245,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("hyphen splits") << "Mü-ller" << QStringList{"Mü", "ller"};
-        QTest::newRow("every separator") << "a.b,c&d+e-f/g\\h#i:j;k(l)m" << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"};
+        QTest::newRow("every separator") << "a.b,c&d+e-f/g\\h#i:j;k(l)m"
+                                         << QStringList{"a", "b", "c", "d", "e", "f", "g",
+                                                        "h", "i", "j", "k", "l", "m"};
         QTest::newRow("only separators") << " .,;()" << QStringList{};
         QTest::newRow("wildcards stay") << "50%_off" << QStringList{"50%_off"};
     }
@@ -208,8 +263,9 @@ private slots:
     {
         QTest::addColumn<QString>("optionText");
         QTest::addColumn<QStringList>("names");
-        const QStringList all{"events/event-1", "events/event-10", "events/event-2", "events/event-3", "events/event-4",
-                              "events/event-5", "events/event-6", "events/event-7", "events/event-8", "events/event-9"};
+        const QStringList all{"events/event-1", "events/event-10", "events/event-2", "events/event-3",
+                              "events/event-4", "events/event-5",  "events/event-6", "events/event-7",
+                              "events/event-8", "events/event-9"};
         QTest::newRow("empty text lists everything") << "" << all;
         QTest::newRow("separators only list everything") << "filter=.;" << all;
         QTest::newRow("display name") << "filter=Müller" << QStringList{"events/event-1"};
@@ -224,8 +280,8 @@ private slots:
         QTest::newRow("wildcards are literal") << "filter=50%_" << QStringList{"events/event-7"};
         QTest::newRow("team journal") << "team=queues/queue-3" << QStringList{"events/event-9"};
         QTest::newRow("team journal with text") << "team=queues/queue-4 filter=Team" << QStringList{"events/event-10"};
-        QTest::newRow("condition applies") << "showAll=0 showAllTeamCalls=0 exclude=queues/queue-3|queues/queue-4 filter=Team"
-                                           << QStringList{};
+        QTest::newRow("condition applies")
+                << "showAll=0 showAllTeamCalls=0 exclude=queues/queue-3|queues/queue-4 filter=Team" << QStringList{};
     }
 
     void searchQueryFindsRows()
@@ -344,7 +400,9 @@ private slots:
         QCOMPARE(namesOf(f->store->searchQuery(options("filter=Müller"))), QStringList{});
         QVERIFY(f->store->purgeMessages(1));
         QCOMPARE(namesOf(f->store->searchQuery(options("filter=Zacharias"))), QStringList{});
-        QCOMPARE(f->scalar("SELECT count(*) FROM journal_search_name WHERE rowid NOT IN (SELECT rowid FROM journal)").toInt(), 0);
+        QCOMPARE(f->scalar("SELECT count(*) FROM journal_search_name WHERE rowid NOT IN (SELECT rowid FROM journal)")
+                         .toInt(),
+                 0);
     }
 
     // Each text the search tests follows an update of its own column, also
@@ -356,20 +414,30 @@ private slots:
         QTest::addColumn<QString>("update");
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("gone");
-        QTest::newRow("display name") << "displayName = 'Zacharias'" << "Zacharias" << "Dora";
-        QTest::newRow("number") << "number = '0711555'" << "0711555" << "4930123456";
+        QTest::newRow("display name") << "displayName = 'Zacharias'"
+                                      << "Zacharias"
+                                      << "Dora";
+        QTest::newRow("number") << "number = '0711555'"
+                                << "0711555"
+                                << "4930123456";
         QTest::newRow("name and notes together")
-            << R"(displayName = 'Xaver', annotations = '{"notes":[{"message":"quarterly report"}]}')"
-            << "quarterly-report" << "call-back";
-        QTest::newRow("label") << R"(labels = '{"Urgent":{"t":1,"n":"labels/label-9","v":1,"val":"refund","s":0}}')" << "refund" << "";
-        QTest::newRow("note") << R"(annotations = '{"notes":[{"message":"quarterly report"}]}')" << "quarterly-report"
+                << R"(displayName = 'Xaver', annotations = '{"notes":[{"message":"quarterly report"}]}')"
+                << "quarterly-report"
+                << "call-back";
+        QTest::newRow("label") << R"(labels = '{"Urgent":{"t":1,"n":"labels/label-9","v":1,"val":"refund","s":0}}')"
+                               << "refund"
+                               << "";
+        QTest::newRow("note") << R"(annotations = '{"notes":[{"message":"quarterly report"}]}')"
+                              << "quarterly-report"
                               << "call-back";
         QTest::newRow("transcription")
-            << R"(annotations = '{"notes":[{"message":"call back tomorrow"}],"transcriptionRecords":[{"transcription":"parcel lost"}]}')"
-            << "parcel-lost" << "";
+                << R"(annotations = '{"notes":[{"message":"call back tomorrow"}],"transcriptionRecords":[{"transcription":"parcel lost"}]}')"
+                << "parcel-lost"
+                << "";
         QTest::newRow("read mark only")
-            << R"(handled = 5, annotations = '{"notes":[{"message":"call back tomorrow","eventId":"n1"}],"annotations":[{"message":"read"}]}')"
-            << "call-back" << "";
+                << R"(handled = 5, annotations = '{"notes":[{"message":"call back tomorrow","eventId":"n1"}],"annotations":[{"message":"read"}]}')"
+                << "call-back"
+                << "";
     }
     void searchIndexFollowsEachUpdatedText()
     {
@@ -405,7 +473,8 @@ private slots:
     void providerSearch()
     {
         seedSearchRows();
-        QVERIFY(f->addMessengerRow("whatsapp/m1", 2000, 0, "tel-1/whatsapp", "queues/queue-1", R"({"msg":"hello Anna"})"));
+        QVERIFY(f->addMessengerRow("whatsapp/m1", 2000, 0, "tel-1/whatsapp", "queues/queue-1",
+                                   R"({"msg":"hello Anna"})"));
         QVERIFY(f->addMessengerRow("whatsapp/m2", 2100, 0, "tel-1/whatsapp", "queues/queue-1", "plain hello", "Hanna"));
         QVERIFY(f->addMessengerRow("whatsapp/m3", 2200, 0, "tel-1/whatsapp", "queues/queue-1",
                                    R"({"notes":[{"message":"hello note"}]})"));
@@ -430,18 +499,29 @@ private slots:
         QTest::addColumn<int>("calls");
         QTest::addColumn<int>("messages");
 
-        QTest::newRow("everything") << "" << "" << 4 << 2;
+        QTest::newRow("everything") << ""
+                                    << "" << 4 << 2;
         QTest::newRow("no faxes, voicemails or elsewhere")
-            << "" << "showAll=0 showFaxes=0 showVoicemails=0 showCompletedElsewhere=0" << 1 << 2;
-        QTest::newRow("missed only keeps messages") << "" << "showAll=0 showAccepted=0" << 2 << 2;
-        QTest::newRow("internal only keeps messages") << "" << "showAll=0 showExternal=0" << 2 << 2;
-        QTest::newRow("no transfers keeps messages") << "" << "showAll=0 showTransfered=0" << 4 << 2;
-        QTest::newRow("outgoing only") << "" << "showAll=0 showIncoming=0" << 1 << 1;
-        QTest::newRow("incoming only") << "" << "showAll=0 showOutgoing=0" << 3 << 1;
-        QTest::newRow("no messenger rows") << "" << "showAll=0 showWhatsAppMessages=0" << 4 << 0;
-        QTest::newRow("symbol predicate counts no messages") << "type:check" << "" << 1 << 0;
-        QTest::newRow("messenger predicate counts no calls") << "type:whatsapp" << "" << 0 << 2;
-        QTest::newRow("unread predicate") << "type:unread" << "" << 4 << 2;
+                << ""
+                << "showAll=0 showFaxes=0 showVoicemails=0 showCompletedElsewhere=0" << 1 << 2;
+        QTest::newRow("missed only keeps messages") << ""
+                                                    << "showAll=0 showAccepted=0" << 2 << 2;
+        QTest::newRow("internal only keeps messages") << ""
+                                                      << "showAll=0 showExternal=0" << 2 << 2;
+        QTest::newRow("no transfers keeps messages") << ""
+                                                     << "showAll=0 showTransfered=0" << 4 << 2;
+        QTest::newRow("outgoing only") << ""
+                                       << "showAll=0 showIncoming=0" << 1 << 1;
+        QTest::newRow("incoming only") << ""
+                                       << "showAll=0 showOutgoing=0" << 3 << 1;
+        QTest::newRow("no messenger rows") << ""
+                                           << "showAll=0 showWhatsAppMessages=0" << 4 << 0;
+        QTest::newRow("symbol predicate counts no messages") << "type:check"
+                                                             << "" << 1 << 0;
+        QTest::newRow("messenger predicate counts no calls") << "type:whatsapp"
+                                                             << "" << 0 << 2;
+        QTest::newRow("unread predicate") << "type:unread"
+                                          << "" << 4 << 2;
     }
 
     void unreadCounters()
@@ -452,15 +532,27 @@ private slots:
         QFETCH(int, messages);
 
         EntryFields s;
-        s.name = "events/event-1"; s.via = data::JournalEntry::ViaFax; s.result = 1;
+        s.name = "events/event-1";
+        s.via = data::JournalEntry::ViaFax;
+        s.result = 1;
         write(s);
-        s.name = "events/event-2"; s.via = 0; s.result = 2; s.resultDetails = 1;
+        s.name = "events/event-2";
+        s.via = 0;
+        s.result = 2;
+        s.resultDetails = 1;
         write(s);
-        s.name = "events/event-3"; s.resultDetails = 0; s.result = 2; s.source = "users/user-9";
+        s.name = "events/event-3";
+        s.resultDetails = 0;
+        s.result = 2;
+        s.source = "users/user-9";
         write(s, R"({"last_symbol":5})");
-        s.name = "events/event-4"; s.result = 1; s.inbound = false; s.cce = true;
+        s.name = "events/event-4";
+        s.result = 1;
+        s.inbound = false;
+        s.cce = true;
         write(s);
-        s.name = "events/event-5"; s.handled = 1700000000;
+        s.name = "events/event-5";
+        s.handled = 1700000000;
         write(s);
         QVERIFY(f->addMessengerRow("whatsapp/m1", 1, 0, "tel-1/whatsapp", "queues/queue-1"));
         QVERIFY(f->addMessengerRow("whatsapp/m2", 2, -1, "users/user-1", "tel-1/whatsapp"));
@@ -477,9 +569,12 @@ private slots:
     void countersFollowTheGlobalJournal()
     {
         EntryFields s;
-        s.name = "events/event-1"; s.result = 1; s.inbound = true;
+        s.name = "events/event-1";
+        s.result = 1;
+        s.inbound = true;
         write(s);
-        s.name = "events/event-2"; s.inbound = false;
+        s.name = "events/event-2";
+        s.inbound = false;
         write(s);
         QVERIFY(f->addMessengerRow("whatsapp/m1", 1, 0, "tel-1/whatsapp", "queues/queue-1"));
         auto *journal = f->registry.account()->journal();
@@ -530,13 +625,18 @@ private slots:
     void teamCounters()
     {
         EntryFields s;
-        s.name = "events/event-1"; s.target = "queues/queue-3";
+        s.name = "events/event-1";
+        s.target = "queues/queue-3";
         write(s);
-        s.name = "events/event-2"; s.target = "queues/queue-3/voicemails/voicemail-1";
+        s.name = "events/event-2";
+        s.target = "queues/queue-3/voicemails/voicemail-1";
         write(s);
-        s.name = "events/event-3"; s.target = "queues/queue-33/voicemails/voicemail-1";
+        s.name = "events/event-3";
+        s.target = "queues/queue-33/voicemails/voicemail-1";
         write(s);
-        s.name = "events/event-4"; s.target = "queues/queue-3"; s.handled = 5;
+        s.name = "events/event-4";
+        s.target = "queues/queue-3";
+        s.handled = 5;
         write(s);
         QVERIFY(f->addMessengerRow("whatsapp/m1", 1, 0, "tel-1/whatsapp", "queues/queue-3"));
         QVERIFY(f->addMessengerRow("whatsapp/m2", 1, 0, "tel-1/whatsapp", "queues/queue-33"));

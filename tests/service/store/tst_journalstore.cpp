@@ -140,19 +140,25 @@ private slots:
     {
         auto plain = entry(QStringLiteral("events/event-1"));
         QVERIFY(f->store->writeJournalEntry(plain));
-        QCOMPARE(f->scalar("SELECT labels FROM journal WHERE name = 'events/event-1'").toString(), QStringLiteral("{}"));
+        QCOMPARE(f->scalar("SELECT labels FROM journal WHERE name = 'events/event-1'").toString(),
+                 QStringLiteral("{}"));
 
         auto twice = entry(QStringLiteral("events/event-2"));
-        auto first = data::Label::create(QStringLiteral("labels/label-1"), QStringLiteral("Topic"), QStringLiteral("a"), 1, true);
-        auto second = data::Label::create(QStringLiteral("labels/label-2"), QStringLiteral("Topic"), QStringLiteral("b"), 1, true);
+        auto first = data::Label::create(QStringLiteral("labels/label-1"), QStringLiteral("Topic"), QStringLiteral("a"),
+                                         1, true);
+        auto second = data::Label::create(QStringLiteral("labels/label-2"), QStringLiteral("Topic"),
+                                          QStringLiteral("b"), 1, true);
         // The list model replaces by display name itself; the store must also
         // keep only the later one.
         twice->labels()->addLabel(first);
         twice->labels()->addLabel(second);
         QVERIFY(f->store->writeJournalEntry(twice));
-        QCOMPARE(f->scalar("SELECT json_extract(labels, '$.Topic.val') FROM journal WHERE name = 'events/event-2'").toString(),
+        QCOMPARE(f->scalar("SELECT json_extract(labels, '$.Topic.val') FROM journal WHERE name = 'events/event-2'")
+                         .toString(),
                  QStringLiteral("b"));
-        QCOMPARE(f->scalar("SELECT count(*) FROM journal, json_each(journal.labels) WHERE name = 'events/event-2'").toInt(), 1);
+        QCOMPARE(f->scalar("SELECT count(*) FROM journal, json_each(journal.labels) WHERE name = 'events/event-2'")
+                         .toInt(),
+                 1);
     }
 
     void writingAStoredNameChangesNothing()
@@ -241,7 +247,7 @@ private slots:
             configured = true;
         }
         QVERIFY(service::SettingsStore::commandLineParser().parse(
-            {QStringLiteral("client"), QStringLiteral("--limitJournalDays=%1").arg(option)}));
+                {QStringLiteral("client"), QStringLiteral("--limitJournalDays=%1").arg(option)}));
         f->store->initialize();
         QCOMPARE(f->store->limitJournalDays(), days);
 
@@ -281,7 +287,7 @@ private slots:
         QTest::newRow("no journal kind") << Discards{{EventService::DiscardChat, 500}} << all;
         QTest::newRow("journal 0") << Discards{{EventService::DiscardJournal, 0}} << all;
         QTest::newRow("beyond the signed range")
-            << Discards{{EventService::DiscardJournal, ~uint64_t(0)}} << QStringList();
+                << Discards{{EventService::DiscardJournal, ~uint64_t(0)}} << QStringList();
     }
 
     void discardPurgesUpToItsNumber()

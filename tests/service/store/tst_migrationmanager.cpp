@@ -17,7 +17,8 @@ using vx::migration::MigrationManager;
 using namespace storetest;
 
 namespace {
-const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340, 360, 370, 380, 900, 910, 920, 930, 950, 960};
+const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320,
+                             330, 340, 360, 370, 380, 900, 910, 920, 930, 950, 960};
 
 QJsonObject jsonObject(const QVariant &value)
 {
@@ -182,8 +183,9 @@ void TestMigrationManager::schema200MigratesStepByStep()
     // 230: folder ids become folder objects, the ids stay.
     QCOMPARE(scalar(m_db, "SELECT result FROM version WHERE key=230").toInt(), 0);
     const QJsonArray folders =
-        QJsonDocument::fromJson(scalar(m_db, "SELECT value FROM settings WHERE key='outlook~folders'").toByteArray())
-            .array();
+            QJsonDocument::fromJson(
+                    scalar(m_db, "SELECT value FROM settings WHERE key='outlook~folders'").toByteArray())
+                    .array();
     QCOMPARE(folders.size(), 2);
     QCOMPARE(folders.at(0).toObject().value("displayName").toString(), "Migrated Outlook Folder 1");
     QCOMPARE(folders.at(0).toObject().value("entryId").toString(), "A");
@@ -225,16 +227,14 @@ void TestMigrationManager::schema330ConvertsLabelsAndTranscriptions()
 
     const QJsonObject vm1 = jsonObject(scalar(m_db, "SELECT annotations FROM journal WHERE name='journal/vm-1'"));
     QCOMPARE(vm1.value("notes").toArray(), QJsonArray({QJsonObject{{"text", "n"}}}));
-    QCOMPARE(vm1.value("transcriptionRecords").toArray(),
-             QJsonArray({QJsonObject{{"record", "records/r-1"},
-                                     {"transcriptionResult", 0},
-                                     {"transcription", "T"},
-                                     {"segmentIndex", 0},
-                                     {"timeStamp", 100500},
-                                     {"type", 1}}}));
+    QCOMPARE(vm1.value("transcriptionRecords").toArray(), QJsonArray({QJsonObject{{"record", "records/r-1"},
+                                                                                  {"transcriptionResult", 0},
+                                                                                  {"transcription", "T"},
+                                                                                  {"segmentIndex", 0},
+                                                                                  {"timeStamp", 100500},
+                                                                                  {"type", 1}}}));
     // Nothing to move: the annotations stay as they were.
-    QCOMPARE(scalar(m_db, "SELECT annotations FROM journal WHERE name='journal/plain-1'").toString(),
-             "{\"notes\":[]}");
+    QCOMPARE(scalar(m_db, "SELECT annotations FROM journal WHERE name='journal/plain-1'").toString(), "{\"notes\":[]}");
     // A failed transcription is moved too; annotations that were no object
     // are replaced.
     const QJsonObject vm2 = jsonObject(scalar(m_db, "SELECT annotations FROM journal WHERE name='journal/vm-2'"));
@@ -286,8 +286,8 @@ void TestMigrationManager::databaseWithoutVersionTableKeepsSettings()
     // The legacy program and URL actions are folded into one object.
     QCOMPARE(scalar(m_db, "SELECT count(*) FROM settings WHERE key LIKE 'actions%'").toInt(), 0);
     const QJsonObject actions =
-        QJsonDocument::fromJson(scalar(m_db, "SELECT value FROM settings WHERE key='client~actions'").toByteArray())
-            .object();
+            QJsonDocument::fromJson(scalar(m_db, "SELECT value FROM settings WHERE key='client~actions'").toByteArray())
+                    .object();
     QCOMPARE(actions.size(), 2);
     QJsonObject program, url;
     for (const auto &key : actions.keys()) {

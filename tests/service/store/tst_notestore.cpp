@@ -50,8 +50,8 @@ class TstNoteStore : public QObject
     QJsonObject journalObject(const QString &name) const
     {
         return QJsonDocument::fromJson(
-                   column(QStringLiteral("SELECT annotations FROM journal WHERE name = '%1'").arg(name)).toUtf8())
-            .object();
+                       column(QStringLiteral("SELECT annotations FROM journal WHERE name = '%1'").arg(name)).toUtf8())
+                .object();
     }
 
     void write(const QString &name, const QString &record, const QString &annotations = {}, bool annotatable = true,
@@ -91,12 +91,14 @@ private slots:
         QVERIFY(notes->appendNotes("events/event-1", {}, whatsapp));
         QVERIFY(whatsapp); // an empty list touches nothing
         QVERIFY(notes->appendNotes("events/event-1",
-                                   {note("e1", JournalAnnotation::Clock), note("e2", JournalAnnotation::None)}, whatsapp));
+                                   {note("e1", JournalAnnotation::Clock), note("e2", JournalAnnotation::None)},
+                                   whatsapp));
         QVERIFY(!whatsapp);
         const QString stored = column("SELECT annotations FROM journal WHERE name = 'events/event-1'");
-        QVERIFY(stored.startsWith(QStringLiteral("{\n    \"notes\": [\n        {\n            \"author\": \"users/user-1\",\n"
-                                                 "            \"eventId\": \"e1\",\n            \"message\": \"text\",\n"
-                                                 "            \"symbol\": 3,\n            \"timestamp\": 4102444800123\n")));
+        QVERIFY(stored.startsWith(
+                QStringLiteral("{\n    \"notes\": [\n        {\n            \"author\": \"users/user-1\",\n"
+                               "            \"eventId\": \"e1\",\n            \"message\": \"text\",\n"
+                               "            \"symbol\": 3,\n            \"timestamp\": 4102444800123\n")));
         // The last new element has no symbol: "last_symbol" stays absent.
         QVERIFY(!journalObject("events/event-1").contains("last_symbol"));
         QVERIFY(notes->appendNotes("events/event-1", {note("e3", JournalAnnotation::CheckMark)}, whatsapp));
@@ -114,9 +116,11 @@ private slots:
         bool whatsapp = false;
         QVERIFY(notes->appendNotes("vxrs/a/1", {note("n", JournalAnnotation::Note)}, whatsapp));
         QCOMPARE(journalObject("events/event-1").value("notes").toArray().size(), 2);
-        QCOMPARE(journalObject("events/event-1").value("notes").toArray().at(0).toObject().value("eventId").toString(), "x");
+        QCOMPARE(journalObject("events/event-1").value("notes").toArray().at(0).toObject().value("eventId").toString(),
+                 "x");
         QCOMPARE(journalObject("events/event-1").value("transcriptionRecords").toArray().size(), 1);
-        QCOMPARE(journalObject("events/event-2").value("notes").toArray().at(0).toObject().value("eventId").toString(), "y");
+        QCOMPARE(journalObject("events/event-2").value("notes").toArray().at(0).toObject().value("eventId").toString(),
+                 "y");
         QCOMPARE(column("SELECT annotations FROM journal WHERE name = 'events/event-3'"), QStringLiteral("not json"));
 
         write("events/event-4", "vxrs/b/1", QString(), false);
@@ -129,7 +133,8 @@ private slots:
         QVERIFY(notes->appendAnnotations("events/event-6", {note("w", JournalAnnotation::Note)}, whatsapp));
         QVERIFY(whatsapp);
         const QJsonObject content =
-            QJsonDocument::fromJson(column("SELECT content FROM whatsapp WHERE name = 'events/event-6'").toUtf8()).object();
+                QJsonDocument::fromJson(column("SELECT content FROM whatsapp WHERE name = 'events/event-6'").toUtf8())
+                        .object();
         QCOMPARE(content.value("msg").toString(), QStringLiteral("hi"));
         QCOMPARE(content.value("annotations").toArray().size(), 1);
         QCOMPARE(content.value("last_symbol").toInt(), 1);
@@ -151,8 +156,10 @@ private slots:
         QVERIFY(!notes->markHandledUpTo("users/user-1", QString(), time));
         QVERIFY(notes->markHandledUpTo("users/user-1", "events/event-10", time));
 
-        QCOMPARE(f->names("SELECT handled FROM journal WHERE name IN ('events/event-9','events/event-10') ORDER BY name"),
-                 QStringList({"4102444800", "4102444800"}));
+        QCOMPARE(
+                f->names(
+                        "SELECT handled FROM journal WHERE name IN ('events/event-9','events/event-10') ORDER BY name"),
+                QStringList({"4102444800", "4102444800"}));
         QCOMPARE(column("SELECT handled FROM journal WHERE name = 'events/event-11'"), QStringLiteral("0"));
         QCOMPARE(column("SELECT handled FROM journal WHERE name = 'events/event-8'"), QStringLiteral("0"));
         QCOMPARE(column("SELECT handled FROM journal WHERE name = 'events/event-7'"), QStringLiteral("5"));
@@ -218,7 +225,8 @@ private slots:
         bool whatsapp = false;
         QVERIFY(notes->appendNotes("events/event-1", {note("n1", JournalAnnotation::Clock)}, whatsapp));
         QVERIFY(notes->appendNotes("events/event-2", {note("n2", JournalAnnotation::Note, "second")}, whatsapp));
-        QCOMPARE(column("SELECT typeof(annotations) FROM journal WHERE name = 'events/event-1'"), QStringLiteral("blob"));
+        QCOMPARE(column("SELECT typeof(annotations) FROM journal WHERE name = 'events/event-1'"),
+                 QStringLiteral("blob"));
         QVERIFY(notes->markHandledUpTo("users/user-1", "events/event-3", QDateTime::fromSecsSinceEpoch(1700000000)));
 
         const auto eventIds = [](const QJsonArray &array) {
@@ -233,7 +241,8 @@ private slots:
         QCOMPARE(eventIds(first.value("annotations").toArray()), QStringList{"events/event-3"});
         const QJsonObject second = journalObject("events/event-2");
         QCOMPARE(eventIds(second.value("notes").toArray()), QStringList{"n2"});
-        QCOMPARE(second.value("notes").toArray().at(0).toObject().value("message").toString(), QStringLiteral("second"));
+        QCOMPARE(second.value("notes").toArray().at(0).toObject().value("message").toString(),
+                 QStringLiteral("second"));
         const QJsonObject third = journalObject("events/event-3");
         QCOMPARE(eventIds(third.value("notes").toArray()), QStringList{"t"});
         QCOMPARE(eventIds(third.value("annotations").toArray()), QStringList({"old", "events/event-3"}));

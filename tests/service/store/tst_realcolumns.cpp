@@ -18,7 +18,7 @@ namespace {
 const QString AccountName = QStringLiteral("users/user-1");
 const QString UserName = QStringLiteral("users/user-7");
 const QString GroupName = QStringLiteral("groups/group-2");
-}
+} // namespace
 
 // Rows of a real client.db whose numbers were written as real numbers (an
 // older client, an import or a hand-made fix wrote times as doubles). SQLite
@@ -95,16 +95,25 @@ void TestRealColumns::rosterRowsReadRealNumbers_data()
     QTest::addColumn<QVariant>("expected");
 
     // A text column: the real number is kept as "1700000000000.0".
-    QTest::newRow("muted until, 1.7e12 in a text column")
-        << GroupName << "muted" << "1.7e12" << "mutedUntil" << QVariant(qint64(1700000000000));
-    QTest::newRow("published icon, 1.0 in a text column")
-        << UserName << "publish_icon" << "1.0" << "publishIcon" << QVariant(true);
+    QTest::newRow("muted until, 1.7e12 in a text column") << GroupName << "muted"
+                                                          << "1.7e12"
+                                                          << "mutedUntil" << QVariant(qint64(1700000000000));
+    QTest::newRow("published icon, 1.0 in a text column") << UserName << "publish_icon"
+                                                          << "1.0"
+                                                          << "publishIcon" << QVariant(true);
     // An integer column: a fraction or a number beyond 64 bits stays real.
-    QTest::newRow("event time with a fraction")
-        << UserName << "event_time" << "1700000000000.75" << "eventTime" << QVariant(qint64(1700000000000));
-    QTest::newRow("event time 1e20") << UserName << "event_time" << "1e20" << "eventTime" << QVariant(qint64(0));
-    QTest::newRow("favourite 1e20") << UserName << "favorite" << "1e20" << "favorite" << QVariant(false);
-    QTest::newRow("favourite 2.5") << UserName << "favorite" << "2.5" << "favorite" << QVariant(true);
+    QTest::newRow("event time with a fraction") << UserName << "event_time"
+                                                << "1700000000000.75"
+                                                << "eventTime" << QVariant(qint64(1700000000000));
+    QTest::newRow("event time 1e20") << UserName << "event_time"
+                                     << "1e20"
+                                     << "eventTime" << QVariant(qint64(0));
+    QTest::newRow("favourite 1e20") << UserName << "favorite"
+                                    << "1e20"
+                                    << "favorite" << QVariant(false);
+    QTest::newRow("favourite 2.5") << UserName << "favorite"
+                                   << "2.5"
+                                   << "favorite" << QVariant(true);
 }
 
 void TestRealColumns::rosterRowsReadRealNumbers()
@@ -117,7 +126,8 @@ void TestRealColumns::rosterRowsReadRealNumbers()
 
     QVERIFY(m_fixture->exec(QStringLiteral("UPDATE roster SET %1 = %2 WHERE name = '%3'").arg(column, stored, name)));
     const QString kind =
-        m_fixture->scalar(QStringLiteral("SELECT typeof(%1) FROM roster WHERE name = '%2'").arg(column, name)).toString();
+            m_fixture->scalar(QStringLiteral("SELECT typeof(%1) FROM roster WHERE name = '%2'").arg(column, name))
+                    .toString();
     QVERIFY2(kind == QLatin1String("real") || kind == QLatin1String("text"), qPrintable(kind));
     QCOMPARE(rosterValue(name, read), expected);
 }

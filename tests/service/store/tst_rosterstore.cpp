@@ -5,23 +5,23 @@
 #include <QTest>
 
 #include "data/account.h"
+#include "data/chat/conversation.h"
+#include "data/chat/group.h"
+#include "data/chat/groupparticipant.h"
+#include "data/chat/participantlistmodel.h"
 #include "data/contacts/aiagent.h"
 #include "data/contacts/clientstate.h"
-#include "data/chat/conversation.h"
+#include "data/contacts/guest.h"
+#include "data/contacts/role.h"
 #include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
 #include "data/linekeys/extensionswitchlogentry.h"
-#include "data/chat/group.h"
-#include "data/resource.h"
-#include "data/chat/groupparticipant.h"
-#include "data/contacts/guest.h"
-#include "data/chat/participantlistmodel.h"
 #include "data/phonebookentry.h"
 #include "data/phonestate.h"
-#include "data/teams/teamentry.h"
-#include "data/contacts/role.h"
+#include "data/resource.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
+#include "data/teams/teamentry.h"
 #include "storefixture.h"
 
 using service::store::RoleStore;
@@ -276,8 +276,9 @@ void TestRosterStore::updatesKeepOrRewriteTheKind()
 {
     // A guest written over a row of another kind keeps that kind; a user
     // turns any row into a user row; a group update always shows the group.
-    QVERIFY(m_fixture->exec("INSERT INTO roster (name, username, type, hidden) VALUES "
-                            "('users/user-30', 'x', 5, 0), ('guests/guest-31', 'y', 0, 0), ('groups/group-32', 'z', 1, 1)"));
+    QVERIFY(m_fixture->exec(
+            "INSERT INTO roster (name, username, type, hidden) VALUES "
+            "('users/user-30', 'x', 5, 0), ('guests/guest-31', 'y', 0, 0), ('groups/group-32', 'z', 1, 1)"));
     QVERIFY(m_roster->writeRosterItem(data::RosterUser::create(QStringLiteral("users/user-30"))));
     QVERIFY(m_roster->writeRosterItem(data::Guest::createShared(QStringLiteral("guests/guest-31"))));
     auto group = data::Group::createShared(QStringLiteral("groups/group-32"));
@@ -303,7 +304,7 @@ void TestRosterStore::participantRowsFollowTheGroup()
 
     auto member = [&](const data::ContactPtr &contact, const QString &pin) {
         auto participant = data::GroupParticipantPtr::create(
-            contact, data::resource::participantPath(groupName, contact->name()), groupName);
+                contact, data::resource::participantPath(groupName, contact->name()), groupName);
         participant->setPin(pin);
         return participant;
     };
@@ -311,9 +312,10 @@ void TestRosterStore::participantRowsFollowTheGroup()
     QVERIFY(m_roster->insertGroup(group, {member(alice, QStringLiteral("1")), member(self, QStringLiteral("2"))}));
     QCOMPARE(m_fixture->scalar("SELECT count(*) FROM groupparticipant").toInt(), 2);
     // Each new member row brings the member's marker row in the group.
-    QCOMPARE(m_fixture->scalar("SELECT count(*) FROM chatmarker WHERE receiver_id=(SELECT id FROM roster WHERE "
-                               "name='groups/group-12')")
-                 .toInt(),
+    QCOMPARE(m_fixture
+                     ->scalar("SELECT count(*) FROM chatmarker WHERE receiver_id=(SELECT id FROM roster WHERE "
+                              "name='groups/group-12')")
+                     .toInt(),
              2);
     const QString aliceName = data::resource::participantPath(groupName, alice->name());
     QCOMPARE(m_roster->groupParticipantName(groupName, alice->name()), aliceName);
@@ -330,7 +332,8 @@ void TestRosterStore::participantRowsFollowTheGroup()
              QVariant(QStringLiteral("1")));
 
     // Full set: missing members go, stored members keep their PIN.
-    QVERIFY(m_roster->writeGroupParticipants(groupName, {member(alice, QStringLiteral("9")), member(bob, QStringLiteral("3"))}, true));
+    QVERIFY(m_roster->writeGroupParticipants(
+            groupName, {member(alice, QStringLiteral("9")), member(bob, QStringLiteral("3"))}, true));
     const auto loaded = m_roster->loadGroupParticipants(groupName);
     QCOMPARE(loaded.size(), 2);
     QMap<QString, QString> pins;
@@ -346,8 +349,8 @@ void TestRosterStore::participantRowsFollowTheGroup()
     // A member without contact fails the unit: nothing of it is stored.
     auto carol = data::RosterUser::create(QStringLiteral("users/user-22"));
     QVERIFY(m_roster->writeRosterItem(carol));
-    auto orphan = data::GroupParticipantPtr::create(data::ContactPtr(), QStringLiteral("groups/group-12/participants/x-1"),
-                                                    groupName);
+    auto orphan = data::GroupParticipantPtr::create(data::ContactPtr(),
+                                                    QStringLiteral("groups/group-12/participants/x-1"), groupName);
     QVERIFY(!m_roster->runInTransaction([&] {
         return m_roster->writeGroupParticipants(groupName, {member(carol, QStringLiteral("5")), orphan}, false);
     }));
@@ -409,7 +412,8 @@ void TestRosterStore::rewrittenUserHasItsMarkers_data()
     QTest::newRow("rows and markers cleared") << user << "clear" << 2;
     QTest::newRow("first write rolled back") << user << "rollback" << 2;
     QTest::newRow("written on another connection") << user << "elsewhere" << 0;
-    QTest::newRow("name with quote and backslash") << "users/user-\"2\\" << "elsewhere" << 0;
+    QTest::newRow("name with quote and backslash") << "users/user-\"2\\"
+                                                   << "elsewhere" << 0;
 }
 
 void TestRosterStore::rewrittenUserHasItsMarkers()
@@ -421,13 +425,16 @@ void TestRosterStore::rewrittenUserHasItsMarkers()
     entry->setName(user);
     if (between == QLatin1String("rollback")) {
         // The row is there; the unit of its first write fails.
-        QVERIFY(m_fixture->exec(QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'b', 0)").arg(user)));
+        QVERIFY(m_fixture->exec(
+                QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'b', 0)").arg(user)));
         QVERIFY(!m_roster->runInTransaction([&] { return m_roster->writeRosterItemList({entry}) && false; }));
     } else if (between == QLatin1String("elsewhere")) {
-        QVERIFY(m_fixture->exec(QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'b', 0)").arg(user)));
-        QVERIFY(m_fixture->exec(QStringLiteral(
-                "INSERT INTO chatmarker (receiver_id, sender_id) SELECT r.id, s.id FROM roster r, roster s WHERE "
-                "(r.name = '%1' AND s.name = '%2') OR (r.name = '%2' AND s.name = '%1')").arg(user, AccountName)));
+        QVERIFY(m_fixture->exec(
+                QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'b', 0)").arg(user)));
+        QVERIFY(m_fixture->exec(QStringLiteral("INSERT INTO chatmarker (receiver_id, sender_id) SELECT r.id, s.id FROM "
+                                               "roster r, roster s WHERE "
+                                               "(r.name = '%1' AND s.name = '%2') OR (r.name = '%2' AND s.name = '%1')")
+                                        .arg(user, AccountName)));
     } else {
         QVERIFY(m_roster->writeRosterItemList({entry}));
     }
@@ -448,8 +455,8 @@ void TestRosterStore::rewrittenUserHasItsMarkers()
 
     const QString account = m_fixture->account()->name();
     const QString markers = QStringLiteral(
-        "SELECT count(*) FROM chatmarker m JOIN roster r ON r.id=m.receiver_id JOIN roster s ON s.id=m.sender_id"
-        " WHERE (r.name='%1' AND s.name='%2') OR (r.name='%2' AND s.name='%1')");
+            "SELECT count(*) FROM chatmarker m JOIN roster r ON r.id=m.receiver_id JOIN roster s ON s.id=m.sender_id"
+            " WHERE (r.name='%1' AND s.name='%2') OR (r.name='%2' AND s.name='%1')");
     QCOMPARE(m_fixture->scalar(markers.arg(account, user)).toInt(), 2);
 }
 
@@ -468,8 +475,9 @@ void TestRosterStore::completeRosterHidesMissingEntries()
     auto b = data::RosterUser::create(QStringLiteral("users/user-5"));
     QVERIFY(m_roster->writeRoster({a, b}, {}));
     m_fixture->account()->roster()->initialize(m_roster->loadRosterItems());
-    QVERIFY(m_fixture->exec("INSERT INTO groupparticipant (name, participant_id, group_id) VALUES "
-                            "('groups/group-1/participants/user-5', (SELECT id FROM roster WHERE name='users/user-5'), 99)"));
+    QVERIFY(m_fixture->exec(
+            "INSERT INTO groupparticipant (name, participant_id, group_id) VALUES "
+            "('groups/group-1/participants/user-5', (SELECT id FROM roster WHERE name='users/user-5'), 99)"));
     const qint64 id = m_fixture->scalar("SELECT id FROM roster WHERE name='users/user-5'").toLongLong();
 
     // Unchanged entries are not written again.
@@ -562,9 +570,10 @@ void TestRosterStore::unchangedRolesAreNotWrittenAgain()
         return role;
     };
     auto members = [this] {
-        return m_fixture->scalar("SELECT group_concat(name) FROM (SELECT roster.name FROM rosterrole JOIN roster ON "
-                                 "roster.id = rosterrole.roster_id ORDER BY roster.name)")
-            .toString();
+        return m_fixture
+                ->scalar("SELECT group_concat(name) FROM (SELECT roster.name FROM rosterrole JOIN roster ON "
+                         "roster.id = rosterrole.roster_id ORDER BY roster.name)")
+                .toString();
     };
     auto changes = [this] { return m_fixture->scalar("SELECT total_changes()").toLongLong(); };
     const QStringList both{QStringLiteral("users/user-3"), QStringLiteral("users/user-2")};
@@ -622,14 +631,16 @@ void TestRosterStore::switchLogListsNewestFirstAfterCommit()
         order.append(rows.value(QStringLiteral("name")).toString());
     QCOMPARE(order, (QStringList{"events/event-2", "events/event-3", "events/event-1"}));
     // Who switched: the empty text when nobody is known.
-    QCOMPARE(m_fixture->scalar("SELECT source FROM extensionswitch WHERE name='events/event-1'"), QVariant(QString("")));
-    QCOMPARE(m_fixture->scalar("SELECT source FROM extensionswitch WHERE name='events/event-2'").toString(), AccountName);
+    QCOMPARE(m_fixture->scalar("SELECT source FROM extensionswitch WHERE name='events/event-1'"),
+             QVariant(QString("")));
+    QCOMPARE(m_fixture->scalar("SELECT source FROM extensionswitch WHERE name='events/event-2'").toString(),
+             AccountName);
 
     // A row read back through the entry.
     rows = store->logEntriesForTarget(target);
     QVERIFY(rows.next());
     std::unique_ptr<data::ExtensionSwitchLogEntry> read(
-        data::ExtensionSwitchLogEntry::fromRecord(rows.record(), m_fixture->account()));
+            data::ExtensionSwitchLogEntry::fromRecord(rows.record(), m_fixture->account()));
     QCOMPARE(read->name(), QStringLiteral("events/event-2"));
     QVERIFY(read->state());
     QCOMPARE(read->timestamp(), QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC));

@@ -52,7 +52,9 @@ private:
 
 void TestWalCheckpointer::init()
 {
-    m_path = m_dir.filePath(QStringLiteral("%1-%2.db").arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag())));
+    m_path = m_dir.filePath(
+            QStringLiteral("%1-%2.db")
+                    .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag())));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
     db.setDatabaseName(m_path);
     QVERIFY(db.open());

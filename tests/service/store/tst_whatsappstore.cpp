@@ -35,8 +35,11 @@ struct Row
 
 QJsonObject note(const QString &eventId, qint64 timestamp, int symbol, const QString &message)
 {
-    return QJsonObject{{"author", "users/user-1"}, {"message", message}, {"symbol", symbol},
-                       {"timestamp", double(timestamp)}, {"eventId", eventId}};
+    return QJsonObject{{"author", "users/user-1"},
+                       {"message", message},
+                       {"symbol", symbol},
+                       {"timestamp", double(timestamp)},
+                       {"eventId", eventId}};
 }
 
 } // namespace
@@ -92,9 +95,21 @@ private slots:
 
     void handledMarksAndSingleEntries()
     {
-        add({"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, "Old name",
+        add({"events/event-1",
+             100,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             -1,
+             "Old name",
              {{"msg", "hi"}}});
-        add({"events/event-2", 200, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, "New name",
+        add({"events/event-2",
+             200,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             -1,
+             "New name",
              {{"msg", "again"}}});
         QVERIFY(!store->setHandled(QString(), 5));
         QVERIFY(store->setHandled(QStringLiteral("events/event-404"), 5));
@@ -106,7 +121,8 @@ private slots:
         QCOMPARE(entry->displayName(), QStringLiteral("New name"));
         QCOMPARE(entry->number(), QStringLiteral("+49301"));
         QVERIFY(!entry->outbound());
-        QCOMPARE(QJsonDocument::fromJson(entry->body().toUtf8()).object().value("msg").toString(), QStringLiteral("hi"));
+        QCOMPARE(QJsonDocument::fromJson(entry->body().toUtf8()).object().value("msg").toString(),
+                 QStringLiteral("hi"));
         QVERIFY(!store->entryByName(QStringLiteral("events/event-404")));
     }
 
@@ -115,17 +131,41 @@ private slots:
     // symbol, errors, oldest first; content held as bytes reads the same.
     void conversationLines()
     {
-        Row first{"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, "Anna",
+        Row first{"events/event-1",
+                  100,
+                  "+49301",
+                  "queues/queue-5/whatsapp",
+                  "queues/queue-5",
+                  -1,
+                  "Anna",
                   {{"msg", "hello"},
                    {"notes", QJsonArray{note("events/event-10", 150123, 0, "plain note")}},
                    {"annotations", QJsonArray{note("events/event-11", 160000, 0, "read mark"),
                                               note("events/event-12", 170000, 3, "symbol change")}}}};
         add(first, true);
-        add({"events/event-2", 300, "+49301", "users/user-1", "queues/queue-5/whatsapp", -1, {},
+        add({"events/event-2",
+             300,
+             "+49301",
+             "users/user-1",
+             "queues/queue-5/whatsapp",
+             -1,
+             {},
              {{"msg", "failed"}, {"isErrorMsg", true}}});
-        add({"events/event-3", 200, "+49301", "queues/queue-50/whatsapp", "queues/queue-50", -1, {},
+        add({"events/event-3",
+             200,
+             "+49301",
+             "queues/queue-50/whatsapp",
+             "queues/queue-50",
+             -1,
+             {},
              {{"msg", "other team"}}});
-        add({"events/event-4", 250, "+49999", "queues/queue-5/whatsapp", "queues/queue-5", -1, {},
+        add({"events/event-4",
+             250,
+             "+49999",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             -1,
+             {},
              {{"msg", "other number"}}});
 
         const auto lines = records(store->entriesForNumber("+49301", "queues/queue-5"));
@@ -153,13 +193,24 @@ private slots:
     void unhandledNamesFollowTheJournalFilter()
     {
         add({"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, {}, {{"msg", "a"}}});
-        add({"events/event-2", 200, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", 0, {},
+        add({"events/event-2",
+             200,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             0,
+             {},
              {{"msg", "b"}, {"last_symbol", 3}}});
-        add({"events/event-3", 300, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", 1700000000, {},
+        add({"events/event-3",
+             300,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             1700000000,
+             {},
              {{"msg", "c"}}});
         add({"events/event-4", 400, "+49301", "queues/queue-50/whatsapp", "queues/queue-50", -1, {}, {{"msg", "d"}}});
-        QCOMPARE(store->unhandledNames({}, {}),
-                 QStringList({"events/event-1", "events/event-2", "events/event-4"}));
+        QCOMPARE(store->unhandledNames({}, {}), QStringList({"events/event-1", "events/event-2", "events/event-4"}));
         QCOMPARE(store->unhandledNames("+49301", "queues/queue-5"), QStringList({"events/event-1", "events/event-2"}));
         // A symbol predicate reads the row's last symbol.
         f->controller->setSelectedPredicate(QStringLiteral("type:clock"));
@@ -171,11 +222,16 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("team");
         QTest::addColumn<QStringList>("contents");
-        QTest::newRow("all") << "" << "" << QStringList({"a note", "team 6", "x"});
-        QTest::newRow("team") << "" << "queues/queue-6" << QStringList({"team 6"});
-        QTest::newRow("name parts") << "Schmidt-Anna" << "" << QStringList({"a note", "team 6"});
-        QTest::newRow("number") << "49 (301)" << "" << QStringList({"a note", "team 6"});
-        QTest::newRow("letters") << "Berta" << "" << QStringList({"x"});
+        QTest::newRow("all") << ""
+                             << "" << QStringList({"a note", "team 6", "x"});
+        QTest::newRow("team") << ""
+                              << "queues/queue-6" << QStringList({"team 6"});
+        QTest::newRow("name parts") << "Schmidt-Anna"
+                                    << "" << QStringList({"a note", "team 6"});
+        QTest::newRow("number") << "49 (301)"
+                                << "" << QStringList({"a note", "team 6"});
+        QTest::newRow("letters") << "Berta"
+                                 << "" << QStringList({"x"});
     }
 
     // The newest item of a conversation stands for it: a note newer than
@@ -186,11 +242,29 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, team);
         QFETCH(QStringList, contents);
-        add({"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, "Anna Schmidt",
+        add({"events/event-1",
+             100,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             -1,
+             "Anna Schmidt",
              {{"msg", "first"}}});
-        add({"events/event-2", 200, "+49301", "queues/queue-5/whatsapp", "queues/queue-5/whatsapp", -1, {},
+        add({"events/event-2",
+             200,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5/whatsapp",
+             -1,
+             {},
              {{"msg", "second"}, {"notes", QJsonArray{note("events/event-9", 500000, 1, "a note")}}}});
-        add({"events/event-3", 300, "+49301", "queues/queue-6/whatsapp", "queues/queue-6", -1, {},
+        add({"events/event-3",
+             300,
+             "+49301",
+             "queues/queue-6/whatsapp",
+             "queues/queue-6",
+             -1,
+             {},
              {{"msg", "team 6"}}});
         add({"events/event-4", 50, "+4977", "queues/queue-5/whatsapp", "queues/queue-5", -1, "Berta", {{"msg", "x"}}});
 
@@ -233,11 +307,29 @@ private slots:
         QFETCH(QString, predicate);
         QFETCH(QStringList, contents);
         QFETCH(qint64, time);
-        add({"events/event-1", 100, "+49302", "queues/queue-5/whatsapp", "queues/queue-5", 900, {},
+        add({"events/event-1",
+             100,
+             "+49302",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             900,
+             {},
              {{"msg", "first"}, {"last_symbol", 1}}});
-        add({"events/event-2", 200, "+49302", "queues/queue-5/whatsapp", "queues/queue-5", -1, {},
+        add({"events/event-2",
+             200,
+             "+49302",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             -1,
+             {},
              {{"msg", ""}, {"notes", QJsonArray{note("events/event-20", 250000, 3, "later")}}}});
-        add({"events/event-3", 300, "+49302", "users/user-1", "queues/queue-5/whatsapp", 900, {},
+        add({"events/event-3",
+             300,
+             "+49302",
+             "users/user-1",
+             "queues/queue-5/whatsapp",
+             900,
+             {},
              {{"file", QJsonObject{{"name", "order.pdf"}}}}});
         add({"events/event-4", 400, "+49302", "queues/queue-5/whatsapp", "queues/queue-5", 900, {}, {{"msg", ""}}});
         QVERIFY(f->exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, number, handled, "
@@ -351,9 +443,22 @@ private slots:
     void lastMessageTime()
     {
         add({"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, {}, {{"msg", "a"}}});
-        add({"events/event-2", 4102444800, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, {},
+        add({"events/event-2",
+             4102444800,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             -1,
+             {},
              {{"msg", "b"}}});
-        add({"events/event-3", 4102444900, "+49301", "users/user-1", "queues/queue-5/whatsapp", -1, {}, {{"msg", "c"}}});
+        add({"events/event-3",
+             4102444900,
+             "+49301",
+             "users/user-1",
+             "queues/queue-5/whatsapp",
+             -1,
+             {},
+             {{"msg", "c"}}});
         QCOMPARE(store->lastMessageTime("+49301", "queues/queue-5"), 4102444800);
         QTest::ignoreMessage(QtWarningMsg, "Load last whatsapp timestamp failed");
         QCOMPARE(store->lastMessageTime("+49301", "queues/queue-50"), -1);

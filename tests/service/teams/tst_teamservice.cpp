@@ -4,37 +4,37 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "../connection/clientfixture.h"
 #include "../../support/callcommands.h"
 #include "../../support/capturedlog.h"
+#include "../../support/headless.h"
 #include "../../support/officedevices.h"
+#include "../connection/clientfixture.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/queue/queuememberstate.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/devicelist.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
-#include "data/teams/teammembers.h"
-#include "data/teams/teamwaitingcalls.h"
-#include "data/teams/teamwaitingcallsproxymodel.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 #include "data/teams/teamentry.h"
+#include "data/teams/teammembers.h"
 #include "data/teams/teampresence.h"
+#include "data/teams/teamwaitingcalls.h"
+#include "data/teams/teamwaitingcallsproxymodel.h"
+#include "data/telephony/devicelist.h"
 #include "message.pb.h"
+#include "service/calls/phonecallservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
-#include "service/calls/phonecallservice.h"
 #include "service/teams/teamservice.h"
 #include "team.pb.h"
 #include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "../../support/headless.h"
 
 using data::TeamPresence;
 using data::call::PhonecallPtr;
@@ -46,7 +46,6 @@ namespace {
 using HeadlessTeamController = vxtest::HeadlessController<ui::TeamController>;
 
 using HeadlessTextConverter = vxtest::HeadlessController<ui::TextConverter>;
-
 
 vx::proto::legacy::QueueMemberState ownRecord(const QString &queue, bool dynamic, bool loggedin, bool paused,
                                               const QString &reason = QString())
@@ -106,7 +105,10 @@ private:
     service::TeamService *service() const { return m_client.get<service::TeamService>().data(); }
     ui::TeamController *controller() const { return m_client.get<ui::TeamController>().data(); }
     QList<ClientMessage> sent(int msgCase) const { return m_client.server.receivedOfCase(msgCase); }
-    data::TeamPtr team(const QString &name) const { return account()->roster()->find(name).objectCast<data::TeamEntry>(); }
+    data::TeamPtr team(const QString &name) const
+    {
+        return account()->roster()->find(name).objectCast<data::TeamEntry>();
+    }
 
     // Frames keep their order: once the server holds this request, every
     // frame sent before it has arrived too.
@@ -177,8 +179,12 @@ private:
         for (const auto &state : states)
             *list->add_queuememberstates() = state;
         if (supervisor)
-            response.mutable_user_info()->mutable_rolelist()->mutable_roles(0)->mutable_roletypelist()->add_roletypes()->set_name(
-                    "xmpp.supervisor");
+            response.mutable_user_info()
+                    ->mutable_rolelist()
+                    ->mutable_roles(0)
+                    ->mutable_roletypelist()
+                    ->add_roletypes()
+                    ->set_name("xmpp.supervisor");
         m_client.server.setSessionResponse(response);
     }
 
@@ -382,34 +388,57 @@ private slots:
         QTest::addColumn<QString>("refusal");
         const int none = 0;
         QTest::newRow("login dynamic") << "login" << true << int(TeamPresence::AgentOffline)
-                                       << int(ClientMessage::kAgentLogin) << "Alice Example" << "" << "";
-        QTest::newRow("login static") << "login" << false << int(TeamPresence::AgentOffline) << none << "" << ""
+                                       << int(ClientMessage::kAgentLogin) << "Alice Example"
+                                       << ""
+                                       << "";
+        QTest::newRow("login static") << "login" << false << int(TeamPresence::AgentOffline) << none << ""
+                                      << ""
                                       << "Can't login agent";
         QTest::newRow("logout dynamic") << "logout" << true << int(TeamPresence::AgentAvailable)
-                                        << int(ClientMessage::kAgentLogout) << "Alice Example" << "" << "";
-        QTest::newRow("logout static") << "logout" << false << int(TeamPresence::AgentAvailable) << none << "" << ""
+                                        << int(ClientMessage::kAgentLogout) << "Alice Example"
+                                        << ""
+                                        << "";
+        QTest::newRow("logout static") << "logout" << false << int(TeamPresence::AgentAvailable) << none << ""
+                                       << ""
                                        << "Can't logout agent";
         QTest::newRow("pause") << "pause:Lunch" << true << int(TeamPresence::AgentAvailable)
-                               << int(ClientMessage::kAgentPause) << "Alice Example" << "Lunch" << "";
+                               << int(ClientMessage::kAgentPause) << "Alice Example"
+                               << "Lunch"
+                               << "";
         QTest::newRow("pause, empty reason") << "pause:" << true << int(TeamPresence::AgentAvailable)
-                                             << int(ClientMessage::kAgentPause) << "Alice Example" << "" << "";
-        QTest::newRow("pause while logged out") << "pause:Lunch" << true << int(TeamPresence::AgentOffline) << none
-                                                << "" << "" << "it's not possible to pause";
+                                             << int(ClientMessage::kAgentPause) << "Alice Example"
+                                             << ""
+                                             << "";
+        QTest::newRow("pause while logged out")
+                << "pause:Lunch" << true << int(TeamPresence::AgentOffline) << none << ""
+                << ""
+                << "it's not possible to pause";
         QTest::newRow("pause static") << "pause:Lunch" << false << int(TeamPresence::AgentAvailable) << none << ""
-                                      << "" << "it's not possible to pause";
+                                      << ""
+                                      << "it's not possible to pause";
         QTest::newRow("resume") << "resume" << true << int(TeamPresence::AgentPaused)
-                                << int(ClientMessage::kAgentUnpause) << "Alice Example" << "" << "";
+                                << int(ClientMessage::kAgentUnpause) << "Alice Example"
+                                << ""
+                                << "";
         QTest::newRow("resume while logged out") << "resume" << true << int(TeamPresence::AgentOffline) << none << ""
-                                                 << "" << "it's not possible to unpause";
+                                                 << ""
+                                                 << "it's not possible to unpause";
         QTest::newRow("login dynamic agent") << "loginUser:users/user-7" << true << int(TeamPresence::AgentAvailable)
-                                             << int(ClientMessage::kAgentLogin) << "bert" << "" << "";
-        QTest::newRow("logout static agent") << "logoutUser:users/user-8" << true << int(TeamPresence::AgentAvailable)
-                                             << none << "" << "" << "Can't logout agent";
-        QTest::newRow("login unknown agent") << "loginUser:users/user-99" << true << int(TeamPresence::AgentAvailable)
-                                             << none << "" << "" << "Can't login agent";
-        QTest::newRow("login agent not in team") << "loginUser:users/user-9" << true
-                                                 << int(TeamPresence::AgentAvailable) << none << "" << ""
-                                                 << "Could not find member";
+                                             << int(ClientMessage::kAgentLogin) << "bert"
+                                             << ""
+                                             << "";
+        QTest::newRow("logout static agent")
+                << "logoutUser:users/user-8" << true << int(TeamPresence::AgentAvailable) << none << ""
+                << ""
+                << "Can't logout agent";
+        QTest::newRow("login unknown agent")
+                << "loginUser:users/user-99" << true << int(TeamPresence::AgentAvailable) << none << ""
+                << ""
+                << "Can't login agent";
+        QTest::newRow("login agent not in team")
+                << "loginUser:users/user-9" << true << int(TeamPresence::AgentAvailable) << none << ""
+                << ""
+                << "Could not find member";
     }
     void agentCommands()
     {
@@ -518,12 +547,14 @@ private slots:
         const data::RosterUserPtr carl = addUser(8, QStringLiteral("Carl"), QStringLiteral("carl"));
         const data::RosterUserPtr dora = addUser(9, QStringLiteral("Dora"), QStringLiteral("dora"));
         data::queue::TeamMembers *members = team(kSupport)->members();
-        m_client.server.setQueue(kSupport, QStringLiteral("Support"),
-                                 {agent(bert->name(), true), agent(carl->name(), false), agent(QStringLiteral("users/user-404"), true)},
-                                 {});
+        m_client.server.setQueue(
+                kSupport, QStringLiteral("Support"),
+                {agent(bert->name(), true), agent(carl->name(), false), agent(QStringLiteral("users/user-404"), true)},
+                {});
         controller()->subscribeToQueueStates(kSupport, true, false);
         QTRY_COMPARE_WITH_TIMEOUT(members->count(), 2, 20000);
-        QCOMPARE(members->getTeamMemberByName(carl->name())->memberPresence()->agentState(), TeamPresence::AgentOffline);
+        QCOMPARE(members->getTeamMemberByName(carl->name())->memberPresence()->agentState(),
+                 TeamPresence::AgentOffline);
 
         QSignalSpy inserted(members, &data::queue::TeamMembers::rowsInserted);
         QSignalSpy removed(members, &data::queue::TeamMembers::rowsRemoved);
@@ -570,16 +601,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(calls->calls().first()->phonecall() == 13, 20000);
         QCOMPARE(calls->waitingCallsCount(), 2);
         auto *proxy = team(kSupport)->waitingCallsProxyModel();
-        QCOMPARE(proxy->index(0, 0).data(data::queue::TeamWaitingCalls::WaitingCallRole)
-                         .value<data::queue::TeamCallWaiting *>()->phonecall(), 12);
+        QCOMPARE(proxy->index(0, 0)
+                         .data(data::queue::TeamWaitingCalls::WaitingCallRole)
+                         .value<data::queue::TeamCallWaiting *>()
+                         ->phonecall(),
+                 12);
         QCOMPARE(calls->calls().last()->waitingTime().minute(), 5);
 
         const int warnings = vxtest::CapturedLog::count(QStringLiteral("not found, can't update waiting call list"));
         ServerMessage unknown;
         unknown.mutable_queuecallentrylistevent()->set_name("queues/queue-404");
         m_client.server.push(unknown);
-        QTRY_COMPARE_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("not found, can't update waiting call list")), warnings + 1,
-                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+                vxtest::CapturedLog::count(QStringLiteral("not found, can't update waiting call list")), warnings + 1,
+                20000);
         controller()->unsubscribeFromQueueStates();
         m_client.server.setQueueCalls(kSupport, {});
     }
@@ -603,7 +638,8 @@ private slots:
         QStringList frames;
         for (const ClientMessage &msg : sentWithoutMarkers(ClientMessage::kSubscribeQueueRequest)) {
             const auto &request = msg.subscribequeuerequest();
-            frames << QStringLiteral("%1 %2 %3").arg(QString::fromStdString(request.name()))
+            frames << QStringLiteral("%1 %2 %3")
+                              .arg(QString::fromStdString(request.name()))
                               .arg(request.subscribe_agents())
                               .arg(request.subscribe_calls());
         }
@@ -627,7 +663,8 @@ private slots:
         const int warnings = vxtest::CapturedLog::count(QStringLiteral("server responded with empty list"));
         m_client.server.setPauseReasons({});
         controller()->fetchPauseReasons();
-        QTRY_COMPARE_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("server responded with empty list")), warnings + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(vxtest::CapturedLog::count(QStringLiteral("server responded with empty list")),
+                                  warnings + 1, 20000);
         QCOMPARE(controller()->pauseReasons(), (QStringList{QStringLiteral("Lunch"), QStringLiteral("Training")}));
     }
 
@@ -640,8 +677,9 @@ private slots:
         controller()->selectTeam(kSales);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(controller()->selectedTeamEntry(), team(kSales).data());
-        QCOMPARE(m_client.get<service::SettingsStore>()->value(QStringLiteral("teamController~selectedTeam")).toString(),
-                 kSales);
+        QCOMPARE(
+                m_client.get<service::SettingsStore>()->value(QStringLiteral("teamController~selectedTeam")).toString(),
+                kSales);
         emit account()->roster()->initialized();
         QCOMPARE(controller()->selectedTeamEntry(), team(kSales).data());
         team(kSales)->setIsHidden(true);
@@ -666,17 +704,32 @@ private slots:
         QTest::addColumn<QString>("activity");
         QTest::addColumn<QString>("statusText");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("paused with reason") << true << "Lunch" << 1 << "" << "" << "Paused: Lunch";
-        QTest::newRow("paused") << true << "" << 1 << "" << "" << "Paused";
-        QTest::newRow("status text") << false << "" << 1 << "" << "Back at 3" << "Back at 3";
-        QTest::newRow("busy without activity") << false << "" << 3 << "" << "Back at 3" << "Back at 3";
+        QTest::newRow("paused with reason") << true << "Lunch" << 1 << ""
+                                            << ""
+                                            << "Paused: Lunch";
+        QTest::newRow("paused") << true << "" << 1 << ""
+                                << ""
+                                << "Paused";
+        QTest::newRow("status text") << false << "" << 1 << ""
+                                     << "Back at 3"
+                                     << "Back at 3";
+        QTest::newRow("busy without activity") << false << "" << 3 << ""
+                                               << "Back at 3"
+                                               << "Back at 3";
         // Busy with a call partner: the partner's number with its place,
         // over the status text.
-        QTest::newRow("busy with a partner") << false << "" << 3 << "00493012345678" << "Back at 3"
+        QTest::newRow("busy with a partner") << false << "" << 3 << "00493012345678"
+                                             << "Back at 3"
                                              << "+49 30 12345678 (Berlin, Germany)";
-        QTest::newRow("busy with an internal partner") << false << "" << 3 << "205" << "Back at 3" << "205";
-        QTest::newRow("paused while busy") << true << "Lunch" << 3 << "205" << "Back at 3" << "Paused: Lunch";
-        QTest::newRow("available with a stale partner") << false << "" << 1 << "205" << "Back at 3" << "Back at 3";
+        QTest::newRow("busy with an internal partner") << false << "" << 3 << "205"
+                                                       << "Back at 3"
+                                                       << "205";
+        QTest::newRow("paused while busy") << true << "Lunch" << 3 << "205"
+                                           << "Back at 3"
+                                           << "Paused: Lunch";
+        QTest::newRow("available with a stale partner") << false << "" << 1 << "205"
+                                                        << "Back at 3"
+                                                        << "Back at 3";
     }
     void agentStatus()
     {
@@ -777,13 +830,17 @@ private slots:
         QTest::addColumn<QString>("callEvent");
         QTest::addColumn<QString>("warning");
         const QString notRinging = QStringLiteral("Active call is not in Ringing state");
-        QTest::newRow("redirection") << int(data::PhoneState::Available) << "0301234" << ""
+        QTest::newRow("redirection") << int(data::PhoneState::Available) << "0301234"
+                                     << ""
                                      << "redirection is active";
-        QTest::newRow("connected call") << int(data::PhoneState::Busy) << "" << "busy" << notRinging;
-        QTest::newRow("held call") << int(data::PhoneState::Hold) << "" << "hold" << notRinging;
-        QTest::newRow("no call") << int(data::PhoneState::Busy) << "" << "" << notRinging;
-        QTest::newRow("the waiting call rings here") << int(data::PhoneState::Ringing) << "" << "ringing-same"
-                                                     << notRinging;
+        QTest::newRow("connected call") << int(data::PhoneState::Busy) << ""
+                                        << "busy" << notRinging;
+        QTest::newRow("held call") << int(data::PhoneState::Hold) << ""
+                                   << "hold" << notRinging;
+        QTest::newRow("no call") << int(data::PhoneState::Busy) << ""
+                                 << "" << notRinging;
+        QTest::newRow("the waiting call rings here") << int(data::PhoneState::Ringing) << ""
+                                                     << "ringing-same" << notRinging;
     }
     void pickupRefused()
     {

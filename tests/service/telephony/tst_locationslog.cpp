@@ -19,9 +19,9 @@
 #include "data/telephony/locationlist.h"
 #include "legacy.pb.h"
 #include "message.pb.h"
+#include "service/log/loggingservice.h"
 #include "service/telephony/followmeservice.h"
 #include "service/telephony/locationsservice.h"
-#include "service/log/loggingservice.h"
 #include "ui/telephony/devicecontroller.h"
 #include "ui/telephony/locationscontroller.h"
 #include "ui/toastcontroller.h"
@@ -125,8 +125,10 @@ private slots:
                             {QStringLiteral("capabilities"), QJsonArray{QStringLiteral("dial")}},
                             {QStringLiteral("peeruser"), QStringLiteral("hotdesk-user")},
                             {QStringLiteral("peerpass"), QString::fromLatin1(DynamicSecret)}};
-        QJsonObject entry{{QStringLiteral("timeoutinternal"), 20}, {QStringLiteral("timeoutexternal"), 20},
-                          {QStringLiteral("timeoutqueue"), 20},    {QStringLiteral("configurable"), true},
+        QJsonObject entry{{QStringLiteral("timeoutinternal"), 20},
+                          {QStringLiteral("timeoutexternal"), 20},
+                          {QStringLiteral("timeoutqueue"), 20},
+                          {QStringLiteral("configurable"), true},
                           {QStringLiteral("phonedevice"), hotdesk}};
         QJsonObject home{{QStringLiteral("id"), 50},
                          {QStringLiteral("name"), QStringLiteral("Home office")},

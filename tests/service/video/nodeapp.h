@@ -77,10 +77,7 @@ public:
         }
     }
 
-    void command(const QJsonObject &cmd)
-    {
-        m_process.write(QJsonDocument(cmd).toJson(QJsonDocument::Compact) + '\n');
-    }
+    void command(const QJsonObject &cmd) { m_process.write(QJsonDocument(cmd).toJson(QJsonDocument::Compact) + '\n'); }
 
     void sendBytes(const QByteArray &bytes)
     {
@@ -130,7 +127,8 @@ private:
             const QJsonObject event = QJsonDocument::fromJson(m_process.readLine()).object();
             events.append(event);
             if (event.value(QStringLiteral("event")).toString() == QLatin1String("frame")) {
-                const QByteArray bytes = QByteArray::fromBase64(event.value(QStringLiteral("data")).toString().toLatin1());
+                const QByteArray bytes =
+                        QByteArray::fromBase64(event.value(QStringLiteral("data")).toString().toLatin1());
                 vx::proto::webrtcview::ClientToBowser frame;
                 frame.ParseFromArray(bytes.constData(), int(bytes.size()));
                 frames.append(frame);

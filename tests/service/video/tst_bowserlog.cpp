@@ -8,16 +8,16 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include "../../support/headless.h"
 #include "nodeapp.h"
 #include "proto/metatypes.h"
-#include "service/video/bowserservice.h"
 #include "service/log/loggingservice.h"
 #include "service/platformservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
-#include "../../support/headless.h"
+#include "service/video/bowserservice.h"
 
 using vx::proto::adapter::LogMessage;
 using vx::proto::webrtcview::BowserToClient;
@@ -107,9 +107,9 @@ private slots:
             int stored;
             const char *text;
         } frames[] = {
-            {LogMessage::FATAL, int(QtFatalMsg), "camera crashed"},
-            {LogMessage::WARNING, int(QtWarningMsg), "ice restart"},
-            {LogMessage::DEBUG, int(QtDebugMsg), "frame rate 30"},
+                {LogMessage::FATAL, int(QtFatalMsg), "camera crashed"},
+                {LogMessage::WARNING, int(QtWarningMsg), "ice restart"},
+                {LogMessage::DEBUG, int(QtDebugMsg), "frame rate 30"},
         };
         QStringList expected;
         for (const auto &f : frames) {

@@ -24,11 +24,11 @@
 #include "data/environment.h"
 #include "nodeapp.h"
 #include "proto/metatypes.h"
-#include "service/video/bowserservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/storeservice.h"
 #include "service/toastservice.h"
+#include "service/video/bowserservice.h"
 
 using vx::proto::webrtcview::BowserToClient;
 using vx::proto::webrtcview::ClientToBowser;
@@ -59,10 +59,10 @@ Curl curl(const QString &url, const QStringList &extra = {})
     const QString headerFile = dir.filePath(QStringLiteral("headers"));
     const QString bodyFile = dir.filePath(QStringLiteral("body"));
     QProcess process;
-    process.start(QStringLiteral("curl"), QStringList{QStringLiteral("-s"), QStringLiteral("-D"), headerFile,
-                                                      QStringLiteral("-o"), bodyFile, QStringLiteral("-w"),
-                                                      QStringLiteral("%{http_code}")}
-                                              + extra + QStringList{url});
+    process.start(QStringLiteral("curl"),
+                  QStringList{QStringLiteral("-s"), QStringLiteral("-D"), headerFile, QStringLiteral("-o"), bodyFile,
+                              QStringLiteral("-w"), QStringLiteral("%{http_code}")}
+                          + extra + QStringList{url});
     // The server answers on this thread: wait with the event loop running.
     waitFinished(process);
     Curl result;
@@ -263,14 +263,14 @@ private slots:
         QVERIFY(m_bowser->httpPort() != 0);
         QVERIFY(m_bowser->wsPort() != 0);
         QCOMPARE(m_bowser->url(), QStringLiteral("http://127.0.0.1:%1/index.html?wsport=%2&debug=false")
-                                      .arg(m_bowser->httpPort())
-                                      .arg(m_bowser->wsPort()));
+                                          .arg(m_bowser->httpPort())
+                                          .arg(m_bowser->wsPort()));
         auto issue = [this] {
             return QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:%1/([0-9a-f]{32})/index\\.html"
                                                      "\\?wsport=%2&debug=false&token=([0-9a-f]{32})$")
-                                          .arg(m_bowser->httpPort())
-                                          .arg(m_bowser->wsPort()))
-                .match(m_bowser->issueAppUrl());
+                                              .arg(m_bowser->httpPort())
+                                              .arg(m_bowser->wsPort()))
+                    .match(m_bowser->issueAppUrl());
         };
         const QRegularExpressionMatch first = issue();
         const QRegularExpressionMatch second = issue();
@@ -302,33 +302,41 @@ private slots:
         QTest::addColumn<QByteArray>("contentType"); // empty: no such header
         QTest::addColumn<bool>("noStore");
 
-        QTest::newRow("page") << "/index.html" << "folder" << false << 200 << QByteArray("text/html; charset=utf-8")
-                              << true;
-        QTest::newRow("script") << "/app.js" << "folder" << false << 200 << QByteArray("application/javascript")
-                                << true;
-        QTest::newRow("wasm") << "/lib/mod.wasm" << "folder" << false << 200 << QByteArray("application/wasm") << true;
-        QTest::newRow("stylesheet has no type") << "/style.css" << "folder" << false << 200 << QByteArray() << true;
-        QTest::newRow("translations") << "/translations" << "folder" << false << 200
-                                      << QByteArray("application/json; charset=utf-8") << false;
-        QTest::newRow("missing file") << "/missing.html" << "folder" << false << 400 << QByteArray() << false;
-        QTest::newRow("below translations") << "/translations/de" << "folder" << false << 400 << QByteArray()
-                                            << false;
-        QTest::newRow("dot-dot escape to a resource") << "/../outside.txt" << "folder" << true << 400 << QByteArray()
-                                                      << false;
-        QTest::newRow("encoded dot-dot escape") << "/%2e%2e/outside.txt" << "folder" << true << 400 << QByteArray()
-                                                << false;
-        QTest::newRow("dot-dot inside the tree") << "/lib/../app.js" << "folder" << true << 200
-                                                 << QByteArray("application/javascript") << true;
-        QTest::newRow("page outside the folder") << "/index.html" << "none" << false << 403 << QByteArray() << false;
-        QTest::newRow("page in a wrong folder") << "/index.html" << "wrong" << false << 403 << QByteArray() << false;
+        QTest::newRow("page") << "/index.html"
+                              << "folder" << false << 200 << QByteArray("text/html; charset=utf-8") << true;
+        QTest::newRow("script") << "/app.js"
+                                << "folder" << false << 200 << QByteArray("application/javascript") << true;
+        QTest::newRow("wasm") << "/lib/mod.wasm"
+                              << "folder" << false << 200 << QByteArray("application/wasm") << true;
+        QTest::newRow("stylesheet has no type") << "/style.css"
+                                                << "folder" << false << 200 << QByteArray() << true;
+        QTest::newRow("translations") << "/translations"
+                                      << "folder" << false << 200 << QByteArray("application/json; charset=utf-8")
+                                      << false;
+        QTest::newRow("missing file") << "/missing.html"
+                                      << "folder" << false << 400 << QByteArray() << false;
+        QTest::newRow("below translations") << "/translations/de"
+                                            << "folder" << false << 400 << QByteArray() << false;
+        QTest::newRow("dot-dot escape to a resource") << "/../outside.txt"
+                                                      << "folder" << true << 400 << QByteArray() << false;
+        QTest::newRow("encoded dot-dot escape") << "/%2e%2e/outside.txt"
+                                                << "folder" << true << 400 << QByteArray() << false;
+        QTest::newRow("dot-dot inside the tree")
+                << "/lib/../app.js"
+                << "folder" << true << 200 << QByteArray("application/javascript") << true;
+        QTest::newRow("page outside the folder") << "/index.html"
+                                                 << "none" << false << 403 << QByteArray() << false;
+        QTest::newRow("page in a wrong folder") << "/index.html"
+                                                << "wrong" << false << 403 << QByteArray() << false;
         // A token opens the websocket, never a file.
-        QTest::newRow("page with a token only") << "/index.html" << "token" << false << 403 << QByteArray() << false;
-        QTest::newRow("translations outside the folder") << "/translations" << "none" << false << 403 << QByteArray()
-                                                         << false;
-        QTest::newRow("background outside the folder") << "/assets/custom-1920x1080.jpg" << "none" << false << 403
-                                                       << QByteArray() << false;
-        QTest::newRow("missing file outside the folder") << "/missing.html" << "none" << false << 403 << QByteArray()
-                                                         << false;
+        QTest::newRow("page with a token only") << "/index.html"
+                                                << "token" << false << 403 << QByteArray() << false;
+        QTest::newRow("translations outside the folder") << "/translations"
+                                                         << "none" << false << 403 << QByteArray() << false;
+        QTest::newRow("background outside the folder") << "/assets/custom-1920x1080.jpg"
+                                                       << "none" << false << 403 << QByteArray() << false;
+        QTest::newRow("missing file outside the folder") << "/missing.html"
+                                                         << "none" << false << 403 << QByteArray() << false;
     }
 
     // Files and texts only below the secret folder; the pages may not be
@@ -350,7 +358,8 @@ private slots:
         if (auth == QLatin1String("folder"))
             url = httpBase() + QLatin1Char('/') + secret + path;
         else if (auth == QLatin1String("wrong"))
-            url = httpBase() + QLatin1Char('/') + QString(secret).replace(0, 1, secret.at(0) == u'0' ? u'1' : u'0') + path;
+            url = httpBase() + QLatin1Char('/') + QString(secret).replace(0, 1, secret.at(0) == u'0' ? u'1' : u'0')
+                  + path;
         else if (auth == QLatin1String("token"))
             url = httpBase() + path + QStringLiteral("?token=") + token();
         else
@@ -365,9 +374,9 @@ private slots:
         QCOMPARE(answer.headers.value("cache-control") == "no-store", noStore);
         if (status == 200 && path.endsWith(QLatin1String(".js")))
             QVERIFY(answer.body.contains("app script"));
-        QCOMPARE(answer.headers.value("content-security-policy"),
-                 status == 200 && path.endsWith(QLatin1String(".html")) ? QByteArray("frame-ancestors 'none'")
-                                                                        : QByteArray());
+        QCOMPARE(answer.headers.value("content-security-policy"), status == 200 && path.endsWith(QLatin1String(".html"))
+                                                                          ? QByteArray("frame-ancestors 'none'")
+                                                                          : QByteArray());
         QVERIFY(!answer.headers.contains("set-cookie"));
     }
 
@@ -556,11 +565,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_bowser->hasAppConnection(), 30000);
 
         app.sendBytes(QByteArray("\xff\xff\xff\xff\x0f", 5));
-        QTRY_COMPARE_WITH_TIMEOUT(vxtest::CapturedLog::lines(QStringLiteral("Could not parse protobuf bytes into outlook message!")).size(),
-                                  1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+                vxtest::CapturedLog::lines(QStringLiteral("Could not parse protobuf bytes into outlook message!"))
+                        .size(),
+                1, 30000);
         QVERIFY(vxtest::CapturedLog::lines(QStringLiteral("Could not parse protobuf"))
-                    .first()
-                    .startsWith(QStringLiteral("service.BowserService critical")));
+                        .first()
+                        .startsWith(QStringLiteral("service.BowserService critical")));
 
         BowserToClient fatal;
         fatal.mutable_logmessage()->set_level(vx::proto::adapter::LogMessage::FATAL);
@@ -648,8 +659,8 @@ private slots:
         for (const QString &method : {QStringLiteral("selectCustomBackground"), QStringLiteral("openDoorbellVideo"),
                                       QStringLiteral("switchCamera"), QStringLiteral("emitSignal")})
             QVERIFY2(call(method, {QStringLiteral("/etc/passwd"), QStringLiteral("file:///etc/passwd")})
-                         .value(QStringLiteral("missing"))
-                         .toBool(),
+                             .value(QStringLiteral("missing"))
+                             .toBool(),
                      qPrintable(method));
         QCOMPARE(m_peer.selected, QStringList());
         QCOMPARE(m_media.calls, QStringList{QStringLiteral("sendVideo")});
@@ -694,22 +705,21 @@ private slots:
         QVERIFY(!opened.toString(QUrl::FullyEncoded).contains(QStringLiteral("token")));
         const QString launcher = opened.toLocalFile();
         QCOMPARE(launcher, m_bowser->launcherPath());
-        QCOMPARE(QFileInfo(launcher).absolutePath(),
-                 QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        QCOMPARE(QFileInfo(launcher).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
         QCOMPARE(QFileInfo(launcher).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
         QFile page(launcher);
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QRegularExpressionMatch forward =
-            QRegularExpression(QStringLiteral("<meta http-equiv=\"refresh\" content=\"0;url=([^\"]+)\">"))
-                .match(QString::fromUtf8(page.readAll()));
+                QRegularExpression(QStringLiteral("<meta http-equiv=\"refresh\" content=\"0;url=([^\"]+)\">"))
+                        .match(QString::fromUtf8(page.readAll()));
         QVERIFY(forward.hasMatch());
         const QString target = forward.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         QVERIFY2(QRegularExpression(QStringLiteral("^%1/[0-9a-f]{32}/index\\.html\\?wsport=%2&debug=false"
                                                    "&token=[0-9a-f]{32}$")
-                                        .arg(QRegularExpression::escape(httpBase()))
-                                        .arg(m_bowser->wsPort()))
-                     .match(target)
-                     .hasMatch(),
+                                            .arg(QRegularExpression::escape(httpBase()))
+                                            .arg(m_bowser->wsPort()))
+                         .match(target)
+                         .hasMatch(),
                  qPrintable(target));
         m_issued << tokenOf(target);
         // The launcher's target loads the app.
@@ -786,9 +796,9 @@ private slots:
         QCOMPARE(m_bowser->url(), qEnvironmentVariable("VX_BOWSER_URL"));
         const QString issued = m_bowser->issueAppUrl();
         QVERIFY2(QRegularExpression(QStringLiteral("^%1&token=[0-9a-f]{32}$")
-                                        .arg(QRegularExpression::escape(qEnvironmentVariable("VX_BOWSER_URL"))))
-                     .match(issued)
-                     .hasMatch(),
+                                            .arg(QRegularExpression::escape(qEnvironmentVariable("VX_BOWSER_URL"))))
+                         .match(issued)
+                         .hasMatch(),
                  qPrintable(issued));
         m_issued << tokenOf(issued);
         const QStringList started = vxtest::CapturedLog::lines(QStringLiteral("Started Bowser WS server. External:"));
@@ -828,8 +838,9 @@ private slots:
             QSKIP("scenario portTaken");
         m_bowser->startServers();
         QVERIFY(!m_bowser->bowserWsActive());
-        QCOMPARE(m_toasts, QStringList{QStringLiteral("Failed to start Bowser WS Sever on Port: %1|bowserStartFailed|-1")
-                                           .arg(m_blocker.serverPort())});
+        QCOMPARE(m_toasts,
+                 QStringList{QStringLiteral("Failed to start Bowser WS Sever on Port: %1|bowserStartFailed|-1")
+                                     .arg(m_blocker.serverPort())});
         QCOMPARE(vxtest::CapturedLog::lines(QStringLiteral("Bowser WS server not started, error:")).size(), 1);
         // The HTTP part starts all the same.
         QVERIFY(m_bowser->httpPort() != 0);

@@ -4,11 +4,11 @@
 // at the app are compared, in order, with stored transcripts (transcripts/,
 // one file a sequence; VX_WRITE_TRANSCRIPTS=1 writes them anew for review).
 #include <QDir>
-
-#include <memory>
 #include <QFile>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <memory>
 
 #include "../connection/clientfixture.h"
 #include "data/call/phonecall.h"
@@ -18,8 +18,8 @@
 #include "message.pb.h"
 #include "nodeapp.h"
 #include "rtc.pb.h"
-#include "service/video/bowserservice.h"
 #include "service/store/rosterstore.h"
+#include "service/video/bowserservice.h"
 #include "ui/video/mediastreamcontroller.h"
 
 using vx::proto::message::ClientMessage;
@@ -48,7 +48,7 @@ QString mediaType(const vx::proto::rtc::Media &media)
         return QStringLiteral("publishScreen");
     case vx::proto::rtc::Media::kSubscribeVideo:
         return QStringLiteral("subscribeVideo publisher=%1")
-            .arg(QString::fromStdString(media.subscribevideo().publisher()));
+                .arg(QString::fromStdString(media.subscribevideo().publisher()));
     case vx::proto::rtc::Media::kAsteriskAudio:
         return QStringLiteral("asteriskAudio");
     case vx::proto::rtc::Media::kPublishAudio:
@@ -88,7 +88,7 @@ private:
     QString anonymous(QString line) const
     {
         static const QRegularExpression uuid(
-            QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+                QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
         return line.replace(me(), QStringLiteral("<me>")).replace(uuid, QStringLiteral("<uuid>"));
     }
 
@@ -97,18 +97,19 @@ private:
         switch (msg.msg_case()) {
         case ClientMessage::kCreateMediaRequest:
             return QStringLiteral("CreateMediaRequest parent=%1 participant=%2 %3")
-                .arg(s(msg.createmediarequest().parent()), s(msg.createmediarequest().media().participant()),
-                     mediaType(msg.createmediarequest().media()));
+                    .arg(s(msg.createmediarequest().parent()), s(msg.createmediarequest().media().participant()),
+                         mediaType(msg.createmediarequest().media()));
         case ClientMessage::kDeleteMediaRequest:
             return QStringLiteral("DeleteMediaRequest name=%1").arg(s(msg.deletemediarequest().name()));
         case ClientMessage::kOfferEvent:
-            return QStringLiteral("OfferEvent media=%1 sdp=%2").arg(s(msg.offerevent().media()), s(msg.offerevent().sdp()));
+            return QStringLiteral("OfferEvent media=%1 sdp=%2")
+                    .arg(s(msg.offerevent().media()), s(msg.offerevent().sdp()));
         case ClientMessage::kAnswerEvent:
             return QStringLiteral("AnswerEvent media=%1 sdp=%2")
-                .arg(s(msg.answerevent().media()), s(msg.answerevent().sdp()));
+                    .arg(s(msg.answerevent().media()), s(msg.answerevent().sdp()));
         case ClientMessage::kCandidateEvent:
             return QStringLiteral("CandidateEvent media=%1 sdp=%2")
-                .arg(s(msg.candidateevent().media()), s(msg.candidateevent().candidate().sdp()));
+                    .arg(s(msg.candidateevent().media()), s(msg.candidateevent().candidate().sdp()));
         default:
             return {};
         }
@@ -120,8 +121,9 @@ private:
         case ClientToBowser::kAddMedia: {
             const auto &add = frame.addmedia();
             QString line = QStringLiteral("AddMedia media=%1 participant=%2 %3 display=\"%4\" avatar=%5")
-                               .arg(s(add.media().name()), s(add.media().participant()), mediaType(add.media()),
-                                    s(add.display_name()), add.has_avatar() ? QStringLiteral("yes") : QStringLiteral("no"));
+                                   .arg(s(add.media().name()), s(add.media().participant()), mediaType(add.media()),
+                                        s(add.display_name()),
+                                        add.has_avatar() ? QStringLiteral("yes") : QStringLiteral("no"));
             if (add.has_publishermedia())
                 line += QStringLiteral(" publisherMedia=%1").arg(s(add.publishermedia().name()));
             return line;
@@ -129,13 +131,14 @@ private:
         case ClientToBowser::kRemoveMedia:
             return QStringLiteral("RemoveMedia mediaId=%1").arg(s(frame.removemedia().mediaid()));
         case ClientToBowser::kOfferEvent:
-            return QStringLiteral("OfferEvent media=%1 sdp=%2").arg(s(frame.offerevent().media()), s(frame.offerevent().sdp()));
+            return QStringLiteral("OfferEvent media=%1 sdp=%2")
+                    .arg(s(frame.offerevent().media()), s(frame.offerevent().sdp()));
         case ClientToBowser::kAnswerEvent:
             return QStringLiteral("AnswerEvent media=%1 sdp=%2")
-                .arg(s(frame.answerevent().media()), s(frame.answerevent().sdp()));
+                    .arg(s(frame.answerevent().media()), s(frame.answerevent().sdp()));
         case ClientToBowser::kCandidateEvent:
             return QStringLiteral("CandidateEvent media=%1 sdp=%2")
-                .arg(s(frame.candidateevent().media()), s(frame.candidateevent().candidate().sdp()));
+                    .arg(s(frame.candidateevent().media()), s(frame.candidateevent().candidate().sdp()));
         case ClientToBowser::kTalkingEvent:
             return QStringLiteral("TalkingEvent media=%1").arg(s(frame.talkingevent().media()));
         case ClientToBowser::kDoMuteTrigger:
@@ -163,32 +166,32 @@ private:
         QStringList server;
         QStringList app;
         const bool complete = QTest::qWaitFor(
-            [&] {
-                server.clear();
-                app.clear();
-                const QList<ClientMessage> received = m_client.server.received();
-                for (qsizetype i = m_serverFrom; i < received.size(); ++i) {
-                    const QString line = serverLine(received.at(i));
-                    if (!line.isEmpty())
-                        server << anonymous(line);
-                }
-                for (qsizetype i = m_appFrom; i < m_app_().frames.size(); ++i) {
-                    const QString line = appLine(m_app_().frames.at(i));
-                    if (!line.isEmpty())
-                        app << anonymous(line);
-                }
-                return !server.isEmpty() && marked(server.last()) && !app.isEmpty() && marked(app.last());
-            },
-            60000);
+                [&] {
+                    server.clear();
+                    app.clear();
+                    const QList<ClientMessage> received = m_client.server.received();
+                    for (qsizetype i = m_serverFrom; i < received.size(); ++i) {
+                        const QString line = serverLine(received.at(i));
+                        if (!line.isEmpty())
+                            server << anonymous(line);
+                    }
+                    for (qsizetype i = m_appFrom; i < m_app_().frames.size(); ++i) {
+                        const QString line = appLine(m_app_().frames.at(i));
+                        if (!line.isEmpty())
+                            app << anonymous(line);
+                    }
+                    return !server.isEmpty() && marked(server.last()) && !app.isEmpty() && marked(app.last());
+                },
+                60000);
         if (!complete)
             return QStringLiteral("incomplete:\n") + server.join(QLatin1Char('\n')) + QStringLiteral("\n--\n")
-                + app.join(QLatin1Char('\n'));
+                   + app.join(QLatin1Char('\n'));
         m_serverFrom = m_client.server.received().size();
         m_appFrom = m_app_().frames.size();
         server.removeLast();
         app.removeLast();
         return QStringLiteral("# requests and events at the server\n") + server.join(QLatin1Char('\n'))
-            + QStringLiteral("\n# frames at the app\n") + app.join(QLatin1Char('\n')) + QLatin1Char('\n');
+               + QStringLiteral("\n# frames at the app\n") + app.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
     void compareWithStored(const QString &name, QString actual = QString())
@@ -340,14 +343,14 @@ private slots:
     void remoteCameraIsSubscribed()
     {
         const int creates = requestsOf(ClientMessage::kCreateMediaRequest);
-        m_client.server.push(connected({media(QStringLiteral("phonecalls/phonecall-7/media/media-1"), me(),
-                                              QStringLiteral("camera")),
-                                        media(QStringLiteral("phonecalls/phonecall-7/media/media-20"),
-                                              QStringLiteral("users/user-2"), QStringLiteral("camera"))}));
+        m_client.server.push(connected(
+                {media(QStringLiteral("phonecalls/phonecall-7/media/media-1"), me(), QStringLiteral("camera")),
+                 media(QStringLiteral("phonecalls/phonecall-7/media/media-20"), QStringLiteral("users/user-2"),
+                       QStringLiteral("camera"))}));
         QTRY_COMPARE_WITH_TIMEOUT(requestsOf(ClientMessage::kCreateMediaRequest), creates + 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->findStream(QStringLiteral("phonecalls/phonecall-7/media/media-20"))
-                                     ->isSubscribed(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                controller()->findStream(QStringLiteral("phonecalls/phonecall-7/media/media-20"))->isSubscribed(),
+                30000);
         ServerMessage offer;
         offer.mutable_offerevent()->set_media("phonecalls/phonecall-7/media/media-2");
         offer.mutable_offerevent()->set_sdp("offer-2");
@@ -366,9 +369,9 @@ private slots:
         m_client.server.push(connected({media(QStringLiteral("phonecalls/phonecall-7/media/media-21"),
                                               QStringLiteral("users/user-2"), QStringLiteral("screen"))}));
         QTRY_VERIFY_WITH_TIMEOUT(!controller()->screenStream(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->findStream(QStringLiteral("phonecalls/phonecall-7/media/media-21"))
-                                     ->isSubscribed(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                controller()->findStream(QStringLiteral("phonecalls/phonecall-7/media/media-21"))->isSubscribed(),
+                30000);
         compareWithStored(QStringLiteral("3-screen-share"));
     }
 
@@ -413,24 +416,24 @@ private slots:
         auto store = m_client.get<service::store::RosterStore>();
         const auto group = data::Group::createShared(QStringLiteral("groups/group-9"), account);
         QVERIFY(store->writeRosterItem(account->self()));
-        QVERIFY(store->insertGroup(group, {data::GroupParticipantPtr::create(
-                                              account->self(), QStringLiteral("groups/group-9/participants/p-1"),
-                                              group->name())}));
+        QVERIFY(store->insertGroup(
+                group, {data::GroupParticipantPtr::create(
+                               account->self(), QStringLiteral("groups/group-9/participants/p-1"), group->name())}));
         addCall(9, group);
         QVERIFY(connectApp());
         QTRY_VERIFY_WITH_TIMEOUT(bowser()->hasAppConnection(), 60000);
         m_serverFrom = m_client.server.received().size();
 
         const int creates = requestsOf(ClientMessage::kCreateMediaRequest);
-        const ServerMessage medias = connected(
-            {media(QStringLiteral("groups/group-9/media/media-30"), QStringLiteral("groups/group-9/participants/p-2"),
-                   QStringLiteral("camera")),
-             media(QStringLiteral("groups/group-9/media/media-31"), QStringLiteral("groups/group-9/participants/p-3"),
-                   QStringLiteral("screen")),
-             media(QStringLiteral("groups/group-9/media/media-32"), QStringLiteral("groups/group-9/participants/p-4"),
-                   QStringLiteral("004930123456")),
-             media(QStringLiteral("groups/group-9/media/media-33"), QStringLiteral("groups/group-9/participants/p-5"),
-                   QStringLiteral("audio"))});
+        const ServerMessage medias =
+                connected({media(QStringLiteral("groups/group-9/media/media-30"),
+                                 QStringLiteral("groups/group-9/participants/p-2"), QStringLiteral("camera")),
+                           media(QStringLiteral("groups/group-9/media/media-31"),
+                                 QStringLiteral("groups/group-9/participants/p-3"), QStringLiteral("screen")),
+                           media(QStringLiteral("groups/group-9/media/media-32"),
+                                 QStringLiteral("groups/group-9/participants/p-4"), QStringLiteral("004930123456")),
+                           media(QStringLiteral("groups/group-9/media/media-33"),
+                                 QStringLiteral("groups/group-9/participants/p-5"), QStringLiteral("audio"))});
         m_client.server.push(medias);
         QTRY_COMPARE_WITH_TIMEOUT(requestsOf(ClientMessage::kCreateMediaRequest), creates + 2, 30000);
         // The same announcement again requests nothing more.
@@ -474,8 +477,8 @@ private slots:
         QCOMPARE(int(app.size()), listed);
         compareWithStored(QStringLiteral("7-lost-connection"),
                           QStringLiteral("# requests and events at the server\n") + server.join(QLatin1Char('\n'))
-                              + QStringLiteral("\n# frames at the app\n") + app.join(QLatin1Char('\n'))
-                              + QLatin1Char('\n'));
+                                  + QStringLiteral("\n# frames at the app\n") + app.join(QLatin1Char('\n'))
+                                  + QLatin1Char('\n'));
     }
 };
 

@@ -70,15 +70,30 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("menu"); // sorted oldest first
 
-        QTest::newRow("empty") << QStringList{} << "" << "" << "";
-        QTest::newRow("one") << QStringList{"A:fe"} << "A" << "" << "";
-        QTest::newRow("favourite and one more") << QStringList{"A:fe", "B:e"} << "A" << "B" << "B";
-        QTest::newRow("three enabled: no second") << QStringList{"A:fe", "B:e", "C:e"} << "A" << "" << "C,B";
-        QTest::newRow("flag on a disabled action is ignored")
-            << QStringList{"A:f", "B:e", "C:e"} << "B" << "C" << "C,B";
-        QTest::newRow("no flag: first enabled") << QStringList{"A:", "B:e", "C:"} << "B" << "" << "B";
-        QTest::newRow("nothing enabled") << QStringList{"A:f", "B:"} << "" << "" << "";
-        QTest::newRow("flagged later in the list") << QStringList{"A:e", "B:fe"} << "B" << "A" << "A";
+        QTest::newRow("empty") << QStringList{} << ""
+                               << ""
+                               << "";
+        QTest::newRow("one") << QStringList{"A:fe"} << "A"
+                             << ""
+                             << "";
+        QTest::newRow("favourite and one more") << QStringList{"A:fe", "B:e"} << "A"
+                                                << "B"
+                                                << "B";
+        QTest::newRow("three enabled: no second") << QStringList{"A:fe", "B:e", "C:e"} << "A"
+                                                  << ""
+                                                  << "C,B";
+        QTest::newRow("flag on a disabled action is ignored") << QStringList{"A:f", "B:e", "C:e"} << "B"
+                                                              << "C"
+                                                              << "C,B";
+        QTest::newRow("no flag: first enabled") << QStringList{"A:", "B:e", "C:"} << "B"
+                                                << ""
+                                                << "B";
+        QTest::newRow("nothing enabled") << QStringList{"A:f", "B:"} << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("flagged later in the list") << QStringList{"A:e", "B:fe"} << "B"
+                                                   << "A"
+                                                   << "A";
     }
 
     void favoriteSecondAndMenu()
@@ -116,13 +131,20 @@ private slots:
         QTest::addColumn<QString>("matching");
 
         const QStringList set{"Both:ei12", "In:ei10", "Ext:ex12", "Off:i12", "Ring:ei02", "Out:ei11", "Team:et12"};
-        QTest::newRow("internal outbound accepted") << set << "i1o" << "Both,Out";
-        QTest::newRow("internal inbound accepted") << set << "i1" << "Both,In";
-        QTest::newRow("external") << set << "x1o" << "Ext";
-        QTest::newRow("team") << set << "t1" << "Team";
-        QTest::newRow("ringing") << set << "ix0" << "Ring";
-        QTest::newRow("no kind given") << set << "1" << "";
-        QTest::newRow("manual action never") << QStringList{"Manual:e12"} << "ixt1" << "";
+        QTest::newRow("internal outbound accepted") << set << "i1o"
+                                                    << "Both,Out";
+        QTest::newRow("internal inbound accepted") << set << "i1"
+                                                   << "Both,In";
+        QTest::newRow("external") << set << "x1o"
+                                  << "Ext";
+        QTest::newRow("team") << set << "t1"
+                              << "Team";
+        QTest::newRow("ringing") << set << "ix0"
+                                 << "Ring";
+        QTest::newRow("no kind given") << set << "1"
+                                       << "";
+        QTest::newRow("manual action never") << QStringList{"Manual:e12"} << "ixt1"
+                                             << "";
     }
 
     void matchingActions()

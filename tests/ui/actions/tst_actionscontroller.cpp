@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "../../service/connection/clientfixture.h"
+#include "../../support/headless.h"
+#include "../../support/officedevices.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
@@ -20,8 +22,6 @@
 #include "service/calls/pickupservice.h"
 #include "ui/actions/actionscontroller.h"
 #include "ui/mainformcontroller.h"
-#include "../../support/headless.h"
-#include "../../support/officedevices.h"
 
 using data::Action;
 using data::call::Phonecall;
@@ -94,7 +94,7 @@ class TstActionsController : public QObject
         QStringList rows;
         for (const data::ActionPtr &action : list()->actions())
             rows << action->name() + u':' + QLatin1String(action->favorite() ? "f" : "")
-                        + QLatin1String(action->enabled() ? "e" : "");
+                            + QLatin1String(action->enabled() ? "e" : "");
         return rows.join(u',');
     }
 
@@ -117,10 +117,10 @@ class TstActionsController : public QObject
 
     void setDevices()
     {
-        vxtest::setOfficeDevices(account(),
-                                 {vxtest::phoneDevice(1, QStringLiteral("desk"),
-                                                      {QStringLiteral("offhook"), QStringLiteral("hold")})},
-                                 QStringLiteral("desk"));
+        vxtest::setOfficeDevices(
+                account(),
+                {vxtest::phoneDevice(1, QStringLiteral("desk"), {QStringLiteral("offhook"), QStringLiteral("hold")})},
+                QStringLiteral("desk"));
     }
 
     void push(qint64 id, const QString &type, bool internal, const QString &fromName = QString())
@@ -143,14 +143,14 @@ class TstActionsController : public QObject
     bool processesDone() const
     {
         return QTest::qWaitFor(
-            [this] {
-                for (const data::ActionPtr &action : list()->actions()) {
-                    if (!action->findChildren<QProcess *>().isEmpty())
-                        return false;
-                }
-                return true;
-            },
-            30000);
+                [this] {
+                    for (const data::ActionPtr &action : list()->actions()) {
+                        if (!action->findChildren<QProcess *>().isEmpty())
+                            return false;
+                    }
+                    return true;
+                },
+                30000);
     }
 
     QStringList logLines() const
@@ -366,16 +366,16 @@ private slots:
         QTest::newRow("array") << "array.json" << QByteArray("[{}]") << failed << "Old:fe";
         QTest::newRow("empty object") << "none.json" << jsonText("{}") << done << "Old:fe";
         QTest::newRow("members that are no actions are skipped")
-            << "mixed.json"
-            << jsonText("{'no-id':{'name':'X','enabled':1},'00000000-0000-4000-8000-000000000005':7,"
-            "'00000000-0000-4000-8000-000000000006':{'name':'New','enabled':1,'timestamp':5,"
-            "'action':{'url':'http://b.example'}}}")
-            << done << "Old:fe,New:e";
+                << "mixed.json"
+                << jsonText("{'no-id':{'name':'X','enabled':1},'00000000-0000-4000-8000-000000000005':7,"
+                            "'00000000-0000-4000-8000-000000000006':{'name':'New','enabled':1,'timestamp':5,"
+                            "'action':{'url':'http://b.example'}}}")
+                << done << "Old:fe,New:e";
         QTest::newRow("an imported id replaces its action and moves to the end")
-            << "replace.json"
-            << jsonText("{'00000000-0000-4000-8000-000000000001':{'name':'Replaced','enabled':1,'favorite':1},"
-            "'00000000-0000-4000-8000-000000000003':{'name':'Third','enabled':1}}")
-            << done << "Two:e,Replaced:fe,Third:e";
+                << "replace.json"
+                << jsonText("{'00000000-0000-4000-8000-000000000001':{'name':'Replaced','enabled':1,'favorite':1},"
+                            "'00000000-0000-4000-8000-000000000003':{'name':'Third','enabled':1}}")
+                << done << "Two:e,Replaced:fe,Third:e";
     }
 
     void importsFiles()
@@ -386,7 +386,7 @@ private slots:
         QFETCH(QString, after);
         m_controller->resetActions();
         m_controller->mergeActions(actionsJson(file == QLatin1String("replace.json") ? QStringList{"Old:fe", "Two:e"}
-                                                                                   : QStringList{"Old:fe"}));
+                                                                                     : QStringList{"Old:fe"}));
         m_controller->saveActions();
         const QString before = state();
         if (!text.isNull())
@@ -441,8 +441,9 @@ private slots:
     void importQuestionEscapesWhatTheFileSays()
     {
         const QString file = path(QStringLiteral("question.json"));
-        QVERIFY(write(file, jsonText("{'{00000000-0000-4000-8000-000000000001}':{'type':0,'name':'<img src=x>&','internal':1,"
-            "'enabled':1,'action':{'appPath':'/bin/<b>','appParameters':'--x=${name}'}}}")));
+        QVERIFY(write(file,
+                      jsonText("{'{00000000-0000-4000-8000-000000000001}':{'type':0,'name':'<img src=x>&','internal':1,"
+                               "'enabled':1,'action':{'appPath':'/bin/<b>','appParameters':'--x=${name}'}}}")));
         const QString question = m_controller->importQuestion(QUrl::fromLocalFile(file).toString());
         QVERIFY2(question.contains(QStringLiteral("&lt;img src=x&gt;&amp;")), qPrintable(question));
         QVERIFY(question.contains(QStringLiteral("/bin/&lt;b&gt; --x=${name}")));

@@ -8,37 +8,37 @@
 
 #include <algorithm>
 
+#include "../../support/headless.h"
+#include "../audioclient.h"
+#include "../logcapture.h"
+#include "../uifixture.h"
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
+#include "data/audio/voicemailentry.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/contact.h"
 #include "data/linekeys/doorbell.h"
 #include "data/telephony/device.h"
 #include "data/telephony/devicelist.h"
-#include "../logcapture.h"
 #include "platform/pulseaudiodiscovery.h"
 #include "pulsedaemon.h"
-#include "soundcheck.h"
-#include "service/connectionservice.h"
 #include "service/audio/deviceservice.h"
+#include "service/connectionservice.h"
+#include "service/filetransferservice.h"
+#include "service/journal/journalservice.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/sipstackmodule.h"
 #include "softphone/testsipstack.h"
+#include "soundcheck.h"
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/audio/linuxaudiocontroller.h"
-#include "ui/mainformcontroller.h"
 #include "ui/audio/qtaudioplayer.h"
+#include "ui/audio/vxaudioplayer.h"
+#include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
 #include "ui/toastmodel.h"
-#include "ui/audio/vxaudioplayer.h"
-#include "data/audio/voicemailentry.h"
-#include "service/filetransferservice.h"
-#include "service/journal/journalservice.h"
-#include "../audioclient.h"
-#include "../uifixture.h"
 #include "util/ui/callback.h"
-#include "../../support/headless.h"
 
 using data::AudioDevice;
 using data::AudioDevicePtr;
@@ -269,11 +269,12 @@ private slots:
             return QJsonObject{{QStringLiteral("caption"), QLatin1String(caption)},
                                {QStringLiteral("configurationState"), state}};
         };
-        Client client(m_path, m_script,
-                      QJsonObject{{QStringLiteral("speakers"),
-                                   QJsonArray{stateOf("Named", 1), stateOf("Far", 7), stateOf("Negative", -1),
-                                              stateOf("Fraction", 0.5), stateOf("Huge", 1e300),
-                                              stateOf("Text", QStringLiteral("x")), QJsonObject{{"caption", "None"}}}}});
+        Client client(
+                m_path, m_script,
+                QJsonObject{{QStringLiteral("speakers"),
+                             QJsonArray{stateOf("Named", 1), stateOf("Far", 7), stateOf("Negative", -1),
+                                        stateOf("Fraction", 0.5), stateOf("Huge", 1e300),
+                                        stateOf("Text", QStringLiteral("x")), QJsonObject{{"caption", "None"}}}}});
         const QList<AudioDevicePtr> devices = client.controller->speakers()->devices();
         QCOMPARE(captions(devices), (QStringList{"Named", "Far", "Negative", "Fraction", "Huge", "Text", "None"}));
         QList<int> states;
@@ -463,8 +464,8 @@ private slots:
         QCOMPARE(c->ringtones()->stringList(),
                  (QStringList{"SILENT", folder + "ringtones/Classic.wav", folder + "ringtones/Electronic.wav",
                               folder + "ringtones/Marimba.wav"}));
-        QCOMPARE(c->notificationtones()->stringList(),
-                 (QStringList{"SILENT", folder + "notificationtones/Bell.wav", folder + "notificationtones/Coins.wav"}));
+        QCOMPARE(c->notificationtones()->stringList(), (QStringList{"SILENT", folder + "notificationtones/Bell.wav",
+                                                                    folder + "notificationtones/Coins.wav"}));
         for (int index : {c->ringtoneIndex(), c->ringtoneInternalIndex(), c->ringtoneExternalIndex(),
                           c->ringtoneDoorbellIndex(), c->ringtoneTeamIndex()})
             QCOMPARE(index, 2);
@@ -575,12 +576,17 @@ private slots:
         QTest::addColumn<QString>("tone");
         for (const QString kind : {"team", "doorbell", "internal", "external"})
             QTest::addRow("same for %s", qPrintable(kind)) << false << kind << "general";
-        QTest::newRow("team") << true << "team" << "team";
-        QTest::newRow("doorbell") << true << "doorbell" << "doorbell";
-        QTest::newRow("internal") << true << "internal" << "internal";
-        QTest::newRow("external") << true << "external" << "external";
+        QTest::newRow("team") << true << "team"
+                              << "team";
+        QTest::newRow("doorbell") << true << "doorbell"
+                                  << "doorbell";
+        QTest::newRow("internal") << true << "internal"
+                                  << "internal";
+        QTest::newRow("external") << true << "external"
+                                  << "external";
         // A team call from inside rings as a team call.
-        QTest::newRow("internal team") << true << "internal team" << "team";
+        QTest::newRow("internal team") << true << "internal team"
+                                       << "team";
     }
 
     void ringtoneFollowsTheCallKind()
@@ -656,8 +662,7 @@ private slots:
         // ring's start and its end: a ring or a pause may look that much
         // shorter, never half its length.
         const auto offCadence = [](const soundcheck::Run &run) {
-            return run.sound ? run.lengthMs < 300 || run.lengthMs > 1000
-                             : run.lengthMs < 250 || run.lengthMs > 1500;
+            return run.sound ? run.lengthMs < 300 || run.lengthMs > 1000 : run.lengthMs < 250 || run.lengthMs > 1500;
         };
         // Three rings and the two pauses between them heard on time, each
         // ring a new round of the file; from the second ring on, as the first
@@ -702,8 +707,7 @@ private slots:
         soundcheck::MonitorRecording recording;
         QVERIFY(ringingWithMarimba(client, recording));
         constexpr int kFileMs = 1100;
-        QTRY_VERIFY_WITH_TIMEOUT(soundcheck::runs(soundcheck::toSamples(recording.samples())).size() > 1,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(soundcheck::runs(soundcheck::toSamples(recording.samples())).size() > 1, 20000);
 
         // Once it rings (the file is decoded by then, which the GUI thread
         // takes part in), the GUI thread is busy for 200 ms of every 400.
@@ -712,8 +716,7 @@ private slots:
         connect(&busy, &QTimer::timeout, [] {
             QElapsedTimer spin;
             spin.start();
-            while (spin.elapsed() < 200) {
-            }
+            while (spin.elapsed() < 200) {}
         });
         busy.start();
 

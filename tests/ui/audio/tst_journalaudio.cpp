@@ -5,8 +5,6 @@
 // record and voicemail requests and the asset requests. Runs in a network
 // namespace of its own (in-netns.sh), where lighttpd takes port 443 and the
 // proxied server an address Qt does not treat as loopback.
-#include <cmath>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkProxy>
@@ -16,30 +14,32 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
+
 #include "../../service/auth/testca.h"
 #include "../../service/auth/tinyproxy.h"
 #include "../../service/connection/clientfixture.h"
+#include "../../support/headless.h"
+#include "../logcapture.h"
 #include "cmd/monitor/record.h"
 #include "cmd/xmppuser/userinfo.h"
+#include "data/audio/recordings.h"
+#include "data/audio/voicemailentry.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/call/recordevent.h"
-#include "data/audio/recordings.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "data/audio/voicemailentry.h"
-#include "../logcapture.h"
 #include "pulsedaemon.h"
+#include "residentmemory.h"
 #include "service/audio/deviceservice.h"
+#include "service/audio/voicemailservice.h"
+#include "service/calls/recordingservice.h"
 #include "service/filetransferservice.h"
 #include "service/journal/journalservice.h"
-#include "service/calls/recordingservice.h"
-#include "service/audio/voicemailservice.h"
 #include "testcertificates.h"
 #include "ui/audio/qtaudioplayer.h"
 #include "ui/audio/vxaudioplayer.h"
-#include "../../support/headless.h"
-#include "residentmemory.h"
 
 using data::AudioEntry;
 using data::VoicemailEntry;
@@ -63,8 +63,16 @@ QByteArray wavTone(int milliseconds, int rate = 48000)
     for (int i = 0; i < samples; ++i)
         qToLittleEndian<qint16>(qint16(20000 * std::sin(2 * M_PI * 440 * i / rate)), pcm.data() + 2 * i);
     QByteArray wav;
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
     wav.append("RIFF");
     u32(36 + pcm.size());
     wav.append("WAVEfmt ");
@@ -106,7 +114,7 @@ class TstJournalAudio : public QObject
     QProcess m_lighttpd;
     TinyProxy m_proxy;
     bool m_netns = false;
-    quint16 m_port = 0;          // trusted certificate
+    quint16 m_port = 0; // trusted certificate
     quint16 m_untrustedPort = 0; // a certificate of another CA
     QString m_proxiedHost;
     vxtest::ClientFixture m_client;
@@ -203,9 +211,9 @@ class TstJournalAudio : public QObject
             answer.mutable_failure()->set_message("no such asset");
             return answer;
         }
-        const QString file = name.endsWith(QLatin1String("/slow")) ? QStringLiteral("slow/long.wav")
-                : name.endsWith(QLatin1String("/long"))            ? QStringLiteral("long.wav")
-                                                                   : QStringLiteral("short.wav");
+        const QString file = name.endsWith(QLatin1String("/slow"))   ? QStringLiteral("slow/long.wav")
+                             : name.endsWith(QLatin1String("/long")) ? QStringLiteral("long.wav")
+                                                                     : QStringLiteral("short.wav");
         const QString path = m_netns ? QStringLiteral("/%1").arg(file)
                                      : QStringLiteral("https://ignored:%1/%2").arg(m_port).arg(file);
         answer.mutable_getassetresponse()->set_url(path.toStdString());
@@ -233,8 +241,16 @@ private slots:
         {
             const qint64 samples = 8000LL * 7200;
             QByteArray wav;
-            auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-            auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+            auto u32 = [&](quint32 v) {
+                char b[4];
+                qToLittleEndian(v, b);
+                wav.append(b, 4);
+            };
+            auto u16 = [&](quint16 v) {
+                char b[2];
+                qToLittleEndian(v, b);
+                wav.append(b, 2);
+            };
             wav.append("RIFF");
             u32(quint32(36 + samples));
             wav.append("WAVEfmt ");
@@ -313,11 +329,14 @@ server.feature-flags = ("server.h2proto" => "disable")
             m_lighttpd.setProcessChannelMode(QProcess::ForwardedChannels);
             m_lighttpd.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
             QVERIFY(m_lighttpd.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(m_lighttpd.state() != QProcess::Running || [this] {
-                QTcpSocket socket;
-                socket.connectToHost(QHostAddress::LocalHost, m_port);
-                return socket.waitForConnected(200);
-            }(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                    m_lighttpd.state() != QProcess::Running ||
+                            [this] {
+                                QTcpSocket socket;
+                                socket.connectToHost(QHostAddress::LocalHost, m_port);
+                                return socket.waitForConnected(200);
+                            }(),
+                    10000);
         }
         QVERIFY2(m_lighttpd.state() == QProcess::Running, "lighttpd did not start; see its error.log");
         QVERIFY(m_proxy.start());
@@ -340,8 +359,8 @@ server.feature-flags = ("server.h2proto" => "disable")
             m_client.add(static_cast<ui::VxAudioPlayer *>(m_audioPlayer), 100);
             m_client.add(new service::DeviceService(), 100);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.state() == data::Account::ConnectionFastForward && connection()->isConnected(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                m_client.state() == data::Account::ConnectionFastForward && connection()->isConnected(), 60000);
         m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
         connect(m_client.get<service::ToastService>().data(), &service::ToastService::warning, this,
                 [this](const QLoggingCategory &, const QString &message, const QString &tag) {
@@ -447,8 +466,8 @@ server.feature-flags = ("server.h2proto" => "disable")
             QSKIP("no address besides loopback that the proxy would be used for");
         const QUrl url = fileUrl(QStringLiteral("short.wav"), proxied ? m_proxiedHost : QStringLiteral("127.0.0.1"));
         if (proxied)
-            QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
-                                                             m_proxy.port()));
+            QNetworkProxy::setApplicationProxy(
+                    QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_proxy.port()));
         util::QtAudioPlayer player;
         QSignalSpy started(&player, &util::BaseAudioPlayer::started);
         QSignalSpy stopped(&player, &util::BaseAudioPlayer::stopped);
@@ -471,7 +490,8 @@ server.feature-flags = ("server.h2proto" => "disable")
         for (int i = from; i < m_log->lines().size(); ++i)
             lines.append(m_log->lines().at(i).message);
         QVERIFY(lines.filter(QStringLiteral("Using proxy-aware download for")).size() == 1);
-        QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^Downloaded \\d+ bytes, starting playback"))).size() == 1);
+        QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^Downloaded \\d+ bytes, starting playback"))).size()
+                == 1);
         if (proxied)
             QTRY_VERIFY_WITH_TIMEOUT(m_proxy.log().contains(m_proxiedHost.toUtf8()), 10000);
     }
@@ -678,7 +698,8 @@ server.feature-flags = ("server.h2proto" => "disable")
         recordings->updateRecordings(&list);
         QTRY_COMPARE_WITH_TIMEOUT(list.rowCount(), 2, 10000);
         disconnect(lock);
-        QCOMPARE(QString::fromStdString(m_client.server.receivedOfCase(ClientMessage::kFindRecord).first().findrecord().recordid()),
+        QCOMPARE(QString::fromStdString(
+                         m_client.server.receivedOfCase(ClientMessage::kFindRecord).first().findrecord().recordid()),
                  QStringLiteral("R"));
         QVERIFY(!locked.contains(ClientMessage::kFindRecord));
         auto *second = list.data(list.index(1), 256).value<data::recording::Record *>();
@@ -750,7 +771,8 @@ server.feature-flags = ("server.h2proto" => "disable")
         QCOMPARE(queue->folder(), QStringLiteral("Old"));
 
         auto *voicemail = m_client.get<service::VoicemailService>().data();
-        for (const auto &[duration, expected] : {std::pair{QStringLiteral("17"), 17}, std::pair{QStringLiteral("abc"), 0}}) {
+        for (const auto &[duration, expected] :
+             {std::pair{QStringLiteral("17"), 17}, std::pair{QStringLiteral("abc"), 0}}) {
             answerCase = duration;
             queue->setFolder(QStringLiteral("INBOX"));
             QSignalSpy updated(queue, &VoicemailEntry::updated);

@@ -29,8 +29,16 @@ bool mediaBackendLoaded()
 // states and the chunks in the order given.
 QByteArray wave(quint16 channels, int samples, bool formatFirst = true)
 {
-    auto u32 = [](quint32 v) { QByteArray b(4, Qt::Uninitialized); qToLittleEndian(v, b.data()); return b; };
-    auto u16 = [](quint16 v) { QByteArray b(2, Qt::Uninitialized); qToLittleEndian(v, b.data()); return b; };
+    auto u32 = [](quint32 v) {
+        QByteArray b(4, Qt::Uninitialized);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    auto u16 = [](quint16 v) {
+        QByteArray b(2, Qt::Uninitialized);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
     const QByteArray format = "fmt " + u32(16) + u16(1) + u16(channels) + u32(8000) + u32(16000) + u16(2) + u16(16);
     QByteArray pcm(samples * 2, '\0');
     for (int i = 0; i < samples; ++i)

@@ -8,15 +8,15 @@
 #include <QtTest>
 
 #include "../../service/auth/authfixture.h"
-#include "httpsserver.h"
 #include "../../service/auth/testca.h"
-#include "service/connectionservice.h"
+#include "httpsserver.h"
 #include "service/auth/oauthservice.h"
 #include "service/auth/proxyservice.h"
+#include "service/connectionservice.h"
 #include "service/toastservice.h"
 #include "ui/auth/logincontroller.h"
-#include "ui/mainformcontroller.h"
 #include "ui/auth/proxycontroller.h"
+#include "ui/mainformcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 #include "util/token/accesstokenclaims.h"
@@ -29,10 +29,7 @@ namespace {
 class BareConnectionService : public service::ConnectionService
 {
 public:
-    BareConnectionService()
-        : ConnectionService(nullptr)
-    {
-    }
+    BareConnectionService() : ConnectionService(nullptr) {}
     void initialize() override { service::AbstractService::initialize(); }
 };
 
@@ -57,8 +54,8 @@ QString accessToken(const QStringList &instances)
                                                          {"instances", QJsonArray::fromStringList(instances)}})
                                        .toJson(QJsonDocument::Compact);
     return QStringLiteral("eyJhbGciOiJub25lIn0.")
-            + QString::fromLatin1(payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))
-            + QStringLiteral(".c2ln");
+           + QString::fromLatin1(payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))
+           + QStringLiteral(".c2ln");
 }
 
 } // namespace
@@ -87,8 +84,7 @@ class TstLoginController : public QObject
 
     data::Environment *env() const { return m_fixture->environment(); }
 
-    template<typename T>
-    T *addLate(T *service, int priority)
+    template<typename T> T *addLate(T *service, int priority)
     {
         m_fixture->add(service, priority);
         service->setRegistry(m_fixture->registry);
@@ -113,7 +109,8 @@ class TstLoginController : public QObject
     void expectView(const QString &view)
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->stateMachine() && m_controller->stateMachine()->isRunning()
-                    && !m_controller->stateMachine()->configuration().isEmpty(), 20000);
+                                         && !m_controller->stateMachine()->configuration().isEmpty(),
+                                 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->view(), view, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(shownView() && shownView()->objectName() == view, 5000);
         m_viewsShown.insert(view);
@@ -147,8 +144,7 @@ private slots:
                 return HttpsServer::Response{503, {}, {}};
             const QJsonObject answer{{"authorization_endpoint", "https://idp.example/auth"},
                                      {"token_endpoint", "https://idp.example/token"}};
-            return HttpsServer::Response{
-                    200, {{"Content-Type", "application/json"}}, QJsonDocument(answer).toJson()};
+            return HttpsServer::Response{200, {{"Content-Type", "application/json"}}, QJsonDocument(answer).toJson()};
         };
         qputenv("VX_BROWSER_LOG", m_dir.filePath(QStringLiteral("browser.log")).toUtf8());
         qputenv("PATH", qgetenv("VX_LOGIN_TEST_BIN") + ':' + qgetenv("PATH"));
@@ -294,8 +290,9 @@ private slots:
         QVERIFY(m_controller->stateMachine());
         QVERIFY(env()->accessToken().isEmpty());
 
-        const QSet<QString> all{"NoCredentials", "AuthProxySettings", "AuthBrowser", "AuthChooseInstance",
-                                "AuthFailure", "AuthNoInstance", "AuthInstanceNotMatching", "AuthInvalid"};
+        const QSet<QString> all{"NoCredentials",           "AuthProxySettings", "AuthBrowser",
+                                "AuthChooseInstance",      "AuthFailure",       "AuthNoInstance",
+                                "AuthInstanceNotMatching", "AuthInvalid"};
         QCOMPARE(m_viewsShown, all);
     }
 

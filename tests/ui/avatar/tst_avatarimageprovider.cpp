@@ -66,16 +66,19 @@ private slots:
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("delivered");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("large square is reduced") << QSize(400, 400) << QSize(30, 30) << QSize(30, 30) << QByteArray("PNG");
-        QTest::newRow("wide picture keeps its ratio") << QSize(100, 50) << QSize(30, 30) << QSize(30, 15)
-                                                      << QByteArray("PNG");
-        QTest::newRow("small picture is enlarged") << QSize(16, 16) << QSize(30, 30) << QSize(30, 30) << QByteArray("PNG");
+        QTest::newRow("large square is reduced")
+                << QSize(400, 400) << QSize(30, 30) << QSize(30, 30) << QByteArray("PNG");
+        QTest::newRow("wide picture keeps its ratio")
+                << QSize(100, 50) << QSize(30, 30) << QSize(30, 15) << QByteArray("PNG");
+        QTest::newRow("small picture is enlarged")
+                << QSize(16, 16) << QSize(30, 30) << QSize(30, 30) << QByteArray("PNG");
         // JPEGs larger than four times the size are decoded reduced.
-        QTest::newRow("large JPEG is reduced") << QSize(512, 512) << QSize(50, 50) << QSize(50, 50) << QByteArray("JPEG");
-        QTest::newRow("wide JPEG keeps its ratio") << QSize(600, 200) << QSize(30, 30) << QSize(30, 10)
-                                                   << QByteArray("JPEG");
-        QTest::newRow("tall JPEG keeps its ratio") << QSize(200, 600) << QSize(30, 30) << QSize(10, 30)
-                                                   << QByteArray("JPEG");
+        QTest::newRow("large JPEG is reduced")
+                << QSize(512, 512) << QSize(50, 50) << QSize(50, 50) << QByteArray("JPEG");
+        QTest::newRow("wide JPEG keeps its ratio")
+                << QSize(600, 200) << QSize(30, 30) << QSize(30, 10) << QByteArray("JPEG");
+        QTest::newRow("tall JPEG keeps its ratio")
+                << QSize(200, 600) << QSize(30, 30) << QSize(10, 30) << QByteArray("JPEG");
     }
 
     void scaledAndRounded()
@@ -162,17 +165,18 @@ private slots:
         engine.addImageProvider(QStringLiteral("avatar"), new AvatarImageProvider());
         QQmlComponent component(&engine);
         component.setData(
-            "import QtQuick\n"
-            "Item {\n"
-            "property string avatarId\n"
-            "property alias sized: sized\n"
-            "property alias natural: natural\n"
-            "property alias unknown: unknown\n"
-            "Image { id: sized; source: \"image://avatar/\" + avatarId; sourceSize: Qt.size(30, 30); cache: false }\n"
-            "Image { id: natural; source: \"image://avatar/ai-vesmor\"; cache: false }\n"
-            "Image { id: unknown; source: \"image://avatar/404\"; sourceSize: Qt.size(12, 12); cache: false }\n"
-            "}\n",
-            QUrl());
+                "import QtQuick\n"
+                "Item {\n"
+                "property string avatarId\n"
+                "property alias sized: sized\n"
+                "property alias natural: natural\n"
+                "property alias unknown: unknown\n"
+                "Image { id: sized; source: \"image://avatar/\" + avatarId; sourceSize: Qt.size(30, 30); cache: false "
+                "}\n"
+                "Image { id: natural; source: \"image://avatar/ai-vesmor\"; cache: false }\n"
+                "Image { id: unknown; source: \"image://avatar/404\"; sourceSize: Qt.size(12, 12); cache: false }\n"
+                "}\n",
+                QUrl());
         QScopedPointer<QObject> root(component.createWithInitialProperties({{"avatarId", id}}));
         QVERIFY2(root, qPrintable(component.errorString()));
         for (const char *name : {"sized", "natural", "unknown"}) {

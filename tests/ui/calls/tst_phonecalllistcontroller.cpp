@@ -2,12 +2,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../uifixture.h"
 #include "data/call/phonecalllist.h"
 #include "data/linekeys/doorbell.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 #include "ui/calls/phonecalllistcontroller.h"
-#include "../uifixture.h"
 
 using data::call::Phonecall;
 using data::call::PhonecallList;

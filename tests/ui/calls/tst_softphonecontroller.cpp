@@ -2,19 +2,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../../support/capturedlog.h"
+#include "../uifixture.h"
 #include "cmd/location/locationlist.h"
 #include "cmd/phone/register.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
-#include "service/video/bowserservice.h"
 #include "service/connectionservice.h"
+#include "service/video/bowserservice.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/testsipstack.h"
 #include "ui/calls/softphonecontroller.h"
 #include "ui/toastmodel.h"
-#include "../uifixture.h"
-#include "../../support/capturedlog.h"
 
 using data::Account;
 using vxtest::CapturedLog;
@@ -61,7 +61,8 @@ class TstSoftphoneController : public QObject
 
     int registrations(bool registered) const
     {
-        return int(m_script->operations().count(QStringLiteral("setRegistration(%1)").arg(registered ? "true" : "false")));
+        return int(
+                m_script->operations().count(QStringLiteral("setRegistration(%1)").arg(registered ? "true" : "false")));
     }
 
 private slots:

@@ -17,7 +17,7 @@ QStringList names(const QAbstractItemModel *model)
     QStringList result;
     for (int row = 0; row < model->rowCount(); ++row) {
         const AssignUser *user =
-            model->index(row, 0).data(AssignUserListModel::AssignUserRole).value<ui::AssignUserQmlProxy>().item();
+                model->index(row, 0).data(AssignUserListModel::AssignUserRole).value<ui::AssignUserQmlProxy>().item();
         result << (user ? user->fullName() : QStringLiteral("<none>"));
     }
     return result;
@@ -67,9 +67,9 @@ private slots:
         QCOMPARE(names(&model), (QStringList{"Anna Lind", "Bob Hanna", "Carl Moe"}));
         QCOMPARE(count.count(), 1);
 
-        const auto member = data::GroupParticipantPtr::create(
-            m_account->roster()->find(QStringLiteral("users/user-2")), QStringLiteral("groups/group-3/participants/user-2"),
-            m_group->name());
+        const auto member = data::GroupParticipantPtr::create(m_account->roster()->find(QStringLiteral("users/user-2")),
+                                                              QStringLiteral("groups/group-3/participants/user-2"),
+                                                              m_group->name());
         m_group->participants()->addParticipant(member);
         model.reset(m_account->roster(), m_group->participants());
         QCOMPARE(names(&model), (QStringList{"Anna Lind", "Carl Moe"}));
@@ -139,7 +139,8 @@ private slots:
         const AssignUser *first = model.index(0, 0).data(256).value<ui::AssignUserQmlProxy>().item();
         QVERIFY(first);
         QCOMPARE(first->name(), QStringLiteral("users/user-1"));
-        for (const QVariant &empty : {model.index(0, 0).data(257), model.data(model.index(0, 0).siblingAtRow(9), 256)}) {
+        for (const QVariant &empty :
+             {model.index(0, 0).data(257), model.data(model.index(0, 0).siblingAtRow(9), 256)}) {
             QVERIFY(empty.isValid());
             QVERIFY(!empty.value<ui::AssignUserQmlProxy>().item());
         }

@@ -7,19 +7,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../uifixture.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
+#include "data/chat/sqlmessagelistmodel.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "data/chat/sqlmessagelistmodel.h"
+#include "data/toast.h"
 #include "service/store/chatmessagestore.h"
 #include "service/storeservice.h"
 #include "ui/chat/chatcontroller.h"
-#include "data/toast.h"
 #include "ui/textconverter.h"
-#include "ui/toastmodel.h"
 #include "ui/toastcontroller.h"
-#include "../uifixture.h"
+#include "ui/toastmodel.h"
 
 using data::ChatMessage;
 using ui::ChatController;
@@ -192,7 +192,8 @@ private slots:
         QFETCH(bool, toast);
         const QStringList before = toastTags();
         data::ChatMessagePtr message = text(QStringLiteral("events/event-old"), sender, Alice, age);
-        message->setSender(sender == Me ? data::ContactPtr(m_fixture->account()->self()) : data::Contact::create(sender));
+        message->setSender(sender == Me ? data::ContactPtr(m_fixture->account()->self())
+                                        : data::Contact::create(sender));
         message->setType(ChatMessage::Type(type));
         m_controller->deleteMessage(message.data());
         QStringList shown = toastTags();

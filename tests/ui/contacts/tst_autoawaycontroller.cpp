@@ -5,13 +5,13 @@
 #include <QtTest>
 
 #include "../../service/connection/clientfixture.h"
+#include "../../support/headless.h"
 #include "contact.pb.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/contacts/clientstate.h"
 #include "message.pb.h"
 #include "ui/contacts/autoawaycontroller.h"
-#include "../../support/headless.h"
 
 using data::Account;
 using ui::AutoAwayController;
@@ -63,7 +63,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs the private X display of xvfb-session.sh");
         m_client.server.setSessionResponse(
-            vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString()));
+                vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString()));
         QVERIFY(m_client.start([this] {
             auto *autoAway = new HeadlessAutoAwayController();
             autoAway->setPriority(100);

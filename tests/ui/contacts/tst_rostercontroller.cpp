@@ -8,27 +8,27 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "../../service/contacts/contactlists.h"
 #include "../../service/connection/clientfixture.h"
+#include "../../service/contacts/contactlists.h"
+#include "../../support/headless.h"
 #include "contact.pb.h"
 #include "data/chat/conversation.h"
-#include "data/linekeys/extensionswitchlogentry.h"
 #include "data/chat/participantlistmodel.h"
 #include "data/contacts/role.h"
+#include "data/linekeys/extensionswitchlogentry.h"
+#include "data/linekeys/extensionswitchlogmodel.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
-#include "data/linekeys/extensionswitchlogmodel.h"
 #include "message.pb.h"
 #include "service/contacts/contactservice.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
-#include "ui/video/mediastreamcontroller.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/contacts/rostersync.h"
+#include "ui/video/mediastreamcontroller.h"
 #include "ui/vxviewportmanager.h"
-#include "../../support/headless.h"
 
 using data::Account;
 using data::roster::RosterList;
@@ -73,8 +73,8 @@ QStringList describe(const QAbstractItemModel *model)
             participants.sort();
         }
         rows << QStringLiteral("%1 '%2' %3 [%4] [%5]")
-                        .arg(item->name(), item->fullName(), item->isFavorite() ? "favourite" : "-",
-                             roles.join(u','), participants.join(u','));
+                        .arg(item->name(), item->fullName(), item->isFavorite() ? "favourite" : "-", roles.join(u','),
+                             participants.join(u','));
     }
     return rows;
 }
@@ -135,12 +135,11 @@ private slots:
         addFolder(m_list, kGroupFolder, QStringLiteral("Team"), {"contacts/user-7", "contacts/user-9"});
         addFolder(m_list, kRoleFolder, QStringLiteral("sales"), {"contacts/user-7"});
         addFolder(m_list, kColleagues, QStringLiteral("Colleagues"),
-                  {"contacts/user-7", "contacts/user-9", "contacts/group-3", "contacts/queue-2",
-                   "contacts/phonebook-4", "contacts/doorbell-3", "contacts/extensionswitch-4",
-                   "contacts/aiagent-1"});
+                  {"contacts/user-7", "contacts/user-9", "contacts/group-3", "contacts/queue-2", "contacts/phonebook-4",
+                   "contacts/doorbell-3", "contacts/extensionswitch-4", "contacts/aiagent-1"});
 
         m_client.server.setSessionResponse(
-            vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString()));
+                vxtest::TestServer::makeSessionResponse(42, {QStringLiteral("chat.allowed")}, false, QString()));
         m_client.server.setHandler([this](const ClientMessage &msg) -> std::optional<ServerMessage> {
             ServerMessage reply;
             switch (msg.msg_case()) {
@@ -149,7 +148,7 @@ private slots:
                 return reply;
             case ClientMessage::kSubscribeContactChangedRequest:
                 reply.mutable_subscribecontactchangedresponse()->set_outcome(
-                    contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS);
+                        contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS);
                 return reply;
             case ClientMessage::kGetContactItemsRequest:
                 reply.mutable_getcontactitemsresponse();
@@ -164,7 +163,8 @@ private slots:
             auto *contactService = new service::ContactService();
             m_client.add(contactService, 100);
             m_client.add(new service::provider::ContactsSearchProvider(), 100);
-            m_client.add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()), 100);
+            m_client.add(static_cast<ui::mediastream::MediaStreamController *>(new HeadlessMediaStreamController()),
+                         100);
             connect(contactService, &service::ContactService::contactsUpdated, this, [this] { ++m_updates; });
             m_client.add(static_cast<RosterController *>(new HeadlessRosterController()), 120);
         }));
@@ -184,8 +184,9 @@ private slots:
         const QString user9 = QStringLiteral("users/user-9");
         const QString group = QStringLiteral("groups/group-3");
         QTRY_COMPARE_WITH_TIMEOUT(names(controller()->rosterProxyModel()),
-                     (QStringList{group, "phonebooks/phonebook-4", "queues/queue-2", "telephony/doorbell-3",
-                                  "telephony/extensionswitch-4", user7, user9}), 20000);
+                                  (QStringList{group, "phonebooks/phonebook-4", "queues/queue-2",
+                                               "telephony/doorbell-3", "telephony/extensionswitch-4", user7, user9}),
+                                  20000);
         QCOMPARE(names(controller()->groupProxyModel()), QStringList{group});
         QCOMPARE(names(controller()->rosterProxyModelTransferTarget()), (QStringList{group, user7, user9}));
         QCOMPARE(names(controller()->rosterProxyModelDialpad()), names(controller()->rosterProxyModel()));
@@ -244,8 +245,8 @@ private slots:
 
     void roleKeysFollowTheRoles()
     {
-        const QStringList fixed{"messages:unread", "status:online",        "type:doorbell", "type:extensionswitch",
-                                "type:favorite",   "type:group",           "type:team",     "type:user"};
+        const QStringList fixed{"messages:unread", "status:online", "type:doorbell", "type:extensionswitch",
+                                "type:favorite",   "type:group",    "type:team",     "type:user"};
         QTRY_VERIFY_WITH_TIMEOUT(controller()->predicateKeys().contains(QStringLiteral("role:") + kRoleFolder), 20000);
         controller()->setSelectedPredicate(QStringLiteral("role:") + kRoleFolder);
         QCOMPARE(names(controller()->rosterProxyModel()), QStringList{"users/user-7"});
@@ -299,7 +300,8 @@ private slots:
         added.mutable_contactadded()->mutable_item()->set_contact("contacts/user-11");
         pushAndWaitForUpdate(added);
         QVERIFY(account()->roster()->find(QStringLiteral("users/user-11")));
-        QTRY_VERIFY_WITH_TIMEOUT(names(controller()->rosterProxyModel()).contains(QStringLiteral("users/user-11")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(names(controller()->rosterProxyModel()).contains(QStringLiteral("users/user-11")),
+                                 20000);
         // At the end of the pass that follows the store, a few turns later.
         QTRY_COMPARE_WITH_TIMEOUT(account()->conversation()->activeParticipant(),
                                   account()->roster()->find(QStringLiteral("users/user-9")), 10000);
@@ -314,7 +316,6 @@ private slots:
         *msg.mutable_contactlistevent() = member;
         m_client.server.push(msg);
         QTRY_COMPARE_WITH_TIMEOUT(group->participants()->rowCount(), before + 1, 10000);
-
     }
 
     void extensionSwitchLogFollowsSelectionAndStore()
@@ -342,8 +343,9 @@ private slots:
 
         QVERIFY(store->insertLogEntries({entry(QStringLiteral("log-2"), 2000)}));
         QTRY_COMPARE_WITH_TIMEOUT(log->rowCount(), 2, 20000);
-        auto *newest = log->index(0, 0).data(data::ui::ExtensionSwitchLogModel::ExtensionSwitchLogRole)
-                           .value<data::ExtensionSwitchLogEntry *>();
+        auto *newest = log->index(0, 0)
+                               .data(data::ui::ExtensionSwitchLogModel::ExtensionSwitchLogRole)
+                               .value<data::ExtensionSwitchLogEntry *>();
         QVERIFY(newest);
         QCOMPARE(newest->name(), QStringLiteral("log-2"));
         delete newest;
@@ -379,8 +381,8 @@ private slots:
         QTest::addColumn<QSize>("photo");
         QTest::addColumn<QRect>("square");
         QTest::addColumn<QSize>("result");
-        QTest::newRow("large square is scaled to 512") << QSize(4000, 3000) << QRect(1000, 500, 2000, 2000)
-                                                        << QSize(512, 512);
+        QTest::newRow("large square is scaled to 512")
+                << QSize(4000, 3000) << QRect(1000, 500, 2000, 2000) << QSize(512, 512);
         QTest::newRow("small square keeps its size") << QSize(4000, 3000) << QRect(0, 0, 300, 300) << QSize(300, 300);
     }
 
@@ -393,7 +395,7 @@ private slots:
         const QString path = writeImage(dir.path(), photo.width(), photo.height());
         QVERIFY(!path.isEmpty());
         const QByteArray bytes =
-            controller()->cropAvatar(QUrl::fromLocalFile(path), square.x(), square.y(), square.width());
+                controller()->cropAvatar(QUrl::fromLocalFile(path), square.x(), square.y(), square.width());
         QBuffer buffer;
         buffer.setData(bytes);
         QImageReader reader(&buffer);
@@ -431,8 +433,7 @@ private slots:
         const QString caller = QStringLiteral("groups/group-3/participants/unknown");
         const auto anonymousStream = [&caller](const QString &publisher) {
             return MediaStream::createForPublisher({}, QStringLiteral("groups/group-3/media"), publisher, caller,
-                                                   QStringLiteral("+49 30 1234"), MediaStream::AsteriskAudio,
-                                                   nullptr);
+                                                   QStringLiteral("+49 30 1234"), MediaStream::AsteriskAudio, nullptr);
         };
         const auto stream = anonymousStream(QStringLiteral("groups/group-3/media/media-7"));
         streams->addStream(stream);
@@ -460,10 +461,9 @@ private slots:
 
         // A member's camera is attached to the member and detached again.
         const data::GroupParticipantPtr member = participants->participants().constFirst();
-        const auto camera = MediaStream::createForPublisher({}, QStringLiteral("groups/group-3/media"),
-                                                            QStringLiteral("groups/group-3/media/media-9"),
-                                                            member->participantName(), QString(),
-                                                            MediaStream::PublishCamera, nullptr);
+        const auto camera = MediaStream::createForPublisher(
+                {}, QStringLiteral("groups/group-3/media"), QStringLiteral("groups/group-3/media/media-9"),
+                member->participantName(), QString(), MediaStream::PublishCamera, nullptr);
         streams->addStream(camera);
         QVERIFY(member->mediaCameraAvailable());
         streams->removeStream(QStringLiteral("groups/group-3/media/media-9"));
@@ -535,12 +535,12 @@ private slots:
         const QString group5 = QStringLiteral("groups/group-5");
         RosterList *roster = account()->roster();
         QTRY_VERIFY_WITH_TIMEOUT(roster->find(user12) && roster->find(group5)
-                                         && roster->find(user7)->roleNames() == QSet<QString>{"users/user-42/contactlist/role-2"},
+                                         && roster->find(user7)->roleNames()
+                                                    == QSet<QString>{"users/user-42/contactlist/role-2"},
                                  10000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-                roster->find(group5).staticCast<data::Group>()->participants()->participantByName(
-                        data::resource::participantPath(group5, user7)),
-                10000);
+        QTRY_VERIFY_WITH_TIMEOUT(roster->find(group5).staticCast<data::Group>()->participants()->participantByName(
+                                         data::resource::participantPath(group5, user7)),
+                                 10000);
         const auto group3 = roster->find(QStringLiteral("groups/group-3")).staticCast<data::Group>();
         QTRY_VERIFY_WITH_TIMEOUT(!group3->participants()->participantByName(
                                          data::resource::participantPath(QStringLiteral("groups/group-3"), user7)),
@@ -571,7 +571,8 @@ private slots:
         QCOMPARE(current.data(RosterList::NameRole).toString(), door);
         QCOMPARE(resets.count(), 0);
         for (const QList<QVariant> &layout : std::as_const(layouts))
-            QVERIFY(layout.at(1).value<QAbstractItemModel::LayoutChangeHint>() != QAbstractItemModel::NoLayoutChangeHint);
+            QVERIFY(layout.at(1).value<QAbstractItemModel::LayoutChangeHint>()
+                    != QAbstractItemModel::NoLayoutChangeHint);
         controller()->setSortTypeIndex(RosterList::SortByLastActivity);
     }
 

@@ -39,7 +39,15 @@ QStringList sorted(QStringList names)
     return names;
 }
 
-enum class List { Main, Transfer, Dialpad, DialpadNoGroups, Groups, Waba, DynamicTeams };
+enum class List {
+    Main,
+    Transfer,
+    Dialpad,
+    DialpadNoGroups,
+    Groups,
+    Waba,
+    DynamicTeams
+};
 
 void configure(RosterProxyModel &proxy, List list)
 {
@@ -135,36 +143,36 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("shown");
 
-        const QStringList main{"Ann Lee",     "Zed",          "Pia 12a", "Group Ann", "Waba team",
+        const QStringList main{"Ann Lee",      "Zed",          "Pia 12a", "Group Ann", "Waba team",
                                "Foreign team", "Dynamic team", "Door",    "Switch"};
         QTest::newRow("main list: no hidden user, no AI agent") << List::Main << QString() << main;
         QTest::newRow("only blanks: every word matches") << List::Main << QStringLiteral("   ") << main;
         QTest::newRow("transfer targets: users and groups, hidden too")
-            << List::Transfer << QString() << QStringList{"Ann Lee", "Bob Ann", "Zed", "Group Ann"};
+                << List::Transfer << QString() << QStringList{"Ann Lee", "Bob Ann", "Zed", "Group Ann"};
         QTest::newRow("transfer targets match the words")
-            << List::Transfer << QStringLiteral("ann") << QStringList{"Ann Lee", "Bob Ann", "Group Ann"};
-        QTest::newRow("short number hides phonebook entries") << List::Main << QStringLiteral("123")
-                                                               << QStringList{"Ann Lee"};
-        QTest::newRow("long number finds phonebook entries") << List::Main << QStringLiteral("123456")
-                                                              << QStringList{"Pia 12a"};
-        QTest::newRow("digits and a letter find phonebook entries") << List::Main << QStringLiteral("12a")
-                                                                     << QStringList{"Pia 12a"};
-        QTest::newRow("every word must match") << List::Main << QStringLiteral("ann 12")
-                                               << QStringList{"Ann Lee", "Group Ann"};
+                << List::Transfer << QStringLiteral("ann") << QStringList{"Ann Lee", "Bob Ann", "Group Ann"};
+        QTest::newRow("short number hides phonebook entries")
+                << List::Main << QStringLiteral("123") << QStringList{"Ann Lee"};
+        QTest::newRow("long number finds phonebook entries")
+                << List::Main << QStringLiteral("123456") << QStringList{"Pia 12a"};
+        QTest::newRow("digits and a letter find phonebook entries")
+                << List::Main << QStringLiteral("12a") << QStringList{"Pia 12a"};
+        QTest::newRow("every word must match")
+                << List::Main << QStringLiteral("ann 12") << QStringList{"Ann Lee", "Group Ann"};
         QTest::newRow("name ignores case, number does not")
-            << List::Main << QStringLiteral("ann") << QStringList{"Ann Lee", "Group Ann"};
+                << List::Main << QStringLiteral("ann") << QStringList{"Ann Lee", "Group Ann"};
         QTest::newRow("number matches its own case")
-            << List::Main << QStringLiteral("ANN") << QStringList{"Ann Lee", "Zed", "Group Ann"};
+                << List::Main << QStringLiteral("ANN") << QStringList{"Ann Lee", "Zed", "Group Ann"};
         QTest::newRow("a user's status text matches") << List::Main << QStringLiteral("LUNCH") << QStringList{"Zed"};
         QTest::newRow("dial pad: no doorbells, no switches")
-            << List::Dialpad << QString()
-            << QStringList{"Ann Lee", "Zed", "Pia 12a", "Group Ann", "Waba team", "Foreign team", "Dynamic team"};
+                << List::Dialpad << QString()
+                << QStringList{"Ann Lee", "Zed", "Pia 12a", "Group Ann", "Waba team", "Foreign team", "Dynamic team"};
         QTest::newRow("dial pad without groups")
-            << List::DialpadNoGroups << QString()
-            << QStringList{"Ann Lee", "Zed", "Pia 12a", "Waba team", "Foreign team", "Dynamic team"};
+                << List::DialpadNoGroups << QString()
+                << QStringList{"Ann Lee", "Zed", "Pia 12a", "Waba team", "Foreign team", "Dynamic team"};
         QTest::newRow("groups only") << List::Groups << QString() << QStringList{"Group Ann"};
         QTest::newRow("messenger teams of the user, search not read")
-            << List::Waba << QStringLiteral("nothing like it") << QStringList{"Waba team"};
+                << List::Waba << QStringLiteral("nothing like it") << QStringList{"Waba team"};
         QTest::newRow("dynamic teams of the user") << List::DynamicTeams << QString() << QStringList{"Dynamic team"};
         QTest::newRow("dynamic teams and search") << List::DynamicTeams << QStringLiteral("waba") << QStringList{};
     }
@@ -238,8 +246,9 @@ private slots:
 
         list->find(QStringLiteral("users/user-3")).staticCast<RosterUser>()->setStatusText(QStringLiteral("away"));
         QCOMPARE(shownNames(proxy), QStringList{});
-        list->find(QStringLiteral("users/user-1")).staticCast<RosterUser>()->setActivityDescription(
-            QStringLiteral("Lunch break"));
+        list->find(QStringLiteral("users/user-1"))
+                .staticCast<RosterUser>()
+                ->setActivityDescription(QStringLiteral("Lunch break"));
         QCOMPARE(shownNames(proxy), QStringList{"Ann Lee"});
 
         proxy.setFilter(QStringLiteral("ann"));
@@ -266,10 +275,10 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("by name") << int(RosterList::SortByFullName)
                                  << QStringList{"Dora", "Alice", "bob", "carl", "eve"};
-        QTest::newRow("by extension, as text") << int(RosterList::SortByExtension)
-                                               << QStringList{"Dora", "Alice", "bob", "eve", "carl"};
+        QTest::newRow("by extension, as text")
+                << int(RosterList::SortByExtension) << QStringList{"Dora", "Alice", "bob", "eve", "carl"};
         QTest::newRow("by recent, name where missing or equal")
-            << int(RosterList::SortByLastActivity) << QStringList{"Dora", "Alice", "eve", "bob", "carl"};
+                << int(RosterList::SortByLastActivity) << QStringList{"Dora", "Alice", "eve", "bob", "carl"};
         // Beyond the favourites the order is the items' variant order.
         QTest::newRow("unknown type: favourites first") << 7 << QStringList{"Dora"};
     }
@@ -290,8 +299,8 @@ private slots:
             QDateTime lastActivity;
         };
         const QList<Row> rows{
-            {"bob", "2", false, ten},  {"Alice", "10", false, {}},    {"carl", "9", false, ten},
-            {"Dora", "30", true, morning}, {"eve", "4", false, noon},
+                {"bob", "2", false, ten},      {"Alice", "10", false, {}}, {"carl", "9", false, ten},
+                {"Dora", "30", true, morning}, {"eve", "4", false, noon},
         };
         QList<RosterItemPtr> items;
         for (int i = 0; i < rows.size(); ++i) {

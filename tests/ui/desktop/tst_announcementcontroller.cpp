@@ -16,12 +16,12 @@
 #include <QtTest>
 
 #include "../logcapture.h"
-#include "service/platformservice.h"
+#include "../uifixture.h"
 #include "lighttpdprocess.h"
+#include "service/platformservice.h"
 #include "systemtruststore.h"
 #include "testcertificates.h"
 #include "ui/desktop/announcementcontroller.h"
-#include "../uifixture.h"
 
 using ui::AnnouncementController;
 
@@ -38,7 +38,7 @@ QByteArray feedOf(const QJsonArray &items)
     return QJsonDocument(QJsonObject{{QStringLiteral("version"), QStringLiteral("https://jsonfeed.org/version/1.1")},
                                      {QStringLiteral("title"), QStringLiteral("News")},
                                      {QStringLiteral("items"), items}})
-        .toJson();
+            .toJson();
 }
 
 QJsonObject item(const QJsonValue &id, const QStringList &tags = {})
@@ -108,7 +108,8 @@ class TstAnnouncementController : public QObject
     static bool isOutcome(const QString &message)
     {
         return message.startsWith(QLatin1String("Stored ")) || message.startsWith(QLatin1String("Invalid JSON:"))
-            || (message.startsWith(QLatin1String("Fetch failed:")) && !message.contains(QLatin1String("not an Object")));
+               || (message.startsWith(QLatin1String("Fetch failed:"))
+                   && !message.contains(QLatin1String("not an Object")));
     }
 
     int outcomes(int from = 0) const
@@ -168,7 +169,8 @@ private slots:
                  "lighttpd's TLS module is missing: run scripts/install-deps.sh");
         QString error;
         QVERIFY2(makeTestCertificates(m_serverDir.path(), &error), qPrintable(error));
-        QVERIFY2(vxtest::trustInSystemStore(QSslCertificate::fromPath(m_serverDir.filePath(QStringLiteral("ca.pem"))), &error),
+        QVERIFY2(vxtest::trustInSystemStore(QSslCertificate::fromPath(m_serverDir.filePath(QStringLiteral("ca.pem"))),
+                                            &error),
                  qPrintable(error));
         QDir().mkpath(m_serverDir.filePath(QStringLiteral("www")));
         serveFeed(feedOf({item(QStringLiteral("1"))}));
@@ -201,9 +203,9 @@ ssl.privkey = "%1/server.key"
 accesslog.filename = "%1/access.log"
 accesslog.format = "%U|%{User-Agent}i"
 )")
-                             .arg(m_serverDir.path())
-                             .arg(port)
-                             .toUtf8();
+                                     .arg(m_serverDir.path())
+                                     .arg(port)
+                                     .toUtf8();
                          },
                          &m_port, &error),
                  qPrintable(error));
@@ -237,8 +239,9 @@ accesslog.format = "%U|%{User-Agent}i"
                 QVERIFY2(line.at - m_storeReadyAt >= 900, "a fetch came before its delay");
         }
         QCOMPARE(countStarting(QStringLiteral("Stored 1 IDs at")), 2);
-        const QString request = QStringLiteral("/jsonfeed.json|")
-            + m_fixture->get<ui::PlatformController>()->userAgent(service::PlatformService::getClientVersion());
+        const QString request =
+                QStringLiteral("/jsonfeed.json|")
+                + m_fixture->get<ui::PlatformController>()->userAgent(service::PlatformService::getClientVersion());
         QTRY_COMPARE_WITH_TIMEOUT(accessLog(), QStringList(2, request), 20000);
         QVERIFY(m_controller->hasNew());
         QCOMPARE(settings()->stringList(kDataKey), QStringList{QStringLiteral("1")});
@@ -266,37 +269,35 @@ accesslog.format = "%U|%{User-Agent}i"
 
         const QStringList none;
         QTest::newRow("an unseen identifier")
-            << QStringList{"1", "2"} << false << QString() << feedOf({item("2"), item("3")}) << QStringList{"2", "3"}
-            << true << QString();
-        QTest::newRow("one gone, none new")
-            << QStringList{"1", "2"} << false << QString() << feedOf({item("1")}) << QStringList{"1"} << false
-            << QString();
-        QTest::newRow("none new while already new")
-            << QStringList{"1", "2"} << true << QString() << feedOf({item("1")}) << QStringList{"1"} << true
-            << QString();
+                << QStringList{"1", "2"} << false << QString() << feedOf({item("2"), item("3")})
+                << QStringList{"2", "3"} << true << QString();
+        QTest::newRow("one gone, none new") << QStringList{"1", "2"} << false << QString() << feedOf({item("1")})
+                                            << QStringList{"1"} << false << QString();
+        QTest::newRow("none new while already new") << QStringList{"1", "2"} << true << QString() << feedOf({item("1")})
+                                                    << QStringList{"1"} << true << QString();
         QTest::newRow("identifiers trimmed, only integers kept")
-            << none << false << QString()
-            << feedOf({item(" 17 "), item("abc"), item("1.5"), item(18), item("-4"), item("99999999999999999999")})
-            << QStringList{"17", "-4"} << true << QString();
+                << none << false << QString()
+                << feedOf({item(" 17 "), item("abc"), item("1.5"), item(18), item("-4"), item("99999999999999999999")})
+                << QStringList{"17", "-4"} << true << QString();
         QTest::newRow("identifier without change is not new")
-            << QStringList{"17"} << false << QString() << feedOf({item(" 17 ")}) << QStringList{"17"} << false
-            << QString();
+                << QStringList{"17"} << false << QString() << feedOf({item(" 17 ")}) << QStringList{"17"} << false
+                << QString();
         QTest::newRow("beta skipped, channel absent")
-            << none << false << QString() << feedOf({item("4", {"news", "Beta"}), item("5")}) << QStringList{"5"}
-            << true << QString();
+                << none << false << QString() << feedOf({item("4", {"news", "Beta"}), item("5")}) << QStringList{"5"}
+                << true << QString();
         QTest::newRow("beta skipped on cloud")
-            << none << false << QStringLiteral("cloud") << feedOf({item("4", {"BETA"}), item("5")})
-            << QStringList{"5"} << true << QString();
+                << none << false << QStringLiteral("cloud") << feedOf({item("4", {"BETA"}), item("5")})
+                << QStringList{"5"} << true << QString();
         QTest::newRow("beta counts on the beta channel")
-            << none << false << QStringLiteral("beta") << feedOf({item("4", {"Beta"}), item("5")})
-            << QStringList{"4", "5"} << true << QString();
+                << none << false << QStringLiteral("beta") << feedOf({item("4", {"Beta"}), item("5")})
+                << QStringList{"4", "5"} << true << QString();
         QTest::newRow("empty items") << QStringList{"1"} << false << QString() << feedOf({}) << none << false
                                      << QString();
         QTest::newRow("items missing") << QStringList{"1"} << false << QString() << QByteArray("{\"title\":\"x\"}")
                                        << none << false << QString();
         QTest::newRow("an item that is no object")
-            << none << false << QString() << feedOf({QJsonValue(7), item("6")}) << QStringList{"6"} << true
-            << QStringLiteral("Fetch failed: Stored item is not an Object");
+                << none << false << QString() << feedOf({QJsonValue(7), item("6")}) << QStringList{"6"} << true
+                << QStringLiteral("Fetch failed: Stored item is not an Object");
     }
 
     void feedUpdatesTheStoredIdentifiers()
@@ -341,7 +342,7 @@ accesslog.format = "%U|%{User-Agent}i"
         QTest::addColumn<QByteArray>("feed");
         QTest::addColumn<QString>("warning");
         QTest::newRow("top level is an array")
-            << "/jsonfeed.json" << QByteArray(R"([{"items":[{"id":"9"}]}])") << "Invalid JSON:";
+                << "/jsonfeed.json" << QByteArray(R"([{"items":[{"id":"9"}]}])") << "Invalid JSON:";
         QTest::newRow("broken JSON") << "/jsonfeed.json" << QByteArray(R"({"items":[{"id":"9"})") << "Invalid JSON:";
         QTest::newRow("not found") << "/missing/jsonfeed.json" << QByteArray(R"({"items":[{"id":"9"}]})")
                                    << "Fetch failed:";
@@ -384,7 +385,7 @@ accesslog.format = "%U|%{User-Agent}i"
         QVERIFY(m_controller->hasNew());
         QCOMPARE(changed.count(), 1);
         QVERIFY(messages(from).last().contains(
-            QDateTime::fromSecsSinceEpoch(later, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+                QDateTime::fromSecsSinceEpoch(later, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
     }
 
     // Without an HTTPS feed named by the build (and by default) the client

@@ -25,8 +25,7 @@ class TstCleanUpWorker : public QObject
         connect(&thread, &QThread::started, &worker, &ui::CleanUpWorker::run);
         // quit() is called on the worker's own thread: queued to this
         // thread, it could stay unhandled while wait() below blocks.
-        connect(&worker, &ui::CleanUpWorker::cleanupDone, &thread, &QThread::quit,
-                Qt::DirectConnection);
+        connect(&worker, &ui::CleanUpWorker::cleanupDone, &thread, &QThread::quit, Qt::DirectConnection);
         QSignalSpy done(&worker, &ui::CleanUpWorker::cleanupDone);
         thread.start();
         // The worker may finish before this thread gets to wait, so count

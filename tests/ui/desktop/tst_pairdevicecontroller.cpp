@@ -2,14 +2,14 @@
 #include <QtTest>
 
 #include "../../service/connection/clientfixture.h"
+#include "../../support/headless.h"
+#include "../logcapture.h"
 #include "cmd/location/deviceentry.h"
 #include "data/telephony/devicelist.h"
-#include "../logcapture.h"
-#include "ui/mainformcontroller.h"
 #include "ui/desktop/pairdevicecontroller.h"
+#include "ui/mainformcontroller.h"
 #include "util/abstractdispatcher.h"
 #include "util/ui/callback.h"
-#include "../../support/headless.h"
 
 using data::Account;
 
@@ -71,7 +71,8 @@ class TstPairDeviceController : public QObject
     util::ui::Callback *callback(Outcome *outcome)
     {
         auto *cb = new util::ui::Callback(this);
-        connect(cb, &util::ui::Callback::success, this, [outcome] { outcome->events.append(QStringLiteral("success")); });
+        connect(cb, &util::ui::Callback::success, this,
+                [outcome] { outcome->events.append(QStringLiteral("success")); });
         connect(cb, &util::ui::Callback::failure, this, [outcome](const QString &reason) {
             outcome->events.append(QStringLiteral("failure"));
             outcome->failure = reason;
@@ -132,7 +133,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(outcome.events.contains(QStringLiteral("success")), 10000);
         disconnect(m_controller, nullptr, this, nullptr);
 
-        QCOMPARE(outcome.events, (QStringList{QStringLiteral("qrCode"), QStringLiteral("lifeTime"), QStringLiteral("success")}));
+        QCOMPARE(outcome.events,
+                 (QStringList{QStringLiteral("qrCode"), QStringLiteral("lifeTime"), QStringLiteral("success")}));
         QCOMPARE(m_controller->qrCode(), code);
         QCOMPARE(m_controller->lifeTime(), 180);
         QCOMPARE(m_client.server.pairingRequests(), QStringList{QStringLiteral("mobile-1")});

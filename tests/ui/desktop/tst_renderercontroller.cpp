@@ -1,11 +1,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../logcapture.h"
+#include "../uifixture.h"
 #include "data/toast.h"
 #include "ui/desktop/renderercontroller.h"
 #include "ui/toastmodel.h"
-#include "../logcapture.h"
-#include "../uifixture.h"
 
 using ui::RendererController;
 
@@ -90,27 +90,27 @@ private slots:
         QTest::addColumn<QString>("fileAfter");
         const QString none = QStringLiteral("<none>");
         const QString unset = QStringLiteral("<unset>");
-        QTest::newRow("nothing given") << QStringList{} << none << unset << unset << RendererController::Auto
-                                       << false << none;
-        QTest::newRow("option over file") << QStringList{"--vxRendererMode=opengl"} << "vulkan" << "opengl" << unset
-                                          << RendererController::OpenGL << true << "vulkan";
-        QTest::newRow("empty option, file decides")
-            << QStringList{"--vxRendererMode="} << "software" << unset << "1" << RendererController::Software << false
-            << "software";
+        QTest::newRow("nothing given") << QStringList{} << none << unset << unset << RendererController::Auto << false
+                                       << none;
+        QTest::newRow("option over file") << QStringList{"--vxRendererMode=opengl"} << "vulkan"
+                                          << "opengl" << unset << RendererController::OpenGL << true << "vulkan";
+        QTest::newRow("empty option, file decides") << QStringList{"--vxRendererMode="} << "software" << unset << "1"
+                                                    << RendererController::Software << false << "software";
         QTest::newRow("file with blanks and line end")
-            << QStringList{} << " vulkanSoftware \nrest" << "vulkan" << "1" << RendererController::VulkanSoftware
-            << false << " vulkanSoftware \nrest";
-        QTest::newRow("capitals are unknown") << QStringList{} << "OpenGL" << unset << unset
-                                              << RendererController::Auto << false << "OpenGL";
-        QTest::newRow("deprecated name in file") << QStringList{} << "angle" << "d3d11" << unset
-                                                 << RendererController::D3D11 << false << "D3D11";
-        QTest::newRow("converted name next start") << QStringList{} << "D3D11" << unset << unset
-                                                   << RendererController::Auto << false << "D3D11";
+                << QStringList{} << " vulkanSoftware \nrest"
+                << "vulkan"
+                << "1" << RendererController::VulkanSoftware << false << " vulkanSoftware \nrest";
+        QTest::newRow("capitals are unknown")
+                << QStringList{} << "OpenGL" << unset << unset << RendererController::Auto << false << "OpenGL";
+        QTest::newRow("deprecated name in file") << QStringList{} << "angle"
+                                                 << "d3d11" << unset << RendererController::D3D11 << false << "D3D11";
+        QTest::newRow("converted name next start")
+                << QStringList{} << "D3D11" << unset << unset << RendererController::Auto << false << "D3D11";
         QTest::newRow("deprecated name in option")
-            << QStringList{"--vxRendererMode=angleWarp"} << none << "d3d11" << "1"
-            << RendererController::D3D11Software << true << "D3D11Software";
-        QTest::newRow("option with software") << QStringList{"--vxRendererMode", "openglSoftware"} << none
-                                              << "opengl" << "1" << RendererController::OpenGLSoftware << true << none;
+                << QStringList{"--vxRendererMode=angleWarp"} << none << "d3d11"
+                << "1" << RendererController::D3D11Software << true << "D3D11Software";
+        QTest::newRow("option with software") << QStringList{"--vxRendererMode", "openglSoftware"} << none << "opengl"
+                                              << "1" << RendererController::OpenGLSoftware << true << none;
     }
 
     void modeIsSettledAtStart()
@@ -146,8 +146,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("count");
-        QTest::newRow("no name") << "<none>" << "Unknown renderer mode" << 0;
-        QTest::newRow("capitals") << "OpenGL" << "Unknown renderer mode \"OpenGL\" given, fallback to auto" << 1;
+        QTest::newRow("no name") << "<none>"
+                                 << "Unknown renderer mode" << 0;
+        QTest::newRow("capitals") << "OpenGL"
+                                  << "Unknown renderer mode \"OpenGL\" given, fallback to auto" << 1;
     }
 
     void unknownNameIsLogged()

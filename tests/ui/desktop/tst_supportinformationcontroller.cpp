@@ -5,12 +5,12 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include "../uifixture.h"
 #include "data/toast.h"
 #include "ui/clientcontroller.h"
-#include "ui/platformcontroller.h"
 #include "ui/desktop/supportinformationcontroller.h"
+#include "ui/platformcontroller.h"
 #include "ui/toastmodel.h"
-#include "../uifixture.h"
 
 using ui::SupportInformationController;
 
@@ -124,8 +124,8 @@ private slots:
     {
         const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         for (const char *name : {"client.db", "client.db-wal", "vesmor.lock", "update.tar.bz2", "tmp~upload.jpg",
-                                    "cache.dat", "installationid", "images/a.png", "images/b.jpg", "images/c.dat",
-                                    "client.db.broken-20261219093000123", "client.db.broken-20261219093000123-wal"})
+                                 "cache.dat", "installationid", "images/a.png", "images/b.jpg", "images/c.dat",
+                                 "client.db.broken-20261219093000123", "client.db.broken-20261219093000123-wal"})
             write(user(name));
         // Left over from an interrupted call: removed, not copied.
         write(user(QStringLiteral("vesmorSupportInfo/stale.txt")));
@@ -135,8 +135,7 @@ private slots:
         m_controller->createSupportInformation(QUrl::fromLocalFile(target.path()).toString());
 
         const QString archive = target.filePath(QStringLiteral("vesmorSupportInfo.zip"));
-        QStringList expected{"installationid", "images/", "images/a.png", "images/b.jpg", "log.db",
-                             "systemInfo.txt"};
+        QStringList expected{"installationid", "images/", "images/a.png", "images/b.jpg", "log.db", "systemInfo.txt"};
         // Whatever the fixture itself keeps there and the filter lets pass.
         for (const QString &name : before) {
             if (SupportInformationController::isSupportFile(QFileInfo(user(name))) && QFileInfo(user(name)).isFile()
@@ -170,10 +169,9 @@ private slots:
     void workingFolderAdditionsAreArchived()
     {
         write(user(QStringLiteral("systemInfo.txt")), "stale description");
-        const auto connection = connect(m_controller, &SupportInformationController::gatherPlatformSpecificLogs, this,
-                                        [](const QDir &dir) {
-                                            write(dir.filePath(QStringLiteral("platform/desktop.log")), "desktop");
-                                        });
+        const auto connection = connect(
+                m_controller, &SupportInformationController::gatherPlatformSpecificLogs, this,
+                [](const QDir &dir) { write(dir.filePath(QStringLiteral("platform/desktop.log")), "desktop"); });
         QTemporaryDir target;
         m_controller->createSupportInformation(target.path());
         disconnect(connection);

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "../logcapture.h"
+#include "../uifixture.h"
 #include "data/chat/conversation.h"
 #include "data/rosteruser.h"
 #include "ui/desktop/systemtraycontroller.h"
-#include "../uifixture.h"
 
 using data::Account;
 using ui::MainFormController;
@@ -47,7 +47,8 @@ class TstSystemTrayController : public QObject
     {
         QProcess process;
         process.start(QStringLiteral("xdotool"), arguments);
-        QVERIFY2(process.waitForFinished(20000), qPrintable(QStringLiteral("xdotool ") + arguments.join(QLatin1Char(' '))));
+        QVERIFY2(process.waitForFinished(20000),
+                 qPrintable(QStringLiteral("xdotool ") + arguments.join(QLatin1Char(' '))));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
     }
@@ -99,8 +100,8 @@ private slots:
         const QString signedIn = QStringLiteral("alice@acme(pbx.example.org)");
         QTest::newRow("syncing") << int(Account::ConnectionSyncing)
                                  << QStringList{"Show Window", "Dial", "Search", "Change status", "Quit"} << signedIn;
-        QTest::newRow("no event replication") << int(Account::ConnectionNoEventReplication)
-                                              << QStringList{"Sign in", "Search", "Quit"} << QString();
+        QTest::newRow("no event replication")
+                << int(Account::ConnectionNoEventReplication) << QStringList{"Sign in", "Search", "Quit"} << QString();
         QTest::newRow("loss") << int(Account::ConnectionLoss)
                               << QStringList{"Show Window", "Dial", "Search", "Change status", "Quit"} << signedIn;
         QTest::newRow("disconnected") << int(Account::ConnectionDisconnected)
@@ -175,9 +176,9 @@ private slots:
         account()->setConnectionState(Account::ConnectionSyncing);
         entry(4)->trigger();
         QCOMPARE(log.countContaining(QStringLiteral("App is closed from the ui")), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("ui.SystemTrayController"), QStringLiteral("App is closed from the ui"),
-                               QtInfoMsg),
-                     1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("ui.SystemTrayController"),
+                                            QStringLiteral("App is closed from the ui"), QtInfoMsg),
+                                  1, 20000);
         account()->setConnectionState(Account::ConnectionDisconnected);
         QCOMPARE(entry(0)->text(), QStringLiteral("Show Window"));
     }

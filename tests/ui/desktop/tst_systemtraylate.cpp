@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/desktop/systemtraycontroller.h"
 #include "../uifixture.h"
+#include "ui/desktop/systemtraycontroller.h"
 
 // Runs under Xvfb without a tray host (xvfb-session.sh): the client starts
 // first, the panel with its tray comes up afterwards, as after a login
@@ -44,10 +44,11 @@ private slots:
     void iconAppearsOnceTheTrayHostStarts()
     {
         QVERIFY(!icon()->isVisible());
-        m_host.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                                QStringLiteral("right"), QStringLiteral("--widthtype"),
-                                                QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("200"),
-                                                QStringLiteral("--height"), QStringLiteral("32")});
+        m_host.start(QStringLiteral("trayer"),
+                     {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                      QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+                      QStringLiteral("--width"), QStringLiteral("200"), QStringLiteral("--height"),
+                      QStringLiteral("32")});
         QVERIFY2(m_host.waitForStarted(20000), qPrintable(m_host.errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(icon()->isVisible(), 30000);

@@ -19,8 +19,7 @@
 namespace vxtest {
 
 // Processes events until the condition holds; false after the timeout.
-template<typename Condition>
-bool waitFor(Condition condition, int timeout)
+template<typename Condition> bool waitFor(Condition condition, int timeout)
 {
     QDeadlineTimer deadline(timeout);
     while (!condition()) {
@@ -135,4 +134,3 @@ public:
 };
 
 } // namespace vxtest
-

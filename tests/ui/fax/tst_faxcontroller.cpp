@@ -65,11 +65,11 @@ private slots:
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<QString>("jobId");
         QTest::addColumn<QString>("title");
-        QTest::newRow("small, no display name") << qint64(1234) << QString() << QString() << QStringLiteral("*")
-                                                << QStringLiteral("fax_doc.pdf");
-        QTest::newRow("exactly the limit") << qint64(10485760) << QStringLiteral("faxserver/waiting/42")
-                                           << QStringLiteral("Quarterly report") << QStringLiteral("42")
-                                           << QStringLiteral("Quarterly report");
+        QTest::newRow("small, no display name")
+                << qint64(1234) << QString() << QString() << QStringLiteral("*") << QStringLiteral("fax_doc.pdf");
+        QTest::newRow("exactly the limit")
+                << qint64(10485760) << QStringLiteral("faxserver/waiting/42") << QStringLiteral("Quarterly report")
+                << QStringLiteral("42") << QStringLiteral("Quarterly report");
         QTest::newRow("bare object name") << qint64(10) << QStringLiteral("42") << QString() << QStringLiteral("42")
                                           << QStringLiteral("fax_doc.pdf");
         QTest::newRow("object name ending in a slash") << qint64(10) << QStringLiteral("faxserver/waiting/")
@@ -104,12 +104,13 @@ private slots:
         QVERIFY2(upload.path.startsWith("/upload/"), upload.path.constData());
         QVERIFY2(upload.path.contains("?token=t"), upload.path.constData());
         QVERIFY(upload.contentType.startsWith("multipart/form-data"));
-        QCOMPARE(fieldHeaders(upload), QStringLiteral("Content-Disposition: form-data; name=\"file\"; filename=\"file\""));
+        QCOMPARE(fieldHeaders(upload),
+                 QStringLiteral("Content-Disposition: form-data; name=\"file\"; filename=\"file\""));
         QCOMPARE(upload.fields().constFirst().content.size(), content.size());
         QVERIFY(upload.fields().constFirst().content == content);
 
-        const QString expectedId = jobId == QLatin1String("*") ? QString::fromUtf8(upload.path.mid(8).split('?').first())
-                                                               : jobId;
+        const QString expectedId =
+                jobId == QLatin1String("*") ? QString::fromUtf8(upload.path.mid(8).split('?').first()) : jobId;
         QCOMPARE(createdId, expectedId);
         QCOMPARE(jobs.constFirst().at(0).toString(), expectedId);
         QCOMPARE(jobs.constFirst().at(1).toString(), title);
@@ -131,8 +132,8 @@ private slots:
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("one byte over the limit") << qint64(10485761)
-                                                 << QStringLiteral("File size too big, only max 10 MB allowed");
+        QTest::newRow("one byte over the limit")
+                << qint64(10485761) << QStringLiteral("File size too big, only max 10 MB allowed");
         QTest::newRow("missing file") << qint64(-1) << QStringLiteral("Could not open file %1");
     }
 
@@ -144,7 +145,8 @@ private slots:
                                       : m_fixture.makeFile(QStringLiteral("big.pdf"), size);
         QSignalSpy failed(fax(), &ui::FaxController::sendingFileFailed);
         bool called = false;
-        fax()->doSendFaxFile(QUrl::fromLocalFile(path), QStringLiteral("1"), false, [&called](const QString &) { called = true; });
+        fax()->doSendFaxFile(QUrl::fromLocalFile(path), QStringLiteral("1"), false,
+                             [&called](const QString &) { called = true; });
         QCOMPARE(m_fixture.toastTexts(QStringLiteral("warning")), QStringList{size < 0 ? toast.arg(path) : toast});
         // A round trip to the server shows that nothing went there.
         QSignalSpy received(&server(), &TestServer::messageReceived);
@@ -161,11 +163,16 @@ private slots:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("quarter") << qint64(50) << qint64(200) << "info" << "Uploading fax_doc.pdf: 25%";
-        QTest::newRow("half up") << qint64(1) << qint64(8) << "info" << "Uploading fax_doc.pdf: 13%";
-        QTest::newRow("two thirds") << qint64(2) << qint64(3) << "info" << "Uploading fax_doc.pdf: 67%";
-        QTest::newRow("total 0") << qint64(0) << qint64(0) << "removeByTag" << "";
-        QTest::newRow("total -1") << qint64(10) << qint64(-1) << "removeByTag" << "";
+        QTest::newRow("quarter") << qint64(50) << qint64(200) << "info"
+                                 << "Uploading fax_doc.pdf: 25%";
+        QTest::newRow("half up") << qint64(1) << qint64(8) << "info"
+                                 << "Uploading fax_doc.pdf: 13%";
+        QTest::newRow("two thirds") << qint64(2) << qint64(3) << "info"
+                                    << "Uploading fax_doc.pdf: 67%";
+        QTest::newRow("total 0") << qint64(0) << qint64(0) << "removeByTag"
+                                 << "";
+        QTest::newRow("total -1") << qint64(10) << qint64(-1) << "removeByTag"
+                                  << "";
     }
 
     void progressShowsRoundedPercentOrGoes()
@@ -195,9 +202,9 @@ private slots:
         fax()->setCurrentFaxJobNumber(QString());
         bool waited = true;
         QSignalSpy jobs(fax(), &ui::FaxController::newFaxJob);
-        fax()->doSendFaxFile(QUrl::fromLocalFile(m_fixture.makeFile(QStringLiteral("auto.pdf"), 10)),
-                             QStringLiteral("555"), true,
-                             [this, &waited](const QString &jobId) { waited = fax()->waitingFaxNumbers().contains(jobId); });
+        fax()->doSendFaxFile(
+                QUrl::fromLocalFile(m_fixture.makeFile(QStringLiteral("auto.pdf"), 10)), QStringLiteral("555"), true,
+                [this, &waited](const QString &jobId) { waited = fax()->waitingFaxNumbers().contains(jobId); });
         QVERIFY(jobs.wait(30000));
         QVERIFY(!waited);
         QCOMPARE(opened.count(), 1);
@@ -242,8 +249,8 @@ private slots:
         setTickIntervalFor(answer);
         QSignalSpy failed(fax(), &ui::FaxController::sendingFileFailed);
         bool called = false;
-        fax()->doSendFaxFile(QUrl::fromLocalFile(m_fixture.makeFile(QStringLiteral("doc.pdf"), 10)), QStringLiteral("1"),
-                             false, [&called](const QString &) { called = true; });
+        fax()->doSendFaxFile(QUrl::fromLocalFile(m_fixture.makeFile(QStringLiteral("doc.pdf"), 10)),
+                             QStringLiteral("1"), false, [&called](const QString &) { called = true; });
         QVERIFY(failed.wait(30000));
         QCOMPARE(failed.constFirst().at(0).toString(), QString());
         QTest::qWait(50);
@@ -253,7 +260,8 @@ private slots:
         if (answer == int(TestServer::FaxAnswer::Failure))
             QCOMPARE(warnings.constFirst(), toast);
         else
-            QVERIFY2(warnings.constFirst().startsWith(QStringLiteral("Failed to prepare to send fax file. Server reported error: ")),
+            QVERIFY2(warnings.constFirst().startsWith(
+                             QStringLiteral("Failed to prepare to send fax file. Server reported error: ")),
                      qPrintable(warnings.constFirst()));
         QVERIFY(!called);
         QVERIFY(server().faxUploads().isEmpty() || server().faxUploads().size() == server().faxUploads().size());
@@ -264,12 +272,13 @@ private slots:
         server().setFaxUploadStatus(500);
         QSignalSpy jobs(fax(), &ui::FaxController::newFaxJob);
         QStringList seen;
-        connect(fax(), &ui::FaxController::sendingFileFailed, this,
-                [this, &seen](const QString &id) { seen << id << fax()->currentFaxJobId() << fax()->currentFaxJobName(); });
+        connect(fax(), &ui::FaxController::sendingFileFailed, this, [this, &seen](const QString &id) {
+            seen << id << fax()->currentFaxJobId() << fax()->currentFaxJobName();
+        });
         QSignalSpy failed(fax(), &ui::FaxController::sendingFileFailed);
         QString created;
-        fax()->doSendFaxFile(QUrl::fromLocalFile(m_fixture.makeFile(QStringLiteral("doc.pdf"), 10)), QStringLiteral("1"),
-                             false, [&created](const QString &id) { created = id; });
+        fax()->doSendFaxFile(QUrl::fromLocalFile(m_fixture.makeFile(QStringLiteral("doc.pdf"), 10)),
+                             QStringLiteral("1"), false, [&created](const QString &id) { created = id; });
         QVERIFY(failed.wait(30000));
         disconnect(fax(), &ui::FaxController::sendingFileFailed, this, nullptr);
         QCOMPARE(seen, (QStringList{created, created, QStringLiteral("fax_doc.pdf")}));
@@ -278,7 +287,8 @@ private slots:
         // Told at once, with the reply's own error text.
         const QStringList warnings = m_fixture.toastTexts(QStringLiteral("warning"));
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.constFirst().startsWith(QStringLiteral("Sending fax failed (")), qPrintable(warnings.constFirst()));
+        QVERIFY2(warnings.constFirst().startsWith(QStringLiteral("Sending fax failed (")),
+                 qPrintable(warnings.constFirst()));
         // The job without its document is not current any more: the phone
         // becoming free opens no send-fax view for it.
         QCOMPARE(fax()->currentFaxJobId(), QString());
@@ -299,7 +309,8 @@ private slots:
         fax()->doSendFaxFile(QUrl::fromLocalFile(m_fixture.makeFile(QStringLiteral("doc.pdf"), 10)));
         QTRY_COMPARE_WITH_TIMEOUT(fileFailed.count(), 1, 10000);
         QCOMPARE(m_fixture.toastTexts(QStringLiteral("warning")),
-                 QStringList{QStringLiteral("Failed to prepare to send fax file. Server reported error: You're offline")});
+                 QStringList{
+                         QStringLiteral("Failed to prepare to send fax file. Server reported error: You're offline")});
 
         m_fixture.toasts.clear();
         QSignalSpy done(fax(), &ui::FaxController::sendFaxDone);
@@ -308,7 +319,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sendFailed.count(), 1, 10000);
         QCOMPARE(sendFailed.constFirst().at(0).toString(), QStringLiteral("7"));
         QCOMPARE(done.count(), 0);
-        QCOMPARE(m_fixture.toastTexts(QStringLiteral("warning")), QStringList{QStringLiteral("Something went wrong with sending fax")});
+        QCOMPARE(m_fixture.toastTexts(QStringLiteral("warning")),
+                 QStringList{QStringLiteral("Something went wrong with sending fax")});
 
         QVERIFY(server().listenAgain());
     }
@@ -370,7 +382,8 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.constFirst().at(0).toString(), QStringLiteral("43"));
         QCOMPARE(done.count(), 0);
-        QCOMPARE(m_fixture.toastTexts(QStringLiteral("warning")), QStringList{QStringLiteral("Something went wrong with sending fax")});
+        QCOMPARE(m_fixture.toastTexts(QStringLiteral("warning")),
+                 QStringList{QStringLiteral("Something went wrong with sending fax")});
         QVERIFY(m_fixture.toastTexts(QStringLiteral("success")).isEmpty());
         QVERIFY(fax()->currentFaxJobId().isEmpty());
     }

@@ -1,11 +1,11 @@
-#include <atomic>
-
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 #include "faxdocuments.h"
 #include "ui/fax/ghostscriptworker.h"
@@ -93,13 +93,27 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("fax");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("inner space kept") << "x @@+FAX:0711 22@@ y" << "0711 22" << "default.pdf";
-        QTest::newRow("first of two") << "@@+FAX:1@@ @@+FAX:2@@" << "1" << "default.pdf";
-        QTest::newRow("key in mixed case") << "@@+Fax:0711@@" << "" << "default.pdf";
-        QTest::newRow("closing delimiter on the next line") << "@@+FAX:0711\n@@" << "" << "default.pdf";
-        QTest::newRow("empty tag") << "@@+TAG:@@" << "" << "";
-        QTest::newRow("tag and number") << "@@+TAG:Invoice 7@@\n@@+FAX:+49 711@@" << "+49 711" << "Invoice 7";
-        QTest::newRow("no fields") << "plain text" << "" << "default.pdf";
+        QTest::newRow("inner space kept") << "x @@+FAX:0711 22@@ y"
+                                          << "0711 22"
+                                          << "default.pdf";
+        QTest::newRow("first of two") << "@@+FAX:1@@ @@+FAX:2@@"
+                                      << "1"
+                                      << "default.pdf";
+        QTest::newRow("key in mixed case") << "@@+Fax:0711@@"
+                                           << ""
+                                           << "default.pdf";
+        QTest::newRow("closing delimiter on the next line") << "@@+FAX:0711\n@@"
+                                                            << ""
+                                                            << "default.pdf";
+        QTest::newRow("empty tag") << "@@+TAG:@@"
+                                   << ""
+                                   << "";
+        QTest::newRow("tag and number") << "@@+TAG:Invoice 7@@\n@@+FAX:+49 711@@"
+                                        << "+49 711"
+                                        << "Invoice 7";
+        QTest::newRow("no fields") << "plain text"
+                                   << ""
+                                   << "default.pdf";
     }
 
     void fieldsAreFoundAsWritten()
@@ -118,9 +132,12 @@ private slots:
         QTest::addColumn<QString>("fax");
         QTest::addColumn<QString>("tag");
         QTest::newRow("both fields") << QStringList{"Dear customer", "@@+FAX:0711 22@@", "@@+TAG:Quarterly report@@"}
-                                     << "0711 22" << "Quarterly report";
-        QTest::newRow("no fields") << QStringList{"Nothing to see"} << "" << "invoice.pdf";
-        QTest::newRow("mixed case key") << QStringList{"@@+Fax:0711@@"} << "" << "invoice.pdf";
+                                     << "0711 22"
+                                     << "Quarterly report";
+        QTest::newRow("no fields") << QStringList{"Nothing to see"} << ""
+                                   << "invoice.pdf";
+        QTest::newRow("mixed case key") << QStringList{"@@+Fax:0711@@"} << ""
+                                        << "invoice.pdf";
     }
 
     void ghostscriptReadsTheFieldsOfARealPdf()

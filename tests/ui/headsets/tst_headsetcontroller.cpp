@@ -5,16 +5,16 @@
 
 #include <memory>
 
+#include "../../headset/headsettestsupport.h"
 #include "../uifixture.h"
+#include "data/call/phonecalllist.h"
 #include "data/toast.h"
 #include "headset/jabraheadset.h"
 #include "headset/kuandobusylight.h"
 #include "headset/supportedheadsets.h"
-#include "../../headset/headsettestsupport.h"
 #include "platform/usbmonitor.h"
-#include "ui/headsets/headsetcontroller.h"
 #include "ui/audio/linuxaudiocontroller.h"
-#include "data/call/phonecalllist.h"
+#include "ui/headsets/headsetcontroller.h"
 #include "ui/toastmodel.h"
 #include "usbtestbed.h"
 
@@ -51,10 +51,7 @@ class TstHeadsetController : public QObject
         return controller;
     }
 
-    QList<data::ui::ToastPtr> toasts() const
-    {
-        return m_fixture->get<ui::ToastController>()->toasts()->toastList();
-    }
+    QList<data::ui::ToastPtr> toasts() const { return m_fixture->get<ui::ToastController>()->toasts()->toastList(); }
     QList<data::ui::ToastPtr> toastsTagged(const QString &tag) const
     {
         QList<data::ui::ToastPtr> found;
@@ -92,11 +89,11 @@ class TstHeadsetController : public QObject
         // two removals may make the monitor report twice: the last report
         // is the one with nothing left.
         return QTest::qWaitFor(
-            [&] {
-                return !changed.isEmpty() && m_monitor->attachedVendors().isEmpty()
-                    && !m_monitor->isRefreshInProgress();
-            },
-            20000);
+                [&] {
+                    return !changed.isEmpty() && m_monitor->attachedVendors().isEmpty()
+                           && !m_monitor->isRefreshInProgress();
+                },
+                20000);
     }
 
     // Waits until the presence check due has run: it enables synchronously,
@@ -118,7 +115,6 @@ class TstHeadsetController : public QObject
             return true;
         return QTest::qWaitFor([&] { return jabra()->devices().contains(id); }, 20000);
     }
-
 
     data::call::PhonecallList *calls() const { return m_fixture->account()->calls(); }
 
@@ -264,7 +260,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(jabra()->isDeviceAttached(), 20000);
         QVERIFY(hasToast(QStringLiteral("Headset attached: Evolve 75")));
         QVERIFY(m_controller->supportedHeadsets()->enabledHeadsets().contains(
-            m_controller->supportedHeadsets()->headset(0x0B0E)));
+                m_controller->supportedHeadsets()->headset(0x0B0E)));
     }
 
     // Without the maker's library (here: the stand-in outside its
@@ -411,7 +407,6 @@ private slots:
         QCOMPARE(m_fixture->settings()->value(QStringLiteral("headset~2830")).toString(), QStringLiteral("ignore"));
     }
 
-
     // Device buttons act on the active call: hook answers an incoming
     // ringing call and ends any other, or every call of a conference; hold
     // holds and resumes; mute follows the list's mute state.
@@ -424,29 +419,24 @@ private slots:
         QTest::addColumn<bool>("muted");
         QTest::addColumn<QStringList>("expected"); // request@call id
         const int hook = Jabra_HidInput_OffHook, hold = Jabra_HidInput_Flash, mute = Jabra_HidInput_Mute;
-        QTest::newRow("hook, incoming ringing") << hook << QList<int>{Phonecall::Ringing} << false << false
-                                                << QStringList{"accept@1"};
-        QTest::newRow("hook, outgoing ringing") << hook << QList<int>{Phonecall::Ringing} << true << false
-                                                << QStringList{"hangup@1"};
+        QTest::newRow("hook, incoming ringing")
+                << hook << QList<int>{Phonecall::Ringing} << false << false << QStringList{"accept@1"};
+        QTest::newRow("hook, outgoing ringing")
+                << hook << QList<int>{Phonecall::Ringing} << true << false << QStringList{"hangup@1"};
         QTest::newRow("hook, connected") << hook << QList<int>{Phonecall::Busy} << false << false
                                          << QStringList{"hangup@1"};
-        QTest::newRow("hook, held") << hook << QList<int>{Phonecall::Hold} << false << false
-                                    << QStringList{"hangup@1"};
+        QTest::newRow("hook, held") << hook << QList<int>{Phonecall::Hold} << false << false << QStringList{"hangup@1"};
         QTest::newRow("hook, conference") << hook << QList<int>{Phonecall::Busy, Phonecall::Busy} << false << false
                                           << QStringList{"hangup@1", "hangup@2"};
-        QTest::newRow("hook, before the call") << hook << QList<int>{Phonecall::Precall} << false << false
-                                               << QStringList{};
+        QTest::newRow("hook, before the call")
+                << hook << QList<int>{Phonecall::Precall} << false << false << QStringList{};
         QTest::newRow("hook, no call") << hook << QList<int>{} << false << false << QStringList{};
         QTest::newRow("hold, connected") << hold << QList<int>{Phonecall::Busy} << false << false
                                          << QStringList{"hold@1"};
-        QTest::newRow("hold, held") << hold << QList<int>{Phonecall::Hold} << false << false
-                                    << QStringList{"unhold@1"};
-        QTest::newRow("hold, ringing") << hold << QList<int>{Phonecall::Ringing} << false << false
-                                       << QStringList{};
-        QTest::newRow("mute, unmuted") << mute << QList<int>{Phonecall::Busy} << false << false
-                                       << QStringList{"mute"};
-        QTest::newRow("mute, muted") << mute << QList<int>{Phonecall::Busy} << false << true
-                                     << QStringList{"unmute"};
+        QTest::newRow("hold, held") << hold << QList<int>{Phonecall::Hold} << false << false << QStringList{"unhold@1"};
+        QTest::newRow("hold, ringing") << hold << QList<int>{Phonecall::Ringing} << false << false << QStringList{};
+        QTest::newRow("mute, unmuted") << mute << QList<int>{Phonecall::Busy} << false << false << QStringList{"mute"};
+        QTest::newRow("mute, muted") << mute << QList<int>{Phonecall::Busy} << false << true << QStringList{"unmute"};
     }
     void buttonsActOnTheActiveCall()
     {
@@ -461,10 +451,13 @@ private slots:
         for (int i = 0; i < states.size(); ++i) {
             const auto call = makeCall(i + 1, data::call::Phonecall::PhoneStateType(states.at(i)), outbound, soft);
             const QString id = QString::number(i + 1);
-            connect(call.data(), &data::call::Phonecall::doAccept, this, [&requests, id] { requests << "accept@" + id; });
-            connect(call.data(), &data::call::Phonecall::doHangup, this, [&requests, id] { requests << "hangup@" + id; });
+            connect(call.data(), &data::call::Phonecall::doAccept, this,
+                    [&requests, id] { requests << "accept@" + id; });
+            connect(call.data(), &data::call::Phonecall::doHangup, this,
+                    [&requests, id] { requests << "hangup@" + id; });
             connect(call.data(), &data::call::Phonecall::doHold, this, [&requests, id] { requests << "hold@" + id; });
-            connect(call.data(), &data::call::Phonecall::doUnhold, this, [&requests, id] { requests << "unhold@" + id; });
+            connect(call.data(), &data::call::Phonecall::doUnhold, this,
+                    [&requests, id] { requests << "unhold@" + id; });
             calls()->add(call);
         }
         calls()->setMuted(muted);

@@ -7,34 +7,34 @@
 #include "../../service/connection/clientfixture.h"
 #include "../../service/connection/journalclientservices.h"
 #include "../../service/store/journaltestfixture.h"
+#include "../../support/headless.h"
+#include "contact.pb.h"
 #include "data/call/phonecall.h"
+#include "data/call/phonecallchain.h"
 #include "data/phonebooks/phonebook.h"
 #include "data/phonebooks/phonebooklistmodel.h"
-#include "data/call/phonecallchain.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
-#include "contact.pb.h"
 #include "legacy.pb.h"
+#include "service/audio/voicemailservice.h"
+#include "service/calls/phonecallservice.h"
+#include "service/calls/recordingservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/iqdispatcher.h"
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
 #include "service/phonebooks/phonebookservices.h"
-#include "service/calls/phonecallservice.h"
-#include "service/calls/recordingservice.h"
 #include "service/settingsstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/whatsappstore.h"
-#include "service/audio/voicemailservice.h"
+#include "service/teams/teamservice.h"
 #include "ui/clientcontroller.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
-#include "service/teams/teamservice.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "../../support/headless.h"
 
 using data::JournalEntry;
 using journaltest::EntryFields;
@@ -144,7 +144,8 @@ private slots:
         m_controller->setSelectedPredicate(QStringLiteral("type:unread"));
         QCOMPARE(predicate.size(), 1);
         QVERIFY(counters.size() >= 1);
-        QCOMPARE(settings()->value(QStringLiteral("journal~filterPredicate")).toString(), QStringLiteral("type:unread"));
+        QCOMPARE(settings()->value(QStringLiteral("journal~filterPredicate")).toString(),
+                 QStringLiteral("type:unread"));
         m_controller->setSelectedPredicate(QString());
         QVERIFY(!settings()->contains(QStringLiteral("journal~filterPredicate")));
 
@@ -241,9 +242,10 @@ private slots:
         teams->selectTeam(second->name());
         QCOMPARE(journal->teamName(), second->name());
         QVERIFY(!journal->showSystemCalls());
-        QTRY_COMPARE_WITH_TIMEOUT(
-            settings()->jsonObject(QStringLiteral("journal~queues/queue-72~filterOptions")).value("showSystemCalls"),
-            QJsonValue(false), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(settings()
+                                          ->jsonObject(QStringLiteral("journal~queues/queue-72~filterOptions"))
+                                          .value("showSystemCalls"),
+                                  QJsonValue(false), 10000);
 
         first->setUnreadCalls(77);
         second->setUnreadCalls(77);
@@ -329,9 +331,10 @@ private slots:
         QCOMPARE(m_client.server.receivedOfCase(ClientMessage::kFindChain).last().findchain().chain(),
                  QStringLiteral("chain-%1").arg(m_next).toStdString());
         QTRY_COMPARE_WITH_TIMEOUT(lookupIds(), QList<int>{offset + m_next}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(entry->name == m_controller->selectedEntry()->name
-                                     && m_controller->selectedEntry()->findChildren<service::IQDispatcher *>().isEmpty(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                entry->name == m_controller->selectedEntry()->name
+                        && m_controller->selectedEntry()->findChildren<service::IQDispatcher *>().isEmpty(),
+                20000);
     }
 
     // A lookup answered after another entry was selected never lands on

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "data/journal/notesymbollist.h"
+#include "../../support/headless.h"
 #include "../uifixture.h"
+#include "data/journal/notesymbollist.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/messenger/whatsappcontroller.h"
-#include "../../support/headless.h"
 
 using data::JournalAnnotation;
 using ui::VesmorTheme;
@@ -54,15 +54,42 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("predicate");
         QTest::addColumn<QString>("section");
-        QTest::newRow("None") << 0 << "" << "" << "" << "Internal note";
-        QTest::newRow("Note") << 1 << "edit_note" << "Note" << "type:note" << "Internal note";
-        QTest::newRow("ExclamationMark") << 2 << "priority_high" << "Attention" << "type:exclamation" << "Internal note";
-        QTest::newRow("Clock") << 3 << "schedule" << "Clock" << "type:clock" << "Internal note";
-        QTest::newRow("QuestionMark") << 4 << "question_mark" << "Question" << "type:question" << "Internal note";
-        QTest::newRow("CheckMark") << 5 << "check" << "Done" << "type:check" << "Internal note";
-        QTest::newRow("Record") << 6 << "" << "" << "" << "Internal note";
-        QTest::newRow("Whatsapp") << 7 << "whatsapp" << "WhatsApp" << "type:whatsapp" << "External message";
-        QTest::newRow("beyond") << 9 << "" << "" << "" << "Internal note";
+        QTest::newRow("None") << 0 << ""
+                              << ""
+                              << ""
+                              << "Internal note";
+        QTest::newRow("Note") << 1 << "edit_note"
+                              << "Note"
+                              << "type:note"
+                              << "Internal note";
+        QTest::newRow("ExclamationMark") << 2 << "priority_high"
+                                         << "Attention"
+                                         << "type:exclamation"
+                                         << "Internal note";
+        QTest::newRow("Clock") << 3 << "schedule"
+                               << "Clock"
+                               << "type:clock"
+                               << "Internal note";
+        QTest::newRow("QuestionMark") << 4 << "question_mark"
+                                      << "Question"
+                                      << "type:question"
+                                      << "Internal note";
+        QTest::newRow("CheckMark") << 5 << "check"
+                                   << "Done"
+                                   << "type:check"
+                                   << "Internal note";
+        QTest::newRow("Record") << 6 << ""
+                                << ""
+                                << ""
+                                << "Internal note";
+        QTest::newRow("Whatsapp") << 7 << "whatsapp"
+                                  << "WhatsApp"
+                                  << "type:whatsapp"
+                                  << "External message";
+        QTest::newRow("beyond") << 9 << ""
+                                << ""
+                                << ""
+                                << "Internal note";
     }
 
     void table()

@@ -12,41 +12,40 @@
 
 #include <functional>
 
-#include "../../support/headless.h"
 #include "../../service/connection/clientfixture.h"
+#include "../../support/headless.h"
+#include "data/call/phonecalllist.h"
+#include "data/rosterlist.h"
+#include "data/telephony/devicelist.h"
 #include "event.pb.h"
 #include "message.pb.h"
 #include "proto/timestamps.h"
-
-#include "data/call/phonecalllist.h"
-#include "data/telephony/devicelist.h"
-#include "data/rosterlist.h"
+#include "service/calls/phonecallservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
-#include "service/calls/phonecallservice.h"
+#include "service/messenger/whatsappservice.h"
 #include "service/store/journalstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "service/store/whatsappstore.h"
-#include "service/messenger/whatsappservice.h"
+#include "ui/audio/desktopaudiocontroller.h"
+#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
-#include "ui/audio/desktopaudiocontroller.h"
-#include "ui/journal/journalcontroller.h"
-#include "ui/mainformcontroller.h"
-#include "ui/video/mediastreamcontroller.h"
 #include "ui/clientnotificationareas.h"
-#include "ui/notifications/notificationcontroller.h"
-#include "ui/fax/pdfwatchercontroller.h"
-#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
+#include "ui/fax/pdfwatchercontroller.h"
+#include "ui/journal/journalcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
+#include "ui/notifications/notificationcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "ui/messenger/whatsappcontroller.h"
+#include "ui/video/mediastreamcontroller.h"
 
 namespace vxtest {
 
@@ -192,19 +191,14 @@ public:
     ui::NotificationController *controller = nullptr;
 
 private:
-    template<class T>
-    T *add(T *service, int priority)
+    template<class T> T *add(T *service, int priority)
     {
         service->setPriority(priority);
         client.registry->add(service);
         return service;
     }
 
-    template<class T>
-    void addHeadless(int priority)
-    {
-        add(static_cast<T *>(new Headless<T>()), priority);
-    }
+    template<class T> void addHeadless(int priority) { add(static_cast<T *>(new Headless<T>()), priority); }
 
     vx::proto::event::Event nextEvent(const QString &source, const QString &target)
     {

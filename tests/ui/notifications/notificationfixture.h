@@ -10,23 +10,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "service/connectionservice.h"
-#include "service/filetransferservice.h"
-#include "service/store/whatsappstore.h"
-#include "service/journal/journalservice.h"
+#include "../uifixture.h"
 #include "service/calls/phonecallservice.h"
 #include "service/connection/websocketconnectiontransport.h"
+#include "service/connectionservice.h"
+#include "service/filetransferservice.h"
+#include "service/journal/journalservice.h"
 #include "service/messenger/whatsappservice.h"
+#include "service/store/whatsappstore.h"
+#include "ui/audio/desktopaudiocontroller.h"
+#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientnotificationareas.h"
-#include "ui/audio/desktopaudiocontroller.h"
-#include "ui/fax/faxcontroller.h"
-#include "ui/notifications/notificationcontroller.h"
-#include "ui/fax/pdfwatchercontroller.h"
-#include "ui/calls/phonecalllistcontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
+#include "ui/fax/faxcontroller.h"
+#include "ui/fax/pdfwatchercontroller.h"
 #include "ui/messenger/whatsappcontroller.h"
-#include "../uifixture.h"
+#include "ui/notifications/notificationcontroller.h"
 
 namespace vxtest {
 
@@ -53,7 +53,8 @@ public:
         // a conversation is its answer.
         ui.add(static_cast<service::store::WhatsappStore *>(new Headless<service::store::WhatsappStore>()), 100);
         ui.add(static_cast<service::FileTransferService *>(new Headless<service::FileTransferService>()), 100);
-        ui.add(static_cast<::ui::WhatsappController *>(new vxtest::HeadlessController<::ui::WhatsappController>()), 100);
+        ui.add(static_cast<::ui::WhatsappController *>(new vxtest::HeadlessController<::ui::WhatsappController>()),
+               100);
         ui.add(static_cast<::ui::DesktopAudioController *>(new Headless<::ui::DesktopAudioController>()), 100);
         ui.add(static_cast<::ui::PhonecallListController *>(new Headless<::ui::PhonecallListController>()), 100);
         ui.add(static_cast<::ui::ChatController *>(new Headless<::ui::ChatController>()), 100);

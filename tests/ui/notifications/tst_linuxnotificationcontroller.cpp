@@ -2,47 +2,46 @@
 // client database, with python3-dbusmock's notification daemon on a private
 // session bus as the desktop's notification service.
 
-#include "../../platform/notificationmock.h"
-
-#include "../../support/headless.h"
-#include "../uifixture.h"
-#include "data/account.h"
-#include "data/call/phonecall.h"
-#include "data/call/phonecalllist.h"
-#include "data/chat/chatmessage.h"
-#include "data/chat/conversation.h"
-#include "data/chat/group.h"
-#include "data/journal/journalentry.h"
-#include "data/call/pickupentry.h"
-#include "data/phonestate.h"
-#include "data/rosterlist.h"
-#include "data/rosteruser.h"
-#include "data/messenger/whatsappentry.h"
-#include "platform/notifications/linuxmessagenotifications.h"
-#include "service/connectionservice.h"
-#include "service/journal/journalservice.h"
-#include "service/calls/phonecallservice.h"
-#include "service/toastservice.h"
-#include "service/messenger/whatsappservice.h"
-#include "ui/chat/chatcontroller.h"
-#include "ui/audio/desktopaudiocontroller.h"
-#include "ui/journal/journalcontroller.h"
-#include "ui/notifications/notificationcallbacks.h"
-#include "ui/clientnotificationareas.h"
-#include "ui/notifications/notificationcontroller.h"
-#include "ui/notifications/linuxnotificationcontroller.h"
-#include "ui/mainformcontroller.h"
-#include "ui/pdffaxjob.h"
-#include "ui/fax/pdfwatchercontroller.h"
-#include "ui/calls/phonecalllistcontroller.h"
-#include "ui/desktop/systemtraycontroller.h"
-#include "ui/messenger/whatsappcontroller.h"
-
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "../../platform/notificationmock.h"
+#include "../../support/headless.h"
+#include "../uifixture.h"
+#include "data/account.h"
+#include "data/call/phonecall.h"
+#include "data/call/phonecalllist.h"
+#include "data/call/pickupentry.h"
+#include "data/chat/chatmessage.h"
+#include "data/chat/conversation.h"
+#include "data/chat/group.h"
+#include "data/journal/journalentry.h"
+#include "data/messenger/whatsappentry.h"
+#include "data/phonestate.h"
+#include "data/rosterlist.h"
+#include "data/rosteruser.h"
+#include "platform/notifications/linuxmessagenotifications.h"
+#include "service/calls/phonecallservice.h"
+#include "service/connectionservice.h"
+#include "service/journal/journalservice.h"
+#include "service/messenger/whatsappservice.h"
+#include "service/toastservice.h"
+#include "ui/audio/desktopaudiocontroller.h"
+#include "ui/calls/phonecalllistcontroller.h"
+#include "ui/chat/chatcontroller.h"
+#include "ui/clientnotificationareas.h"
+#include "ui/desktop/systemtraycontroller.h"
+#include "ui/fax/pdfwatchercontroller.h"
+#include "ui/journal/journalcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
+#include "ui/notifications/linuxnotificationcontroller.h"
+#include "ui/notifications/notificationcallbacks.h"
+#include "ui/notifications/notificationcontroller.h"
+#include "ui/pdffaxjob.h"
 
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
@@ -56,10 +55,7 @@ class TstLinuxNotificationController : public QObject
     NotificationMock m_mock;
     int m_next = 0;
 
-    ui::LinuxNotificationController *native() const
-    {
-        return m_fixture->get<ui::LinuxNotificationController>().data();
-    }
+    ui::LinuxNotificationController *native() const { return m_fixture->get<ui::LinuxNotificationController>().data(); }
     ui::NotificationController *windows() const { return m_fixture->get<ui::NotificationController>().data(); }
     data::Account *account() const { return m_fixture->account(); }
 
@@ -143,16 +139,15 @@ private slots:
                            99);
         m_fixture->addLate(static_cast<ui::ChatController *>(new vxtest::Headless<ui::ChatController>()), 100);
         m_fixture->addLate(static_cast<ui::JournalController *>(new vxtest::Headless<ui::JournalController>()), 100);
-        m_fixture->addLate(static_cast<ui::WhatsappController *>(new vxtest::Headless<ui::WhatsappController>()),
-                           100);
+        m_fixture->addLate(static_cast<ui::WhatsappController *>(new vxtest::Headless<ui::WhatsappController>()), 100);
         m_fixture->addLate(static_cast<ui::SystemTrayController *>(new vxtest::Headless<ui::SystemTrayController>()),
                            100);
         m_fixture->addLate(
-            static_cast<ui::DesktopAudioController *>(new vxtest::Headless<ui::DesktopAudioController>()), 100);
+                static_cast<ui::DesktopAudioController *>(new vxtest::Headless<ui::DesktopAudioController>()), 100);
+        m_fixture->addLate(static_cast<service::PhonecallService *>(new vxtest::Headless<service::PhonecallService>()),
+                           100);
         m_fixture->addLate(
-            static_cast<service::PhonecallService *>(new vxtest::Headless<service::PhonecallService>()), 100);
-        m_fixture->addLate(
-            static_cast<ui::PhonecallListController *>(new vxtest::Headless<ui::PhonecallListController>()), 100);
+                static_cast<ui::PhonecallListController *>(new vxtest::Headless<ui::PhonecallListController>()), 100);
         m_fixture->addLate(static_cast<ui::PDFWatcherController *>(new vxtest::Headless<ui::PDFWatcherController>()),
                            100);
         m_fixture->addLate(new ui::ClientNotificationAreas(), 85);
@@ -209,8 +204,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(native()->notifications(QStringLiteral("newChatMessages")).size(), 1, 30000);
         QCOMPARE(native()->notifications(tag).size(), 2);
         // A sender without a picture is notified with the placeholder.
-        QVERIFY(NotificationMock::calls(QStringLiteral("Notify")).at(0).at(2).toString().endsWith(
-            QLatin1String("/dark-person-icon.png")));
+        QVERIFY(NotificationMock::calls(QStringLiteral("Notify"))
+                        .at(0)
+                        .at(2)
+                        .toString()
+                        .endsWith(QLatin1String("/dark-person-icon.png")));
 
         QList<uint> expected = idsOf(QStringLiteral("newChatMessages")) + idsOf(tag);
         emit account()->conversation()->doMarkAllRead(ben->name());
@@ -246,7 +244,7 @@ private slots:
         QCOMPARE(native()->tags().size(), 2);
 
         native()->showNotification(QSharedPointer<ui::LinuxTextNotification>::create(
-            native()->iconDirectoryPath(), QStringLiteral("other"), QStringLiteral("t"), QString(), QStringList()));
+                native()->iconDirectoryPath(), QStringLiteral("other"), QStringLiteral("t"), QString(), QStringList()));
         emit m_fixture->get<ui::JournalController>()->markAllHandled(QString());
         QCOMPARE(native()->tags(), QStringList{QStringLiteral("other")});
     }
@@ -312,8 +310,8 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("always") << int(ui::NotificationController::Always)
                                 << QStringList{"Incoming call", "Active call"};
-        QTest::newRow("during ringing only") << int(ui::NotificationController::DuringRingingOnly)
-                                             << QStringList{"Incoming call"};
+        QTest::newRow("during ringing only")
+                << int(ui::NotificationController::DuringRingingOnly) << QStringList{"Incoming call"};
         QTest::newRow("off") << int(ui::NotificationController::Off) << QStringList{};
     }
 
@@ -354,9 +352,9 @@ private slots:
         const auto hal = addUser(QStringLiteral("Hal"));
         vx::proto::rtc::GroupCallStartedEvent started;
         started.set_initiator(QStringLiteral("groups/group-%1/participants/user-%2")
-                                  .arg(id)
-                                  .arg(hal->name().section('-', -1))
-                                  .toStdString());
+                                      .arg(id)
+                                      .arg(hal->name().section('-', -1))
+                                      .toStdString());
         emit native()->groupCallStarted(started);
         QTRY_COMPARE_WITH_TIMEOUT(native()->notifications(group->name()).size(), 1, 30000);
         QCOMPARE(NotificationMock::calls(QStringLiteral("Notify")).at(0).at(4).toString(),
@@ -396,8 +394,7 @@ private slots:
         entry->setSource(caller);
         entry->setTarget(ivy);
         emit account()->pickups()->entryAdded(entry);
-        QTRY_COMPARE_WITH_TIMEOUT(native()->notifications(QStringLiteral("pickupNotification~ev-77")).size(), 1,
-                                  30000);
+        QTRY_COMPARE_WITH_TIMEOUT(native()->notifications(QStringLiteral("pickupNotification~ev-77")).size(), 1, 30000);
         emit entry->gone();
         QTRY_VERIFY_WITH_TIMEOUT(native()->tags().isEmpty(), 30000);
     }

@@ -1,32 +1,32 @@
 #include <QQmlComponent>
 #include <QQuickItem>
-
-#include <memory>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
+#include "../logcapture.h"
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecall.h"
-#include "data/telephony/device.h"
-#include "data/telephony/devicelist.h"
 #include "data/call/phonecalllist.h"
+#include "data/call/pickupentry.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
-#include "data/linekeys/doorbell.h"
 #include "data/chat/group.h"
 #include "data/journal/journalentry.h"
-#include "data/phonestate.h"
-#include "data/call/pickupentry.h"
+#include "data/linekeys/doorbell.h"
 #include "data/messenger/whatsappentry.h"
+#include "data/phonestate.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "ui/notifications/notificationcallbacks.h"
-#include "../logcapture.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
 #include "notificationfixture.h"
 #include "ui/contacts/rostercontroller.h"
+#include "ui/notifications/notificationcallbacks.h"
 #include "ui/uiloader.h"
 
 // The notification windows on an Xvfb screen of 1600 x 1040 pixels: the
@@ -59,10 +59,7 @@ class TstNotificationController : public QObject
     }
 
     // A window while the controller is active; true when inactive.
-    bool openGenericWhenActive()
-    {
-        return !m_controller->isActive() || openGeneric(QStringLiteral("before-switch"));
-    }
+    bool openGenericWhenActive() { return !m_controller->isActive() || openGeneric(QStringLiteral("before-switch")); }
 
     static QPoint cellOrigin(int cell, int rows)
     {
@@ -70,10 +67,7 @@ class TstNotificationController : public QObject
         return {g.right() - 395 * (cell / rows) - 395, g.bottom() - 275 * (cell % rows) - 275};
     }
 
-    static QPoint position(QObject *window)
-    {
-        return {window->property("x").toInt(), window->property("y").toInt()};
-    }
+    static QPoint position(QObject *window) { return {window->property("x").toInt(), window->property("y").toInt()}; }
 
     void closeAll()
     {
@@ -160,7 +154,7 @@ private slots:
         m_controller->deactivate();
         QVERIFY(m_controller->windows().isEmpty());
         emit m_fixture->account()->conversation()->newChatMessage(
-            chatMessage(QStringLiteral("ev-2"), QStringLiteral("users/user-1")), false);
+                chatMessage(QStringLiteral("ev-2"), QStringLiteral("users/user-1")), false);
         QCoreApplication::processEvents();
         QVERIFY(m_controller->windows().isEmpty());
         m_controller->activate();
@@ -193,24 +187,33 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("messages") << "messagesEnabled" << QVariant(false) << "notifications~messagesEnabled" << "0";
-        QTest::newRow("call") << "callNotificationIndex" << QVariant(1) << "notifications~callNotificationType" << "1";
+        QTest::newRow("messages") << "messagesEnabled" << QVariant(false) << "notifications~messagesEnabled"
+                                  << "0";
+        QTest::newRow("call") << "callNotificationIndex" << QVariant(1) << "notifications~callNotificationType"
+                              << "1";
         QTest::newRow("missed") << "missedCallNotificationIndex" << QVariant(2)
-                                << "notifications~missedCallNotificationType" << "2";
+                                << "notifications~missedCallNotificationType"
+                                << "2";
         QTest::newRow("pickup") << "pickupNotificationEnabled" << QVariant(false)
-                                << "notifications~pickupNotificationEnabled" << "0";
+                                << "notifications~pickupNotificationEnabled"
+                                << "0";
         QTest::newRow("duration") << "messagesDuration" << QVariant(999999999) << "notifications~messagesDuration"
                                   << "999999999";
         QTest::newRow("group call") << "groupCallNotificationEnabled" << QVariant(false)
-                                    << "notifications~groupCallNotificationEnabled" << "0";
-        QTest::newRow("suppressed group") << "notificationsSuppressedGroup" << QVariant(false)
-                                          << "notifications~notificationsSuppressedGroup" << "0";
+                                    << "notifications~groupCallNotificationEnabled"
+                                    << "0";
+        QTest::newRow("suppressed group")
+                << "notificationsSuppressedGroup" << QVariant(false) << "notifications~notificationsSuppressedGroup"
+                << "0";
         QTest::newRow("suppressed screenshare") << "notificationsSuppressedScreenshare" << QVariant(false)
-                                                << "notifications~notificationsSuppressedScreenshare" << "0";
+                                                << "notifications~notificationsSuppressedScreenshare"
+                                                << "0";
         QTest::newRow("messenger") << "whatsappNotificationEnabled" << QVariant(false)
-                                   << "notifications~whatsappNotificationEnabled" << "0";
-        QTest::newRow("tone, plural key") << "messagetoneEnabled" << QVariant(true)
-                                          << "notifications~messagetonesEnabled" << "1";
+                                   << "notifications~whatsappNotificationEnabled"
+                                   << "0";
+        QTest::newRow("tone, plural key")
+                << "messagetoneEnabled" << QVariant(true) << "notifications~messagetonesEnabled"
+                << "1";
     }
 
     void settingsAreStoredUnderTheirKeys()
@@ -270,7 +273,8 @@ private slots:
         // Switching stores the choice and hands the events over at once.
         QVERIFY(openGenericWhenActive());
         m_controller->setNativeEnabled(!customDefault);
-        QCOMPARE(m_fixture->settings()->value(key).toString(), customDefault ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(m_fixture->settings()->value(key).toString(),
+                 customDefault ? QStringLiteral("0") : QStringLiteral("1"));
         QCOMPARE(m_controller->isActive(), customDefault);
         if (!customDefault)
             QVERIFY(m_controller->windows().isEmpty());
@@ -304,8 +308,7 @@ private slots:
     {
         auto call = data::call::PhonecallPtr::create();
         call->setId(4242);
-        call->setParticipant(data::Group::createShared(QStringLiteral("groups/group-1"),
-                                                       m_fixture->account()));
+        call->setParticipant(data::Group::createShared(QStringLiteral("groups/group-1"), m_fixture->account()));
         QVERIFY(!m_controller->isSuppressed());
         m_fixture->account()->calls()->add(call);
         QVERIFY(m_controller->isSuppressed());
@@ -322,7 +325,7 @@ private slots:
     {
         auto loader = m_fixture->ui.get<ui::UILoader>();
         std::unique_ptr<QQmlComponent> component(
-            loader->loadQmlComponent(QStringLiteral("view/mainContent/settings/NotificationSettings.qml")));
+                loader->loadQmlComponent(QStringLiteral("view/mainContent/settings/NotificationSettings.qml")));
         QVERIFY(component);
         std::unique_ptr<QObject> view(component->create(loader->rootContext()));
         QVERIFY2(view, qPrintable(component->errorString()));
@@ -435,9 +438,9 @@ private slots:
         missed->number = QStringLiteral("+4930123");
         missed->inbound = true;
         QVERIFY(m_controller->openNotification(
-            QStringLiteral("view/call/MissedCallNotification.qml"),
-            {{QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(missed))},
-             {QStringLiteral("notificationId"), missed->name}}));
+                QStringLiteral("view/call/MissedCallNotification.qml"),
+                {{QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(missed))},
+                 {QStringLiteral("notificationId"), missed->name}}));
         auto *window = qobject_cast<QQuickWindow *>(m_controller->windows().first());
         auto *item = window->contentItem()->findChild<QObject *>(QStringLiteral("closeAllMenuItem"));
         if (!item) {
@@ -463,8 +466,8 @@ private slots:
     {
         LogCapture log;
         QObject *window = m_controller->openNotification(
-            QStringLiteral("view/vxComponents/GenericNotification.qml"),
-            {{QStringLiteral("notificationId"), QStringLiteral("odd")}, {QStringLiteral("noSuchThing"), 1}});
+                QStringLiteral("view/vxComponents/GenericNotification.qml"),
+                {{QStringLiteral("notificationId"), QStringLiteral("odd")}, {QStringLiteral("noSuchThing"), 1}});
         QVERIFY(window);
         QVERIFY((log.countContaining(QStringLiteral("Property Write failed: noSuchThing")) > 0));
     }
@@ -475,8 +478,10 @@ private slots:
     {
         QTest::addColumn<QString>("receiver");
         QTest::addColumn<QString>("component");
-        QTest::newRow("single") << "users/user-1" << "SingleChatNotification";
-        QTest::newRow("group") << "groups/group-4" << "GroupChatNotification";
+        QTest::newRow("single") << "users/user-1"
+                                << "SingleChatNotification";
+        QTest::newRow("group") << "groups/group-4"
+                               << "GroupChatNotification";
     }
 
     void chatMessageOpensItsComponent()
@@ -535,9 +540,10 @@ private slots:
         m_controller->onNewPhonecall(call);
         QCOMPARE(m_controller->windows().size(), 1);
         const QString id = m_controller->windows().first()->property("notificationId").toString();
-        QVERIFY(QRegularExpression(QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
-                    .match(id)
-                    .hasMatch());
+        QVERIFY(QRegularExpression(
+                        QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
+                        .match(id)
+                        .hasMatch());
         QCOMPARE(call->property("NOTIFICATION_ID").toString(), id);
         QCOMPARE(m_controller->windows().first()->objectName(), QStringLiteral("CallNotification"));
         // The window closes itself when the call finishes.
@@ -719,7 +725,8 @@ private slots:
         group->setMuted(muted);
         m_fixture->account()->roster()->addItem(group);
         vx::proto::message::ServerMessage frame;
-        frame.mutable_groupcallstartedevent()->set_initiator((name + QStringLiteral("/participants/users/user-2")).toStdString());
+        frame.mutable_groupcallstartedevent()->set_initiator(
+                (name + QStringLiteral("/participants/users/user-2")).toStdString());
         m_fixture->ui.get<service::ConnectionService>()->listener().handle(frame);
         if (muted) {
             QCoreApplication::processEvents();
@@ -804,7 +811,8 @@ private slots:
         QSignalSpy started(m_controller, &ui::NotificationController::groupCallStarted);
         const QString initiator = ownCall ? account->name() : QStringLiteral("users/user-2");
         vx::proto::message::ServerMessage frame;
-        frame.mutable_groupcallstartedevent()->set_initiator((name + QStringLiteral("/participants/") + initiator).toStdString());
+        frame.mutable_groupcallstartedevent()->set_initiator(
+                (name + QStringLiteral("/participants/") + initiator).toStdString());
         m_fixture->ui.get<service::ConnectionService>()->listener().handle(frame);
         QCOMPARE(started.size(), 1);
         // The handler runs through a queued connection.
@@ -933,9 +941,12 @@ private slots:
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("outside number") << "numbers/+4917012" << "<i>Kunde</i>" << true << true;
-        QTest::newRow("no display name") << "numbers/+4917012" << "" << true << false;
-        QTest::newRow("notifications off") << "numbers/+4917012" << "Kunde" << false << false;
+        QTest::newRow("outside number") << "numbers/+4917012"
+                                        << "<i>Kunde</i>" << true << true;
+        QTest::newRow("no display name") << "numbers/+4917012"
+                                         << "" << true << false;
+        QTest::newRow("notifications off") << "numbers/+4917012"
+                                           << "Kunde" << false << false;
     }
 
     void messengerMessageShowsOutsideTextAsPlainText()

@@ -23,7 +23,8 @@ class TstNotificationEvents : public QObject
 
     ui::NotificationEvents events() const
     {
-        return ui::NotificationEvents(*m_settings, m_fixture->ui.registry->implementation<ui::NotificationAreas>().data(),
+        return ui::NotificationEvents(*m_settings,
+                                      m_fixture->ui.registry->implementation<ui::NotificationAreas>().data(),
                                       m_fixture->account(), m_fixture->ui.get<ui::MainFormController>().data());
     }
 
@@ -45,8 +46,8 @@ private slots:
         QTest::addColumn<QVariant>("off");
         QTest::newRow("chat message") << int(Event::ChatMessage) << "messagesEnabled" << QVariant(false);
         QTest::newRow("chat summary") << int(Event::ChatSummary) << "messagesEnabled" << QVariant(false);
-        QTest::newRow("call, setting off") << int(Event::Call) << "callNotificationIndex"
-                                          << QVariant(int(ui::NotificationController::Off));
+        QTest::newRow("call, setting off")
+                << int(Event::Call) << "callNotificationIndex" << QVariant(int(ui::NotificationController::Off));
         QTest::newRow("conference, ringing only") << int(Event::ConferenceCall) << "callNotificationIndex"
                                                   << QVariant(int(ui::NotificationController::DuringRingingOnly));
         QTest::newRow("conference, setting off") << int(Event::ConferenceCall) << "callNotificationIndex"
@@ -55,8 +56,8 @@ private slots:
                                      << QVariant(int(ui::NotificationController::MissedCallNotificationType::Off));
         QTest::newRow("pickup") << int(Event::Pickup) << "pickupNotificationEnabled" << QVariant(false);
         QTest::newRow("group call") << int(Event::GroupCall) << "groupCallNotificationEnabled" << QVariant(false);
-        QTest::newRow("messenger message") << int(Event::MessengerMessage) << "whatsappNotificationEnabled"
-                                           << QVariant(false);
+        QTest::newRow("messenger message")
+                << int(Event::MessengerMessage) << "whatsappNotificationEnabled" << QVariant(false);
     }
 
     void eachEventFollowsItsSetting()

@@ -4,18 +4,18 @@
 #include "../../support/headless.h"
 #include "../fax/faxdocuments.h"
 #include "../fax/faxfixture.h"
+#include "service/calls/phonecallservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
-#include "service/calls/phonecallservice.h"
 #include "service/messenger/whatsappservice.h"
 #include "ui/audio/desktopaudiocontroller.h"
-#include "ui/mainformcontroller.h"
-#include "ui/video/mediastreamcontroller.h"
 #include "ui/clientnotificationareas.h"
-#include "ui/notifications/notificationcontroller.h"
 #include "ui/fax/ghostscriptworker.h"
 #include "ui/fax/pdfwatchercontroller.h"
+#include "ui/mainformcontroller.h"
 #include "ui/messenger/whatsappcontroller.h"
+#include "ui/notifications/notificationcontroller.h"
+#include "ui/video/mediastreamcontroller.h"
 
 using vxtest::Headless;
 

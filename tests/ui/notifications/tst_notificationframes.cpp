@@ -129,8 +129,10 @@ private slots:
         QTest::addColumn<QStringList>("senders");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
-        QTest::newRow("one chat") << QStringList{Maria} << "SingleChatNotification" << "Maria Jensen";
-        QTest::newRow("two chats") << QStringList{Maria, Tom} << "" << "New chat messages";
+        QTest::newRow("one chat") << QStringList{Maria} << "SingleChatNotification"
+                                  << "Maria Jensen";
+        QTest::newRow("two chats") << QStringList{Maria, Tom} << ""
+                                   << "New chat messages";
     }
 
     void chatFrameOpensItsWindow()

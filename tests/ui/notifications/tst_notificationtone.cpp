@@ -3,25 +3,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../../support/headless.h"
 #include "../audioclient.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "pulsedaemon.h"
-#include "service/journal/journalservice.h"
 #include "service/calls/phonecallservice.h"
+#include "service/journal/journalservice.h"
 #include "service/messenger/whatsappservice.h"
 #include "softphone/testsipstack.h"
 #include "soundcheck.h"
-#include "ui/chat/chatcontroller.h"
 #include "ui/audio/desktopaudiocontroller.h"
-#include "ui/fax/faxcontroller.h"
-#include "ui/clientnotificationareas.h"
-#include "ui/notifications/notificationcontroller.h"
-#include "ui/fax/pdfwatchercontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
+#include "ui/chat/chatcontroller.h"
+#include "ui/clientnotificationareas.h"
 #include "ui/desktop/systemtraycontroller.h"
+#include "ui/fax/faxcontroller.h"
+#include "ui/fax/pdfwatchercontroller.h"
 #include "ui/messenger/whatsappcontroller.h"
-#include "../../support/headless.h"
+#include "ui/notifications/notificationcontroller.h"
 
 using vxtest::Headless;
 
@@ -57,7 +57,8 @@ private slots:
         Q_INIT_RESOURCE(vx_resources);
         QCoreApplication::instance()->setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));
         auto script = QSharedPointer<vx::TestSipStackScript>::create();
-        script->setSoundDevices({vx::SipSoundDevice{"PulseAudio Unknown: Builtin", "Builtin", "PulseAudio", true, true}});
+        script->setSoundDevices(
+                {vx::SipSoundDevice{"PulseAudio Unknown: Builtin", "Builtin", "PulseAudio", true, true}});
         m_client = std::make_unique<Client>(m_root.path(), script);
         UiFixture &ui = m_client->fixture;
         ui.addLate(static_cast<service::JournalService *>(new Headless<service::JournalService>()), 100);

@@ -59,7 +59,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("hidden labels only for phonebook managers") << false << QStringList{"Region+=south", "Tier-="};
         QTest::newRow("a phonebook manager sees them all")
-            << true << QStringList{"Region+=south", "Secret-=", "Tier-="};
+                << true << QStringList{"Region+=south", "Secret-=", "Tier-="};
     }
 
     void reset()
@@ -135,7 +135,8 @@ private slots:
         model.reset(&m_all, nullptr, true);
         QCOMPARE(model.roleNames(), (QHash<int, QByteArray>{{257, "label"}}));
         QCOMPARE(model.index(0, 0).data(257).value<ui::AssignLabelQmlProxy>().item(), model.labelAt(0).data());
-        for (const QVariant &empty : {model.index(0, 0).data(258), model.data(model.index(0, 0).siblingAtRow(7), 257)}) {
+        for (const QVariant &empty :
+             {model.index(0, 0).data(258), model.data(model.index(0, 0).siblingAtRow(7), 257)}) {
             QVERIFY(empty.isValid());
             QVERIFY(!empty.value<ui::AssignLabelQmlProxy>().item());
         }

@@ -78,10 +78,8 @@ class TstPhonebookController : public QObject
     static QList<Record> company()
     {
         return {record(42, QStringLiteral("Answer Entry")),
-                record(43, QStringLiteral("zed Delta"), QStringLiteral("0171")),
-                record(44, QStringLiteral("ZED echo")),
-                record(45, QStringLiteral("zed alpha")),
-                record(46, QStringLiteral("Zed Bravo"))};
+                record(43, QStringLiteral("zed Delta"), QStringLiteral("0171")), record(44, QStringLiteral("ZED echo")),
+                record(45, QStringLiteral("zed alpha")), record(46, QStringLiteral("Zed Bravo"))};
     }
 
     // Selects an entry of the company phonebook by fetching it.
@@ -304,10 +302,14 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("contact");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("added") << true << "users/me/favorites" << "phonebooks/phonebook-42" << true;
-        QTest::newRow("removed") << false << "users/me/favorites" << "phonebooks/phonebook-42" << false;
-        QTest::newRow("other folder") << true << "users/me/colleagues" << "phonebooks/phonebook-42" << false;
-        QTest::newRow("other entry") << true << "users/me/favorites" << "phonebooks/phonebook-43" << false;
+        QTest::newRow("added") << true << "users/me/favorites"
+                               << "phonebooks/phonebook-42" << true;
+        QTest::newRow("removed") << false << "users/me/favorites"
+                                 << "phonebooks/phonebook-42" << false;
+        QTest::newRow("other folder") << true << "users/me/colleagues"
+                                      << "phonebooks/phonebook-42" << false;
+        QTest::newRow("other entry") << true << "users/me/favorites"
+                                     << "phonebooks/phonebook-43" << false;
         QTest::newRow("empty contact") << true << "users/me/favorites" << QString() << false;
     }
 

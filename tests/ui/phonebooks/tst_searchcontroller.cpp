@@ -97,9 +97,9 @@ class TstSearchController : public QObject
 private slots:
     void initTestCase()
     {
-        m_client.server.setCompanyPhonebook({record(42, QStringLiteral("Kiwi Company Entry"), QStringLiteral("0301042")),
-                                             record(43, QStringLiteral("Acct Holder"), QStringLiteral("0301999"),
-                                                    "011account")});
+        m_client.server.setCompanyPhonebook(
+                {record(42, QStringLiteral("Kiwi Company Entry"), QStringLiteral("0301042")),
+                 record(43, QStringLiteral("Acct Holder"), QStringLiteral("0301999"), "011account")});
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
         QVERIFY(m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
@@ -231,11 +231,10 @@ private slots:
     void rosterUsersOfPhonebookAnswerJoinContacts()
     {
         int contactsAtAnswer = -1;
-        connect(m_controller, &SearchController::phonebookResultsCntChanged, this,
-                [this, &contactsAtAnswer] {
-                    if (m_controller->phonebookResultsCnt() > 0)
-                        contactsAtAnswer = m_controller->contactResultsCnt();
-                });
+        connect(m_controller, &SearchController::phonebookResultsCntChanged, this, [this, &contactsAtAnswer] {
+            if (m_controller->phonebookResultsCnt() > 0)
+                contactsAtAnswer = m_controller->contactResultsCnt();
+        });
         m_controller->search(QStringLiteral("Acct"));
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->phonebookResultsCnt(), 1, 20000);
         QCOMPARE(contactsAtAnswer, 0);
@@ -340,8 +339,9 @@ private slots:
         QCOMPARE(shownTypes(), QList<int>(10, SearchResult::JournalResult));
         auto *list = m_controller->recentResults();
         for (int row = 0; row < list->rowCount(); ++row) {
-            const auto proxy = list->data(list->index(row, 0), data::ui::search::SearchResultList::ResultJournalEntryRole)
-                                       .value<data::JournalEntryQmlProxy>();
+            const auto proxy =
+                    list->data(list->index(row, 0), data::ui::search::SearchResultList::ResultJournalEntryRole)
+                            .value<data::JournalEntryQmlProxy>();
             QVERIFY(proxy.item());
             QCOMPARE(proxy.item()->sourceType, int(data::JournalEntry::Whatsapp));
             QVERIFY(proxy.item()->name.startsWith(QLatin1String("whatsapp/recent-")));
@@ -384,13 +384,11 @@ private slots:
         if (state >= 0)
             account()->setConnectionState(data::Account::ConnectionStateEnum(state));
         util::AbstractDispatcher::setTickInterval(20);
-        const QJsonObject object{{"1000", member(2, QStringLiteral("9999"))},
-                                 {"1001", member(4, m_journalName)}};
+        const QJsonObject object{{"1000", member(2, QStringLiteral("9999"))}, {"1001", member(4, m_journalName)}};
         QVERIFY(settings()->setJsonObject(kRecentKey, object));
         QSignalSpy failedChanged(m_controller, &SearchController::loadRecentResultsFailedChanged);
         m_controller->loadRecentResultList();
-        QTRY_VERIFY_WITH_TIMEOUT(failed ? failedChanged.size() == 1
-                                        : settings()->jsonObject(kRecentKey).size() == 1,
+        QTRY_VERIFY_WITH_TIMEOUT(failed ? failedChanged.size() == 1 : settings()->jsonObject(kRecentKey).size() == 1,
                                  20000);
         QCOMPARE(m_controller->loadRecentResultsFailed(), failed);
         QCOMPARE(settings()->jsonObject(kRecentKey).contains(QStringLiteral("1000")), kept);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../uifixture.h"
 #include "data/environment.h"
 #include "data/profiles/msteamsincalltrigger.h"
 #include "data/profiles/profile.h"
@@ -16,7 +17,6 @@
 #include "service/profiles/profileservice.h"
 #include "ui/profiles/profilecontroller.h"
 #include "ui/profiles/profiletimemodels.h"
-#include "../uifixture.h"
 
 using namespace data::profile;
 
@@ -164,10 +164,9 @@ private slots:
         for (AbstractProfileAction *action : templates)
             names << action->plainClassName();
         QCOMPARE(names, QStringList({"ChangeFollowMeAction", "SetGsmModeAction", "QueueLoginAction",
-                                     "QueueLogoutAction", "QueuePauseAction", "QueueUnpauseAction",
-                                     "SetLocationAction", "UnsetLocationAction", "MuteGroupAction",
-                                     "UnmuteGroupAction", "SetOutboundRuleAction", "SetRedirectNumberAction",
-                                     "UnsetRedirectAction"}));
+                                     "QueueLogoutAction", "QueuePauseAction", "QueueUnpauseAction", "SetLocationAction",
+                                     "UnsetLocationAction", "MuteGroupAction", "UnmuteGroupAction",
+                                     "SetOutboundRuleAction", "SetRedirectNumberAction", "UnsetRedirectAction"}));
         QCOMPARE(m_controller->actionTemplates().value<QList<AbstractProfileAction *>>(), templates);
     }
 
@@ -212,7 +211,8 @@ private slots:
         const bool twelve = account()->environment()->amPm();
         ui::HourModel hours(!twelve, nullptr);
         QCOMPARE(hours.rowCount(), twelve ? 24 : 12);
-        QCOMPARE(hours.index(0).data(ui::HourModel::NameRole).toString(), twelve ? QStringLiteral("00") : QStringLiteral("01"));
+        QCOMPARE(hours.index(0).data(ui::HourModel::NameRole).toString(),
+                 twelve ? QStringLiteral("00") : QStringLiteral("01"));
         QCOMPARE(hours.index(hours.rowCount() - 1).data(ui::HourModel::ValRole).toInt(), twelve ? 23 : 12);
     }
 

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../uifixture.h"
 #include "cmd/location/locationlist.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
@@ -11,7 +12,6 @@
 #include "ui/telephony/devicecontroller.h"
 #include "ui/telephony/locationscontroller.h"
 #include "ui/toastmodel.h"
-#include "../uifixture.h"
 
 using vx::cmd::location::DeviceEntry;
 using vx::cmd::location::Location;
@@ -140,8 +140,8 @@ private slots:
         m_fixture->account()->locations()->setCurrentLocations(list);
         QVERIFY(devices()->findDevice(QStringLiteral("soft"))->hasSipCredentials());
 
-        const QByteArray stored = QByteArray::fromBase64(
-                settings()->value(QStringLiteral("client~locations")).toString().toLatin1());
+        const QByteArray stored =
+                QByteArray::fromBase64(settings()->value(QStringLiteral("client~locations")).toString().toLatin1());
         vx::proto::legacy::LocationList cache;
         QVERIFY(cache.ParseFromArray(stored.constData(), int(stored.size())));
         QCOMPARE(cache.locations_size(), 1);

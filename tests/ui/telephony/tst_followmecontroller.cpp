@@ -3,13 +3,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../uifixture.h"
 #include "cmd/location/locationlist.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
 #include "ui/telephony/delaymodel.h"
 #include "ui/telephony/devicefamilymodel.h"
 #include "ui/telephony/followmecontroller.h"
-#include "../uifixture.h"
 
 using vx::cmd::location::DeviceEntry;
 using vx::cmd::location::Location;
@@ -184,9 +184,12 @@ private slots:
         setDevices({entry(12, QStringLiteral("desk"), {20, 20, 20}),
                     entry(13, QStringLiteral("dect"), {20, 20, 20}, false)});
         const QList<QStringList> expected{
-                {"5", "All", "Device types"},          {"1", "Mobile", "Device types"},
-                {"2", "Softphone", "Device types"},    {"3", "Deskphone", "Device types"},
-                {"4", "Dect", "Device types"},         {"devices/device-12", "DESK", "My Devices"},
+                {"5", "All", "Device types"},
+                {"1", "Mobile", "Device types"},
+                {"2", "Softphone", "Device types"},
+                {"3", "Deskphone", "Device types"},
+                {"4", "Dect", "Device types"},
+                {"devices/device-12", "DESK", "My Devices"},
                 {"devices/device-13", "DECT", "My Devices"},
         };
         QCOMPARE(familyRows(model), expected);

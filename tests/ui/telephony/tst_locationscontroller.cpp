@@ -2,12 +2,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../uifixture.h"
 #include "cmd/location/locationlist.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
 #include "service/telephony/locationsservice.h"
 #include "ui/telephony/locationscontroller.h"
-#include "../uifixture.h"
 
 using vx::cmd::location::DeviceEntry;
 using vx::cmd::location::Location;

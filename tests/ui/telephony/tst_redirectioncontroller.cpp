@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../uifixture.h"
 #include "data/phonestate.h"
 #include "ui/telephony/redirectioncontroller.h"
-#include "../uifixture.h"
 
 class TstRedirectionController : public QObject
 {
@@ -47,8 +47,8 @@ private slots:
         QTest::newRow("first") << QStringList{} << "0301234" << QStringList{"0301234"};
         QTest::newRow("six at most") << QStringList{"A", "B", "C", "D", "E", "F"} << "G"
                                      << QStringList{"G", "A", "B", "C", "D", "E"};
-        QTest::newRow("a reused number moves to the head") << QStringList{"A", "B", "C"} << "B"
-                                                           << QStringList{"B", "A", "C"};
+        QTest::newRow("a reused number moves to the head")
+                << QStringList{"A", "B", "C"} << "B" << QStringList{"B", "A", "C"};
         QTest::newRow("the head again") << QStringList{"A", "B"} << "A" << QStringList{"A", "B"};
         QTest::newRow("a long stored list is cut, other repeats stay")
                 << QStringList{"A", "A", "B", "C", "D", "E", "F", "G"} << "C"

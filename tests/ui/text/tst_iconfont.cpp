@@ -36,7 +36,7 @@ const QList<QPair<QString, QString>> iconTable = readIconTable();
 
 const QString resourcePath = QStringLiteral(":/misc/MaterialIcons.ttf");
 const QString systemPath =
-    QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+        QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
 
 QRawFont rawFontFromFile(const QString &path)
 {

@@ -7,16 +7,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../../support/headless.h"
 #include "../logcapture.h"
+#include "../uifixture.h"
 #include "mountns.h"
 #include "service/connection/transportstatemachine.h"
-#include "../uifixture.h"
 #include "ui/toastmodel.h"
 #include "ui/updates/updatecontroller.h"
 #include "ui/updates/vxhttpupdatedownloader.h"
 #include "updateservice.h"
 #include "updatesigning.h"
-#include "../../support/headless.h"
 
 using ui::UpdateController;
 using vx::VXHttpUpdateDownloader;
@@ -132,9 +132,10 @@ class TstUpdateController : public QObject
 
     int requestsFor(const QString &path) const
     {
-        return m_service.accessLog().filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(path)
-                                                               + QStringLiteral("\\|")))
-            .size();
+        return m_service.accessLog()
+                .filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(path)
+                                           + QStringLiteral("\\|")))
+                .size();
     }
 
     void setOnline(bool online)
@@ -160,8 +161,9 @@ private slots:
         if (vxtest::inMountNamespace())
             bind(kUbuntu, QStringLiteral("/etc/os-release"));
         serveArchive(QStringLiteral("vesmor-121.R1.tar.bz2"), true);
-        m_service.setDescriptor(QStringLiteral("cloud"), descriptor(QStringLiteral("120.R5110_abc0c33ae"),
-                                                                    archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2"))));
+        m_service.setDescriptor(
+                QStringLiteral("cloud"),
+                descriptor(QStringLiteral("120.R5110_abc0c33ae"), archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2"))));
         VXHttpUpdateDownloader::setServiceUrlForTesting(m_service.origin());
 
         QLoggingCategory::setFilterRules(kCategory + QStringLiteral(".debug=true"));
@@ -210,10 +212,10 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<bool>("supported");
         QTest::newRow("ubuntu") << kUbuntu << true;
-        QTest::newRow("ID on the first line concludes nothing") << QStringLiteral("ID=debian\nVERSION_ID=\"12\"\n")
-                                                                << true;
+        QTest::newRow("ID on the first line concludes nothing")
+                << QStringLiteral("ID=debian\nVERSION_ID=\"12\"\n") << true;
         QTest::newRow("ID on the last line without line end concludes nothing")
-            << QStringLiteral("NAME=\"Fedora\"\nID=fedora") << true;
+                << QStringLiteral("NAME=\"Fedora\"\nID=fedora") << true;
         QTest::newRow("quoted ubuntu") << QStringLiteral("NAME=\"Ubuntu\"\nID=\"ubuntu\"\n") << false;
         QTest::newRow("debian") << QStringLiteral("PRETTY_NAME=\"Debian GNU/Linux 12\"\nNAME=\"Debian\"\nID=debian\n")
                                 << false;
@@ -238,7 +240,7 @@ private slots:
         QCOMPARE(toastMessages(QStringLiteral("unsupportedlinux")),
                  supported ? QStringList()
                            : QStringList{QStringLiteral(
-                                 "You're on an unsupported linux distribution, automatic updates are disabled")});
+                                   "You're on an unsupported linux distribution, automatic updates are disabled")});
         // Later store-ready steps (reconnects) do not warn again.
         toasts()->removeByTag(QStringLiteral("unsupportedlinux"));
         m_controller->onStoreReady();
@@ -272,8 +274,9 @@ private slots:
         QString error;
         QVERIFY2(vxtest::bindMount(appDir, appDir, true, &error), qPrintable(error));
         m_mounted.append(appDir);
-        const int before = m_log->count(kCategory, QStringLiteral("Disabling update because application directory is not writable"),
-                                        QtCriticalMsg);
+        const int before = m_log->count(
+                kCategory, QStringLiteral("Disabling update because application directory is not writable"),
+                QtCriticalMsg);
         m_controller->onStoreReady();
         QVERIFY(!m_controller->updatePossible());
         QVERIFY(!m_controller->canChangeAutoUpdate());
@@ -281,7 +284,8 @@ private slots:
         QVERIFY(m_controller->autoUpdateEnabled());
         m_controller->setAutoUpdateEnabled(false);
         QVERIFY(m_controller->autoUpdateEnabled());
-        QCOMPARE(m_log->count(kCategory, QStringLiteral("Disabling update because application directory is not writable"),
+        QCOMPARE(m_log->count(kCategory,
+                              QStringLiteral("Disabling update because application directory is not writable"),
                               QtCriticalMsg),
                  before + 1);
         vxtest::unmount(m_mounted.takeLast());
@@ -296,12 +300,11 @@ private slots:
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
         QTest::newRow("store ready") << QStringLiteral("storeReady") << kStartMin << kStartMax;
-        QTest::newRow("fast-forward without a pending check") << QStringLiteral("fastForward") << kStartMin
-                                                              << kStartMax;
+        QTest::newRow("fast-forward without a pending check")
+                << QStringLiteral("fastForward") << kStartMin << kStartMax;
         QTest::newRow("nothing to install") << QStringLiteral("nothingNew") << kFollowUpMin << kFollowUpMax;
         QTest::newRow("failed check") << QStringLiteral("error") << kFollowUpMin << kFollowUpMax;
-        QTest::newRow("automatic updates switched on") << QStringLiteral("switchedOn") << kFollowUpMin
-                                                       << kFollowUpMax;
+        QTest::newRow("automatic updates switched on") << QStringLiteral("switchedOn") << kFollowUpMin << kFollowUpMax;
     }
 
     void occasionsScheduleWithinTheirRange()
@@ -360,7 +363,8 @@ private slots:
         QCOMPARE(done.size(), 0);
         // The immediate check the server asks for needs updates on.
         emit m_fixture->get<service::TransportStateMachine>()->scheduleImmediateUpdateCheck();
-        QCOMPARE(m_log->count(kCategory, QStringLiteral("Automatic updates are disabled, will not schedule update check"),
+        QCOMPARE(m_log->count(kCategory,
+                              QStringLiteral("Automatic updates are disabled, will not schedule update check"),
                               QtWarningMsg),
                  1);
         settings()->setBool(QStringLiteral("update~autoUpdateEnabled"), true);
@@ -388,10 +392,12 @@ private slots:
 
     void wakeupAndFastForwardClearProgressToasts()
     {
-        toasts()->info(QLoggingCategory(kCategory.toLatin1()), QStringLiteral("progress"), QStringLiteral("UpdateInfo"), -1);
+        toasts()->info(QLoggingCategory(kCategory.toLatin1()), QStringLiteral("progress"), QStringLiteral("UpdateInfo"),
+                       -1);
         emit m_fixture->get<service::PlatformService>()->wakeup();
         QCOMPARE(toastMessages(QStringLiteral("UpdateInfo")), QStringList());
-        toasts()->info(QLoggingCategory(kCategory.toLatin1()), QStringLiteral("progress"), QStringLiteral("UpdateInfo"), -1);
+        toasts()->info(QLoggingCategory(kCategory.toLatin1()), QStringLiteral("progress"), QStringLiteral("UpdateInfo"),
+                       -1);
         m_fixture->account()->setConnectionState(data::Account::ConnectionFastForward);
         QCOMPARE(toastMessages(QStringLiteral("UpdateInfo")), QStringList());
         // Disconnection cancels the pending check; fast-forward reschedules.
@@ -426,7 +432,8 @@ private slots:
         QCOMPARE(m_log->countContaining(QStringLiteral("recheck in:")), 0);
         QCOMPARE(toastMessages(QStringLiteral("UpdateInfo")),
                  exists ? QStringList()
-                        : QStringList{QStringLiteral("Your Update Channel \"%1\" is not available anymore.").arg(channel)});
+                        : QStringList{
+                                QStringLiteral("Your Update Channel \"%1\" is not available anymore.").arg(channel)});
         // The redirect is an answer: its target is never asked for.
         QTRY_COMPARE_WITH_TIMEOUT(requestsFor(QStringLiteral("/update/client/") + channel) > 0, true, 30000);
         QCOMPARE(requestsFor(QStringLiteral("/update/client/beta")), 0);
@@ -451,9 +458,9 @@ private slots:
         m_controller->setChannel(QStringLiteral("vanished"));
         toasts()->removeByTag(QStringLiteral("UpdateInfo"));
         m_fixture->account()->setConnectionState(data::Account::ConnectionFastForward);
-        QTRY_COMPARE_WITH_TIMEOUT(toastMessages(QStringLiteral("UpdateInfo")),
-                                  QStringList{QStringLiteral("Your Update Channel \"vanished\" is not available anymore.")},
-                                  30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+                toastMessages(QStringLiteral("UpdateInfo")),
+                QStringList{QStringLiteral("Your Update Channel \"vanished\" is not available anymore.")}, 30000);
         QCOMPARE(m_controller->channel(), QStringLiteral("vanished"));
         m_controller->setChannel(QStringLiteral("cloud"));
         setOnline(true);
@@ -465,8 +472,9 @@ private slots:
         requireMounts();
         bind(QStringLiteral("NAME=\"Ubuntu\"\nID=ubuntu\nVERSION_ID=\"20.04\"\n"), QStringLiteral("/etc/os-release"));
         m_service.setDescriptor(QStringLiteral("oldsystem"),
-                                descriptor(QStringLiteral("121.R1"), archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2")),
-                                           {}, QStringLiteral("22.04")));
+                                descriptor(QStringLiteral("121.R1"),
+                                           archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2")), {},
+                                           QStringLiteral("22.04")));
         m_controller->setChannel(QStringLiteral("oldsystem"));
         toasts()->removeByTag(QStringLiteral("UpdateConstraintOsVersion"));
         QSignalSpy done(m_controller->downloader(), &VXHttpUpdateDownloader::done);
@@ -474,8 +482,9 @@ private slots:
         m_controller->doCheck(false, true);
         QTRY_COMPARE_WITH_TIMEOUT(toastMessages(QStringLiteral("UpdateConstraintOsVersion")).size(), 1, 30000);
         QVERIFY(toastMessages(QStringLiteral("UpdateConstraintOsVersion"))
-                    .first()
-                    .contains(QLatin1String("your operating system version 20.4 is not supported anymore. At least 22.4 is required.")));
+                        .first()
+                        .contains(QLatin1String("your operating system version 20.4 is not supported anymore. At least "
+                                                "22.4 is required.")));
         QCOMPARE(done.size() + error.size(), 0);
         QCOMPARE(marker(), QString());
         toasts()->removeByTag(QStringLiteral("UpdateConstraintOsVersion"));
@@ -489,14 +498,16 @@ private slots:
     {
         requireMounts();
         serveArchive(QStringLiteral("vesmor-121.R2.tar.bz2"), false);
-        m_service.setDescriptor(QStringLiteral("unsigned"),
-                                descriptor(QStringLiteral("121.R2"), archiveUrl(QStringLiteral("vesmor-121.R2.tar.bz2"))));
+        m_service.setDescriptor(
+                QStringLiteral("unsigned"),
+                descriptor(QStringLiteral("121.R2"), archiveUrl(QStringLiteral("vesmor-121.R2.tar.bz2"))));
         m_controller->setChannel(QStringLiteral("unsigned"));
         m_controller->doCheck(true, true);
         QTRY_COMPARE_WITH_TIMEOUT(qmlPathOf(QStringLiteral("UpdateInfo")),
                                   QStringLiteral("vxComponents/RetryUpdateToast.qml"), 30000);
         QCOMPARE(toastMessages(QStringLiteral("UpdateInfo")),
-                 QStringList{QStringLiteral("Update download failed. You can retry now or wait for an automatic update.")});
+                 QStringList{
+                         QStringLiteral("Update download failed. You can retry now or wait for an automatic update.")});
         QCOMPARE(marker(), QString());
         QCOMPARE(restartToast(), QString());
         QVERIFY(QDir(m_userDir.path()).entryList({QStringLiteral("vesmor*")}, QDir::Files).isEmpty());
@@ -509,10 +520,9 @@ private slots:
     void failedReturnToStableRestoresTheChannel_data()
     {
         QTest::addColumn<QJsonObject>("cloud");
-        QTest::newRow("no build for the default channel")
-            << QJsonObject{{QStringLiteral("threshold"), 0}};
-        QTest::newRow("unsigned build")
-            << descriptor(QStringLiteral("100.R1"), archiveUrl(QStringLiteral("vesmor-121.R2.tar.bz2")));
+        QTest::newRow("no build for the default channel") << QJsonObject{{QStringLiteral("threshold"), 0}};
+        QTest::newRow("unsigned build") << descriptor(QStringLiteral("100.R1"),
+                                                      archiveUrl(QStringLiteral("vesmor-121.R2.tar.bz2")));
     }
 
     void failedReturnToStableRestoresTheChannel()
@@ -525,9 +535,9 @@ private slots:
         QSignalSpy reset(m_fixture->get<service::StoreService>().data(), &service::StoreService::databaseReset);
         m_controller->resetToDefault();
         QCOMPARE(m_controller->channel(), QStringLiteral("cloud"));
-        QTRY_COMPARE_WITH_TIMEOUT(toastMessages(QStringLiteral("UpdateInfo")),
-                                  QStringList{QStringLiteral("Failed to download stable version, please try again later")},
-                                  30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+                toastMessages(QStringLiteral("UpdateInfo")),
+                QStringList{QStringLiteral("Failed to download stable version, please try again later")}, 30000);
         QCOMPARE(m_controller->channel(), QStringLiteral("beta"));
         QCOMPARE(settings()->value(QStringLiteral("update~channel")).toString(), QStringLiteral("beta"));
         QCOMPARE(reset.size(), 0);
@@ -545,9 +555,9 @@ private slots:
     {
         requireMounts();
         bind(QStringLiteral("NAME=\"Ubuntu\"\nID=ubuntu\nVERSION_ID=\"20.04\"\n"), QStringLiteral("/etc/os-release"));
-        m_service.setDescriptor(QStringLiteral("cloud"),
-                                descriptor(QStringLiteral("100.R1"), archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2")),
-                                           {}, QStringLiteral("22.04")));
+        m_service.setDescriptor(QStringLiteral("cloud"), descriptor(QStringLiteral("100.R1"),
+                                                                    archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2")),
+                                                                    {}, QStringLiteral("22.04")));
         m_controller->setChannel(QStringLiteral("beta"));
         QSignalSpy reset(m_fixture->get<service::StoreService>().data(), &service::StoreService::databaseReset);
         toasts()->removeByTag(QStringLiteral("UpdateConstraintOsVersion"));
@@ -559,9 +569,9 @@ private slots:
 
         // "Retry" honours the roll-out (this installation's byte 0, 0x80, is
         // above threshold 1), "Check now" skips it.
-        m_service.setDescriptor(QStringLiteral("cloud"),
-                                descriptor(QStringLiteral("121.R1"), archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2")),
-                                           {{QStringLiteral("threshold"), 1}}));
+        m_service.setDescriptor(QStringLiteral("cloud"), descriptor(QStringLiteral("121.R1"),
+                                                                    archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2")),
+                                                                    {{QStringLiteral("threshold"), 1}}));
         m_controller->doCheck(true, false);
         QTRY_COMPARE_WITH_TIMEOUT(toastMessages(QStringLiteral("UpdateInfo")),
                                   QStringList{QStringLiteral("Your client is up to date")}, 30000);
@@ -585,8 +595,9 @@ private slots:
     void returnToStableResetsAndRestarts()
     {
         requireMounts();
-        m_service.setDescriptor(QStringLiteral("cloud"),
-                                descriptor(QStringLiteral("100.R1"), archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2"))));
+        m_service.setDescriptor(
+                QStringLiteral("cloud"),
+                descriptor(QStringLiteral("100.R1"), archiveUrl(QStringLiteral("vesmor-121.R1.tar.bz2"))));
         m_controller->setChannel(QStringLiteral("beta"));
         QSignalSpy reset(m_fixture->get<service::StoreService>().data(), &service::StoreService::databaseReset);
         const int restarts = m_log->countContaining(QStringLiteral("Can't restart"));
@@ -598,8 +609,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_log->countContaining(QStringLiteral("Can't restart")), restarts + 1, 10000);
         // Asked as a build older than every build ("00.00.00").
         QTRY_VERIFY_WITH_TIMEOUT(
-            !m_service.accessLog().filter(QStringLiteral("/update/client/cloud|vesmor_Client / 00.00.00 (linux ")).isEmpty(),
-            30000);
+                !m_service.accessLog()
+                         .filter(QStringLiteral("/update/client/cloud|vesmor_Client / 00.00.00 (linux "))
+                         .isEmpty(),
+                30000);
     }
 
     // A build without an update service (the default), or with one that is
@@ -614,10 +627,10 @@ private slots:
     void withoutAnHttpsServiceNothingIsAsked()
     {
         QFETCH(QString, origin);
-        VXHttpUpdateDownloader::setServiceUrlForTesting(origin.contains(QLatin1String("%1"))
-                                                            ? origin.arg(QUrl(m_service.origin()).port())
-                                                            : origin);
-        const auto restore = qScopeGuard([this] { VXHttpUpdateDownloader::setServiceUrlForTesting(m_service.origin()); });
+        VXHttpUpdateDownloader::setServiceUrlForTesting(
+                origin.contains(QLatin1String("%1")) ? origin.arg(QUrl(m_service.origin()).port()) : origin);
+        const auto restore =
+                qScopeGuard([this] { VXHttpUpdateDownloader::setServiceUrlForTesting(m_service.origin()); });
         QVERIFY(!VXHttpUpdateDownloader::hasService());
         QSignalSpy checked(m_controller, &UpdateController::channelChecked);
         const int from = m_log->lines().size();
@@ -667,15 +680,16 @@ private slots:
         m_controller->checkChannelExists(QStringLiteral("flaky"), 2);
         QString line;
         QVERIFY(QTest::qWaitFor(
-            [&] {
-                for (const auto &l : m_log->lines().mid(from)) {
-                    if (l.message.startsWith(QLatin1String("Channel check NetworkError: ")))
-                        line = l.message;
-                }
-                return !line.isEmpty();
-            },
-            30000));
-        QVERIFY2(line.contains(hostNotFound ? QLatin1String("HostNotFoundError") : QLatin1String("ConnectionRefusedError")),
+                [&] {
+                    for (const auto &l : m_log->lines().mid(from)) {
+                        if (l.message.startsWith(QLatin1String("Channel check NetworkError: ")))
+                            line = l.message;
+                    }
+                    return !line.isEmpty();
+                },
+                30000));
+        QVERIFY2(line.contains(hostNotFound ? QLatin1String("HostNotFoundError")
+                                            : QLatin1String("ConnectionRefusedError")),
                  qPrintable(line));
         const int delay = line.section(QStringLiteral("recheck in: "), 1).toInt();
         QVERIFY2(delay >= min && delay <= max, qPrintable(line));

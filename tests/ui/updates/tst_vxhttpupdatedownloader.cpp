@@ -7,9 +7,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "eventwait.h"
 #include "../logcapture.h"
 #include "../uifixture.h"
+#include "eventwait.h"
 #include "ui/toastmodel.h"
 #include "ui/updates/vxhttpupdatedownloader.h"
 #include "updateservice.h"
@@ -61,7 +61,12 @@ class TstVxHttpUpdateDownloader : public QObject
     QByteArray m_trustedKey;
     QByteArray m_otherKey;
 
-    enum Outcome { Archive, NothingNew, Error, NoSignal };
+    enum Outcome {
+        Archive,
+        NothingNew,
+        Error,
+        NoSignal
+    };
 
     QString keyPem(const QString &name) const { return m_keysDir.filePath(name + QStringLiteral(".pem")); }
 
@@ -109,8 +114,8 @@ class TstVxHttpUpdateDownloader : public QObject
         QSignalSpy done(m_downloader, &VXHttpUpdateDownloader::done);
         QSignalSpy error(m_downloader, &VXHttpUpdateDownloader::error);
         m_downloader->start(VXHttpUpdateDownloader::updateCheckUrl(QStringLiteral("test")), userAgent,
-                            QStringLiteral("linux"), osVersion,
-                            ui::PlatformController::parseVersion(kAppVersionText), true, true, skipThresholdCheck);
+                            QStringLiteral("linux"), osVersion, ui::PlatformController::parseVersion(kAppVersionText),
+                            true, true, skipThresholdCheck);
         const auto osToast = [this] { return toastsTagged(QStringLiteral("UpdateConstraintOsVersion")); };
         // The event loop runs throughout: an archive of many megabytes comes
         // in a few hundred kilobytes per turn of the loop.
@@ -231,8 +236,8 @@ private slots:
         }
         row("skipping the roll-out admits all", descriptor(newer, url, rollOut), Archive, idWith(200, 200),
             QStringLiteral("22.04"), true);
-        row("system older than os-min: toast, no signal",
-            descriptor(newer, url, {}, QStringLiteral("24.10")), NoSignal, id);
+        row("system older than os-min: toast, no signal", descriptor(newer, url, {}, QStringLiteral("24.10")), NoSignal,
+            id);
         row("system older than os-min while up to date: toast, no signal",
             descriptor(kAppVersionText, url, {}, QStringLiteral("24.10")), NoSignal, id);
         row("os-min of zeros is no limit", descriptor(newer, url, {}, QStringLiteral("0.0")), Archive, id);
@@ -306,8 +311,8 @@ private slots:
     {
         QFETCH(QString, channel);
         // The redirect's target would offer a download.
-        m_service.setDescriptor(QStringLiteral("beta"),
-                                descriptor(QStringLiteral("121.R1"), m_service.url(QStringLiteral("files/") + kArchive)));
+        m_service.setDescriptor(QStringLiteral("beta"), descriptor(QStringLiteral("121.R1"),
+                                                                   m_service.url(QStringLiteral("files/") + kArchive)));
         QSignalSpy done(m_downloader, &VXHttpUpdateDownloader::done);
         QSignalSpy error(m_downloader, &VXHttpUpdateDownloader::error);
         m_downloader->start(VXHttpUpdateDownloader::updateCheckUrl(channel), QStringLiteral("ua/1"),
@@ -336,23 +341,23 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("unsigned") << QStringLiteral("vesmor-unsigned.tar.bz2") << QString() << true << QString()
                                   << QString();
-        QTest::newRow("untrusted key") << QStringLiteral("vesmor-untrusted.tar.bz2") << QStringLiteral("other")
-                                       << true << QString() << "does not match any trusted update signing key";
+        QTest::newRow("untrusted key") << QStringLiteral("vesmor-untrusted.tar.bz2") << QStringLiteral("other") << true
+                                       << QString() << "does not match any trusted update signing key";
         QTest::newRow("digest of other content")
-            << QStringLiteral("vesmor-wrongsig.tar.bz2") << QStringLiteral("trusted") << true << "content"
-            << "the archive's digest is not the signed one";
+                << QStringLiteral("vesmor-wrongsig.tar.bz2") << QStringLiteral("trusted") << true << "content"
+                << "the archive's digest is not the signed one";
         QTest::newRow("another archive's name")
-            << QStringLiteral("vesmor-wrongname.tar.bz2") << QStringLiteral("trusted") << true << "name"
-            << "the signed manifest is for another archive";
+                << QStringLiteral("vesmor-wrongname.tar.bz2") << QStringLiteral("trusted") << true << "name"
+                << "the signed manifest is for another archive";
         // An old archive, signed once, offered again as a new version.
         QTest::newRow("signed version not above the running one")
-            << QStringLiteral("vesmor-older.tar.bz2") << QStringLiteral("trusted") << true << "older"
-            << "the signed version 120.R5110_abc0c33ae is not above the running one";
+                << QStringLiteral("vesmor-older.tar.bz2") << QStringLiteral("trusted") << true << "older"
+                << "the signed version 120.R5110_abc0c33ae is not above the running one";
         QTest::newRow("no trusted key configured")
-            << QStringLiteral("vesmor-nokeys.tar.bz2") << QStringLiteral("trusted") << false << QString()
-            << "no update signing key is configured in this build";
-        QTest::newRow("archive answered with 500") << QStringLiteral("vesmor-s500.tar.bz2") << QString() << true
-                                                   << QString() << QString();
+                << QStringLiteral("vesmor-nokeys.tar.bz2") << QStringLiteral("trusted") << false << QString()
+                << "no update signing key is configured in this build";
+        QTest::newRow("archive answered with 500")
+                << QStringLiteral("vesmor-s500.tar.bz2") << QString() << true << QString() << QString();
         QTest::newRow("archive cut off") << QStringLiteral("vesmor-cut.tar.bz2") << QString() << true << QString()
                                          << QString();
     }
@@ -397,8 +402,9 @@ private slots:
         const auto defaultStallTimeout = qScopeGuard([] { VXHttpUpdateDownloader::setStallTimeoutForTesting(0); });
 
         QSignalSpy downloading(m_downloader, &VXHttpUpdateDownloader::downloadingUpdate);
-        const Outcome outcome = check(descriptor(QStringLiteral("121.R1"), m_service.url(QStringLiteral("files/") + archive)),
-                                      QVersionNumber(22, 4), true);
+        const Outcome outcome =
+                check(descriptor(QStringLiteral("121.R1"), m_service.url(QStringLiteral("files/") + archive)),
+                      QVersionNumber(22, 4), true);
         QCOMPARE(outcome, Error);
         QCOMPARE(downloading.size(), 1);
         // Neither the archive nor its signature is kept, not even under a
@@ -431,8 +437,7 @@ private slots:
         archive.setScheme(QStringLiteral("http"));
         QCOMPARE(check(descriptor(QStringLiteral("121.R1"), archive.toString()), QVersionNumber(22, 4), true), Error);
         QCOMPARE(downloading.size(), 0);
-        QCOMPARE(m_log->countContaining(QStringLiteral("Refusing an update archive that is not served over https")),
-                 1);
+        QCOMPARE(m_log->countContaining(QStringLiteral("Refusing an update archive that is not served over https")), 1);
         // Only the descriptor was asked for.
         QCOMPARE(m_service.accessLog().mid(before).filter(QStringLiteral("/files/")), QStringList());
     }
@@ -475,8 +480,7 @@ private slots:
                        QVersionNumber(22, 4), true, &fileName),
                  Archive);
         QCOMPARE(fileName, name);
-        QCOMPARE(userDirEntries().filter(QStringLiteral("vesmor")),
-                 (QStringList{name, name + QStringLiteral(".sig")}));
+        QCOMPARE(userDirEntries().filter(QStringLiteral("vesmor")), (QStringList{name, name + QStringLiteral(".sig")}));
         QCOMPARE(userDirEntries().filter(QStringLiteral(".part")), QStringList());
         QFile stored(m_userDir.filePath(name));
         QVERIFY(stored.open(QIODevice::ReadOnly));
@@ -515,8 +519,7 @@ private slots:
         }
         const QStringList before = userDirEntries();
         QSignalSpy downloading(m_downloader, &VXHttpUpdateDownloader::downloadingUpdate);
-        QCOMPARE(check(descriptor(QStringLiteral("121.R1"), m_service.url(path)), QVersionNumber(22, 4), true),
-                 Error);
+        QCOMPARE(check(descriptor(QStringLiteral("121.R1"), m_service.url(path)), QVersionNumber(22, 4), true), Error);
         QCOMPARE(downloading.size(), 0);
         QCOMPARE(userDirEntries(), before);
         QCOMPARE(QDir(parent).entryList(QDir::Files | QDir::Hidden), parentBefore);
@@ -531,8 +534,8 @@ private slots:
     // A check with updates off still asks the service, and ends silently.
     void checkWithUpdatesOffSendsButStaysSilent()
     {
-        m_service.setDescriptor(QStringLiteral("off"),
-                                descriptor(QStringLiteral("121.R1"), m_service.url(QStringLiteral("files/") + kArchive)));
+        m_service.setDescriptor(QStringLiteral("off"), descriptor(QStringLiteral("121.R1"),
+                                                                  m_service.url(QStringLiteral("files/") + kArchive)));
         QSignalSpy done(m_downloader, &VXHttpUpdateDownloader::done);
         QSignalSpy error(m_downloader, &VXHttpUpdateDownloader::error);
         QSignalSpy downloading(m_downloader, &VXHttpUpdateDownloader::downloadingUpdate);

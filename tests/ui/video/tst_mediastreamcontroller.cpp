@@ -10,16 +10,16 @@
 #include <QtTest>
 
 #include "../../service/connection/clientfixture.h"
-#include "data/chat/group.h"
-#include "data/chat/groupparticipant.h"
 #include "../../service/video/nodeapp.h"
+#include "../../support/headless.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/chat/group.h"
+#include "data/chat/groupparticipant.h"
 #include "message.pb.h"
 #include "rtc.pb.h"
 #include "service/video/bowserservice.h"
 #include "ui/video/mediastreamcontroller.h"
-#include "../../support/headless.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -164,11 +164,11 @@ private slots:
         const ClientMessage refused = m_held.takeFirst();
         reply(refused, failure(QStringLiteral("no camera for you")));
         QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                c->sendVideo();
-                return !m_held.isEmpty() && m_held.last().createmediarequest().media().has_publishcamera();
-            }(),
-            30000);
+                [&] {
+                    c->sendVideo();
+                    return !m_held.isEmpty() && m_held.last().createmediarequest().media().has_publishcamera();
+                }(),
+                30000);
         QCOMPARE(createRequests().size(), 3);
 
         QSignalSpy preview(c.data(), &ui::mediastream::MediaStreamController::cameraPreviewChanged);
@@ -277,9 +277,9 @@ private slots:
         QVERIFY(startApp(app, true));
         QTRY_COMPARE_WITH_TIMEOUT(app.count(QStringLiteral("channel")), 1, 60000);
         QVERIFY(app.last(QStringLiteral("channel"))
-                    .value(QStringLiteral("objects"))
-                    .toArray()
-                    .contains(QStringLiteral("VideoAppBridge")));
+                        .value(QStringLiteral("objects"))
+                        .toArray()
+                        .contains(QStringLiteral("VideoAppBridge")));
 
         const int deletes = int(m_client.server.receivedOfCase(ClientMessage::kDeleteMediaRequest).size());
         callOverChannel(app, QStringLiteral("stopCamera"), QStringLiteral("stop"));
@@ -339,8 +339,7 @@ private slots:
         QVERIFY(app.frames.at(1).domutetrigger().muted());
         QVERIFY(app.frames.at(2).has_addmedia());
         QVERIFY(app.frames.at(2).addmedia().media().has_asteriskaudio());
-        QCOMPARE(QString::fromStdString(app.frames.at(2).addmedia().media().participant()),
-                 m_client.account()->name());
+        QCOMPARE(QString::fromStdString(app.frames.at(2).addmedia().media().participant()), m_client.account()->name());
 
         // A later change reaches the connected app at once.
         const int before = int(app.frames.size());
@@ -356,8 +355,10 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("international") << "004930123456" << "+49 30 123456 (Berlin, Germany)";
-        QTest::newRow("extension") << "204" << "204";
+        QTest::newRow("international") << "004930123456"
+                                       << "+49 30 123456 (Berlin, Germany)";
+        QTest::newRow("extension") << "204"
+                                   << "204";
     }
 
     // A telephone participant of the call: its tile shows the number
@@ -397,8 +398,8 @@ private slots:
         QVERIFY(store->writeRosterItem(account->self()));
         QVERIFY(store->insertGroup(bare));
         QVERIFY(store->insertGroup(
-            group, {data::GroupParticipantPtr::create(account->self(), QStringLiteral("groups/group-9/participants/p-77"),
-                                                      group->name())}));
+                group, {data::GroupParticipantPtr::create(
+                               account->self(), QStringLiteral("groups/group-9/participants/p-77"), group->name())}));
 
         auto groupCall = data::call::PhonecallPtr::create();
         groupCall->setParticipant(group);

@@ -9,22 +9,21 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 
-#include <QUrlQuery>
-
 #include "../../service/video/nodeapp.h"
+#include "../logcapture.h"
+#include "../uifixture.h"
 #include "data/account.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/linekeys/doorbell.h"
 #include "data/environment.h"
+#include "data/linekeys/doorbell.h"
 #include "data/rosterlist.h"
+#include "service/settingsstore.h"
 #include "service/video/bowserservice.h"
 #include "ui/video/mediastreamcontroller.h"
-#include "../logcapture.h"
-#include "service/settingsstore.h"
-#include "../uifixture.h"
 #include "ui/video/videoformcontroller.h"
 
 // Takes the addresses the client hands to the desktop, which would start a

@@ -26,11 +26,7 @@ CommandPtr hold(const QString &channel = QString())
 class CountingListener : public util::cmd::ICommandListener
 {
 public:
-    CountingListener(bool answer, int *asked)
-        : m_answer(answer)
-        , m_asked(asked)
-    {
-    }
+    CountingListener(bool answer, int *asked) : m_answer(answer), m_asked(asked) {}
     bool canHandle(const CommandPtr &) override
     {
         ++*m_asked;
@@ -47,10 +43,7 @@ private:
 class Impostor : public Command
 {
 public:
-    Impostor()
-        : Command(QStringLiteral("phone"), QStringLiteral("Hold"))
-    {
-    }
+    Impostor() : Command(QStringLiteral("phone"), QStringLiteral("Hold")) {}
 };
 
 class Sender : public QObject

@@ -41,8 +41,8 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
         qmlRegisterUncreatableType<ui::headset::AbstractHeadset>(
-            "net.vesmor.abstractHeadset", 1, 0, "AbstractHeadset",
-            QStringLiteral("It's not possible to create AbstractHeadset instance from QML"));
+                "net.vesmor.abstractHeadset", 1, 0, "AbstractHeadset",
+                QStringLiteral("It's not possible to create AbstractHeadset instance from QML"));
         m_fixture = new UiFixture(m_dir.path());
         m_fixture->add(new ui::TextConverter(), 90);
         auto native = std::make_unique<IdleNativeMonitor>();

@@ -19,41 +19,41 @@
 #include "../../service/connection/clientfixture.h"
 #include "../../service/connection/journalclientservices.h"
 #include "../../service/store/journaltestfixture.h"
+#include "../../support/headless.h"
+#include "../../support/madepopup.h"
+#include "../../support/toastlist.h"
 #include "actionrecorder.h"
 #include "cmd/location/deviceentry.h"
 #include "cmd/location/location.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "contact.pb.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/devicelist.h"
-#include "message.pb.h"
+#include "data/journal/sqljournal.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
-#include "data/journal/sqljournal.h"
+#include "data/telephony/devicelist.h"
+#include "message.pb.h"
+#include "service/audio/voicemailservice.h"
+#include "service/calls/phonecallservice.h"
+#include "service/calls/recordingservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
 #include "service/phonebooks/phonebookservices.h"
-#include "service/calls/phonecallservice.h"
-#include "service/calls/recordingservice.h"
 #include "service/store/rolestore.h"
 #include "service/store/whatsappstore.h"
 #include "service/teams/teamservice.h"
-#include "service/audio/voicemailservice.h"
 #include "ui/actions/actionscontroller.h"
 #include "ui/clientcontroller.h"
-#include "ui/textconverter.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/teams/teamcontroller.h"
+#include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/toastmodel.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 #include "ui/vxviewportmanager.h"
-#include "../../support/headless.h"
-#include "../../support/toastlist.h"
-#include "../../support/madepopup.h"
 
 class Setup : public QObject
 {
@@ -199,9 +199,10 @@ public:
     // An unhandled messenger entry of a team.
     Q_INVOKABLE void addTeamMessage(const QString &team, const QString &name)
     {
-        exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, handled, "
-                            "wamid, content) VALUES (?, 'tel-49301/whatsapp', ?, ?, 0, 'Messenger Contact', '+49301', 0, "
-                            "?, '{\"msg\": \"Hello team\"}')"),
+        exec(QStringLiteral(
+                     "INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, handled, "
+                     "wamid, content) VALUES (?, 'tel-49301/whatsapp', ?, ?, 0, 'Messenger Contact', '+49301', 0, "
+                     "?, '{\"msg\": \"Hello team\"}')"),
              {name, team, QDateTime::currentSecsSinceEpoch() - 10, QStringLiteral("wamid.") + name});
     }
 
@@ -239,10 +240,7 @@ public:
         m_client.get<ui::VesmorTheme>()->setTheme(dark ? ui::VesmorTheme::Dark : ui::VesmorTheme::Light);
     }
 
-    Q_INVOKABLE QStringList toastTags() const
-    {
-        return vxtest::toastTags(m_client.get<ui::ToastController>().data());
-    }
+    Q_INVOKABLE QStringList toastTags() const { return vxtest::toastTags(m_client.get<ui::ToastController>().data()); }
     Q_INVOKABLE QStringList toastTexts() const
     {
         return vxtest::toastMessages(m_client.get<ui::ToastController>().data());
@@ -264,7 +262,7 @@ public:
     Q_INVOKABLE QString outputDir() const
     {
         const QString dir =
-            qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+                qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         return dir;
     }

@@ -1,49 +1,48 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include "../../support/madepopup.h"
 #include "../../ui/uifixture.h"
-#include "service/settingsstore.h"
+#include "cmd/location/locationlist.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/journal/journalentry.h"
 #include "data/label.h"
-#include "data/telephony/outboundrulelist.h"
 #include "data/phonestate.h"
 #include "data/profiles/profile.h"
 #include "data/profiles/profileslist.h"
 #include "data/rosterlist.h"
-#include "ui/avatar/avatarimageprovider.h"
-#include "ui/actions/actionscontroller.h"
-#include "ui/desktop/announcementcontroller.h"
-#include "ui/telephony/devicecontroller.h"
-#include "ui/telephony/locationscontroller.h"
-#include "cmd/location/locationlist.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
+#include "data/telephony/outboundrulelist.h"
+#include "data/toast.h"
+#include "service/settingsstore.h"
 #include "service/telephony/locationsservice.h"
-#include "ui/log/loggingcontroller.h"
-#include "ui/telephony/redirectioncontroller.h"
+#include "ui/actions/actionscontroller.h"
+#include "ui/avatar/avatarimageprovider.h"
+#include "ui/desktop/announcementcontroller.h"
 #include "ui/desktop/renderercontroller.h"
 #include "ui/desktop/supportinformationcontroller.h"
-#include "ui/shortcutcontroller.h"
-#include "ui/textconverter.h"
-#include "ui/uirequestcontroller.h"
+#include "ui/log/loggingcontroller.h"
 #include "ui/pdffaxjob.h"
+#include "ui/shortcutcontroller.h"
+#include "ui/telephony/devicecontroller.h"
+#include "ui/telephony/locationscontroller.h"
+#include "ui/telephony/redirectioncontroller.h"
+#include "ui/textconverter.h"
 #include "ui/toastmodel.h"
-#include "data/toast.h"
+#include "ui/uirequestcontroller.h"
 #include "util/ui/callback.h"
-
-#include "../../support/madepopup.h"
 
 Q_LOGGING_CATEGORY(lcQmlTest, "test.Qml")
 
@@ -441,11 +440,11 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
         QQmlContext *root = engine->rootContext();
-        for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController", "TextConverter", "AnnouncementController", "RosterController",
-                                 "ActionsController", "RedirectionController", "FollowMeController",
-                                 "LocationsController", "DeviceController", "VideoFormController",
-                                 "RendererController", "SupportInformationController"}) {
+        for (const char *name :
+             {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+              "PlatformController", "TextConverter", "AnnouncementController", "RosterController", "ActionsController",
+              "RedirectionController", "FollowMeController", "LocationsController", "DeviceController",
+              "VideoFormController", "RendererController", "SupportInformationController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -486,17 +485,28 @@ public slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void noteOpenedUrl(const QUrl &url) { m_openedUrls.append(url.toString()); }
+    void noteOpenedUrl(const QUrl &url)
+    {
+        m_openedUrls.append(url.toString());
+    }
 
     // Raises a toast the way a service does.
     Q_INVOKABLE void raise(int type, const QString &message, int interval)
     {
         auto controller = m_fixture->get<ui::ToastController>();
         switch (type) {
-        case 0: controller->success(lcQmlTest(), message, QString(), interval); break;
-        case 2: controller->warning(lcQmlTest(), message, QString(), interval); break;
-        case 3: controller->error(lcQmlTest(), message, QString(), interval); break;
-        default: controller->info(lcQmlTest(), message, QString(), interval); break;
+        case 0:
+            controller->success(lcQmlTest(), message, QString(), interval);
+            break;
+        case 2:
+            controller->warning(lcQmlTest(), message, QString(), interval);
+            break;
+        case 3:
+            controller->error(lcQmlTest(), message, QString(), interval);
+            break;
+        default:
+            controller->info(lcQmlTest(), message, QString(), interval);
+            break;
         }
     }
 
@@ -504,7 +514,7 @@ public slots:
     Q_INVOKABLE void raiseCustom(int type, const QString &message, const QString &qmlPath, const QString &tag)
     {
         m_fixture->get<ui::ToastController>()->addCustomToast(
-            lcQmlTest(), static_cast<data::ui::Toast::ToastType>(type), message, -1, qmlPath, tag, {}, true);
+                lcQmlTest(), static_cast<data::ui::Toast::ToastType>(type), message, -1, qmlPath, tag, {}, true);
     }
 
     // The countdown toast of a fax job of the watched folder, as the folder's
@@ -515,9 +525,10 @@ public slots:
         if (!faxJob)
             return;
         m_fixture->get<ui::ToastController>()->addCustomToast(
-            lcQmlTest(), data::ui::Toast::Info, QStringLiteral("Send fax '%1' to '%2'").arg(faxJob->jobId(), faxJob->faxNumber()),
-            -1, QStringLiteral("vxComponents/SendFaxToast.qml"), QStringLiteral("SendFaxToast"),
-            {{QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject *>(job)}}, false);
+                lcQmlTest(), data::ui::Toast::Info,
+                QStringLiteral("Send fax '%1' to '%2'").arg(faxJob->jobId(), faxJob->faxNumber()), -1,
+                QStringLiteral("vxComponents/SendFaxToast.qml"), QStringLiteral("SendFaxToast"),
+                {{QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject *>(job)}}, false);
     }
 
     // The new-sound-device offer as the desktop audio controller raises it,
@@ -568,10 +579,14 @@ public slots:
         connect(answer, &util::ui::Callback::success, this, [this] { m_deviceAnswers.append(QStringLiteral("yes")); });
         connect(answer, &util::ui::Callback::failure, this, [this] { m_deviceAnswers.append(QStringLiteral("no")); });
         m_fixture->get<ui::ToastController>()->addCustomToast(
-            lcQmlTest(), data::ui::Toast::Info, text, -1, QStringLiteral("mainContent/settings/AudioDeviceToast.qml"),
-            QStringLiteral("audioDeviceAdded"), {{QStringLiteral("callback"), QVariant::fromValue<QObject *>(answer)}});
+                lcQmlTest(), data::ui::Toast::Info, text, -1,
+                QStringLiteral("mainContent/settings/AudioDeviceToast.qml"), QStringLiteral("audioDeviceAdded"),
+                {{QStringLiteral("callback"), QVariant::fromValue<QObject *>(answer)}});
     }
-    Q_INVOKABLE QStringList deviceAnswers() const { return m_deviceAnswers; }
+    Q_INVOKABLE QStringList deviceAnswers() const
+    {
+        return m_deviceAnswers;
+    }
 
     Q_INVOKABLE void addRestartToast(const QString &text)
     {
@@ -604,7 +619,10 @@ public slots:
         return QDir(QUrl(folderUrl).toLocalFile()).entryList(QDir::Files);
     }
 
-    Q_INVOKABLE bool hasMadePopup(QObject *control) const { return vxtest::hasMadePopup(control); }
+    Q_INVOKABLE bool hasMadePopup(QObject *control) const
+    {
+        return vxtest::hasMadePopup(control);
+    }
 
     Q_INVOKABLE QString rendererModeFile() const
     {
@@ -612,12 +630,21 @@ public slots:
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QStringLiteral("<none>");
     }
 
-    Q_INVOKABLE int toastCount() const { return m_fixture->get<ui::ToastController>()->toasts()->rowCount(); }
+    Q_INVOKABLE int toastCount() const
+    {
+        return m_fixture->get<ui::ToastController>()->toasts()->rowCount();
+    }
 
-    Q_INVOKABLE void clearToasts() { emit m_fixture->account()->clearData(); }
+    Q_INVOKABLE void clearToasts()
+    {
+        emit m_fixture->account()->clearData();
+    }
 
     // The account's fax number; with one the PDF watcher's settings show.
-    Q_INVOKABLE void setFaxNumber(const QString &number) { m_fixture->account()->setFaxNumber(number); }
+    Q_INVOKABLE void setFaxNumber(const QString &number)
+    {
+        m_fixture->account()->setFaxNumber(number);
+    }
 
     Q_INVOKABLE void setDarkTheme(bool dark)
     {
@@ -640,7 +667,10 @@ public slots:
         m_fixture->settings()->setStringList(QStringLiteral("client~recentEmojis"), emojis);
     }
 
-    Q_INVOKABLE void setWidth(int width) { m_fixture->get<ui::MainFormController>()->setWidth(width); }
+    Q_INVOKABLE void setWidth(int width)
+    {
+        m_fixture->get<ui::MainFormController>()->setWidth(width);
+    }
 
     // A roster user of the account, for the views that list users.
     Q_INVOKABLE void addRosterUser(const QString &name, const QString &fullName)
@@ -692,10 +722,19 @@ public slots:
         return m_catcher.serverPort();
     }
 
-    Q_INVOKABLE QStringList caughtRequests() const { return m_caught; }
+    Q_INVOKABLE QStringList caughtRequests() const
+    {
+        return m_caught;
+    }
 
-    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
-    Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+    Q_INVOKABLE QStringList openedUrls() const
+    {
+        return m_openedUrls;
+    }
+    Q_INVOKABLE void clearOpenedUrls()
+    {
+        m_openedUrls.clear();
+    }
 
     // A port on 127.0.0.1 that counts the connections made to it.
     Q_INVOKABLE int requestTrap()
@@ -712,15 +751,18 @@ public slots:
         }
         return m_trap.serverPort();
     }
-    Q_INVOKABLE int trappedRequests() const { return m_trapped; }
+    Q_INVOKABLE int trappedRequests() const
+    {
+        return m_trapped;
+    }
 
     // Unseen announcements as a restart finds them in the settings (a
     // stored fetch time ahead keeps the connection from fetching).
     // A build without an announcement site (feed) or with the test's one.
     Q_INVOKABLE void setAnnouncementFeed(bool configured)
     {
-        m_announcements->setFeedUrlForTesting(
-            configured ? QUrl(QStringLiteral("https://127.0.0.1:1/jsonfeed.json")) : QUrl());
+        m_announcements->setFeedUrlForTesting(configured ? QUrl(QStringLiteral("https://127.0.0.1:1/jsonfeed.json"))
+                                                         : QUrl());
     }
 
     Q_INVOKABLE void setAnnouncementsUnseen()
@@ -846,8 +888,8 @@ public slots:
     {
         if (!item || !item->window())
             return false;
-        const QString folder = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
-                               + QStringLiteral("/screenshots");
+        const QString folder =
+                qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(folder);
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const QImage image = item->window()->grabWindow().copy(area.toAlignedRect());
@@ -862,7 +904,10 @@ public slots:
         m_fixture->account()->calls()->add(call);
     }
 
-    Q_INVOKABLE void removeCall(int id) { m_fixture->account()->calls()->remove(id); }
+    Q_INVOKABLE void removeCall(int id)
+    {
+        m_fixture->account()->calls()->remove(id);
+    }
 
     // A plain picture of that size in the test's folder, as a file URL.
     Q_INVOKABLE QString writePicture(int width, int height)

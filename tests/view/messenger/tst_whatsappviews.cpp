@@ -16,38 +16,38 @@
 #include <QtQuickTest>
 
 #include "../../service/connection/clientfixture.h"
-#include "httpsserver.h"
+#include "../../support/headless.h"
+#include "../../support/toastlist.h"
 #include "contact.pb.h"
 #include "data/environment.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
-#include "service/contacts/contactservice.h"
-#include "service/filetransferservice.h"
-#include "service/phonebooks/phonebookservices.h"
+#include "httpsserver.h"
+#include "service/audio/voicemailservice.h"
 #include "service/calls/phonecallservice.h"
 #include "service/calls/recordingservice.h"
-#include "service/settingsstore.h"
-#include "service/store/rolestore.h"
-#include "service/teams/teamservice.h"
-#include "service/audio/voicemailservice.h"
-#include "ui/teams/teamcontroller.h"
+#include "service/contacts/contactservice.h"
+#include "service/filetransferservice.h"
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
-#include "service/store/journalstore.h"
-#include "service/store/whatsappstore.h"
 #include "service/messenger/whatsappservice.h"
+#include "service/phonebooks/phonebookservices.h"
+#include "service/settingsstore.h"
+#include "service/store/journalstore.h"
+#include "service/store/rolestore.h"
+#include "service/store/whatsappstore.h"
+#include "service/teams/teamservice.h"
 #include "ui/clientcontroller.h"
+#include "ui/contacts/rosterproxymodel.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/contacts/rosterproxymodel.h"
+#include "ui/messenger/whatsappcontroller.h"
+#include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/toastmodel.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "ui/messenger/whatsappcontroller.h"
-#include "../../support/headless.h"
-#include "../../support/toastlist.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ public slots:
             qFatal("the file server did not start");
         m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
         m_client.get<service::SettingsStore>()->setString(QStringLiteral("client~downloadFolder"),
-                                                         QUrl::fromLocalFile(m_downloads.path()).toString());
+                                                          QUrl::fromLocalFile(m_downloads.path()).toString());
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
         connect(m_client.get<ui::MainFormController>().data(), &ui::MainFormController::openPopup, this,
                 [this](const QString &path, const QVariantMap &options, QObject *) {
@@ -194,7 +194,8 @@ public:
     Q_INVOKABLE QString addMessage(const QVariantMap &fields)
     {
         auto entry = data::WhatsappEntry::create();
-        const QString name = fields.value(QStringLiteral("name"), QStringLiteral("events/event-%1").arg(++m_next)).toString();
+        const QString name =
+                fields.value(QStringLiteral("name"), QStringLiteral("events/event-%1").arg(++m_next)).toString();
         entry->setName(name);
         entry->setSource(fields.value(QStringLiteral("source"), QStringLiteral("queues/queue-5/whatsapp")).toString());
         entry->setTarget(QStringLiteral("queues/queue-5"));
@@ -205,7 +206,8 @@ public:
         entry->setHandled(fields.value(QStringLiteral("handled"), 1).toLongLong());
         QJsonObject content{{QStringLiteral("msg"), fields.value(QStringLiteral("msg")).toString()}};
         if (fields.contains(QStringLiteral("file")))
-            content.insert(QStringLiteral("file"), QJsonObject::fromVariantMap(fields.value(QStringLiteral("file")).toMap()));
+            content.insert(QStringLiteral("file"),
+                           QJsonObject::fromVariantMap(fields.value(QStringLiteral("file")).toMap()));
         if (fields.value(QStringLiteral("isErrorMsg")).toBool())
             content.insert(QStringLiteral("isErrorMsg"), true);
         entry->setBody(QString::fromUtf8(QJsonDocument(content).toJson()));
@@ -222,10 +224,10 @@ public:
         QList<data::WhatsappTemplatePtr> templates;
         for (const QString &caption : captions)
             templates.append(data::WhatsappTemplate::create(
-                caption, caption, QStringLiteral("Dear {{1}},<br>order {{2}}"), QStringLiteral("de"),
-                {data::WhatsappTemplatePlaceholder::create(QStringLiteral("1"), QStringLiteral("Anna")),
-                 data::WhatsappTemplatePlaceholder::create(QStringLiteral("2"), QString())},
-                2, 2));
+                    caption, caption, QStringLiteral("Dear {{1}},<br>order {{2}}"), QStringLiteral("de"),
+                    {data::WhatsappTemplatePlaceholder::create(QStringLiteral("1"), QStringLiteral("Anna")),
+                     data::WhatsappTemplatePlaceholder::create(QStringLiteral("2"), QString())},
+                    2, 2));
         controller()->setTemplates(templates);
         if (!templates.isEmpty())
             controller()->selectTemplate(captions.first());
@@ -234,7 +236,7 @@ public:
     Q_INVOKABLE void setOnline(bool online)
     {
         m_client.account()->setConnectionState(online ? data::Account::ConnectionFastForward
-                                                       : data::Account::ConnectionDisconnected);
+                                                      : data::Account::ConnectionDisconnected);
     }
 
     // A file in the test's folder: a PNG of the given size in bytes when png
@@ -265,10 +267,7 @@ public:
         return vxtest::toastMessages(m_client.get<ui::ToastController>().data());
     }
 
-    Q_INVOKABLE QStringList toastTags() const
-    {
-        return vxtest::toastTags(m_client.get<ui::ToastController>().data());
-    }
+    Q_INVOKABLE QStringList toastTags() const { return vxtest::toastTags(m_client.get<ui::ToastController>().data()); }
 
     Q_INVOKABLE void clearToasts() { emit m_client.account()->clearData(); }
 
@@ -289,7 +288,7 @@ public:
     Q_INVOKABLE void refuseAssets(bool refuse)
     {
         m_client.server.setHandler([refuse](const vx::proto::message::ClientMessage &msg)
-                                       -> std::optional<vx::proto::message::ServerMessage> {
+                                           -> std::optional<vx::proto::message::ServerMessage> {
             if (msg.msg_case() != vx::proto::message::ClientMessage::kGetAssetRequest)
                 return std::nullopt;
             vx::proto::message::ServerMessage reply;
@@ -307,7 +306,7 @@ public:
         data::ui::WhatsappJournal *model = controller()->journal();
         for (int row = 0; row < model->rowCount(); ++row) {
             const auto proxy = model->data(model->index(row, 0), data::ui::WhatsappJournal::EntryRole)
-                                   .value<data::WhatsappEntryQmlProxy>();
+                                       .value<data::WhatsappEntryQmlProxy>();
             if (proxy.item() && proxy.item()->name() == name) {
                 if (!proxy.item()->hasFile())
                     return false;
@@ -325,8 +324,9 @@ public:
     {
         m_fileBody = body.toUtf8();
         m_client.server.setMessengerDownloadUrl(
-            serve ? QStringLiteral("https://files.invalid:%1/files/").arg(m_files.serverPort()) + QStringLiteral("%1")
-                  : QString());
+                serve ? QStringLiteral("https://files.invalid:%1/files/").arg(m_files.serverPort())
+                                + QStringLiteral("%1")
+                      : QString());
     }
 
     Q_INVOKABLE int fileRequests() const { return m_files.count("GET"); }

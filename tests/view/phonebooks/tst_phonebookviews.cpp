@@ -2,8 +2,6 @@
 // test server: the phonebook controller over the company and the private
 // phonebook the server keeps, and the search controller over the roster,
 // the journal and chat stores and the server's phonebooks.
-#include <memory>
-
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -16,11 +14,15 @@
 #include <QQmlPropertyMap>
 #include <QQuickStyle>
 #include <QtQuickTest>
-#include "ui/avatar/avatarimageprovider.h"
+
+#include <memory>
 
 #include "../../service/connection/clientfixture.h"
 #include "../../service/connection/journalclientservices.h"
 #include "../../service/store/journaltestfixture.h"
+#include "../../support/headless.h"
+#include "../../support/officedevices.h"
+#include "../../support/toastlist.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "contact.pb.h"
 #include "data/call/phonecall.h"
@@ -31,17 +33,18 @@
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 #include "legacy.pb.h"
+#include "service/audio/voicemailservice.h"
+#include "service/calls/phonecallservice.h"
+#include "service/calls/recordingservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
 #include "service/phonebooks/phonebookservices.h"
-#include "service/calls/phonecallservice.h"
 #include "service/provider/chatsearchprovider.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/provider/journalsearchprovider.h"
 #include "service/provider/phonebooksearchprovider.h"
 #include "service/provider/vesmorphonebooksearchprovider.h"
-#include "service/calls/recordingservice.h"
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
 #include "service/store/journalstore.h"
@@ -49,8 +52,8 @@
 #include "service/store/rosterstore.h"
 #include "service/store/whatsappstore.h"
 #include "service/teams/teamservice.h"
-#include "service/audio/voicemailservice.h"
 #include "ui/actions/actionscontroller.h"
+#include "ui/avatar/avatarimageprovider.h"
 #include "ui/clientcontroller.h"
 #include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
@@ -62,9 +65,6 @@
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
 #include "ui/vxviewportmanager.h"
-#include "../../support/headless.h"
-#include "../../support/officedevices.h"
-#include "../../support/toastlist.h"
 
 using vx::proto::message::ClientMessage;
 using Record = vxtest::TestServer::PhonebookRecord;
@@ -299,10 +299,10 @@ public:
     // A desk phone in the user's one location, selected for dialling.
     Q_INVOKABLE void setDeskPhone()
     {
-        vxtest::setOfficeDevices(account(),
-                                 {vxtest::phoneDevice(1, QStringLiteral("desk"),
-                                                      {QStringLiteral("offhook"), QStringLiteral("hold")})},
-                                 QStringLiteral("desk"));
+        vxtest::setOfficeDevices(
+                account(),
+                {vxtest::phoneDevice(1, QStringLiteral("desk"), {QStringLiteral("offhook"), QStringLiteral("hold")})},
+                QStringLiteral("desk"));
     }
     // The numbers the server was asked to dial, oldest first.
     Q_INVOKABLE QStringList dialledNumbers() const
@@ -330,8 +330,8 @@ public:
     // The messenger buttons follow the server's feature flag.
     Q_INVOKABLE void setMessengerEnabled(bool enabled)
     {
-        account()->environment()->setServerFeatureFlags(enabled ? QStringList{QStringLiteral("KX-18632_enable_whatsapp")}
-                                                                : QStringList());
+        account()->environment()->setServerFeatureFlags(
+                enabled ? QStringList{QStringLiteral("KX-18632_enable_whatsapp")} : QStringList());
     }
 
     Q_INVOKABLE void setOnline(bool online)
@@ -347,7 +347,8 @@ public:
         const QString contactName = QStringLiteral("users/user-%1").arg(++m_next + 100);
         const data::RosterUserPtr contact = data::RosterUser::create(contactName);
         contact->setFullName(name + QStringLiteral(" Contact"));
-        const data::RosterUserPtr colleague = data::RosterUser::create(QStringLiteral("users/user-%1").arg(++m_next + 100));
+        const data::RosterUserPtr colleague =
+                data::RosterUser::create(QStringLiteral("users/user-%1").arg(++m_next + 100));
         colleague->setFullName(QStringLiteral("Colleague"));
         m_client.get<service::store::RosterStore>()->writeRosterItemList({contact, colleague});
         account()->roster()->addItem(contact);
@@ -393,10 +394,7 @@ public:
         return entry->name();
     }
 
-    Q_INVOKABLE void setRosterDetails(bool detailed)
-    {
-        m_rosterStyle.insert(QStringLiteral("showDetails"), detailed);
-    }
+    Q_INVOKABLE void setRosterDetails(bool detailed) { m_rosterStyle.insert(QStringLiteral("showDetails"), detailed); }
 
     // A roster user's phone state (data::PhoneState's types) and favourite mark.
     Q_INVOKABLE void setContactState(const QString &name, int phoneState, bool favourite)
@@ -451,7 +449,7 @@ public:
     Q_INVOKABLE QString outputDir() const
     {
         const QString dir =
-            qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+                qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         return dir;
     }

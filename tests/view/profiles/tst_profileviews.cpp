@@ -18,14 +18,13 @@
 #include "data/profiles/profiletriggerlist.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
+#include "madepopup.h"
+#include "offlineteamservices.h"
 #include "ui/profiles/profilecontroller.h"
 #include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/vesmortheme.h"
 #include "util/ui/callback.h"
-
-#include "offlineteamservices.h"
-#include "madepopup.h"
 
 // The profile service as the views see it: it notes the requests and
 // answers them when the test says so.
@@ -138,13 +137,13 @@ public slots:
         profile->setName(name);
         profile->setDisplayName(displayName);
         data::Account *account = m_fixture->account();
-        auto enter = QSharedPointer<data::profile::AbstractProfileAction>(
-                new data::profile::QueueLoginAction(account));
+        auto enter = QSharedPointer<data::profile::AbstractProfileAction>(new data::profile::QueueLoginAction(account));
         qobject_cast<data::profile::QueueLoginAction *>(enter.data())->setName(QStringLiteral("queues/queue-7"));
         enter->setActivateAction(true);
         enter->updateDisplayName();
         profile->activateActions()->addProfileAction(enter);
-        auto leave = QSharedPointer<data::profile::AbstractProfileAction>(new data::profile::UnsetRedirectAction(account));
+        auto leave =
+                QSharedPointer<data::profile::AbstractProfileAction>(new data::profile::UnsetRedirectAction(account));
         leave->updateDisplayName();
         profile->deactivateActions()->addProfileAction(leave);
         auto *time = new data::profile::ProfileTimeTrigger(account);
@@ -208,8 +207,8 @@ public slots:
 
     Q_INVOKABLE QString outputDir() const
     {
-        const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
-                            + QStringLiteral("/screenshots");
+        const QString dir =
+                qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         return dir;
     }

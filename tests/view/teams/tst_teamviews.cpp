@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include "../../support/toastlist.h"
 #include "../../ui/uifixture.h"
 #include "cmd/base/role.h"
 #include "cmd/queue/queuememberstate.h"
@@ -15,22 +16,21 @@
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
 #include "data/phonestate.h"
-#include "data/teams/teamcallwaiting.h"
-#include "data/teams/teammembers.h"
-#include "data/teams/teamwaitingcalls.h"
 #include "data/rosterlist.h"
+#include "data/teams/teamcallwaiting.h"
 #include "data/teams/teamentry.h"
+#include "data/teams/teammembers.h"
 #include "data/teams/teampresence.h"
+#include "data/teams/teamwaitingcalls.h"
 #include "data/toast.h"
 #include "offlineteamservices.h"
 #include "team.pb.h"
 #include "ui/avatar/avatarimageprovider.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastmodel.h"
 #include "ui/vxviewportmanager.h"
-#include "ui/messenger/whatsappcontroller.h"
-#include "../../support/toastlist.h"
 
 // The team service whose subscriptions the tests read instead of a server.
 class RecordingTeamService : public service::TeamService
@@ -38,8 +38,9 @@ class RecordingTeamService : public service::TeamService
 public:
     void subscribeQueue(const QString &name, bool subscribeAgents, bool subscribeCalls) override
     {
-        subscriptions.append(QStringLiteral("%1 %2 %3").arg(name, subscribeAgents ? QStringLiteral("true") : QStringLiteral("false"),
-                                                            subscribeCalls ? QStringLiteral("true") : QStringLiteral("false")));
+        subscriptions.append(QStringLiteral("%1 %2 %3")
+                                     .arg(name, subscribeAgents ? QStringLiteral("true") : QStringLiteral("false"),
+                                          subscribeCalls ? QStringLiteral("true") : QStringLiteral("false")));
     }
     QStringList subscriptions;
 };
@@ -122,9 +123,9 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
         QQmlContext *root = engine->rootContext();
-        for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController", "TextConverter", "RosterController", "TeamController",
-                                 "WhatsappController"}) {
+        for (const char *name :
+             {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+              "PlatformController", "TextConverter", "RosterController", "TeamController", "WhatsappController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -305,8 +306,8 @@ public slots:
 
     Q_INVOKABLE QString outputDir() const
     {
-        const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
-                            + QStringLiteral("/screenshots");
+        const QString dir =
+                qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         return dir;
     }

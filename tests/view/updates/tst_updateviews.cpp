@@ -8,8 +8,8 @@
 #include <QtQuickTest>
 
 #include "../../ui/uifixture.h"
-#include "mountns.h"
 #include "data/toast.h"
+#include "mountns.h"
 #include "service/connection/transportstatemachine.h"
 #include "ui/desktop/renderercontroller.h"
 #include "ui/textconverter.h"
@@ -45,7 +45,7 @@ public slots:
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost);
         vx::VXHttpUpdateDownloader::setServiceUrlForTesting(
-            QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort()));
+                QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort()));
         closed.close();
         m_fixture = new UiFixture(m_dir.path());
         m_fixture->add(new ui::TextConverter(), 90);
@@ -77,7 +77,10 @@ public slots:
                                                         : data::Account::ConnectionDisconnected);
     }
     // The answer of the update service to a channel test.
-    Q_INVOKABLE void answerChannel(bool exists, const QString &channel) { emit m_controller->channelChecked(exists, channel); }
+    Q_INVOKABLE void answerChannel(bool exists, const QString &channel)
+    {
+        emit m_controller->channelChecked(exists, channel);
+    }
     Q_INVOKABLE QStringList toastMessages() const
     {
         QStringList messages;
@@ -119,7 +122,10 @@ public slots:
         m_controller->onStoreReady();
         return true;
     }
-    Q_INVOKABLE void setStoredAutoUpdate(bool enabled) { m_fixture->settings()->setBool(QStringLiteral("update~autoUpdateEnabled"), enabled); }
+    Q_INVOKABLE void setStoredAutoUpdate(bool enabled)
+    {
+        m_fixture->settings()->setBool(QStringLiteral("update~autoUpdateEnabled"), enabled);
+    }
     Q_INVOKABLE QString storedAutoUpdate() const
     {
         return m_fixture->settings()->value(QStringLiteral("update~autoUpdateEnabled")).toString();
@@ -133,5 +139,5 @@ private:
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_updateviews, Setup)
-#include "tst_updateviews.moc"
 #include "../../support/headless.h"
+#include "tst_updateviews.moc"

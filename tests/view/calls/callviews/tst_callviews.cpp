@@ -15,23 +15,23 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/device.h"
-#include "data/telephony/devicelist.h"
-#include "data/linekeys/doorbell.h"
+#include "data/call/recordevent.h"
 #include "data/chat/group.h"
 #include "data/label.h"
-#include "data/call/recordevent.h"
+#include "data/linekeys/doorbell.h"
 #include "data/phonestate.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
+#include "data/telephony/device.h"
+#include "data/telephony/devicelist.h"
 #include "pulsedaemon.h"
 #include "ui/actions/actionscontroller.h"
 #include "ui/avatar/avatarimageprovider.h"
-#include "util/asynchttpimageprovider.h"
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/toastmodel.h"
+#include "util/asynchttpimageprovider.h"
 
 // Stands in for the journal controller, which another area completes: the
 // last dialled number and the last calls of a number as the test sets them.
@@ -76,8 +76,9 @@ public slots:
         if (!m_pulse.start(&error))
             qWarning() << "No PulseAudio server, tones are not played:" << error;
         auto script = QSharedPointer<vx::TestSipStackScript>::create();
-        script->setSoundDevices({vx::SipSoundDevice{"PulseAudio Unknown: Headset", "Headset", "PulseAudio", true, true},
-                                 vx::SipSoundDevice{"PulseAudio Unknown: Builtin", "Builtin", "PulseAudio", true, true}});
+        script->setSoundDevices(
+                {vx::SipSoundDevice{"PulseAudio Unknown: Headset", "Headset", "PulseAudio", true, true},
+                 vx::SipSoundDevice{"PulseAudio Unknown: Builtin", "Builtin", "PulseAudio", true, true}});
         m_client = new Client(m_dir.path(), script);
         m_client->fixture.addLate(new ui::TextConverter(), 90);
         m_calls = m_client->fixture.addLate(new ui::PhonecallListController(), 100);
@@ -96,8 +97,8 @@ public slots:
         engine->addImageProvider(QStringLiteral("asyncHttp"), new util::AsyncHttpImageProvider());
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "TextConverter",
-                                 "RosterController", "VideoFormController", "ClientController", "PhonecallListController",
-                                 "DesktopAudioController", "ActionsController"}) {
+                                 "RosterController", "VideoFormController", "ClientController",
+                                 "PhonecallListController", "DesktopAudioController", "ActionsController"}) {
             QObject *controller = m_client->fixture.registry->findChild<QObject *>(QString::fromLatin1(name));
             QVERIFY2(controller, name);
             root->setContextProperty(QString::fromLatin1(name), controller);
@@ -177,8 +178,8 @@ public slots:
             // "display:value" each, set by a user.
             auto *labels = new data::LabelListModel();
             for (const QString &label : description.value(QStringLiteral("labels")).toStringList())
-                labels->addLabel(data::Label::create(label.section(u':', 0, 0), label.section(u':', 1),
-                                                     data::Label::User));
+                labels->addLabel(
+                        data::Label::create(label.section(u':', 0, 0), label.section(u':', 1), data::Label::User));
             call->setLabels(labels);
         }
         if (description.contains(QStringLiteral("forwarder"))) {
@@ -205,7 +206,9 @@ public slots:
             call->setStartTime(QDateTime::currentDateTime().addMSecs(
                     -description.value(QStringLiteral("startedAgoMs")).toLongLong()));
         call->setId(id);
-        const auto note = [this, id](const QString &event) { m_events.append(QStringLiteral("%1:%2").arg(id).arg(event)); };
+        const auto note = [this, id](const QString &event) {
+            m_events.append(QStringLiteral("%1:%2").arg(id).arg(event));
+        };
         connect(call.data(), &data::call::Phonecall::doAccept, this, [note] { note(QStringLiteral("accept")); });
         connect(call.data(), &data::call::Phonecall::doHangup, this, [note] { note(QStringLiteral("hangup")); });
         connect(call.data(), &data::call::Phonecall::doTransfer, this,
@@ -304,7 +307,7 @@ public slots:
     Q_INVOKABLE void setOnline(bool online)
     {
         account()->setConnectionState(online ? data::Account::ConnectionFastForward
-                                              : data::Account::ConnectionDisconnected);
+                                             : data::Account::ConnectionDisconnected);
     }
     Q_INVOKABLE void setLastOutgoingNumber(const QString &number) { m_journal.setProperty("lastNumber", number); }
     Q_INVOKABLE void setDarkTheme(bool dark)
@@ -361,8 +364,8 @@ public slots:
     {
         if (!item || !item->window())
             return false;
-        const QString folder = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
-                               + QStringLiteral("/screenshots");
+        const QString folder =
+                qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(folder);
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const QImage image = item->window()->grabWindow().copy(area.toAlignedRect());

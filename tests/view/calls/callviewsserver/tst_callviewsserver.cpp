@@ -16,29 +16,29 @@
 
 #include "../../../service/connection/clientfixture.h"
 #include "../../../service/connection/journalclientservices.h"
+#include "../../../support/callcolumnstandins.h"
+#include "../../../support/headless.h"
 #include "call.pb.h"
-#include "contact.pb.h"
 #include "cmd/xmppuser/userinfo.h"
+#include "contact.pb.h"
 #include "data/call/phonecalllist.h"
-#include "data/telephony/devicelist.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
+#include "data/telephony/devicelist.h"
 #include "message.pb.h"
 #include "service/calls/phonecallservice.h"
 #include "service/store/rolestore.h"
 #include "service/telephony/outboundservice.h"
 #include "ui/actions/actionscontroller.h"
-#include "ui/journal/journalcontroller.h"
-#include "ui/clientcontroller.h"
-#include "ui/mainformcontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
+#include "ui/clientcontroller.h"
+#include "ui/journal/journalcontroller.h"
+#include "ui/mainformcontroller.h"
 #include "ui/telephony/outboundrulecontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "../../../support/headless.h"
-#include "../../../support/callcolumnstandins.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -79,8 +79,8 @@ public slots:
         // Notes on the calls' journal entries are kept and logged.
         m_client.server.setJournalState(true);
         // The user may call out as the team Sales or over the main trunk.
-        m_client.server.setOutboundRoutes({route("queues/queue-3/outboundroute", "Sales", "81"),
-                                           route("trunks/trunk-1", "Main trunk", "0")});
+        m_client.server.setOutboundRoutes(
+                {route("queues/queue-3/outboundroute", "Sales", "81"), route("trunks/trunk-1", "Main trunk", "0")});
         const bool started = m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::ToastController(), 21);
@@ -99,7 +99,8 @@ public slots:
             qFatal("the test client did not come online");
         m_client.get<ui::MainFormController>()->setWidth(1000);
         m_client.get<ui::MainFormController>()->setHeight(700);
-        if (!QTest::qWaitFor([this] { return !account()->devices()->findDevice(QStringLiteral("soft")).isNull(); }, 20000))
+        if (!QTest::qWaitFor([this] { return !account()->devices()->findDevice(QStringLiteral("soft")).isNull(); },
+                             20000))
             qFatal("the softphone did not arrive with the session");
         account()->devices()->selectDevice(QStringLiteral("soft"));
     }
@@ -139,7 +140,8 @@ public:
         event->set_eventid(channel(id).toStdString());
         event->set_chain(QStringLiteral("chain-%1").arg(id).toStdString());
         const std::string name = description.value(QStringLiteral("name")).toString().toStdString();
-        const std::string number = description.value(QStringLiteral("number"), QStringLiteral("201")).toString().toStdString();
+        const std::string number =
+                description.value(QStringLiteral("number"), QStringLiteral("201")).toString().toStdString();
         if (description.value(QStringLiteral("system")).toBool()) {
             event->set_sourcename("System call");
             event->set_sourcenumber("100");
@@ -280,7 +282,8 @@ public:
     // Where the test's screenshots go.
     Q_INVOKABLE QString outputDir() const
     {
-        const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+        const QString dir =
+                qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         return dir;
     }
@@ -318,10 +321,10 @@ public:
     {
         QStringList notes;
         for (const vx::proto::call::JournalNote &note : m_client.server.journalNotes())
-            notes.append(QStringLiteral("%1 %2 %3").arg(QString::fromStdString(note.event_name()),
-                                                         QString::fromStdString(
-                                                                 vx::proto::call::JournalNote::Symbol_Name(note.symbol())),
-                                                         QString::fromStdString(note.message().message())));
+            notes.append(QStringLiteral("%1 %2 %3")
+                                 .arg(QString::fromStdString(note.event_name()),
+                                      QString::fromStdString(vx::proto::call::JournalNote::Symbol_Name(note.symbol())),
+                                      QString::fromStdString(note.message().message())));
         return notes;
     }
 

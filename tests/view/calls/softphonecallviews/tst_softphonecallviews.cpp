@@ -15,32 +15,32 @@
 #include <memory>
 
 #include "../../../service/connection/clientfixture.h"
+#include "../../../support/headless.h"
+#include "callcolumnstandins.h"
 #include "contact.pb.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
 #include "linphonecpeer.h"
-#include "soundcheck.h"
 #include "message.pb.h"
 #include "pbxstandin.h"
-#include "callcolumnstandins.h"
-#include "service/video/bowserservice.h"
 #include "service/calls/phonecallservice.h"
 #include "service/store/rolestore.h"
+#include "service/video/bowserservice.h"
 #include "softphone/kxsoftphone.h"
-#include "softphone/sipstackmodule.h"
 #include "softphone/remotecontrol.h"
+#include "softphone/sipstackmodule.h"
+#include "soundcheck.h"
 #include "systemtruststore.h"
 #include "testregistrar.h"
 #include "ui/actions/actionscontroller.h"
-#include "ui/clientcontroller.h"
-#include "ui/mainformcontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/calls/softphonecontroller.h"
+#include "ui/clientcontroller.h"
+#include "ui/mainformcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "../../../support/headless.h"
 
 using vx::proto::message::ClientMessage;
 using vx::proto::message::ServerMessage;
@@ -49,7 +49,6 @@ namespace {
 
 using HeadlessClientController = vxtest::Headless<ui::ClientController>;
 using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
-
 
 } // namespace
 
@@ -105,7 +104,8 @@ public slots:
         for (const char *capability : {"offhook", "hold", "dtmf", "mute", "conference"})
             soft.add_capabilities(capability);
         m_client.server.setUserDevices({soft});
-        m_pbx = std::make_unique<PbxStandIn>(m_client.server, m_registrar, QStringLiteral("alice"), QStringLiteral("soft"));
+        m_pbx = std::make_unique<PbxStandIn>(m_client.server, m_registrar, QStringLiteral("alice"),
+                                             QStringLiteral("soft"));
         m_pbx->endFarLeg = [this](const PbxStandIn::Call &) { m_peer.command(QStringLiteral("terminate")); };
         m_client.server.setHandler([this](const ClientMessage &msg) { return m_pbx->answer(msg); });
 
@@ -139,7 +139,8 @@ public slots:
             qFatal("the test client did not come online");
         m_client.get<ui::MainFormController>()->setWidth(1000);
         m_client.get<ui::MainFormController>()->setHeight(700);
-        if (!QTest::qWaitFor([this] { return !account()->devices()->findDevice(QStringLiteral("soft")).isNull(); }, 20000))
+        if (!QTest::qWaitFor([this] { return !account()->devices()->findDevice(QStringLiteral("soft")).isNull(); },
+                             20000))
             qFatal("the softphone did not arrive with the session");
         account()->devices()->selectDevice(QStringLiteral("soft"));
     }
@@ -240,14 +241,16 @@ public:
         for (const ClientMessage &msg : m_client.server.received()) {
             switch (msg.msg_case()) {
             case ClientMessage::kDial:
-                seen.append(QStringLiteral("dial %1 %2").arg(QString::fromStdString(msg.dial().target()),
-                                                             QString::fromStdString(msg.dial().device())));
+                seen.append(QStringLiteral("dial %1 %2")
+                                    .arg(QString::fromStdString(msg.dial().target()),
+                                         QString::fromStdString(msg.dial().device())));
                 break;
             case ClientMessage::kOffhook: {
                 QString offhook = QString::fromStdString(msg.offhook().channel());
                 if (!channel.isEmpty() && offhook == channel)
                     offhook = QStringLiteral("CHANNEL");
-                seen.append(QStringLiteral("offhook %1 %2").arg(offhook, QString::fromStdString(msg.offhook().device())));
+                seen.append(
+                        QStringLiteral("offhook %1 %2").arg(offhook, QString::fromStdString(msg.offhook().device())));
                 break;
             }
             case ClientMessage::kHangup:
@@ -281,7 +284,7 @@ public:
     Q_INVOKABLE bool idle() const
     {
         return callsCount() == 0 && sipCalls() == 0
-            && (m_pbx->calls().isEmpty() || m_pbx->lastCall().state == QLatin1String("hangup"));
+               && (m_pbx->calls().isEmpty() || m_pbx->lastCall().state == QLatin1String("hangup"));
     }
 
     // Ends whatever the last case left behind, at the peer.
@@ -300,8 +303,8 @@ private:
     void startPeer()
     {
         // An extension number: the dial pad dials digits.
-        if (!m_peer.start({QStringLiteral("201"), m_registrar.port(), m_registrar.certificate("testca"), m_rtpPort, true,
-                          false}))
+        if (!m_peer.start({QStringLiteral("201"), m_registrar.port(), m_registrar.certificate("testca"), m_rtpPort,
+                           true, false}))
             qFatal("the peer did not register");
     }
 

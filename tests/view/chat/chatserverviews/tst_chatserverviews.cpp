@@ -12,6 +12,8 @@
 #include <QtQuickTest>
 
 #include "../../../service/connection/clientfixture.h"
+#include "../../../support/headless.h"
+#include "../../../support/toastlist.h"
 #include "data/chat/chatmessage.h"
 #include "data/rosterlist.h"
 #include "proto/timestamps.h"
@@ -25,8 +27,6 @@
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
-#include "../../../support/headless.h"
-#include "../../../support/toastlist.h"
 
 using vx::proto::event::Event;
 using vx::proto::message::ClientMessage;

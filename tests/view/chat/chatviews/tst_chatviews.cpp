@@ -18,20 +18,21 @@
 #include <QTimer>
 #include <QtQuickTest>
 
+#include "../../../support/toastlist.h"
 #include "../../../ui/uifixture.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
-#include "data/contacts/clientstate.h"
 #include "data/chat/filetransfer.h"
 #include "data/chat/group.h"
 #include "data/chat/groupparticipant.h"
-#include "data/contacts/guest.h"
 #include "data/chat/participantlistmodel.h"
+#include "data/chat/sqlmessagelistmodel.h"
+#include "data/contacts/clientstate.h"
+#include "data/contacts/guest.h"
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
-#include "data/chat/sqlmessagelistmodel.h"
 #include "data/toast.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/chat/chatcontroller.h"
@@ -40,7 +41,6 @@
 #include "ui/textconverter.h"
 #include "ui/toastmodel.h"
 #include "ui/vxviewportmanager.h"
-#include "../../../support/toastlist.h"
 
 namespace {
 const QString Me = QStringLiteral("users/user-1");
@@ -344,22 +344,18 @@ public slots:
 
     Q_INVOKABLE QString outputDir() const
     {
-        const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
-                            + QStringLiteral("/screenshots");
+        const QString dir =
+                qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         return dir;
     }
-
 
     // --- Members of the group and its call ---
 
     // The group's members: that many colleagues (users/user-1000 on), in
     // order; none empties the list.
     // The group open to guests (public), or of no type as the fixture makes it.
-    Q_INVOKABLE void setGroupPublic(bool open)
-    {
-        group()->setType(open ? data::Group::Public : data::Group::Unknown);
-    }
+    Q_INVOKABLE void setGroupPublic(bool open) { group()->setType(open ? data::Group::Public : data::Group::Unknown); }
 
     Q_INVOKABLE void setGroupMembers(int count)
     {

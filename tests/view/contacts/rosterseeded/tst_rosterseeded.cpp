@@ -14,34 +14,34 @@
 #include "../../../service/connection/clientfixture.h"
 #include "../../../support/offlineteamservices.h"
 #include "cmd/location/location.h"
-#include "data/telephony/locationlist.h"
 #include "data/rosterlist.h"
-#include "service/video/bowserservice.h"
+#include "data/telephony/locationlist.h"
 #include "service/contacts/contactservice.h"
-#include "service/telephony/locationsservice.h"
 #include "service/profiles/profileservice.h"
 #include "service/provider/contactssearchprovider.h"
 #include "service/store/extensionswitchstore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "service/teams/teamservice.h"
+#include "service/telephony/locationsservice.h"
+#include "service/video/bowserservice.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
-#include "ui/telephony/followmecontroller.h"
-#include "ui/telephony/locationscontroller.h"
+#include "ui/contacts/rostercontroller.h"
 #include "ui/mainformcontroller.h"
-#include "ui/video/mediastreamcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "ui/platformcontroller.h"
 #include "ui/profiles/profilecontroller.h"
-#include "ui/contacts/rostercontroller.h"
 #include "ui/teams/teamcontroller.h"
+#include "ui/telephony/followmecontroller.h"
+#include "ui/telephony/locationscontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "ui/video/mediastreamcontroller.h"
 #include "ui/video/videoformcontroller.h"
-#include "ui/messenger/whatsappcontroller.h"
 
 class Setup : public QObject
 {
@@ -64,12 +64,14 @@ public slots:
             qFatal("demo teams: %s", qPrintable(error));
         // The demo's status profiles, sent once the client has caught up, and
         // its locations beside a static office.
-        const QString profiles = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-profiles.json");
+        const QString profiles =
+                qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-profiles.json");
         if (!m_client.server.loadProfiles(profiles, &error))
             qFatal("demo profiles: %s", qPrintable(error));
         connect(&m_client.server, &vxtest::TestServer::replayFinished, &m_client.server,
                 &vxtest::TestServer::pushProfileList);
-        const QString locations = qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-locations.json");
+        const QString locations =
+                qEnvironmentVariable("VX_TEST_SOURCE_DIR") + QStringLiteral("/scripts/demo-locations.json");
         if (!m_client.server.loadLocations(locations, &error))
             qFatal("demo locations: %s", qPrintable(error));
         m_client.server.setUserDevices({});
@@ -108,10 +110,10 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImageProvider(QStringLiteral("avatar"), new ui::avatar::AvatarImageProvider());
         QQmlContext *root = engine->rootContext();
-        for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
-                                 "PlatformController", "TextConverter", "RosterController", "ChatController",
-                                 "ProfileController", "TeamController", "WhatsappController", "VideoFormController",
-                                 "LocationsController"}) {
+        for (const char *name :
+             {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
+              "PlatformController", "TextConverter", "RosterController", "ChatController", "ProfileController",
+              "TeamController", "WhatsappController", "VideoFormController", "LocationsController"}) {
             QObject *controller = m_client.registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -152,11 +154,11 @@ public slots:
         const auto field = [](bool set, const std::string &value) {
             return set ? QString::fromStdString(value) : QStringLiteral("-");
         };
-        for (const auto &msg : m_client.server.receivedOfCase(
-                     vx::proto::message::ClientMessage::kUpdateUserContactRequest)) {
+        for (const auto &msg :
+             m_client.server.receivedOfCase(vx::proto::message::ClientMessage::kUpdateUserContactRequest)) {
             const auto &request = msg.updateusercontactrequest();
             changes << field(request.has_profile(), request.profile().value()) + QLatin1Char('|')
-                            + field(request.has_status_text(), request.status_text().value());
+                               + field(request.has_status_text(), request.status_text().value());
         }
         return changes;
     }

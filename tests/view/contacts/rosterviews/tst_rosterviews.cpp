@@ -1,65 +1,63 @@
 #include <QBuffer>
 #include <QClipboard>
-#include <QImage>
-#include <QImageReader>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStringListModel>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
-#include "../../../ui/uifixture.h"
 #include "../../../support/lighttpdprocess.h"
+#include "../../../support/toastlist.h"
+#include "../../../ui/uifixture.h"
 #include "cmd/base/role.h"
+#include "cmd/location/deviceentry.h"
 #include "cmd/queue/queuememberstate.h"
 #include "cmd/xmppuser/userinfo.h"
-#include "cmd/location/deviceentry.h"
-#include "data/linekeys/blfset.h"
-#include "data/telephony/device.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
-#include "data/contact.h"
-#include "data/environment.h"
-#include "data/profiles/profile.h"
-#include "data/profiles/profileslist.h"
-#include "data/teams/teammembers.h"
-#include "data/teams/teampresence.h"
-#include "team.pb.h"
 #include "data/chat/conversation.h"
-#include "data/linekeys/doorbell.h"
-#include "data/linekeys/extensionswitchlogentry.h"
-#include "data/linekeys/keydefinition.h"
+#include "data/chat/group.h"
+#include "data/contact.h"
 #include "data/contacts/role.h"
+#include "data/environment.h"
+#include "data/linekeys/blfset.h"
+#include "data/linekeys/doorbell.h"
 #include "data/linekeys/extensionswitch.h"
 #include "data/linekeys/extensionswitchlogentry.h"
-#include "service/store/extensionswitchstore.h"
-#include "data/chat/group.h"
+#include "data/linekeys/keydefinition.h"
 #include "data/phonebookentry.h"
+#include "data/profiles/profile.h"
+#include "data/profiles/profileslist.h"
 #include "data/rosterlist.h"
 #include "data/teams/teamentry.h"
+#include "data/teams/teammembers.h"
+#include "data/teams/teampresence.h"
+#include "data/telephony/device.h"
 #include "data/toast.h"
-#include "service/store/extensionswitchstore.h"
-#include "ui/avatar/avatarimageprovider.h"
-#include "util/asynchttpimageprovider.h"
+#include "offlineteamservices.h"
 #include "service/linekeys/blfsetservice.h"
-#include "ui/linekeys/blfsetcontroller.h"
-#include "ui/toastmodel.h"
+#include "service/store/extensionswitchstore.h"
+#include "team.pb.h"
+#include "ui/avatar/avatarimageprovider.h"
 #include "ui/chat/chatcontroller.h"
+#include "ui/linekeys/blfsetcontroller.h"
+#include "ui/messenger/whatsappcontroller.h"
 #include "ui/profiles/profilecontroller.h"
 #include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
+#include "ui/toastmodel.h"
 #include "ui/video/videoformcontroller.h"
 #include "ui/vxviewportmanager.h"
-#include "ui/messenger/whatsappcontroller.h"
-#include "offlineteamservices.h"
-#include "../../../support/toastlist.h"
+#include "util/asynchttpimageprovider.h"
 
 // Stands in for the locations controller: the recent locations and the
 // place the views choose.
@@ -140,8 +138,7 @@ public slots:
         QQmlContext *root = engine->rootContext();
         for (const char *name : {"VesmorTheme", "MainFormController", "ToastController", "UILoader", "ClientController",
                                  "PlatformController", "TextConverter", "RosterController", "ChatController",
-                                 "ProfileController", "TeamController", "WhatsappController",
-                                 "VideoFormController"}) {
+                                 "ProfileController", "TeamController", "WhatsappController", "VideoFormController"}) {
             QObject *controller = m_fixture->registry->findChild<QObject *>(QString::fromLatin1(name));
             root->setContextProperty(QString::fromLatin1(name), controller);
         }
@@ -344,7 +341,6 @@ public slots:
         return team ? team->name() : QString();
     }
 
-
     // The tags of the toasts shown, oldest first.
     Q_INVOKABLE QStringList toastTags() const
     {
@@ -391,8 +387,9 @@ public slots:
         const QImage image = QImage::fromData(bytes);
         if (image.isNull())
             return QString();
-        return image.pixelColor(qMin(image.width() - 1, int(x * image.width())),
-                                qMin(image.height() - 1, int(y * image.height())))
+        return image
+                .pixelColor(qMin(image.width() - 1, int(x * image.width())),
+                            qMin(image.height() - 1, int(y * image.height())))
                 .name();
     }
 
@@ -417,8 +414,8 @@ public slots:
 
     Q_INVOKABLE QString outputDir() const
     {
-        const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath())
-                            + QStringLiteral("/screenshots");
+        const QString dir =
+                qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         return dir;
     }
@@ -480,7 +477,6 @@ private:
     int m_trapped = 0;
 
 public:
-
     // A call of the account, as the call service would add it.
     Q_INVOKABLE void addCall(int id)
     {
