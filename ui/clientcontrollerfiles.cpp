@@ -122,10 +122,12 @@ void ClientController::onFileDownloaded(const QString &file, const QString &even
         return;
     }
     // One toast per file: a second download of the same path replaces it.
+    // The path goes into the URL encoded: a "#" or "%" in a file name is
+    // part of the name, not of the URL's syntax.
     registry()->get<ToastController>()->addCustomToast(
             lcClientController(), data::ui::Toast::Success, tr("Saved file %1").arg(QFileInfo(file).fileName()), -1,
             QStringLiteral("vxComponents/FileToast.qml"), QStringLiteral("downloadedFile") + file,
-            {{QStringLiteral("fileUrl"), QStringLiteral("file:%1").arg(file)}}, false);
+            {{QStringLiteral("fileUrl"), QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)}}, false);
 }
 
 } // namespace ui

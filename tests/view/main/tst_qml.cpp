@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -612,6 +613,20 @@ public slots:
         QDir(path).removeRecursively();
         QDir().mkpath(path);
         return QUrl::fromLocalFile(path).toString();
+    }
+
+    // A download saved a file of that name below the test's directory: the
+    // client controller raises its toast. Returns the file's URL.
+    Q_INVOKABLE QString saveDownload(const QString &name)
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/downloads");
+        QDir().mkpath(folder);
+        QFile file(folder + QLatin1Char('/') + name);
+        file.open(QIODevice::WriteOnly);
+        file.write("%PDF-1.4\n");
+        file.close();
+        m_fixture->get<ui::ClientController>()->onFileDownloaded(file.fileName(), QString());
+        return QUrl::fromLocalFile(file.fileName()).toString();
     }
 
     Q_INVOKABLE QStringList filesIn(const QString &folderUrl) const

@@ -668,6 +668,56 @@ Item {
             TestHelper.setConnectionState(connection)
         }
 
+        // A saved download's toast: "Open file directly" and "Open folder",
+        // clicked on the bar and in the details it opens, hand the saved
+        // file or its folder to the desktop. The name carries what a URL
+        // reads as its own syntax.
+        function test_savedFileToastOpensTheFile_data() {
+            return [
+                { tag: "bar, open file", control: "openFileLink", opens: "file" },
+                { tag: "bar, open folder", control: "openFolderLink", opens: "folder" },
+                { tag: "details, open file", details: true, control: "openFileButton", opens: "file" },
+                { tag: "details, open folder", details: true, control: "openFolderButton", opens: "folder" }
+            ]
+        }
+
+        function test_savedFileToastOpensTheFile(data) {
+            const initialized = account.environment.isInitialized
+            account.environment.isInitialized = true
+            const connection = account.connectionState
+            TestHelper.setConnectionState(10)
+            TestHelper.clearToasts()
+            TestHelper.clearOpenedUrls()
+            const name = "Q3 report #2 100%.pdf"
+            const fileUrl = TestHelper.saveDownload(name)
+            const bar = () => {
+                const text = findFirst(scene(), i => i.objectName === "toastText"
+                                       && i.text === "Saved file " + name && isShown(i))
+                return text ? text.parent : null
+            }
+            let popup = null
+            if (data.details) {
+                userClick(bar, "the toast")
+                tryVerify(() => (popup = form.popupOpen ? form.popup.item : null) !== null && popup.opened,
+                          patience, "the details open")
+                compare(waitShown("toastPopupMessage", popup.contentItem).text, "Saved file " + name)
+                clickNamed(data.control, popup.contentItem)
+            } else {
+                userClick(() => findFirst(bar(), i => i.objectName === data.control && isShown(i)), data.control)
+            }
+            const expected = data.opens === "file" ? fileUrl : fileUrl.substring(0, fileUrl.lastIndexOf("/"))
+            tryVerify(() => TestHelper.openedUrls().length > 0, patience, "the desktop is asked to open it")
+            compare(TestHelper.openedUrls(), [expected])
+            if (popup) {
+                userClick(popup.closeButton, "the close button")
+                tryVerify(() => !popup.visible, patience, "the details close")
+            }
+            TestHelper.clearToasts()
+            TestHelper.clearOpenedUrls()
+            account.environment.isInitialized = initialized
+            TestHelper.setConnectionState(connection)
+        }
+
         // The debug mode's bar: its "Details" link opens the explanation,
         // whose button leads to the settings.
         function test_debugBarDetailsOpenTheExplanation() {
