@@ -195,6 +195,7 @@ void HeadsetController::addNewSupportedHeadset(QSharedPointer<AbstractHeadset> h
         m_toasts->info(lcHeadsetController(), tr("%1 support enabled").arg(name), name, 5000);
         if (!m_settings->contains(settingsKey(id)))
             m_settings->setString(settingsKey(id), QStringLiteral("auto"));
+        m_configureRequested.remove(id);
         removeHeadsetToasts(h);
     });
     connect(h, &AbstractHeadset::supportDisabled, this, [this, h, name] {
@@ -240,6 +241,7 @@ void HeadsetController::onHeadsetEnabledStateChanged(uint16_t vendorId)
             headset->disable();
         m_settings->setString(settingsKey(vendorId), QStringLiteral("ignore"));
         m_toasts->removeByTag(kEnablingFailedTag);
+        m_configureRequested.remove(vendorId);
     } else {
         m_settings->remove(settingsKey(vendorId));
         restartDeviceConfigurationTimer();
@@ -266,6 +268,9 @@ void HeadsetController::onConfigure(AbstractHeadset *headset)
     if (const auto vendor = m_supportedHeadsets->headset(headset->vendorId())) {
         // A vendor still on Ignore refuses this enabling; switching it to
         // Auto afterwards lets the presence check enable it two seconds later.
+        // Switching removes the stored choice, yet the busylight must not be
+        // offered again then: the user has answered the offer.
+        m_configureRequested.insert(vendor->vendorId());
         if (!vendor->enabled())
             vendor->enable();
         headset->setEnabledState(AbstractHeadset::Auto);
@@ -300,7 +305,8 @@ void HeadsetController::onUsbDevicesChanged()
             continue;
         if (headset->enabledState() != AbstractHeadset::Auto)
             continue;
-        if (headset->vendorName() == kKuandoName && !m_settings->contains(settingsKey(headset->vendorId()))) {
+        if (headset->vendorName() == kKuandoName && !m_settings->contains(settingsKey(headset->vendorId()))
+            && !m_configureRequested.contains(headset->vendorId())) {
             showKuandoToast(headset.data());
             return;
         }

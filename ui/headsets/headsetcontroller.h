@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QTimer>
 #include <QVariant>
@@ -121,6 +122,9 @@ private:
     QSharedPointer<MainFormController> m_mainForm;
     QTimer m_deviceConfigurationTimer;
     int m_pendingDetachChecks = 0;
+    // Vendors the user asked to configure that have not been enabled since:
+    // the busylight among them is not offered again.
+    QSet<uint16_t> m_configureRequested;
 };
 
 } // namespace ui

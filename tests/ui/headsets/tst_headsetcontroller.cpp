@@ -361,50 +361,71 @@ private slots:
 
     // "Configure" on an ignored vendor: its refusal as one failure toast,
     // the popup, and the vendor enabled by the presence check 2 s later,
-    // which takes the failure toast away.
+    // which takes the failure toast away and stores "auto". The busylight
+    // is not offered again: pressing "Configure" answered that offer.
+    void configureAnIgnoredVendor_data()
+    {
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<bool>("countsAsIgnored"); // by checkIgnoredVendors()
+        QTest::newRow("Jabra") << 0x0B0E << "Jabra headset support is disabled, it's not possible to enable it"
+                               << "mainContent/headset/HeadsetPopup.qml" << true;
+        QTest::newRow("busylight") << 0x27BB
+                                   << "Kuando Busylight headset support is disabled, it's not possible to enable it"
+                                   << "mainContent/headset/KuandoPopup.qml" << false;
+    }
     void configureAnIgnoredVendor()
     {
-        m_fixture->settings()->setString(QStringLiteral("headset~2830"), QStringLiteral("ignore"));
+        QFETCH(int, vendor);
+        QFETCH(QString, refusal);
+        QFETCH(QString, popup);
+        QFETCH(bool, countsAsIgnored);
+        const QString key = QStringLiteral("headset~%1").arg(vendor);
+        m_fixture->settings()->setString(key, QStringLiteral("ignore"));
         // The checks that find the vendor ignored may come soon; the one
         // after "Configure" keeps its two seconds.
         HeadsetController::setPresenceCheckDelay(200);
         m_controller = makeController();
         m_controller->onStoreReady();
+        AbstractHeadset *headset = m_controller->supportedHeadsets()->headset(vendor).data();
+        QVERIFY(headset);
         QVERIFY(attachSdkDevice(5, "Evolve 75"));
-        QVERIFY(plug(0x0B0E));
-        QVERIFY(m_controller->checkIgnoredVendors());
-        QSignalSpy enabled(jabra(), &AbstractHeadset::enabledChanged);
+        QVERIFY(plug(vendor));
+        QCOMPARE(m_controller->checkIgnoredVendors(), countsAsIgnored);
+        QSignalSpy enabled(headset, &AbstractHeadset::enabledChanged);
         QVERIFY(presenceCheckDone());
         QVERIFY(enabled.isEmpty());
         HeadsetController::setPresenceCheckDelay(HeadsetController::PresenceCheckDelayMs);
 
         QSignalSpy popups(m_fixture->get<ui::MainFormController>().data(), &ui::MainFormController::openPopup);
-        emit jabra()->doConfigure();
+        emit headset->doConfigure();
         const auto failed = toastsTagged(QStringLiteral("HeadsetEnablingFailed"));
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first()->message(),
-                 QStringLiteral("Jabra headset support is disabled, it's not possible to enable it"));
+        QCOMPARE(failed.first()->message(), refusal);
         QCOMPARE(failed.first()->qmlPath(), QStringLiteral("mainContent/headset/HeadsetFailedToast.qml"));
         QCOMPARE(popups.count(), 1);
-        QCOMPARE(popups.at(0).at(0).toString(), QStringLiteral("mainContent/headset/HeadsetPopup.qml"));
+        QCOMPARE(popups.at(0).at(0).toString(), popup);
         const QVariantMap options = popups.at(0).at(1).toMap();
         QCOMPARE(options.value(QStringLiteral("initialState")).toString(), QStringLiteral("enablingInProgress"));
-        QCOMPARE(options.value(QStringLiteral("headset")).value<AbstractHeadset *>(),
-                 static_cast<AbstractHeadset *>(jabra()));
-        QCOMPARE(int(jabra()->enabledState()), int(AbstractHeadset::Auto));
-        QVERIFY(!m_fixture->settings()->contains(QStringLiteral("headset~2830")));
+        QCOMPARE(options.value(QStringLiteral("headset")).value<AbstractHeadset *>(), headset);
+        QCOMPARE(int(headset->enabledState()), int(AbstractHeadset::Auto));
+        QVERIFY(!m_fixture->settings()->contains(key));
 
         QElapsedTimer sinceConfigure;
         sinceConfigure.start();
         QVERIFY(enabled.wait(20000));
         QVERIFY2(sinceConfigure.elapsed() >= kTwoSeconds, qPrintable(QString::number(sinceConfigure.elapsed())));
+        QVERIFY(headset->enabled());
+        QCOMPARE(m_fixture->settings()->value(key).toString(), QStringLiteral("auto"));
         QCOMPARE(toastsTagged(QStringLiteral("HeadsetEnablingFailed")).size(), 0);
+        QCOMPARE(toastsTagged(QStringLiteral("KuandoToast")).size(), 0);
         QVERIFY(!m_controller->checkIgnoredVendors());
 
         // Choosing Ignore again stores it and switches the vendor off.
-        jabra()->setEnabledState(AbstractHeadset::Ignore);
-        QVERIFY(!jabra()->enabled());
-        QCOMPARE(m_fixture->settings()->value(QStringLiteral("headset~2830")).toString(), QStringLiteral("ignore"));
+        headset->setEnabledState(AbstractHeadset::Ignore);
+        QVERIFY(!headset->enabled());
+        QCOMPARE(m_fixture->settings()->value(key).toString(), QStringLiteral("ignore"));
     }
 
     // Device buttons act on the active call: hook answers an incoming

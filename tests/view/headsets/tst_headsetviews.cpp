@@ -1,5 +1,5 @@
-// The busylight's popup under Xvfb on a busylight whose device is a hidraw
-// node of a umockdev testbed.
+// The busylight's popup and toasts under Xvfb on a busylight whose device is
+// a hidraw node of a umockdev testbed.
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -8,10 +8,13 @@
 
 #include "../../support/headsetcontrolstub.h"
 #include "../../ui/uifixture.h"
+#include "data/toast.h"
 #include "headset/kuandobusylight.h"
 #include "platform/usbmonitor.h"
 #include "ui/headsets/headsetcontroller.h"
 #include "ui/textconverter.h"
+#include "ui/toastcontroller.h"
+#include "ui/toastmodel.h"
 #include "usbtestbed.h"
 
 namespace {
@@ -86,6 +89,27 @@ public slots:
     Q_INVOKABLE void plugBusylight(bool plugged)
     {
         m_usbNative->report(plugged ? QSet<uint16_t>{0x27BB} : QSet<uint16_t>{});
+    }
+
+    // Whether the window's busylight is reported as plugged in as asked, and
+    // the presence check that report starts has run.
+    Q_INVOKABLE bool busylightSettled(bool plugged) const
+    {
+        const auto monitor = m_fixture->get<service::UsbMonitor>();
+        return monitor->attachedVendors().contains(0x27BB) == plugged && !monitor->isRefreshInProgress()
+               && !m_fixture->get<ui::HeadsetController>()->isPresenceCheckPending();
+    }
+
+    // The window's busylight asked to start, as "Configure" asks it first:
+    // while it is ignored it refuses, which raises the failure toast.
+    Q_INVOKABLE void enableWindowBusylight() { m_fixture->get<ui::HeadsetController>()->kuando()->enable(); }
+
+    Q_INVOKABLE int toastCount(const QString &tag) const
+    {
+        int count = 0;
+        for (const auto &toast : m_fixture->get<ui::ToastController>()->toasts()->toastList())
+            count += toast->tag() == tag ? 1 : 0;
+        return count;
     }
 
     Q_INVOKABLE void enable() { m_busylight->enable(); }

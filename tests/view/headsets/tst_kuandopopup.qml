@@ -83,9 +83,12 @@ Item {
             return popup
         }
 
+        // Every case leaves the window's busylight as it found it, also
+        // one that failed half-way.
         function cleanup() {
             TestHelper.disable()
             TestHelper.setDarkTheme(false)
+            releaseWindowBusylight()
         }
 
         function test_textsReadOnThePopup_data() {
@@ -152,12 +155,119 @@ Item {
             light.enabledState = 1
             tryCompare(light, "enabled", false, 20000)
             compare(TestHelper.setting("headset~10171"), "ignore")
-            TestHelper.plugBusylight(false)
-            root.hostPopups = false
-            popupHost.source = ""
         }
 
+        // The window's busylight set to Ignore with its device plugged in or
+        // not, and the checks that follow have run.
+        function ignoreWindowBusylight(plugged) {
+            const light = HeadsetController.kuando
+            TestHelper.plugBusylight(false)
+            tryVerify(() => TestHelper.busylightSettled(false), 20000, "the busylight is gone")
+            light.enabledState = 1
+            tryCompare(light, "enabled", false, 20000)
+            compare(TestHelper.setting("headset~10171"), "ignore")
+            if (plugged) {
+                TestHelper.plugBusylight(true)
+                tryVerify(() => TestHelper.busylightSettled(true), 20000, "the busylight is seen")
+            }
+            verify(!light.enabled)
+            compare(TestHelper.toastCount("KuandoToast"), 0)
+        }
 
+        // Back to the start: Auto with no stored choice, nothing plugged in.
+        function releaseWindowBusylight() {
+            root.hostPopups = false
+            popupHost.source = ""
+            ignoreWindowBusylight(false)
+            HeadsetController.kuando.enabledState = 0
+            tryVerify(() => TestHelper.busylightSettled(false), 20000, "the presence check has run")
+            verify(!HeadsetController.kuando.enabled)
+            compare(TestHelper.setting("headset~10171"), "")
+        }
+
+        // The failure toast's bar in the area, or null.
+        function failedToast(area) {
+            for (let i = 0; i < area.count; ++i) {
+                const bar = area.itemAtIndex(i) ? area.itemAtIndex(i).item : null
+                if (bar && bar.text === "Kuando Busylight headset support is disabled, it's not possible to enable it")
+                    return bar
+            }
+            return null
+        }
+
+        function failedToastButton(area, name) {
+            const bar = failedToast(area)
+            return bar ? findNamed(bar, name) : null
+        }
+
+        // An ignored busylight with its device there refuses to start; the
+        // failure toast's "Configure", clicked, opens the busylight's popup
+        // and the presence check enables it, which stores "auto" and takes
+        // the failure toast away, with no new offer of the busylight.
+        function test_failedToastConfiguresByClick() {
+            // Error toasts have an area of their own at the top, as in the main
+            // form.
+            const area = createTemporaryObject(toastAreaComponent, root,
+                                               { "model": ToastController.errorToastProxyModel, "y": 0 })
+            const light = HeadsetController.kuando
+            ignoreWindowBusylight(true)
+            root.hostPopups = true
+            TestHelper.enableWindowBusylight()
+            compare(TestHelper.toastCount("HeadsetEnablingFailed"), 1)
+            RealPress.click(test, root.Window.contentItem, () => failedToastButton(area, "configureButton"),
+                            "Configure")
+            tryVerify(() => popupHost.item !== null && popupHost.item.opened, 20000, "the popup opens")
+            const popup = popupHost.item
+            compare(popup.objectName, "KuandoPopup")
+            compare(popup.headset, light)
+            tryCompare(light, "enabled", true, 20000)
+            tryCompare(popup, "contentState", "enablingIsDone", 20000)
+            compare(light.enabledState, 0)
+            compare(TestHelper.setting("headset~10171"), "auto")
+            tryVerify(() => failedToast(area) === null, 20000, "the failure toast goes")
+            compare(TestHelper.toastCount("HeadsetEnablingFailed"), 0)
+            compare(TestHelper.toastCount("KuandoToast"), 0)
+            RealPress.click(test, root.Window.contentItem, findNamed(popup.contentItem, "kuandoCloseButton"), "Close")
+            tryCompare(popup, "opened", false, 5000)
+        }
+
+        // Without its device the busylight stays off after "Configure" and
+        // the failure toast stays; its "Ignore Kuando Busylight", clicked,
+        // stores the choice and removes the toast, and a busylight plugged in
+        // later is neither enabled nor offered.
+        function test_failedToastIgnoresByClick() {
+            // Error toasts have an area of their own at the top, as in the main
+            // form.
+            const area = createTemporaryObject(toastAreaComponent, root,
+                                               { "model": ToastController.errorToastProxyModel, "y": 0 })
+            const light = HeadsetController.kuando
+            ignoreWindowBusylight(false)
+            root.hostPopups = true
+            TestHelper.enableWindowBusylight()
+            RealPress.click(test, root.Window.contentItem, () => failedToastButton(area, "configureButton"),
+                            "Configure")
+            tryVerify(() => popupHost.item !== null && popupHost.item.opened, 20000, "the popup opens")
+            const popup = popupHost.item
+            compare(light.enabledState, 0)
+            tryVerify(() => TestHelper.busylightSettled(false), 20000, "the presence check has run")
+            verify(!light.enabled)
+            compare(TestHelper.toastCount("HeadsetEnablingFailed"), 1)
+            RealPress.click(test, root.Window.contentItem, findNamed(popup.contentItem, "kuandoCloseButton"), "Close")
+            tryCompare(popup, "opened", false, 5000)
+            const ignore = () => failedToastButton(area, "ignoreButton")
+            tryVerify(() => ignore() !== null, 20000, "the failure toast shows")
+            compare(ignore().text, "Ignore Kuando Busylight")
+            RealPress.click(test, root.Window.contentItem, ignore, "Ignore Kuando Busylight")
+            tryVerify(() => failedToast(area) === null, 20000, "the failure toast goes")
+            compare(TestHelper.toastCount("HeadsetEnablingFailed"), 0)
+            compare(light.enabledState, 1)
+            compare(TestHelper.setting("headset~10171"), "ignore")
+            TestHelper.plugBusylight(true)
+            tryVerify(() => TestHelper.busylightSettled(true), 20000, "the busylight is seen")
+            verify(!light.enabled)
+            compare(TestHelper.toastCount("KuandoToast"), 0)
+        }
+        // The test button plays the tone on the light and a second press stops
         // it; closing the popup while it plays stops it too.
         function test_playsAndStopsTheTestTone() {
             TestHelper.enable()
