@@ -2,7 +2,9 @@
 // server into a real client, then sends a 100 MiB file to lighttpd over TLS.
 // Prints events/s, the longest event-loop turn (the synchronous copy of
 // sendFile not counted), the upload rate seen by the client's progress
-// reports, the copy time of sendFile and the growth of the resident memory.
+// reports, the copy time of sendFile and the growth of the resident memory;
+// each turn over 16 ms with its phase (replay, fast-forward: the services'
+// work once the replay is over, upload) and when it happened.
 // Goals: 20000 events/s, no turn over 16 ms, 200 MB/s, under 16 MiB growth.
 #include <QApplication>
 #include <QDir>
@@ -13,12 +15,21 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <ctime>
+#include <execinfo.h>
+#include <pthread.h>
+#include <thread>
+#include <unistd.h>
 
 #include "../../tests/support/systemtruststore.h"
 #include "clientfixture.h"
@@ -33,6 +44,23 @@
 #include "util/filetransferinfo.h"
 
 namespace {
+
+// CHATSYNC_STACKS=1: a watchdog thread has the GUI thread write its stack
+// to stderr every 2 ms of a turn that lasts over 8 ms ("STACK <monotonic
+// seconds>" and backtrace_symbols lines), to find what a long turn does.
+// The sampling slows those turns a little.
+std::atomic<qint64> g_lastTickMs{0};
+void stackHandler(int)
+{
+    void *frames[64];
+    const int n = backtrace(frames, 64);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    char mark[64];
+    const int len = snprintf(mark, sizeof mark, "STACK %ld.%06ld\n", long(now.tv_sec), now.tv_nsec / 1000);
+    ::write(2, mark, len);
+    backtrace_symbols_fd(frames, n, 2);
+}
 
 // An argument replaces the number of events.
 quint64 EventCount = 50000;
@@ -158,18 +186,65 @@ int main(int argc, char **argv)
     }
     auto chat = client.get<service::ChatService>();
 
+    QElapsedTimer replay;
     QElapsedTimer turn;
     qint64 longestTurnUs = 0;
+    qint64 turnCpuStartUs = 0;
+    const auto threadCpuUs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    };
+    // Where each turn over 16 ms happened: the phase, when it ended (from
+    // the replay's start, and on the monotonic clock for a profile taken
+    // with `perf record -k CLOCK_MONOTONIC`) and the GUI thread's own
+    // processor time in it.
+    const char *phase = "replay";
+    QStringList slowTurns;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(0);
+    QElapsedTimer clock;
+    clock.start();
+    const bool sampleStacks = qEnvironmentVariableIntValue("CHATSYNC_STACKS") == 1;
+    if (sampleStacks) {
+        // The first call loads the unwinder, which a signal handler must not.
+        void *frames[4];
+        backtrace(frames, 4);
+        signal(SIGPROF, stackHandler);
+    }
+    const pthread_t gui = pthread_self();
+    std::atomic<bool> watching{sampleStacks};
+    std::thread watchdog([&] {
+        while (watching) {
+            usleep(2000);
+            const qint64 last = g_lastTickMs;
+            if (last > 0 && clock.elapsed() - last > 8)
+                pthread_kill(gui, SIGPROF);
+        }
+    });
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (turn.isValid())
-            longestTurnUs = qMax(longestTurnUs, turn.nsecsElapsed() / 1000);
+        g_lastTickMs = clock.elapsed();
+        const qint64 cpuUs = threadCpuUs();
+        if (turn.isValid()) {
+            const qint64 us = turn.nsecsElapsed() / 1000;
+            longestTurnUs = qMax(longestTurnUs, us);
+            if (us > 16000) {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                slowTurns << QStringLiteral("%1 ms in %2 at %3 ms (monotonic %4.%5 s), cpu %6 ms")
+                                     .arg(double(us) / 1000.0, 0, 'f', 2)
+                                     .arg(QLatin1String(phase))
+                                     .arg(replay.elapsed())
+                                     .arg(qint64(now.tv_sec))
+                                     .arg(qint64(now.tv_nsec / 1000), 6, 10, QLatin1Char('0'))
+                                     .arg(double(cpuUs - turnCpuStartUs) / 1000.0, 0, 'f', 2);
+            }
+        }
         turn.restart();
+        turnCpuStartUs = cpuUs;
     });
 
-    QElapsedTimer replay;
     qint64 replayMs = 0;
     qint64 copyMs = 0;
     QElapsedTimer upload;
@@ -195,6 +270,8 @@ int main(int argc, char **argv)
         copyMs = copy.elapsed();
         // The copy is measured on its own, not as a turn.
         turn.restart();
+        turnCpuStartUs = threadCpuUs();
+        phase = "upload";
         upload.start();
     };
     QObject::connect(chat.data(), &service::ChatService::fileAssetTransferProgressChanged,
@@ -218,6 +295,7 @@ int main(int argc, char **argv)
         } else if (client.state() == data::Account::ConnectionFastForward && !uploadStarted && replay.isValid()) {
             replayMs = replay.elapsed();
             out << "replay finished after " << replayMs << " ms" << Qt::endl;
+            phase = "fast-forward";
             auto *wait = new QTimer(&app);
             QObject::connect(wait, &QTimer::timeout, [&, wait] {
                 if (!contactsInitialized)
@@ -234,6 +312,8 @@ int main(int argc, char **argv)
     });
     const int rc = app.exec();
     probe.stop();
+    watching = false;
+    watchdog.join();
     const qint64 memoryAfter = vxtest::residentKiB();
     client.stop();
     server.stop();
@@ -247,6 +327,8 @@ int main(int argc, char **argv)
     out << "events replayed: " << EventCount << " in " << replayMs << " ms" << Qt::endl;
     out << "events/s: " << (replayMs > 0 ? qint64(EventCount * 1000 / quint64(replayMs)) : 0) << Qt::endl;
     out << "longest event-loop turn: " << QString::number(double(longestTurnUs) / 1000.0, 'f', 2) << " ms" << Qt::endl;
+    for (const QString &slow : std::as_const(slowTurns))
+        out << "  turn over 16 ms: " << slow << Qt::endl;
     out << "upload rate (progress reports): "
         << QString::number(uploadSeconds > 0 ? uploadedMB / uploadSeconds : 0.0, 'f', 1) << " MB/s" << Qt::endl;
     out << "sendFile copy: " << copyMs << " ms" << Qt::endl;

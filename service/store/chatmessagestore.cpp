@@ -985,28 +985,36 @@ QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed()
 {
     qCDebug(lcChatMessageStore) << "findMessagesNotDisplayed()";
     const QString display = QStringLiteral("MAX(%1, %2, %3)")
-                                    .arg(markerNumber(QStringLiteral("chatmarker.displayed_event_id")),
-                                         markerNumber(QStringLiteral("chatmarker.offline_seen_event_id")),
-                                         markerNumber(QStringLiteral("chatmarker.seen_event_id")));
+                                    .arg(markerNumber(QStringLiteral("c.displayed_event_id")),
+                                         markerNumber(QStringLiteral("c.offline_seen_event_id")),
+                                         markerNumber(QStringLiteral("c.seen_event_id")));
     const QString number = eventNumber(QStringLiteral("cmsg.event_id"));
+    // Walked from the marker rows (one a conversation) into the
+    // conversation indexes, so that only the messages beyond a marker are
+    // read: asked of every message instead, the conditions cost a scan of
+    // the whole table per branch, some 35 ms on the GUI thread after a
+    // replay of 50,000 events. The join order and the indexes are fixed, as
+    // for the unread counts. A pair without a marker row has nothing to
+    // notify, as before.
     QSqlQuery query = prepareQuery(
             QStringLiteral("SELECT ") + MessageColumns
-            + QStringLiteral(" FROM chatmessage cmsg WHERE %1 > (SELECT %2 FROM chatmarker WHERE chatmarker.sender_id ="
-                             " cmsg.sender_id AND chatmarker.receiver_id = cmsg.receiver_id)"
-                             " AND (type == 0 OR type == 3)"
-                             " AND ((SELECT name FROM roster WHERE roster.id = cmsg.sender_id) != :accountName)"
-                             " AND ((SELECT type FROM roster WHERE roster.id = cmsg.receiver_id) != 1)"
-                             " AND ((SELECT hidden FROM roster WHERE roster.id = cmsg.sender_id) != 1)"
+            + QStringLiteral(" FROM chatmarker c"
+                             " INNER JOIN roster s ON s.id = c.sender_id"
+                             " INNER JOIN roster r ON r.id = c.receiver_id"
+                             " CROSS JOIN chatmessage cmsg INDEXED BY Idx_chatmessage_conversation"
+                             "  ON cmsg.sender_id = c.sender_id AND cmsg.receiver_id = c.receiver_id"
+                             " WHERE s.name != :accountName AND r.type != 1 AND s.hidden != 1"
+                             " AND cmsg.type IN (0, 3) AND %1 > %2"
                              " UNION SELECT ")
                       .arg(number, display)
             + MessageColumns
-            + QStringLiteral(
-                      " FROM chatmessage cmsg WHERE %1 > (SELECT %2 FROM chatmarker WHERE chatmarker.receiver_id ="
-                      " cmsg.receiver_id AND chatmarker.sender_id = (SELECT id FROM roster WHERE name ="
-                      " :accountName)) AND (type == 0 OR type == 3)"
-                      " AND ((SELECT name FROM roster WHERE roster.id = cmsg.sender_id) != :accountName)"
-                      " AND ((SELECT type FROM roster WHERE roster.id = cmsg.receiver_id) == 1)"
-                      " AND ((SELECT hidden FROM roster WHERE roster.id = cmsg.receiver_id) != 1)")
+            + QStringLiteral(" FROM chatmarker c"
+                             " INNER JOIN roster g ON g.id = c.receiver_id"
+                             " CROSS JOIN chatmessage cmsg INDEXED BY Idx_chatmessage_receiver_event"
+                             "  ON cmsg.receiver_id = c.receiver_id"
+                             " WHERE c.sender_id = (SELECT id FROM roster WHERE name = :accountName)"
+                             " AND g.type = 1 AND g.hidden != 1 AND %1 > %2 AND cmsg.type IN (0, 3)"
+                             " AND ((SELECT name FROM roster WHERE roster.id = cmsg.sender_id) != :accountName)")
                       .arg(number, display));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     QList<data::ChatMessagePtr> messages;

@@ -99,6 +99,7 @@ private slots:
     void participantEventTimeIsClamped();
     void purgeKeepsUnsentAndNewerMessages();
     void unreadCountsFollowReadMarkers();
+    void notDisplayedFollowsEveryMarker();
     void markersNeverMoveBackwards();
     void offlineReadStaysPendingUntilSeenMarker();
     void firstUnseenMessage_data();
@@ -404,6 +405,39 @@ void TestChatMessageStore::unreadCountsFollowReadMarkers()
     QCOMPARE(m_chat->unreadCountsBySender(), (QHash<QString, QVariant>{{Alice, 1}}));
     QCOMPARE(m_chat->lastEventIdForReceiver(Alice, Me), QStringLiteral("8"));
     QVERIFY(m_chat->lastEventIdForReceiver(Bob, Me).isNull());
+}
+
+// The messages still to be notified: colleagues' texts and files beyond
+// the conversation's displayed, seen and offline-seen markers (compared
+// as event numbers), never the account's own, nor a hidden colleague's
+// or group's, in the order they were stored.
+void TestChatMessageStore::notDisplayedFollowsEveryMarker()
+{
+    QVERIFY(write({chatMessage(eventName(1), Alice, Me, "a1", 1),
+                   chatMessage(eventName(2), Alice, Me, fileBody("f.txt", false), 2, ChatMessage::FileAsset),
+                   chatMessage(eventName(4), Me, Alice, "mine", 3), chatMessage(eventName(9), Bob, Me, "b1", 4),
+                   chatMessage(eventName(10), Bob, Me, "b2", 5), chatMessage(eventName(5), Bob, Team, "g1", 6),
+                   chatMessage(eventName(6), Me, Team, "g2", 7), chatMessage(eventName(11), Alice, Team, "g3", 8),
+                   chatMessage(eventName(12), Alice, Me, "joined", 9, ChatMessage::ParticipantAdded)}));
+    const auto notDisplayed = [this] {
+        QList<int> numbers;
+        for (const auto &message : m_chat->findMessagesNotDisplayed())
+            numbers.append(message->eventId().section(QLatin1Char('-'), -1).toInt());
+        return numbers;
+    };
+    QCOMPARE(notDisplayed(), (QList<int>{1, 2, 9, 10, 5, 11}));
+
+    QVERIFY(m_chat->setDisplayedMarker(Bob, Me, eventName(9)));
+    QCOMPARE(notDisplayed(), (QList<int>{1, 2, 10, 5, 11}));
+    // A hidden colleague's own conversation goes, his messages in a group stay.
+    QVERIFY(m_fixture->get<RosterStore>()->setHidden(Bob, true));
+    QCOMPARE(notDisplayed(), (QList<int>{1, 2, 5, 11}));
+    QVERIFY(m_chat->setSeenMarker(Me, Team, eventName(5)));
+    QCOMPARE(notDisplayed(), (QList<int>{1, 2, 11}));
+    QVERIFY(m_chat->markConversationSeenOffline(Alice, Me));
+    QCOMPARE(notDisplayed(), QList<int>{11});
+    QVERIFY(m_fixture->get<RosterStore>()->setHidden(Team, true));
+    QVERIFY(notDisplayed().isEmpty());
 }
 
 void TestChatMessageStore::markersNeverMoveBackwards()
