@@ -6,25 +6,37 @@
 // two frames meanwhile, the gaps over 17 ms while the list moves (a gap that
 // spans the benchmark's next flick from rest is the list standing still,
 // not a frame missed) with the five longest split into the stretch before
-// the frame's update request and the frame, and the subscription sets the view port handed to
+// the frame's update request and the frame, and when in the gap the list
+// took its animation step, the GUI thread's CPU time per gap, and the
+// subscription sets the view port handed to
 // the contact service per second. Beside each wall-clock figure it prints the GUI thread's CPU time
-// for the same span, which a loaded machine disturbs far less. Qt Quick and
+// for the same span, which a loaded machine disturbs far less; the flicks
+// are started from the event loop, which sleeps between frames, so that CPU
+// time is work, not waiting. Qt Quick and
 // the QML engine run with the program's settings (desktop-app/quickenvironment.h).
 // With --first-frame it ends after the first frame, for runs that compare
 // trees in turn; with --mark-span it also prints the monotonic clock at the
-// span's start and end, to cut a profile of the process to that span
+// span's start and end, and those of the ten gaps with the most CPU time, to
+// cut a profile of the process to that span
 // (perf record -k CLOCK_MONOTONIC, then perf report --time start,end).
+// QSG_RENDER_LOOP=threaded (as the program runs on this display) times the
+// swaps on the render thread and prints the gaps only.
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalMapper>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <vector>
 
@@ -62,39 +74,18 @@ double monotonicSeconds()
 }
 
 // Times every frame of one window: from the update request that starts it
-// to the swap that ends it.
+// to the swap that ends it. Under the threaded render loop the swaps are
+// timed on the render thread as they happen, and only the gaps between
+// them are kept (the GUI thread's share of a frame is not split out there).
 class FrameTimer : public QObject
 {
 public:
-    explicit FrameTimer(QQuickWindow *window) : m_window(window)
+    FrameTimer(QQuickWindow *window, bool threaded) : m_window(window), m_threaded(threaded)
     {
         window->installEventFilter(this);
-        connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            if (m_started >= 0) {
-                longestFrame = std::max(longestFrame, double(now - m_started) / 1e6);
-                longestFrameCpu = std::max(longestFrameCpu, double(threadCpuNs() - m_startedCpu) / 1e6);
-            }
-            if (m_lastSwap >= 0) {
-                const double gap = double(now - m_lastSwap) / 1e6;
-                longestGap = std::max(longestGap, gap);
-                if (m_started >= 0 && restarts == m_restartsAtLastSwap) {
-                    Gap g;
-                    g.gapMs = gap;
-                    g.beforeMs = double(m_started - m_lastSwap) / 1e6;
-                    g.beforeCpuMs = double(m_startedCpu - m_lastSwapCpu) / 1e6;
-                    g.frameMs = double(now - m_started) / 1e6;
-                    g.frameCpuMs = double(threadCpuNs() - m_startedCpu) / 1e6;
-                    g.endSeconds = monotonicSeconds();
-                    gaps.push_back(g);
-                }
-            }
-            m_lastSwap = now;
-            m_lastSwapCpu = threadCpuNs();
-            m_restartsAtLastSwap = restarts;
-            m_started = -1;
-            ++frames;
-        });
+        connect(
+                window, &QQuickWindow::frameSwapped, this, [this] { onSwapped(); },
+                threaded ? Qt::DirectConnection : Qt::AutoConnection);
         m_clock.start();
     }
 
@@ -108,15 +99,30 @@ public:
         double beforeCpuMs = 0;
         double frameMs = 0;
         double frameCpuMs = 0;
+        // From the gap's start to the first move of the list in it (the
+        // animation's step), -1 for none.
+        double stepMs = -1;
         double endSeconds = 0;
     };
 
+    // The list moved (an animation step), on the GUI thread.
+    void stepped()
+    {
+        QMutexLocker lock(&mutex);
+        if (m_firstStep < 0)
+            m_firstStep = m_clock.nsecsElapsed();
+    }
+
     // Counted up by whoever starts a flick from rest: a gap that spans
     // such a start is the list at rest, not a frame missed while it moves.
-    int restarts = 0;
+    std::atomic<int> restarts = 0;
+    // Held while the figures below are read or reset; the render thread
+    // writes them under the threaded loop.
+    QMutex mutex;
 
     void reset()
     {
+        QMutexLocker lock(&mutex);
         gaps.clear();
         longestFrame = 0;
         longestFrameCpu = 0;
@@ -128,13 +134,13 @@ public:
     double longestFrame = 0;
     double longestFrameCpu = 0;
     double longestGap = 0;
-    int frames = 0;
+    std::atomic<int> frames = 0;
     std::vector<Gap> gaps;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::UpdateRequest && m_started < 0) {
+        if (!m_threaded && watched == m_window && event->type() == QEvent::UpdateRequest && m_started < 0) {
             m_started = m_clock.nsecsElapsed();
             m_startedCpu = threadCpuNs();
         }
@@ -142,12 +148,49 @@ protected:
     }
 
 private:
+    void onSwapped()
+    {
+        QMutexLocker lock(&mutex);
+        const qint64 now = m_clock.nsecsElapsed();
+        if (m_started >= 0) {
+            longestFrame = std::max(longestFrame, double(now - m_started) / 1e6);
+            longestFrameCpu = std::max(longestFrameCpu, double(threadCpuNs() - m_startedCpu) / 1e6);
+        }
+        const int restartsNow = restarts;
+        if (m_lastSwap >= 0) {
+            const double gap = double(now - m_lastSwap) / 1e6;
+            longestGap = std::max(longestGap, gap);
+            if ((m_threaded || m_started >= 0) && restartsNow == m_restartsAtLastSwap) {
+                Gap g;
+                g.gapMs = gap;
+                if (!m_threaded) {
+                    g.beforeMs = double(m_started - m_lastSwap) / 1e6;
+                    g.beforeCpuMs = double(m_startedCpu - m_lastSwapCpu) / 1e6;
+                    g.frameMs = double(now - m_started) / 1e6;
+                    g.frameCpuMs = double(threadCpuNs() - m_startedCpu) / 1e6;
+                }
+                if (m_firstStep >= 0)
+                    g.stepMs = double(m_firstStep - m_lastSwap) / 1e6;
+                g.endSeconds = monotonicSeconds();
+                gaps.push_back(g);
+            }
+        }
+        m_lastSwap = now;
+        m_lastSwapCpu = threadCpuNs();
+        m_restartsAtLastSwap = restartsNow;
+        m_started = -1;
+        m_firstStep = -1;
+        ++frames;
+    }
+
     QQuickWindow *m_window;
+    const bool m_threaded;
     QElapsedTimer m_clock;
     qint64 m_started = -1;
     qint64 m_startedCpu = 0;
     qint64 m_lastSwap = -1;
     qint64 m_lastSwapCpu = 0;
+    qint64 m_firstStep = -1;
     int m_restartsAtLastSwap = 0;
 };
 
@@ -231,7 +274,10 @@ int main(int argc, char **argv)
     if (!root)
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(root.data());
-    FrameTimer frames(window);
+    // run-view.sh chooses the basic render loop unless QSG_RENDER_LOOP is
+    // set; the program itself runs with Qt Quick's choice (threaded here).
+    const bool threaded = qEnvironmentVariable("QSG_RENDER_LOOP") == QLatin1String("threaded");
+    FrameTimer frames(window, threaded);
     waitFor([&] { return window->isExposed() && frames.frames > 0; }, 10000);
 
     // What the main window draws beside the pane, for one frame first: the
@@ -289,34 +335,57 @@ int main(int argc, char **argv)
     ui::VxViewPortManager *manager = roster->viewPortManager();
     int updates = 0;
     QObject::connect(manager, &ui::VxViewPortManager::subscriptionsUpdated, [&updates] { ++updates; });
+    // The list's moves, each an animation step while it flicks.
+    QSignalMapper moves;
+    moves.setMapping(list, list);
+    QObject::connect(list, SIGNAL(contentYChanged()), &moves, SLOT(map()));
+    QObject::connect(&moves, &QSignalMapper::mappedObject, [&frames] { frames.stepped(); });
     frames.reset();
     double longestFlickCall = 0;
     int flicks = 0;
     QElapsedTimer flicking;
     flicking.start();
     const qint64 flickingCpu = threadCpuNs();
-    while (!list->property("atYEnd").toBool() && flicking.elapsed() < 300000) {
-        if (!list->property("moving").toBool()) {
-            QElapsedTimer call;
-            call.start();
-            QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -15000));
-            longestFlickCall = std::max(longestFlickCall, double(call.nsecsElapsed()) / 1e6);
-            ++flicks;
-            ++frames.restarts;
+    // Each flick starts once the last one has come to rest, from the event
+    // loop: the loop sleeps between frames as the program's does, so the
+    // GUI thread's CPU time of a gap is the work done in it, not polling.
+    QEventLoop flickLoop;
+    QTimer nextFlick;
+    nextFlick.setSingleShot(true);
+    nextFlick.setInterval(0);
+    QObject::connect(&nextFlick, &QTimer::timeout, [&] {
+        if (list->property("moving").toBool())
+            return;
+        if (list->property("atYEnd").toBool() || flicking.elapsed() >= 300000) {
+            flickLoop.quit();
+            return;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+        QElapsedTimer call;
+        call.start();
+        ++frames.restarts;
+        QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -15000));
+        longestFlickCall = std::max(longestFlickCall, double(call.nsecsElapsed()) / 1e6);
+        ++flicks;
+    });
+    QObject::connect(list, SIGNAL(movingChanged()), &nextFlick, SLOT(start()));
+    nextFlick.start();
+    flickLoop.exec();
     waitFor([&] { return !list->property("moving").toBool(); }, 20000);
     const double seconds = double(flicking.nsecsElapsed()) / 1e9;
     const double flickingCpuMs = double(threadCpuNs() - flickingCpu) / 1e6;
 
-    out << "roster view, " << Entries << " users with avatars, detailed cells\n";
+    QMutexLocker lock(&frames.mutex);
+    out << "roster view, " << Entries << " users with avatars, detailed cells, " << (threaded ? "threaded" : "basic")
+        << " render loop\n";
     out << "first frame after showing the pane: " << QString::number(firstFrameMs, 'f', 1) << " ms ("
         << QString::number(firstFrameCpuMs, 'f', 1) << " ms CPU) (goal: 100 ms)\n";
     out << "flick to the end: " << QString::number(seconds, 'f', 1) << " s, " << frames.frames << " frames, "
-        << QString::number(flickingCpuMs / std::max(1, frames.frames), 'f', 2) << " ms CPU per frame\n";
-    out << "longest frame while flicking: " << QString::number(frames.longestFrame, 'f', 1) << " ms ("
-        << QString::number(frames.longestFrameCpu, 'f', 1) << " ms CPU) (goal: 16 ms)\n";
+        << QString::number(flickingCpuMs / std::max(1, frames.frames.load()), 'f', 2)
+        << " ms of the GUI thread's CPU per frame\n";
+    if (!threaded) {
+        out << "longest frame while flicking: " << QString::number(frames.longestFrame, 'f', 1) << " ms ("
+            << QString::number(frames.longestFrameCpu, 'f', 1) << " ms CPU) (goal: 16 ms)\n";
+    }
     out << "longest gap between frames: " << QString::number(frames.longestGap, 'f', 1) << " ms\n";
     std::sort(frames.gaps.begin(), frames.gaps.end(),
               [](const FrameTimer::Gap &a, const FrameTimer::Gap &b) { return a.gapMs > b.gapMs; });
@@ -324,13 +393,46 @@ int main(int argc, char **argv)
                                        [](const FrameTimer::Gap &g) { return g.gapMs > 17.0; }));
     out << "flicks: " << flicks << ", the longest call of flick() " << QString::number(longestFlickCall, 'f', 1)
         << " ms\n";
-    out << "gaps over 17 ms while the list moves: " << over << " of " << frames.gaps.size() << " (goal: none)\n";
+    const auto countOver = [&](double ms) {
+        return int(std::count_if(frames.gaps.begin(), frames.gaps.end(),
+                                 [ms](const FrameTimer::Gap &g) { return g.gapMs > ms; }));
+    };
+    out << "gaps over 17 ms while the list moves: " << over << " of " << frames.gaps.size() << " (goal: none), "
+        << countOver(20.0) << " over 20 ms, " << countOver(25.0) << " over 25 ms\n";
+    if (!threaded && !frames.gaps.empty()) {
+        // The GUI thread's own work in each gap (the list's step, the rows
+        // it binds, the frame), apart from the waits of the schedule.
+        std::vector<double> cpu;
+        for (const FrameTimer::Gap &g : frames.gaps)
+            cpu.push_back(g.beforeCpuMs + g.frameCpuMs);
+        std::sort(cpu.begin(), cpu.end());
+        const auto at = [&cpu](double q) { return cpu[std::min(cpu.size() - 1, size_t(q * double(cpu.size())))]; };
+        out << "the GUI thread's CPU per gap: median " << QString::number(at(0.5), 'f', 1) << " ms, p99 "
+            << QString::number(at(0.99), 'f', 1) << " ms, longest " << QString::number(cpu.back(), 'f', 1) << " ms, "
+            << std::count_if(cpu.begin(), cpu.end(), [](double ms) { return ms > 8.0; }) << " over 8 ms\n";
+        if (markSpan) {
+            std::vector<FrameTimer::Gap> busiest = frames.gaps;
+            std::sort(busiest.begin(), busiest.end(), [](const FrameTimer::Gap &a, const FrameTimer::Gap &b) {
+                return a.beforeCpuMs + a.frameCpuMs > b.beforeCpuMs + b.frameCpuMs;
+            });
+            for (size_t i = 0; i < std::min<size_t>(10, busiest.size()); ++i) {
+                const FrameTimer::Gap &g = busiest[i];
+                out << "  busiest " << QString::number(g.beforeCpuMs + g.frameCpuMs, 'f', 1)
+                    << " ms CPU span: " << QString::number(g.endSeconds - g.gapMs / 1e3, 'f', 6) << ","
+                    << QString::number(g.endSeconds, 'f', 6) << "\n";
+            }
+        }
+    }
     for (size_t i = 0; i < std::min<size_t>(5, frames.gaps.size()); ++i) {
         const FrameTimer::Gap &g = frames.gaps[i];
-        out << "  gap " << QString::number(g.gapMs, 'f', 1) << " ms: before the frame "
-            << QString::number(g.beforeMs, 'f', 1) << " ms (" << QString::number(g.beforeCpuMs, 'f', 1)
-            << " ms CPU), the frame " << QString::number(g.frameMs, 'f', 1) << " ms ("
-            << QString::number(g.frameCpuMs, 'f', 1) << " ms CPU)";
+        out << "  gap " << QString::number(g.gapMs, 'f', 1) << " ms";
+        if (!threaded) {
+            out << ": before the frame " << QString::number(g.beforeMs, 'f', 1) << " ms ("
+                << QString::number(g.beforeCpuMs, 'f', 1) << " ms CPU), the frame "
+                << QString::number(g.frameMs, 'f', 1) << " ms (" << QString::number(g.frameCpuMs, 'f', 1) << " ms CPU)";
+        }
+        if (g.stepMs >= 0)
+            out << ", the list's step " << QString::number(g.stepMs, 'f', 1) << " ms after the gap's start";
         if (markSpan)
             out << " span: " << QString::number(g.endSeconds - g.gapMs / 1e3, 'f', 6) << ","
                 << QString::number(g.endSeconds, 'f', 6);
