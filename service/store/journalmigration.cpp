@@ -16,19 +16,30 @@ struct SearchTable
     const char *name;
     const char *columns;
     const char *values; // %1: the journal row
+    // The rows whose documents can hold text: a row without any gives an
+    // empty document, which no search finds, so filling the table from the
+    // stored rows leaves it out.
+    const char *holdsText; // %1: the journal row
+    // A column whose few distinct values repeat over the rows (the label
+    // sets): its documents are built once per value.
+    const char *repeated;
 };
 
 const SearchTable SearchTables[] = {
-        {"journal_search_name", "displayName, number", "%1.displayName, %1.number"},
+        {"journal_search_name", "displayName, number", "%1.displayName, %1.number",
+         "%1.displayName IS NOT NULL OR %1.number IS NOT NULL", nullptr},
         {"journal_search_labels", "labels",
          "CASE WHEN json_valid(%1.labels) AND json_type(%1.labels) = 'object' THEN (SELECT group_concat(key || ' ' || "
-         "ifnull(json_extract(value, '$.val'), ''), ' ') FROM json_each(%1.labels)) END"},
+         "ifnull(json_extract(value, '$.val'), ''), ' ') FROM json_each(%1.labels)) END",
+         "%1.labels IS NOT NULL", "labels"},
         {"journal_search_notes", "notes",
          "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.message'), ' ') FROM "
-         "json_each(%1.annotations -> '$.notes')) END"},
+         "json_each(%1.annotations -> '$.notes')) END",
+         "%1.annotations IS NOT NULL", nullptr},
         {"journal_search_transcriptions", "transcriptions",
          "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.transcription'), ' ') "
-         "FROM json_each(%1.annotations -> '$.transcriptionRecords')) END"},
+         "FROM json_each(%1.annotations -> '$.transcriptionRecords')) END",
+         "%1.annotations IS NOT NULL", nullptr},
 };
 
 QString insertInto(const SearchTable &table, const QString &row)
@@ -36,6 +47,34 @@ QString insertInto(const SearchTable &table, const QString &row)
     return QStringLiteral("INSERT INTO %1(rowid, %2) SELECT %3.rowid, %4")
             .arg(QLatin1String(table.name), QLatin1String(table.columns), row,
                  QString::fromLatin1(table.values).arg(row));
+}
+
+// The statements that fill a new search table from the stored journal in
+// one pass each.
+QStringList fillFromJournal(const SearchTable &table)
+{
+    const QString name = QLatin1String(table.name);
+    const QString columns = QLatin1String(table.columns);
+    const QString holdsText = QString::fromLatin1(table.holdsText);
+    if (!table.repeated) {
+        return {QStringLiteral("INSERT INTO %1(rowid, %2) SELECT journal.rowid, %3 FROM journal WHERE %4")
+                        .arg(name, columns, QString::fromLatin1(table.values).arg(QStringLiteral("journal")),
+                             holdsText.arg(QStringLiteral("journal")))};
+    }
+    // The values compare as stored (a text never equals a blob), so each
+    // row gets the document its own value gives.
+    const QString repeated = QLatin1String(table.repeated);
+    return {QStringLiteral("DROP TABLE IF EXISTS temp.journal_search_texts"),
+            QStringLiteral("CREATE TEMP TABLE journal_search_texts (value TEXT PRIMARY KEY, document TEXT)"),
+            QStringLiteral("INSERT INTO temp.journal_search_texts (value, document) SELECT stored.%1, %2"
+                           " FROM (SELECT DISTINCT %1 FROM journal) AS stored WHERE %3")
+                    .arg(repeated, QString::fromLatin1(table.values).arg(QStringLiteral("stored")),
+                         holdsText.arg(QStringLiteral("stored"))),
+            QStringLiteral("INSERT INTO %1(rowid, %2) SELECT journal.rowid, texts.document FROM journal"
+                           " CROSS JOIN temp.journal_search_texts AS texts ON texts.value = journal.%3"
+                           " WHERE texts.document IS NOT NULL")
+                    .arg(name, columns, repeated),
+            QStringLiteral("DROP TABLE temp.journal_search_texts")};
 }
 
 } // namespace
@@ -60,7 +99,7 @@ int journalSearchIndexes900(MigrationContext &context)
         statements.append(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name));
         statements.append(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize = 'trigram')")
                                   .arg(name, QLatin1String(table.columns)));
-        statements.append(insertInto(table, QStringLiteral("journal")) + QStringLiteral(" FROM journal"));
+        statements.append(fillFromJournal(table));
         onInsert.append(insertInto(table, QStringLiteral("NEW")) + QLatin1Char(';'));
         onDelete.append(QStringLiteral("DELETE FROM %1 WHERE rowid = OLD.rowid;").arg(name));
     }

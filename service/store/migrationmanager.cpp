@@ -120,6 +120,15 @@ namespace {
 // copying the old page into a rollback journal first. A commit in WAL mode
 // with synchronous=NORMAL may be lost on power failure but never leaves the
 // file inconsistent, and a lost step is simply run again next start.
+//
+// Where the run itself switched the file to the log, the log is copied back
+// once, when the file's own journal returns: the steps rewrite the same
+// pages again and again, and the closing VACUUM rewrites every page once
+// more, so copies in between would write pages that are overwritten
+// anyway. The log then grows to about what the steps and the VACUUM write
+// (twice the file, give or take); the rollback journal and VACUUM's copy
+// took as much. A connection that came in WAL mode keeps its own
+// checkpoints.
 class RunSettings
 {
 public:
@@ -132,6 +141,8 @@ public:
         if (!isWal(m_journalMode) && isWal(pragma(QStringLiteral("journal_mode = WAL")))) {
             m_walSwitched = true;
             exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+            m_autoCheckpoint = pragma(QStringLiteral("wal_autocheckpoint"));
+            exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
         }
     }
     ~RunSettings()
@@ -151,6 +162,8 @@ public:
             qCWarning(lcMigrationManager) << "Could not restore the journal mode" << m_journalMode.toString();
         if (m_synchronous.isValid())
             exec(QStringLiteral("PRAGMA synchronous = %1").arg(m_synchronous.toInt()));
+        if (m_autoCheckpoint.isValid())
+            exec(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(m_autoCheckpoint.toInt()));
     }
 
 private:
@@ -176,6 +189,7 @@ private:
     QVariant m_cacheSize;
     QVariant m_synchronous;
     QVariant m_journalMode;
+    QVariant m_autoCheckpoint;
     bool m_walSwitched = false;
 };
 
@@ -201,10 +215,8 @@ void MigrationManager::doMigration(QSqlDatabase db)
         }
     }
 
-    // VACUUM rewrites the whole file; through the rollback journal that is
-    // one pass instead of a pass into the log and another out of it.
-    settings.restoreJournal();
     vacuumAndStamp();
+    settings.restoreJournal();
     qCDebug(lcMigrationManager) << "Migration worker finished successfully";
     emit finished(Success);
 }
@@ -213,8 +225,21 @@ void MigrationManager::vacuumAndStamp()
 {
     const QSqlDatabase &db = m_context.db;
     QSqlQuery vacuum(db);
-    if (!vacuum.exec(QStringLiteral("VACUUM"))) {
-        qCWarning(lcMigrationManager) << "Failed to vacuum database" << vacuum.lastError().text();
+    // VACUUM builds the new file as a temporary database first: in memory
+    // it is not written to a temporary file and read back. Changing where
+    // temporary data lives drops the connection's temporary tables; the
+    // steps leave none behind.
+    QVariant tempStore;
+    if (vacuum.exec(QStringLiteral("PRAGMA temp_store")) && vacuum.next())
+        tempStore = vacuum.value(0);
+    vacuum.finish();
+    vacuum.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    const bool vacuumed = vacuum.exec(QStringLiteral("VACUUM"));
+    const QString error = vacuum.lastError().text();
+    if (tempStore.isValid())
+        vacuum.exec(QStringLiteral("PRAGMA temp_store = %1").arg(tempStore.toInt()));
+    if (!vacuumed) {
+        qCWarning(lcMigrationManager) << "Failed to vacuum database" << error;
         return;
     }
     qCDebug(lcMigrationManager) << "Database has been vacuumed";

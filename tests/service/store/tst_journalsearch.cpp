@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -456,6 +457,78 @@ private slots:
         QCOMPARE(search("invoice-late"), QStringList{"events/event-6"});
         QCOMPARE(search("call-tomorrow").contains("events/event-5"), false);
         QCOMPARE(search("Müller"), QStringList{"events/event-1"});
+    }
+
+    // A journal migrated with its rows in place gets its search index from
+    // the stored rows: the same texts, found by the same searches, as the
+    // writes' triggers kept, and the triggers keep it from then on. The rows
+    // cover empty, repeated, broken and binary texts.
+    void searchIndexBuiltFromStoredRowsHoldsWhatTheWritesKept()
+    {
+        seedSearchRows();
+        EntryFields s;
+        s.name = "events/event-11";
+        s.displayName = "Gustav";
+        s.time = 1100;
+        write(s, R"({"notes":[]})", {data::Label::create("labels/label-1", "VIP", "gold customer", 1, true)});
+        QVERIFY(f->exec("UPDATE journal SET labels = NULL, annotations = 'broken' WHERE name = 'events/event-7'"));
+        QVERIFY(f->exec("UPDATE journal SET labels = 'broken' WHERE name = 'events/event-8'"));
+        QVERIFY(f->exec("UPDATE journal SET displayName = NULL, number = NULL WHERE name = 'events/event-9'"));
+        QVERIFY(f->exec("UPDATE journal SET labels = CAST(labels AS BLOB) WHERE name = 'events/event-3'"));
+
+        const auto documents = [this] {
+            QStringList rows;
+            for (const char *sql : {"SELECT 'name', rowid, displayName, number FROM journal_search_name",
+                                    "SELECT 'labels', rowid, labels, NULL FROM journal_search_labels",
+                                    "SELECT 'notes', rowid, notes, NULL FROM journal_search_notes",
+                                    "SELECT 'transcriptions', rowid, transcriptions, NULL FROM "
+                                    "journal_search_transcriptions"}) {
+                QSqlQuery query(f->db());
+                if (!query.exec(QString::fromLatin1(sql)))
+                    return QStringList{query.lastError().text()};
+                while (query.next()) {
+                    // An empty document is found by no search.
+                    if (query.isNull(2) && query.isNull(3))
+                        continue;
+                    rows.append(QStringList{query.value(0).toString(), query.value(1).toString(),
+                                            query.value(2).toString(), query.value(3).toString()}
+                                        .join(QLatin1Char('|')));
+                }
+            }
+            rows.sort();
+            return rows;
+        };
+        const QStringList texts = {"Müller", "004989", "gold", "vip", "call-tomorrow", "invoice-late", "Team"};
+        const auto found = [&] {
+            QStringList names;
+            for (const QString &text : texts)
+                names.append(text + QLatin1Char(':')
+                             + namesOf(f->store->searchQuery(options(QStringLiteral("filter=") + text)))
+                                       .join(QLatin1Char(',')));
+            return names;
+        };
+        const QStringList written = documents();
+        const QStringList foundWritten = found();
+        QVERIFY(written.contains("labels|11|VIP gold customer|"));
+        QVERIFY(written.contains("labels|2|VIP gold customer|"));
+        QVERIFY(foundWritten.contains("gold:events/event-11,events/event-2"));
+
+        QVERIFY(f->exec("DELETE FROM version WHERE key IN (900, 930)"));
+        vx::migration::MigrationManager migrations;
+        QSignalSpy finished(&migrations, &vx::migration::MigrationManager::finished);
+        migrations.doMigration(f->db());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().value<vx::migration::MigrationManager::MigrationResult>(),
+                 vx::migration::MigrationManager::Success);
+        QCOMPARE(documents(), written);
+        QCOMPARE(found(), foundWritten);
+
+        QVERIFY(f->exec("UPDATE journal SET displayName = 'Zacharias' WHERE name = 'events/event-9'"));
+        QVERIFY(f->exec("UPDATE journal SET annotations = '{\"notes\":[{\"message\":\"invoice late\"}]}' "
+                        "WHERE name = 'events/event-7'"));
+        QCOMPARE(namesOf(f->store->searchQuery(options("filter=Zacharias"))), QStringList{"events/event-9"});
+        QCOMPARE(namesOf(f->store->searchQuery(options("filter=invoice-late"))),
+                 (QStringList{"events/event-6", "events/event-7"}));
     }
 
     void searchRowsReadBackAsEntries()

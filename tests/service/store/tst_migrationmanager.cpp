@@ -49,6 +49,8 @@ private slots:
     void stepsRunAgainOnCurrentSchema();
     void failingStepStopsRunAndRollsBackItsWork();
     void stepThatFailedRunsAgainAndReplacesItsRow();
+    void runLeavesTheConnectionAsItFoundIt_data();
+    void runLeavesTheConnectionAsItFoundIt();
 
 private:
     MigrationManager::MigrationResult migrate();
@@ -362,6 +364,56 @@ void TestMigrationManager::stepThatFailedRunsAgainAndReplacesItsRow()
     verifyCurrentSchema();
     QCOMPARE(scalar(m_db, "SELECT result FROM version WHERE key=360").toInt(), 0);
     QCOMPARE(scalar(m_db, "SELECT result FROM version WHERE key=370").toInt(), 0);
+}
+
+// The run changes the connection's journal, sync, cache and checkpoint
+// settings for its own length only; on a connection in WAL mode it leaves the
+// log's checkpoints alone (the store's own connection has them done by a
+// worker of its own). A file that had the rollback journal has no log left
+// behind, and another connection finds every step the run committed.
+void TestMigrationManager::runLeavesTheConnectionAsItFoundIt_data()
+{
+    QTest::addColumn<QString>("journalMode");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("rollback journal") << "delete" << false;
+    QTest::newRow("rollback journal, failing step") << "delete" << true;
+    QTest::newRow("write-ahead log") << "wal" << false;
+    QTest::newRow("write-ahead log, failing step") << "wal" << true;
+}
+
+void TestMigrationManager::runLeavesTheConnectionAsItFoundIt()
+{
+    QFETCH(QString, journalMode);
+    QFETCH(bool, fails);
+    loadFixture({"schema-200.sql", "rows-200.sql"});
+    if (fails)
+        QVERIFY(exec(m_db, "CREATE VIEW whatsapp AS SELECT 1 AS name"));
+    QCOMPARE(scalar(m_db, "PRAGMA journal_mode = " + journalMode).toString(), journalMode);
+    for (const char *setting : {"PRAGMA synchronous = FULL", "PRAGMA cache_size = -3000", "PRAGMA temp_store = FILE",
+                                "PRAGMA wal_autocheckpoint = 250"})
+        QVERIFY(exec(m_db, setting));
+    const auto settings = [this] {
+        QStringList values;
+        for (const char *name : {"journal_mode", "synchronous", "cache_size", "temp_store", "wal_autocheckpoint"})
+            values.append(QString::fromLatin1(name) + '=' + scalar(m_db, QStringLiteral("PRAGMA ") + name).toString());
+        return values;
+    };
+    const QStringList before = settings();
+
+    QCOMPARE(migrate(), fails ? MigrationManager::Failure : MigrationManager::Success);
+    QCOMPARE(settings(), before);
+    if (journalMode == QLatin1String("delete"))
+        QVERIFY(!QFile::exists(m_db.databaseName() + "-wal"));
+    // Another connection reading the file sees every step that ran.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(m_db.databaseName());
+    QVERIFY(other.open());
+    QCOMPARE(scalar(other, "SELECT count(*) FROM version WHERE result <> 1").toInt(),
+             scalar(m_db, "SELECT count(*) FROM version WHERE result <> 1").toInt());
+    QCOMPARE(scalar(other, "PRAGMA integrity_check").toString(), "ok");
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
 }
 
 QTEST_GUILESS_MAIN(TestMigrationManager)
