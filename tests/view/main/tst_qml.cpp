@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,6 +18,7 @@
 #include "cmd/location/locationlist.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
+#include "data/chat/filetransfer.h"
 #include "data/journal/journalentry.h"
 #include "data/label.h"
 #include "data/phonestate.h"
@@ -615,9 +617,9 @@ public slots:
         return QUrl::fromLocalFile(path).toString();
     }
 
-    // A download saved a file of that name below the test's directory: the
-    // client controller raises its toast. Returns the file's URL.
-    Q_INVOKABLE QString saveDownload(const QString &name)
+    // A file of that name in the downloads folder below the test's
+    // directory; returns its path.
+    QString writeDownload(const QString &name) const
     {
         const QString folder = m_dir.path() + QStringLiteral("/downloads");
         QDir().mkpath(folder);
@@ -625,8 +627,43 @@ public slots:
         file.open(QIODevice::WriteOnly);
         file.write("%PDF-1.4\n");
         file.close();
-        m_fixture->get<ui::ClientController>()->onFileDownloaded(file.fileName(), QString());
-        return QUrl::fromLocalFile(file.fileName()).toString();
+        return file.fileName();
+    }
+
+    // A download saved a file of that name below the test's directory: the
+    // client controller raises its toast. Returns the file's URL.
+    Q_INVOKABLE QString saveDownload(const QString &name)
+    {
+        const QString path = writeDownload(name);
+        m_fixture->get<ui::ClientController>()->onFileDownloaded(path, QString());
+        return QUrl::fromLocalFile(path).toString();
+    }
+
+    // A file of that name on its way from a colleague into the downloads
+    // folder, with the transfer's toast as whoever runs a transfer raises
+    // it. Returns the file's URL; finishTransfer() ends the transfer.
+    Q_INVOKABLE QString receiveTransfer(const QString &name)
+    {
+        const QString path = writeDownload(name);
+        const data::RosterUserPtr sender = data::RosterUser::create(QStringLiteral("anna"));
+        sender->setFullName(QStringLiteral("Anna Berg"));
+        delete m_transfer;
+        m_transfer = new data::FileTransfer(sender, this);
+        m_transfer->setId(QStringLiteral("transfers/transfer-1"));
+        m_transfer->setFileName(name);
+        m_transfer->setLocalUrl(QUrl::fromLocalFile(path));
+        m_transfer->setState(data::FileTransfer::Transfer);
+        m_fixture->get<ui::ToastController>()->addCustomToast(
+                lcQmlTest(), data::ui::Toast::Info, QStringLiteral("File transfer"), -1,
+                QStringLiteral("vxComponents/FileTransferToast.qml"), QStringLiteral("fileTransfer"),
+                {{QStringLiteral("transfer"), QVariant::fromValue<QObject *>(m_transfer)}}, false);
+        return QUrl::fromLocalFile(path).toString();
+    }
+
+    Q_INVOKABLE void finishTransfer()
+    {
+        if (m_transfer)
+            m_transfer->setState(data::FileTransfer::Finished);
     }
 
     Q_INVOKABLE QStringList filesIn(const QString &folderUrl) const
@@ -952,6 +989,7 @@ private:
     QList<data::JournalEntryPtr> m_entries;
     QTcpServer m_catcher;
     QStringList m_openedUrls;
+    QPointer<data::FileTransfer> m_transfer;
     QStringList m_deviceAnswers;
     ui::AnnouncementController *m_announcements = nullptr;
     QTcpServer m_trap;

@@ -670,18 +670,22 @@ Item {
 
         // A saved download's toast: "Open file directly" and "Open folder",
         // clicked on the bar and in the details it opens, hand the saved
-        // file or its folder to the desktop. The name carries what a URL
-        // reads as its own syntax.
-        function test_savedFileToastOpensTheFile_data() {
+        // file or its folder to the desktop; a received file transfer's
+        // toast offers "Open file directly" once the transfer has finished.
+        // The name carries what a URL reads as its own syntax.
+        function test_fileToastsOpenTheFile_data() {
             return [
                 { tag: "bar, open file", control: "openFileLink", opens: "file" },
                 { tag: "bar, open folder", control: "openFolderLink", opens: "folder" },
                 { tag: "details, open file", details: true, control: "openFileButton", opens: "file" },
-                { tag: "details, open folder", details: true, control: "openFolderButton", opens: "folder" }
+                { tag: "details, open folder", details: true, control: "openFolderButton", opens: "folder" },
+                { tag: "transfer, bar, open file", transfer: true, control: "openButton", opens: "file" },
+                { tag: "transfer, details, open file", transfer: true, details: true, control: "openButton",
+                  opens: "file" }
             ]
         }
 
-        function test_savedFileToastOpensTheFile(data) {
+        function test_fileToastsOpenTheFile(data) {
             const initialized = account.environment.isInitialized
             account.environment.isInitialized = true
             const connection = account.connectionState
@@ -689,10 +693,10 @@ Item {
             TestHelper.clearToasts()
             TestHelper.clearOpenedUrls()
             const name = "Q3 report #2 100%.pdf"
-            const fileUrl = TestHelper.saveDownload(name)
+            const message = data.transfer ? "File transfer" : "Saved file " + name
+            const fileUrl = data.transfer ? TestHelper.receiveTransfer(name) : TestHelper.saveDownload(name)
             const bar = () => {
-                const text = findFirst(scene(), i => i.objectName === "toastText"
-                                       && i.text === "Saved file " + name && isShown(i))
+                const text = findFirst(scene(), i => i.objectName === "toastText" && i.text === message && isShown(i))
                 return text ? text.parent : null
             }
             let popup = null
@@ -700,11 +704,23 @@ Item {
                 userClick(bar, "the toast")
                 tryVerify(() => (popup = form.popupOpen ? form.popup.item : null) !== null && popup.opened,
                           patience, "the details open")
-                compare(waitShown("toastPopupMessage", popup.contentItem).text, "Saved file " + name)
-                clickNamed(data.control, popup.contentItem)
-            } else {
-                userClick(() => findFirst(bar(), i => i.objectName === data.control && isShown(i)), data.control)
+                compare(waitShown("toastPopupMessage", popup.contentItem).text, message)
             }
+            // Looked up anew each time: the bar of a toast just raised may
+            // still be replacing an earlier case's.
+            const shownIn = name => {
+                const within = popup ? popup.contentItem : bar()
+                return within ? shownNamed(name, within) : null
+            }
+            if (data.transfer) {
+                // Nothing to open while the file is still on its way.
+                tryVerify(() => shownIn("abortButton") !== null, patience, "the transfer runs")
+                verify(shownIn(data.control) === null)
+                TestHelper.finishTransfer()
+                tryVerify(() => shownIn("abortButton") === null, patience, "the transfer ends")
+                compare(shownIn("transferText").text, "File transfer from Anna Berg successfully finished")
+            }
+            userClick(() => shownIn(data.control), data.control)
             const expected = data.opens === "file" ? fileUrl : fileUrl.substring(0, fileUrl.lastIndexOf("/"))
             tryVerify(() => TestHelper.openedUrls().length > 0, patience, "the desktop is asked to open it")
             compare(TestHelper.openedUrls(), [expected])
