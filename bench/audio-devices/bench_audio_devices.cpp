@@ -5,8 +5,9 @@
 // liblinphone reload alone and the two side by side as a rescan's SIP-thread
 // job, the longest turn of the GUI thread meanwhile, the device objects after
 // each rescan, and the time from an incoming ringing softphone call to the
-// tone's start. Idle devices are suspended, as a desktop's PulseAudio does
-// (VX_BENCH_RUNNING_DEVICES=1: all keep running).
+// tone's start, on the program's media backend. Idle devices are suspended,
+// as a desktop's PulseAudio does (VX_BENCH_RUNNING_DEVICES=1: all keep
+// running).
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -77,6 +78,9 @@ private:
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The media backend the program chooses (desktop-app/main.cpp).
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
@@ -206,17 +210,29 @@ int main(int argc, char **argv)
         return 1;
     }
     controller->reloadTones();
+    // Timed as the signals come, and waited for in an event loop of its own,
+    // which wakes for them as the program's does (QTest::qWaitFor looks only
+    // every 10 ms). isRinging is set once the tone's play has begun.
+    QElapsedTimer ringClock;
+    double decidedMs = -1;
+    double startedMs = -1;
+    QObject::connect(controller, &ui::DesktopAudioController::isRingingChanged, controller, [&] {
+        if (decidedMs < 0 && controller->isRinging())
+            decidedMs = double(ringClock.nsecsElapsed()) / 1e6;
+    });
+    QObject::connect(controller, &ui::DesktopAudioController::ringtonePlaybackStarted, controller, [&] {
+        if (startedMs < 0)
+            startedMs = double(ringClock.nsecsElapsed()) / 1e6;
+    });
     QSignalSpy started(controller, &ui::DesktopAudioController::ringtonePlaybackStarted);
     const auto call = data::call::PhonecallPtr::create();
     call->setId(1);
     call->setState(data::call::Phonecall::Ringing);
     call->setParticipant(data::Contact::create(QStringLiteral("contacts/c1")));
     call->setPreferredDevice(client.fixture.account()->devices()->selectedDevicePtr());
-    QElapsedTimer ringClock;
     ringClock.start();
     client.fixture.account()->calls()->add(call);
-    const bool rang = QTest::qWaitFor([&started] { return !started.isEmpty(); }, 10000);
-    const double ringMs = double(ringClock.nsecsElapsed()) / 1e6;
+    const bool rang = started.wait(10000);
 
     printFigures("PulseAudio discovery alone", discovery);
     printFigures("liblinphone reload alone (SIP thread)", reloads);
@@ -227,7 +243,9 @@ int main(int argc, char **argv)
                 counts.size() == 1 ? qPrintable(QStringLiteral("constant %1").arg(*counts.begin()))
                                    : qPrintable(QStringLiteral("changing (%1 values)").arg(counts.size())));
     if (rang)
-        std::printf("incoming call to ringtone started: %.1f ms (500 ms of it the decision delay)\n", ringMs);
+        std::printf("incoming call to ringtone started: %.1f ms (the ringing decided after its delay of 500 ms and "
+                    "the tone's play begun at %.1f ms)\n",
+                    startedMs, decidedMs);
     else
         std::printf("incoming call to ringtone started: no tone within 10 s\n");
     client.fixture.account()->calls()->remove(1);

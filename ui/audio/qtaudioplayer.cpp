@@ -8,10 +8,12 @@
 #include <QMetaEnum>
 #include <QNetworkProxy>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <chrono>
 
 Q_LOGGING_CATEGORY(lcQtAudioPlayer, "util.QtAudioPlayer")
@@ -61,29 +63,54 @@ quint32 le32(const char *bytes)
     return qFromLittleEndian<quint32>(bytes);
 }
 
-// What is wrong with the file as a WAVE file, or nothing. Only the headers
-// are read: the RIFF chunks up to the samples, whose chunk must lie within
-// the file. A file that is no RIFF file at all is left to the decoder unless
-// its name says WAVE. Sizes a writer leaves open (0 or 0xffffffff, written
-// while it still records) are not held against the file.
-QString waveFault(QIODevice &file, const QString &name)
+quint16 le16(const char *bytes)
 {
+    return qFromLittleEndian<quint16>(bytes);
+}
+
+// The headers of a WAVE file up to its samples.
+struct WaveHeader
+{
+    // What is wrong with the file as a WAVE file, or nothing.
+    QString fault;
+    // The file is a RIFF WAVE file whose samples were found.
+    bool found = false;
+    // The format chunk: the format tag (for an extensible one, that of its
+    // sub-format), channels, rate, bytes per frame and bits per sample.
+    quint16 tag = 0;
+    quint16 channels = 0;
+    quint32 rate = 0;
+    quint16 blockAlign = 0;
+    quint16 bits = 0;
+    // Where the samples begin, and their length (-1: up to the file's end).
+    qint64 samplesAt = 0;
+    qint64 samplesLength = -1;
+};
+
+// Reads the RIFF chunks up to the samples, whose chunk must lie within the
+// file. A file that is no RIFF file at all is left to the decoder unless its
+// name says WAVE. Sizes a writer leaves open (0 or 0xffffffff, written while
+// it still records) are not held against the file.
+WaveHeader readWaveHeader(QIODevice &file, const QString &name)
+{
+    WaveHeader header;
     const qint64 size = file.size();
     file.seek(0);
     const QByteArray head = file.read(12);
     const bool riff = head.startsWith("RIFF");
     if (!riff || head.mid(8, 4) != "WAVE") {
         if (riff)
-            return QStringLiteral("a RIFF file without WAVE samples");
-        if (head.startsWith("RF64") || head.startsWith("BW64"))
-            return {};
-        if (name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
-            return QStringLiteral("no WAVE header");
-        return {};
+            header.fault = QStringLiteral("a RIFF file without WAVE samples");
+        else if (!head.startsWith("RF64") && !head.startsWith("BW64")
+                 && name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+            header.fault = QStringLiteral("no WAVE header");
+        return header;
     }
     const quint32 riffSize = le32(head.constData() + 4);
-    if (riffSize != 0 && riffSize != 0xffffffffU && 8 + qint64(riffSize) > size)
-        return QStringLiteral("the file ends %1 bytes before its RIFF chunk").arg(8 + qint64(riffSize) - size);
+    if (riffSize != 0 && riffSize != 0xffffffffU && 8 + qint64(riffSize) > size) {
+        header.fault = QStringLiteral("the file ends %1 bytes before its RIFF chunk").arg(8 + qint64(riffSize) - size);
+        return header;
+    }
     bool format = false;
     qint64 pos = 12;
     while (pos + 8 <= size) {
@@ -94,25 +121,90 @@ QString waveFault(QIODevice &file, const QString &name)
         const QByteArray id = chunk.left(4);
         const quint32 length = le32(chunk.constData() + 4);
         if (id == "fmt ") {
-            const QByteArray fmt = file.read(16);
-            if (length < 16 || fmt.size() != 16)
-                return QStringLiteral("a format chunk of %1 bytes").arg(length);
-            const quint16 channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
-            const quint32 rate = le32(fmt.constData() + 4);
-            if (channels == 0 || rate == 0)
-                return QStringLiteral("a format of %1 channels at %2 Hz").arg(channels).arg(rate);
+            // 16 bytes, or 40 for the extensible format with its sub-format.
+            const QByteArray fmt = file.read(std::min<qint64>(length, 40));
+            if (length < 16 || fmt.size() < 16) {
+                header.fault = QStringLiteral("a format chunk of %1 bytes").arg(length);
+                return header;
+            }
+            header.tag = le16(fmt.constData());
+            header.channels = le16(fmt.constData() + 2);
+            header.rate = le32(fmt.constData() + 4);
+            header.blockAlign = le16(fmt.constData() + 12);
+            header.bits = le16(fmt.constData() + 14);
+            if (header.channels == 0 || header.rate == 0) {
+                header.fault = QStringLiteral("a format of %1 channels at %2 Hz").arg(header.channels).arg(header.rate);
+                return header;
+            }
+            // The extensible format names its samples' format in the first
+            // two bytes of its sub-format; valid bits short of the container
+            // are left to the decoder.
+            if (header.tag == 0xfffe)
+                header.tag =
+                        fmt.size() == 40 && le16(fmt.constData() + 18) == header.bits ? le16(fmt.constData() + 24) : 0;
             format = true;
         } else if (id == "data") {
-            if (!format)
-                return QStringLiteral("samples before their format");
-            if (length != 0 && length != 0xffffffffU && pos + 8 + qint64(length) > size)
-                return QStringLiteral("the samples end %1 bytes early").arg(pos + 8 + qint64(length) - size);
-            return {};
+            if (!format) {
+                header.fault = QStringLiteral("samples before their format");
+                return header;
+            }
+            if (length != 0 && length != 0xffffffffU && pos + 8 + qint64(length) > size) {
+                header.fault = QStringLiteral("the samples end %1 bytes early").arg(pos + 8 + qint64(length) - size);
+                return header;
+            }
+            header.found = true;
+            header.samplesAt = pos + 8;
+            if (length != 0 && length != 0xffffffffU)
+                header.samplesLength = length;
+            return header;
         }
         // Chunks are padded to an even length.
         pos += 8 + qint64(length) + (length & 1);
     }
-    return format ? QStringLiteral("no samples") : QStringLiteral("no format");
+    header.fault = format ? QStringLiteral("no samples") : QStringLiteral("no format");
+    return header;
+}
+
+// The format in which an audio sink plays the file's samples as they lie in
+// it, or an invalid one: integer samples of 8, 16 or 32 bits and float ones
+// of 32, in frames of whole samples, on a little-endian machine.
+QAudioFormat plainFormat(const WaveHeader &header)
+{
+    QAudioFormat format;
+    if (!header.found || header.channels > 8 || header.blockAlign != header.channels * (header.bits / 8)
+        || (QSysInfo::ByteOrder != QSysInfo::LittleEndian && header.bits > 8))
+        return format;
+    if (header.tag == 1 && header.bits == 8)
+        format.setSampleFormat(QAudioFormat::UInt8);
+    else if (header.tag == 1 && header.bits == 16)
+        format.setSampleFormat(QAudioFormat::Int16);
+    else if (header.tag == 1 && header.bits == 32)
+        format.setSampleFormat(QAudioFormat::Int32);
+    else if (header.tag == 3 && header.bits == 32)
+        format.setSampleFormat(QAudioFormat::Float);
+    else
+        return format;
+    format.setSampleRate(int(header.rate));
+    format.setChannelCount(header.channels);
+    format.setChannelConfig(QAudioFormat::defaultChannelConfigForChannelCount(header.channels));
+    return format;
+}
+
+// Reads the samples of a file whose format plainFormat accepted, whole
+// frames up to the length a repeated file may have; returns what is wrong.
+QString readSamples(QIODevice &file, const WaveHeader &header, const QAudioFormat &format, QByteArray *samples)
+{
+    qint64 length = file.size() - header.samplesAt;
+    if (header.samplesLength >= 0)
+        length = std::min(length, header.samplesLength);
+    if (length > format.bytesForDuration(kLongestRepeatedUs))
+        return QStringLiteral("a repeated file longer than %1 s").arg(kLongestRepeatedUs / 1'000'000);
+    file.seek(header.samplesAt);
+    *samples = file.read(length);
+    samples->truncate(samples->size() - samples->size() % header.blockAlign);
+    if (samples->isEmpty())
+        return QStringLiteral("the file holds no audio");
+    return {};
 }
 
 // The sinks let go of and not yet deleted. Those still waiting at the
@@ -213,11 +305,30 @@ void QtAudioPlayer::decode(const QUrl &url, QIODevice *file)
     m_feed.reset(m_repeat);
     m_format = {};
     if (file) {
-        const QString fault = waveFault(*file, url.path());
-        if (!fault.isEmpty()) {
-            qCWarning(lcQtAudioPlayer).noquote() << "playback failed: a damaged WAVE file," << fault;
+        const WaveHeader header = readWaveHeader(*file, url.path());
+        if (!header.fault.isEmpty()) {
+            qCWarning(lcQtAudioPlayer).noquote() << "playback failed: a damaged WAVE file," << header.fault;
             delete file;
             fail();
+            return;
+        }
+        const QAudioFormat plain = plainFormat(header);
+        if (m_repeat && plain.isValid()) {
+            // Held whole anyway: read at once rather than decoded block by
+            // block, which takes the decoder one turn of the event loop per
+            // block and delays the ring by a tenth of a second and more.
+            QByteArray samples;
+            const QString problem = readSamples(*file, header, plain, &samples);
+            delete file;
+            if (!problem.isEmpty()) {
+                qCWarning(lcQtAudioPlayer).noquote() << "playback failed:" << problem;
+                fail();
+                return;
+            }
+            m_format = plain;
+            m_feed.append(std::move(samples));
+            m_feed.setLooping(true);
+            startSink(0);
             return;
         }
         file->seek(0);

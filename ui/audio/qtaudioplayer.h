@@ -56,7 +56,9 @@ signals:
 // of a ringtone keep the file's cadence; a stream started anew for each
 // round can start seconds late on a busy machine, stretching the pause it
 // falls in. A repeated file (a ringtone, a notification tone) is therefore
-// held whole, up to a length far beyond any tone. A repeated play queues
+// held whole, up to a length far beyond any tone: a WAVE file of plain
+// integer or float samples is read whole as it starts, so that its sink
+// starts at once, any other file is decoded whole first. A repeated play queues
 // more at the sound server than a single one, so that a busy GUI thread,
 // which feeds the sink, leaves no gap in the ringing either.
 //

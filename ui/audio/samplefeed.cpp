@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace util {
 
@@ -28,6 +29,14 @@ void SampleFeed::append(const char *data, qint64 size)
 {
     if (size > 0)
         m_samples.append(data, size);
+}
+
+void SampleFeed::append(QByteArray samples)
+{
+    if (m_samples.isEmpty())
+        m_samples = std::move(samples);
+    else
+        m_samples.append(samples);
 }
 
 void SampleFeed::appendFill(qint64 size, char value)

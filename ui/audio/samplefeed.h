@@ -21,6 +21,8 @@ public:
     // passed; keep: every sample stays for the laps of a repetition.
     void reset(bool keep);
     void append(const char *data, qint64 size);
+    // The same for a whole block, taken over without a copy by an empty feed.
+    void append(QByteArray samples);
     // Appends size bytes of one value (silence).
     void appendFill(qint64 size, char value);
     // Opens the feed to be read from this byte on (at least the first byte

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 
 #include "../../support/headless.h"
 #include "../audioclient.h"
@@ -72,6 +73,64 @@ QStringList captions(const QList<AudioDevicePtr> &devices)
 using HeadlessJournalService = vxtest::Headless<service::JournalService>;
 using HeadlessVxAudioPlayer = vxtest::HeadlessController<ui::VxAudioPlayer>;
 
+// A WAVE file of a tone of soundMs, then silence of silenceMs, at half
+// the full level, in every channel: integer samples (tag 1) of 8, 16, 24 or
+// 32 bits, float ones (tag 3), or either as the extensible format (0xfffe,
+// of integer samples).
+QByteArray toneWave(int tag, int bits, int channels, int rate, int frequency, int soundMs, int silenceMs)
+{
+    auto put = [](QByteArray &to, quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to.append(char((value >> (8 * i)) & 0xff));
+    };
+    QByteArray samples;
+    const int frames = rate * (soundMs + silenceMs) / 1000;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double level =
+                frame < rate * soundMs / 1000 ? 0.5 * std::sin(2 * M_PI * frequency * frame / double(rate)) : 0;
+        for (int channel = 0; channel < channels; ++channel) {
+            if (tag == 3) {
+                const float value = float(level);
+                quint32 raw;
+                std::memcpy(&raw, &value, 4);
+                put(samples, raw, 4);
+            } else if (bits == 8) {
+                put(samples, quint8(128 + std::lround(level * 128)), 1);
+            } else {
+                put(samples, quint64(qint64(std::llround(level * double(1LL << (bits - 1))))), bits / 8);
+            }
+        }
+    }
+    QByteArray format;
+    const int blockAlign = channels * bits / 8;
+    put(format, quint16(tag), 2);
+    put(format, quint16(channels), 2);
+    put(format, quint32(rate), 4);
+    put(format, quint32(rate * blockAlign), 4);
+    put(format, quint16(blockAlign), 2);
+    put(format, quint16(bits), 2);
+    if (tag == 0xfffe) {
+        put(format, 22, 2);
+        put(format, quint16(bits), 2);
+        put(format, channels == 1 ? 4 : 3, 4);
+        format.append(QByteArray::fromHex("0100000000001000800000aa00389b71"));
+    }
+    QByteArray chunks = "fmt ";
+    put(chunks, quint32(format.size()), 4);
+    chunks += format + "data";
+    put(chunks, quint32(samples.size()), 4);
+    chunks += samples;
+    QByteArray file = "RIFF";
+    put(file, quint32(4 + chunks.size()), 4);
+    return file + "WAVE" + chunks;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 } // namespace
 
 class TestDesktopAudioController : public QObject
@@ -118,6 +177,46 @@ class TestDesktopAudioController : public QObject
             if (phone->name() == QLatin1String("soft"))
                 call->setPreferredDevice(phone);
         return call;
+    }
+
+    // The second ring heard after fromMs (the first may have lost its
+    // start), once two complete rings are heard: its pitch, the level of
+    // that pitch and of its third harmonic (a pure tone has none). The runs
+    // heard up to that ring go to heard; a pitch of 0 when none came.
+    struct Ring
+    {
+        int pitch = 0;
+        double level = 0;
+        double thirdHarmonic = 0;
+    };
+    static Ring secondRing(const soundcheck::MonitorRecording &recording, qint64 fromMs, QList<soundcheck::Run> *heard)
+    {
+        const qsizetype skip = qsizetype(fromMs) * soundcheck::Rate / 1000 * 2;
+        Ring ring;
+        const bool rang = QTest::qWaitFor(
+                [&] {
+                    const QList<qint16> samples = soundcheck::toSamples(recording.samples().mid(skip));
+                    *heard = soundcheck::completeRuns(soundcheck::runs(samples));
+                    qsizetype rings = 0;
+                    for (qsizetype i = 0; i < heard->size(); ++i) {
+                        const soundcheck::Run run = heard->at(i);
+                        if (!run.sound || ++rings < 2 || run.lengthMs <= 100)
+                            continue;
+                        const int from = run.startMs + 40;
+                        const int length = run.lengthMs - 80;
+                        ring.pitch = soundcheck::peakFrequency(samples, from, length, 200, 1200);
+                        const qsizetype first = qsizetype(from) * soundcheck::Rate / 1000;
+                        const qsizetype last = qsizetype(from + length) * soundcheck::Rate / 1000;
+                        ring.level = soundcheck::amplitudeAt(samples, first, last, ring.pitch, soundcheck::Rate);
+                        ring.thirdHarmonic =
+                                soundcheck::amplitudeAt(samples, first, last, 3 * ring.pitch, soundcheck::Rate);
+                        heard->resize(i + 1);
+                        return true;
+                    }
+                    return false;
+                },
+                20000);
+        return rang ? ring : Ring();
     }
 
     // An inbound call on the softphone, ringing with Marimba as above.
@@ -749,6 +848,106 @@ private slots:
 
         client.fixture.account()->calls()->remove(1);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isRinging(), 10000);
+    }
+
+    void ringtoneTestPlaysEveryWaveFormat_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("8-bit mono at 8 kHz") << 1 << 8 << 1 << 8000;
+        QTest::newRow("16-bit stereo at 44.1 kHz") << 1 << 16 << 2 << 44100;
+        QTest::newRow("32-bit mono at 16 kHz") << 1 << 32 << 1 << 16000;
+        QTest::newRow("float stereo at 48 kHz") << 3 << 32 << 2 << 48000;
+        QTest::newRow("extensible 16-bit mono at 22.05 kHz") << 0xfffe << 16 << 1 << 22050;
+        // Left to the media backend's decoder.
+        QTest::newRow("24-bit mono at 16 kHz") << 1 << 24 << 1 << 16000;
+    }
+
+    // A custom ringtone of any plain sample format rings at its own pitch
+    // and cadence, its silence silent, when the user tests it.
+    void ringtoneTestPlaysEveryWaveFormat()
+    {
+        if (!m_hasPulse)
+            QSKIP("needs the PulseAudio server");
+        QFETCH(int, tag);
+        QFETCH(int, bits);
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        Client client(m_path, m_script);
+        DesktopAudioController *c = client.controller;
+        soundcheck::MonitorRecording recording;
+        QVERIFY(ringsWithMarimba(client, recording));
+        QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("Own.wav"));
+        QVERIFY(writeFile(path, toneWave(tag, bits, channels, rate, 500, 400, 400)));
+        c->doSetCustomRingtone(QUrl::fromLocalFile(path));
+        QSignalSpy started(c, &DesktopAudioController::ringtonePlaybackStarted);
+        c->testRingtone();
+        QVERIFY(started.wait(10000));
+        QList<soundcheck::Run> heard;
+        const Ring ring = secondRing(recording, 0, &heard);
+        const QString described = QStringLiteral("%1 Hz at %2, its third harmonic at %3: %4")
+                                          .arg(ring.pitch)
+                                          .arg(ring.level)
+                                          .arg(ring.thirdHarmonic)
+                                          .arg(soundcheck::describe(heard));
+        QVERIFY2(std::abs(ring.pitch - 500) <= 10, qPrintable(described));
+        // Half the full level, as the file has it (a starved moment inside
+        // the ring on a loaded machine lowers what is heard, nothing raises
+        // it), and a pure tone.
+        QVERIFY2(ring.level >= 0.7 * 16384 && ring.level <= 1.1 * 16384, qPrintable(described));
+        QVERIFY2(ring.thirdHarmonic <= 0.05 * ring.level, qPrintable(described));
+        // The pause before the second ring and that ring: either may look up
+        // to a quarter second shorter on a loaded machine (see
+        // ringtoneRepeatsUntilTheCallLeaves), never twice as long.
+        QCOMPARE(heard.size(), 3);
+        for (const soundcheck::Run &run : {heard.at(1), heard.at(2)})
+            QVERIFY2(run.lengthMs >= 150 && run.lengthMs <= 700, qPrintable(described));
+        c->stopTestingRingtone();
+    }
+
+    // The tone the user chose last plays, also when a file is chosen anew
+    // or changed where it lies.
+    void ringtoneTestPlaysTheToneChosenNow()
+    {
+        if (!m_hasPulse)
+            QSKIP("needs the PulseAudio server");
+        Client client(m_path, m_script);
+        DesktopAudioController *c = client.controller;
+        soundcheck::MonitorRecording recording;
+        QVERIFY(ringsWithMarimba(client, recording));
+        QTemporaryDir files;
+        const QString first = files.filePath(QStringLiteral("First.wav"));
+        const QString second = files.filePath(QStringLiteral("Second.wav"));
+        QVERIFY(writeFile(first, toneWave(1, 16, 1, 16000, 500, 400, 400)));
+        QVERIFY(writeFile(second, toneWave(1, 16, 1, 16000, 800, 400, 400)));
+        const auto heardPitch = [&] {
+            QSignalSpy started(c, &DesktopAudioController::ringtonePlaybackStarted);
+            c->testRingtone();
+            if (!started.wait(10000))
+                return 0;
+            // What the sink had queued of the tone before may still come.
+            QList<soundcheck::Run> heard;
+            const int pitch = secondRing(recording, recording.recordedMs(), &heard).pitch;
+            c->stopTestingRingtone();
+            return pitch;
+        };
+        const auto near = [](int pitch, int expected) { return std::abs(pitch - expected) <= 10; };
+        // The team ringtone keeps the first file offered.
+        c->doSetCustomTeamRingtone(QUrl::fromLocalFile(first));
+        c->doSetCustomRingtone(QUrl::fromLocalFile(first));
+        QVERIFY(near(heardPitch(), 500));
+        c->doSetCustomRingtone(QUrl::fromLocalFile(second));
+        QVERIFY(near(heardPitch(), 800));
+        // The same file, rewritten with a tone of the same length.
+        QVERIFY(writeFile(second, toneWave(1, 16, 1, 16000, 650, 400, 400)));
+        QVERIFY(near(heardPitch(), 650));
+        // Back to the first file, by its row in the list.
+        c->setRingtoneIndex(int(c->ringtones()->stringList().indexOf(first)));
+        QCOMPARE(c->tone(DesktopAudioController::Ringtone), first);
+        QVERIFY(near(heardPitch(), 500));
     }
 
     void testsToggleAndNotificationPlaysOnce()

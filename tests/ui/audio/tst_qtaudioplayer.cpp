@@ -77,9 +77,28 @@ private slots:
         QVERIFY(!player.isPlaying());
         QVERIFY(!mediaBackendLoaded());
 
+        // A repeated WAVE file of plain samples is read whole as it starts,
+        // still without the backend: here behind a chunk of another kind,
+        // with the samples' length left open as a recorder writes it and a
+        // byte past the last whole frame.
+        QTemporaryDir dir;
+        {
+            QByteArray tone = wave(1, 4000);
+            tone.insert(12, QByteArray("LIST") + QByteArray::fromHex("05000000") + "abcde" + '\0');
+            tone.replace(tone.indexOf("data") + 4, 4, QByteArray(4, '\0'));
+            tone.append('\x7f');
+            QFile file(dir.filePath(QStringLiteral("tone.wav")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(tone);
+        }
+        player.play(QUrl::fromLocalFile(dir.filePath(QStringLiteral("tone.wav"))), device, true);
+        QCOMPARE(player.heldBytes(), 4000 * 2);
+        QVERIFY(!mediaBackendLoaded());
+        player.stop();
+        QCOMPARE(failed.size(), 1);
+
         // A file the backend cannot read loads it, and fails the play: the
         // decoder reports nothing for such data, so the player gives up.
-        QTemporaryDir dir;
         QFile junk(dir.filePath(QStringLiteral("junk.ogg")));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         QByteArray noise(8000, '\0');
@@ -101,25 +120,35 @@ private slots:
     void damagedWaveFilesFailAtOnce_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("repeat");
         const QByteArray whole = wave(1, 16000);
-        QTest::newRow("samples cut short") << whole.left(whole.size() / 2);
-        QTest::newRow("cut inside the header") << whole.left(30);
-        QTest::newRow("samples before their format") << wave(1, 16000, false);
-        QTest::newRow("no channels") << wave(0, 16000);
         QByteArray noise(8000, '\0');
         for (int i = 0; i < noise.size(); ++i)
             noise[i] = char((i * 7919) ^ (i >> 3));
-        QTest::newRow("no WAVE header") << noise;
         QByteArray notWave = whole;
         notWave.replace(8, 4, "AVI ");
-        QTest::newRow("a RIFF file of other content") << notWave;
+        QByteArray empty = whole.left(44);
+        empty.replace(40, 4, QByteArray(4, '\0'));
+        const QList<std::pair<const char *, QByteArray>> files{{"samples cut short", whole.left(whole.size() / 2)},
+                                                               {"cut inside the header", whole.left(30)},
+                                                               {"samples before their format", wave(1, 16000, false)},
+                                                               {"no channels", wave(0, 16000)},
+                                                               {"no WAVE header", noise},
+                                                               {"a RIFF file of other content", notWave}};
+        for (const auto &[name, content] : files) {
+            QTest::addRow("%s, once", name) << content << false;
+            QTest::addRow("%s, repeated", name) << content << true;
+        }
+        QTest::newRow("no samples, repeated") << empty << true;
     }
 
     // A WAVE file whose header is damaged, or whose samples end before the
-    // header says, fails in the play itself: nothing starts.
+    // header says, fails in the play itself: nothing starts. So does a
+    // repeated one without samples, which is read whole as it starts.
     void damagedWaveFilesFailAtOnce()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, repeat);
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("voicemail.wav")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -130,7 +159,7 @@ private slots:
         util::QtAudioPlayer player;
         QSignalSpy started(&player, &util::BaseAudioPlayer::started);
         QSignalSpy failed(&player, &util::BaseAudioPlayer::playbackFailed);
-        player.play(QUrl::fromLocalFile(file.fileName()), device, false);
+        player.play(QUrl::fromLocalFile(file.fileName()), device, repeat);
         QCOMPARE(failed.size(), 1);
         QVERIFY(!player.isPlaying());
         QCOMPARE(started.size(), 0);
