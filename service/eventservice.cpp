@@ -226,7 +226,16 @@ void EventService::onMessage(const vx::proto::event::FastForwardEvent &msg)
 
 void EventService::scheduleProcessing()
 {
-    QTimer::singleShot(0, this, &EventService::processPendingEvents);
+    // One run waits at a time: a batch that arrives while the run after a
+    // slice is waiting would otherwise start a second chain of runs, and the
+    // two would take two slices in one turn of the event loop.
+    if (m_processingScheduled)
+        return;
+    m_processingScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_processingScheduled = false;
+        processPendingEvents();
+    });
 }
 
 void EventService::processPendingEvents()

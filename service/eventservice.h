@@ -116,6 +116,7 @@ private:
     bool m_fastForwardEventReceived = false;
     QHash<DiscardType, uint64_t> m_discards;
     quint32 m_sliceSize = 32;
+    bool m_processingScheduled = false;
     quint64 m_serverLastKnown = 0;
     // Failed slices and failed event requests since the last completed
     // replay; they stretch the delay before the next request.

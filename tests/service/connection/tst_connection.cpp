@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -75,6 +76,8 @@ public:
     // replay each category's events arrive in the server's order.
     QMap<int, quint64> lastNumber;
     bool outOfOrder = false;
+    // Called after each list, inside the slice.
+    std::function<void()> afterList;
 
     quint64 delivered() const { return std::accumulate(perCategory.cbegin(), perCategory.cend(), quint64(0)); }
 
@@ -90,6 +93,8 @@ public:
                 outOfOrder = true;
             lastNumber[category] = number;
         }
+        if (afterList)
+            afterList();
     }
     void onChat(const QList<Event> &events)
     {
@@ -342,6 +347,51 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(ofThisPush().has_value(), 30000);
         QCOMPARE(*ofThisPush(), (Discards{{service::EventService::DiscardChat, 7}}));
+        QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(ReplayCount));
+    }
+
+    // A batch that arrives while the run after a slice waits starts no
+    // second chain of runs: every slice has a turn of the event loop to
+    // itself (a zero timer runs between any two). The events are older than
+    // the stored position, which stays where it was.
+    void liveBatchesTakeOneSlicePerTurn()
+    {
+        auto events = m_client.get<service::EventService>();
+        QVERIFY(events->fastForwardEventReceived());
+        const auto batch = [](quint64 first, quint64 count) {
+            vx::proto::event::EventsEvent batch;
+            for (quint64 n = first; n < first + count; ++n) {
+                Event *event = batch.add_events();
+                event->set_name(QStringLiteral("events/event-%1").arg(n).toStdString());
+                event->mutable_payload()->mutable_chat_messagesseen();
+            }
+            return batch;
+        };
+        constexpr quint64 Later = 4000;
+        int turns = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, this, [&turns] { ++turns; });
+        QList<int> sliceTurns;
+        const quint64 before = m_subscriber.perCategory.value(service::EventService::PayloadChatMarker);
+        m_subscriber.afterList = [&] {
+            sliceTurns.append(turns);
+            // The first slice took the queue empty and has its next run
+            // scheduled: the later batch comes now.
+            if (sliceTurns.size() == 1)
+                events->onMessage(batch(10, Later));
+        };
+        const auto reset = qScopeGuard([this] { m_subscriber.afterList = nullptr; });
+        probe.start();
+        events->onMessage(batch(5, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_subscriber.perCategory.value(service::EventService::PayloadChatMarker),
+                                  before + 1 + Later, 30000);
+        probe.stop();
+        QVERIFY2(sliceTurns.size() > 2, qPrintable(QString::number(sliceTurns.size())));
+        for (qsizetype i = 1; i < sliceTurns.size(); ++i)
+            QVERIFY2(sliceTurns.at(i) > sliceTurns.at(i - 1),
+                     qPrintable(QStringLiteral("slices %1 and %2 in one turn").arg(i).arg(i + 1)));
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(ReplayCount));
     }
 
