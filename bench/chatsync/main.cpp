@@ -4,7 +4,8 @@
 // sendFile not counted), the upload rate seen by the client's progress
 // reports, the copy time of sendFile and the growth of the resident memory;
 // each turn over 16 ms with its phase (replay, fast-forward: the services'
-// work once the replay is over, upload) and when it happened.
+// work once the replay is over, upload) and when it happened; the memory
+// growth by phase and kind, and what of it the allocator holds free.
 // Goals: 20000 events/s, no turn over 16 ms, 200 MB/s, under 16 MiB growth.
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <csignal>
 #include <ctime>
 #include <execinfo.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
@@ -60,6 +62,54 @@ void stackHandler(int)
     const int len = snprintf(mark, sizeof mark, "STACK %ld.%06ld\n", long(now.tv_sec), now.tv_nsec / 1000);
     ::write(2, mark, len);
     backtrace_symbols_fd(frames, n, 2);
+}
+
+// This process's resident memory in KiB by kind, from /proc/self/smaps:
+// the program break's heap, other anonymous memory (the threads' heaps and
+// stacks), libraries and other files.
+struct MemoryKinds
+{
+    qint64 heap = 0;
+    qint64 anonymous = 0;
+    qint64 libraries = 0;
+    qint64 files = 0;
+};
+
+MemoryKinds memoryKinds()
+{
+    MemoryKinds kinds;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return kinds;
+    qint64 *current = nullptr;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        if (line.startsWith("Rss:")) {
+            if (current)
+                *current += line.mid(4).trimmed().split(' ').value(0).toLongLong();
+            continue;
+        }
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5 || !fields.at(0).contains('-') || fields.at(1).size() != 4)
+            continue;
+        const QByteArray name = fields.size() > 5 ? fields.at(5) : QByteArray();
+        if (name == "[heap]")
+            current = &kinds.heap;
+        else if (name.isEmpty() || name.startsWith('['))
+            current = &kinds.anonymous;
+        else if (name.contains(".so"))
+            current = &kinds.libraries;
+        else
+            current = &kinds.files;
+    }
+    return kinds;
+}
+
+QString describe(const MemoryKinds &from, const MemoryKinds &to)
+{
+    const auto mib = [](qint64 kib) { return QString::number(double(kib) / 1024.0, 'f', 1); };
+    return QStringLiteral("heap %1, other anonymous %2, libraries %3, files %4 MiB")
+            .arg(mib(to.heap - from.heap), mib(to.anonymous - from.anonymous), mib(to.libraries - from.libraries),
+                 mib(to.files - from.files));
 }
 
 // An argument replaces the number of events.
@@ -169,6 +219,13 @@ int main(int argc, char **argv)
     }
 
     const qint64 memoryBefore = vxtest::residentKiB();
+    const MemoryKinds kindsBefore = memoryKinds();
+    // The growth in three parts: the client's start up to the replay's
+    // first slice, the replay, the rest (the fast-forward and the upload).
+    qint64 memoryAtReplay = 0;
+    qint64 memoryAfterReplay = 0;
+    MemoryKinds kindsAtReplay;
+    MemoryKinds kindsAfterReplay;
     vxtest::ClientFixture client;
     bool contactsInitialized = false;
     if (!client.startClient(server.apiToken(), [&] {
@@ -290,10 +347,17 @@ int main(int argc, char **argv)
                      });
     QObject::connect(client.account(), &data::Account::connectionStateChanged, [&] {
         if (client.state() == data::Account::ConnectionSyncing && !replay.isValid()) {
+            memoryAtReplay = vxtest::residentKiB();
+            kindsAtReplay = memoryKinds();
             replay.start();
             probe.start();
         } else if (client.state() == data::Account::ConnectionFastForward && !uploadStarted && replay.isValid()) {
             replayMs = replay.elapsed();
+            memoryAfterReplay = vxtest::residentKiB();
+            kindsAfterReplay = memoryKinds();
+            // Reading the memory map is the benchmark's own work, not a turn.
+            turn.restart();
+            turnCpuStartUs = threadCpuUs();
             out << "replay finished after " << replayMs << " ms" << Qt::endl;
             phase = "fast-forward";
             auto *wait = new QTimer(&app);
@@ -315,6 +379,10 @@ int main(int argc, char **argv)
     watching = false;
     watchdog.join();
     const qint64 memoryAfter = vxtest::residentKiB();
+    const MemoryKinds kindsAfter = memoryKinds();
+    // What of it the allocator holds free: the pages it gives back.
+    malloc_trim(0);
+    const qint64 memoryTrimmed = vxtest::residentKiB();
     client.stop();
     server.stop();
     lighttpd.kill();
@@ -334,5 +402,14 @@ int main(int argc, char **argv)
     out << "sendFile copy: " << copyMs << " ms" << Qt::endl;
     out << "memory growth: " << QString::number(double(memoryAfter - memoryBefore) / 1024.0, 'f', 1) << " MiB"
         << Qt::endl;
+    const auto mib = [](qint64 kib) { return QString::number(double(kib) / 1024.0, 'f', 1); };
+    out << "  client start: " << mib(memoryAtReplay - memoryBefore) << " MiB (" << describe(kindsBefore, kindsAtReplay)
+        << ")" << Qt::endl;
+    out << "  replay: " << mib(memoryAfterReplay - memoryAtReplay) << " MiB ("
+        << describe(kindsAtReplay, kindsAfterReplay) << ")" << Qt::endl;
+    out << "  fast-forward and upload: " << mib(memoryAfter - memoryAfterReplay) << " MiB ("
+        << describe(kindsAfterReplay, kindsAfter) << ")" << Qt::endl;
+    out << "  of the growth free in the allocator (malloc_trim(0) gives it back): " << mib(memoryAfter - memoryTrimmed)
+        << " MiB" << Qt::endl;
     return lastProgress >= 0.99 ? 0 : 3;
 }
