@@ -23,6 +23,19 @@ class RosterItem : public Contact
     Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadMessagesChanged)
     Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadCallsChanged)
     Q_PROPERTY(QDateTime lastActivity READ lastActivity NOTIFY lastActivityChanged)
+    // The kind tests below as properties, for the views' bindings: a call
+    // from QML, and the look-up of a method to test for it, each make a
+    // method object for the engine's collector, where a property read
+    // makes none (the roster's rows test their kind each time they are
+    // bound to another entry while the list scrolls).
+    Q_PROPERTY(bool entryIsTeam READ isTeamEntry CONSTANT)
+    Q_PROPERTY(bool entryIsUser READ isRosterUser CONSTANT)
+    Q_PROPERTY(bool entryIsGroup READ isGroup CONSTANT)
+    Q_PROPERTY(bool entryIsPhonebook READ isPhonebookEntry CONSTANT)
+    Q_PROPERTY(bool entryIsDoorbell READ isDoorbell CONSTANT)
+    Q_PROPERTY(bool entryIsAiAgent READ isAiAgent CONSTANT)
+    Q_PROPERTY(bool entryIsExtensionSwitch READ isExtensionSwitch CONSTANT)
+    Q_PROPERTY(bool entryIsGuest READ isGuest CONSTANT)
 
 public:
     ~RosterItem() override;

@@ -266,10 +266,13 @@ int main(int argc, char **argv)
                                 account);
 
     // VX_VIEWS_FROM_SOURCE=1 loads the views from the source tree instead of
-    // the resources.
+    // the resources, VX_VIEWS_DIR=<folder> from that folder's view/ (another
+    // tree's views, to compare them in one build).
     const bool fromSource = qEnvironmentVariableIntValue("VX_VIEWS_FROM_SOURCE") == 1;
-    const QByteArray viewUrl = fromSource ? QByteArray("file://" VX_SOURCE_DIR "/view/roster/RosterView.qml")
-                                          : QByteArray("qrc:/view/roster/RosterView.qml");
+    const QByteArray viewsDir = qgetenv("VX_VIEWS_DIR");
+    const QByteArray viewUrl = !viewsDir.isEmpty() ? "file://" + viewsDir + "/view/roster/RosterView.qml"
+                               : fromSource        ? QByteArray("file://" VX_SOURCE_DIR "/view/roster/RosterView.qml")
+                                                   : QByteArray("qrc:/view/roster/RosterView.qml");
     QScopedPointer<QObject> root(benchsupport::createViewWindow(engine, 420, 900, viewUrl, false, out));
     if (!root)
         return 1;

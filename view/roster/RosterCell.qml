@@ -18,16 +18,17 @@ Item {
     readonly property bool inAgentList: agentTeam !== null && agentTeam !== undefined
 
     readonly property bool isOwnAccount: item !== null && item.name === account.name
-    readonly property bool isUser: item !== null && item.isRosterUser !== undefined && item.isRosterUser()
-    readonly property bool isTeam: item !== null && item.isTeamEntry !== undefined && item.isTeamEntry()
-    readonly property bool isGroup: item !== null && item.isGroup !== undefined && item.isGroup()
-    readonly property bool isPhonebookEntry: item !== null && item.isPhonebookEntry !== undefined
-                                             && item.isPhonebookEntry()
-    readonly property bool isDoorbell: item !== null && item.isDoorbell !== undefined && item.isDoorbell()
-    readonly property bool isExtensionSwitch: item !== null && item.isExtensionSwitch !== undefined
-                                              && item.isExtensionSwitch()
-    readonly property bool isAiAgent: item !== null && item.isAiAgent !== undefined && item.isAiAgent()
-    readonly property bool isGuest: item !== null && item.isGuest !== undefined && item.isGuest()
+    // The entry's kind from its properties, not its test functions: each
+    // call from here made an object for the engine's collector, some 30
+    // for every row bound to another entry while the list scrolls.
+    readonly property bool isUser: item !== null && item.entryIsUser === true
+    readonly property bool isTeam: item !== null && item.entryIsTeam === true
+    readonly property bool isGroup: item !== null && item.entryIsGroup === true
+    readonly property bool isPhonebookEntry: item !== null && item.entryIsPhonebook === true
+    readonly property bool isDoorbell: item !== null && item.entryIsDoorbell === true
+    readonly property bool isExtensionSwitch: item !== null && item.entryIsExtensionSwitch === true
+    readonly property bool isAiAgent: item !== null && item.entryIsAiAgent === true
+    readonly property bool isGuest: item !== null && item.entryIsGuest === true
     readonly property bool isParticipant: item !== null && item.participantName !== undefined
     readonly property bool isAnonymous: isParticipant && item.isAnonymous === true
     readonly property bool isPublicGroup: isGroup && item.type === 1

@@ -10,12 +10,12 @@ ImageButton {
     objectName: "RosterCellDialButton"
 
     property var rosterItem: null
-    readonly property bool isPhonebookEntry: rosterItem !== null && rosterItem.isPhonebookEntry !== undefined
-                                             && rosterItem.isPhonebookEntry()
-    readonly property bool isTeam: rosterItem !== null && rosterItem.isTeamEntry !== undefined && rosterItem.isTeamEntry()
-    readonly property bool isGroup: rosterItem !== null && rosterItem.isGroup !== undefined && rosterItem.isGroup()
-    readonly property bool isDoorbell: rosterItem !== null && rosterItem.isDoorbell !== undefined
-                                       && rosterItem.isDoorbell()
+    // The kind from the entry's properties: calls of its test functions
+    // make objects for the engine's collector in every row.
+    readonly property bool isPhonebookEntry: rosterItem !== null && rosterItem.entryIsPhonebook === true
+    readonly property bool isTeam: rosterItem !== null && rosterItem.entryIsTeam === true
+    readonly property bool isGroup: rosterItem !== null && rosterItem.entryIsGroup === true
+    readonly property bool isDoorbell: rosterItem !== null && rosterItem.entryIsDoorbell === true
     readonly property var phoneState: rosterItem !== null && rosterItem.phoneState !== undefined
                                       && rosterItem.phoneState.item ? rosterItem.phoneState.item : null
     readonly property bool hasPhoneState: phoneState !== null

@@ -13,11 +13,13 @@ Text {
     readonly property string number: {
         if (!rosterItem)
             return ""
-        if (rosterItem.isPhonebookEntry !== undefined && rosterItem.isPhonebookEntry())
+        // The kind from the entry's properties: calls of its test functions
+        // make objects for the engine's collector in every row.
+        if (rosterItem.entryIsPhonebook === true)
             return rosterItem.firstPhoneNumber
-        if (rosterItem.isExtensionSwitch !== undefined && rosterItem.isExtensionSwitch())
+        if (rosterItem.entryIsExtensionSwitch === true)
             return rosterItem.extension
-        if (rosterItem.isGuest !== undefined && rosterItem.isGuest())
+        if (rosterItem.entryIsGuest === true)
             return qsTr("Guest")
         return rosterItem.phoneNumber !== undefined ? rosterItem.phoneNumber : ""
     }

@@ -18,8 +18,9 @@ Item {
     property alias font: line.font
     property color color: VesmorTheme.text2
 
-    readonly property bool isUser: rosterItem !== null && rosterItem.isRosterUser !== undefined
-                                   && rosterItem.isRosterUser()
+    // From the entry's property: a call of its test function makes an
+    // object for the engine's collector in every row.
+    readonly property bool isUser: rosterItem !== null && rosterItem.entryIsUser === true
     readonly property int phoneState: isUser && rosterItem.phoneState.item ? rosterItem.phoneState.item.type : -1
     readonly property bool showsCall: isUser && phoneState === 3 && rosterItem.activityDescription !== ""
     readonly property var presence: rosterItem !== null && rosterItem.teamPresence !== undefined

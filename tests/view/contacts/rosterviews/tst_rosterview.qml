@@ -726,6 +726,66 @@ Item {
             tryVerify(function() { return JSON.stringify(counted()) === JSON.stringify(onScreen()) }, 5000)
         }
 
+        // Rows leave the list's view into its pool and come back bound to
+        // other entries: after wheeling far down and back with the pointer
+        // on the rows, every row on screen shows its own entry's name,
+        // status, number and phone state, and no row keeps the pointer's
+        // hover or the current row of an entry it showed before.
+        function test_reusedRowsShowTheirOwnEntry() {
+            TestHelper.clearRoster()
+            for (let i = 0; i < 300; ++i)
+                TestHelper.addUser("users/user-" + (2000 + i), "User " + (2000 + i), i % 3, 3, "Status " + (2000 + i))
+            const view = createView(true)
+            const list = view.list
+            const iconColors = [VesmorTheme.text2, VesmorTheme.highlightGreen, VesmorTheme.highlightYellow]
+            const checkRows = function() {
+                const items = list.contentItem.children
+                let shown = 0
+                for (let i = 0; i < items.length; ++i) {
+                    const row = items[i]
+                    if (!row.entryName || !row.visible || row.y + row.height <= list.contentY
+                            || row.y >= list.contentY + list.height)
+                        continue
+                    const n = Number(row.entryName.split("-")[1])
+                    compare(findNamed(row, "cellName").text, "User " + n, row.entryName)
+                    compare(findNamed(row, "statusLine").text, "Status " + n, row.entryName)
+                    compare(findNamed(row, "numberText").text, String(n), row.entryName)
+                    compare(findNamed(row, "cellDialButton").iconColor, iconColors[(n - 2000) % 3], row.entryName)
+                    verify(!row.isCurrent, row.entryName)
+                    verify(!row.mouseArea.containsMouse || row.contains(row.mapFromItem(list, 10, list.height / 2)),
+                           row.entryName)
+                    ++shown
+                }
+                return shown
+            }
+            verify(checkRows() > 3)
+            // A current row and a hovered one at the top, then away.
+            list.currentIndex = 1
+            const first = list.itemAtIndex(1)
+            compare(first.entryName, "users/user-2001")
+            mouseMove(list, 10, list.height / 2)
+            list.currentIndex = -1
+            for (let i = 0; i < 40 && !list.atYEnd; ++i) {
+                mouseWheel(list, 10, list.height / 2, 0, -1200)
+                tryVerify(function() { return !list.moving }, 10000)
+            }
+            verify(list.contentY > 100 * 65)
+            checkRows()
+            for (let i = 0; i < 40 && !list.atYBeginning; ++i) {
+                mouseWheel(list, 10, list.height / 2, 0, 1200)
+                tryVerify(function() { return !list.moving }, 10000)
+            }
+            tryVerify(function() { return list.atYBeginning }, 10000)
+            verify(checkRows() > 3)
+            // The pointer leaves: no row keeps its hover.
+            mouseMove(root, root.width - 1, root.height - 1)
+            const items = list.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].entryName)
+                    tryVerify(function() { return !items[i].mouseArea.containsMouse }, 5000, items[i].entryName)
+            }
+        }
+
         function test_returnOpensTheEntryAndNothingEnds() {
             seedEveryKind()
             const view = createView(true)
