@@ -59,18 +59,19 @@ QString typeName(int type)
     return QString::fromLatin1(QMetaEnum::fromType<ChatMessage::Type>().valueToKey(type));
 }
 
-} // namespace
-
-bool ChatOutbox::UnconfirmedText::mayBeCopy(qint64 timeMs) const
+// Whether an own text of that time may be the server's copy of this one.
+bool mayBeCopy(const ChatOutbox::UnconfirmedText &text, qint64 timeMs)
 {
-    return timeMs >= firstSentMs - kClockSlackMs && timeMs <= lastSentMs + s_resendHoldMs + kClockSlackMs;
+    return timeMs >= text.firstSentMs - kClockSlackMs && timeMs <= text.lastSentMs + s_resendHoldMs + kClockSlackMs;
 }
+
+} // namespace
 
 ChatOutbox::Echo ChatOutbox::Echoes::take(const QString &target, const QString &body, qint64 timeMs,
                                           const QString &name)
 {
     const auto matches = [&](const UnconfirmedText &text) {
-        return text.target == target && text.body == body && text.mayBeCopy(timeMs);
+        return text.target == target && text.body == body && mayBeCopy(text, timeMs);
     };
     for (const auto &text : std::as_const(m_texts)) {
         if (!text.held() && text.storedAs == name)
@@ -322,10 +323,7 @@ void ChatOutbox::loadUnconfirmed()
     m_unconfirmed.clear();
     if (!m_messageStore)
         return;
-    const QList<store::ChatMessageStore::UnconfirmedText> rows = m_messageStore->unconfirmedTexts();
-    for (const auto &row : rows)
-        m_unconfirmed.append({row.tmpId, row.target, row.body, row.firstSentMs, row.lastSentMs, row.sends, row.storedAs,
-                              row.copiesLeft});
+    m_unconfirmed = m_messageStore->unconfirmedTexts();
     importSettingsList();
 }
 
@@ -368,12 +366,7 @@ bool ChatOutbox::saveUnconfirmed()
     m_unconfirmed.removeIf([](const UnconfirmedText &text) { return !text.held() && text.copiesLeft <= 0; });
     if (!m_messageStore)
         return false;
-    QList<store::ChatMessageStore::UnconfirmedText> rows;
-    rows.reserve(m_unconfirmed.size());
-    for (const UnconfirmedText &text : std::as_const(m_unconfirmed))
-        rows.append({text.tmpId, text.target, text.body, text.firstSentMs, text.lastSentMs, text.sends, text.storedAs,
-                     text.copiesLeft});
-    return m_messageStore->setUnconfirmedTexts(rows);
+    return m_messageStore->setUnconfirmedTexts(m_unconfirmed);
 }
 
 ChatOutbox::UnconfirmedText *ChatOutbox::findUnconfirmed(const QString &tmpId)
@@ -530,8 +523,13 @@ void ChatOutbox::sendText(const ChatMessagePtr &message)
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     UnconfirmedText *text = findUnconfirmed(message->eventId());
     if (!text) {
-        m_unconfirmed.append(
-                {message->eventId(), QString::fromStdString(request->target()), message->body(), now, now});
+        UnconfirmedText noted;
+        noted.tmpId = message->eventId();
+        noted.target = QString::fromStdString(request->target());
+        noted.body = message->body();
+        noted.firstSentMs = now;
+        noted.lastSentMs = now;
+        m_unconfirmed.append(noted);
         text = &m_unconfirmed.last();
     }
     const qint64 sentBefore = text->lastSentMs;

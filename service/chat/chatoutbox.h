@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "service/store/unconfirmedtext.h"
 #include "util/serviceref.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcChatService)
@@ -54,24 +55,7 @@ public:
     // server's second copy is not shown as another message. Kept in the
     // chat store (and nowhere else), so that a client ended meanwhile holds
     // it as well.
-    struct UnconfirmedText
-    {
-        QString tmpId;
-        QString target;
-        QString body;
-        // Milliseconds since the epoch on the client's clock.
-        qint64 firstSentMs = 0;
-        qint64 lastSentMs = 0;
-        int sends = 0;
-        // Settled as this event; empty while held.
-        QString storedAs;
-        // Further copies the server may still hand out.
-        int copiesLeft = 0;
-
-        bool held() const { return storedAs.isEmpty(); }
-        // Whether an own text of that time may be the server's copy of this.
-        bool mayBeCopy(qint64 timeMs) const;
-    };
+    using UnconfirmedText = store::UnconfirmedText;
 
     enum class Echo {
         Unrelated,

@@ -315,7 +315,7 @@ bool ChatMessageStore::restorePendingRows()
     return markSuccess(unit);
 }
 
-QList<ChatMessageStore::UnconfirmedText> ChatMessageStore::unconfirmedTexts()
+QList<UnconfirmedText> ChatMessageStore::unconfirmedTexts()
 {
     QList<UnconfirmedText> texts;
     QSqlQuery query = prepareQuery(QStringLiteral(

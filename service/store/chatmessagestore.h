@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "service/store/abstractstore.h"
+#include "service/store/unconfirmedtext.h"
 
 namespace vx::proto::event {
 class Event;
@@ -106,20 +107,8 @@ public:
     // The temporary copies that queued file rows name.
     QStringList temporaryFiles();
 
-    // A text whose request went out without an answer, with the times of
-    // its requests (milliseconds since the epoch) and, once the server's
-    // copy came, the event it is stored as.
-    struct UnconfirmedText
-    {
-        QString tmpId;
-        QString target;
-        QString body;
-        qint64 firstSentMs = 0;
-        qint64 lastSentMs = 0;
-        int sends = 0;
-        QString storedAs;
-        int copiesLeft = 0;
-    };
+    // The texts whose request went out without an answer, in the order
+    // setUnconfirmedTexts stored them.
     QList<UnconfirmedText> unconfirmedTexts();
     // Replaces the texts without answer with these.
     bool setUnconfirmedTexts(const QList<UnconfirmedText> &texts);
