@@ -190,21 +190,13 @@ QAudioFormat plainFormat(const WaveHeader &header)
     return format;
 }
 
-// Reads the samples of a file whose format plainFormat accepted, whole
-// frames up to the length a repeated file may have; returns what is wrong.
-QString readSamples(QIODevice &file, const WaveHeader &header, const QAudioFormat &format, QByteArray *samples)
+// The bytes of the whole frames of a file's samples.
+qint64 samplesLength(const QIODevice &file, const WaveHeader &header)
 {
     qint64 length = file.size() - header.samplesAt;
     if (header.samplesLength >= 0)
         length = std::min(length, header.samplesLength);
-    if (length > format.bytesForDuration(kLongestRepeatedUs))
-        return QStringLiteral("a repeated file longer than %1 s").arg(kLongestRepeatedUs / 1'000'000);
-    file.seek(header.samplesAt);
-    *samples = file.read(length);
-    samples->truncate(samples->size() - samples->size() % header.blockAlign);
-    if (samples->isEmpty())
-        return QStringLiteral("the file holds no audio");
-    return {};
+    return std::max<qint64>(0, length - length % std::max<qint64>(1, header.blockAlign));
 }
 
 // The sinks let go of and not yet deleted. Those still waiting at the
@@ -312,23 +304,27 @@ void QtAudioPlayer::decode(const QUrl &url, QIODevice *file)
             fail();
             return;
         }
+        // Samples held whole anyway (those of a repeated file, or of one no
+        // longer than the decoder would run ahead) are read at once where
+        // they can play as they lie: the decoder hands over one block per
+        // turn of the event loop, and its backend is loaded for it.
         const QAudioFormat plain = plainFormat(header);
-        if (m_repeat && plain.isValid()) {
-            // Held whole anyway: read at once rather than decoded block by
-            // block, which takes the decoder one turn of the event loop per
-            // block and delays the ring by a tenth of a second and more.
-            QByteArray samples;
-            const QString problem = readSamples(*file, header, plain, &samples);
-            delete file;
-            if (!problem.isEmpty()) {
-                qCWarning(lcQtAudioPlayer).noquote() << "playback failed:" << problem;
+        const qint64 length = samplesLength(*file, header);
+        if (plain.isValid() && (m_repeat || length <= plain.bytesForDuration(kReadAheadUs))) {
+            if (length > plain.bytesForDuration(kLongestRepeatedUs)) {
+                qCWarning(lcQtAudioPlayer)
+                        << "playback failed: a repeated file longer than" << kLongestRepeatedUs / 1'000'000 << "s";
+                delete file;
                 fail();
                 return;
             }
+            file->seek(header.samplesAt);
+            QByteArray samples = file->read(length);
+            delete file;
+            samples.truncate(samples.size() - samples.size() % header.blockAlign);
             m_format = plain;
             m_feed.append(std::move(samples));
-            m_feed.setLooping(true);
-            startSink(0);
+            onDecoded();
             return;
         }
         file->seek(0);

@@ -56,11 +56,13 @@ signals:
 // of a ringtone keep the file's cadence; a stream started anew for each
 // round can start seconds late on a busy machine, stretching the pause it
 // falls in. A repeated file (a ringtone, a notification tone) is therefore
-// held whole, up to a length far beyond any tone: a WAVE file of plain
-// integer or float samples is read whole as it starts, so that its sink
-// starts at once, any other file is decoded whole first. A repeated play queues
-// more at the sound server than a single one, so that a busy GUI thread,
-// which feeds the sink, leaves no gap in the ringing either.
+// held whole, up to a length far beyond any tone, and plays once decoded
+// whole. A WAVE file of plain integer or float samples, which the sink plays
+// as they lie, is read whole as it starts instead when it is repeated or no
+// longer than the read-ahead of a single play: its sink starts at once, and
+// no media backend is loaded for it. A repeated play queues more at the
+// sound server than a single one, so that a busy GUI thread, which feeds the
+// sink, leaves no gap in the ringing either.
 //
 // The sink is ours rather than a media player's because the media player of
 // Qt 6.4 deletes its sink when it stops, while the sound server may still

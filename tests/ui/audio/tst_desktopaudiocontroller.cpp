@@ -189,6 +189,18 @@ class TestDesktopAudioController : public QObject
         double level = 0;
         double thirdHarmonic = 0;
     };
+    static Ring measure(const QList<qint16> &samples, const soundcheck::Run &run)
+    {
+        Ring ring;
+        const int from = run.startMs + 40;
+        const int length = run.lengthMs - 80;
+        ring.pitch = soundcheck::peakFrequency(samples, from, length, 200, 1200);
+        const qsizetype first = qsizetype(from) * soundcheck::Rate / 1000;
+        const qsizetype last = qsizetype(from + length) * soundcheck::Rate / 1000;
+        ring.level = soundcheck::amplitudeAt(samples, first, last, ring.pitch, soundcheck::Rate);
+        ring.thirdHarmonic = soundcheck::amplitudeAt(samples, first, last, 3 * ring.pitch, soundcheck::Rate);
+        return ring;
+    }
     static Ring secondRing(const soundcheck::MonitorRecording &recording, qint64 fromMs, QList<soundcheck::Run> *heard)
     {
         const qsizetype skip = qsizetype(fromMs) * soundcheck::Rate / 1000 * 2;
@@ -202,14 +214,7 @@ class TestDesktopAudioController : public QObject
                         const soundcheck::Run run = heard->at(i);
                         if (!run.sound || ++rings < 2 || run.lengthMs <= 100)
                             continue;
-                        const int from = run.startMs + 40;
-                        const int length = run.lengthMs - 80;
-                        ring.pitch = soundcheck::peakFrequency(samples, from, length, 200, 1200);
-                        const qsizetype first = qsizetype(from) * soundcheck::Rate / 1000;
-                        const qsizetype last = qsizetype(from + length) * soundcheck::Rate / 1000;
-                        ring.level = soundcheck::amplitudeAt(samples, first, last, ring.pitch, soundcheck::Rate);
-                        ring.thirdHarmonic =
-                                soundcheck::amplitudeAt(samples, first, last, 3 * ring.pitch, soundcheck::Rate);
+                        ring = measure(samples, run);
                         heard->resize(i + 1);
                         return true;
                     }
@@ -866,7 +871,8 @@ private slots:
     }
 
     // A custom ringtone of any plain sample format rings at its own pitch
-    // and cadence, its silence silent, when the user tests it.
+    // and cadence, its silence silent, when the user tests it; played once,
+    // it sounds the same once.
     void ringtoneTestPlaysEveryWaveFormat()
     {
         if (!m_hasPulse)
@@ -906,6 +912,31 @@ private slots:
         for (const soundcheck::Run &run : {heard.at(1), heard.at(2)})
             QVERIFY2(run.lengthMs >= 150 && run.lengthMs <= 700, qPrintable(described));
         c->stopTestingRingtone();
+
+        // Played once, as a notification tone is: one ring, the same, once
+        // what the sink had queued of the test has gone by.
+        const auto silentSince = [&recording](qint64 ms) {
+            const QList<soundcheck::Run> all = soundcheck::runs(soundcheck::toSamples(recording.samples()));
+            return !all.isEmpty() && !all.last().sound && all.last().lengthMs >= ms;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return silentSince(300); }, 10000));
+        const qsizetype from = recording.samples().size();
+        QSignalSpy stopped(c->tonePlayer(), &util::BaseAudioPlayer::stopped);
+        c->tonePlayer()->play(QUrl::fromLocalFile(path), c->ringtoneSpeaker(), false);
+        QVERIFY(stopped.wait(10000));
+        QVERIFY(QTest::qWaitFor([&] { return silentSince(500); }, 10000));
+        const QList<qint16> once = soundcheck::toSamples(recording.samples().mid(from));
+        heard = soundcheck::completeRuns(soundcheck::runs(once));
+        QCOMPARE(std::count_if(heard.begin(), heard.end(), [](const soundcheck::Run &run) { return run.sound; }), 1);
+        const Ring single = measure(once, heard.first());
+        QVERIFY2(std::abs(single.pitch - 500) <= 10 && single.level >= 0.7 * 16384 && single.level <= 1.1 * 16384
+                         && single.thirdHarmonic <= 0.05 * single.level && heard.first().lengthMs >= 150
+                         && heard.first().lengthMs <= 700,
+                 qPrintable(QStringLiteral("%1 Hz at %2, its third harmonic at %3: %4")
+                                    .arg(single.pitch)
+                                    .arg(single.level)
+                                    .arg(single.thirdHarmonic)
+                                    .arg(soundcheck::describe(heard))));
     }
 
     // The tone the user chose last plays, also when a file is chosen anew

@@ -1,7 +1,7 @@
-// The audio player on its own: its media backend is loaded only when
-// something is played (a client that plays no sound never maps it, though it
-// makes its players at start), and a file that is missing, damaged or that
-// the backend cannot read fails the play cleanly.
+// The audio player on its own: its media backend is loaded only when a file
+// needs its decoder (a client that plays no sound, or only its tones, never
+// maps it, though it makes its players at start), and a file that is
+// missing, damaged or that the backend cannot read fails the play cleanly.
 #include <QAudioDevice>
 #include <QFile>
 #include <QSignalSpy>
@@ -94,11 +94,25 @@ private slots:
         player.play(QUrl::fromLocalFile(dir.filePath(QStringLiteral("tone.wav"))), device, true);
         QCOMPARE(player.heldBytes(), 4000 * 2);
         QVERIFY(!mediaBackendLoaded());
+        // So is a short one played once (a notification tone).
+        player.play(QUrl::fromLocalFile(dir.filePath(QStringLiteral("tone.wav"))), device, false);
+        QVERIFY(player.heldBytes() >= 4000 * 2);
+        QVERIFY(!mediaBackendLoaded());
+        // A long one played once is decoded block by block as the sink plays
+        // it: a recording can last hours.
+        {
+            QFile file(dir.filePath(QStringLiteral("recording.wav")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(wave(1, 8000 * 5));
+        }
+        player.play(QUrl::fromLocalFile(dir.filePath(QStringLiteral("recording.wav"))), device, false);
+        QCOMPARE(player.heldBytes(), 0);
+        QVERIFY(mediaBackendLoaded());
         player.stop();
         QCOMPARE(failed.size(), 1);
 
-        // A file the backend cannot read loads it, and fails the play: the
-        // decoder reports nothing for such data, so the player gives up.
+        // A file the backend cannot read fails the play: the decoder reports
+        // nothing for such data, so the player gives up.
         QFile junk(dir.filePath(QStringLiteral("junk.ogg")));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         QByteArray noise(8000, '\0');
